@@ -1,0 +1,67 @@
+# Shared build helpers.
+
+# Adds every direct sub-folder of <dir> (recursively into src/media) that has a CMakeLists.txt.
+function(jq_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    set(path ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child})
+    if(IS_DIRECTORY ${path})
+      if(EXISTS ${path}/CMakeLists.txt)
+        add_subdirectory(${path} ${CMAKE_CURRENT_BINARY_DIR}/${dir}/${child})
+      else()
+        jq_add_subdirectories(${dir}/${child})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+set(JQ_NETNS_RUN ${CMAKE_SOURCE_DIR}/tests/netns/netns-run CACHE INTERNAL "")
+
+if(NOT TARGET tsan_tests)
+  add_custom_target(tsan_tests)
+endif()
+
+# jq_add_gtest(<name> SOURCES ... [LIBS ...] [NETNS] [TSAN] [TIMEOUT s] [LABELS ...] [ARGS ...])
+#   NETNS: the test runs in a fresh user and network namespace with a veth pair
+#          (tests/netns/netns-run); it is the only way a test may send beyond 127.0.0.1.
+#   TSAN:  the test also belongs to the thread-sanitizer run (label "tsan").
+function(jq_add_gtest name)
+  cmake_parse_arguments(T "NETNS;TSAN" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  if(T_NETNS)
+    list(APPEND T_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/netnsguardenv.cpp)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} jq_test_support GTest::gtest GTest::gtest_main Threads::Threads)
+  if(T_NETNS)
+    add_test(NAME ${name} COMMAND ${JQ_NETNS_RUN} $<TARGET_FILE:${name}> ${T_ARGS})
+    list(APPEND T_LABELS netns)
+  else()
+    add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
+  endif()
+  if(T_TSAN)
+    list(APPEND T_LABELS tsan)
+    add_dependencies(tsan_tests ${name})
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+endfunction()
+
+# jq_add_fuzz(<name> SOURCES ... [LIBS ...] CORPUS <dir>)
+#   Always builds <name>_corpus, which runs every file of the seed corpus once (a ctest).
+#   With JQ_FUZZ it also builds <name>, the libFuzzer program.
+function(jq_add_fuzz name)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name}_corpus ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/corpus_main.cpp)
+  target_link_libraries(${name}_corpus PRIVATE ${F_LIBS})
+  add_test(NAME ${name}_corpus COMMAND ${name}_corpus ${F_CORPUS})
+  set_tests_properties(${name}_corpus PROPERTIES TIMEOUT 300 LABELS fuzz)
+  if(JQ_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+  endif()
+endfunction()
