@@ -1,0 +1,8 @@
+#include "ckcamerainfoobj.h"
+
+#include <QDebug>
+
+CKCameraInfoObj::~CKCameraInfoObj()
+{
+    qDebug() << "析构函数调用：--~CKCameraInfoObj()";
+}
