@@ -1,0 +1,117 @@
+// Shared state and helpers of the transport's own units (not part of the
+// library interface; tests and fixtures may include it).
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "xpt_api.h"
+
+// ---- trace ----------------------------------------------------------------
+
+// Trace mask: a line is written only when its mask shares a bit with it.
+extern std::atomic<unsigned> DEBUG_LEVEL;
+
+// Sets the trace level and the trace file ("" or nullptr: standard output
+// only). Initialisation sets 0 and "./debug.log".
+void XPT_SetDebugTrace(unsigned level, const char* logFile);
+
+inline bool XPT__TraceOn(unsigned mask) {
+    return (mask & DEBUG_LEVEL.load(std::memory_order_relaxed)) != 0;
+}
+
+// Dotted text of an address in network order, into a 16-byte buffer.
+const char* XPT__AddrText(const struct sockaddr_in* a, char out[16]);
+
+// ---- process-wide state -----------------------------------------------------
+
+// Guards the session table, the block lists, the interface table during a
+// LAN search and the network-detection results.
+extern std::mutex TheLock;
+
+extern std::atomic<unsigned char> gFlagInitialized;
+// The initialisation server string as given (still scrambled), at most 256
+// bytes, not necessarily terminated. Written under TheLock.
+extern char gServerString[256];
+// The three P2P servers (family IPv4, port 32100); written under TheLock.
+extern struct sockaddr_in gP2PServerAddr[3];
+// Time (seconds since the epoch) of the last finished network detection.
+extern std::atomic<time_t> gLastNetDetectTime;
+// The last detection result; written and read under TheLock.
+extern st_Zorvex_NetInfo gNetInfo;
+
+// Listen in progress: its time limit in seconds and the break flag.
+extern std::atomic<int> gListenTimeOut;
+extern std::atomic<unsigned char> gFlagUserBreakListen;
+
+// The super device (bandwidth sharing) record: one relay service thread per
+// process.
+struct st_XPT_SDevInfo {
+    int Skt;
+    struct sockaddr_in DeviceAddr;
+    struct sockaddr_in ClientAddr;
+    struct sockaddr_in WanAddr;
+    uint32_t MagicWord;
+    char Prefix[8];
+    char CheckCode[8];
+    int SerialNumber;
+    char RelayPrefix[8];
+    char RelayCheckCode[8];
+    int RelaySerial;
+    std::atomic<unsigned char> bEnabled;
+    std::thread hThread;
+    std::atomic<unsigned char> State;  // 0 idle, 1 logging in, 2 relaying, 3 stopping
+};
+extern st_XPT_SDevInfo gSDevInfo;
+
+// Local interface table (16 entries), filled by GetIP for one broadcast.
+constexpr int XPT_MAX_IFS = 16;
+extern char* gMYIfNames[XPT_MAX_IFS];
+extern char* gMYIPNames[XPT_MAX_IFS];
+extern in_addr_t gMYIPAddrs[XPT_MAX_IFS];
+
+// ---- helpers ------------------------------------------------------------------
+
+// Seconds since the epoch.
+inline time_t XPT__Now() { return std::time(nullptr); }
+
+// Per-thread random numbers (never shared between threads).
+unsigned XPT__Random();
+// A random UDP port 10000..29999.
+inline unsigned short XPT__RandomPort() { return static_cast<unsigned short>(10000 + XPT__Random() % 20000); }
+
+// Splits a decoded server list "name,name,name," into up to three names of at
+// most 255 characters; text after the last comma and names beyond the third
+// are ignored. Returns the number of names.
+int XPT__SplitServerNames(const char* text, char names[3][256]);
+
+// Creates an IPv4 UDP socket with SO_BROADCAST and binds it to any address
+// and the given port (host order), or to random ports 10000..29999 (up to
+// 1000 tries) when port is 0. The socket, or -18 (nothing left open).
+int XPT__OpenBoundUdpSocket(unsigned short port, unsigned short* boundPort);
+
+// Scrambling constants, shared with the init-string encoder of the tests.
+extern const unsigned char kXptDecodeTable[54];
+extern const unsigned char kXptDecodeStart;
+
+// Big-endian and byte-reversed number helpers.
+inline void XPT__Put16(unsigned char* p, unsigned v) {
+    p[0] = static_cast<unsigned char>(v >> 8);
+    p[1] = static_cast<unsigned char>(v);
+}
+inline void XPT__Put32(unsigned char* p, unsigned v) {
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+inline unsigned XPT__Get16(const unsigned char* p) { return (unsigned(p[0]) << 8) | p[1]; }
+inline unsigned XPT__Get32(const unsigned char* p) {
+    return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3];
+}
