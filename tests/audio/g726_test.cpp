@@ -107,7 +107,7 @@ TEST(G726, RoundTripSnrFloor) {
     struct RateCase {
         int rate;
         double floorDb;
-    } cases[] = {{G726_RATE_16K, 6}, {G726_RATE_24K, 12}, {G726_RATE_32K, 18}, {G726_RATE_40K, 24}};
+    } cases[] = {{G726_RATE_16K, 12}, {G726_RATE_24K, 18}, {G726_RATE_32K, 25}, {G726_RATE_40K, 30}};
     for (const auto& rc : cases) {
         State enc(g726_state_create(rc.rate, G726_CODING_LINEAR)), dec(g726_state_create(rc.rate, G726_CODING_LINEAR));
         std::vector<uint8_t> coded(pcm.size()), out(pcm.size() * 2);

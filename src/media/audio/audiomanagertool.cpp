@@ -21,9 +21,12 @@ extern "C" {
 namespace {
 
 constexpr int kAacRate = 16000;
+// The library logs nothing: the codec's own messages are pushed below every level.
+constexpr int kQuietLogOffset = 100;
 
 bool ConfigureResampler(SwrContext* swr, AVSampleFormat in, AVSampleFormat out) {
     const AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    av_opt_set_int(swr, "log_level_offset", kQuietLogOffset, 0);
     return av_opt_set_chlayout(swr, "in_chlayout", &mono, 0) >= 0 &&
            av_opt_set_int(swr, "in_sample_rate", kAacRate, 0) >= 0 &&
            av_opt_set_sample_fmt(swr, "in_sample_fmt", in, 0) >= 0 &&
@@ -57,6 +60,7 @@ void AudioManagerTool::SetUpAac() {
     m_aacDecoder = avcodec_find_decoder(AV_CODEC_ID_AAC);
     if (m_aacDecoder) {
         m_decoderContext = avcodec_alloc_context3(m_aacDecoder);
+        if (m_decoderContext) m_decoderContext->log_level_offset = kQuietLogOffset;
         if (m_decoderContext && avcodec_open2(m_decoderContext, m_aacDecoder, nullptr) < 0)
             avcodec_free_context(&m_decoderContext);
     }
@@ -69,6 +73,7 @@ void AudioManagerTool::SetUpAac() {
     if (m_aacEncoder) {
         m_encoderContext = avcodec_alloc_context3(m_aacEncoder);
         if (m_encoderContext) {
+            m_encoderContext->log_level_offset = kQuietLogOffset;
             m_encoderContext->bit_rate = 16000;
             m_encoderContext->sample_rate = kAacRate;
             av_channel_layout_default(&m_encoderContext->ch_layout, 1);

@@ -1,0 +1,176 @@
+#include "qbrqccirclebuf.h"
+
+#include <cstring>
+#include <new>
+
+#if defined(__SANITIZE_THREAD__)
+#define JQ_RING_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define JQ_RING_TSAN 1
+#endif
+#endif
+
+#ifdef JQ_RING_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
+namespace {
+
+// Holds the ring's mutex.  The thread sanitizer cannot see inside the
+// system's Qt, so the hand-over is announced to it explicitly.
+class RingLock {
+public:
+    explicit RingLock(QMutex& m) : m_(m) {
+        m_.lock();
+#ifdef JQ_RING_TSAN
+        __tsan_acquire(&m_);
+#endif
+    }
+    ~RingLock() {
+#ifdef JQ_RING_TSAN
+        __tsan_release(&m_);
+#endif
+        m_.unlock();
+    }
+    RingLock(const RingLock&) = delete;
+    RingLock& operator=(const RingLock&) = delete;
+
+private:
+    QMutex& m_;
+};
+
+}  // namespace
+
+QBRQCCircleBuf::QBRQCCircleBuf(QObject* parent) : QObject(parent) {}
+
+QBRQCCircleBuf::~QBRQCCircleBuf() {
+    RingLock lock(m_Mutex);
+    ReleaseLocked();
+}
+
+bool QBRQCCircleBuf::Create(int size) {
+    if (size <= 0) return false;
+    RingLock lock(m_Mutex);
+    ReleaseLocked();
+    m_pBuf = new (std::nothrow) char[size];
+    if (!m_pBuf) return false;
+    m_nSize = size;
+    m_bCreated = true;
+    return true;
+}
+
+int QBRQCCircleBuf::Write(void* data, int n) {
+    RingLock lock(m_Mutex);
+    if (!m_pBuf || n <= 0 || !data || n > m_nSize - m_nStock) return 0;
+    const char* src = static_cast<const char*>(data);
+    const int tail = m_nSize - m_nWritePos;
+    if (tail > n) {
+        std::memcpy(m_pBuf + m_nWritePos, src, n);
+        m_nWritePos += n;
+    } else {
+        std::memcpy(m_pBuf + m_nWritePos, src, tail);
+        std::memcpy(m_pBuf, src + tail, n - tail);
+        m_nWritePos = n - tail;
+    }
+    m_nStock += n;
+    return n;
+}
+
+int QBRQCCircleBuf::ReadLocked(void* data, int n, bool remove) {
+    if (!m_pBuf || n <= 0 || !data || m_nStock < n) return 0;
+    char* dst = static_cast<char*>(data);
+    int readPos = m_nReadPos;
+    const int tail = m_nSize - readPos;
+    if (tail > n) {
+        std::memcpy(dst, m_pBuf + readPos, n);
+        readPos += n;
+    } else {
+        std::memcpy(dst, m_pBuf + readPos, tail);
+        std::memcpy(dst + tail, m_pBuf, n - tail);
+        readPos = n - tail;
+    }
+    if (remove) {
+        m_nReadPos = readPos;
+        m_nStock -= n;
+    }
+    return n;
+}
+
+int QBRQCCircleBuf::Read(void* data, int n) {
+    RingLock lock(m_Mutex);
+    return ReadLocked(data, n, true);
+}
+
+int QBRQCCircleBuf::ReadByPeer(void* data, int n) {
+    RingLock lock(m_Mutex);
+    return ReadLocked(data, n, false);
+}
+
+int QBRQCCircleBuf::Read1(void* data, int n) { return ReadLocked(data, n, true); }
+
+unsigned QBRQCCircleBuf::GetStock() {
+    RingLock lock(m_Mutex);
+    return static_cast<unsigned>(m_nStock);
+}
+
+void QBRQCCircleBuf::Reset() {
+    RingLock lock(m_Mutex);
+    m_nStock = 0;
+    m_nReadPos = 0;
+    m_nWritePos = 0;
+}
+
+void QBRQCCircleBuf::Release() {
+    RingLock lock(m_Mutex);
+    ReleaseLocked();
+}
+
+void QBRQCCircleBuf::ReleaseLocked() {
+    if (!m_pBuf) return;
+    delete[] m_pBuf;
+    m_pBuf = nullptr;
+    m_nSize = 0;
+    m_nStock = 0;
+    m_nReadPos = 0;
+    m_nWritePos = 0;
+    m_bCreated = false;
+}
+
+char* QBRQCCircleBuf::ReadFrameLocked(int& len, void* head, int headSize, int lengthOffset) {
+    len = 0;
+    unsigned char raw[24];
+    if (ReadLocked(raw, headSize, true) != headSize) return nullptr;
+    if (head) std::memcpy(head, raw, headSize);
+    const uint32_t announced = uint32_t(raw[lengthOffset]) | (uint32_t(raw[lengthOffset + 1]) << 8) |
+                               (uint32_t(raw[lengthOffset + 2]) << 16) | (uint32_t(raw[lengthOffset + 3]) << 24);
+    // The length comes from the camera: nothing is allocated for a payload
+    // that is not all stored.
+    if (announced == 0 || announced > static_cast<uint32_t>(m_nStock)) return nullptr;
+    const int n = static_cast<int>(announced);
+    char* payload = new (std::nothrow) char[n];
+    if (!payload) return nullptr;
+    ReadLocked(payload, n, true);
+    len = n;
+    return payload;
+}
+
+char* QBRQCCircleBuf::ReadOneFrame(int& len) {
+    RingLock lock(m_Mutex);
+    return ReadFrameLocked(len, nullptr, sizeof(stBRQJQ_VIDEO_BUF_HEAD), 12);
+}
+
+char* QBRQCCircleBuf::ReadOneFrame1(int& len, stBRQJQ_VIDEO_BUF_HEAD& head) {
+    RingLock lock(m_Mutex);
+    return ReadFrameLocked(len, &head, sizeof head, 12);
+}
+
+char* QBRQCCircleBuf::ReadOneFrame2(int& len, tag_stBRQ_StreamHead& head) {
+    RingLock lock(m_Mutex);
+    return ReadFrameLocked(len, &head, sizeof head, 8);
+}
+
+char* QBRQCCircleBuf::ReadOneFrame3(int& len, tag_stBRQ_AVStreamHead& head) {
+    RingLock lock(m_Mutex);
+    return ReadFrameLocked(len, &head, sizeof head, 8);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+
+#include "brqstreamheads.h"
+
+// Byte ring of the camera session.  Every operation holds the ring's mutex
+// for its whole run, and writes and reads are all or nothing, so a reader
+// never sees half of what a writer stored.
+class QBRQCCircleBuf : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QBRQCCircleBuf(QObject* parent = nullptr);
+    ~QBRQCCircleBuf() override;
+
+    // New storage of size bytes (size > 0), replacing any old content.
+    bool Create(int size);
+    // Stores n bytes and returns n, or 0 and stores nothing when they do not fit.
+    int Write(void* data, int n);
+    // Removes the n oldest bytes into data and returns n, or 0 and removes nothing.
+    int Read(void* data, int n);
+    // Copies the n oldest bytes without removing them; n, or 0.
+    int ReadByPeer(void* data, int n);
+    unsigned GetStock();
+    void Reset();
+    void Release();
+
+    // Frame reads: a head, then the payload it announces, in a new[] block
+    // the caller frees with delete[].  Null when no whole head is stored;
+    // null with the head removed when its payload is empty or not all there.
+    char* ReadOneFrame(int& len);
+    char* ReadOneFrame1(int& len, stBRQJQ_VIDEO_BUF_HEAD& head);
+    char* ReadOneFrame2(int& len, tag_stBRQ_StreamHead& head);
+    char* ReadOneFrame3(int& len, tag_stBRQ_AVStreamHead& head);
+
+    // Read without taking the mutex; the caller holds the ring alone.
+    int Read1(void* data, int n);
+
+private:
+    int ReadLocked(void* data, int n, bool remove);
+    char* ReadFrameLocked(int& len, void* head, int headSize, int lengthOffset);
+    void ReleaseLocked();
+
+    char* m_pBuf = nullptr;
+    int m_nSize = 0;
+    int m_nStock = 0;
+    int m_nReadPos = 0;
+    int m_nWritePos = 0;
+    QMutex m_Mutex;
+    bool m_bCreated = false;
+};

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "qbrqccirclebuf.h"
+
+namespace {
+
+std::vector<char> Bytes(int n, char first) {
+    std::vector<char> v(n);
+    for (int i = 0; i < n; ++i) v[i] = static_cast<char>(first + i);
+    return v;
+}
+
+}  // namespace
+
+TEST(Ring, CreateRefusesNonPositiveSizes) {
+    QBRQCCircleBuf ring(nullptr);
+    char b = 1;
+    EXPECT_FALSE(ring.Create(0));
+    EXPECT_FALSE(ring.Create(-5));
+    EXPECT_EQ(ring.Write(&b, 1), 0);
+    EXPECT_EQ(ring.Read(&b, 1), 0);
+    EXPECT_EQ(ring.ReadByPeer(&b, 1), 0);
+}
+
+TEST(Ring, AllOrNothingAtTheEdges) {
+    QBRQCCircleBuf ring(nullptr);
+    ASSERT_TRUE(ring.Create(10));
+    auto ten = Bytes(10, 'a');
+    EXPECT_EQ(ring.Write(ten.data(), 10), 10);
+    EXPECT_EQ(ring.GetStock(), 10u);
+    char one = 'z';
+    EXPECT_EQ(ring.Write(&one, 1), 0);
+    EXPECT_EQ(ring.GetStock(), 10u);
+
+    ring.Reset();
+    auto six = Bytes(6, 'A');
+    ASSERT_EQ(ring.Write(six.data(), 6), 6);
+    auto five = Bytes(5, '0');
+    EXPECT_EQ(ring.Write(five.data(), 5), 0);
+    std::vector<char> out(10);
+    EXPECT_EQ(ring.Read(out.data(), 7), 0);
+    EXPECT_EQ(ring.GetStock(), 6u);
+    ASSERT_EQ(ring.Read(out.data(), 6), 6);
+    EXPECT_EQ(std::vector<char>(out.begin(), out.begin() + 6), six);
+    EXPECT_EQ(ring.Write(&one, 0), 0);
+    EXPECT_EQ(ring.Write(&one, -1), 0);
+    EXPECT_EQ(ring.Read(out.data(), 0), 0);
+}
+
+TEST(Ring, WrappingWriteAndReadKeepOrder) {
+    QBRQCCircleBuf ring(nullptr);
+    ASSERT_TRUE(ring.Create(10));
+    std::vector<char> out(10);
+    auto eight = Bytes(8, 'a');
+    ASSERT_EQ(ring.Write(eight.data(), 8), 8);
+    ASSERT_EQ(ring.Read(out.data(), 8), 8);  // both positions at 8
+    auto four = Bytes(4, 'W');
+    ASSERT_EQ(ring.Write(four.data(), 4), 4);  // 2 at the end, 2 at the start
+    ASSERT_EQ(ring.ReadByPeer(out.data(), 4), 4);
+    EXPECT_EQ(std::vector<char>(out.begin(), out.begin() + 4), four);
+    EXPECT_EQ(ring.GetStock(), 4u);
+    std::fill(out.begin(), out.end(), 0);
+    ASSERT_EQ(ring.Read(out.data(), 4), 4);
+    EXPECT_EQ(std::vector<char>(out.begin(), out.begin() + 4), four);
+    EXPECT_EQ(ring.GetStock(), 0u);
+
+    // A write that ends exactly at the end of the storage, then a full ring.
+    ASSERT_EQ(ring.Write(eight.data(), 8), 8);  // positions 2..9, write position wraps to 0
+    auto two = Bytes(2, 'x');
+    ASSERT_EQ(ring.Write(two.data(), 2), 2);
+    EXPECT_EQ(ring.GetStock(), 10u);
+    ASSERT_EQ(ring.Read(out.data(), 10), 10);
+    EXPECT_EQ(std::vector<char>(out.begin(), out.begin() + 8), eight);
+    EXPECT_EQ(out[8], 'x');
+    EXPECT_EQ(out[9], 'y');
+}
+
+TEST(Ring, ResetReleaseAndRecreate) {
+    QBRQCCircleBuf ring(nullptr);
+    ring.Release();  // never created: nothing happens
+    ASSERT_TRUE(ring.Create(16));
+    auto five = Bytes(5, 'a');
+    ring.Write(five.data(), 5);
+    ring.Reset();
+    EXPECT_EQ(ring.GetStock(), 0u);
+    auto all = Bytes(16, 'A');
+    EXPECT_EQ(ring.Write(all.data(), 16), 16);
+    ring.Release();
+    EXPECT_EQ(ring.GetStock(), 0u);
+    EXPECT_EQ(ring.Write(all.data(), 1), 0);
+    ASSERT_TRUE(ring.Create(4));
+    EXPECT_EQ(ring.Write(all.data(), 5), 0);
+    EXPECT_EQ(ring.Write(all.data(), 4), 4);
+    ASSERT_TRUE(ring.Create(8));  // discards the content
+    EXPECT_EQ(ring.GetStock(), 0u);
+}
+
+namespace {
+
+std::vector<char> StreamFrame(uint32_t length, char fill, uint32_t announced) {
+    tag_stBRQ_StreamHead head{};
+    head.codec = 2;
+    head.length = announced;
+    head.timestamp = 1234;
+    std::vector<char> f(sizeof head + length, fill);
+    std::memcpy(f.data(), &head, sizeof head);
+    return f;
+}
+
+}  // namespace
+
+TEST(Ring, FrameReads) {
+    QBRQCCircleBuf ring(nullptr);
+    ASSERT_TRUE(ring.Create(256));
+    int len = -1;
+    tag_stBRQ_StreamHead head{};
+    EXPECT_EQ(ring.ReadOneFrame2(len, head), nullptr);
+    EXPECT_EQ(len, 0);
+
+    auto f = StreamFrame(40, 'p', 40);
+    ring.Write(f.data(), static_cast<int>(f.size()));
+    char* payload = ring.ReadOneFrame2(len, head);
+    ASSERT_NE(payload, nullptr);
+    EXPECT_EQ(len, 40);
+    EXPECT_EQ(head.timestamp, 1234u);
+    EXPECT_EQ(payload[0], 'p');
+    delete[] payload;
+    EXPECT_EQ(ring.GetStock(), 0u);
+
+    // Announced payload not all stored, or empty, or absurd: null, head gone.
+    struct Case {
+        uint32_t stored;
+        uint32_t announced;
+    } cases[] = {{10, 20}, {0, 0}, {8, 0xFFFFFFFFu}, {8, 0x80000000u}};
+    for (const auto& c : cases) {
+        ring.Reset();
+        auto g = StreamFrame(c.stored, 'q', c.announced);
+        ring.Write(g.data(), static_cast<int>(g.size()));
+        EXPECT_EQ(ring.ReadOneFrame3(len, *reinterpret_cast<tag_stBRQ_AVStreamHead*>(&head)), nullptr);
+        EXPECT_EQ(len, 0);
+        EXPECT_EQ(ring.GetStock(), c.stored) << c.announced;
+    }
+
+    // The 20-byte head with its length at byte 12.
+    ring.Reset();
+    stBRQJQ_VIDEO_BUF_HEAD old{};
+    old.magic = 0x00FF00FF;
+    old.length = 3;
+    ring.Write(&old, sizeof old);
+    ring.Write(const_cast<char*>("abc"), 3);
+    stBRQJQ_VIDEO_BUF_HEAD back{};
+    payload = ring.ReadOneFrame1(len, back);
+    ASSERT_NE(payload, nullptr);
+    EXPECT_EQ(back.magic, 0x00FF00FFu);
+    EXPECT_EQ(std::string(payload, 3), "abc");
+    delete[] payload;
+    ring.Write(&old, sizeof old);
+    ring.Write(const_cast<char*>("xyz"), 3);
+    payload = ring.ReadOneFrame(len);
+    ASSERT_NE(payload, nullptr);
+    EXPECT_EQ(len, 3);
+    delete[] payload;
+}
+
+// Four writers store records of their own, four readers take whole records;
+// the small ring is full and empty over and over. Every record arrives once
+// and intact.
+TEST(RingConcurrency, WritersAndReadersSeeWholeRecords) {
+    constexpr int kWriters = 4, kReaders = 4, kPerWriter = 3000, kRecord = 40;
+    QBRQCCircleBuf ring(nullptr);
+    ASSERT_TRUE(ring.Create(kRecord * 7 + 13));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::atomic<int> taken{0};
+    std::atomic<bool> broken{false}, late{false};
+    std::vector<std::vector<std::atomic<int>>> seen(kWriters);
+    for (auto& s : seen) s = std::vector<std::atomic<int>>(kPerWriter);
+
+    std::vector<std::thread> threads;
+    for (int w = 0; w < kWriters; ++w) {
+        threads.emplace_back([&, w] {
+            for (int seq = 0; seq < kPerWriter; ++seq) {
+                unsigned char rec[kRecord];
+                rec[0] = static_cast<unsigned char>(w);
+                std::memcpy(rec + 1, &seq, sizeof seq);
+                for (int i = 5; i < kRecord; ++i) rec[i] = static_cast<unsigned char>(w * 31 + seq * 7 + i);
+                while (ring.Write(rec, kRecord) == 0) {
+                    if (std::chrono::steady_clock::now() > deadline) {
+                        late = true;
+                        return;
+                    }
+                    std::this_thread::yield();
+                }
+            }
+        });
+    }
+    for (int r = 0; r < kReaders; ++r) {
+        threads.emplace_back([&] {
+            unsigned char rec[kRecord];
+            while (taken.load() < kWriters * kPerWriter) {
+                if (ring.Read(rec, kRecord) == 0) {
+                    if (std::chrono::steady_clock::now() > deadline) {
+                        late = true;
+                        return;
+                    }
+                    std::this_thread::yield();
+                    continue;
+                }
+                int seq = 0;
+                std::memcpy(&seq, rec + 1, sizeof seq);
+                const int w = rec[0];
+                bool ok = w < kWriters && seq >= 0 && seq < kPerWriter;
+                for (int i = 5; ok && i < kRecord; ++i)
+                    ok = rec[i] == static_cast<unsigned char>(w * 31 + seq * 7 + i);
+                if (!ok)
+                    broken = true;
+                else
+                    seen[w][seq]++;
+                taken++;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    ASSERT_FALSE(late);
+    EXPECT_FALSE(broken);
+    for (int w = 0; w < kWriters; ++w)
+        for (int s = 0; s < kPerWriter; ++s) ASSERT_EQ(seen[w][s].load(), 1) << w << "/" << s;
+    EXPECT_EQ(ring.GetStock(), 0u);
+}
+
+// Two writers store whole frames of varying length; one reader peeks at the
+// head and takes the frame. Frames never mix and each writer's order holds.
+TEST(RingConcurrency, VariableFramesWithPeekAndTake) {
+    constexpr int kWriters = 2, kFrames = 2000;
+    QBRQCCircleBuf ring(nullptr);
+    ASSERT_TRUE(ring.Create(1500));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::atomic<bool> late{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            for (int seq = 0; seq < kFrames; ++seq) {
+                const uint32_t length = 1 + (seq * 37 + w * 11) % 300;
+                auto f = StreamFrame(length, static_cast<char>('a' + w), length);
+                tag_stBRQ_StreamHead head;
+                std::memcpy(&head, f.data(), sizeof head);
+                head.codec = static_cast<uint32_t>(w);
+                head.timestamp = static_cast<uint32_t>(seq);
+                std::memcpy(f.data(), &head, sizeof head);
+                while (ring.Write(f.data(), static_cast<int>(f.size())) == 0) {
+                    if (std::chrono::steady_clock::now() > deadline) {
+                        late = true;
+                        return;
+                    }
+                    std::this_thread::yield();
+                }
+            }
+        });
+    }
+    int next[kWriters] = {0, 0};
+    int received = 0;
+    bool mixed = false;
+    while (received < kWriters * kFrames && !late) {
+        tag_stBRQ_StreamHead head{};
+        if (ring.ReadByPeer(&head, sizeof head) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) late = true;
+            std::this_thread::yield();
+            continue;
+        }
+        int len = 0;
+        tag_stBRQ_StreamHead taken{};
+        char* payload = ring.ReadOneFrame2(len, taken);
+        ASSERT_NE(payload, nullptr);
+        ASSERT_EQ(std::memcmp(&head, &taken, sizeof head), 0);
+        const int w = static_cast<int>(taken.codec);
+        ASSERT_TRUE(w >= 0 && w < kWriters);
+        EXPECT_EQ(static_cast<int>(taken.timestamp), next[w]++);
+        EXPECT_EQ(len, static_cast<int>(taken.length));
+        for (int i = 0; i < len; ++i) mixed |= payload[i] != static_cast<char>('a' + w);
+        delete[] payload;
+        ++received;
+    }
+    for (auto& t : writers) t.join();
+    ASSERT_FALSE(late);
+    EXPECT_FALSE(mixed);
+    EXPECT_EQ(received, kWriters * kFrames);
+}
