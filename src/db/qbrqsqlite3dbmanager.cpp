@@ -1,0 +1,642 @@
+#include "qbrqsqlite3dbmanager.h"
+
+#include "brqdbtabledef.h"
+#include "cppsqlite3exception.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const char* const QBRQSqlite3DBManager::kAlarmLogTable = "TB_ALARM_LOG";
+const char* const QBRQSqlite3DBManager::kAlarmLogCreateSql =
+    "CREATE TABLE TB_ALARM_LOG ([rid] INTEGER PRIMARY KEY, [event_type] INTEGER, [did] VARCHAR(32), "
+    "[create_time] TIMESTAMP DEFAULT (CURRENT_TIMESTAMP),\t[reserve1] NUMERIC, [reserve2] NUMERIC, "
+    "[reserve3] VARCHAR(64),[reserve4] VARCHAR(64));";
+
+namespace {
+
+const char kNotOpen[] = "The DB is not open succeed!!!";
+// Shown in place of a password in every printed row and log line.
+const char kMasked[] = "******";
+
+std::mutex& OverrideMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QString& OverrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString DataFolder()
+{
+    {
+        std::lock_guard<std::mutex> lock(OverrideMutex());
+        if (!OverrideFolder().isEmpty()) return OverrideFolder() + "/";
+    }
+    return QCoreApplication::applicationDirPath() + "/Data/";
+}
+
+void PrintException(const CppSQLite3Exception& e)
+{
+    printf("exception: %d:%s\n", e.errorCode(), e.errorMessage());
+    fflush(stdout);
+}
+
+void LogNotOpen()
+{
+    qDebug() << kNotOpen;
+}
+
+void BindValues(CppSQLite3Statement& statement, std::initializer_list<QVariant> values)
+{
+    int parameter = 1;
+    for (const QVariant& value : values) {
+        if (value.type() == QVariant::Int) {
+            statement.bind(parameter, value.toInt());
+        } else {
+            // An empty text stays an empty text, never NULL.
+            const QByteArray text = value.toString().toUtf8();
+            statement.bind(parameter, text.constData());
+        }
+        ++parameter;
+    }
+}
+
+// Prints a row as "<index>=<text> " per column; the password column is masked.
+void PrintRow(CppSQLite3Query& query, int columns)
+{
+    static const QByteArray pwdColumn = S_BRQ_TABEL_CAMERA_FIELD_PWD.toUtf8();
+    for (int i = 0; i < columns; ++i) {
+        const char* value = query.fieldValue(i);
+        const char* name = query.fieldName(i);
+        if (!value) {
+            value = "NULL";
+        } else if (name && std::strcmp(name, pwdColumn.constData()) == 0) {
+            value = kMasked;
+        }
+        printf("%d=%s ", i, value);
+    }
+    printf("\n");
+    fflush(stdout);
+}
+
+QString TextField(CppSQLite3Query& query, int column, int columns)
+{
+    if (column >= columns) return QString();
+    return QString::fromUtf8(query.fieldValue(column));
+}
+
+int IntField(CppSQLite3Query& query, int column, int columns)
+{
+    // Non-numeric text and NULL read as 0.
+    return TextField(query, column, columns).toInt();
+}
+
+// Cuts the UTF-8 form of text to at most maxBytes, dropping a character the cut would split.
+QString CutUtf8(const QString& text, int maxBytes)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes) return text;
+    int cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+    return QString::fromUtf8(bytes.constData(), cut);
+}
+
+// Creates the database file readable by its owner only; an existing one is narrowed to that.
+void RestrictDatabaseFile(const QString& path)
+{
+    int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+QString GetWindowAbsolutePath(const QString& path)
+{
+    QString result;
+    result.reserve(path.size());
+    bool inRun = false;
+    for (QChar c : path) {
+        if (c == QLatin1Char('/')) {
+            if (!inRun) result.append(QLatin1Char('\\'));
+            inRun = true;
+        } else {
+            result.append(c);
+            inRun = false;
+        }
+    }
+    return result;
+}
+
+QBRQSqlite3DBManager::QBRQSqlite3DBManager(QObject* parent) : QObject(parent)
+{
+    printf("SQLite Header Version: %s\n", SQLITE_VERSION);
+    printf("SQLite Library Version: %s\n", sqlite3_libversion());
+    printf("SQLite Library Version Number: %d\n", sqlite3_libversion_number());
+    fflush(stdout);
+
+    OpenDB();
+    CreateDBTable(S_BRQ_TABLE_CAMERA, S_SBRQ_SQL_CREATE_TABLE_CAMERA);
+    CreateDBTable(S_BRQ_TABLE_PICPATH, S_BRQ_SQL_CREATE_TABLE_PICPATH);
+    CreateDBTable(S_BRQ_TABLE_RECPATH, S_BRQ_SQL_CREATE_TABLE_RECPATH);
+    CreateDBTable(QString::fromLatin1(kAlarmLogTable), QString::fromLatin1(kAlarmLogCreateSql));
+}
+
+QBRQSqlite3DBManager::~QBRQSqlite3DBManager()
+{
+    CloseDB();
+}
+
+void QBRQSqlite3DBManager::SetDataFolderOverride(const QString& folder)
+{
+    std::lock_guard<std::mutex> lock(OverrideMutex());
+    OverrideFolder() = folder;
+}
+
+bool QBRQSqlite3DBManager::OpenDB(const QString& path)
+{
+    Q_UNUSED(path);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QString folder = DataFolder();
+    if (!QDir(folder).exists()) {
+        // The folder holds the camera passwords: owner access only.
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
+            qDebug() << "make dir error" << "./Data create failed";
+            return false;
+        }
+    }
+    const QFileInfo fileInfo(folder + "db_vantrel.db");
+    const QString filePath = fileInfo.absoluteFilePath();
+    qDebug().noquote() << "数据库文件路径：" << filePath;
+    qDebug().noquote() << "数据库文件路径22：" << fileInfo.absolutePath();
+    qDebug().noquote() << "window 下数据库文件路径33：" << GetWindowAbsolutePath(filePath);
+
+    m_strDBFilePath = filePath;
+    RestrictDatabaseFile(filePath);
+    try {
+        m_db.open(filePath.toUtf8().constData());
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
+        m_bDBOpened = false;
+        qDebug() << "Open db failed!";
+        return false;
+    }
+    m_bDBOpened = true;
+    qDebug() << "Open db succeed!";
+    return true;
+}
+
+bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString& createSql)
+{
+    qDebug().noquote() << "数据库表名：" << tableName;
+    qDebug().noquote() << "创建数据库的SQL语句：" << createSql;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bDBOpened) {
+        LogNotOpen();
+        return false;
+    }
+    if (tableName.isEmpty()) return false;
+    const QByteArray name = tableName.toUtf8();
+    try {
+        if (m_db.tableExists(name.constData())) {
+            qDebug().noquote() << QString("The table name:%1 is exist").arg(tableName);
+            return false;
+        }
+        m_db.execDML(createSql.toUtf8().constData());
+        qDebug().noquote() << QString("The table name:%1 is create succeed").arg(tableName);
+        if (m_db.tableExists(name.constData())) return true;
+        qDebug().noquote() << QString("The table name:%1 is create failed").arg(tableName);
+        return false;
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
+        return false;
+    }
+}
+
+void QBRQSqlite3DBManager::CloseDB()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    try {
+        m_db.close();
+        m_bDBOpened = false;
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
+    }
+}
+
+bool QBRQSqlite3DBManager::DeleteDBTable(const QString& tableName)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bDBOpened) {
+        LogNotOpen();
+        return false;
+    }
+    if (tableName.isEmpty()) return false;
+    const QByteArray name = tableName.toUtf8();
+    try {
+        if (!m_db.tableExists(name.constData())) {
+            qDebug().noquote() << QString("The table name:%1 is not exist").arg(tableName);
+            return false;
+        }
+        // A name cannot be bound: write it as a quoted identifier.
+        QString quoted = tableName;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        m_db.execDML(QString("drop table \"%1\"").arg(quoted).toUtf8().constData());
+        if (m_db.tableExists(name.constData())) {
+            qDebug().noquote() << QString("The table name:%1 is delete failed").arg(tableName);
+            return false;
+        }
+        qDebug().noquote() << QString("The table name:%1 is delete succeed").arg(tableName);
+        return true;
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
+        return false;
+    }
+}
+
+bool QBRQSqlite3DBManager::ResetDBTable(const QString& tableName)
+{
+    Q_UNUSED(tableName);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bDBOpened) {
+        LogNotOpen();
+        return false;
+    }
+    return true;
+}
+
+bool QBRQSqlite3DBManager::ResetDBTable()
+{
+    return ResetDBTable(S_BRQ_TABLE_CAMERA);
+}
+
+void QBRQSqlite3DBManager::SetDBFilePath(const QString& path)
+{
+    m_strDBFilePath = path;
+}
+
+bool QBRQSqlite3DBManager::CheckDatabaseStatus()
+{
+    return m_bDBOpened;
+}
+
+// ---- shared statement runners ----
+
+bool QBRQSqlite3DBManager::ExecWrite(const QString& sql, Values values, const QString& successLine)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bDBOpened) {
+        LogNotOpen();
+        return false;
+    }
+    try {
+        CppSQLite3Statement statement = m_db.compileStatement(sql.toUtf8().constData());
+        BindValues(statement, values);
+        statement.execDML();
+        statement.finalize();
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
+        return false;
+    }
+    // Also when no row matched: callers ask the count when they need to know.
+    qDebug().noquote() << successLine;
+    return true;
+}
+
+void QBRQSqlite3DBManager::ForEachRow(const QString& sql, Values values,
+                                      const std::function<void(CppSQLite3Query&, int)>& onRow)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bDBOpened) {
+        LogNotOpen();
+        return;
+    }
+    try {
+        CppSQLite3Statement statement = m_db.compileStatement(sql.toUtf8().constData());
+        BindValues(statement, values);
+        CppSQLite3Query query = statement.execQuery();
+        const int columns = query.numFields();
+        while (!query.eof()) {
+            PrintRow(query, columns);
+            onRow(query, columns);
+            query.nextRow();
+        }
+        query.finalize();
+    } catch (const CppSQLite3Exception& e) {
+        // The rows read so far stay with the caller.
+        PrintException(e);
+    }
+}
+
+QList<CKCameraInfoObj> QBRQSqlite3DBManager::QueryCameras(const QString& sql, Values values, bool logEachRow)
+{
+    QList<CKCameraInfoObj> list;
+    ForEachRow(sql, values, [&](CppSQLite3Query& query, int columns) {
+        CKCameraInfoObj info;
+        info.m_strDeviceName = TextField(query, 1, columns);
+        info.m_strDID = TextField(query, 2, columns);
+        info.m_strUserName = TextField(query, 3, columns);
+        info.m_strPassword = TextField(query, 4, columns);
+        info.m_strDeviceType = TextField(query, 5, columns);
+        info.m_strGroupName = TextField(query, 6, columns);
+        if (logEachRow) {
+            qDebug().noquote() << "get one camera from db:"
+                               << "device_did=" << info.m_strDID << "devicename=" << info.m_strDeviceName
+                               << "username=" << info.m_strUserName << "password=" << kMasked
+                               << "devicetype=" << info.m_strDeviceType << "group=" << info.m_strGroupName
+                               << "imagepath=" << info.m_strImagePath;
+        }
+        list.append(info);
+    });
+    return list;
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::QueryAlarms(const QString& sql, Values values, bool logEachRow)
+{
+    QList<BRQAlarmLogInfo> list;
+    ForEachRow(sql, values, [&](CppSQLite3Query& query, int columns) {
+        BRQAlarmLogInfo info;
+        info.rid = IntField(query, 0, columns);
+        info.event_type = IntField(query, 1, columns);
+        info.did = TextField(query, 2, columns);
+        info.create_time = TextField(query, 3, columns);
+        info.reserve1 = IntField(query, 4, columns);
+        info.reserve2 = IntField(query, 5, columns);
+        info.reserve3 = TextField(query, 6, columns);
+        info.reserve4 = TextField(query, 7, columns);
+        if (logEachRow) {
+            qDebug().noquote() << "find a alarm_log in db did=" << info.did << "time:" << info.create_time
+                               << "type:" << TextField(query, 1, columns);
+        }
+        list.append(info);
+    });
+    return list;
+}
+
+// ---- camera table ----
+
+bool QBRQSqlite3DBManager::InsertOneCameraInfo(const CKCameraInfoObj& info)
+{
+    const QString sql = QString("INSERT INTO %1 (%2, %3, %4, %5, %6, %7)VALUES (?, ?,?,?,?,? )")
+                            .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_NAME, S_BRQ_TABEL_CAMERA_FIELD_DID,
+                                 S_BRQ_TABEL_CAMERA_FIELD_USER, S_BRQ_TABEL_CAMERA_FIELD_PWD,
+                                 S_BRQ_TABEL_CAMERA_FIELD_TYPE, S_BRQ_TABEL_CAMERA_FIELD_GROUP);
+    return ExecWrite(sql,
+                     {info.m_strDeviceName, info.m_strDID, info.m_strUserName, info.m_strPassword,
+                      info.m_strDeviceType, info.m_strGroupName},
+                     "succeed insert one camera into db, did=" + info.m_strDID);
+}
+
+bool QBRQSqlite3DBManager::DeleteCameraInfo(const CKCameraInfoObj& info)
+{
+    return DeleteCameraInfoByDID(info.m_strDID);
+}
+
+bool QBRQSqlite3DBManager::DeleteCameraInfoByDID(const QString& DID)
+{
+    if (DID.isEmpty()) return false;
+    const QString sql =
+        QString("DELETE FROM %1 WHERE %2 = ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    return ExecWrite(sql, {DID}, "succeed delete one camera from db, did=" + DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfo(const CKCameraInfoObj& info)
+{
+    // The stored values keep their old size limits; the row is found by its whole DID.
+    const QString sql = QString("UPDATE %1 SET  %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ? WHERE %7 = ? ")
+                            .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_NAME, S_BRQ_TABEL_CAMERA_FIELD_USER,
+                                 S_BRQ_TABEL_CAMERA_FIELD_PWD, S_BRQ_TABEL_CAMERA_FIELD_TYPE,
+                                 S_BRQ_TABEL_CAMERA_FIELD_GROUP, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    return ExecWrite(sql,
+                     {CutUtf8(info.m_strDeviceName, 40), CutUtf8(info.m_strUserName, 30),
+                      CutUtf8(info.m_strPassword, 20), CutUtf8(info.m_strDeviceType, 10),
+                      CutUtf8(info.m_strGroupName, 40), info.m_strDID},
+                     "succeed update one camera into db, device_did=" + info.m_strDID);
+}
+
+CKCameraInfoObj QBRQSqlite3DBManager::SelectCameraInfo(const QString& DID)
+{
+    if (DID.isEmpty()) return CKCameraInfoObj();
+    const QString sql =
+        QString("SELECT * FROM %1 WHERE %2= ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    const QList<CKCameraInfoObj> rows = QueryCameras(sql, {DID}, false);
+    // With several rows of one DID the last one read wins.
+    return rows.isEmpty() ? CKCameraInfoObj() : rows.last();
+}
+
+int QBRQSqlite3DBManager::GetCameraInfoCountByID(const QString& DID)
+{
+    if (DID.isEmpty()) return 0;
+    const QString sql =
+        QString("select count(*) from %1 where %2 = ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bDBOpened) {
+        LogNotOpen();
+        return 0;
+    }
+    try {
+        CppSQLite3Statement statement = m_db.compileStatement(sql.toUtf8().constData());
+        BindValues(statement, {DID});
+        CppSQLite3Query query = statement.execQuery();
+        if (query.eof() || query.numFields() < 1)
+            throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid scalar query");
+        return query.getIntField(0, 0);
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
+        return 0;
+    }
+}
+
+QList<CKCameraInfoObj> QBRQSqlite3DBManager::SelectAllCameraInfos()
+{
+    qDebug() << "QKDBTool::SelectAllCameraInfos()";
+    return QueryCameras(QString("SELECT * FROM %1").arg(S_BRQ_TABLE_CAMERA), {}, true);
+}
+
+QList<CKCameraInfoObj> QBRQSqlite3DBManager::SelectOneGroupCameraInfos(const QString& group)
+{
+    if (group.isEmpty()) return QList<CKCameraInfoObj>();
+    const QString sql =
+        QString("SELECT * FROM %1  WHERE %2 = ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_GROUP);
+    return QueryCameras(sql, {group}, true);
+}
+
+bool QBRQSqlite3DBManager::UpdateOneColumn(const QString& column, const QString& value, const QString& DID)
+{
+    if (value.isEmpty() || DID.isEmpty()) return false;
+    const QString sql =
+        QString("UPDATE %1 SET  %2 = ? WHERE %3 = ? ").arg(S_BRQ_TABLE_CAMERA, column, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    return ExecWrite(sql, {value, DID}, "succeed update one camera into db, device_did=" + DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoForDeviceName(const QString& name, const QString& DID)
+{
+    return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_NAME, name, DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoForGroupName(const QString& group, const QString& DID)
+{
+    return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_GROUP, group, DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoForUserName(const QString& user, const QString& DID)
+{
+    return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_USER, user, DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoForPasswordName(const QString& password, const QString& DID)
+{
+    return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_PWD, password, DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoForDeviceType(const QString& type, const QString& DID)
+{
+    return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_TYPE, type, DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoForImagePath(const QString& path, const QString& DID)
+{
+    if (path.isEmpty() || DID.isEmpty()) return false;
+    // The camera table has no image column: the path is not kept.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bDBOpened) {
+        LogNotOpen();
+        return false;
+    }
+    qDebug().noquote() << "succeed update one camera into db, device_did=" + DID;
+    return true;
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoForUserNameAndPassword(const QString& user, const QString& password,
+                                                                  const QString& DID)
+{
+    if (DID.isEmpty() || user.isEmpty()) return false;
+    const QString sql = QString("UPDATE %1 SET  %2 = ?, %3 = ? WHERE %4 = ? ")
+                            .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_USER, S_BRQ_TABEL_CAMERA_FIELD_PWD,
+                                 S_BRQ_TABEL_CAMERA_FIELD_DID);
+    return ExecWrite(sql, {user, password, DID}, "succeed update one camera into db, device_did=" + DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateCameraInfoInDB(const QString& user, const QString& password, const QString& name,
+                                                const QString& DID)
+{
+    if (DID.isEmpty() || user.isEmpty()) return false;
+    const QString sql = QString("UPDATE %1 SET  %2 = ?, %3 = ?, %4 = ? WHERE %5 = ? ")
+                            .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_USER, S_BRQ_TABEL_CAMERA_FIELD_PWD,
+                                 S_BRQ_TABEL_CAMERA_FIELD_NAME, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    return ExecWrite(sql, {user, password, name, DID}, "succeed update one camera into db, device_did=" + DID);
+}
+
+// ---- alarm log ----
+
+bool QBRQSqlite3DBManager::InsertOneAlarmInfo(const BRQAlarmLogInfo& info)
+{
+    const QString sql = QString("INSERT INTO %1 (event_type, did, reserve1, reserve2, reserve3, reserve4)"
+                                "VALUES (?, ?,?,?,?,? )")
+                            .arg(kAlarmLogTable);
+    return ExecWrite(sql, {info.event_type, info.did, info.reserve1, info.reserve2, info.reserve3, info.reserve4},
+                     "succeed insert one alarm into db, did=" + info.did);
+}
+
+bool QBRQSqlite3DBManager::DeleteAllTheMatchAlarmInfo(const BRQAlarmLogInfo& info)
+{
+    const QString sql = QString("DELETE FROM %1 WHERE did = ? AND event_type = ? ").arg(kAlarmLogTable);
+    return ExecWrite(sql, {info.did, info.event_type}, "succeed delete the matching alarms from db, did=" + info.did);
+}
+
+bool QBRQSqlite3DBManager::DeleteOneAlarmInfo(int nRID)
+{
+    const QString sql = QString("DELETE FROM %1 WHERE rid = ? ").arg(kAlarmLogTable);
+    return ExecWrite(sql, {nRID}, QString("succeed delete one alarm from db, rid=%1").arg(nRID));
+}
+
+bool QBRQSqlite3DBManager::DeleteOneDeviceAllAlarmInfo(const QString& DID)
+{
+    const QString sql = QString("DELETE FROM %1 WHERE did = ? ").arg(kAlarmLogTable);
+    return ExecWrite(sql, {DID}, "succeed delete the alarms of one device from db, did=" + DID);
+}
+
+bool QBRQSqlite3DBManager::UpdateOneAlarmInfo(const BRQAlarmLogInfo& info)
+{
+    const QString sql = QString("UPDATE %1 SET event_type = ?, did = ?, reserve1 = ?, reserve2 = ?, reserve3 = ?, "
+                                "reserve4 = ? WHERE rid = ? ")
+                            .arg(kAlarmLogTable);
+    return ExecWrite(sql,
+                     {info.event_type, info.did, info.reserve1, info.reserve2, info.reserve3, info.reserve4, info.rid},
+                     QString("succeed update one alarm in db, rid=%1 did=%2").arg(info.rid).arg(info.did));
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetAllAlarmLogInfoForOneDevice(const QString& DID)
+{
+    return QueryAlarms(QString("SELECT * FROM %1 WHERE did=? ").arg(kAlarmLogTable), {DID});
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type)
+{
+    return QueryAlarms(QString("SELECT * FROM %1 WHERE  did = ? AND event_type=? ").arg(kAlarmLogTable), {DID, type});
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID,
+                                                                                     const QString& time)
+{
+    return QueryAlarms(QString("SELECT * FROM %1 WHERE did = ? AND  create_time >=? ").arg(kAlarmLogTable),
+                       {DID, time});
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID,
+                                                                                          const QString& start,
+                                                                                          const QString& end)
+{
+    return QueryAlarms(
+        QString("SELECT * FROM %1 WHERE did = ? AND create_time>? AND create_time < ? ").arg(kAlarmLogTable),
+        {DID, start, end});
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetAllAlarmLogInfo()
+{
+    qDebug() << "QBRQSqlite3DBManager::GetAllAlarmLogInfo()";
+    return QueryAlarms(QString("SELECT * FROM %1 ").arg(kAlarmLogTable), {}, true);
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheEvenTypeAlarmLogInfo(int type)
+{
+    return QueryAlarms(QString("SELECT * FROM %1 WHERE event_type=? ").arg(kAlarmLogTable), {type});
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type)
+{
+    // The date is bound; only the blank and the wildcard behind it are written here.
+    const QString sql =
+        QString("SELECT * FROM %1 WHERE event_type=? AND  create_time like ?||' %' order by create_time")
+            .arg(kAlarmLogTable);
+    qDebug().noquote() << sql << "type:" << type << "date:" << date;
+    return QueryAlarms(sql, {type, date});
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTime(const QString& date)
+{
+    return QueryAlarms(
+        QString("SELECT * FROM %1 WHERE create_time like ?||' %' order by create_time").arg(kAlarmLogTable), {date});
+}
+
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoBetweenTime(const QString& start,
+                                                                              const QString& end)
+{
+    return QueryAlarms(QString("SELECT * FROM %1 WHERE create_time>? AND create_time < ? ").arg(kAlarmLogTable),
+                       {start, end});
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "brqalarmloginfo.h"
+#include "ckcamerainfoobj.h"
+#include "cppsqlite3db.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <atomic>
+#include <functional>
+#include <initializer_list>
+#include <mutex>
+
+// Owns the application's one connection to "Data/db_vantrel.db": the camera
+// table and the alarm log. No SQLite exception leaves an operation; a closed
+// database or a failed statement gives false, 0, an empty record or list.
+class QBRQSqlite3DBManager : public QObject {
+    Q_OBJECT
+public:
+    explicit QBRQSqlite3DBManager(QObject* parent = nullptr);
+    ~QBRQSqlite3DBManager() override;
+
+    // The alarm log's table, which this class creates and fills itself.
+    static const char* const kAlarmLogTable;
+    static const char* const kAlarmLogCreateSql;
+
+    // Folder that replaces "<application folder>/Data" for managers constructed
+    // afterwards (an empty text restores it); tests put the database elsewhere with it.
+    static void SetDataFolderOverride(const QString& folder);
+
+    bool OpenDB(const QString& path = QString());
+    bool CreateDBTable(const QString& tableName, const QString& createSql);
+    void CloseDB();
+    bool DeleteDBTable(const QString& tableName);
+    bool ResetDBTable(const QString& tableName);
+    bool ResetDBTable();
+    void SetDBFilePath(const QString& path);
+    bool CheckDatabaseStatus();
+
+    // Camera table.
+    bool InsertOneCameraInfo(const CKCameraInfoObj& info);
+    bool DeleteCameraInfo(const CKCameraInfoObj& info);
+    bool DeleteCameraInfoByDID(const QString& DID);
+    bool UpdateCameraInfo(const CKCameraInfoObj& info);
+    CKCameraInfoObj SelectCameraInfo(const QString& DID);
+    int GetCameraInfoCountByID(const QString& DID);
+    QList<CKCameraInfoObj> SelectAllCameraInfos();
+    QList<CKCameraInfoObj> SelectOneGroupCameraInfos(const QString& group);
+    bool UpdateCameraInfoForDeviceName(const QString& name, const QString& DID);
+    bool UpdateCameraInfoForGroupName(const QString& group, const QString& DID);
+    bool UpdateCameraInfoForUserName(const QString& user, const QString& DID);
+    bool UpdateCameraInfoForPasswordName(const QString& password, const QString& DID);
+    bool UpdateCameraInfoForDeviceType(const QString& type, const QString& DID);
+    bool UpdateCameraInfoForImagePath(const QString& path, const QString& DID);
+    bool UpdateCameraInfoForUserNameAndPassword(const QString& user, const QString& password, const QString& DID);
+    bool UpdateCameraInfoInDB(const QString& user, const QString& password, const QString& name, const QString& DID);
+
+    // Alarm log.
+    bool InsertOneAlarmInfo(const BRQAlarmLogInfo& info);
+    bool DeleteAllTheMatchAlarmInfo(const BRQAlarmLogInfo& info);
+    bool DeleteOneAlarmInfo(int nRID);
+    bool DeleteOneDeviceAllAlarmInfo(const QString& DID);
+    bool UpdateOneAlarmInfo(const BRQAlarmLogInfo& info);
+    QList<BRQAlarmLogInfo> GetAllAlarmLogInfoForOneDevice(const QString& DID);
+    QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID, const QString& time);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID, const QString& start,
+                                                                         const QString& end);
+    QList<BRQAlarmLogInfo> GetAllAlarmLogInfo();
+    QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfo(int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTime(const QString& date);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end);
+
+private:
+    using Values = std::initializer_list<QVariant>;
+
+    // Each takes m_mutex, checks the open flag and binds every value.
+    bool ExecWrite(const QString& sql, Values values, const QString& successLine);
+    // Refuses an empty value or DID, then sets one column of the camera's rows.
+    bool UpdateOneColumn(const QString& column, const QString& value, const QString& DID);
+    // Prints and hands over each result row until the end or an error.
+    void ForEachRow(const QString& sql, Values values, const std::function<void(CppSQLite3Query&, int)>& onRow);
+    QList<CKCameraInfoObj> QueryCameras(const QString& sql, Values values, bool logEachRow);
+    QList<BRQAlarmLogInfo> QueryAlarms(const QString& sql, Values values, bool logEachRow = false);
+
+    QString m_strDBFilePath;
+    std::atomic<bool> m_bDBOpened{false};
+    CppSQLite3DB m_db;
+    // One lock for opening, closing and every table operation, so that no
+    // statement (an alarm insert from a device thread included) runs while the
+    // connection closes.
+    std::mutex m_mutex;
+};
+
+// The path with every run of '/' turned into one '\'.
+QString GetWindowAbsolutePath(const QString& path);
