@@ -51,6 +51,9 @@ protected:
     // Sends to first:firstPort, then to every adapter's broadcast:port, 10 ms
     // apart; stops at the first failed send.
     bool SendToAll(int sock, const void* data, size_t len, uint32_t firstHost, uint16_t firstPort, uint16_t port);
+    // A settings request: marks the update pending and sends it like SendToAll.
+    // SCH_ERR_SOCKET when the kind has no socket or a send fails.
+    int SendUpdateLocked(const void* data, size_t len, uint32_t firstHost, uint16_t firstPort, uint16_t port);
 
     const uint8_t m_kind;
     const uint16_t m_localPort;  // 0: random

@@ -25,10 +25,8 @@ Answer LSearch::Parse(const uint8_t* data, size_t len, SCH_SEARCH_RESP* rec, cha
 
 int LSearch::SCH_Update(const SCH_SEARCH_RESP* record) {
     std::lock_guard<std::mutex> guard(m_lifecycle);
-    if (m_sock < 0) return SCH_ERR_SOCKET;
     const auto request = BuildDhUpdate(*record);
-    m_updatePending = true;
-    return SendToAll(m_sock, request.data(), request.size(), kLimitedBroadcast, kPort, kPort) ? 0 : SCH_ERR_SOCKET;
+    return SendUpdateLocked(request.data(), request.size(), kLimitedBroadcast, kPort, kPort);
 }
 
 }  // namespace search

@@ -91,14 +91,15 @@ int MSearch::SCH_Update(const SCH_SEARCH_RESP* record) {
     const bool port = record->update_flags & SCH_UPDATE_HTTP_PORT;
     if ((network && !BuildHdsNetconf(*record, &netconf)) || (port && !BuildHdsHttpPort(*record, &httpPort)))
         return SCH_ERR_INVALID_PARAMETER;
+    // One update, one pending answer, whichever command it comes from.
     m_updatePending = true;
-    int result = 0;
-    if (network) result = SendToAll(m_sock, netconf.data(), netconf.size(), kGroup, kGroupPort, kPort) ? 0 : SCH_ERR_SOCKET;
-    if (port && result == 0) {
+    bool sent = true;
+    if (network) sent = SendToAll(m_sock, netconf.data(), netconf.size(), kGroup, kGroupPort, kPort);
+    if (port && sent) {
         pubSCH_Sleep(400);
-        result = SendToAll(m_sock, httpPort.data(), httpPort.size(), kGroup, kGroupPort, kPort) ? 0 : SCH_ERR_SOCKET;
+        sent = SendToAll(m_sock, httpPort.data(), httpPort.size(), kGroup, kGroupPort, kPort);
     }
-    return result;
+    return sent ? 0 : SCH_ERR_SOCKET;
 }
 
 }  // namespace search

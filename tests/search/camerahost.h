@@ -3,6 +3,8 @@
 // fake cameras use the same ports without meeting on one socket table.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
@@ -26,6 +28,13 @@ private:
     CameraHost();
     int m_homeNs = -1;
     int m_cameraNs = -1;
+};
+
+// Builds the camera host before gtest starts any thread (register it with
+// ::testing::AddGlobalTestEnvironment).
+class CameraHostEnv : public ::testing::Environment {
+public:
+    void SetUp() override { CameraHost::Get(); }
 };
 
 // Runs a shell command; true when it exits with 0.

@@ -20,11 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Builds the camera host before gtest starts any thread.
-class CameraHostEnv : public ::testing::Environment {
-public:
-    void SetUp() override { CameraHost::Get(); }
-};
 ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new CameraHostEnv);
 
 const std::vector<uint8_t> kDhProbe = {0x44, 0x48, 0x01, 0x01};

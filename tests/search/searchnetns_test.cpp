@@ -29,10 +29,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class CameraHostEnv : public ::testing::Environment {
-public:
-    void SetUp() override { CameraHost::Get(); }
-};
 ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new CameraHostEnv);
 
 int g_failures = 0;
