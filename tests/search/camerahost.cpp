@@ -55,6 +55,7 @@ int CameraHost::UdpSocket(uint16_t port, const char* group) const {
     ok = ok && setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0;
     ok = ok && setsockopt(s, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0;
     ok = ok && setsockopt(s, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) == 0;
+    ok = ok && setsockopt(s, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on) == 0;
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_port = htons(port);

@@ -17,7 +17,7 @@ public:
     static CameraHost& Get();
 
     // A UDP socket created inside the camera host's namespace, bound to
-    // INADDR_ANY:port with SO_REUSEADDR and IP_PKTINFO; -1 on failure.
+    // INADDR_ANY:port with SO_REUSEADDR, IP_PKTINFO and receive time stamps; -1 on failure.
     int UdpSocket(uint16_t port, const char* group = nullptr) const;
 
     static constexpr const char* kCameraIp = "10.77.0.2";

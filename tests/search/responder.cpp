@@ -5,13 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <ctime>
+
 #include "camerahost.h"
 
 namespace searchtest {
-
-namespace {
-std::atomic<int> g_seq{0};
-}
 
 std::vector<uint8_t> ToBytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
@@ -54,6 +53,11 @@ void Responder::Loop() {
         if (n < 0) continue;
         r.data.assign(buf.begin(), buf.begin() + n);
         for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+                timespec ts;
+                std::memcpy(&ts, CMSG_DATA(c), sizeof ts);
+                r.stampNs = static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+            }
             if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
                 const auto* info = reinterpret_cast<const in_pktinfo*>(CMSG_DATA(c));
                 char text[INET_ADDRSTRLEN] = {0};
@@ -61,7 +65,6 @@ void Responder::Loop() {
                 r.dst = text;
             }
         }
-        r.seq = ++g_seq;
         std::vector<Reply> replies = m_handler ? m_handler(r) : std::vector<Reply>{};
         {
             std::lock_guard<std::mutex> guard(m_lock);

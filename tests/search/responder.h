@@ -21,7 +21,7 @@ struct Received {
     std::string dst;     // destination address the datagram was sent to
     uint16_t port = 0;   // the responder's port
     sockaddr_in from{};  // sender
-    int seq = 0;         // order of arrival across all responders
+    int64_t stampNs = 0; // kernel receive time: orders datagrams across responders
 };
 
 struct Reply {

@@ -227,7 +227,7 @@ TEST_F(SearchEngine, HdsKindSearchesByBroadcastAndMulticast) {
         if (isRequest(r)) all.push_back(r);
     for (const auto& r : mcast.Seen())
         if (isRequest(r)) all.push_back(r);
-    std::sort(all.begin(), all.end(), [](const Received& x, const Received& y) { return x.seq < y.seq; });
+    std::sort(all.begin(), all.end(), [](const Received& x, const Received& y) { return x.stampNs < y.stampNs; });
     ASSERT_EQ(all.size(), 5u);
     const char* dst[] = {"255.255.255.255", "239.255.255.250", "239.255.255.250", "10.77.0.255", "10.77.0.255"};
     for (size_t i = 0; i < all.size(); ++i) {
