@@ -1,0 +1,23 @@
+#include "jq_mutex.h"
+
+JQ_Mutex::JQ_Mutex() { Init(0); }
+
+JQ_Mutex::JQ_Mutex(const char*) { Init(0); }
+
+JQ_Mutex::JQ_Mutex(int kind, const char*) { Init(kind); }
+
+JQ_Mutex::~JQ_Mutex() { pthread_mutex_destroy(&m_mutex); }
+
+void JQ_Mutex::Init(int kind) {
+    pthread_mutexattr_t attr;
+    pthread_mutexattr_init(&attr);
+    if (kind == 1) pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
+    pthread_mutex_init(&m_mutex, &attr);
+    pthread_mutexattr_destroy(&attr);
+}
+
+int JQ_Mutex::lock() { return -pthread_mutex_lock(&m_mutex); }
+
+int JQ_Mutex::tryLock() { return -pthread_mutex_trylock(&m_mutex); }
+
+int JQ_Mutex::unlock() { return pthread_mutex_unlock(&m_mutex); }
