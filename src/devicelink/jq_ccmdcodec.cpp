@@ -4,16 +4,11 @@
 
 #include <cstring>
 
+#include "jq_ccirclebuf.h"
+#include "jq_common.h"
 #include "jq_devicestate.h"
 
 namespace {
-
-void Put16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // Fixed mask of the payload scrambler: XOR is its own inverse.
 const uint8_t kScrambleMask[JQ_CCmdCodec::kScrambleBytes] = {0x5A, 0xC3, 0x96, 0x3E, 0xA7};
@@ -21,18 +16,18 @@ const uint8_t kScrambleMask[JQ_CCmdCodec::kScrambleBytes] = {0x5A, 0xC3, 0x96, 0
 } // namespace
 
 void JQ_CCmdCodec::PutHead(uint8_t* out, const JQ_CMD_HEAD& h) {
-    Put16(out, h.nMagic);
-    Put16(out + 2, h.nCmd);
-    Put16(out + 4, h.nLen);
-    Put16(out + 6, h.nVersion);
+    pub_PutLE16(out, h.nMagic);
+    pub_PutLE16(out + 2, h.nCmd);
+    pub_PutLE16(out + 4, h.nLen);
+    pub_PutLE16(out + 6, h.nVersion);
 }
 
 JQ_CMD_HEAD JQ_CCmdCodec::GetHead(const uint8_t* in) {
     JQ_CMD_HEAD h;
-    h.nMagic = Get16(in);
-    h.nCmd = Get16(in + 2);
-    h.nLen = Get16(in + 4);
-    h.nVersion = Get16(in + 6);
+    h.nMagic = pub_GetLE16(in);
+    h.nCmd = pub_GetLE16(in + 2);
+    h.nLen = pub_GetLE16(in + 4);
+    h.nVersion = pub_GetLE16(in + 6);
     return h;
 }
 
@@ -42,6 +37,24 @@ std::vector<uint8_t> JQ_CCmdCodec::Frame(uint16_t cmd, uint16_t fourth, const vo
     PutHead(out.data(), h);
     if (len) std::memcpy(out.data() + sizeof h, payload, len);
     return out;
+}
+
+std::vector<uint8_t> JQ_CCmdCodec::QueueEntry(const std::vector<uint8_t>& command) {
+    std::vector<uint8_t> out(sizeof(JQ_CMD_QUEUE_HEAD) + command.size(), 0);
+    pub_PutLE32(out.data(), JQ_CMD_QUEUE_MAGIC);
+    pub_PutLE32(out.data() + 4, static_cast<uint32_t>(command.size()));
+    if (!command.empty()) std::memcpy(out.data() + sizeof(JQ_CMD_QUEUE_HEAD), command.data(), command.size());
+    return out;
+}
+
+int JQ_CCmdCodec::TakeQueued(JQ_CCircleBuf& queue, std::vector<uint8_t>& command) {
+    uint8_t head[sizeof(JQ_CMD_QUEUE_HEAD)];
+    if (!queue.Read(head, sizeof head)) return 0;
+    const uint32_t len = pub_GetLE32(head + 4);
+    if (len > static_cast<uint32_t>(queue.GetStock())) return -1;
+    command.resize(len);
+    if (len && !queue.Read(command.data(), static_cast<int>(len))) return -1;
+    return 1;
 }
 
 int JQ_CCmdCodec::Compress(const uint8_t* in, int len, uint8_t* out, int cap) {

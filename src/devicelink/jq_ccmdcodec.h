@@ -8,6 +8,7 @@
 #include "jqp2p_api.h"
 
 struct JQ_DeviceState;
+class JQ_CCircleBuf;
 
 class JQ_CCmdCodec {
 public:
@@ -17,6 +18,12 @@ public:
     static JQ_CMD_HEAD GetHead(const uint8_t* in);
     // head + payload as one command
     static std::vector<uint8_t> Frame(uint16_t cmd, uint16_t fourth, const void* payload, size_t len);
+
+    // A command-queue entry: entry head + command, written to the queue whole.
+    static std::vector<uint8_t> QueueEntry(const std::vector<uint8_t>& command);
+    // The next queued command: 1, 0 when the queue is empty, -1 when fewer
+    // bytes follow than the entry head announced (the pump then ends).
+    static int TakeQueued(JQ_CCircleBuf& queue, std::vector<uint8_t>& command);
 
     // One-shot zlib stream; the bytes produced, or -1 (no stream end, or no room).
     static int Compress(const uint8_t* in, int len, uint8_t* out, int cap);

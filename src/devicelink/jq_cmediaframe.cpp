@@ -2,36 +2,18 @@
 
 #include <cstring>
 
-namespace {
-
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-uint32_t Get32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-
-void Put16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void Put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-} // namespace
+#include "jq_common.h"
 
 JQ_AV_HEAD JQ_CMediaFrame::GetAvHead(const uint8_t* in) {
     JQ_AV_HEAD h;
     std::memset(&h, 0, sizeof h);
-    h.nMagic = Get32(in);
+    h.nMagic = pub_GetLE32(in);
     h.byType = in[4];
     h.byFlag = in[5];
-    h.nMilliSec = Get16(in + 6);
-    h.nSec = Get32(in + 8);
-    h.nDevice = Get32(in + 12);
-    h.nLen = Get32(in + 16);
+    h.nMilliSec = pub_GetLE16(in + 6);
+    h.nSec = pub_GetLE32(in + 8);
+    h.nDevice = pub_GetLE32(in + 12);
+    h.nLen = pub_GetLE32(in + 16);
     h.byReserved1 = in[20];
     h.bySource = in[21];
     std::memcpy(h.byReserved2, in + 22, 2);
@@ -42,13 +24,13 @@ JQ_AV_HEAD JQ_CMediaFrame::GetAvHead(const uint8_t* in) {
 }
 
 void JQ_CMediaFrame::PutAvHead(uint8_t* out, const JQ_AV_HEAD& h) {
-    Put32(out, h.nMagic);
+    pub_PutLE32(out, h.nMagic);
     out[4] = h.byType;
     out[5] = h.byFlag;
-    Put16(out + 6, h.nMilliSec);
-    Put32(out + 8, h.nSec);
-    Put32(out + 12, h.nDevice);
-    Put32(out + 16, h.nLen);
+    pub_PutLE16(out + 6, h.nMilliSec);
+    pub_PutLE32(out + 8, h.nSec);
+    pub_PutLE32(out + 12, h.nDevice);
+    pub_PutLE32(out + 16, h.nLen);
     out[20] = h.byReserved1;
     out[21] = h.bySource;
     std::memcpy(out + 22, h.byReserved2, 2);
@@ -59,25 +41,25 @@ void JQ_CMediaFrame::PutAvHead(uint8_t* out, const JQ_AV_HEAD& h) {
 
 void JQ_CMediaFrame::PutStreamHead(uint8_t* out, const BRQ_STREAM_HEAD& h) {
     std::memset(out, 0, sizeof h);
-    Put32(out, h.nCodec);
+    pub_PutLE32(out, h.nCodec);
     out[4] = h.byFrameType;
     out[5] = h.bySource;
-    Put32(out + 8, h.nLen);
-    Put32(out + 12, h.nTimestamp);
+    pub_PutLE32(out + 8, h.nLen);
+    pub_PutLE32(out + 12, h.nTimestamp);
     std::memcpy(out + 16, h.byDevice, 2);
-    Put32(out + 20, h.nDevice);
+    pub_PutLE32(out + 20, h.nDevice);
 }
 
 BRQ_STREAM_HEAD JQ_CMediaFrame::GetStreamHead(const uint8_t* in) {
     BRQ_STREAM_HEAD h;
     std::memset(&h, 0, sizeof h);
-    h.nCodec = Get32(in);
+    h.nCodec = pub_GetLE32(in);
     h.byFrameType = in[4];
     h.bySource = in[5];
-    h.nLen = Get32(in + 8);
-    h.nTimestamp = Get32(in + 12);
+    h.nLen = pub_GetLE32(in + 8);
+    h.nTimestamp = pub_GetLE32(in + 12);
     std::memcpy(h.byDevice, in + 16, 2);
-    h.nDevice = Get32(in + 20);
+    h.nDevice = pub_GetLE32(in + 20);
     return h;
 }
 
@@ -158,7 +140,7 @@ bool JQ_CMediaFrame::AudioDeliver(const BRQ_STREAM_HEAD& head, bool audioStarted
 
 bool JQ_CMediaFrame::AlarmEvent(const uint8_t* payload, int len, int& eventType) {
     if (!payload || len != 4) return false;
-    eventType = static_cast<int>(Get32(payload));
+    eventType = static_cast<int>(pub_GetLE32(payload));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "jq_ccirclebuf.h"
 #include "jq_ccmdcodec.h"
 #include "jq_crequestbuilder.h"
 #include "jq_devicestate.h"
@@ -155,6 +156,29 @@ TEST(Api, SdkVersion) {
     EXPECT_STREQ(buf, "untouched");
     EXPECT_EQ(JQP2P_GetSDKVersion(buf, sizeof buf), 0x00010219);
     EXPECT_STREQ(buf, "Zorvex SDK, 64Bit, BuildTime:2015-04-16, Maximum concurrent connect number:64");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CmdCodec, QueueEntriesAreWholeOrNothing) {
+    JQ_CCircleBuf queue;
+    queue.Create(64);
+    const std::vector<uint8_t> cmd = JQ_CCmdCodec::Frame(0, 0, "snapshot.cgi?", 13);
+    const std::vector<uint8_t> entry = JQ_CCmdCodec::QueueEntry(cmd);
+    ASSERT_EQ(entry.size(), 16u + 21);
+    EXPECT_EQ(std::vector<uint8_t>(entry.begin(), entry.begin() + 8),
+              (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0x00, 21, 0, 0, 0}));
+    EXPECT_EQ(queue.Write(entry.data(), static_cast<int>(entry.size())), 37);
+    EXPECT_EQ(queue.Write(entry.data(), static_cast<int>(entry.size())), 0) << "no room: refused whole";
+    std::vector<uint8_t> out;
+    EXPECT_EQ(JQ_CCmdCodec::TakeQueued(queue, out), 1);
+    EXPECT_EQ(out, cmd);
+    EXPECT_EQ(JQ_CCmdCodec::TakeQueued(queue, out), 0);
+
+    queue.Write(entry.data(), 30); // a torn entry
+    EXPECT_EQ(JQ_CCmdCodec::TakeQueued(queue, out), -1);
 }
 
 } // namespace

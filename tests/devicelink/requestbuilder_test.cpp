@@ -58,7 +58,7 @@ std::string Sched(const char* prefix, int first, bool allMinusOne) {
 }
 
 std::vector<RequestCase> Cases() {
-    const uint16_t M1 = 0x4D01, M2 = 0x4D02, X3 = 0x5803, L = JQP2P_PRODUCT_L;
+    const uint16_t M1 = 0x4D01, X3 = 0x5803, L = JQP2P_PRODUCT_L;
     std::vector<RequestCase> c;
     const std::string gp = Line("get_params.cgi?ex=1&");
 
