@@ -261,6 +261,20 @@ typedef struct {
     char MyWanIP[16];               /* dotted text, "0.0.0.0" until a server answered */
 } st_Zorvex_NetInfo;
 
+/* Session information that XPT_Check fills (84 bytes; integers in host
+ * order, addresses with port and address in network order). */
+typedef struct {
+    int Skt;
+    struct sockaddr_in RemoteAddr;  /* the peer, or the relay in relay mode */
+    struct sockaddr_in MyLocalAddr;
+    struct sockaddr_in MyWanAddr;
+    unsigned int ConnectTime;       /* seconds since the session became ready */
+    char DID[XPT_DID_TEXT];         /* "%s-%06d-%s", zero-padded */
+    unsigned char bDevice;          /* 0 client, 1 device */
+    unsigned char ConnectionMode;   /* 0 P2P, 1 relay */
+    unsigned char Reserved[2];
+} st_Zorvex_Session;
+
 /* ======================================================================
  * Support: trace and time
  * ====================================================================== */
@@ -676,13 +690,58 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
                          struct sockaddr_in* addr1, struct sockaddr_in* addr2, struct sockaddr_in* addr3);
 
 /* ======================================================================
- * Exported names
+ * Sessions: eight reliable ordered channels (0..7) per session handle 0..63
+ * ====================================================================== */
+
+/* Queues len bytes (1 or more) on the channel: len, or -1, -5 (channel above
+ * 7, null buf, len not above 0, or the channel would hold more than 21845
+ * blocks written and not yet acknowledged), -11, -14, -20, -13, -12. */
+int XPT_Write(int handle, unsigned char channel, char* buf, int len);
+/* Waits up to timeoutMs for *len bytes of the channel, in order; *len gets
+ * the number delivered. 0; -3 the time ran out (bytes may have been
+ * delivered); -1; -5 (channel above 7, null pointer, *len not above 0;
+ * *len untouched); -11, -14, -20, -13, and -12 once the peer closed and
+ * everything buffered was read. */
+int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned int timeoutMs);
+/* Bytes written and not yet acknowledged (bytes still short of a block are
+ * not counted) and bytes received and not yet read; either pointer may be
+ * NULL. 0, or -1, -5, -11, -14, -20, -13, -12. */
+int XPT_Check_Buffer(int handle, unsigned char channel, unsigned int* writeSize, unsigned int* readSize);
+/* 0 with the session's record, or -1, -5 (null info), -11, -14, -20, -13, -12. */
+int XPT_Check(int handle, st_Zorvex_Session* info);
+/* Waits until the written data are acknowledged (or the session ended),
+ * tells the peer, stops the session's threads and frees the slot. 0, or -1,
+ * -11 (handle outside 0..63 or no open session). */
+int XPT_Close(int handle);
+/* As XPT_Close without waiting for the data. 0, or -1, -11. */
+int XPT_ForceClose(int handle);
+
+/* ======================================================================
+ * Exported names: each forwards to the XPT_ function of the same name
+ * (Zorvex_Listen splits the DID itself). Connection set-up, the device
+ * side and the detection calls define the ones they forward to.
  * ====================================================================== */
 
 int Zorvex__CheckValidDID(const char* did);
+int Zorvex_Connect(const char* did, char lanSearch, unsigned short udpPort);
+int Zorvex_ConnectByServer(const char* did, char lanSearch, unsigned short udpPort, char* serverString);
+int Zorvex_Listen(char* did, unsigned int timeoutSec, unsigned short udpPort, char bEnableInternet);
 unsigned Zorvex_GetAPIVersion(void);
+int Zorvex_QueryDID(const char* did, char* answer, int answerSize);
+int Zorvex_Initialize(char* initString);
+int Zorvex_DeInitialize(void);
+int Zorvex_NetworkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort);
+int Zorvex_NetworkDetectByServer(st_Zorvex_NetInfo* info, unsigned short udpPort, char* serverString);
 int Zorvex_Share_Bandwidth(char enable);
 int Zorvex_Listen_Break(void);
+int Zorvex_LoginStatus_Check(char* bLoginStatus);
+int Zorvex_Connect_Break(void);
+int Zorvex_Check(int handle, st_Zorvex_Session* info);
+int Zorvex_Close(int handle);
+int Zorvex_ForceClose(int handle);
+int Zorvex_Write(int handle, unsigned char channel, char* buf, int len);
+int Zorvex_Read(int handle, unsigned char channel, char* buf, int* len, unsigned int timeoutMs);
+int Zorvex_Check_Buffer(int handle, unsigned char channel, unsigned int* writeSize, unsigned int* readSize);
 
 #ifdef __cplusplus
 }

@@ -96,6 +96,13 @@ int XPT__SplitServerNames(const char* text, char names[3][256]);
 // 1000 tries) when port is 0. The socket, or -18 (nothing left open).
 int XPT__OpenBoundUdpSocket(unsigned short port, unsigned short* boundPort);
 
+// Sends a built datagram (len < 0: a maker's failure, returned as is) and
+// traces it with mask 0x4 (and extraMask): "Send <name> to %s:%d\n", or
+// okLead in place of "Send <name> to ", or after a failed send
+// "[Failed!!] Send <name> to %s:%d\n". The send's result.
+int XPT__SendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
+                   const char* okLead = nullptr, unsigned extraMask = 0);
+
 // Scrambling constants, shared with the init-string encoder of the tests.
 extern const unsigned char kXptDecodeTable[54];
 extern const unsigned char kXptDecodeStart;

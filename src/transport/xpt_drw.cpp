@@ -1,0 +1,326 @@
+// The reliable channels of a session: cutting written bytes into blocks, the
+// send cycle with its window, acknowledgements and re-sending, and what each
+// received datagram does. Works on a slot under TheLock and never touches a
+// socket: what is to be sent goes to an outbox.
+#include <cstring>
+
+#include "xpt_session.h"
+#include "xptoutbox.h"
+
+namespace {
+
+// Moves the head of one list to another (keeping index order there).
+void MoveHead(the_SLL* from, the_SLL* to) {
+    if (the_SLL_Element* e = sll_Remove_ByNumber(from, 0)) sll_Put(to, e);
+}
+
+void CloseAbnormal(st_XPT_SessionSlot* s) {
+    s->bClosedByRemote = 1;
+    s->bExit_DRW = 1;
+}
+
+void NoMemory(st_XPT_SessionSlot* s) {
+    s->bClosedNoMemory = 1;
+    s->bExit_DRW = 1;
+}
+
+void OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
+    unsigned char c = 0;
+    unsigned short i = 0;
+    if (XPT_DRW_Read_Header(body, static_cast<int>(size), &c, &i) != XPT_READ_OK) {
+        out->Trace(0x80, "XPT_DRW_Read_Header Error!!\n");
+        return;
+    }
+    if (c >= XPT_CHANNELS) {
+        out->Trace(0x8000, "Abnormal packet received!! Wrong channel number= %d, close session\n", c);
+        CloseAbnormal(s);
+        return;
+    }
+    if (size <= XPT_SIZE_DRW_HEAD) return;  // no data
+    unsigned n = size - XPT_SIZE_DRW_HEAD;
+    // A block larger than a block may be is never acknowledged: the reader's
+    // buffer holds one block.
+    if (n > static_cast<unsigned>(XPT_BLOCK_SIZE)) return;
+    if (s->LL_Recv[c].TotalSize > XPT_RECV_LIST_LIMIT && IndexCompare(i, s->ReadIndex[c]) > 0) return;
+    if (s->AckCount[c] >= XPT_ACK_SLOTS) return;
+    s->AckIndex[c][s->AckCount[c]++] = i;
+    if (s->AckCount[c] > XPT_ACK_AT_ONCE) {
+        out->AddDRWAck(c, s->AckIndex[c], s->AckCount[c]);
+        out->Trace(0x80, "Receive XPT_DRW_MUST_ACK_SIZE MSG_DRW\n");
+        s->AckCount[c] = 0;
+    }
+    if (IndexCompare(i, s->ReadIndex[c]) < 0) return;  // delivered already, acknowledged again
+    the_SLL_Element* e = sll_element_Allocate(i, n);
+    if (!e) {
+        out->Trace(0x80, "LL_Recv Put Failed!!\n");
+        NoMemory(s);
+        return;
+    }
+    std::memcpy(e->DataBuf, body + XPT_SIZE_DRW_HEAD, n);
+    sll_Put(&s->LL_Recv[c], e);  // a duplicate is released there
+    out->Trace(0x4000, "Inset into LL_Recv Channel: %d, Index: %d, Size = %d\n", c, i, int(n));
+}
+
+void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
+    unsigned char c = 0;
+    unsigned short n = 0;
+    // The head first, the body's length against its count after the checks
+    // that close the session.
+    const auto* head = reinterpret_cast<const st_XPT_DRWAckHeader*>(body);
+    if (size < XPT_SIZE_DRW_HEAD || head->Magic != XPT_DRW_MAGIC) {
+        out->Trace(0x80, "XPT_DRWAck_Read_Header Error!!\n");
+        return;
+    }
+    c = head->Channel;
+    n = static_cast<unsigned short>(XPT__Get16(head->Count));
+    if (c >= XPT_CHANNELS) {
+        out->Trace(0x8000, "Abnormal packet received!! Wrong channel number= %d, close session\n", c);
+        CloseAbnormal(s);
+        return;
+    }
+    if (n >= XPT_ACK_SLOTS) {
+        out->Trace(0x8000, "Abnormal packet received!! Wrong NumberOfIndex = %d, close session\n", n);
+        CloseAbnormal(s);
+        return;
+    }
+    if (size < XPT_SIZE_DRW_HEAD + 2u * n) {
+        out->Trace(0x80, "XPT_DRWAck_Read_Header Error!!\n");
+        return;
+    }
+    uint16_t& w = s->SlidWindowSize[c];
+    if (n > (w + XPT_WINDOW_EXTRA) * 0.7) {
+        unsigned grown = static_cast<unsigned>(w * 1.2) + 1;
+        if (grown > XPT_WINDOW_MAX) {
+            w = XPT_WINDOW_MAX;
+        } else {
+            w = static_cast<uint16_t>(grown);
+            out->Trace(0x10000, "Increase SlidWindowSize to %d\n", int(w + XPT_WINDOW_EXTRA));
+        }
+    }
+    the_SLL* sent = &s->LL_Sent[c];
+    the_SLL* toSend = &s->LL_ToSend[c];
+    for (int j = 0; j < n; ++j) {
+        unsigned short k = XPT_DRWAck_Read_Index(body, j);
+        out->Trace(0x2000, "XPT_DRWAck Channel=%d, Index=%d\n", c, k);
+        sll_element_Free(sll_Remove_ByIndex(sent, k));
+        sll_element_Free(sll_Remove_ByIndex(toSend, k));
+        // Everything sent before an acknowledged block and still waiting
+        // counts as lost and goes out again.
+        while (sent->pHead && IndexCompare(static_cast<unsigned short>(sent->pHead->Idx), k) <= 0) {
+            out->Trace(0x80, "Move previous ones to LL_ToSend \n");
+            MoveHead(sent, toSend);
+        }
+    }
+}
+
+// A receive time-out: MSG_ALIVE about once a second of silence, and the end
+// of the session after seven of them went unanswered.
+void TimeOutTick(st_XPT_SessionSlot* s, XptRecvState* st, int r, XptOutbox* out) {
+    if (st->TimeOut % 25 == 0) {
+        out->AddEmpty(MSG_ALIVE);
+        st->Alive++;
+        out->Trace(0x800, "Session AliveCounter = %d , TimeOutCounter=%d\n", st->Alive, st->TimeOut);
+    }
+    if (st->Alive > 6) {
+        out->Trace(0x800, "Session is timeout!!, Due to %s\n", r == XPT_RECV_FAILED ? "socket recv Error" : "time out ");
+        s->bClosedByTimeout = 1;
+        s->bExit_DRW = 1;
+    }
+    st->TimeOut++;
+    st->LastTick = getTickCount();
+}
+
+// Datagrams that prove nothing about the peer (malformed, unknown, or from
+// another sender) must not hold off the time-out: while they keep the
+// receive busy, each 40 ms counts as one time-out.
+void NoProgress(st_XPT_SessionSlot* s, XptRecvState* st, XptOutbox* out) {
+    if (getTickCount() - st->LastTick >= XPT_RECV_WAIT_MS) TimeOutTick(s, st, XPT_RECV_NOTHING, out);
+}
+
+}  // namespace
+
+int XPT__SlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len) {
+    the_SLL_Element* e = sll_element_Allocate(s->WriteIndex[channel], static_cast<unsigned>(len));
+    if (!e) {
+        XPT_DebugTrace(0x100, "XPT_Write_Block() Failed.\n");
+        return -1;
+    }
+    std::memcpy(e->DataBuf, buf, static_cast<size_t>(len));
+    if (sll_Put(&s->LL_Write[channel], e) != 1) return -1;  // refused and released
+    s->WriteIndex[channel]++;
+    return len;
+}
+
+int XPT__SlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len) {
+    unsigned f = s->WriteBufSize[channel];
+    if (static_cast<unsigned>(len) <= XPT_BLOCK_SIZE - f) {
+        std::memcpy(s->WriteBuf[channel] + f, buf, static_cast<size_t>(len));
+        s->WriteBufSize[channel] = static_cast<uint16_t>(f + len);
+        return len;
+    }
+    // Refuse what the block lists could not order, before anything changes.
+    uint64_t total = static_cast<uint64_t>(f) + static_cast<uint64_t>(len);
+    uint64_t blocks = (total + XPT_BLOCK_SIZE - 1) / XPT_BLOCK_SIZE;
+    uint64_t pending =
+        s->LL_Write[channel].ListCount + s->LL_ToSend[channel].ListCount + s->LL_Sent[channel].ListCount;
+    if (pending + blocks > XPT_MAX_PENDING_BLOCKS) return XPT_ERR_INVALID_PARAMETER;
+
+    unsigned first = XPT_BLOCK_SIZE - f;
+    std::memcpy(s->WriteBuf[channel] + f, buf, first);
+    s->WriteBufSize[channel] = 0;
+    bool ok = XPT__SlotWriteBlock(s, channel, s->WriteBuf[channel], XPT_BLOCK_SIZE) > 0;
+    const char* p = buf + first;
+    int rest = len - static_cast<int>(first);
+    while (ok && rest >= XPT_BLOCK_SIZE) {
+        ok = XPT__SlotWriteBlock(s, channel, p, XPT_BLOCK_SIZE) > 0;
+        p += XPT_BLOCK_SIZE;
+        rest -= XPT_BLOCK_SIZE;
+    }
+    if (!ok) {
+        XPT_DebugTrace(0x100, "XPT_Write_Block failed, memory allocate failed\n");
+        NoMemory(s);
+        return XPT_ERR_NO_MEMORY;
+    }
+    std::memcpy(s->WriteBuf[channel], p, static_cast<size_t>(rest));
+    s->WriteBufSize[channel] = static_cast<uint16_t>(rest);
+    return len;
+}
+
+void XPT__SlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, XptOutbox* out) {
+    out->Trace(0x100, "Enter DRW Period send\n");
+    if (counter % 100 == 0) out->AddEmpty(MSG_ALIVE);
+    for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
+        if (s->WriteBufSize[c] > 0) {
+            if (XPT__SlotWriteBlock(s, c, s->WriteBuf[c], s->WriteBufSize[c]) < 0) {
+                out->Trace(0x100, "XPT_Write_Block failed, memory allocate failed\n");
+                NoMemory(s);
+            } else {
+                s->WriteBufSize[c] = 0;
+            }
+        }
+        the_SLL* toSend = &s->LL_ToSend[c];
+        the_SLL* sent = &s->LL_Sent[c];
+        while (toSend->ListCount + sent->ListCount < XPT_ADMIT_LIMIT && s->LL_Write[c].pHead)
+            MoveHead(&s->LL_Write[c], toSend);
+
+        unsigned window = s->SlidWindowSize[c] + XPT_WINDOW_EXTRA;
+        bool haveLast = false;
+        unsigned short last = 0;
+        while (the_SLL_Element* e = toSend->pHead) {
+            unsigned short i = static_cast<unsigned short>(e->Idx);
+            bool inRun = !haveLast || i == static_cast<unsigned short>(last + 1);
+            if (!inRun) {
+                // A gap after a re-sent run: far ahead of the oldest
+                // unacknowledged block means the window was too large.
+                if (sent->pHead) {
+                    unsigned short h = static_cast<unsigned short>(sent->pHead->Idx);
+                    if (IndexCompare(i, h) > 0 && static_cast<unsigned short>(i - h) > window) {
+                        uint16_t& w = s->SlidWindowSize[c];
+                        if (w > 0) w = static_cast<uint16_t>(w * 0.8);
+                        out->Trace(0x10000, "Decrease SlidWindowSize to %d ToSend Head:%d, Sent Head=%d, LastIndex=%d\n",
+                                   int(w + XPT_WINDOW_EXTRA), i, h, last);
+                    }
+                }
+                break;  // one run of consecutive indices per cycle
+            }
+            sll_Remove_ByNumber(toSend, 0);
+            out->AddDRW(static_cast<unsigned char>(c), i, e->DataBuf, static_cast<unsigned short>(e->Size));
+            out->Trace(0x2000, "XPT_DRW_Send Channel=%d, Index=%d\n", int(c), i);
+            sll_Put(sent, e);
+            if (sent->ListCount > window) {
+                out->Trace(0x100, "LL_Sent[%d].ListCount > %d, so stop send\n", int(c), int(XPT_WINDOW_EXTRA));
+                break;
+            }
+            haveLast = true;
+            last = i;
+        }
+        if (s->AckCount[c] > 0) {
+            out->AddDRWAck(static_cast<unsigned char>(c), s->AckIndex[c], s->AckCount[c]);
+            s->AckCount[c] = 0;
+        }
+    }
+    out->Trace(0x100, "Exit DRW Period send\n");
+}
+
+void XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
+                        unsigned size, XptOutbox* out) {
+    switch (r) {
+    case XPT_RECV_OK:
+        break;
+    case XPT_RECV_NOTHING:
+    case XPT_RECV_FAILED:
+        TimeOutTick(s, st, r, out);
+        return;
+    case XPT_RECV_NOT_PEER:
+        out->Trace(0x400, "Drop datagram 0x%02X, size %u: not from the peer\n", type, size);
+        NoProgress(s, st, out);
+        return;
+    case XPT_RECV_BAD_MAGIC:
+        out->Trace(0x80, "XPT_Proto_Recv_ALL() ret =%d ==> header Magic or Version error \n", r);
+        NoProgress(s, st, out);
+        return;
+    case XPT_RECV_BAD_SIZE:
+        out->Trace(0x80,
+                   "XPT_Proto_Recv_ALL() ret =%d ==> Size error, byteRecv !=  sizeof(st_XPT_SessionHeader) + "
+                   "DataSize \n",
+                   r);
+        NoProgress(s, st, out);
+        return;
+    default:
+        out->Trace(0x80, "XPT_Proto_Recv_ALL() ret =%d ==> data buf is too small \n", r);
+        NoProgress(s, st, out);
+        return;
+    }
+    out->Trace(0x400, "Recv datagram 0x%02X, size %u\n", type, size);
+    switch (type) {
+    case MSG_CLOSE:
+        s->bClosedByRemote = 1;
+        s->bExit_DRW = 1;
+        break;
+    case MSG_ALIVE:
+        st->Alive = 0;
+        st->LastTick = getTickCount();
+        out->AddEmpty(MSG_ALIVE_ACK);
+        // The peer is there: the two oldest unacknowledged blocks of each
+        // channel go out again.
+        for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
+            for (int k = 0; k < 2 && s->LL_Sent[c].pHead; ++k) MoveHead(&s->LL_Sent[c], &s->LL_ToSend[c]);
+        }
+        break;
+    case MSG_ALIVE_ACK:
+        st->Alive = 0;
+        st->LastTick = getTickCount();
+        break;
+    case MSG_DRW:
+        st->TimeOut = 0;
+        st->Alive = 0;
+        st->LastTick = getTickCount();
+        OnData(s, body, size, out);
+        break;
+    case MSG_DRW_ACK:
+        st->TimeOut = 0;
+        st->Alive = 0;
+        st->LastTick = getTickCount();
+        OnAck(s, body, size, out);
+        break;
+    default:
+        NoProgress(s, st, out);
+        break;
+    }
+}
+
+int XPT__SlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want) {
+    the_SLL* recv = &s->LL_Recv[channel];
+    if (!recv->pHead || recv->pHead->Idx != s->ReadIndex[channel]) return 0;
+    the_SLL_Element* e = sll_Remove_ByNumber(recv, 0);
+    s->ReadIndex[channel]++;
+    // Blocks above the buffer's size are never stored.
+    unsigned size = e->Size <= static_cast<unsigned>(XPT_BLOCK_SIZE) ? e->Size : XPT_BLOCK_SIZE;
+    std::memcpy(s->ReadBuf[channel], e->DataBuf, size);
+    s->ReadBufSize[channel] = static_cast<uint16_t>(size);
+    sll_element_Free(e);
+    int n = want < static_cast<int>(size) ? want : static_cast<int>(size);
+    std::memcpy(dst, s->ReadBuf[channel], static_cast<size_t>(n));
+    s->ReadBufPos[channel] = static_cast<uint16_t>(n);
+    return n;
+}

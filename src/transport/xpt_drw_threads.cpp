@@ -1,0 +1,105 @@
+// The two data threads of a session. Each takes TheLock for one step of the
+// channel logic, then sends what that step produced and writes its trace
+// lines after releasing it.
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include "xpt_session.h"
+#include "xptoutbox.h"
+
+namespace {
+
+constexpr unsigned kRecvBodySize = 1600;
+
+int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
+void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
+
+// The socket and the peer's address; both stay as they are while the data
+// threads run.
+void Endpoint(st_XPT_SessionSlot* s, int* skt, sockaddr_in* peer) {
+    std::lock_guard<std::mutex> g(TheLock);
+    *skt = s->Skt;
+    *peer = s->RemoteAddr;
+}
+
+}  // namespace
+
+void* XPT_thread_recv_DRW(void* arg) {
+    st_XPT_SessionSlot* s = XPT__Slot(HandleOf(arg));
+    XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Running.\n");
+    int skt;
+    sockaddr_in peer;
+    Endpoint(s, &skt, &peer);
+    XptRecvState st{0, 0, getTickCount()};
+    XptOutbox out;
+    char body[kRecvBodySize];
+    while (!s->bExit_DRW) {
+        sockaddr_in from{};
+        unsigned char type = 0;
+        unsigned short size = 0;
+        int r = XPT_Proto_Recv_ALL(skt, &from, XPT_RECV_WAIT_MS, &type, &size, body, kRecvBodySize);
+        // Only the peer (or the relay that carries it) speaks in a session.
+        if (r != XPT_RECV_NOTHING && r != XPT_RECV_FAILED && AddrIsTheSame(&from, &peer) != 0) r = XPT_RECV_NOT_PEER;
+        {
+            std::lock_guard<std::mutex> g(TheLock);
+            XPT__SlotOnReceive(s, &st, r, type, body, size, &out);
+        }
+        out.Flush(skt, &peer);
+    }
+    XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Exit.\n");
+    return nullptr;
+}
+
+void* XPT_thread_send_DRW(void* arg) {
+    st_XPT_SessionSlot* s = XPT__Slot(HandleOf(arg));
+    XPT_DebugTrace(0x100, "XPT_thread_send_DRW Running.\n");
+    int skt;
+    sockaddr_in peer;
+    Endpoint(s, &skt, &peer);
+    XptOutbox out;
+    uint16_t counter = 0;
+    // A fixed 10 ms beat: the cycle's own work does not stretch the period.
+    const auto period = std::chrono::milliseconds(10);
+    auto next = std::chrono::steady_clock::now();
+    while (!s->bExit_DRW) {
+        next += period;
+        auto now = std::chrono::steady_clock::now();
+        if (next < now) next = now;  // fell behind: no burst of catch-up cycles
+        std::this_thread::sleep_until(next);
+        {
+            std::lock_guard<std::mutex> g(TheLock);
+            XPT__SlotSendCycle(s, counter++, &out);
+        }
+        out.Flush(skt, &peer);
+    }
+    XPT_DebugTrace(0x100, "XPT_thread_send_DRW Exit.\n");
+    return nullptr;
+}
+
+int XPT__StartSessionThreads(int handle) {
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    if (!s) return XPT_ERR_INVALID_SESSION;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        s->bExit_DRW = 0;
+        XPT__SlotResetLists(s);
+    }
+    // Created under the lock, so a close never finds a thread without its
+    // handle; the threads' first step waits for the lock.
+    pthread_t recvThread = 0;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        if (pthread_create(&s->hthread_recv_DRW, nullptr, XPT_thread_recv_DRW, ArgOf(handle)) != 0) {
+            s->hthread_recv_DRW = 0;
+            return XPT_ERR_THREAD_CREATE_FAILED;
+        }
+        if (pthread_create(&s->hthread_send_DRW, nullptr, XPT_thread_send_DRW, ArgOf(handle)) == 0) return 0;
+        s->hthread_send_DRW = 0;
+        s->bExit_DRW = 1;
+        recvThread = s->hthread_recv_DRW;
+        s->hthread_recv_DRW = 0;
+    }
+    pthread_join(recvThread, nullptr);
+    return XPT_ERR_THREAD_CREATE_FAILED;
+}

@@ -1,0 +1,362 @@
+// The session table and the session interface: write, read, buffer state,
+// session information and close, with their exported names.
+#include "xpt_session.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+
+#include "xptoutbox.h"
+
+st_XPT_SessionSlot gSession[XPT_MAX_SESSION];
+int gLastHandle;
+
+static_assert(sizeof(st_Zorvex_Session) == 84, "session record");
+static_assert(offsetof(st_Zorvex_Session, RemoteAddr) == 4 && offsetof(st_Zorvex_Session, MyLocalAddr) == 20 &&
+                  offsetof(st_Zorvex_Session, MyWanAddr) == 36 && offsetof(st_Zorvex_Session, ConnectTime) == 52 &&
+                  offsetof(st_Zorvex_Session, DID) == 56 && offsetof(st_Zorvex_Session, bDevice) == 80 &&
+                  offsetof(st_Zorvex_Session, ConnectionMode) == 81,
+              "session record");
+static_assert(sizeof(struct sockaddr_in) == 16, "IPv4 socket address");
+static_assert(sizeof(XptShared<uint8_t>) == 1 && sizeof(XptShared<int>) == sizeof(int), "shared fields");
+
+namespace {
+
+// One close at a time per slot, so two closers never join the same threads
+// or close the same socket.
+std::mutex gCloseLock[XPT_MAX_SESSION];
+
+// Under TheLock: the open slot of a handle, or nullptr.
+st_XPT_SessionSlot* OpenSlot(int handle) {
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    return (s && s->Skt.load() >= 0) ? s : nullptr;
+}
+
+// The closing flags' result for the calls that report them plainly.
+int ClosedCode(const st_XPT_SessionSlot* s) { return XPT__SlotClosedCode(s); }
+
+bool ReadBufTaken(const st_XPT_SessionSlot* s, unsigned c) { return s->ReadBufPos[c] >= s->ReadBufSize[c]; }
+
+// The peer closed or went silent and nothing is left to read.
+bool Drained(const st_XPT_SessionSlot* s, unsigned c) {
+    return s->LL_Recv[c].pHead == nullptr && ReadBufTaken(s, c);
+}
+
+unsigned ElapsedSeconds(std::chrono::steady_clock::time_point since) {
+    return static_cast<unsigned>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since).count());
+}
+
+}  // namespace
+
+// ---- table ------------------------------------------------------------------------
+
+st_XPT_SessionSlot* XPT__Slot(int handle) {
+    if (handle < 0 || handle >= XPT_MAX_SESSION) return nullptr;
+    return &gSession[handle];
+}
+
+void XPT__SlotResetLists(st_XPT_SessionSlot* s) {
+    for (int c = 0; c < XPT_CHANNELS; ++c) {
+        the_SLL* lists[4] = {&s->LL_Write[c], &s->LL_ToSend[c], &s->LL_Sent[c], &s->LL_Recv[c]};
+        for (the_SLL* l : lists) {
+            sll_DeInit(l);
+            sll_Init(l, XPT_INDEX_MODULUS);
+        }
+    }
+}
+
+void XPT__ClearSlot(st_XPT_SessionSlot* s) {
+    for (int c = 0; c < XPT_CHANNELS; ++c) {
+        sll_DeInit(&s->LL_Write[c]);
+        sll_DeInit(&s->LL_ToSend[c]);
+        sll_DeInit(&s->LL_Sent[c]);
+        sll_DeInit(&s->LL_Recv[c]);
+    }
+    std::memset(static_cast<void*>(s), 0, sizeof *s);
+    s->P2PReqResult = 1;
+    s->LoginResult = 1;
+    XPT__SlotResetLists(s);
+}
+
+void XPT__InitSessionTable() {
+    std::lock_guard<std::mutex> g(TheLock);
+    for (auto& s : gSession) {
+        XPT__ClearSlot(&s);
+        s.Skt = -1;
+    }
+}
+
+void XPT__ReleaseSlot(int handle) {
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    if (!s) return;
+    std::lock_guard<std::mutex> g(TheLock);
+    XPT__ClearSlot(s);
+    s->Skt = -1;
+}
+
+int XPT__ReserveSlot() {
+    std::lock_guard<std::mutex> g(TheLock);
+    for (int i = 0; i < XPT_MAX_SESSION; ++i) {
+        int h = (gLastHandle + i + 1) % XPT_MAX_SESSION;
+        if (gSession[h].Skt.load() != -1) continue;
+        XPT__ClearSlot(&gSession[h]);
+        gSession[h].Skt = -2;
+        gLastHandle = h;
+        return h;
+    }
+    return XPT_ERR_MAX_SESSION;
+}
+
+int XPT__SlotClosedCode(const st_XPT_SessionSlot* s) {
+    if (s->bClosedByCall) return XPT_ERR_SESSION_CLOSED_CALLED;
+    if (s->bClosedNoMemory) return XPT_ERR_NO_MEMORY;
+    if (s->bClosedByTimeout) return XPT_ERR_SESSION_CLOSED_TIMEOUT;
+    if (s->bClosedByRemote) return XPT_ERR_SESSION_CLOSED_REMOTE;
+    return 0;
+}
+
+void XPT___Dump_Session_Info(int handle) {
+    if (!XPT__TraceOn(0x20)) return;
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    if (!s) return;
+    st_XPT_SessionSlot copy;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        std::memcpy(static_cast<void*>(&copy), s, sizeof copy);
+    }
+    auto addr = [](const char* label, const sockaddr_in& a) {
+        char ip[16];
+        XPT_DebugTrace(0x20, " %s: %s:%d\n", label, XPT__AddrText(&a, ip), ntohs(a.sin_port));
+    };
+    XPT_DebugTrace(0x20, "-------- Dummp Session Handle: %d --------\n", handle);
+    XPT_DebugTrace(0x20, " Skt = %d\n", copy.Skt.v);
+    addr("RemoteAddr", copy.RemoteAddr);
+    addr("MyLocalAddr", copy.MyLocalAddr);
+    addr("MyWanAddr", copy.MyWanAddr);
+    XPT_DebugTrace(0x20, " ConnectTime: %d sec before\n",
+                   int(static_cast<uint32_t>(XPT__Now()) - copy.ConnectTime.v));
+    XPT_DebugTrace(0x20, " DID: %.*s\n", int(sizeof copy.DID), copy.DID);
+    XPT_DebugTrace(0x20, " I am Client or Device: %s\n", copy.bDevice ? "Device" : "Client");
+    XPT_DebugTrace(0x20, " Connection Mode: %s\n", copy.ConnectionMode.v == 0 ? "P2P" : "Relay");
+    XPT_DebugTrace(0x20, " bExit_recv_proto %d\n", copy.bExit_recv_proto.v);
+    XPT_DebugTrace(0x20, " bSessionReady %d\n", copy.bSessionReady.v);
+    XPT_DebugTrace(0x20, " hthread_recv_proto %d\n", copy.hthread_recv_proto ? 1 : 0);
+    XPT_DebugTrace(0x20, " hthread_recv_LanSearch %d\n", copy.hthread_recv_LanSearch ? 1 : 0);
+    addr("P2PAddr", copy.P2PAddr);
+    addr("RLYAddr", copy.RLYAddr);
+    XPT_DebugTrace(0x20, " P2PReqResult :%d, LoginResult :%d, RLYReqResult = %d\n", copy.P2PReqResult.v,
+                   copy.LoginResult.v, copy.RLYReqResult.v);
+    XPT_DebugTrace(0x20, "-----End of Dummp Session Handle: %d -----\n", handle);
+}
+
+// ---- session interface --------------------------------------------------------------
+
+int XPT_Write_Block(int handle, unsigned char channel, char* buf, int len) {
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    if (!s || channel >= XPT_CHANNELS || !buf || len <= 0 || len > XPT_BLOCK_SIZE) return -1;
+    return XPT__SlotWriteBlock(s, channel, buf, len);
+}
+
+int XPT_Write(int handle, unsigned char channel, char* buf, int len) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (channel >= XPT_CHANNELS || !buf || len <= 0) return XPT_ERR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> g(TheLock);
+    st_XPT_SessionSlot* s = OpenSlot(handle);
+    if (!s) return XPT_ERR_INVALID_SESSION;
+    if (int code = ClosedCode(s)) return code;
+    return XPT__SlotWrite(s, channel, buf, len);
+}
+
+int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned int timeoutMs) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (channel >= XPT_CHANNELS || !buf || !len || *len <= 0) return XPT_ERR_INVALID_PARAMETER;
+    const int want = *len;
+    int got = 0;
+    unsigned t = timeoutMs;
+    st_XPT_SessionSlot* s = nullptr;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        s = OpenSlot(handle);
+        int code = s ? 0 : XPT_ERR_INVALID_SESSION;
+        if (!code && s->bClosedByCall) code = XPT_ERR_SESSION_CLOSED_CALLED;
+        if (!code && s->bClosedNoMemory) code = XPT_ERR_NO_MEMORY;
+        if (!code && s->bClosedByTimeout) code = XPT_ERR_SESSION_CLOSED_TIMEOUT;
+        if (!code && s->bClosedByRemote && Drained(s, channel)) code = XPT_ERR_SESSION_CLOSED_REMOTE;
+        if (code) {
+            *len = 0;
+            return code;
+        }
+        // What the block in ReadBuf still holds.
+        int avail = s->ReadBufSize[channel] - s->ReadBufPos[channel];
+        int n = avail < want ? avail : want;
+        if (n > 0) std::memcpy(buf, s->ReadBuf[channel] + s->ReadBufPos[channel], static_cast<size_t>(n));
+        s->ReadBufPos[channel] = static_cast<uint16_t>(s->ReadBufPos[channel] + n);
+        got = n;
+    }
+    if (got < want && t < 10) t = 10;
+
+    const auto start = std::chrono::steady_clock::now();
+    bool byCall = false, noMemory = false, byTimeout = false, byRemote = false;
+    while (t >= 10 && got < want) {
+        bool drained = false, nextWaiting = false, recvEmpty = false;
+        {
+            std::lock_guard<std::mutex> g(TheLock);
+            got += XPT__SlotTakeBlock(s, channel, buf + got, want - got);
+            byCall = s->bClosedByCall;
+            noMemory = s->bClosedNoMemory;
+            byTimeout = s->bClosedByTimeout;
+            byRemote = s->bClosedByRemote;
+            drained = Drained(s, channel);
+            const the_SLL* recv = &s->LL_Recv[channel];
+            recvEmpty = recv->pHead == nullptr;
+            nextWaiting = recv->pHead && recv->pHead->Idx == s->ReadIndex[channel];
+        }
+        if (byCall || noMemory) break;
+        if ((byTimeout || byRemote) && drained) break;
+        // Sleep only while bytes are still wanted and the next block is not
+        // there yet.
+        if (got < want && !nextWaiting) {
+            XPT_DebugTrace(0x80,
+                           recvEmpty ? "Waiting for Data come in. A. Data read=%d, Total to read=%d, timeout=%d\n"
+                                     : "Waiting for Data come in. B. Data read=%d, Total to read=%d, timeout=%d\n",
+                           got, want, int(t));
+            mSecSleep(10);
+            t -= 10;
+        }
+        if (ElapsedSeconds(start) > timeoutMs / 1000 + 1) {
+            XPT_DebugTrace(0x80, "Trouble!! sleep time is too long\n");
+            t = 0;
+        }
+    }
+    *len = got;
+    if (t < 10) return XPT_ERR_TIMEOUT;
+    std::lock_guard<std::mutex> g(TheLock);
+    if (s->bClosedByTimeout && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_TIMEOUT;
+    if (s->bClosedByRemote && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_REMOTE;
+    if (s->bClosedByCall) return XPT_ERR_SESSION_CLOSED_CALLED;
+    if (s->bClosedNoMemory) return XPT_ERR_NO_MEMORY;
+    return 0;
+}
+
+int XPT_Check_Buffer(int handle, unsigned char channel, unsigned int* writeSize, unsigned int* readSize) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (channel >= XPT_CHANNELS) return XPT_ERR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> g(TheLock);
+    st_XPT_SessionSlot* s = OpenSlot(handle);
+    if (!s) return XPT_ERR_INVALID_SESSION;
+    if (int code = ClosedCode(s)) return code;
+    if (writeSize)
+        *writeSize = s->LL_Write[channel].TotalSize + s->LL_ToSend[channel].TotalSize + s->LL_Sent[channel].TotalSize;
+    if (readSize) *readSize = s->LL_Recv[channel].TotalSize + s->ReadBufSize[channel] - s->ReadBufPos[channel];
+    return 0;
+}
+
+int XPT_Check(int handle, st_Zorvex_Session* info) {
+    XPT_DebugTrace(0x1, "XPT_Check() Enter.\n");
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (!info) return XPT_ERR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> g(TheLock);
+    st_XPT_SessionSlot* s = OpenSlot(handle);
+    if (!s) return XPT_ERR_INVALID_SESSION;
+    if (int code = ClosedCode(s)) return code;
+    std::memset(info, 0, sizeof *info);
+    info->Skt = s->Skt;
+    info->RemoteAddr = s->RemoteAddr;
+    info->MyLocalAddr = s->MyLocalAddr;
+    info->MyWanAddr = s->MyWanAddr;
+    std::memcpy(info->DID, s->DID, sizeof info->DID);
+    info->bDevice = s->bDevice;
+    info->ConnectionMode = s->ConnectionMode;
+    info->ConnectTime = static_cast<uint32_t>(XPT__Now()) - s->ConnectTime;
+    return 0;
+}
+
+int XPT_Close(int handle) {
+    XPT_DebugTrace(0x1, "XPT_Close() Enter.\n");
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    if (!s) return XPT_ERR_INVALID_SESSION;
+    std::lock_guard<std::mutex> closing(gCloseLock[handle]);
+    int skt;
+    sockaddr_in peer;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        if (s->Skt.load() < 0) return XPT_ERR_INVALID_SESSION;
+        s->bClosedByCall = 1;
+        skt = s->Skt;
+        peer = s->RemoteAddr;
+    }
+
+    XPT_DebugTrace(0x1, "Wait for writen data to be sent ...\n");
+    for (int c = 0; c < XPT_CHANNELS; ++c) {
+        for (;;) {
+            bool done;
+            {
+                std::lock_guard<std::mutex> g(TheLock);
+                if (s->bExit_DRW) break;
+                done = s->WriteBufSize[c] == 0 && !s->LL_Write[c].pHead && !s->LL_ToSend[c].pHead &&
+                       !s->LL_Sent[c].pHead;
+            }
+            if (done) break;
+            mSecSleep(10);
+        }
+    }
+
+    XPT_Proto_Send_Close(skt, &peer);
+    pthread_t recvThread, sendThread;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        s->bExit_DRW = 1;
+        recvThread = s->hthread_recv_DRW;
+        sendThread = s->hthread_send_DRW;
+        s->hthread_recv_DRW = 0;
+        s->hthread_send_DRW = 0;
+    }
+    XPT_DebugTrace(0x1, "Wait for Send/Recv thread to  exit...\n");
+    if (recvThread) pthread_join(recvThread, nullptr);
+    if (sendThread) pthread_join(sendThread, nullptr);
+
+    XPT_DebugTrace(0x1, "Clear data buffers...\n");
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        XPT__SlotResetLists(s);
+        close(skt);
+        s->Skt = -1;
+    }
+    XPT_DebugTrace(0x1, "XPT_Close() Exit.\n");
+    return 0;
+}
+
+int XPT_ForceClose(int handle) {
+    XPT_DebugTrace(0x1, "XPT_ForceClose() Enter.\n");
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    if (!s) return XPT_ERR_INVALID_SESSION;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        if (s->Skt.load() < 0) return XPT_ERR_INVALID_SESSION;
+        s->bClosedByCall = 1;
+        s->bExit_DRW = 1;
+    }
+    XPT_DebugTrace(0x1, "Call XPT_Close()\n");
+    XPT_Close(handle);
+    return 0;
+}
+
+// ---- exported names --------------------------------------------------------------------
+
+int Zorvex_Check(int handle, st_Zorvex_Session* info) { return XPT_Check(handle, info); }
+int Zorvex_Close(int handle) { return XPT_Close(handle); }
+int Zorvex_ForceClose(int handle) { return XPT_ForceClose(handle); }
+int Zorvex_Write(int handle, unsigned char channel, char* buf, int len) {
+    return XPT_Write(handle, channel, buf, len);
+}
+int Zorvex_Read(int handle, unsigned char channel, char* buf, int* len, unsigned int timeoutMs) {
+    return XPT_Read(handle, channel, buf, len, timeoutMs);
+}
+int Zorvex_Check_Buffer(int handle, unsigned char channel, unsigned int* writeSize, unsigned int* readSize) {
+    return XPT_Check_Buffer(handle, channel, writeSize, readSize);
+}

@@ -1,0 +1,164 @@
+// The session table: 64 slots, each one peer-to-peer session with eight
+// reliable ordered byte channels, and the hooks connection set-up uses.
+// Internal to the transport (tests and fixtures may include it).
+#pragma once
+
+#include <pthread.h>
+
+#include <cstdint>
+
+#include "xpt_internal.h"
+
+constexpr int XPT_MAX_SESSION = 64;
+constexpr int XPT_CHANNELS = 8;
+constexpr int XPT_BLOCK_SIZE = 1024;           // payload bytes per block at most
+constexpr int XPT_ACK_SLOTS = 82;              // pending acknowledgements per channel
+constexpr int XPT_ACK_AT_ONCE = 78;            // above this many, acknowledge at once
+constexpr unsigned XPT_ADMIT_LIMIT = 256;      // blocks in ToSend + Sent of a channel
+constexpr unsigned XPT_WINDOW_EXTRA = 10;      // unacknowledged blocks = window + 10
+constexpr unsigned XPT_WINDOW_MAX = 100;
+constexpr unsigned XPT_RECV_LIST_LIMIT = 131072; // bytes waiting for the reader
+constexpr unsigned XPT_INDEX_MODULUS = 0x10000;
+// Blocks a channel may hold written and not yet acknowledged: the block
+// lists keep their indices within a third of the index space.
+constexpr unsigned XPT_MAX_PENDING_BLOCKS = XPT_INDEX_MODULUS / 3;
+
+// A value one thread writes while another reads it without the lock (loop
+// flags, results the connect loop polls, the socket a check reads). Plain
+// bytes underneath, so a slot is still cleared with memset.
+template <typename T>
+struct XptShared {
+    T v;
+    T load() const { return __atomic_load_n(&v, __ATOMIC_ACQUIRE); }
+    void store(T x) { __atomic_store_n(&v, x, __ATOMIC_RELEASE); }
+    operator T() const { return load(); }
+    XptShared& operator=(T x) {
+        store(x);
+        return *this;
+    }
+};
+
+// One session slot. All zero when cleared, except P2PReqResult and
+// LoginResult (1). Skt: -1 free, -2 reserved by a connect.
+struct st_XPT_SessionSlot {
+    XptShared<int> Skt;
+    struct sockaddr_in RemoteAddr;   // the peer, or the relay in relay mode
+    struct sockaddr_in MyLocalAddr;  // own LAN address and bound port
+    struct sockaddr_in MyWanAddr;    // own public address as a server saw it
+    XptShared<uint32_t> ConnectTime; // seconds since the epoch, when ready
+    char DID[XPT_DID_TEXT];          // "%s-%06d-%s"
+    uint8_t bDevice;                 // 0 client, 1 device
+    XptShared<uint8_t> ConnectionMode; // 0 P2P, 1 relay
+    XptShared<uint8_t> bExit_recv_proto;
+    XptShared<uint8_t> bExit_DRW;
+    XptShared<uint8_t> bSessionReady;
+    XptShared<uint8_t> bClosedByTimeout;
+    XptShared<uint8_t> bClosedByRemote;
+    XptShared<uint8_t> bClosedByCall;
+    XptShared<uint8_t> bClosedNoMemory;
+    pthread_t hthread_recv_proto;      // 0: none
+    pthread_t hthread_recv_LanSearch;
+    pthread_t hthread_recv_DRW;
+    pthread_t hthread_send_DRW;
+    struct sockaddr_in P2PAddr;      // the server that answered the relay list request
+    struct sockaddr_in RLYAddr;      // the relay chosen, with the granted port
+    XptShared<int8_t> P2PReqResult;  // 1 no answer yet, 0, -1, -2, -3
+    XptShared<int8_t> LoginResult;   // device login result, 1 when cleared
+    XptShared<uint8_t> RLYReqResult; // 251..255 during the relay phase, 1 ready
+    char Prefix[XPT_DID_FIELD];
+    char CheckCode[XPT_DID_FIELD];
+    int SerialNumber;
+    uint32_t RelayMagicWord;
+    // Per channel (all under TheLock):
+    the_SLL LL_Write[XPT_CHANNELS];   // cut from written bytes, not yet admitted
+    the_SLL LL_ToSend[XPT_CHANNELS];  // admitted, waiting to go out (first time or again)
+    the_SLL LL_Sent[XPT_CHANNELS];    // sent, not yet acknowledged
+    the_SLL LL_Recv[XPT_CHANNELS];    // received, not yet read
+    uint16_t WriteIndex[XPT_CHANNELS];
+    uint16_t ReadIndex[XPT_CHANNELS];
+    char WriteBuf[XPT_CHANNELS][XPT_BLOCK_SIZE];
+    char ReadBuf[XPT_CHANNELS][XPT_BLOCK_SIZE];
+    uint16_t WriteBufSize[XPT_CHANNELS];
+    uint16_t ReadBufPos[XPT_CHANNELS];
+    uint16_t ReadBufSize[XPT_CHANNELS];
+    uint16_t AckIndex[XPT_CHANNELS][XPT_ACK_SLOTS];
+    uint16_t AckCount[XPT_CHANNELS];
+    uint16_t SlidWindowSize[XPT_CHANNELS];
+};
+
+// The session table; the index is the session handle. Guarded by TheLock.
+extern st_XPT_SessionSlot gSession[XPT_MAX_SESSION];
+// The handle the last reservation took; the next search starts behind it.
+extern int gLastHandle;
+
+// ---- table -----------------------------------------------------------------------
+
+// Every slot cleared and free (initialisation).
+void XPT__InitSessionTable();
+// Clears one slot: every field zero, P2PReqResult and LoginResult 1, the
+// block lists empty (held blocks are released). The caller holds TheLock or
+// owns the slot.
+void XPT__ClearSlot(st_XPT_SessionSlot* s);
+// Under TheLock: clears the slot and marks it free.
+void XPT__ReleaseSlot(int handle);
+// Under TheLock: takes the first free slot behind gLastHandle (round robin),
+// clears it and marks it reserved (Skt -2). The handle, or -17.
+int XPT__ReserveSlot();
+// The slot of a handle, or nullptr outside 0..63.
+st_XPT_SessionSlot* XPT__Slot(int handle);
+
+// The session becomes ready for data (end of a successful connect or
+// listen): under TheLock clears bExit_DRW and the closing flags, empties and
+// initialises the block lists, then starts the data receive and send threads.
+// 0, or -22 when a thread cannot be started (both stopped again; the slot and
+// its socket stay for the caller to release).
+int XPT__StartSessionThreads(int handle);
+
+// Traces the session's fields (mask 0x20).
+void XPT___Dump_Session_Info(int handle);
+
+// ---- data path (caller holds TheLock) -------------------------------------------
+
+class XptOutbox;
+
+// Appends one block of len bytes with the channel's next index to LL_Write:
+// len, or -1 when it cannot be allocated.
+int XPT_Write_Block(int handle, unsigned char channel, char* buf, int len);
+int XPT__SlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len);
+// Queues len bytes (len >= 1) on the channel: len; -20 when a block cannot be
+// allocated (the session is then closed); -5 when the channel would hold more
+// than XPT_MAX_PENDING_BLOCKS blocks (nothing queued).
+int XPT__SlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len);
+// One 10 ms cycle of the send thread; counter is the cycle number before it
+// is increased. Datagrams and trace lines go to out.
+void XPT__SlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, XptOutbox* out);
+
+// How long the data receive thread waits for one datagram.
+constexpr unsigned XPT_RECV_WAIT_MS = 40;
+// The receive result the data receive thread passes for a datagram that
+// came from another address than the peer's.
+constexpr int XPT_RECV_NOT_PEER = -100;
+
+// The receive thread's own counters.
+struct XptRecvState {
+    uint16_t TimeOut;   // receive time-outs since the last data datagram
+    uint16_t Alive;     // MSG_ALIVE sent without an answer
+    unsigned LastTick;  // getTickCount of the last time-out or sign of the peer
+};
+// One receive result of the data receive thread: r is XPT_Proto_Recv_ALL's
+// result; for 0, type, body and size describe a datagram from the peer.
+void XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
+                        unsigned size, XptOutbox* out);
+// Reader step: when the head of LL_Recv is the next block, moves it into
+// ReadBuf and copies up to want bytes to dst; the bytes copied, 0 when the
+// next block is not there.
+int XPT__SlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want);
+// Releases every block of every channel and re-initialises the lists.
+void XPT__SlotResetLists(st_XPT_SessionSlot* s);
+// The closing result of a slot's flags in the order -14, -20, -13, -12, or 0.
+int XPT__SlotClosedCode(const st_XPT_SessionSlot* s);
+
+// ---- data threads -----------------------------------------------------------------
+
+void* XPT_thread_recv_DRW(void* handle);
+void* XPT_thread_send_DRW(void* handle);

@@ -1,0 +1,47 @@
+// Datagrams and trace lines a session produces while TheLock is held; they
+// are sent and written after the lock is released, in the order they were
+// made. Kept by each data thread and reused cycle after cycle.
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cstdint>
+#include <vector>
+
+class XptOutbox {
+public:
+    // The datagrams: copied in now, so the blocks they came from may be
+    // acknowledged and freed before the send.
+    void AddDRW(unsigned char channel, unsigned short index, const char* data, unsigned short len);
+    void AddDRWAck(unsigned char channel, const uint16_t* indices, unsigned short count);
+    // MSG_ALIVE, MSG_ALIVE_ACK, MSG_CLOSE.
+    void AddEmpty(unsigned char type);
+    // A trace line; formatted only when the mask passes the trace level.
+    void Trace(unsigned mask, const char* fmt, ...)
+#ifdef __GNUC__
+        __attribute__((format(printf, 3, 4)))
+#endif
+        ;
+
+    // Sends every datagram to dst over skt and writes the trace lines, then
+    // empties the outbox. Call without TheLock.
+    void Flush(int skt, const struct sockaddr_in* dst);
+
+    bool Empty() const { return items_.empty(); }
+    // What is queued, for tests: the datagrams as whole byte strings.
+    std::vector<std::vector<char>> Datagrams() const;
+    void Clear();
+
+private:
+    struct Item {
+        unsigned mask;   // 0: a datagram; else a trace line of that mask
+        size_t offset;   // into bytes_
+        size_t len;
+    };
+    char* Reserve(size_t n);
+    void Commit(unsigned mask, size_t offset, size_t len);
+
+    std::vector<char> bytes_;
+    size_t used_ = 0;
+    std::vector<Item> items_;
+};
