@@ -1,0 +1,50 @@
+// One H.264 decoding stream on libavcodec, plus the RGB565 tables of that path.
+#pragma once
+
+#include <cstdint>
+
+struct AVCodecContext;
+struct AVCodec;
+struct AVFrame;
+struct AVPacket;
+struct AVBufferRef;
+
+class CH264Decoder {
+public:
+    CH264Decoder();
+    ~CH264Decoder();
+    CH264Decoder(const CH264Decoder&) = delete;
+    CH264Decoder& operator=(const CH264Decoder&) = delete;
+
+    // One access unit in; 1 when a picture came out (kept until the next call), else -3.
+    int DecoderFrame(const uint8_t* data, int len);
+    // Copies the last picture as packed I420: 1, or -1 when outSize is too small.
+    int GetYUVBuffer(uint8_t* out, unsigned* outSize, int* width, int* height);
+    // The last picture as RGB565: 1, or -1 when outSize is too small.
+    int GetRGB565(uint8_t* out, unsigned long* outSize, int* width, int* height);
+    // Packed I420 to RGB565 over this object's tables.
+    void YUV4202RGB565(const uint8_t* yuv, uint8_t* out, int width, int height);
+
+private:
+    void CreateYUVTab_16();
+    void DeleteYUVTab();
+    void DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8_t* v, int yStride,
+                       int cStride, uint8_t* out, int width, int height);
+
+    AVCodecContext* m_context = nullptr;
+    const AVCodec* m_codec = nullptr;
+    AVFrame* m_frame = nullptr;
+    int32_t* m_colortab = nullptr;  // four chroma tables of 256
+    int32_t* m_u_b_tab = nullptr;
+    int32_t* m_u_g_tab = nullptr;
+    int32_t* m_v_g_tab = nullptr;
+    int32_t* m_v_r_tab = nullptr;
+    int32_t* m_rgb_2_pix = nullptr;  // three packing tables of 768, indexed -256..511
+    int32_t* m_r_2_pix = nullptr;
+    int32_t* m_g_2_pix = nullptr;
+    int32_t* m_b_2_pix = nullptr;
+    // Padded copy of the input (libavcodec reads a little past the end of a packet);
+    // reused while nobody else holds a reference to it.
+    AVPacket* m_packet = nullptr;
+    AVBufferRef* m_input = nullptr;
+};
