@@ -1,0 +1,144 @@
+// Decoding frames per second of JQVideo_Decode2YUV against `ffmpeg -threads 1 -f null`,
+// and I420 to RGB24 time per frame against swscale, on the 720p and 1080p test clips.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+#include "h264split.h"
+#include "jqvideo.h"
+#include "mediafixtures.h"
+#include "yuv420torgb24.h"
+
+using jqtest::Bytes;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const int kRounds = 10;   // times each clip is decoded per run
+const int kRuns = 3;      // best of
+const int kConversions = 200;
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// Frames per second of our decoder over kRounds passes of the clip.
+double OurDecodeFps(const std::vector<Bytes>& aus, Bytes& lastPicture, int& w, int& h) {
+    VideoManagerTool* obj = nullptr;
+    JQVideo_Create(JQVIDEO_KIND_H264, &obj);
+    Bytes out(1920 * 1088 * 3 / 2);
+    int frames = 0;
+    auto t0 = Clock::now();
+    for (int r = 0; r < kRounds; ++r)
+        for (const Bytes& au : aus) {
+            unsigned size = unsigned(out.size());
+            if (JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())),
+                                   int(au.size()), reinterpret_cast<char*>(out.data()), &size, &w, &h) == 1) {
+                ++frames;
+                if (r == 0 && frames == 1) lastPicture.assign(out.begin(), out.begin() + size);
+            }
+        }
+    auto t1 = Clock::now();
+    JQVideo_Destroy(&obj);
+    if (frames != kRounds * int(aus.size())) std::fprintf(stderr, "decoded only %d frames\n", frames);
+    return frames / Seconds(t0, t1);
+}
+
+// The clip kRounds times over in one file (each pass starts with a key frame and its
+// SPS/PPS), so the ffmpeg tool decodes the same frames as our loop.
+std::string LoopedClip(const std::vector<Bytes>& aus) {
+    char name[] = "/tmp/video_bench.XXXXXX";
+    int fd = mkstemp(name);
+    if (fd < 0) return "";
+    FILE* f = fdopen(fd, "wb");
+    for (int r = 0; r < kRounds; ++r)
+        for (const Bytes& au : aus) fwrite(au.data(), 1, au.size(), f);
+    fclose(f);
+    return name;
+}
+
+// Frames per second of the ffmpeg tool, single-threaded, from its own -benchmark timing.
+double FfmpegDecodeFps(const std::string& clip, int expectFrames) {
+    std::string cmd = std::string(JQ_FFMPEG) + " -hide_banner -nostdin -benchmark -threads 1 -f h264 -i '" +
+                      clip + "' -f null - 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return 0;
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    size_t at = out.rfind("rtime=");
+    size_t fr = out.rfind("frame=");
+    if (at == std::string::npos || fr == std::string::npos) {
+        std::fprintf(stderr, "ffmpeg output not understood:\n%s\n", out.c_str());
+        return 0;
+    }
+    double rtime = std::atof(out.c_str() + at + 6);
+    int frames = std::atoi(out.c_str() + fr + 6);
+    if (frames != expectFrames) std::fprintf(stderr, "ffmpeg decoded %d frames, expected %d\n", frames, expectFrames);
+    return rtime > 0 ? frames / rtime : 0;
+}
+
+template <typename F>
+double MsPerCall(F f) {
+    double best = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kConversions; ++i) f();
+        best = std::min(best, Seconds(t0, Clock::now()) * 1000.0 / kConversions);
+    }
+    return best;
+}
+
+void BenchClip(const char* name, const char* path) {
+    std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(path));
+    Bytes picture;
+    int w = 0, h = 0;
+    std::string looped = LoopedClip(aus);
+    double ours = 0, theirs = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        ours = std::max(ours, OurDecodeFps(aus, picture, w, h));
+        theirs = std::max(theirs, FfmpegDecodeFps(looped, kRounds * int(aus.size())));
+    }
+    unlink(looped.c_str());
+    std::printf("%s %dx%d, %zu frames x %d passes\n", name, w, h, aus.size(), kRounds);
+    std::printf("  decode   JQVideo_Decode2YUV %8.1f fps   ffmpeg -threads 1 %8.1f fps   ratio %.3f\n", ours,
+                theirs, theirs > 0 ? ours / theirs : 0.0);
+
+    Bytes rgb(size_t(w) * h * 3), plain(rgb.size()), sws(rgb.size());
+    double lib = MsPerCall([&] {
+        unsigned size = unsigned(rgb.size());
+        JQVideo_YUV420toRGB24(reinterpret_cast<char*>(picture.data()), int(picture.size()),
+                              reinterpret_cast<char*>(rgb.data()), &size, w, h);
+    });
+    double table = MsPerCall([&] { yuv420torgb24_c_scalar(picture.data(), plain.data(), w, h); });
+    SwsContext* ctx = sws_getContext(w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_RGB24, SWS_BILINEAR,
+                                     nullptr, nullptr, nullptr);
+    const uint8_t* src[3] = {picture.data(), picture.data() + size_t(w) * h,
+                             picture.data() + size_t(w) * h * 5 / 4};
+    int srcStride[3] = {w, w / 2, w / 2};
+    uint8_t* dst[1] = {sws.data()};
+    int dstStride[1] = {w * 3};
+    double scale = MsPerCall([&] { sws_scale(ctx, src, srcStride, 0, h, dst, dstStride); });
+    sws_freeContext(ctx);
+    std::printf("  rgb24    JQVideo_YUV420toRGB24 %6.3f ms   swscale %6.3f ms   ratio %.3f   "
+                "(plain table loop %6.3f ms; same bytes as the tables: %s)\n",
+                lib, scale, scale / lib, table, rgb == plain ? "yes" : "NO");
+}
+
+}  // namespace
+
+int main() {
+    BenchClip("720p", JQ_MEDIA_CLIP_720P);
+    BenchClip("1080p", JQ_MEDIA_CLIP_1080P);
+    return 0;
+}
