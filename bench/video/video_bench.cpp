@@ -1,6 +1,7 @@
 // Decoding frames per second of JQVideo_Decode2YUV against `ffmpeg -threads 1 -f null`,
 // and I420 to RGB24 time per frame against swscale, on the 720p and 1080p test clips.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,11 +24,19 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const int kRounds = 10;   // times each clip is decoded per run
-const int kRuns = 3;      // best of
+const int kRuns = 7;      // best of
 const int kConversions = 200;
 
 double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
+}
+
+// Processor time of this process: the figures compare work done, not what else the
+// machine was busy with.
+double CpuSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 // Frames per second of our decoder over kRounds passes of the clip.
@@ -35,8 +44,14 @@ double OurDecodeFps(const std::vector<Bytes>& aus, Bytes& lastPicture, int& w, i
     VideoManagerTool* obj = nullptr;
     JQVideo_Create(JQVIDEO_KIND_H264, &obj);
     Bytes out(1920 * 1088 * 3 / 2);
+    // One pass untimed, so the decoder's buffers are made and warm before timing.
+    for (const Bytes& au : aus) {
+        unsigned size = unsigned(out.size());
+        JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())), int(au.size()),
+                           reinterpret_cast<char*>(out.data()), &size, &w, &h);
+    }
     int frames = 0;
-    auto t0 = Clock::now();
+    double t0 = CpuSeconds();
     for (int r = 0; r < kRounds; ++r)
         for (const Bytes& au : aus) {
             unsigned size = unsigned(out.size());
@@ -46,10 +61,10 @@ double OurDecodeFps(const std::vector<Bytes>& aus, Bytes& lastPicture, int& w, i
                 if (r == 0 && frames == 1) lastPicture.assign(out.begin(), out.begin() + size);
             }
         }
-    auto t1 = Clock::now();
+    double t1 = CpuSeconds();
     JQVideo_Destroy(&obj);
     if (frames != kRounds * int(aus.size())) std::fprintf(stderr, "decoded only %d frames\n", frames);
-    return frames / Seconds(t0, t1);
+    return frames / (t1 - t0);
 }
 
 // The clip kRounds times over in one file (each pass starts with a key frame and its
@@ -65,27 +80,38 @@ std::string LoopedClip(const std::vector<Bytes>& aus) {
     return name;
 }
 
-// Frames per second of the ffmpeg tool, single-threaded, from its own -benchmark timing.
-double FfmpegDecodeFps(const std::string& clip, int expectFrames) {
+// Frames and processor seconds (user + system, from its own -benchmark line) of the ffmpeg
+// tool decoding a file with one thread.
+bool FfmpegDecode(const std::string& clip, int& frames, double& cpu) {
     std::string cmd = std::string(JQ_FFMPEG) + " -hide_banner -nostdin -benchmark -threads 1 -f h264 -i '" +
                       clip + "' -f null - 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return 0;
+    if (!p) return false;
     std::string out;
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
     pclose(p);
-    size_t at = out.rfind("rtime=");
+    size_t ut = out.rfind("utime=");
+    size_t st = out.rfind("stime=");
     size_t fr = out.rfind("frame=");
-    if (at == std::string::npos || fr == std::string::npos) {
+    if (ut == std::string::npos || st == std::string::npos || fr == std::string::npos) {
         std::fprintf(stderr, "ffmpeg output not understood:\n%s\n", out.c_str());
-        return 0;
+        return false;
     }
-    double rtime = std::atof(out.c_str() + at + 6);
-    int frames = std::atoi(out.c_str() + fr + 6);
-    if (frames != expectFrames) std::fprintf(stderr, "ffmpeg decoded %d frames, expected %d\n", frames, expectFrames);
-    return rtime > 0 ? frames / rtime : 0;
+    cpu = std::atof(out.c_str() + ut + 6) + std::atof(out.c_str() + st + 6);
+    frames = std::atoi(out.c_str() + fr + 6);
+    return true;
+}
+
+// The tool's decoding rate without its start-up and probing: the difference between the
+// looped file and one pass of the clip.
+double FfmpegDecodeFps(const std::string& looped, const std::string& once, int expectFrames) {
+    int fLoop = 0, fOnce = 0;
+    double cLoop = 0, cOnce = 0;
+    if (!FfmpegDecode(looped, fLoop, cLoop) || !FfmpegDecode(once, fOnce, cOnce)) return 0;
+    if (fLoop != expectFrames) std::fprintf(stderr, "ffmpeg decoded %d frames, expected %d\n", fLoop, expectFrames);
+    return cLoop > cOnce ? (fLoop - fOnce) / (cLoop - cOnce) : 0;
 }
 
 template <typename F>
@@ -99,15 +125,32 @@ double MsPerCall(F f) {
     return best;
 }
 
+// Our decoding rate measured in a fresh process, as the tool's is: a process that has
+// already decoded and freed other pictures decodes measurably slower.
+double OurDecodeFpsFresh(const char* path) {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return 0;
+    self[n] = 0;
+    std::string cmd = "'" + std::string(self) + "' --decode '" + std::string(path) + "'";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return 0;
+    double fps = 0;
+    if (fscanf(p, "%lf", &fps) != 1) fps = 0;
+    pclose(p);
+    return fps;
+}
+
 void BenchClip(const char* name, const char* path) {
     std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(path));
     Bytes picture;
     int w = 0, h = 0;
+    OurDecodeFps(aus, picture, w, h);  // the picture for the conversions below
     std::string looped = LoopedClip(aus);
     double ours = 0, theirs = 0;
     for (int run = 0; run < kRuns; ++run) {
-        ours = std::max(ours, OurDecodeFps(aus, picture, w, h));
-        theirs = std::max(theirs, FfmpegDecodeFps(looped, kRounds * int(aus.size())));
+        ours = std::max(ours, OurDecodeFpsFresh(path));
+        theirs = std::max(theirs, FfmpegDecodeFps(looped, path, kRounds * int(aus.size())));
     }
     unlink(looped.c_str());
     std::printf("%s %dx%d, %zu frames x %d passes\n", name, w, h, aus.size(), kRounds);
@@ -137,7 +180,14 @@ void BenchClip(const char* name, const char* path) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && strcmp(argv[1], "--decode") == 0) {
+        std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(argv[2]));
+        Bytes picture;
+        int w = 0, h = 0;
+        std::printf("%f\n", OurDecodeFps(aus, picture, w, h));
+        return 0;
+    }
     BenchClip("720p", JQ_MEDIA_CLIP_720P);
     BenchClip("1080p", JQ_MEDIA_CLIP_1080P);
     return 0;

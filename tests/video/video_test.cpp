@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
@@ -21,9 +23,10 @@ struct Decoder {
     ~Decoder() { JQVideo_Destroy(&obj); }
 };
 
-// Reference pictures from the ffmpeg tool, read from its pipe one picture at a time.
+// Reference pictures from the ffmpeg tool (one decoding thread, as ours), read from its
+// pipe one picture at a time.
 std::vector<Bytes> ReferenceFrames(const std::string& clip, size_t frameBytes) {
-    std::string cmd = std::string(JQ_FFMPEG) + " -nostdin -v error -f h264 -i '" + clip +
+    std::string cmd = std::string(JQ_FFMPEG) + " -nostdin -v quiet -threads 1 -f h264 -i '" + clip +
                       "' -fps_mode passthrough -f rawvideo -pix_fmt yuv420p -";
     std::vector<Bytes> frames;
     FILE* p = popen(cmd.c_str(), "r");
@@ -77,6 +80,42 @@ INSTANTIATE_TEST_SUITE_P(
                                JQ_MEDIA_CLIP_SMALL_FRAMES},
                       ClipCase{JQ_MEDIA_CLIP_720P, 1280, 720, JQ_MEDIA_CLIP_720P_FRAMES},
                       ClipCase{JQ_MEDIA_CLIP_1080P, 1920, 1080, JQ_MEDIA_CLIP_1080P_FRAMES}));
+
+TEST(Decode, DamagedStreamMatchesFfmpegToo) {
+    // Bytes inside the slices overwritten (never creating a start code): the decoder
+    // conceals the damage, and the pictures still equal the ffmpeg tool's.
+    std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    std::mt19937 rng(11);
+    Bytes damaged;
+    for (size_t i = 0; i < aus.size(); ++i) {
+        Bytes au = aus[i];
+        size_t slice = au.size();
+        for (size_t k = 0; k + 3 < au.size(); ++k)
+            if (au[k] == 0 && au[k + 1] == 0 && au[k + 2] == 1 && ((au[k + 3] & 0x1F) == 1 || (au[k + 3] & 0x1F) == 5))
+                slice = k + 3;
+        if (i % 4 == 3 && slice + 40 < au.size())
+            for (int n = 0; n < 6; ++n) au[slice + 20 + rng() % (au.size() - slice - 20)] = 0xFF;
+        aus[i] = au;
+        damaged.insert(damaged.end(), au.begin(), au.end());
+    }
+    char path[] = "/tmp/jqvideo_damaged.XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, damaged.data(), damaged.size()), ssize_t(damaged.size()));
+    close(fd);
+    const int w = JQ_MEDIA_CLIP_SMALL_WIDTH, h = JQ_MEDIA_CLIP_SMALL_HEIGHT;
+    std::vector<Bytes> ref = ReferenceFrames(path, size_t(w) * h * 3 / 2);
+    unlink(path);
+    Decoder d;
+    std::vector<Bytes> ours;
+    for (const Bytes& au : aus) {
+        Bytes out(size_t(w) * h * 3 / 2);
+        int ow, oh;
+        if (Decode(d, au, out, ow, oh) == 1) ours.push_back(out);
+    }
+    ASSERT_EQ(ours.size(), ref.size());
+    for (size_t i = 0; i < ours.size(); ++i) EXPECT_TRUE(ours[i] == ref[i]) << "picture " << i;
+}
 
 TEST(Decode, PredictedFramesBeforeTheFirstKeyFrameGiveNoPicture) {
     std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));

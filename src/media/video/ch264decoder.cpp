@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
@@ -13,6 +18,11 @@ CH264Decoder::CH264Decoder() {
     if (!m_codec) return;
     m_context = avcodec_alloc_context3(m_codec);
     if (!m_context) return;
+    // Rows handed over as they are finished can be copied while still in cache. The
+    // decoder does not advertise this, so a picture is only taken from the bands when
+    // they covered all of it; otherwise it is copied at output as usual.
+    m_context->opaque = this;
+    m_context->draw_horiz_band = OnBand;
     if (avcodec_open2(m_context, m_codec, nullptr) < 0) return;
     m_frame = av_frame_alloc();
     m_packet = av_packet_alloc();
@@ -27,7 +37,88 @@ CH264Decoder::~CH264Decoder() {
     DeleteYUVTab();
 }
 
-int CH264Decoder::DecoderFrame(const uint8_t* data, int len) {
+static bool IsI420(int format) {
+    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+}
+
+// Rows of a picture larger than the L2 cache would be pushed out of it before anyone reads
+// them; such pictures are written with streaming stores that leave the cache to the decoder.
+static size_t StreamingThreshold() {
+    static const size_t threshold = [] {
+        long l2 = sysconf(_SC_LEVEL2_CACHE_SIZE);
+        return l2 > 0 ? size_t(l2) : size_t(2) << 20;
+    }();
+    return threshold;
+}
+
+static void StreamRow(uint8_t* d, const uint8_t* s, size_t n) {
+#ifdef __SSE2__
+    while (n && (uintptr_t(d) & 15)) {
+        *d++ = *s++;
+        --n;
+    }
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    memcpy(d + i, s + i, n - i);
+#else
+    memcpy(d, s, n);
+#endif
+}
+
+static void CopyRows(uint8_t* dst, int dstStride, const uint8_t* src, int srcStride, int width, int rows,
+                     bool streaming) {
+    if (!streaming) {
+        for (int i = 0; i < rows; ++i)
+            memcpy(dst + size_t(i) * dstStride, src + size_t(i) * srcStride, size_t(width));
+        return;
+    }
+    for (int i = 0; i < rows; ++i) StreamRow(dst + size_t(i) * dstStride, src + size_t(i) * srcStride, size_t(width));
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
+}
+
+void CH264Decoder::OnBand(AVCodecContext* ctx, const AVFrame* src, int offset[], int y, int, int height) {
+    CH264Decoder* self = static_cast<CH264Decoder*>(ctx->opaque);
+    if (!self || !self->m_bandTarget || !src || !IsI420(src->format)) return;
+    int w = ctx->width, h = ctx->height;
+    if (w <= 0 || h <= 0 || y < 0 || height <= 0) return;
+    uint64_t luma = uint64_t(w) * uint64_t(h);
+    if (uint64_t(self->m_bandTargetSize) < luma * 3 / 2 || w > src->width || h > src->height || w > src->linesize[0] ||
+        w / 2 > src->linesize[1] || w / 2 > src->linesize[2])
+        return;
+    if (src->data[0] != self->m_bandPicture) {
+        self->m_bandPicture = src->data[0];
+        self->m_bandRows = 0;
+        self->m_bandChromaRows = 0;
+    }
+    // Luma rows [y, end), chroma rows [y / 2, end / 2); a gap means this picture is
+    // copied whole at output. Rows reported again are copied again.
+    int end = y + height < h ? y + height : h;
+    int cy = y >> 1, cend = (end >> 1) < (h >> 1) ? (end >> 1) : (h >> 1);
+    if (y > self->m_bandRows || cy > self->m_bandChromaRows || end <= y) return;
+    uint8_t* out = self->m_bandTarget;
+    bool streaming = luma * 3 / 2 > StreamingThreshold();
+    CopyRows(out + size_t(y) * w, w, src->data[0] + offset[0], src->linesize[0], w, end - y, streaming);
+    if (cend > cy) {
+        size_t cw = size_t(w / 2), plane = cw * size_t(h / 2);
+        CopyRows(out + luma + size_t(cy) * cw, int(cw), src->data[1] + offset[1], src->linesize[1], int(cw),
+                 cend - cy, streaming);
+        CopyRows(out + luma + plane + size_t(cy) * cw, int(cw), src->data[2] + offset[2], src->linesize[2], int(cw),
+                 cend - cy, streaming);
+        if (cend > self->m_bandChromaRows) self->m_bandChromaRows = cend;
+    }
+    if (end > self->m_bandRows) self->m_bandRows = end;
+}
+
+int CH264Decoder::DecoderFrame(const uint8_t* data, int len, uint8_t* target, unsigned targetSize) {
+    m_bandTarget = target;
+    m_bandTargetSize = targetSize;
+    m_bandPicture = nullptr;
+    m_bandRows = 0;
+    m_bandChromaRows = 0;
+    m_bandDone = false;
     // An empty packet would mean end of stream to the decoder: it would decode nothing after.
     if (!m_context || !m_frame || !m_packet || !data || len <= 0) return -3;
     size_t need = size_t(len) + AV_INPUT_BUFFER_PADDING_SIZE;
@@ -54,9 +145,15 @@ int CH264Decoder::DecoderFrame(const uint8_t* data, int len) {
         got = avcodec_receive_frame(m_context, m_frame) == 0;
     }
     av_packet_unref(m_packet);
+    m_bandTarget = nullptr;
     if (!got) return -3;
+    m_bandDone = r == 0 && m_bandPicture && m_bandPicture == m_frame->data[0] &&
+                 m_bandRows >= m_frame->height && m_bandChromaRows >= m_frame->height / 2 &&
+                 m_frame->decode_error_flags == 0 &&
+                 !(m_frame->flags & AV_FRAME_FLAG_CORRUPT) && m_frame->width == m_context->width &&
+                 m_frame->height == m_context->height;
     // Only 8-bit 4:2:0 fills the I420 layout; anything else is no usable picture.
-    if ((m_frame->format != AV_PIX_FMT_YUV420P && m_frame->format != AV_PIX_FMT_YUVJ420P) ||
+    if (!IsI420(m_frame->format) ||
         m_frame->width <= 0 || m_frame->height <= 0 || !m_frame->data[0] || !m_frame->data[1] ||
         !m_frame->data[2]) {
         av_frame_unref(m_frame);
@@ -84,9 +181,11 @@ int CH264Decoder::GetYUVBuffer(uint8_t* out, unsigned* outSize, int* width, int*
     uint64_t luma = uint64_t(w) * uint64_t(h);
     uint64_t chroma = uint64_t(w / 2) * uint64_t(h / 2);
     if (uint64_t(*outSize) < luma * 3 / 2) return -1;
-    CopyPlane(out, m_frame->data[0], m_frame->linesize[0], w, h);
-    CopyPlane(out + luma, m_frame->data[1], m_frame->linesize[1], w / 2, h / 2);
-    CopyPlane(out + luma + chroma, m_frame->data[2], m_frame->linesize[2], w / 2, h / 2);
+    if (!m_bandDone) {
+        CopyPlane(out, m_frame->data[0], m_frame->linesize[0], w, h);
+        CopyPlane(out + luma, m_frame->data[1], m_frame->linesize[1], w / 2, h / 2);
+        CopyPlane(out + luma + chroma, m_frame->data[2], m_frame->linesize[2], w / 2, h / 2);
+    }
     *outSize = unsigned(luma * 3 / 2);
     if (width) *width = w;
     if (height) *height = h;

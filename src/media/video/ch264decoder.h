@@ -17,7 +17,9 @@ public:
     CH264Decoder& operator=(const CH264Decoder&) = delete;
 
     // One access unit in; 1 when a picture came out (kept until the next call), else -3.
-    int DecoderFrame(const uint8_t* data, int len);
+    // With a target, finished rows are copied there while still in cache, which spares
+    // GetYUVBuffer most of its copy.
+    int DecoderFrame(const uint8_t* data, int len, uint8_t* target = nullptr, unsigned targetSize = 0);
     // Copies the last picture as packed I420: 1, or -1 when outSize is too small.
     int GetYUVBuffer(uint8_t* out, unsigned* outSize, int* width, int* height);
     // The last picture as RGB565: 1, or -1 when outSize is too small.
@@ -26,6 +28,7 @@ public:
     void YUV4202RGB565(const uint8_t* yuv, uint8_t* out, int width, int height);
 
 private:
+    static void OnBand(AVCodecContext* ctx, const AVFrame* src, int offset[], int y, int type, int height);
     void CreateYUVTab_16();
     void DeleteYUVTab();
     void DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8_t* v, int yStride,
@@ -47,4 +50,12 @@ private:
     // reused while nobody else holds a reference to it.
     AVPacket* m_packet = nullptr;
     AVBufferRef* m_input = nullptr;
+    // Rows copied ahead of output: only trusted when they cover the whole picture that
+    // came out of this very call, from its own buffer, without concealed errors.
+    uint8_t* m_bandTarget = nullptr;
+    unsigned m_bandTargetSize = 0;
+    const uint8_t* m_bandPicture = nullptr;
+    int m_bandRows = 0;
+    int m_bandChromaRows = 0;
+    bool m_bandDone = false;
 };

@@ -13,7 +13,7 @@ VideoManagerTool::~VideoManagerTool() {
 int VideoManagerTool::Video_decode2yuv(const uint8_t* in, int inLen, uint8_t* out,
                                        unsigned* outSize, int* width, int* height) {
     if (!in || !out || !outSize || m_kind != JQVIDEO_KIND_H264 || !m_decoder) return 0;
-    if (m_decoder->DecoderFrame(in, inLen) <= 0) return -3;
+    if (m_decoder->DecoderFrame(in, inLen, out, *outSize) <= 0) return -3;
     return m_decoder->GetYUVBuffer(out, outSize, width, height);
 }
 
