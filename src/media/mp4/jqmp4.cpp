@@ -5,6 +5,11 @@
 #include <new>
 
 #include "mp4.h"
+#include "rtspreader.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 extern "C" {
 
@@ -45,6 +50,36 @@ int JQMP4_GetSdkVer(char* buf, int size) {
 
 int JQMP4_PreGetWHFromIFrame(char* frame, int len, int* sizes, int count) {
     return MP4::PreGetWHFromIFrame(reinterpret_cast<const uint8_t*>(frame), len, sizes, count);
+}
+
+int RTSP_Create(RtspReader** reader, RTSP_FRAME_CALLBACK callback, void* user) {
+    if (!reader) return -1;
+    RtspReader* r = new (std::nothrow) RtspReader(callback, user);
+    if (!r) return -1;
+    avformat_network_init();
+    *reader = r;
+    return 0;
+}
+
+int RTSP_OpenUrl(RtspReader* reader, char* url) {
+    if (!reader) return -1;
+    return reader->OpenUrl(url);
+}
+
+int RTSP_CloseUrl(RtspReader* reader) {
+    if (!reader) return -1;
+    return reader->CloseUrl();
+}
+
+int RTSP_Destroy(RtspReader** reader) {
+    if (!reader || !*reader) return 0;
+    delete *reader;
+    avformat_network_deinit();
+    return 0;
+}
+
+int RTSP_GetSdkVer(char* buf, int size) {
+    return JQMP4_GetSdkVer(buf, size);
 }
 
 }  // extern "C"

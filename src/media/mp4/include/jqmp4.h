@@ -5,9 +5,11 @@
 
 #ifdef __cplusplus
 class MP4;
+class RtspReader;
 extern "C" {
 #else
 typedef struct MP4 MP4;
+typedef struct RtspReader RtspReader;
 #endif
 
 #define JQMP4_KIND_MJPEG 0
@@ -38,6 +40,26 @@ int JQMP4_GetSdkVer(char* buf, int size);
 /* Picture size from a frame that begins with an SPS: stores width and height into
  * sizes[0], sizes[1] when count > 1. 0; -2 not an SPS first; -1 malformed SPS. */
 int JQMP4_PreGetWHFromIFrame(char* frame, int len, int* sizes, int count);
+
+/* Stream reader: every packet of the URL's last video, audio and data streams goes to the
+ * callback as one buffer (valid during the call): a 24-byte little-endian head (codec at 0:
+ * 1 MJPEG, 2 H.264, 0 other video, 259 AAC, 512 data; frame type at 4: video 0 key frame,
+ * 1 other, AAC 14; payload length at 8; time stamp in milliseconds at 12; zero elsewhere)
+ * and the payload (a key frame is the stream's extradata and the packet; AAC gets a
+ * 7-byte ADTS header). len is 24 + payload length; user is the pointer given at creation. */
+typedef int (*RTSP_FRAME_CALLBACK)(char* frame, unsigned len, void* user);
+
+/* 0, or -1 for a null out-pointer. */
+int RTSP_Create(RtspReader** reader, RTSP_FRAME_CALLBACK callback, void* user);
+/* Opens the URL (at most 255 bytes) over TCP and starts reading: 0; -1 no reader or URL,
+ * or a URL too long; -2 opening failed (5 s without an answer counts as failing). */
+int RTSP_OpenUrl(RtspReader* reader, char* url);
+/* Stops reading (no callback afterwards) and closes the URL; 0, -1 for a null reader. */
+int RTSP_CloseUrl(RtspReader* reader);
+/* Closes and deletes *reader; the caller clears its pointer. */
+int RTSP_Destroy(RtspReader** reader);
+/* As JQMP4_GetSdkVer. */
+int RTSP_GetSdkVer(char* buf, int size);
 
 #ifdef __cplusplus
 }
