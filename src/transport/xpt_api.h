@@ -717,6 +717,57 @@ int XPT_Close(int handle);
 int XPT_ForceClose(int handle);
 
 /* ======================================================================
+ * Initialisation and connection set-up (client)
+ * ====================================================================== */
+
+/* Starts the transport with a scrambled server string: 0, or -2 when it is
+ * started already (nothing changes). */
+int XPT_Initialize(char* initString);
+/* Closes every session and stops the relay service: 0, or -1. */
+int XPT_DeInitialize(void);
+/* Connects to a device by its DID: a session handle 0..63, or -1, -3, -4,
+ * -6, -7, -8, -17, -18, -19, -22. lanSearch: bit 0 LAN search on, bits 1..4
+ * the length of the P2P phase (0: 45 cycles of 100 ms, 15: none, n: 10 * n).
+ * udpPort 0 takes a random port 10000..29999. */
+int XPT_Connect(const char* did, char lanSearch, unsigned short udpPort);
+/* As XPT_Connect with the servers of another scrambled server string. */
+int XPT_ConnectByServer(const char* did, char lanSearch, unsigned short udpPort, char* serverString);
+int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, unsigned short udpPort,
+                   char* serverString);
+/* Breaks every connect in progress (-19); a connect started later is not
+ * affected. 0, or -1. */
+int XPT_Connect_Break(void);
+/* Breaks only the connects in progress to this DID (-19): one camera's
+ * reconnect never aborts another camera's connect. 0, or -1, -4, -5. */
+int XPT_Connect_Break_ByDID(const char* did);
+/* *bLoginStatus = 1 when the device side logged in within the last 60 s,
+ * else 0. 0, or -1, -5. */
+int XPT_LoginStatus_Check(char* bLoginStatus);
+
+/* ======================================================================
+ * Device side, detection calls and DID query
+ * ====================================================================== */
+
+/* The key the device side enciphers its server logins with (a setting of
+ * the device, at most 255 characters; NULL or "" clears it, and the device
+ * then does not log in). The client never needs it. 0. */
+int XPT_SetLoginKey(const char* key);
+/* Listens by the own DID until a client is connected: a session handle, or
+ * -1, -3, -4, -5 (timeoutSec outside 60..86400), -8, -9, -16, -17, -18, -22.
+ * bEnableInternet: log in to the servers (else LAN clients only). */
+int XPT_Listen(const char* did, unsigned int timeoutSec, unsigned short udpPort, char bEnableInternet);
+int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeoutSec, unsigned short udpPort,
+                  char bEnableInternet);
+/* The network detection with the servers of initialisation (or of another
+ * string): 0, or -1, -5, -18. */
+int XPT_NetworkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort);
+int XPT_NetworkDetectByServer(st_Zorvex_NetInfo* info, unsigned short udpPort, char* serverString);
+/* Asks the servers of initialisation about a DID: 0 with their answer text
+ * in answer (terminated, at most answerSize - 1 characters), or -1 when no
+ * server answered within 5 s. */
+int XPT_QueryDID(const char* did, char* answer, int answerSize);
+
+/* ======================================================================
  * Exported names: each forwards to the XPT_ function of the same name
  * (Zorvex_Listen splits the DID itself). Connection set-up, the device
  * side and the detection calls define the ones they forward to.
@@ -736,6 +787,8 @@ int Zorvex_Share_Bandwidth(char enable);
 int Zorvex_Listen_Break(void);
 int Zorvex_LoginStatus_Check(char* bLoginStatus);
 int Zorvex_Connect_Break(void);
+int Zorvex_Connect_Break_ByDID(const char* did);
+int Zorvex_SetLoginKey(const char* key);
 int Zorvex_Check(int handle, st_Zorvex_Session* info);
 int Zorvex_Close(int handle);
 int Zorvex_ForceClose(int handle);

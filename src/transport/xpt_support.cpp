@@ -12,6 +12,7 @@
 #include <random>
 
 #include "xpt_internal.h"
+#include "xpt_setup.h"
 
 std::atomic<unsigned> DEBUG_LEVEL{0};
 std::mutex TheLock;
@@ -161,10 +162,7 @@ int XPT_Listen_Break(void) {
 int XPT_Share_Bandwidth(char enable) {
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     gSDevInfo.bEnabled.store(static_cast<unsigned char>(enable));
-    if (gSDevInfo.hThread.joinable()) {
-        gSDevInfo.State.store(3);
-        gSDevInfo.hThread.join();
-    }
+    XPT__SDevStop();
     return 0;
 }
 

@@ -1,0 +1,481 @@
+// Initialisation, the client connect sequence (HELLO, LAN search, P2P
+// request and hole punching, relay fallback), connect breaks, the login
+// status and the set-up receive thread shared with the device side.
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "xpt_setup.h"
+
+std::atomic<unsigned char> gFlagUserBreakConnect{0};
+std::atomic<time_t> gLastSuccessLoginTime{0};
+
+namespace {
+
+char gP2PServerName[3][256];
+
+std::mutex gLoginKeyLock;
+std::string gLoginKey;
+// One initialisation or de-initialisation at a time.
+std::mutex gInitLock;
+
+int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
+void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
+
+// Server names of a scrambled server string, traced as they are found.
+int DecodeServerNames(const char* serverString, char names[3][256]) {
+    char decoded[1025] = {0};  // one more than the decoder fills: always terminated
+    XPT_DecodeString(serverString ? serverString : "", decoded, 1024);
+    int count = XPT__SplitServerNames(decoded, names);
+    for (int i = 0; i < count; ++i) XPT_DebugTrace(0x1, "P2PServer %d name: %s\n", i + 1, names[i]);
+    return count;
+}
+
+bool SameServerString(const char* a) {
+    std::lock_guard<std::mutex> g(TheLock);
+    return a && std::strncmp(a, gServerString, sizeof gServerString) == 0;
+}
+
+void SetAddrFromText(sockaddr_in* a, unsigned short port, const char* text) {
+    a->sin_family = AF_INET;
+    a->sin_port = htons(port);
+    in_addr in{};
+    if (inet_pton(AF_INET, text, &in) == 1) a->sin_addr = in;
+}
+
+// A connect in progress: is it to stop?
+bool Broken(int handle) {
+    if (gFlagUserBreakConnect.load()) return true;
+    std::lock_guard<std::mutex> g(TheLock);
+    return gSetupExtra[handle].BreakConnect;
+}
+
+}  // namespace
+
+// ---- shared with the device side -----------------------------------------------------
+
+void XPT__ClearSetupExtra(int handle) {
+    std::memset(static_cast<void*>(&gSetupExtra[handle]), 0, sizeof gSetupExtra[handle]);
+}
+
+bool XPT__GetLoginKey(char* key, int cap) {
+    if (!key || cap <= 0) return false;
+    std::lock_guard<std::mutex> g(gLoginKeyLock);
+    size_t n = gLoginKey.size() < static_cast<size_t>(cap - 1) ? gLoginKey.size() : static_cast<size_t>(cap - 1);
+    std::memcpy(key, gLoginKey.data(), n);
+    key[n] = '\0';
+    return n > 0;
+}
+
+int XPT_SetLoginKey(const char* key) {
+    std::lock_guard<std::mutex> g(gLoginKeyLock);
+    gLoginKey = key ? std::string(key, strnlen(key, 255)) : std::string();
+    return 0;
+}
+
+void XPT__SetupFlush(int skt, XptSetupOut* out) {
+    out->Traces.Flush(skt, nullptr);
+    for (const XptSetupSend& m : out->Sends) {
+        if (m.DelayBeforeMs) mSecSleep(m.DelayBeforeMs);
+        for (unsigned k = 0; k < m.Times; ++k) {
+            if (k) mSecSleep(10);
+            XPT__SendBuilt(skt, &m.To, m.Dgram, m.Len, m.Name);
+        }
+    }
+    out->Clear();
+}
+
+void* XPT_thread_recv_Proto(void* arg) {
+    const int h = HandleOf(arg);
+    st_XPT_SessionSlot* s = XPT__Slot(h);
+    XptSetupExtra* x = &gSetupExtra[h];
+    XPT_DebugTrace(0x2, "XPT_thread_recv_Proto Running.\n");
+    int skt;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        skt = s->Skt;
+    }
+    char key[256];
+    XPT__GetLoginKey(key, sizeof key);
+    XptSetupOut out;
+    char body[XPT_MAX_PACKET_SIZE];
+    while (!s->bExit_recv_proto) {
+        sockaddr_in from{};
+        unsigned char type = 0;
+        unsigned short size = 0;
+        int r = XPT_Proto_Recv_ALL(skt, &from, 200, &type, &size, body, sizeof body);
+        if (r == XPT_RECV_FAILED) mSecSleep(10);  // no busy loop on a broken socket
+        if (r != XPT_RECV_OK) continue;
+        if (XPT__TraceOn(0x400)) {
+            char ip[16];
+            XPT_DebugTrace(0x400, "Recv type=0x%02X, size=%d from %s:%d\n", type, size, XPT__AddrText(&from, ip),
+                           ntohs(from.sin_port));
+        }
+        const uint32_t now = static_cast<uint32_t>(XPT__Now());
+        char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
+        int serial;
+        {
+            std::lock_guard<std::mutex> g(TheLock);
+            XPT__SetupOnDatagram(s, x, from, type, body, size, now, key, &out);
+            std::memcpy(prefix, s->Prefix, sizeof prefix);
+            std::memcpy(check, s->CheckCode, sizeof check);
+            serial = s->SerialNumber;
+        }
+        if (out.LoginSucceeded) gLastSuccessLoginTime = static_cast<time_t>(now);
+        if (out.StartSuperDevice) XPT__SDevStart(prefix, serial, check);
+        XPT__SetupFlush(skt, &out);
+    }
+    XPT_DebugTrace(0x2, "XPT_thread_recv_Proto Exit.\n");
+    return nullptr;
+}
+
+// ---- initialisation ----------------------------------------------------------------------
+
+int XPT_Initialize(char* initString) {
+    XPT_SetDebugTrace(0, "./debug.log");
+    XPT_DebugTrace(0x1, "XPT_Initialize() Enter.\n");
+    std::lock_guard<std::mutex> once(gInitLock);
+    if (gFlagInitialized.load()) return XPT_ERR_ALREADY_INITIALIZED;
+    gLastNetDetectTime = 0;
+    gLastSuccessLoginTime = 0;
+    gFlagUserBreakConnect = 0;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        std::memset(gServerString, 0, sizeof gServerString);
+        if (initString) std::memcpy(gServerString, initString, strnlen(initString, sizeof gServerString));
+        for (auto& a : gP2PServerAddr) {
+            std::memset(&a, 0, sizeof a);
+            a.sin_family = AF_INET;
+            a.sin_port = htons(XPT_P2P_SERVER_PORT);
+        }
+        std::memset(&gNetInfo, 0, sizeof gNetInfo);
+        std::strcpy(gNetInfo.MyLanIP, "0.0.0.0");
+        std::strcpy(gNetInfo.MyWanIP, "0.0.0.0");
+        for (int h = 0; h < XPT_MAX_SESSION; ++h) XPT__ClearSetupExtra(h);
+    }
+    DecodeServerNames(initString, gP2PServerName);
+    XPT__InitSessionTable();
+    gFlagInitialized = 1;
+    XPT_DebugTrace(0x1, "XPT_Initialize() Exit.\n");
+    return 0;
+}
+
+int XPT_DeInitialize(void) {
+    XPT_DebugTrace(0x1, "XPT_DeInitialize() Enter.\n");
+    std::lock_guard<std::mutex> once(gInitLock);
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    for (int h = 0; h < XPT_MAX_SESSION; ++h) {
+        int skt = XPT__Slot(h)->Skt;
+        if (skt >= 0) XPT_Close(h);
+    }
+    XPT__SDevStop();
+    gFlagInitialized = 0;
+    XPT_DebugTrace(0x1, "XPT_DeInitialize() Exit.\n");
+    return 0;
+}
+
+int XPT_LoginStatus_Check(char* bLoginStatus) {
+    XPT_DebugTrace(0x1, "XPT_LoginStatus_Check(bLoginStatus addr=0x%08X) Enter.\n",
+                   static_cast<unsigned>(reinterpret_cast<uintptr_t>(bLoginStatus)));
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (!bLoginStatus) return XPT_ERR_INVALID_PARAMETER;
+    unsigned since = static_cast<unsigned>(XPT__Now() - gLastSuccessLoginTime.load());
+    *bLoginStatus = since < 61 ? 1 : 0;
+    return 0;
+}
+
+// ---- breaks ---------------------------------------------------------------------------------
+
+int XPT_Connect_Break(void) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    gFlagUserBreakConnect = 1;
+    return 0;
+}
+
+int XPT_Connect_Break_ByDID(const char* did) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (!did) return XPT_ERR_INVALID_PARAMETER;
+    char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
+    int serial = 0;
+    if (XPT__SplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
+    std::lock_guard<std::mutex> g(TheLock);
+    for (int h = 0; h < XPT_MAX_SESSION; ++h) {
+        const st_XPT_SessionSlot* s = &gSession[h];
+        XptSetupExtra* x = &gSetupExtra[h];
+        if (x->Connecting && s->SerialNumber == serial && std::memcmp(s->Prefix, prefix, sizeof prefix) == 0 &&
+            std::memcmp(s->CheckCode, check, sizeof check) == 0)
+            x->BreakConnect = true;
+    }
+    return 0;
+}
+
+// ---- connect ----------------------------------------------------------------------------------
+
+int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, unsigned short udpPort,
+                   char* serverString) {
+    XPT_DebugTrace(0x1, "XPT_Connect() Enter.\n");
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (!prefix || !checkCode || strnlen(prefix, XPT_DID_FIELD) >= XPT_DID_FIELD ||
+        strnlen(checkCode, XPT_DID_FIELD) >= XPT_DID_FIELD || serial < 0)
+        return XPT_ERR_INVALID_ID;
+    char didText[XPT_DID_TEXT];
+    if (XPT__FormatDID(didText, prefix, serial, checkCode) != 0) return XPT_ERR_INVALID_ID;
+
+    // 0. A slot; the DID goes in at once so a break by DID finds the connect.
+    XPT_DebugTrace(0x1, "0. Select Session Handle \n");
+    const int h = XPT__ReserveSlot();
+    if (h < 0) {
+        XPT_DebugTrace(0x1, "Max Number Session(%d) is reached!! \n", XPT_MAX_SESSION);
+        return XPT_ERR_MAX_SESSION;
+    }
+    st_XPT_SessionSlot* s = XPT__Slot(h);
+    XptSetupExtra* x = &gSetupExtra[h];
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        XPT__ClearSetupExtra(h);
+        x->Connecting = true;
+        // 1. Read ID
+        std::memset(s->Prefix, 0, sizeof s->Prefix);
+        std::memset(s->CheckCode, 0, sizeof s->CheckCode);
+        std::strncpy(s->Prefix, prefix, sizeof s->Prefix - 1);
+        std::strncpy(s->CheckCode, checkCode, sizeof s->CheckCode - 1);
+        s->SerialNumber = serial;
+        std::memcpy(s->DID, didText, sizeof s->DID);
+    }
+    gFlagUserBreakConnect = 0;
+    XPT_DebugTrace(0x1, "SessionHandle =%d\n", h);
+    XPT_DebugTrace(0x1, "1. Read ID\n");
+    XPT_DebugTrace(0x1, "ID = %s-%06d-%s\n", prefix, serial, checkCode);
+
+    auto fail = [&](int skt, int code) {
+        if (skt >= 0) close(skt);
+        {
+            std::lock_guard<std::mutex> g(TheLock);
+            XPT__ClearSetupExtra(h);
+        }
+        XPT__ReleaseSlot(h);
+        XPT_DebugTrace(0x1, "XPT_Connect() Exit, ret =%d \n", code);
+        return code;
+    };
+
+    // 2. The network detection, once a day.
+    XPT_DebugTrace(0x1, "2. Check if need to resolve P2P Server Hostname\n");
+    if (XPT__Now() - gLastNetDetectTime.load() > 86400) {
+        XPT_DebugTrace(0x1, "Do NetWork Detect\n");
+        st_Zorvex_NetInfo scratch;
+        sockaddr_in a[3];
+        char serverCopy[257] = {0};
+        {
+            std::lock_guard<std::mutex> g(TheLock);
+            std::memcpy(serverCopy, gServerString, sizeof gServerString);
+        }
+        int r = XPT__DoNetWorkDetect(&scratch, udpPort, serverCopy, &a[0], &a[1], &a[2]);
+        if (r != 0) return fail(-1, r);
+    }
+
+    // The servers of this connect.
+    sockaddr_in servers[3];
+    if (SameServerString(serverString)) {
+        XPT_DebugTrace(0x2, "Server string is the same as Initialization \n");
+        XPT_DebugTrace(0x2, "No need to Do NetWork Detect\n");
+        std::lock_guard<std::mutex> g(TheLock);
+        std::memcpy(servers, gP2PServerAddr, sizeof servers);
+    } else {
+        XPT_DebugTrace(0x2, "Server string is NOT the same as Initialization \n");
+        XPT_DebugTrace(0x2, "Resolve new P2PServer Host Name ...\n");
+        char names[3][256];
+        int count = DecodeServerNames(serverString, names);
+        std::memset(servers, 0, sizeof servers);
+        for (int i = 0; i < 3; ++i) {
+            servers[i].sin_family = AF_INET;
+            servers[i].sin_port = htons(XPT_P2P_SERVER_PORT);
+            if (i >= count) continue;
+            if (XPT___ResolveHostName(names[i], &servers[i]) != 0) {
+                XPT_DebugTrace(0x2, " (NG)\n");
+                return fail(-1, XPT_ERR_RESOLVE_FAILED);
+            }
+            XPT_DebugTrace(0x2, " (OK)\n");
+        }
+    }
+
+    // 3. The socket.
+    XPT_DebugTrace(0x1, "3. Setup Session structure \n");
+    XPT_DebugTrace(0x2, "3.2 Bind Port: Target Port = %d\n", udpPort);
+    unsigned short port = 0;
+    const int skt = XPT__OpenBoundUdpSocket(udpPort, &port);
+    if (skt < 0) {
+        if (udpPort) XPT_DebugTrace(0x2, "Failed to Bind ... UDP Port = %d\n", udpPort);
+        return fail(-1, XPT_ERR_UDP_BIND_FAILED);
+    }
+    XPT_DebugTrace(0x2, "3.1 Socket = %d\n", skt);
+    XPT_DebugTrace(0x2, "UDP Port = %d\n", port);
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        s->Skt = skt;
+        XPT_DebugTrace(0x2, "3.4 Retrive MyLanIP '%s'\n", gNetInfo.MyLanIP);
+        SetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
+        XPT_DebugTrace(0x2, "3.5 Retrive MyWanIP '%s'\n", gNetInfo.MyWanIP);
+        SetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
+        s->bDevice = 0;
+        s->bExit_recv_proto = 0;
+        s->bSessionReady = 0;
+        std::memcpy(x->Servers, servers, sizeof servers);
+        x->BoundPort = port;
+        std::memcpy(x->LanText, gNetInfo.MyLanIP, sizeof x->LanText);
+        x->LanText[sizeof x->LanText - 1] = '\0';
+        x->AcceptLanPeer = (lanSearch & 1) != 0;
+    }
+    XPT_DebugTrace(0x2, "I am %s\n", "Client");
+
+    // 4. The set-up receive thread.
+    XPT_DebugTrace(0x1, "4. Create UDP recv Thread\n");
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        if (pthread_create(&s->hthread_recv_proto, nullptr, XPT_thread_recv_Proto, ArgOf(h)) != 0) {
+            s->hthread_recv_proto = 0;
+            XPT_DebugTrace(0x1, " Failed!! error number = %d\n", errno);
+        }
+    }
+    if (!s->hthread_recv_proto) return fail(skt, XPT_ERR_THREAD_CREATE_FAILED);
+
+    // 5. HELLO to each server.
+    XPT_DebugTrace(0x1, "5. Send Hello\n");
+    for (const auto& srv : servers) XPT_Proto_Send_Hello(skt, &srv);
+    s->P2PReqResult = 1;
+
+    // 6. LAN search and P2P requests.
+    XPT_DebugTrace(0x1, "6. Send LanSearching & P2P Req\n");
+    const bool lan = (lanSearch & 1) != 0;
+    const int end = XPT__P2PPhaseEnd(lanSearch);
+    for (int c = XPT__P2PPhaseStart(lanSearch); c < end && !Broken(h);) {
+        const XptP2PCycle cycle = XPT__P2PCycle(c, lan);
+        if (lan) XPT_DebugTrace(0x2, "LanSearch Broadcastng, Counter = %d\n", 60 - c);
+        if (cycle.Broadcast) {
+            std::lock_guard<std::mutex> g(TheLock);
+            XPT_Proto_Send_LanSerch(skt, XPT_LAN_SEARCH_PORT);
+        }
+        if (cycle.P2PReq) {
+            XPT_DebugTrace(0x2, "P2P Req, Counter = %d\n", (60 - c) / 5);
+            sockaddr_in local;
+            {
+                std::lock_guard<std::mutex> g(TheLock);
+                local = s->MyLocalAddr;
+            }
+            for (const auto& srv : servers)
+                XPT_Proto_Send_P2PReq(skt, &srv, prefix, static_cast<unsigned>(serial), checkCode, &local);
+        }
+        if (XPT__P2PPhaseLeave(s->bSessionReady, s->P2PReqResult)) break;
+        c += XPT__P2PCycleStep(s->P2PReqResult);
+        mSecSleep(100);
+    }
+
+    // 7. The relay.
+    XPT_DebugTrace(0x1, "7. Ask for Relay...\n");
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        s->RLYReqResult = 251;
+    }
+    uint8_t remembered = 251;
+    for (int c = 60; c > 0 && !Broken(h);) {
+        if (s->bSessionReady || s->P2PReqResult < 0) break;
+        XptRelayStep step;
+        sockaddr_in relay, p2p;
+        uint32_t word;
+        {
+            std::lock_guard<std::mutex> g(TheLock);
+            uint8_t state = s->RLYReqResult;
+            step = XPT__RelayStep(&c, &state, &remembered);
+            s->RLYReqResult = state;
+            relay = s->RLYAddr;
+            p2p = s->P2PAddr;
+            word = s->RelayMagicWord;
+        }
+        switch (step.Action) {
+        case XPT_RLY_SEND_LIST_REQ:
+            for (const auto& srv : servers)
+                XPT_Proto_Send_ListReq1(skt, &srv, prefix, static_cast<unsigned>(serial), checkCode);
+            break;
+        case XPT_RLY_SEND_PORT:
+            XPT_Proto_Send_RlyPort(skt, &relay);
+            break;
+        case XPT_RLY_SEND_REQ:
+            XPT_Proto_Send_RlyReq(skt, &p2p, prefix, static_cast<unsigned>(serial), checkCode, &relay, word);
+            break;
+        case XPT_RLY_NOTHING:
+            break;
+        }
+        if (step.Sleep) mSecSleep(100);
+    }
+    XPT_DebugTrace(0x2, "RLYReqResult = %d \n", int(s->RLYReqResult));
+
+    // 8. The result.
+    const int8_t p2pResult = s->P2PReqResult;
+    const bool ready = s->bSessionReady != 0;
+    int ret = XPT__ConnectResult(p2pResult, ready, Broken(h), h);
+    switch (ret) {
+    case XPT_ERR_INVALID_PREFIX: XPT_DebugTrace(0x1, "8. Connect result: Invalid prefix of DID\n"); break;
+    case XPT_ERR_DEVICE_NOT_ONLINE: XPT_DebugTrace(0x1, "8. Connect result: ID is not online\n"); break;
+    case XPT_ERR_INVALID_ID: XPT_DebugTrace(0x1, "8. Connect result: Invalid ID\n"); break;
+    case XPT_ERR_USER_CONNECT_BREAK: XPT_DebugTrace(0x1, "8. Connect result: XPT_Connect_Break is called\n"); break;
+    case XPT_ERR_TIMEOUT: XPT_DebugTrace(0x1, "8. Connect result: Time Out\n"); break;
+    default: XPT_DebugTrace(0x1, "8. Connect result: Session is Ready\n"); break;
+    }
+
+    // The set-up thread ends within one receive.
+    s->bExit_recv_proto = 1;
+    pthread_t setup;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        setup = s->hthread_recv_proto;
+        s->hthread_recv_proto = 0;
+        x->Connecting = false;
+    }
+    pthread_join(setup, nullptr);
+    if (ret < 0) return fail(skt, ret);
+
+    XPT___Dump_Session_Info(h);
+    mSecSleep(110);
+    if (XPT__StartSessionThreads(h) != 0) return fail(skt, XPT_ERR_THREAD_CREATE_FAILED);
+    XPT_DebugTrace(0x1, "XPT_Connect() Exit, ret =%d \n", h);
+    return h;
+}
+
+static int ConnectByDID(const char* did, char lanSearch, unsigned short udpPort, char* serverString) {
+    char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
+    int serial = 0;
+    if (XPT__SplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
+    return XPT_Connect_Do(prefix, serial, check, lanSearch, udpPort, serverString);
+}
+
+int XPT_Connect(const char* did, char lanSearch, unsigned short udpPort) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    char server[sizeof gServerString + 1] = {0};
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        std::memcpy(server, gServerString, sizeof gServerString);
+    }
+    return ConnectByDID(did, lanSearch, udpPort, server);
+}
+
+int XPT_ConnectByServer(const char* did, char lanSearch, unsigned short udpPort, char* serverString) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    if (!serverString) return XPT_ERR_INVALID_PARAMETER;
+    return ConnectByDID(did, lanSearch, udpPort, serverString);
+}
+
+// ---- exported names -------------------------------------------------------------------------------
+
+int Zorvex_Initialize(char* initString) { return XPT_Initialize(initString); }
+int Zorvex_DeInitialize(void) { return XPT_DeInitialize(); }
+int Zorvex_Connect(const char* did, char lanSearch, unsigned short udpPort) {
+    return XPT_Connect(did, lanSearch, udpPort);
+}
+int Zorvex_ConnectByServer(const char* did, char lanSearch, unsigned short udpPort, char* serverString) {
+    return XPT_ConnectByServer(did, lanSearch, udpPort, serverString);
+}
+int Zorvex_Connect_Break(void) { return XPT_Connect_Break(); }
+int Zorvex_Connect_Break_ByDID(const char* did) { return XPT_Connect_Break_ByDID(did); }
+int Zorvex_LoginStatus_Check(char* bLoginStatus) { return XPT_LoginStatus_Check(bLoginStatus); }
+int Zorvex_SetLoginKey(const char* key) { return XPT_SetLoginKey(key); }
