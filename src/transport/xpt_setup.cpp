@@ -23,6 +23,13 @@ bool IsPunchPeer(const XptSetupExtra* x, const sockaddr_in& a) {
     return false;
 }
 
+// NATs may give a punch a port of its own: a peer is known by its address.
+bool IsPunchPeerIp(const XptSetupExtra* x, const sockaddr_in& a) {
+    for (int i = 0; i < x->PunchCount && i < XPT_MAX_PUNCH_PEERS; ++i)
+        if (SameIp(x->PunchPeers[i], a)) return true;
+    return false;
+}
+
 bool IsListedRelay(const XptSetupExtra* x, const sockaddr_in& a) {
     for (int i = 0; i < x->RelayCount; ++i)
         if (AddrIsTheSame(&x->Relays[i], &a) == 0) return true;
@@ -133,7 +140,7 @@ void XPT__SetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockadd
     }
     case MSG_PUNCH_PKT: {
         if (!DidMatches(s, body, size)) return;
-        if (!IsPunchPeer(x, from) && !x->AcceptLanPeer) return;
+        if (!IsPunchPeerIp(x, from) && !x->AcceptLanPeer) return;
         out->Traces.Trace(0x10, "MSG_PUNCH_PKT, ID= %s-%06d-%s\n", s->Prefix, s->SerialNumber, s->CheckCode);
         XPT__AddPunchPeer(x, from);
         if (!device) {

@@ -18,7 +18,7 @@
 #include "fakep2pcluster.h"
 #include "initstring.h"
 #include "netlab.h"
-#include "xpt_api.h"
+#include "xpt_internal.h"
 
 namespace xptlab {
 
@@ -103,6 +103,8 @@ private:
         init = jqtest::EncodeServerString(cluster->ServerList());
         XPT_Initialize(&init[0]);
         XPT_SetLoginKey(key.c_str());
+        // JQ_XPT_TRACE=<mask> shows the transport's trace on standard output.
+        if (const char* mask = std::getenv("JQ_XPT_TRACE")) XPT_SetDebugTrace(std::strtoul(mask, nullptr, 0), "");
     }
 };
 
