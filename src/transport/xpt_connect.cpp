@@ -38,13 +38,6 @@ bool SameServerString(const char* a) {
     return a && std::strncmp(a, gServerString, sizeof gServerString) == 0;
 }
 
-void SetAddrFromText(sockaddr_in* a, unsigned short port, const char* text) {
-    a->sin_family = AF_INET;
-    a->sin_port = htons(port);
-    in_addr in{};
-    if (inet_pton(AF_INET, text, &in) == 1) a->sin_addr = in;
-}
-
 // A connect in progress: is it to stop?
 bool Broken(int handle) {
     if (gFlagUserBreakConnect.load()) return true;
@@ -55,6 +48,47 @@ bool Broken(int handle) {
 }  // namespace
 
 // ---- shared with the device side -----------------------------------------------------
+
+void XPT__SetAddrFromText(sockaddr_in* a, unsigned short port, const char* text) {
+    a->sin_family = AF_INET;
+    a->sin_port = htons(port);
+    in_addr in{};
+    if (inet_pton(AF_INET, text, &in) == 1) a->sin_addr = in;
+}
+
+int XPT__TakeSlotFor(const char* prefix, int serial, const char* checkCode, bool connecting) {
+    if (!prefix || !checkCode || strnlen(prefix, XPT_DID_FIELD) >= XPT_DID_FIELD ||
+        strnlen(checkCode, XPT_DID_FIELD) >= XPT_DID_FIELD || serial < 0)
+        return XPT_ERR_INVALID_ID;
+    char didText[XPT_DID_TEXT];
+    if (XPT__FormatDID(didText, prefix, serial, checkCode) != 0) return XPT_ERR_INVALID_ID;
+    XPT_DebugTrace(0x1, "0. Select Session Handle \n");
+    const int h = XPT__ReserveSlot();
+    if (h < 0) {
+        XPT_DebugTrace(0x1, "Max Number Session(%d) is reached!! \n", XPT_MAX_SESSION);
+        return XPT_ERR_MAX_SESSION;
+    }
+    // The DID goes in at once, so a break by DID finds the connect.
+    std::lock_guard<std::mutex> g(TheLock);
+    st_XPT_SessionSlot* s = XPT__Slot(h);
+    XPT__ClearSetupExtra(h);
+    gSetupExtra[h].Connecting = connecting;
+    std::strncpy(s->Prefix, prefix, sizeof s->Prefix - 1);
+    std::strncpy(s->CheckCode, checkCode, sizeof s->CheckCode - 1);
+    s->SerialNumber = serial;
+    std::memcpy(s->DID, didText, sizeof s->DID);
+    return h;
+}
+
+int XPT__SetupFail(int handle, int skt, int code) {
+    if (skt >= 0) close(skt);
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        XPT__ClearSetupExtra(handle);
+    }
+    XPT__ReleaseSlot(handle);
+    return code;
+}
 
 void XPT__ClearSetupExtra(int handle) {
     std::memset(static_cast<void*>(&gSetupExtra[handle]), 0, sizeof gSetupExtra[handle]);
@@ -217,47 +251,18 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
                    char* serverString) {
     XPT_DebugTrace(0x1, "XPT_Connect() Enter.\n");
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
-    if (!prefix || !checkCode || strnlen(prefix, XPT_DID_FIELD) >= XPT_DID_FIELD ||
-        strnlen(checkCode, XPT_DID_FIELD) >= XPT_DID_FIELD || serial < 0)
-        return XPT_ERR_INVALID_ID;
-    char didText[XPT_DID_TEXT];
-    if (XPT__FormatDID(didText, prefix, serial, checkCode) != 0) return XPT_ERR_INVALID_ID;
-
-    // 0. A slot; the DID goes in at once so a break by DID finds the connect.
-    XPT_DebugTrace(0x1, "0. Select Session Handle \n");
-    const int h = XPT__ReserveSlot();
-    if (h < 0) {
-        XPT_DebugTrace(0x1, "Max Number Session(%d) is reached!! \n", XPT_MAX_SESSION);
-        return XPT_ERR_MAX_SESSION;
-    }
+    const int h = XPT__TakeSlotFor(prefix, serial, checkCode, true);
+    if (h < 0) return h;
     st_XPT_SessionSlot* s = XPT__Slot(h);
     XptSetupExtra* x = &gSetupExtra[h];
-    {
-        std::lock_guard<std::mutex> g(TheLock);
-        XPT__ClearSetupExtra(h);
-        x->Connecting = true;
-        // 1. Read ID
-        std::memset(s->Prefix, 0, sizeof s->Prefix);
-        std::memset(s->CheckCode, 0, sizeof s->CheckCode);
-        std::strncpy(s->Prefix, prefix, sizeof s->Prefix - 1);
-        std::strncpy(s->CheckCode, checkCode, sizeof s->CheckCode - 1);
-        s->SerialNumber = serial;
-        std::memcpy(s->DID, didText, sizeof s->DID);
-    }
     gFlagUserBreakConnect = 0;
     XPT_DebugTrace(0x1, "SessionHandle =%d\n", h);
     XPT_DebugTrace(0x1, "1. Read ID\n");
     XPT_DebugTrace(0x1, "ID = %s-%06d-%s\n", prefix, serial, checkCode);
 
     auto fail = [&](int skt, int code) {
-        if (skt >= 0) close(skt);
-        {
-            std::lock_guard<std::mutex> g(TheLock);
-            XPT__ClearSetupExtra(h);
-        }
-        XPT__ReleaseSlot(h);
         XPT_DebugTrace(0x1, "XPT_Connect() Exit, ret =%d \n", code);
-        return code;
+        return XPT__SetupFail(h, skt, code);
     };
 
     // 2. The network detection, once a day.
@@ -315,9 +320,9 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
         std::lock_guard<std::mutex> g(TheLock);
         s->Skt = skt;
         XPT_DebugTrace(0x2, "3.4 Retrive MyLanIP '%s'\n", gNetInfo.MyLanIP);
-        SetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
+        XPT__SetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
         XPT_DebugTrace(0x2, "3.5 Retrive MyWanIP '%s'\n", gNetInfo.MyWanIP);
-        SetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
+        XPT__SetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
         s->bDevice = 0;
         s->bExit_recv_proto = 0;
         s->bSessionReady = 0;

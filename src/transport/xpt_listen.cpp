@@ -15,13 +15,6 @@ namespace {
 int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
 void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
 
-void SetAddrFromText(sockaddr_in* a, unsigned short port, const char* text) {
-    a->sin_family = AF_INET;
-    a->sin_port = htons(port);
-    in_addr in{};
-    if (inet_pton(AF_INET, text, &in) == 1) a->sin_addr = in;
-}
-
 void CopyServerString(char out[257]) {
     std::memset(out, 0, 257);
     std::lock_guard<std::mutex> g(TheLock);
@@ -82,42 +75,18 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
     XPT_DebugTrace(0x1, "XPT_Listen() Enter.\n");
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     if (timeoutSec < 60 || timeoutSec > 86400) return XPT_ERR_INVALID_PARAMETER;
-    if (!prefix || !checkCode || strnlen(prefix, XPT_DID_FIELD) >= XPT_DID_FIELD ||
-        strnlen(checkCode, XPT_DID_FIELD) >= XPT_DID_FIELD || serial < 0)
-        return XPT_ERR_INVALID_ID;
-    char didText[XPT_DID_TEXT];
-    if (XPT__FormatDID(didText, prefix, serial, checkCode) != 0) return XPT_ERR_INVALID_ID;
-
-    XPT_DebugTrace(0x1, "0. Select Session Handle \n");
-    const int h = XPT__ReserveSlot();
-    if (h < 0) {
-        XPT_DebugTrace(0x1, "Max Number Session(%d) is reached!! \n", XPT_MAX_SESSION);
-        return XPT_ERR_MAX_SESSION;
-    }
+    const int h = XPT__TakeSlotFor(prefix, serial, checkCode, false);
+    if (h < 0) return h;
     st_XPT_SessionSlot* s = XPT__Slot(h);
     XptSetupExtra* x = &gSetupExtra[h];
     gFlagUserBreakListen = 0;
-    {
-        std::lock_guard<std::mutex> g(TheLock);
-        XPT__ClearSetupExtra(h);
-        std::strncpy(s->Prefix, prefix, sizeof s->Prefix - 1);
-        std::strncpy(s->CheckCode, checkCode, sizeof s->CheckCode - 1);
-        s->SerialNumber = serial;
-        std::memcpy(s->DID, didText, sizeof s->DID);
-    }
     gListenTimeOut = static_cast<int>(timeoutSec);
     XPT_DebugTrace(0x1, "1. Read ID\n");
     XPT_DebugTrace(0x1, "ID = %s-%06d-%s, TimeOut = %d sec\n", prefix, serial, checkCode, int(timeoutSec));
 
     auto fail = [&](int skt, int code) {
-        if (skt >= 0) close(skt);
-        {
-            std::lock_guard<std::mutex> g(TheLock);
-            XPT__ClearSetupExtra(h);
-        }
-        XPT__ReleaseSlot(h);
         XPT_DebugTrace(0x1, "XPT_Listen() is done!!, ret =%d \n", code);
-        return code;
+        return XPT__SetupFail(h, skt, code);
     };
 
     XPT_DebugTrace(0x1, "2. Check if need to resolve P2P Server Hostname\n");
@@ -140,8 +109,8 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
     {
         std::lock_guard<std::mutex> g(TheLock);
         s->Skt = skt;
-        SetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
-        SetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
+        XPT__SetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
+        XPT__SetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
         s->bDevice = 1;
         s->bExit_recv_proto = 0;
         s->bSessionReady = 0;

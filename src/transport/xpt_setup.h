@@ -118,6 +118,13 @@ void* XPT_thread_recv_Proto(void* handle);
 // Sends the decided datagrams over skt (without TheLock) and writes the
 // traces.
 void XPT__SetupFlush(int skt, XptSetupOut* out);
+// Checks the DID parts, takes a slot and writes the DID into it (and, for a
+// connect, marks it connecting): the handle, or -4, -17.
+int XPT__TakeSlotFor(const char* prefix, int serial, const char* checkCode, bool connecting);
+// A set-up that failed: closes skt (when >= 0), frees the slot; returns code.
+int XPT__SetupFail(int handle, int skt, int code);
+// Family IPv4, the port (host order) and the address of a dotted text.
+void XPT__SetAddrFromText(struct sockaddr_in* a, unsigned short port, const char* text);
 // Clears the set-up record of a slot (TheLock held).
 void XPT__ClearSetupExtra(int handle);
 
