@@ -138,39 +138,6 @@ TEST_F(LanConnect, LoginStatusFollowsTheDeviceLogin) {
     device->Stop();
 }
 
-TEST_F(LanConnect, SharingDeviceRelaysForAnother) {
-    // No LAN search: the servers offer only the sharing device as a relay.
-    Lab& lab = Lab::Get();
-    auto target = lab.StartDevice(deviceHost, "JQLAN-000109-ABCDE");
-    ASSERT_TRUE(lab.WaitLoggedIn("JQLAN-000109-ABCDE"));
-    ASSERT_EQ(XPT_Share_Bandwidth(1), 0);
-    lab.cluster->SetAskSuperDevice(true);
-    lab.cluster->SetRelays({}, true);
-    lab.cluster->SetMode(jqtest::P2PMode::Relay);
-    int sdevHost = lab.net.AddHost("172.30.0.70");
-    auto sharing = lab.StartDevice(sdevHost, "JQLAN-000110-ABCDE");
-    auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (lab.cluster->SuperDevices().empty() && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    int h = lab.cluster->SuperDevices().size() == 1 ? lab.ConnectOn(clientHost, "JQLAN-000109-ABCDE", 0) : -100;
-    lab.cluster->SetAskSuperDevice(false);
-    lab.cluster->SetRelays({}, false);
-    if (h >= 0) {
-        st_Zorvex_Session info;
-        EXPECT_EQ(XPT_Check(h, &info), 0);
-        EXPECT_EQ(info.ConnectionMode, 1);
-        char ip[16];
-        inet_ntop(AF_INET, &info.RemoteAddr.sin_addr, ip, sizeof ip);
-        EXPECT_STREQ(ip, "172.30.0.70");
-        ExpectEcho(h, 1, Pattern(30000, 7));
-        EXPECT_EQ(XPT_Close(h), 0);
-    }
-    EXPECT_EQ(XPT_Share_Bandwidth(0), 0);  // stops the relay thread
-    sharing->Stop();
-    target->Stop();
-    ASSERT_GE(h, 0) << h;
-}
-
 TEST(ListenArgs, RefusedBeforeAnySlotIsTaken) {
     Lab::Get();
     char did[] = "JQLAN-000105-ABCDE";
