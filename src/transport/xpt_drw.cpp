@@ -24,41 +24,42 @@ void NoMemory(st_XPT_SessionSlot* s) {
     s->bExit_DRW = 1;
 }
 
-void OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
+// True when the block the reader waits for arrived.
+bool OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
     unsigned char c = 0;
     unsigned short i = 0;
     if (XPT_DRW_Read_Header(body, static_cast<int>(size), &c, &i) != XPT_READ_OK) {
         out->Trace(0x80, "XPT_DRW_Read_Header Error!!\n");
-        return;
+        return false;
     }
     if (c >= XPT_CHANNELS) {
         out->Trace(0x8000, "Abnormal packet received!! Wrong channel number= %d, close session\n", c);
         CloseAbnormal(s);
-        return;
+        return false;
     }
-    if (size <= XPT_SIZE_DRW_HEAD) return;  // no data
+    if (size <= XPT_SIZE_DRW_HEAD) return false;  // no data
     unsigned n = size - XPT_SIZE_DRW_HEAD;
     // A block larger than a block may be is never acknowledged: the reader's
     // buffer holds one block.
-    if (n > static_cast<unsigned>(XPT_BLOCK_SIZE)) return;
-    if (s->LL_Recv[c].TotalSize > XPT_RECV_LIST_LIMIT && IndexCompare(i, s->ReadIndex[c]) > 0) return;
-    if (s->AckCount[c] >= XPT_ACK_SLOTS) return;
+    if (n > static_cast<unsigned>(XPT_BLOCK_SIZE)) return false;
+    if (s->LL_Recv[c].TotalSize > XPT_RECV_LIST_LIMIT && IndexCompare(i, s->ReadIndex[c]) > 0) return false;
+    if (s->AckCount[c] >= XPT_ACK_SLOTS) return false;
     s->AckIndex[c][s->AckCount[c]++] = i;
     if (s->AckCount[c] > XPT_ACK_AT_ONCE) {
         out->AddDRWAck(c, s->AckIndex[c], s->AckCount[c]);
         out->Trace(0x80, "Receive XPT_DRW_MUST_ACK_SIZE MSG_DRW\n");
         s->AckCount[c] = 0;
     }
-    if (IndexCompare(i, s->ReadIndex[c]) < 0) return;  // delivered already, acknowledged again
+    if (IndexCompare(i, s->ReadIndex[c]) < 0) return false;  // delivered already, acknowledged again
     the_SLL_Element* e = sll_element_Allocate(i, n);
     if (!e) {
         out->Trace(0x80, "LL_Recv Put Failed!!\n");
         NoMemory(s);
-        return;
+        return false;
     }
     std::memcpy(e->DataBuf, body + XPT_SIZE_DRW_HEAD, n);
-    sll_Put(&s->LL_Recv[c], e);  // a duplicate is released there
     out->Trace(0x4000, "Inset into LL_Recv Channel: %d, Index: %d, Size = %d\n", c, i, int(n));
+    return sll_Put(&s->LL_Recv[c], e) == 1 && i == s->ReadIndex[c];  // a duplicate is released there
 }
 
 void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
@@ -242,34 +243,36 @@ void XPT__SlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, XptOutbox* out)
     out->Trace(0x100, "Exit DRW Period send\n");
 }
 
-void XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
+bool XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
                         unsigned size, XptOutbox* out) {
+    const bool wasOpen = !s->bExit_DRW;
+    bool nextBlock = false;
     switch (r) {
     case XPT_RECV_OK:
         break;
     case XPT_RECV_NOTHING:
     case XPT_RECV_FAILED:
         TimeOutTick(s, st, r, out);
-        return;
+        return wasOpen && s->bExit_DRW;
     case XPT_RECV_NOT_PEER:
         out->Trace(0x400, "Drop datagram 0x%02X, size %u: not from the peer\n", type, size);
         NoProgress(s, st, out);
-        return;
+        return wasOpen && s->bExit_DRW;
     case XPT_RECV_BAD_MAGIC:
         out->Trace(0x80, "XPT_Proto_Recv_ALL() ret =%d ==> header Magic or Version error \n", r);
         NoProgress(s, st, out);
-        return;
+        return wasOpen && s->bExit_DRW;
     case XPT_RECV_BAD_SIZE:
         out->Trace(0x80,
                    "XPT_Proto_Recv_ALL() ret =%d ==> Size error, byteRecv !=  sizeof(st_XPT_SessionHeader) + "
                    "DataSize \n",
                    r);
         NoProgress(s, st, out);
-        return;
+        return wasOpen && s->bExit_DRW;
     default:
         out->Trace(0x80, "XPT_Proto_Recv_ALL() ret =%d ==> data buf is too small \n", r);
         NoProgress(s, st, out);
-        return;
+        return wasOpen && s->bExit_DRW;
     }
     out->Trace(0x400, "Recv datagram 0x%02X, size %u\n", type, size);
     switch (type) {
@@ -295,7 +298,7 @@ void XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned
         st->TimeOut = 0;
         st->Alive = 0;
         st->LastTick = getTickCount();
-        OnData(s, body, size, out);
+        nextBlock = OnData(s, body, size, out);
         break;
     case MSG_DRW_ACK:
         st->TimeOut = 0;
@@ -307,6 +310,7 @@ void XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned
         NoProgress(s, st, out);
         break;
     }
+    return nextBlock || (wasOpen && s->bExit_DRW);
 }
 
 int XPT__SlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want) {

@@ -1,9 +1,9 @@
 // The two data threads of a session. Each takes TheLock for one step of the
 // channel logic, then sends what that step produced and writes its trace
 // lines after releasing it.
-#include <chrono>
+#include <sys/socket.h>
+
 #include <cstdint>
-#include <thread>
 
 #include "xpt_session.h"
 #include "xptoutbox.h"
@@ -11,6 +11,7 @@
 namespace {
 
 constexpr unsigned kRecvBodySize = 1600;
+constexpr int kSocketBuffer = 1 << 20;
 
 int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
 void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
@@ -26,7 +27,8 @@ void Endpoint(st_XPT_SessionSlot* s, int* skt, sockaddr_in* peer) {
 }  // namespace
 
 void* XPT_thread_recv_DRW(void* arg) {
-    st_XPT_SessionSlot* s = XPT__Slot(HandleOf(arg));
+    const int handle = HandleOf(arg);
+    st_XPT_SessionSlot* s = XPT__Slot(handle);
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Running.\n");
     int skt;
     sockaddr_in peer;
@@ -41,10 +43,12 @@ void* XPT_thread_recv_DRW(void* arg) {
         int r = XPT_Proto_Recv_ALL(skt, &from, XPT_RECV_WAIT_MS, &type, &size, body, kRecvBodySize);
         // Only the peer (or the relay that carries it) speaks in a session.
         if (r != XPT_RECV_NOTHING && r != XPT_RECV_FAILED && AddrIsTheSame(&from, &peer) != 0) r = XPT_RECV_NOT_PEER;
+        bool wake;
         {
             std::lock_guard<std::mutex> g(TheLock);
-            XPT__SlotOnReceive(s, &st, r, type, body, size, &out);
+            wake = XPT__SlotOnReceive(s, &st, r, type, body, size, &out);
         }
+        if (wake) XPT__WakeReaders(handle);
         out.Flush(skt, &peer);
     }
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Exit.\n");
@@ -59,18 +63,19 @@ void* XPT_thread_send_DRW(void* arg) {
     Endpoint(s, &skt, &peer);
     XptOutbox out;
     uint16_t counter = 0;
-    // A fixed 10 ms beat: the cycle's own work does not stretch the period.
-    const auto period = std::chrono::milliseconds(10);
-    auto next = std::chrono::steady_clock::now();
+    const int handle = HandleOf(arg);
     while (!s->bExit_DRW) {
-        next += period;
-        auto now = std::chrono::steady_clock::now();
-        if (next < now) next = now;  // fell behind: no burst of catch-up cycles
-        std::this_thread::sleep_until(next);
+        // A plain sleep, not a fixed beat: the period runs a little over
+        // 10 ms and drifts against the peer's, so no session stays locked
+        // at the one phase where acknowledgements miss every cycle.
+        mSecSleep(10);
+        bool wake;
         {
             std::lock_guard<std::mutex> g(TheLock);
             XPT__SlotSendCycle(s, counter++, &out);
+            wake = s->bClosedNoMemory;
         }
+        if (wake) XPT__WakeReaders(handle);
         out.Flush(skt, &peer);
     }
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Exit.\n");
@@ -84,6 +89,11 @@ int XPT__StartSessionThreads(int handle) {
         std::lock_guard<std::mutex> g(TheLock);
         s->bExit_DRW = 0;
         XPT__SlotResetLists(s);
+        // Room for a full window on every channel: the receive thread must
+        // not lose datagrams while a burst comes in. The system may grant
+        // less.
+        int size = kSocketBuffer;
+        setsockopt(s->Skt, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
     }
     // Created under the lock, so a close never finds a thread without its
     // handle; the threads' first step waits for the lock.

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 
@@ -23,6 +25,10 @@ static_assert(sizeof(struct sockaddr_in) == 16, "IPv4 socket address");
 static_assert(sizeof(XptShared<uint8_t>) == 1 && sizeof(XptShared<int>) == sizeof(int), "shared fields");
 
 namespace {
+
+// Readers waiting for a block sleep here (with TheLock) and are woken when
+// the block they wait for arrives or the session ends.
+std::condition_variable gReadWake[XPT_MAX_SESSION];
 
 // One close at a time per slot, so two closers never join the same threads
 // or close the same socket.
@@ -52,6 +58,10 @@ unsigned ElapsedSeconds(std::chrono::steady_clock::time_point since) {
 }  // namespace
 
 // ---- table ------------------------------------------------------------------------
+
+void XPT__WakeReaders(int handle) {
+    if (handle >= 0 && handle < XPT_MAX_SESSION) gReadWake[handle].notify_all();
+}
 
 st_XPT_SessionSlot* XPT__Slot(int handle) {
     if (handle < 0 || handle >= XPT_MAX_SESSION) return nullptr;
@@ -199,41 +209,49 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
     if (got < want && t < 10) t = 10;
 
     const auto start = std::chrono::steady_clock::now();
-    bool byCall = false, noMemory = false, byTimeout = false, byRemote = false;
+    std::unique_lock<std::mutex> g(TheLock);
+    auto nextWaiting = [&] {
+        const the_SLL* recv = &s->LL_Recv[channel];
+        return recv->pHead && recv->pHead->Idx == s->ReadIndex[channel];
+    };
+    // Whether the read can end without more data.
+    auto ended = [&] {
+        return s->bClosedByCall || s->bClosedNoMemory ||
+               ((s->bClosedByTimeout || s->bClosedByRemote) && Drained(s, channel));
+    };
     while (t >= 10 && got < want) {
-        bool drained = false, nextWaiting = false, recvEmpty = false;
-        {
-            std::lock_guard<std::mutex> g(TheLock);
-            got += XPT__SlotTakeBlock(s, channel, buf + got, want - got);
-            byCall = s->bClosedByCall;
-            noMemory = s->bClosedNoMemory;
-            byTimeout = s->bClosedByTimeout;
-            byRemote = s->bClosedByRemote;
-            drained = Drained(s, channel);
-            const the_SLL* recv = &s->LL_Recv[channel];
-            recvEmpty = recv->pHead == nullptr;
-            nextWaiting = recv->pHead && recv->pHead->Idx == s->ReadIndex[channel];
-        }
-        if (byCall || noMemory) break;
-        if ((byTimeout || byRemote) && drained) break;
-        // Sleep only while bytes are still wanted and the next block is not
-        // there yet.
-        if (got < want && !nextWaiting) {
-            XPT_DebugTrace(0x80,
-                           recvEmpty ? "Waiting for Data come in. A. Data read=%d, Total to read=%d, timeout=%d\n"
+        got += XPT__SlotTakeBlock(s, channel, buf + got, want - got);
+        if (ended()) break;
+        // Wait only while bytes are still wanted and the next block is not
+        // there yet: up to 10 ms, or until the receive thread brings it.
+        if (got < want && !nextWaiting()) {
+            if (XPT__TraceOn(0x80)) {
+                bool empty = s->LL_Recv[channel].pHead == nullptr;
+                g.unlock();
+                XPT_DebugTrace(0x80,
+                               empty ? "Waiting for Data come in. A. Data read=%d, Total to read=%d, timeout=%d\n"
                                      : "Waiting for Data come in. B. Data read=%d, Total to read=%d, timeout=%d\n",
-                           got, want, int(t));
-            mSecSleep(10);
-            t -= 10;
+                               got, want, int(t));
+                g.lock();
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            bool woken = gReadWake[handle].wait_for(g, std::chrono::milliseconds(10),
+                                                    [&] { return nextWaiting() || ended(); });
+            unsigned waited = static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - t0)
+                                                        .count());
+            unsigned charge = woken ? std::min(waited, 10u) : 10u;
+            t -= charge < t ? charge : t;
         }
         if (ElapsedSeconds(start) > timeoutMs / 1000 + 1) {
+            g.unlock();
             XPT_DebugTrace(0x80, "Trouble!! sleep time is too long\n");
+            g.lock();
             t = 0;
         }
     }
     *len = got;
     if (t < 10) return XPT_ERR_TIMEOUT;
-    std::lock_guard<std::mutex> g(TheLock);
     if (s->bClosedByTimeout && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_TIMEOUT;
     if (s->bClosedByRemote && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_REMOTE;
     if (s->bClosedByCall) return XPT_ERR_SESSION_CLOSED_CALLED;
@@ -289,6 +307,7 @@ int XPT_Close(int handle) {
         skt = s->Skt;
         peer = s->RemoteAddr;
     }
+    XPT__WakeReaders(handle);
 
     XPT_DebugTrace(0x1, "Wait for writen data to be sent ...\n");
     for (int c = 0; c < XPT_CHANNELS; ++c) {
@@ -341,6 +360,7 @@ int XPT_ForceClose(int handle) {
         s->bClosedByCall = 1;
         s->bExit_DRW = 1;
     }
+    XPT__WakeReaders(handle);
     XPT_DebugTrace(0x1, "Call XPT_Close()\n");
     XPT_Close(handle);
     return 0;

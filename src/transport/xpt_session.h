@@ -147,12 +147,17 @@ struct XptRecvState {
 };
 // One receive result of the data receive thread: r is XPT_Proto_Recv_ALL's
 // result; for 0, type, body and size describe a datagram from the peer.
-void XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
+// True when waiting readers should look again: the block one of them waits
+// for arrived, or the session ended.
+bool XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
                         unsigned size, XptOutbox* out);
 // Reader step: when the head of LL_Recv is the next block, moves it into
 // ReadBuf and copies up to want bytes to dst; the bytes copied, 0 when the
 // next block is not there.
 int XPT__SlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want);
+// Wakes the readers waiting on a session (call with or without TheLock).
+void XPT__WakeReaders(int handle);
+
 // Releases every block of every channel and re-initialises the lists.
 void XPT__SlotResetLists(st_XPT_SessionSlot* s);
 // The closing result of a slot's flags in the order -14, -20, -13, -12, or 0.

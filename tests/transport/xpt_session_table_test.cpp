@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "xpt_session.h"
+#include "xptoutbox.h"
 #include "xpttestsession.h"
 
 namespace {
@@ -127,4 +128,30 @@ TEST_F(XptSessionTable, SessionDumpTracesTheSlot) {
     EXPECT_NE(out.find(" DID: ABC-000123-XYZ\n"), std::string::npos);
     EXPECT_NE(out.find(" I am Client or Device: Client\n"), std::string::npos);
     EXPECT_NE(out.find(" P2PReqResult :1, LoginResult :1, RLYReqResult = 0\n"), std::string::npos);
+}
+
+TEST_F(XptSessionTable, BufferStateCountsBlocksNotTheStagedBytes) {
+    // An opened session whose data threads were not started: the send cycle
+    // runs only when the test says so.
+    sockaddr_in local{};
+    int h = xpttest::OpenSession(&local);
+    ASSERT_GE(h, 0);
+    char data[3000] = {0};
+    unsigned w = 99, r = 99;
+    ASSERT_EQ(XPT_Write(h, 0, data, 500), 500);
+    ASSERT_EQ(XPT_Check_Buffer(h, 0, &w, &r), 0);
+    EXPECT_EQ(w, 0u);
+    EXPECT_EQ(r, 0u);
+    XptOutbox out;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        XPT__SlotSendCycle(XPT__Slot(h), 1, &out);
+    }
+    ASSERT_EQ(XPT_Check_Buffer(h, 0, &w, nullptr), 0);
+    EXPECT_EQ(w, 500u);
+    ASSERT_EQ(XPT_Write(h, 0, data, 3000), 3000);
+    ASSERT_EQ(XPT_Check_Buffer(h, 0, nullptr, &r), 0);
+    ASSERT_EQ(XPT_Check_Buffer(h, 0, &w, &r), 0);
+    EXPECT_EQ(w, 500u + 2048u);
+    xpttest::DiscardSession(h);
 }
