@@ -7,7 +7,8 @@ class JQ_Mutex {
 public:
     JQ_Mutex();
     explicit JQ_Mutex(const char* name);
-    // kind 1 makes the mutex process-shared
+    // kind 1 makes the mutex process-shared; kind 2 lets the holding thread
+    // lock it again (the callback locks: a callback may register callbacks)
     JQ_Mutex(int kind, const char* name);
     ~JQ_Mutex();
     JQ_Mutex(const JQ_Mutex&) = delete;
@@ -15,6 +16,7 @@ public:
 
     int lock();    // 0 or the negated error code
     int tryLock(); // 0 or the negated error code
+    int timedLock(int ms); // 0, or the negated error code (-ETIMEDOUT)
     int unlock();  // the POSIX result
 
 private:

@@ -1,11 +1,145 @@
 // The flat interface of the device link.
 #include "jqp2p_api.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "jq_cxptchannel.h"
+#include "jq_cxptchannelmanagement.h"
+#include "xpt_api.h"
+
+namespace {
+
+// The servers the transport starts with when the caller names none.
+const char kDefaultInitString[] =
+    "GKGGGBMGNDIHKMNCOCKPDJHGDDEKIKNMPOIEMAFICELGFFMDFBIKMCCNGONLKFIIPGMPGABENAMFGGDENAIG";
+
+} // namespace
+
+std::atomic<unsigned char> g_bInitialize_JQP2P{0};
+std::atomic<JQ_CXPTChannelManagement*> g_pObjChnMgr_JQP2P{nullptr};
+JQP2P_INIT_ENTRY g_stInitStr_JQP2P[JQP2P_MAX_INIT_ENTRIES];
+int g_nNumInitStr_JQP2P = 0;
+// the prefix table is read by connects on other threads
+static std::mutex g_InitStrLock_JQP2P;
+
+namespace {
+
+// The initialisation string of the first table entry whose prefix occurs in
+// the DID; empty when none does.
+std::string GetInitStrByPref(const char* did) {
+    std::lock_guard<std::mutex> hold(g_InitStrLock_JQP2P);
+    for (int i = 0; i < g_nNumInitStr_JQP2P; ++i) {
+        const JQP2P_INIT_ENTRY& e = g_stInitStr_JQP2P[i];
+        const std::string prefix(e.szDidPrefix, strnlen(e.szDidPrefix, sizeof e.szDidPrefix));
+        if (std::strstr(did, prefix.c_str()))
+            return std::string(e.szInitString, strnlen(e.szInitString, sizeof e.szInitString));
+    }
+    return std::string();
+}
+
+void StartTransport(const char* initString) {
+    char copy[sizeof(JQP2P_INIT_ENTRY::szInitString) + 1] = {0};
+    std::strncpy(copy, initString, sizeof copy - 1);
+    Zorvex_Initialize(copy);
+}
+
+JQ_CXPTChannelManagement* Table() { return g_pObjChnMgr_JQP2P.load(); }
+
+bool Ready() { return g_bInitialize_JQP2P.load() && Table(); }
+
+} // namespace
 
 extern "C" int JQP2P_GetSDKVersion(char* buf, int len) {
     if (buf && len >= 220)
         std::snprintf(buf, static_cast<size_t>(len), "Zorvex SDK, 64Bit, BuildTime:%s, Maximum concurrent connect number:%d",
                       "2015-04-16", JQP2P_MAX_CONNECT_NUM);
     return 0x00010219;
+}
+
+extern "C" int JQP2P_Initialize(JQP2P_INIT_ENTRY* entries, int count) {
+    if (g_bInitialize_JQP2P.load()) return 0;
+    if (count > JQP2P_MAX_INIT_ENTRIES) return ERR_JQP2P_INVALID_PARAMETER;
+    {
+        std::lock_guard<std::mutex> hold(g_InitStrLock_JQP2P);
+        std::memset(g_stInitStr_JQP2P, 0, sizeof g_stInitStr_JQP2P);
+        g_nNumInitStr_JQP2P = 0;
+        if (count <= 0 || !entries) {
+            StartTransport(kDefaultInitString);
+        } else if (count == 1) {
+            StartTransport(entries[0].szInitString);
+        } else {
+            int first = 0;
+            if (entries[0].szInitString[0]) {
+                StartTransport(entries[0].szInitString);
+                first = 1;
+            }
+            for (int i = first; i < count; ++i) {
+                JQP2P_INIT_ENTRY& e = g_stInitStr_JQP2P[g_nNumInitStr_JQP2P++];
+                std::memcpy(&e, &entries[i], sizeof e);
+                // both texts stay terminated within their fields
+                e.szDidPrefix[sizeof e.szDidPrefix - 1] = '\0';
+                e.szInitString[sizeof e.szInitString - 1] = '\0';
+            }
+        }
+    }
+    if (!Table()) g_pObjChnMgr_JQP2P = new JQ_CXPTChannelManagement();
+    g_bInitialize_JQP2P = 1;
+    return 0;
+}
+
+extern "C" int JQP2P_DeInitialize(void) {
+    if (!g_bInitialize_JQP2P.exchange(0)) return 0;
+    // Every channel has ended before the transport goes: none of their
+    // threads touches a de-initialised transport.
+    delete g_pObjChnMgr_JQP2P.exchange(nullptr);
+    Zorvex_DeInitialize();
+    return 0;
+}
+
+extern "C" int JQP2P_Connect(const char* did, const char* user, const char* pwd) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    const std::string initString = GetInitStrByPref(did);
+    switch (Table()->Start(did, user, pwd, initString.empty() ? nullptr : initString.c_str())) {
+    case JQ_CXPTChannelManagement::kStartCreated: return 0;
+    case JQ_CXPTChannelManagement::kStartPresent: return ERR_JQP2P_ALREADY_CONNECTED;
+    default: return ERR_JQP2P_EXCEED_MAX_CONNECT_NUM;
+    }
+}
+
+extern "C" int JQP2P_Disconnect(const char* did) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    return Table()->Stop(did) ? 0 : ERR_JQP2P_NO_CONNECT_THIS_DID;
+}
+
+extern "C" int JQP2P_GetAVParameterSupported(const char* did, JQP2P_AV_PARAMETER* out) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    std::shared_ptr<JQ_CXPTChannel> channel = Table()->Find(did);
+    if (!channel) return ERR_JQP2P_UNKNOWN_PRODUCT;
+    return channel->State().FillAVParameter(out);
+}
+
+extern "C" int JQP2P_SetStreamCallback(const char* did, JQP2P_STREAM_CALLBACK fn, void* user) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    return Table()->RegistStreamCallBack(did, fn, user) ? 0 : ERR_JQP2P_NO_CONNECT_THIS_DID;
+}
+
+extern "C" int JQP2P_SetRecvMsgCallback(const char* did, JQP2P_RECV_MSG_CALLBACK fn, void* user) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    return Table()->RegistRecvMsgCallBack(did, fn, user) ? 0 : ERR_JQP2P_NO_CONNECT_THIS_DID;
+}
+
+extern "C" int JQP2P_SetEventCallback(const char* did, JQP2P_EVENT_CALLBACK fn, void* user) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    return Table()->RegistEventCallBack(did, fn, user) ? 0 : ERR_JQP2P_NO_CONNECT_THIS_DID;
 }

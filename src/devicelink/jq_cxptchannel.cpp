@@ -1,0 +1,465 @@
+#include "jq_cxptchannel.h"
+
+#include <cstring>
+
+#include "jq_ccmdcodec.h"
+#include "jq_common.h"
+#include "jq_crequestbuilder.h"
+#include "xpt_api.h"
+
+namespace {
+
+// the channel whose thread this is (null on other threads)
+thread_local const JQ_CXPTChannel* t_channel = nullptr;
+
+struct ThreadStart {
+    std::shared_ptr<JQ_CXPTChannel> self;
+    void (JQ_CXPTChannel::*body)();
+};
+
+void CopyText(char* dst, const char* src) {
+    std::memset(dst, 0, JQ_CXPTChannel::kTextSize);
+    if (src) std::strncpy(dst, src, JQ_CXPTChannel::kTextSize - 1);
+}
+
+// Takes a callback lock unless the channel stops meanwhile, so a thread
+// waiting to deliver never holds up the end of its channel.
+bool LockUnlessStopped(JQ_Mutex& lock, const std::atomic<int>& stopped) {
+    while (!stopped.load())
+        if (lock.timedLock(20) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+JQ_CXPTChannel::JQ_CXPTChannel(JQ_CCircleBuf* liveRing, JQ_CCircleBuf* playbackRing, const char* did,
+                               const char* user, const char* pwd, const char* initString)
+    : m_pLiveRing(liveRing), m_pPlaybackRing(playbackRing), m_initString(initString ? initString : "") {
+    CopyText(m_szDID, did);
+    CopyText(m_szUser, user);
+    CopyText(m_szPwd, pwd);
+}
+
+JQ_CXPTChannel::~JQ_CXPTChannel() {
+    Stop();
+    // the credentials leave no copy behind in freed memory
+    std::memset(m_szPwd, 0, sizeof m_szPwd);
+}
+
+// ---- threads --------------------------------------------------------------------------
+
+void* JQ_CXPTChannel::ThreadEntry(void* arg) {
+    std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(arg));
+    t_channel = start->self.get();
+    ((*start->self).*(start->body))();
+    t_channel = nullptr;
+    return nullptr; // the thread's reference goes with `start`
+}
+
+bool JQ_CXPTChannel::StartThread(void (JQ_CXPTChannel::*body)(), Thread& t) {
+    std::shared_ptr<JQ_CXPTChannel> self = weak_from_this().lock();
+    if (!self) return false;
+    ThreadStart* start = new ThreadStart{std::move(self), body};
+    if (pub_CreateThread(&JQ_CXPTChannel::ThreadEntry, start, 0, 0, nullptr, &t.handle) != 0) {
+        delete start;
+        t.started = false;
+        return false;
+    }
+    t.started = true;
+    return true;
+}
+
+void JQ_CXPTChannel::JoinThread(Thread& t) {
+    if (!t.started) return;
+    t.started = false;
+    if (pthread_equal(t.handle, pthread_self()))
+        pthread_detach(t.handle);
+    else
+        pthread_join(t.handle, nullptr);
+}
+
+bool JQ_CXPTChannel::OnChannelThread() const { return t_channel == this; }
+
+// ---- life ---------------------------------------------------------------------------------
+
+int JQ_CXPTChannel::Start() {
+    m_pCommandBuffer.reset(new JQ_CCircleBuf());
+    m_pCommandBuffer->Create(kCommandQueueSize);
+    m_pAudioBuf.reset(new JQ_CCircleBuf());
+    m_pTalkAudioBuf.reset(new JQ_CCircleBuf());
+    m_bCommandDone = 0;
+    m_bCommandRunning = 1;
+    if (!StartThread(&JQ_CXPTChannel::CommandProcess, m_CommandThread)) {
+        m_bCommandRunning = 0;
+        m_bCommandDone = 1;
+        return 0;
+    }
+    return 1;
+}
+
+void JQ_CXPTChannel::SetStop() {
+    m_bCommandRunning = 0;
+    m_bCommandRecvRunning = 0;
+    ClearMediaFlags();
+}
+
+void JQ_CXPTChannel::Stop() {
+    JQ_MutexLocker hold(m_StopLock);
+    m_bStopped = 1;
+    SetStop();
+    XPTClose(true);
+    if (!m_CommandThread.started) return;
+    if (OnChannelThread()) {
+        // A callback stops its own channel: the command thread winds the
+        // others down by itself; nobody waits for it.
+        pthread_detach(m_CommandThread.handle);
+        m_CommandThread.started = false;
+        return;
+    }
+    // A connect that began just before the break above did not see it.
+    while (!m_bCommandDone.load()) {
+        Zorvex_Connect_Break_ByDID(m_szDID);
+        pub_Sleep(10);
+    }
+    JoinThread(m_CommandThread);
+}
+
+void JQ_CXPTChannel::ReconnectImmediately() { m_bReconnectImmediately = 1; }
+
+void JQ_CXPTChannel::XPTClose(bool breakConnect) {
+    JQ_MutexLocker hold(m_ConnLock);
+    // only this camera's connect: the others go on
+    if (breakConnect) Zorvex_Connect_Break_ByDID(m_szDID);
+    const int h = m_hSessionHandle.exchange(-1);
+    if (h >= 0) Zorvex_ForceClose(h);
+}
+
+void JQ_CXPTChannel::StopOtherThread() {
+    m_bCommandRecvRunning = 0;
+    ClearMediaFlags();
+    XPTClose(false); // the command thread itself runs this: no connect of ours to break
+    JoinThread(m_CommandRecvThread);
+    StopMediaThreads();
+    if (m_pCommandBuffer) m_pCommandBuffer->Reset();
+}
+
+// ---- callbacks ---------------------------------------------------------------------------
+
+int JQ_CXPTChannel::RegistStreamCallBack(JQP2P_STREAM_CALLBACK fn, void* user) {
+    JQ_MutexLocker hold(m_StreamCbLock);
+    m_fnStream = fn;
+    m_pStreamUser = user;
+    return 1;
+}
+
+int JQ_CXPTChannel::RegistRecvMsgCallBack(JQP2P_RECV_MSG_CALLBACK fn, void* user) {
+    JQ_MutexLocker hold(m_MsgCbLock);
+    m_fnRecvMsg = fn;
+    m_pRecvMsgUser = user;
+    return 1;
+}
+
+int JQ_CXPTChannel::RegistEventCallBack(JQP2P_EVENT_CALLBACK fn, void* user) {
+    JQ_MutexLocker hold(m_EventCbLock);
+    m_fnEvent = fn;
+    m_pEventUser = user;
+    return 1;
+}
+
+bool JQ_CXPTChannel::HasMsgCallback() {
+    JQ_MutexLocker hold(m_MsgCbLock);
+    return m_fnRecvMsg != nullptr;
+}
+
+void JQ_CXPTChannel::funOnStreamCallback(char* frame, unsigned len) {
+    if (!LockUnlessStopped(m_StreamCbLock, m_bStopped)) return;
+    if (m_fnStream && !m_bStopped) m_fnStream(m_szDID, frame, len, m_pStreamUser);
+    m_StreamCbLock.unlock();
+}
+
+void JQ_CXPTChannel::funOnRecvMsgCallback(unsigned type, const void* data, unsigned len) {
+    if (!LockUnlessStopped(m_MsgCbLock, m_bStopped)) return;
+    if (m_fnRecvMsg && !m_bStopped) {
+        // the receiver gets its own copy: it may not write into ours
+        std::vector<char> copy(static_cast<const char*>(data), static_cast<const char*>(data) + len);
+        m_fnRecvMsg(m_szDID, type, copy.empty() ? nullptr : copy.data(), len, m_pRecvMsgUser);
+    }
+    m_MsgCbLock.unlock();
+}
+
+void JQ_CXPTChannel::funOnEventCallback(unsigned type, char* data, unsigned len) {
+    if (!LockUnlessStopped(m_EventCbLock, m_bStopped)) return;
+    if (m_fnEvent && !m_bStopped) m_fnEvent(m_szDID, type, data, len, m_pEventUser);
+    m_EventCbLock.unlock();
+}
+
+void JQ_CXPTChannel::SendStatus(int status, const char* text) {
+    MSG_CONNECT_STATUS s;
+    std::memset(&s, 0, sizeof s);
+    s.nStatus = status;
+    if (text) std::strncpy(s.szText, text, sizeof s.szText - 1);
+    funOnRecvMsgCallback(JQP2P_MSG_CONNECT_STATUS, &s, sizeof s);
+}
+
+// ---- command queue ----------------------------------------------------------------------
+
+int JQ_CXPTChannel::AddCommand(const void* cmd, int len) {
+    if (!m_bOnline.load() || !m_pCommandBuffer || !cmd || len <= 0) return 0;
+    const uint8_t* p = static_cast<const uint8_t*>(cmd);
+    const std::vector<uint8_t> entry = JQ_CCmdCodec::QueueEntry(std::vector<uint8_t>(p, p + len));
+    JQ_MutexLocker hold(m_QueueWriteLock);
+    return m_pCommandBuffer->Write(entry.data(), static_cast<int>(entry.size())) > 0 ? 1 : 0;
+}
+
+int JQ_CXPTChannel::AddPlan(const JQ_RequestPlan& plan) {
+    if (!m_bOnline.load() || !m_pCommandBuffer) return 0;
+    std::vector<uint8_t> all;
+    for (const auto& cmd : plan.commands) {
+        const std::vector<uint8_t> entry = JQ_CCmdCodec::QueueEntry(cmd);
+        all.insert(all.end(), entry.begin(), entry.end());
+    }
+    {
+        JQ_MutexLocker hold(m_QueueWriteLock);
+        // entries are read one by one, so the plan may go in as one write
+        if (!all.empty() && m_pCommandBuffer->Write(all.data(), static_cast<int>(all.size())) <= 0) return 0;
+    }
+    if (plan.setMask) m_state.pendingSetMask = plan.setMask;
+    if (plan.setDefaultPending) m_state.defaultPending = 1;
+    for (int i = 0; i < 2; ++i)
+        if (plan.cruise[i] >= 0) m_cruise[i] = static_cast<uint8_t>(plan.cruise[i]);
+    return 1;
+}
+
+int JQ_CXPTChannel::cgi_get_common(const char* text, int fourthField) {
+    if (!m_bOnline.load()) return 0;
+    std::vector<uint8_t> cmd;
+    if (JQ_CRequestBuilder::CgiCommon(text, m_szUser, m_szPwd, static_cast<uint16_t>(fourthField), cmd) != 0) return 0;
+    return AddCommand(cmd.data(), static_cast<int>(cmd.size()));
+}
+
+// ---- transport reads ------------------------------------------------------------------------
+
+int JQ_CXPTChannel::XPT_IndeedRead(int session, unsigned char channel, char* buf, int len,
+                                   const std::atomic<int>* running) {
+    int got = 0;
+    while (got < len) {
+        int want = len - got;
+        if (want > kMaxReadChunk) want = kMaxReadChunk;
+        int n = want;
+        const int r = Zorvex_Read(session, channel, buf + got, &n, kReadTimeoutMs);
+        if (n > 0 && n <= want) got += n;
+        // a silent camera must not keep a stopping reader
+        if (running && !running->load()) return XPT_ERR_SESSION_CLOSED_CALLED;
+        if (r == XPT_ERR_TIMEOUT) continue; // the read itself waited
+        if (r < 0) return r;
+    }
+    return 0;
+}
+
+// ---- command thread ------------------------------------------------------------------------
+
+bool JQ_CXPTChannel::Pause() {
+    for (int i = 0; i < kPauseSteps; ++i) {
+        if (!m_bCommandRunning.load()) return false;
+        if (m_bReconnectImmediately.load()) break;
+        pub_Sleep(100);
+    }
+    m_bReconnectImmediately = 0;
+    return m_bCommandRunning.load() != 0;
+}
+
+int JQ_CXPTChannel::Connect() {
+    if (!m_initString.empty())
+        return Zorvex_ConnectByServer(m_szDID, 1, 0, const_cast<char*>(m_initString.c_str()));
+    return Zorvex_Connect(m_szDID, 1, 0);
+}
+
+void JQ_CXPTChannel::QueueLogin() {
+    if (m_state.productType.load() == CMD_VERSION_UNKNOWN) {
+        // the first login of a channel learns the product type: no credentials
+        const std::vector<uint8_t> cmd = JQ_CRequestBuilder::FirstLogin();
+        AddCommand(cmd.data(), static_cast<int>(cmd.size()));
+        return;
+    }
+    JQ_RequestPlan plan;
+    if (JQ_CRequestBuilder::Login(m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
+}
+
+void JQ_CXPTChannel::CommandProcess() {
+    int failures = 0;
+    bool firstCycle = true;
+    bool pause = false;
+    while (m_bCommandRunning.load()) {
+        // 1. a new cycle
+        m_bOnline = 0;
+        if (!firstCycle) {
+            StopOtherThread();
+            pause = true;
+        }
+        firstCycle = false;
+        bool retry = true;
+        while (retry && m_bCommandRunning.load()) {
+            retry = false;
+            // 2. the pause between attempts
+            if (pause && !Pause()) break;
+            pause = false;
+            // 3. the receiver of the statuses, if it is coming
+            for (int i = 0; i < 100 && !HasMsgCallback() && m_bCommandRunning.load(); ++i) pub_Sleep(2);
+            if (!m_bCommandRunning.load()) break;
+            SendStatus(JQP2P_STATUS_UNKNOWN);
+            if (!m_bCommandRunning.load()) break;
+
+            // 4. connect
+            const int h = Connect();
+            if (h >= 0) {
+                JQ_MutexLocker hold(m_ConnLock);
+                m_hSessionHandle = h;
+            }
+            if (!m_bCommandRunning.load()) break; // Stop closes what it finds
+
+            // 5. a failed connect
+            if (h < 0) {
+                int status = JQP2P_STATUS_CONNECT_FAILED;
+                if (h == XPT_ERR_TIMEOUT || h == XPT_ERR_USER_CONNECT_BREAK) {
+                    pub_Sleep(100);
+                    if (++failures < kConnectAttempts) {
+                        pause = true;
+                        retry = true;
+                        continue;
+                    }
+                    status = JQP2P_STATUS_CONNECT_TIMEOUT;
+                } else if (h == XPT_ERR_INVALID_ID || h == XPT_ERR_INVALID_PREFIX || h == XPT_ERR_ID_OUT_OF_DATE) {
+                    status = JQP2P_STATUS_INVALID_ID;
+                } else if (h == XPT_ERR_DEVICE_NOT_ONLINE) {
+                    status = JQP2P_STATUS_OFFLINE;
+                }
+                SendStatus(status);
+                m_bCommandRunning = 0;
+                break;
+            }
+
+            // 6. the session as the transport sees it
+            st_Zorvex_Session info;
+            const int checked = Zorvex_Check(h, &info);
+            if (checked < 0) {
+                if (checked != XPT_ERR_SESSION_CLOSED_CALLED) XPTClose(false);
+                break; // next cycle
+            }
+
+            // 7. session up
+            m_bOnline = 1;
+            const int32_t mode = info.ConnectionMode ? 1 : 0;
+            funOnRecvMsgCallback(JQP2P_MSG_CONNECT_MODE, &mode, sizeof mode);
+            SendStatus(JQP2P_STATUS_INITIALING);
+            if (!m_bCommandRunning.load()) break;
+            m_bCommandRecvRunning = 1;
+            if (!StartThread(&JQ_CXPTChannel::CommandRecvProcess, m_CommandRecvThread)) m_bCommandRecvRunning = 0;
+            StartMediaThreads(h);
+
+            // 8. log in
+            QueueLogin();
+
+            // 9. pump until the session is lost or the channel stops
+            Pump(h);
+
+            // 10. a lost session
+            if (m_bCommandRunning.load()) {
+                failures = 0;
+                SendStatus(JQP2P_STATUS_DISCONNECTED);
+            }
+        }
+    }
+    m_bOnline = 0;
+    StopOtherThread();
+    m_bCommandDone = 1;
+}
+
+void JQ_CXPTChannel::Pump(int h) {
+    std::vector<uint8_t> cmd;
+    while (m_bCommandRunning.load()) {
+        unsigned int unsent = 0, unread = 0;
+        int r = Zorvex_Check_Buffer(h, 0, &unsent, &unread);
+        if (r < 0) {
+            if (r != XPT_ERR_SESSION_CLOSED_CALLED) XPTClose(false);
+            return;
+        }
+        if (unsent >= static_cast<unsigned>(kMaxUnsentCommands)) {
+            pub_Sleep(10);
+            continue;
+        }
+        const int taken = JQ_CCmdCodec::TakeQueued(*m_pCommandBuffer, cmd);
+        if (taken == 0) {
+            pub_Sleep(10);
+            continue;
+        }
+        if (taken < 0) {
+            // a torn queue cannot be trusted any more: start afresh
+            XPTClose(false);
+            return;
+        }
+        if (JQ_CCmdCodec::IsLocalVersionRequest(cmd)) {
+            // this product has no version command: the answer is made here
+            const MSG_GET_DEVICE_VERSION_RESP v = JQ_CCmdCodec::LocalVersionAnswer();
+            funOnRecvMsgCallback(JQP2P_MSG_GET_DEVICE_VERSION_RESP, &v, sizeof v);
+            continue;
+        }
+        if (JQ_CCmdCodec::PrepareForSend(cmd, m_state.productType.load()) != 0) continue; // does not fit: dropped
+        r = Zorvex_Write(h, 0, reinterpret_cast<char*>(cmd.data()), static_cast<int>(cmd.size()));
+        if (r < 0) {
+            if (r != XPT_ERR_SESSION_CLOSED_CALLED) XPTClose(false);
+            return;
+        }
+    }
+}
+
+// ---- command-reply thread --------------------------------------------------------------------
+
+void JQ_CXPTChannel::CommandRecvProcess() {
+    const int h = m_hSessionHandle.load();
+    std::vector<uint8_t> payload;
+    std::vector<char> text;
+    while (m_bCommandRecvRunning.load()) {
+        uint8_t hb[sizeof(JQ_CMD_HEAD)];
+        if (XPT_IndeedRead(h, 0, reinterpret_cast<char*>(hb), sizeof hb, &m_bCommandRecvRunning) != 0) break;
+        const JQ_CMD_HEAD head = JQ_CCmdCodec::GetHead(hb);
+        if (head.nMagic != JQ_CMD_HEAD_MAGIC) break;
+        if (JQ_CCmdCodec::OnReplyHead(m_state, head)) {
+            // the first reply of the channel's life: now the real login
+            JQ_RequestPlan plan;
+            if (JQ_CRequestBuilder::LoginAfterFirstReply(m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
+        }
+        if (head.nLen == 0) continue;
+        payload.resize(head.nLen);
+        if (XPT_IndeedRead(h, 0, reinterpret_cast<char*>(payload.data()), head.nLen, &m_bCommandRecvRunning) != 0)
+            break;
+        const int n = JQ_CCmdCodec::DecodeReply(head, payload.data(), head.nLen, text);
+        JQ_ReplyResult out;
+        m_parser.ProcessCommand(head.nCmd, text.data(), n, m_state, out);
+        for (const JQ_Answer& a : out.answers) {
+            if (!m_bCommandRecvRunning.load()) break;
+            funOnRecvMsgCallback(a.type, a.data.data(), static_cast<unsigned>(a.data.size()));
+        }
+        if (out.queueReboot) cgi_get_common("reboot.cgi?", 0);
+    }
+}
+
+// ---- media threads ----------------------------------------------------------------------------
+
+void JQ_CXPTChannel::StartMediaThreads(int session) { (void)session; }
+
+void JQ_CXPTChannel::StopMediaThreads() {
+    ClearMediaFlags();
+    JoinThread(m_DataThread);
+    JoinThread(m_AlarmThread);
+    JoinThread(m_TalkThread);
+    JoinThread(m_PlaybackThread);
+    JoinThread(m_AudioThread);
+}
+
+void JQ_CXPTChannel::ClearMediaFlags() {
+    m_bVideoRunning = 0;
+    m_bAudioRunning = 0;
+    m_bAlarmRunning = 0;
+    m_bTalkRunning = 0;
+    m_bPlaybackRunning = 0;
+}

@@ -1,0 +1,194 @@
+// One camera's session above the P2P transport. The command thread connects
+// by DID, logs in, pumps queued commands to transport channel 0 and
+// reconnects by itself after a lost session; while a session is up the
+// command-reply thread turns the camera's replies into answers on the message
+// callback, and the media threads (video 1, sound 2, alarms 5, talk 3) carry
+// the streams. Progress is reported as connection-status messages (0x100)
+// and the connection mode (0x101) on the message callback.
+//
+// Lifetime: the channel table holds the channel through a shared pointer and
+// every thread of the channel holds a reference too, so a callback may
+// disconnect its own channel: Stop() called on one of the channel's threads
+// does not wait for the channel's threads; the command thread then winds the
+// others down and the last reference deletes the channel.
+//
+// Thread ownership: the command thread starts the reply and media threads
+// when a session comes up and joins them (StopOtherThread) before the next
+// attempt and when it ends; Stop() from outside joins the command thread.
+#pragma once
+
+#include <pthread.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jq_ccgipacket.h"
+#include "jq_ccirclebuf.h"
+#include "jq_devicestate.h"
+#include "jq_mutex.h"
+#include "jqp2p_api.h"
+
+struct JQ_RequestPlan;
+
+class JQ_CXPTChannel : public std::enable_shared_from_this<JQ_CXPTChannel> {
+public:
+    enum {
+        kTextSize = 64,              // DID, user and password fields (63 characters kept)
+        kCommandQueueSize = 32768,
+        kMaxUnsentCommands = 1048576, // unsent bytes on channel 0 before the pump waits
+        kMaxReadChunk = 0x60000,     // bytes asked of one transport read
+        kReadTimeoutMs = 100,
+        kConnectAttempts = 7,        // time-outs and breaks in a row before status 7
+        kPauseSteps = 29,            // x 100 ms between attempts
+    };
+
+    // A joinable thread of the channel.
+    struct Thread {
+        pthread_t handle{};
+        bool started = false;
+    };
+
+    // initString: the servers of a matching DID prefix, or null / empty to
+    // connect through the servers the transport was started with. Texts are
+    // copied (at most 63 characters each); null user or password are empty.
+    JQ_CXPTChannel(JQ_CCircleBuf* liveRing, JQ_CCircleBuf* playbackRing, const char* did, const char* user,
+                   const char* pwd, const char* initString = nullptr);
+    virtual ~JQ_CXPTChannel();
+    JQ_CXPTChannel(const JQ_CXPTChannel&) = delete;
+    JQ_CXPTChannel& operator=(const JQ_CXPTChannel&) = delete;
+
+    // Makes the command queue and the sound and talk rings and starts the
+    // command thread (on the caller's network namespace). 1, or 0 when the
+    // thread cannot be made. The channel must be owned by a shared pointer.
+    int Start();
+    // Ends the channel: no callback is made once it has begun. From another
+    // thread it returns after every thread of the channel has ended; from
+    // one of the channel's own threads (inside a callback) it only stops them.
+    void Stop();
+    // Clears every running flag without waiting.
+    void SetStop();
+    // Ends the pause before the next connection attempt.
+    void ReconnectImmediately();
+
+    // One command (JQ_CMD_HEAD + payload) into the queue, whole: 1, or 0 when
+    // no session is up, there is no queue or it lacks room.
+    int AddCommand(const void* cmd, int len);
+    // Every command of a plan, all or nothing and kept together, then the
+    // plan's side effects (pending set mask, default pending, cruise flags).
+    // 1, or 0 as AddCommand.
+    int AddPlan(const JQ_RequestPlan& plan);
+    // "GET /<text>loginuse=..&loginpas=..&user=..&pwd=..&manuf=quorvale&"
+    // with the stored credentials: 1 queued, 0 offline, no room or too long.
+    int cgi_get_common(const char* text, int fourthField);
+
+    // Exactly len bytes of a transport channel of the session: 0, a negative
+    // transport code, or -14 once *running is found cleared.
+    int XPT_IndeedRead(int session, unsigned char channel, char* buf, int len, const std::atomic<int>* running);
+
+    int RegistStreamCallBack(JQP2P_STREAM_CALLBACK fn, void* user);
+    int RegistRecvMsgCallBack(JQP2P_RECV_MSG_CALLBACK fn, void* user);
+    int RegistEventCallBack(JQP2P_EVENT_CALLBACK fn, void* user);
+    // Call the registered callback (when there is one and the channel is not
+    // stopped) under its lock, with the channel's DID first.
+    void funOnStreamCallback(char* frame, unsigned len);
+    void funOnRecvMsgCallback(unsigned type, const void* data, unsigned len);
+    void funOnEventCallback(unsigned type, char* data, unsigned len);
+
+    const char* DID() const { return m_szDID; }
+    JQ_DeviceState& State() { return m_state; }
+    int IsOnline() const { return m_bOnline.load(); }
+    int SessionHandle() const { return m_hSessionHandle.load(); }
+    // True on the threads this channel started.
+    bool OnChannelThread() const;
+    // The command thread has ended (terminal status or stopped).
+    bool CommandThreadEnded() const { return m_bCommandDone.load(); }
+
+private:
+    // ---- command side ----
+    void CommandProcess();
+    void CommandRecvProcess();
+    // 1 when the pause ran out or was cut short, 0 when the channel stops
+    bool Pause();
+    int Connect();
+    void QueueLogin();
+    void Pump(int session);
+    void SendStatus(int status, const char* text = nullptr);
+    // closes the session; breakConnect also ends a connect of this DID
+    void XPTClose(bool breakConnect);
+    // Between attempts and at the end of the command thread: the reply and
+    // media threads stopped and joined, the session closed, the queue emptied.
+    void StopOtherThread();
+    bool HasMsgCallback();
+
+    // ---- threads ----
+    bool StartThread(void (JQ_CXPTChannel::*body)(), Thread& t);
+    // joins, or detaches when called on that very thread
+    void JoinThread(Thread& t);
+    static void* ThreadEntry(void* arg);
+
+    // ---- media threads ----
+    // Called by the command thread once a session is up and the reply thread
+    // runs: starts the video (channel 1), alarm (5) and sound (2) threads,
+    // each with its running flag set first.
+    void StartMediaThreads(int session);
+    // Clears the media running flags (video, sound, alarm, talk, playback),
+    // stops talk and sound and joins the media threads. Called by the
+    // command thread only (StopOtherThread); the session is closed by then.
+    void StopMediaThreads();
+    // Clears the media running flags without waiting (SetStop, Stop).
+    void ClearMediaFlags();
+
+    std::atomic<int> m_bOnline{0};
+    std::atomic<int> m_bCommandRunning{0};
+    std::atomic<int> m_bCommandRecvRunning{0};
+    std::atomic<int> m_bCommandDone{0};
+    std::atomic<int> m_bStopped{0}; // no callback once set
+    Thread m_CommandThread;
+    Thread m_CommandRecvThread;
+    std::atomic<int> m_hSessionHandle{-1};
+    std::atomic<int> m_bReconnectImmediately{0};
+
+    JQ_CCircleBuf* m_pLiveRing;
+    JQ_CCircleBuf* m_pPlaybackRing;
+
+    JQ_Mutex m_ConnLock;       // closing the session
+    JQ_Mutex m_StopLock;       // Stop
+    JQ_Mutex m_QueueWriteLock; // keeps a plan's commands together
+    JQ_Mutex m_StreamCbLock{2, "stream"};
+    JQ_Mutex m_MsgCbLock{2, "msg"};
+    JQ_Mutex m_EventCbLock{2, "event"};
+
+    char m_szDID[kTextSize];
+    char m_szUser[kTextSize];
+    char m_szPwd[kTextSize];
+    std::string m_initString;
+
+    std::unique_ptr<JQ_CCircleBuf> m_pCommandBuffer;
+    std::unique_ptr<JQ_CCircleBuf> m_pAudioBuf;
+    std::unique_ptr<JQ_CCircleBuf> m_pTalkAudioBuf;
+
+    JQ_CCgiPacket m_parser;
+    JQ_DeviceState m_state;
+    std::atomic<uint8_t> m_cruise[2] = {{0}, {0}};
+
+    JQP2P_STREAM_CALLBACK m_fnStream = nullptr;
+    void* m_pStreamUser = nullptr;
+    JQP2P_RECV_MSG_CALLBACK m_fnRecvMsg = nullptr;
+    void* m_pRecvMsgUser = nullptr;
+    JQP2P_EVENT_CALLBACK m_fnEvent = nullptr;
+    void* m_pEventUser = nullptr;
+
+    // ---- media threads (state of the video, sound, alarm, talk and playback code) ----
+    std::atomic<int> m_bVideoRunning{0};
+    std::atomic<int> m_bAudioRunning{0};
+    std::atomic<int> m_bAlarmRunning{0};
+    std::atomic<int> m_bTalkRunning{0};
+    std::atomic<int> m_bPlaybackRunning{0};
+    Thread m_DataThread; // video
+    Thread m_AudioThread;
+    Thread m_AlarmThread;
+    Thread m_TalkThread;
+    Thread m_PlaybackThread;
+};

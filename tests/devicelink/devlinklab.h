@@ -1,0 +1,165 @@
+// What the device-link tests over the network share: the transport's lab
+// (switch, fake servers, hosts), simulated cameras on hosts, and a recorder
+// of what a channel delivers on its message callback. The device link is
+// initialised once per program with the lab's servers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "jqp2p_api.h"
+#include "simcamera.h"
+#include "xptlab.h"
+
+namespace devlinklab {
+
+using xptlab::Clock;
+using xptlab::Lab;
+
+struct Message {
+    unsigned type;
+    std::vector<char> data;
+    int Status() const {
+        MSG_CONNECT_STATUS s;
+        if (type != JQP2P_MSG_CONNECT_STATUS || data.size() != sizeof s) return -1;
+        std::memcpy(&s, data.data(), sizeof s);
+        return s.nStatus;
+    }
+    std::string StatusText() const {
+        MSG_CONNECT_STATUS s;
+        if (type != JQP2P_MSG_CONNECT_STATUS || data.size() != sizeof s) return {};
+        std::memcpy(&s, data.data(), sizeof s);
+        return std::string(s.szText, strnlen(s.szText, sizeof s.szText));
+    }
+};
+
+// Everything a channel delivers on its message callback, in order. An
+// optional hook runs inside the callback (after recording).
+class Recorder {
+public:
+    static int OnMsg(char* did, unsigned type, char* data, unsigned len, void* user) {
+        auto* r = static_cast<Recorder*>(user);
+        {
+            std::lock_guard<std::mutex> g(r->lock_);
+            r->did_ = did;
+            r->messages_.push_back(Message{type, std::vector<char>(data, data + len)});
+        }
+        r->cv_.notify_all();
+        if (r->hook) r->hook(type, data, len);
+        return 0;
+    }
+
+    std::function<void(unsigned, const char*, unsigned)> hook;
+
+    std::vector<Message> Messages() {
+        std::lock_guard<std::mutex> g(lock_);
+        return messages_;
+    }
+    std::vector<int> Statuses() {
+        std::vector<int> out;
+        for (const Message& m : Messages())
+            if (m.type == JQP2P_MSG_CONNECT_STATUS) out.push_back(m.Status());
+        return out;
+    }
+    // the messages of one type
+    std::vector<Message> OfType(unsigned type) {
+        std::vector<Message> out;
+        for (const Message& m : Messages())
+            if (m.type == type) out.push_back(m);
+        return out;
+    }
+    int CountStatus(int status) {
+        int n = 0;
+        for (int s : Statuses()) n += s == status;
+        return n;
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> g(lock_);
+        messages_.clear();
+    }
+    std::string Did() {
+        std::lock_guard<std::mutex> g(lock_);
+        return did_;
+    }
+    // Waits (bounded) until pred() holds; pred runs without the lock.
+    bool WaitFor(const std::function<bool()>& pred, unsigned ms = 10000) {
+        auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            g.unlock();
+            if (pred()) return true;
+            g.lock();
+            if (cv_.wait_until(g, deadline) == std::cv_status::timeout) {
+                g.unlock();
+                return pred();
+            }
+        }
+    }
+    // until status has been delivered `times` times
+    bool WaitStatus(int status, unsigned ms = 10000, int times = 1) {
+        return WaitFor([&] { return CountStatus(status) >= times; }, ms);
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable cv_;
+    std::vector<Message> messages_;
+    std::string did_;
+};
+
+// The device link, once per program, on the lab's servers (the transport is
+// started by the lab; the entries only give the prefix table).
+inline void InitLink(std::vector<JQP2P_INIT_ENTRY> extra = {}) {
+    Lab& lab = Lab::Get();
+    std::vector<JQP2P_INIT_ENTRY> entries(1);
+    std::memset(entries.data(), 0, sizeof(JQP2P_INIT_ENTRY));
+    std::strncpy(entries[0].szInitString, lab.init.c_str(), sizeof entries[0].szInitString - 1);
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    ASSERT_EQ(JQP2P_Initialize(entries.data(), static_cast<int>(entries.size())), 0);
+}
+
+inline JQP2P_INIT_ENTRY Entry(const char* prefix, const std::string& initString) {
+    JQP2P_INIT_ENTRY e;
+    std::memset(&e, 0, sizeof e);
+    std::strncpy(e.szDidPrefix, prefix, sizeof e.szDidPrefix - 1);
+    std::strncpy(e.szInitString, initString.c_str(), sizeof e.szInitString - 1);
+    return e;
+}
+
+inline jqtest::SimCameraOptions CameraOptions(const std::string& did, uint16_t product,
+                                              const std::string& password = "secret") {
+    jqtest::SimCameraOptions o;
+    o.device.did = did;
+    o.product = product;
+    o.values = jqtest::DefaultSimCameraValues("admin", password);
+    return o;
+}
+
+inline std::unique_ptr<jqtest::SimCamera> StartCamera(int host, const jqtest::SimCameraOptions& o) {
+    Lab& lab = Lab::Get();
+    auto cam = std::make_unique<jqtest::SimCamera>(o);
+    cam->Start([&lab, host](std::function<void()> fn) { return lab.net.Thread(host, std::move(fn)); });
+    EXPECT_TRUE(lab.WaitLoggedIn(o.device.did)) << o.device.did;
+    return cam;
+}
+
+// JQP2P_Connect on a host (the channel's threads live in its namespace),
+// then the message callback, as the camera session registers it.
+inline int Connect(int host, const std::string& did, const char* user, const char* pwd, Recorder* rec) {
+    int r = 0;
+    Lab::Get().net.RunOn(host, [&] { r = JQP2P_Connect(did.c_str(), user, pwd); });
+    if (r == 0 && rec) {
+        EXPECT_EQ(JQP2P_SetRecvMsgCallback(did.c_str(), &Recorder::OnMsg, rec), 0);
+    }
+    return r;
+}
+
+}  // namespace devlinklab
