@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "jq_ccirclebuf.h"
 #include "jq_cxptchannel.h"
@@ -73,3 +74,9 @@ private:
     unsigned char m_liveVideo[JQP2P_MAX_CONNECT_NUM];
     JQ_Mutex m_lock;
 };
+
+// The table of the initialised interface, or null (for the request code).
+JQ_CXPTChannelManagement* JQ_ChannelTable();
+// The transport initialisation string a DID connects with: that of the first
+// prefix table entry whose prefix occurs in the DID; empty when none does.
+std::string JQ_InitStringForDID(const char* did);

@@ -27,11 +27,8 @@ int g_nNumInitStr_JQP2P = 0;
 // the prefix table is read by connects on other threads
 static std::mutex g_InitStrLock_JQP2P;
 
-namespace {
-
-// The initialisation string of the first table entry whose prefix occurs in
-// the DID; empty when none does.
-std::string GetInitStrByPref(const char* did) {
+std::string JQ_InitStringForDID(const char* did) {
+    if (!did) return std::string();
     std::lock_guard<std::mutex> hold(g_InitStrLock_JQP2P);
     for (int i = 0; i < g_nNumInitStr_JQP2P; ++i) {
         const JQP2P_INIT_ENTRY& e = g_stInitStr_JQP2P[i];
@@ -41,6 +38,8 @@ std::string GetInitStrByPref(const char* did) {
     }
     return std::string();
 }
+
+namespace {
 
 void StartTransport(const char* initString) {
     char copy[sizeof(JQP2P_INIT_ENTRY::szInitString) + 1] = {0};
@@ -53,6 +52,8 @@ JQ_CXPTChannelManagement* Table() { return g_pObjChnMgr_JQP2P.load(); }
 bool Ready() { return g_bInitialize_JQP2P.load() && Table(); }
 
 } // namespace
+
+JQ_CXPTChannelManagement* JQ_ChannelTable() { return Ready() ? Table() : nullptr; }
 
 extern "C" int JQP2P_GetSDKVersion(char* buf, int len) {
     if (buf && len >= 220)
@@ -104,7 +105,7 @@ extern "C" int JQP2P_DeInitialize(void) {
 extern "C" int JQP2P_Connect(const char* did, const char* user, const char* pwd) {
     if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
     if (!did) return ERR_JQP2P_INVALID_PARAMETER;
-    const std::string initString = GetInitStrByPref(did);
+    const std::string initString = JQ_InitStringForDID(did);
     switch (Table()->Start(did, user, pwd, initString.empty() ? nullptr : initString.c_str())) {
     case JQ_CXPTChannelManagement::kStartCreated: return 0;
     case JQ_CXPTChannelManagement::kStartPresent: return ERR_JQP2P_ALREADY_CONNECTED;

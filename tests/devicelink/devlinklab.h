@@ -27,6 +27,13 @@ using xptlab::Lab;
 struct Message {
     unsigned type;
     std::vector<char> data;
+    // the status of a status record, -1 for other messages
+    static int StatusOf(unsigned type, const char* data, unsigned len) {
+        MSG_CONNECT_STATUS s;
+        if (type != JQP2P_MSG_CONNECT_STATUS || len != sizeof s) return -1;
+        std::memcpy(&s, data, sizeof s);
+        return s.nStatus;
+    }
     int Status() const {
         MSG_CONNECT_STATUS s;
         if (type != JQP2P_MSG_CONNECT_STATUS || data.size() != sizeof s) return -1;
