@@ -1,8 +1,10 @@
 #include "jq_cxptchannel.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "jq_ccmdcodec.h"
+#include "jq_cmediaframe.h"
 #include "jq_common.h"
 #include "jq_crequestbuilder.h"
 #include "xpt_api.h"
@@ -443,17 +445,150 @@ void JQ_CXPTChannel::CommandRecvProcess() {
     }
 }
 
+// ---- requests -------------------------------------------------------------------------------
+
+int JQ_CXPTChannel::BuildRequest(int type, void* data, unsigned len, JQ_RequestPlan& plan) {
+    return JQ_CRequestBuilder::Build(type, data, len, m_state, m_szUser, m_szPwd, plan);
+}
+
+int JQ_CXPTChannel::cgi_livestream(int start, int streamId, int selector) {
+    JQ_MutexLocker hold(m_MediaLock);
+    if (!start) {
+        if (m_pLiveRing) m_pLiveRing->Release();
+        JQ_RequestPlan plan;
+        if (JQ_CRequestBuilder::LiveStream(0, streamId, -1, 0, m_szUser, m_szPwd, plan) != 0) return 0;
+        return AddPlan(plan);
+    }
+    if (!m_bOnline.load() || !m_pLiveRing || !m_pLiveRing->Create(kMediaRingSize)) return 0;
+    JQ_RequestPlan plan;
+    if (JQ_CRequestBuilder::LiveStream(1, streamId, selector, m_state.firmware.load(), m_szUser, m_szPwd, plan) != 0)
+        return 0;
+    // the first frame after this start decides the codec anew
+    m_nVideoCodecState = JQ_CMediaFrame::kCodecUndecided;
+    return AddPlan(plan);
+}
+
+// ---- sound and talk -----------------------------------------------------------------------
+
+int JQ_CXPTChannel::StartAudio() {
+    JQ_MutexLocker hold(m_MediaLock);
+    const unsigned session = m_nSessionGen.load();
+    if (m_bAudioStarted.load() && m_nAudioSessionGen == session) {
+        std::printf("if (m_bAudioStarted == 1)\n");
+        return 1;
+    }
+    // A start is sent again once per new session: a camera that lost the
+    // session does not stream sound to the next one unasked.
+    JQ_RequestPlan plan;
+    if (JQ_CRequestBuilder::AudioStream(1, m_szUser, m_szPwd, plan) != 0 || !AddPlan(plan)) return 0;
+    if (!m_bAudioStarted.load() && m_pAudioBuf) m_pAudioBuf->Create(kMediaRingSize);
+    m_nAudioSessionGen = session;
+    m_bAudioStarted = 1;
+    return 1;
+}
+
+int JQ_CXPTChannel::StopAudio() {
+    JQ_MutexLocker hold(m_MediaLock);
+    if (!m_bAudioStarted.load()) return 1;
+    if (m_pAudioBuf) m_pAudioBuf->Release();
+    JQ_RequestPlan plan;
+    if (JQ_CRequestBuilder::AudioStream(0, m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
+    m_bAudioStarted = 0;
+    return 1;
+}
+
+void JQ_CXPTChannel::StartTalkThread() {
+    ++m_nTalkGen;
+    m_bTalkThreadDone = 0;
+    m_bTalkRunning = 1;
+    if (!StartThread(&JQ_CXPTChannel::TalkProcess, m_TalkThread)) {
+        m_bTalkRunning = 0;
+        m_bTalkThreadDone = 1;
+    }
+}
+
+int JQ_CXPTChannel::StartTalk() {
+    bool busy = false;
+    {
+        JQ_MutexLocker hold(m_MediaLock);
+        if (!m_bTalkStarted.load()) {
+            m_talkFramer.Start();
+            if (m_pTalkAudioBuf) m_pTalkAudioBuf->Create(kMediaRingSize);
+            m_bTalkStarted = 1;
+            StartTalkThread();
+        } else if (m_bTalkThreadDone.load()) {
+            // a lost session ended the talk thread: ask the camera again
+            JoinThread(m_TalkThread);
+            StartTalkThread();
+        } else {
+            busy = m_state.productType.load() == JQP2P_PRODUCT_L;
+        }
+    }
+    if (busy) {
+        MSG_START_TALK_RESP r;
+        std::memset(&r, 0, sizeof r);
+        r.result = 1;
+        funOnRecvMsgCallback(JQP2P_MSG_START_TALK_RESP, &r, sizeof r);
+    }
+    return 1;
+}
+
+int JQ_CXPTChannel::StopTalk() {
+    Thread talk;
+    {
+        JQ_MutexLocker hold(m_MediaLock);
+        if (!m_bTalkStarted.load()) return 1;
+        m_bTalkRunning = 0;
+        talk = m_TalkThread;
+        m_TalkThread.started = false;
+        if (m_pTalkAudioBuf) m_pTalkAudioBuf->Release();
+        m_bTalkStarted = 0;
+        m_state.talkState = 1;
+        m_talkFramer.Stop();
+    }
+    // joined without the lock: the talk thread's callback may call in again
+    JoinThread(talk);
+    return 1;
+}
+
+int JQ_CXPTChannel::TalkAudioData(const char* data, int len, unsigned long long timestampMs) {
+    JQ_MutexLocker hold(m_MediaLock);
+    if (!m_pTalkAudioBuf) return JQ_CTalkFramer::kNotStarted;
+    return m_talkFramer.TalkAudioData(data, len, timestampMs, m_state.productType.load(), m_state.aefmt[2].load(),
+                                      *m_pTalkAudioBuf);
+}
+
 // ---- media threads ----------------------------------------------------------------------------
 
-void JQ_CXPTChannel::StartMediaThreads(int session) { (void)session; }
+void JQ_CXPTChannel::StartMediaThreads(int session) {
+    m_hMediaSession = session;
+    ++m_nSessionGen;
+    m_bVideoRunning = 1;
+    if (!StartThread(&JQ_CXPTChannel::VideoProcess, m_DataThread)) m_bVideoRunning = 0;
+    m_bAlarmRunning = 1;
+    if (!StartThread(&JQ_CXPTChannel::AlarmProcess, m_AlarmThread)) m_bAlarmRunning = 0;
+    m_bAudioRunning = 1;
+    if (!StartThread(&JQ_CXPTChannel::AudioProcess, m_AudioThread)) m_bAudioRunning = 0;
+}
 
 void JQ_CXPTChannel::StopMediaThreads() {
     ClearMediaFlags();
     JoinThread(m_DataThread);
     JoinThread(m_AlarmThread);
-    JoinThread(m_TalkThread);
+    Thread talk;
+    {
+        JQ_MutexLocker hold(m_MediaLock);
+        talk = m_TalkThread;
+        m_TalkThread.started = false;
+    }
+    JoinThread(talk);
     JoinThread(m_PlaybackThread);
     JoinThread(m_AudioThread);
+    if (!m_bCommandRunning.load()) {
+        // the channel ends: talk and sound end with it
+        StopTalk();
+        StopAudio();
+    }
 }
 
 void JQ_CXPTChannel::ClearMediaFlags() {
@@ -462,4 +597,117 @@ void JQ_CXPTChannel::ClearMediaFlags() {
     m_bAlarmRunning = 0;
     m_bTalkRunning = 0;
     m_bPlaybackRunning = 0;
+}
+
+void JQ_CXPTChannel::VideoProcess() {
+    const int h = m_hMediaSession.load();
+    std::vector<char> frame(sizeof(BRQ_STREAM_HEAD));
+    while (m_bVideoRunning.load()) {
+        uint8_t hb[sizeof(JQ_AV_HEAD)];
+        const int r = XPT_IndeedRead(h, 1, reinterpret_cast<char*>(hb), sizeof hb, &m_bVideoRunning);
+        if (r != 0) {
+            // the camera's stream is broken: start a new session
+            if (r != XPT_ERR_SESSION_CLOSED_CALLED) XPTClose(false);
+            break;
+        }
+        const JQ_AV_HEAD in = JQ_CMediaFrame::GetAvHead(hb);
+        BRQ_STREAM_HEAD out;
+        const JQ_CMediaFrame::Action a =
+            JQ_CMediaFrame::VideoHead(in, m_state.productType.load(), pub_GetTickCount(), out);
+        if (a == JQ_CMediaFrame::kEndThread) break;
+        if (a == JQ_CMediaFrame::kNext) continue;
+        if (a == JQ_CMediaFrame::kDeliverHead) {
+            JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
+            funOnStreamCallback(frame.data(), sizeof(BRQ_STREAM_HEAD));
+            continue;
+        }
+        frame.resize(sizeof(BRQ_STREAM_HEAD) + in.nLen);
+        if (XPT_IndeedRead(h, 1, frame.data() + sizeof(BRQ_STREAM_HEAD), static_cast<int>(in.nLen),
+                           &m_bVideoRunning) != 0)
+            break;
+        int state = m_nVideoCodecState.load();
+        const int before = state;
+        const bool deliver = JQ_CMediaFrame::VideoCodec(state, in.byType, out);
+        // a start of live video meanwhile wins over this frame's decision
+        int expected = before;
+        if (state != before) m_nVideoCodecState.compare_exchange_strong(expected, state);
+        if (!deliver) continue;
+        JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
+        funOnStreamCallback(frame.data(), static_cast<unsigned>(frame.size()));
+    }
+}
+
+void JQ_CXPTChannel::AudioProcess() {
+    const int h = m_hMediaSession.load();
+    std::vector<char> frame(sizeof(BRQ_STREAM_HEAD) + JQ_CMediaFrame::kMaxAudioLen);
+    while (m_bAudioRunning.load()) {
+        uint8_t hb[sizeof(JQ_AV_HEAD)];
+        if (XPT_IndeedRead(h, 2, reinterpret_cast<char*>(hb), sizeof hb, &m_bAudioRunning) != 0) break;
+        const JQ_AV_HEAD in = JQ_CMediaFrame::GetAvHead(hb);
+        BRQ_STREAM_HEAD out;
+        const JQ_CMediaFrame::Action a = JQ_CMediaFrame::AudioHead(in, m_state.productType.load(), out);
+        if (a == JQ_CMediaFrame::kEndThread) {
+            std::printf("JQ_CXPTChannel::AudioProcess(), avhead.len > MAX_AUDIO_DATA_LENGTH\n");
+            break;
+        }
+        if (a != JQ_CMediaFrame::kReadPayload) continue;
+        if (XPT_IndeedRead(h, 2, frame.data() + sizeof(BRQ_STREAM_HEAD), static_cast<int>(in.nLen),
+                           &m_bAudioRunning) != 0)
+            break;
+        if (!JQ_CMediaFrame::AudioDeliver(out, m_bAudioStarted.load() != 0)) continue;
+        JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
+        funOnStreamCallback(frame.data(), static_cast<unsigned>(sizeof(BRQ_STREAM_HEAD) + in.nLen));
+    }
+}
+
+void JQ_CXPTChannel::AlarmProcess() {
+    const int h = m_hMediaSession.load();
+    std::vector<uint8_t> payload;
+    while (m_bAlarmRunning.load()) {
+        pub_Sleep(10);
+        uint8_t hb[sizeof(JQ_CMD_HEAD)];
+        if (XPT_IndeedRead(h, 5, reinterpret_cast<char*>(hb), sizeof hb, &m_bAlarmRunning) != 0) break;
+        const JQ_CMD_HEAD head = JQ_CCmdCodec::GetHead(hb);
+        if (head.nMagic != JQ_CMD_HEAD_MAGIC) break;
+        if (head.nLen == 0) continue;
+        payload.resize(head.nLen);
+        if (XPT_IndeedRead(h, 5, reinterpret_cast<char*>(payload.data()), head.nLen, &m_bAlarmRunning) != 0) break;
+        int type;
+        if (JQ_CMediaFrame::AlarmEvent(payload.data(), head.nLen, type))
+            funOnEventCallback(static_cast<unsigned>(type), nullptr, 0);
+    }
+}
+
+void JQ_CXPTChannel::TalkProcess() {
+    const unsigned gen = m_nTalkGen.load();
+    const int h = m_hSessionHandle.load();
+    if (m_state.productType.load() == JQP2P_PRODUCT_L) {
+        // this product takes talk unasked
+        m_state.talkState = 0;
+        MSG_START_TALK_RESP r;
+        std::memset(&r, 0, sizeof r);
+        if (HasMsgCallback()) funOnRecvMsgCallback(JQP2P_MSG_START_TALK_RESP, &r, sizeof r);
+    } else {
+        m_state.talkState = 1;
+        JQ_RequestPlan plan;
+        if (JQ_CRequestBuilder::TalkStream(1, m_state.productType.load(), m_state.aefmt[2].load(), m_szUser, m_szPwd,
+                                           plan) == 0)
+            AddPlan(plan);
+    }
+    std::vector<uint8_t> frame;
+    while (m_bTalkRunning.load() && m_nTalkGen.load() == gen) {
+        if (m_state.talkState.load() == 0 || m_state.productType.load() == JQP2P_PRODUCT_L) {
+            unsigned int unsent = 0, unread = 0;
+            if (Zorvex_Check_Buffer(h, 3, &unsent, &unread) < 0) break;
+            if (unsent <= kMaxUnsentTalk && m_pTalkAudioBuf->GetStock() >= JQ_CTalkFramer::kHeadLen + 1 &&
+                JQ_CTalkFramer::TakeFrame(*m_pTalkAudioBuf, frame) == 1) {
+                Zorvex_Write(h, 3, reinterpret_cast<char*>(frame.data()), static_cast<int>(frame.size()));
+                continue;
+            }
+        }
+        pub_Sleep(10);
+    }
+    JQ_RequestPlan plan;
+    if (JQ_CRequestBuilder::TalkStream(0, m_state.productType.load(), 0, m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
+    m_bTalkThreadDone = 1;
 }

@@ -26,6 +26,7 @@
 
 #include "jq_ccgipacket.h"
 #include "jq_ccirclebuf.h"
+#include "jq_ctalkframer.h"
 #include "jq_devicestate.h"
 #include "jq_mutex.h"
 #include "jqp2p_api.h"
@@ -42,6 +43,8 @@ public:
         kReadTimeoutMs = 100,
         kConnectAttempts = 7,        // time-outs and breaks in a row before status 7
         kPauseSteps = 29,            // x 100 ms between attempts
+        kMediaRingSize = 1048576,    // live, sound and talk rings while their stream runs
+        kMaxUnsentTalk = 32767,      // unsent bytes on channel 3 before talk waits
     };
 
     // A joinable thread of the channel.
@@ -100,6 +103,24 @@ public:
     JQ_DeviceState& State() { return m_state; }
     int IsOnline() const { return m_bOnline.load(); }
     int SessionHandle() const { return m_hSessionHandle.load(); }
+    // ---- requests and media (JQP2P_SendMsg, JQP2P_SendTalkData) ----
+    // The commands of a message, built with the stored credentials: 0, or
+    // the builder's refusal (-5, -203, -204, -205).
+    int BuildRequest(int type, void* data, unsigned len, JQ_RequestPlan& plan);
+    // Live video: a start (1) queues its texts, makes the video codec
+    // undecided and gives the live ring its storage; a stop (0) releases it
+    // and queues the stop text. 1 queued, 0 refused (offline, no room).
+    int cgi_livestream(int start, int streamId, int selector);
+    // Sound: 1 started (or already running on this session), 0 refused.
+    int StartAudio();
+    int StopAudio(); // 1
+    // Talk: the talk thread asks the camera and sends the talk ring. 1.
+    int StartTalk();
+    int StopTalk(); // 1
+    // Talk sound into the talk ring: 1 handled, 2 too long, 3 bad size,
+    // 4 talk not started.
+    int TalkAudioData(const char* data, int len, unsigned long long timestampMs);
+
     // True on the threads this channel started.
     bool OnChannelThread() const;
     // The command thread has ended (terminal status or stopped).
@@ -139,6 +160,12 @@ private:
     void StopMediaThreads();
     // Clears the media running flags without waiting (SetStop, Stop).
     void ClearMediaFlags();
+    void VideoProcess(); // channel 1
+    void AudioProcess(); // channel 2
+    void AlarmProcess(); // channel 5
+    void TalkProcess();  // channel 3
+    // a new talk thread; media lock held
+    void StartTalkThread();
 
     std::atomic<int> m_bOnline{0};
     std::atomic<int> m_bCommandRunning{0};
@@ -191,4 +218,14 @@ private:
     Thread m_AlarmThread;
     Thread m_TalkThread;
     Thread m_PlaybackThread;
+    std::atomic<int> m_hMediaSession{-1};   // the session the media threads read
+    std::atomic<unsigned> m_nSessionGen{0}; // sessions begun so far
+    std::atomic<int> m_nVideoCodecState{2}; // JQ_CMediaFrame: undecided at each start of live video
+    JQ_Mutex m_MediaLock; // sound and talk starts and stops, talk framing, the talk thread handle
+    std::atomic<int> m_bAudioStarted{0};
+    unsigned m_nAudioSessionGen = 0; // the session the sound start was sent in
+    std::atomic<int> m_bTalkStarted{0};
+    std::atomic<int> m_bTalkThreadDone{1};
+    std::atomic<unsigned> m_nTalkGen{0}; // a talk thread runs only while its own start is the last
+    JQ_CTalkFramer m_talkFramer;
 };

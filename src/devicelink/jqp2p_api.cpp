@@ -8,6 +8,9 @@
 #include <mutex>
 #include <string>
 
+#include "jq_crequestbuilder.h"
+#include "jq_csearchdvs.h"
+#include "jq_ctalkframer.h"
 #include "jq_cxptchannel.h"
 #include "jq_cxptchannelmanagement.h"
 #include "xpt_api.h"
@@ -26,6 +29,8 @@ JQP2P_INIT_ENTRY g_stInitStr_JQP2P[JQP2P_MAX_INIT_ENTRIES];
 int g_nNumInitStr_JQP2P = 0;
 // the prefix table is read by connects on other threads
 static std::mutex g_InitStrLock_JQP2P;
+JQ_CSearchDVS* g_pObjSearch_JQP2P = nullptr;
+static std::mutex g_SearchLock_JQP2P;
 
 std::string JQ_InitStringForDID(const char* did) {
     if (!did) return std::string();
@@ -143,4 +148,109 @@ extern "C" int JQP2P_SetEventCallback(const char* did, JQP2P_EVENT_CALLBACK fn, 
     if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
     if (!did) return ERR_JQP2P_INVALID_PARAMETER;
     return Table()->RegistEventCallBack(did, fn, user) ? 0 : ERR_JQP2P_NO_CONNECT_THIS_DID;
+}
+
+namespace {
+
+// The channel's commands for a message; without a channel only the checks
+// (the caller then answers that the DID has no channel).
+int Build(JQ_CXPTChannel* channel, int type, void* data, unsigned len, JQ_RequestPlan& plan) {
+    if (channel) return channel->BuildRequest(type, data, len, plan);
+    const JQ_DeviceState unknown;
+    return JQ_CRequestBuilder::Build(type, data, len, unknown, "", "", plan);
+}
+
+} // namespace
+
+extern "C" int JQP2P_SendMsg(char* did, int type, void* data, unsigned len) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did || static_cast<int>(len) < 0) return ERR_JQP2P_INVALID_PARAMETER;
+    JQ_CXPTChannelManagement* table = Table();
+    const std::shared_ptr<JQ_CXPTChannel> channel = table->Find(did);
+    const uint16_t product = channel ? channel->State().productType.load() : 0;
+    int rc;
+    switch (type) {
+    case JQP2P_MSG_START_VIDEO: {
+        int selector;
+        rc = JQ_CRequestBuilder::CheckStartVideo(data, len, product, selector);
+        if (rc) return rc;
+        if (!channel || channel->cgi_livestream(1, 10, selector) <= 0) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        table->SetLiveVideoFlag(channel.get(), 1);
+        return 0;
+    }
+    case JQP2P_MSG_STOP_VIDEO:
+        if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        channel->cgi_livestream(0, 16, -1);
+        table->SetLiveVideoFlag(channel.get(), 0);
+        return 0;
+    case JQP2P_MSG_START_AUDIO:
+        rc = JQ_CRequestBuilder::CheckStartAudio(data, len, product);
+        if (rc) return rc;
+        if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        if (!table->GetLiveVideoFlag(channel.get())) return ERR_JQP2P_LIVESTREAM_NOT_STARTED;
+        return channel->StartAudio() > 0 ? 0 : ERR_JQP2P_NO_CONNECT_THIS_DID;
+    case JQP2P_MSG_STOP_AUDIO:
+        if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        channel->StopAudio();
+        return 0;
+    case JQP2P_MSG_START_TALK:
+        if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        if (!table->GetLiveVideoFlag(channel.get())) return ERR_JQP2P_LIVESTREAM_NOT_STARTED;
+        channel->StartTalk();
+        return 0;
+    case JQP2P_MSG_STOP_TALK:
+        if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        channel->StopTalk();
+        return 0;
+    case JQP2P_MSG_SET_CAMERA_PARAM_REQ:
+    case JQP2P_MSG_SET_CAMERA_PARAM_DEFAULT_REQ:
+    case JQP2P_MSG_PTZ_CONTROL_REQ:
+    case JQP2P_MSG_FORMAT_SDCARD_REQ: {
+        // camera and pan-tilt commands: queued when possible, 0 either way
+        JQ_RequestPlan plan;
+        rc = Build(channel.get(), type, data, len, plan);
+        if (rc) return rc;
+        if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        channel->AddPlan(plan);
+        return 0;
+    }
+    default: {
+        JQ_RequestPlan plan;
+        rc = Build(channel.get(), type, data, len, plan);
+        if (rc) return rc;
+        if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        return channel->AddPlan(plan) ? 0 : ERR_JQP2P_NO_CONNECT_THIS_DID;
+    }
+    }
+}
+
+extern "C" int JQP2P_SendTalkData(const char* did, const char* data, int len, unsigned long long timestampMs) {
+    if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
+    if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    const std::shared_ptr<JQ_CXPTChannel> channel = Table()->Find(did);
+    if (!channel) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+    switch (channel->TalkAudioData(data, len, timestampMs)) {
+    case JQ_CTalkFramer::kTooLong: return ERR_JQP2P_TALK_DATA_TOO_LONG;
+    case JQ_CTalkFramer::kBadSize: return ERR_JQP2P_INVALID_PARAMETER;
+    case JQ_CTalkFramer::kNotStarted: return ERR_JQP2P_TALK_NOT_STARTED;
+    default: return 0;
+    }
+}
+
+extern "C" int JQP2P_StartSearch(JQP2P_SEARCH_CALLBACK fn, void* user) {
+    if (!g_bInitialize_JQP2P.load()) return ERR_JQP2P_NOT_INITIALIZED;
+    std::lock_guard<std::mutex> hold(g_SearchLock_JQP2P);
+    if (g_pObjSearch_JQP2P) return 0;
+    g_pObjSearch_JQP2P = new JQ_CSearchDVS(fn, user);
+    // a search that cannot open stays until it is stopped
+    g_pObjSearch_JQP2P->Open();
+    return 0;
+}
+
+extern "C" int JQP2P_StopSearch(void) {
+    if (!g_bInitialize_JQP2P.load()) return ERR_JQP2P_NOT_INITIALIZED;
+    std::lock_guard<std::mutex> hold(g_SearchLock_JQP2P);
+    delete g_pObjSearch_JQP2P;
+    g_pObjSearch_JQP2P = nullptr;
+    return 0;
 }
