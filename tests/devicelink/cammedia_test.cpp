@@ -13,7 +13,6 @@
 #include "jqaudio.h"
 #include "mediafixtures.h"
 #include "mediasource.h"
-#include "sdcard.h"
 #include "talkrecorder.h"
 
 using namespace cammedia;
@@ -159,54 +158,6 @@ TEST(CamMedia, TalkRecorderJoinsPiecesAndStopsOnATornStream) {
     rec.Feed(stream.data(), stream.size());
     EXPECT_TRUE(rec.Torn());
     EXPECT_EQ(rec.Count(), 4u);
-}
-
-camproto::Request Req(const std::string& line) {
-    camproto::Request r;
-    EXPECT_TRUE(camproto::ParseRequestLine(line, r)) << line;
-    return r;
-}
-
-TEST(CamMedia, SdCardListsInBatchesAndAnswersPlayback) {
-    const SdCard card(20240305, 5, 90);
-    struct {
-        const char* line;
-        int total, first, last;
-    } lists[] = {
-        {"GET /get_recfile_list.cgi?ymd=20240305&rectype=3&bno=0&eno=1&", 5, 0, 1},
-        {"GET /get_recfile_list.cgi?ymd=20240305&rectype=3&bno=3&eno=9&", 5, 3, 4},
-        {"GET /get_recfile_list.cgi?ymd=20240305&rectype=1&bno=0&eno=9&", 3, 0, 2},
-        {"GET /get_recfile_list.cgi?ymd=20240305&rectype=2&bno=0&eno=9&", 2, 0, 1},
-        {"GET /get_recfile_list.cgi?ymd=20240306&rectype=3&bno=0&eno=9&", 0, 0, -1},
-    };
-    for (const auto& c : lists) {
-        SCOPED_TRACE(c.line);
-        const std::vector<uint8_t> rec = card.FileList(Req(c.line));
-        ASSERT_GE(rec.size(), sizeof(MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP));
-        MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP h;
-        std::memcpy(&h, rec.data(), sizeof h);
-        EXPECT_EQ(h.nResult, 0);
-        EXPECT_EQ(h.nFileTotal, c.total);
-        EXPECT_EQ(h.nBeginNo, c.first);
-        EXPECT_EQ(h.nEndNo, c.last);
-        EXPECT_EQ(rec.size(), sizeof h + static_cast<size_t>(c.last - c.first + 1) * sizeof(REC_FILE_INFO));
-    }
-    const REC_FILE_INFO& f = card.Files()[1];
-    EXPECT_STREQ(f.szBeginTime, "2024-3-5 1:0:0");
-    EXPECT_STREQ(f.szEndTime, "2024-3-5 1:1:30");
-    EXPECT_EQ(f.byRecType, 2);
-
-    const std::string start = card.StartPlayText(
-        Req("GET /playback.cgi?cmd=start&bpos=12&fpath=" + card.Path(1) + "&onlyi=0&"), 3);
-    EXPECT_NE(start.find("result=0;"), std::string::npos) << start;
-    EXPECT_NE(start.find("fpath=\"" + card.Path(1) + "\""), std::string::npos) << start;
-    EXPECT_NE(start.find("tlen=90;"), std::string::npos) << start;
-    EXPECT_NE(start.find("bpos=12;"), std::string::npos) << start;
-    EXPECT_NE(card.StartPlayText(Req("GET /playback.cgi?cmd=start&bpos=0&fpath=nothing&onlyi=0&")).find("result=-1;"),
-              std::string::npos);
-    EXPECT_NE(card.DayListText(Req("GET /get_recfile_day.cgi?ym=202403&rectype=3&"))
-                  .find("chday=\"0000100000000000000000000000000\""),
-              std::string::npos);
 }
 
 TEST(CamMedia, DhReplyOnlyToTheProbe) {

@@ -182,4 +182,32 @@ TEST(SearchDVS, CloseWakesTheThreadsAtOnce) {
     }
 }
 
+TEST(SearchDVS, InterfaceKeepsTheFirstSearch) {
+    EXPECT_EQ(JQP2P_StartSearch(&Found::Callback, nullptr), ERR_JQP2P_NOT_INITIALIZED);
+    EXPECT_EQ(JQP2P_StopSearch(), ERR_JQP2P_NOT_INITIALIZED);
+    ASSERT_EQ(JQP2P_Initialize(nullptr, 0), 0);
+    cammedia::DhResponder camera({"JQCAM-000002-ABCDE", CameraHost::kCameraIp, 81},
+                                 std::vector<int>{CameraHost::Get().UdpSocket(8600)});
+    ASSERT_TRUE(camera.ok());
+    Found first, second;
+    EXPECT_EQ(JQP2P_StartSearch(&Found::Callback, &first), 0);
+    EXPECT_EQ(JQP2P_StartSearch(&Found::Callback, &second), 0);
+    ASSERT_TRUE(first.WaitFor(2, 3s));
+    EXPECT_EQ(JQP2P_StopSearch(), 0);
+    EXPECT_EQ(JQP2P_StopSearch(), 0);
+    EXPECT_TRUE(second.All().empty());
+    EXPECT_EQ(first.Dids()[0], "JQCAM-000002-ABCDE");
+
+    // with every local port taken the search does not run, yet is accepted
+    std::vector<int> held;
+    for (uint16_t p = 6801; p <= 6810; ++p) held.push_back(BoundUdp(p));
+    Found none;
+    EXPECT_EQ(JQP2P_StartSearch(&Found::Callback, &none), 0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(none.All().empty());
+    EXPECT_EQ(JQP2P_StopSearch(), 0);
+    for (int s : held) close(s);
+    EXPECT_EQ(JQP2P_DeInitialize(), 0);
+}
+
 }  // namespace
