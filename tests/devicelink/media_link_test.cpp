@@ -16,7 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int gClient = -1, gCamera = -1;
 const char kPwd[] = "secret";
 
 // One camera and the client's channel to it, logged in.
@@ -54,17 +53,7 @@ struct Link {
     }
 };
 
-class MediaLinkTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Lab& lab = Lab::Get();
-        gClient = lab.net.AddHost("172.30.0.100");
-        gCamera = lab.net.AddHost("172.30.0.101");
-        ASSERT_GE(gClient, 0);
-        ASSERT_GE(gCamera, 0);
-        InitLink();
-    }
-};
+using MediaLinkTest = MediaSuite;
 
 bool LiveSound(const StreamFrame& f) { return IsSound(f) && f.head.bySource == 0; }
 bool PlaybackSound(const StreamFrame& f) { return IsSound(f) && f.head.bySource == 1; }

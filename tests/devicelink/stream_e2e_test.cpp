@@ -30,23 +30,18 @@ struct Arrivals {
     }
 };
 
-TEST(StreamEndToEnd, TenSecondsOfH264ArriveWholeAndInOrder) {
-    Lab& lab = Lab::Get();
-    const int client = lab.net.AddHost("172.30.0.100");
-    const int camera = lab.net.AddHost("172.30.0.101");
-    ASSERT_GE(client, 0);
-    ASSERT_GE(camera, 0);
-    InitLink();
+using StreamEndToEnd = MediaSuite;
 
+TEST_F(StreamEndToEnd, TenSecondsOfH264ArriveWholeAndInOrder) {
     const char* did = "JQSTR-000001-AAAAA";
     const size_t kFrames = 250; // 10 s at 25 fps
     cammedia::MediaOptions m;
     m.videoFrames = kFrames;
     auto o = CameraOptions(did, 0x4D02, "secret");
-    auto cam = StartMediaCamera(camera, o, m);
+    auto cam = StartMediaCamera(gCamera, o, m);
     Recorder rec;
     Arrivals arrivals;
-    ASSERT_EQ(Connect(client, did, "admin", "secret", &rec), 0);
+    ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
     ASSERT_EQ(JQP2P_SetStreamCallback(did, &Arrivals::OnStream, &arrivals), 0);
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED));
     ASSERT_EQ(JQP2P_SendMsg(const_cast<char*>(did), JQP2P_MSG_START_VIDEO, nullptr, 0), 0);

@@ -15,19 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int gClient = -1, gCamera = -1;
 
-class TalkTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Lab& lab = Lab::Get();
-        gClient = lab.net.AddHost("172.30.0.100");
-        gCamera = lab.net.AddHost("172.30.0.101");
-        ASSERT_GE(gClient, 0);
-        ASSERT_GE(gCamera, 0);
-        InitLink();
-    }
-};
+using TalkTest = MediaSuite;
 
 std::vector<char> Block(size_t n, int call) {
     std::vector<char> b(n);
