@@ -416,27 +416,34 @@ void JQ_CXPTChannel::Pump(int h) {
 
 // ---- command-reply thread --------------------------------------------------------------------
 
+bool JQ_CXPTChannel::ProcessReply(JQ_CCgiPacket& parser, JQ_DeviceState& state, const JQ_CMD_HEAD& head,
+                                  const uint8_t* payload, JQ_ReplyResult& out) {
+    const bool first = JQ_CCmdCodec::OnReplyHead(state, head);
+    if (head.nLen == 0 || !payload) return first;
+    std::vector<char> text;
+    const int n = JQ_CCmdCodec::DecodeReply(head, payload, head.nLen, text);
+    parser.ProcessCommand(head.nCmd, text.data(), n, state, out);
+    return first;
+}
+
 void JQ_CXPTChannel::CommandRecvProcess() {
     const int h = m_hSessionHandle.load();
     std::vector<uint8_t> payload;
-    std::vector<char> text;
     while (m_bCommandRecvRunning.load()) {
         uint8_t hb[sizeof(JQ_CMD_HEAD)];
         if (XPT_IndeedRead(h, 0, reinterpret_cast<char*>(hb), sizeof hb, &m_bCommandRecvRunning) != 0) break;
         const JQ_CMD_HEAD head = JQ_CCmdCodec::GetHead(hb);
         if (head.nMagic != JQ_CMD_HEAD_MAGIC) break;
-        if (JQ_CCmdCodec::OnReplyHead(m_state, head)) {
+        payload.resize(head.nLen);
+        if (head.nLen &&
+            XPT_IndeedRead(h, 0, reinterpret_cast<char*>(payload.data()), head.nLen, &m_bCommandRecvRunning) != 0)
+            break;
+        JQ_ReplyResult out;
+        if (ProcessReply(m_parser, m_state, head, payload.data(), out)) {
             // the first reply of the channel's life: now the real login
             JQ_RequestPlan plan;
             if (JQ_CRequestBuilder::LoginAfterFirstReply(m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
         }
-        if (head.nLen == 0) continue;
-        payload.resize(head.nLen);
-        if (XPT_IndeedRead(h, 0, reinterpret_cast<char*>(payload.data()), head.nLen, &m_bCommandRecvRunning) != 0)
-            break;
-        const int n = JQ_CCmdCodec::DecodeReply(head, payload.data(), head.nLen, text);
-        JQ_ReplyResult out;
-        m_parser.ProcessCommand(head.nCmd, text.data(), n, m_state, out);
         for (const JQ_Answer& a : out.answers) {
             if (!m_bCommandRecvRunning.load()) break;
             funOnRecvMsgCallback(a.type, a.data.data(), static_cast<unsigned>(a.data.size()));

@@ -99,6 +99,13 @@ public:
     void funOnRecvMsgCallback(unsigned type, const void* data, unsigned len);
     void funOnEventCallback(unsigned type, char* data, unsigned len);
 
+    // One reply as the command-reply thread handles it: the product type is
+    // taken from the head and a payload (head.nLen bytes) is decoded and
+    // parsed into answers. True on the first reply of the channel's life,
+    // when the real login is due.
+    static bool ProcessReply(JQ_CCgiPacket& parser, JQ_DeviceState& state, const JQ_CMD_HEAD& head,
+                             const uint8_t* payload, JQ_ReplyResult& out);
+
     const char* DID() const { return m_szDID; }
     JQ_DeviceState& State() { return m_state; }
     int IsOnline() const { return m_bOnline.load(); }

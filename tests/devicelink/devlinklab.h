@@ -96,18 +96,15 @@ public:
         std::lock_guard<std::mutex> g(lock_);
         return did_;
     }
-    // Waits (bounded) until pred() holds; pred runs without the lock.
+    // Waits (bounded) until pred() holds; pred runs without the lock and is
+    // asked again on every message and every 10 ms.
     bool WaitFor(const std::function<bool()>& pred, unsigned ms = 10000) {
         auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-        std::unique_lock<std::mutex> g(lock_);
         for (;;) {
-            g.unlock();
             if (pred()) return true;
-            g.lock();
-            if (cv_.wait_until(g, deadline) == std::cv_status::timeout) {
-                g.unlock();
-                return pred();
-            }
+            if (Clock::now() > deadline) return false;
+            std::unique_lock<std::mutex> g(lock_);
+            cv_.wait_for(g, std::chrono::milliseconds(10));
         }
     }
     // until status has been delivered `times` times
