@@ -505,6 +505,8 @@ int JQ_CXPTChannel::StopAudio() {
 }
 
 void JQ_CXPTChannel::StartTalkThread() {
+    // nobody would join a thread started after the channel's end
+    if (m_bMediaClosed) return;
     ++m_nTalkGen;
     m_bTalkThreadDone = 0;
     m_bTalkRunning = 1;
@@ -593,6 +595,10 @@ void JQ_CXPTChannel::StopMediaThreads() {
     JoinThread(m_AudioThread);
     if (!m_bCommandRunning.load()) {
         // the channel ends: talk and sound end with it
+        {
+            JQ_MutexLocker hold(m_MediaLock);
+            m_bMediaClosed = true;
+        }
         StopTalk();
         StopAudio();
     }

@@ -234,5 +234,6 @@ private:
     std::atomic<int> m_bTalkStarted{0};
     std::atomic<int> m_bTalkThreadDone{1};
     std::atomic<unsigned> m_nTalkGen{0}; // a talk thread runs only while its own start is the last
+    bool m_bMediaClosed = false;         // the channel has ended: no talk thread is started any more
     JQ_CTalkFramer m_talkFramer;
 };
