@@ -50,6 +50,7 @@ TEST_F(ManagerTest, InsertsQueryAndCloseFromSeveralThreads)
     std::atomic<bool> closing{false};
     std::atomic<bool> closed{false};
     std::atomic<bool> badFailure{false};
+    std::atomic<bool> readerSawRows{false};
     {
         RedirectStdout redirect(m_dir.filePath("stdout.txt").toStdString());
         std::vector<std::thread> threads;
@@ -73,13 +74,19 @@ TEST_F(ManagerTest, InsertsQueryAndCloseFromSeveralThreads)
         }
         std::thread reader([&] {
             while (!closed.load()) {
-                for (const BRQAlarmLogInfo& row : m.GetAllAlarmLogInfo())
+                const QList<BRQAlarmLogInfo> rows = m.GetAllAlarmLogInfo();
+                for (const BRQAlarmLogInfo& row : rows)
                     if (row.rid <= 0 || !row.did.startsWith("DID-")) badFailure = true;
+                if (!rows.isEmpty()) readerSawRows = true;
                 m.GetTheAllAlarmLogInfoByTime("2015-03-07");
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
-        while (succeeded.load() < kThreads * kInsertsEach / 3) std::this_thread::yield();
+        // Close only once the reader has printed rows, so the close really cuts into reads.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((succeeded.load() < kThreads * kInsertsEach / 3 || !readerSawRows.load()) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         closing = true;
         m.CloseDB();
         closed = true;
