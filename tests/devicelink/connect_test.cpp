@@ -11,20 +11,7 @@ using namespace devlinklab;
 
 namespace {
 
-int gClient = -1, gCamera = -1;
-
-class ConnectTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Lab& lab = Lab::Get();
-        gClient = lab.net.AddHost("172.30.0.100");
-        gCamera = lab.net.AddHost("172.30.0.101");
-        ASSERT_GE(gClient, 0);
-        ASSERT_GE(gCamera, 0);
-        InitLink();
-    }
-    void SetUp() override { Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly); }
-};
+using ConnectTest = LabSuite;
 
 struct ProductCase {
     const char* did;

@@ -138,6 +138,28 @@ inline JQP2P_INIT_ENTRY Entry(const char* prefix, const std::string& initString)
     return e;
 }
 
+// the client's host and the camera's host
+inline int gClient = -1, gCamera = -1;
+
+// The two hosts and the device link, once per program; extra entries go
+// into the prefix table.
+inline void SetUpLab(const std::vector<JQP2P_INIT_ENTRY>& extra = {}) {
+    if (gClient >= 0) return;
+    Lab& lab = Lab::Get();
+    gClient = lab.net.AddHost("172.30.0.100");
+    gCamera = lab.net.AddHost("172.30.0.101");
+    ASSERT_GE(gClient, 0);
+    ASSERT_GE(gCamera, 0);
+    InitLink(extra);
+}
+
+// A test suite on the lab; every test starts with the servers in LAN mode.
+class LabSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { SetUpLab(); }
+    void SetUp() override { Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly); }
+};
+
 inline jqtest::SimCameraOptions CameraOptions(const std::string& did, uint16_t product,
                                               const std::string& password = "secret") {
     jqtest::SimCameraOptions o;

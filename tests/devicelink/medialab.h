@@ -108,22 +108,9 @@ private:
     std::vector<Event> m_events;
 };
 
-// the client's host and the camera's host
-inline int gClient = -1, gCamera = -1;
-
-// The two hosts and the device link, once per program.
-class MediaSuite : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (gClient >= 0) return;
-        Lab& lab = Lab::Get();
-        gClient = lab.net.AddHost("172.30.0.100");
-        gCamera = lab.net.AddHost("172.30.0.101");
-        ASSERT_GE(gClient, 0);
-        ASSERT_GE(gCamera, 0);
-        devlinklab::InitLink();
-    }
-};
+using devlinklab::gCamera;
+using devlinklab::gClient;
+using MediaSuite = devlinklab::LabSuite;
 
 inline std::unique_ptr<cammedia::MediaCamera> StartMediaCamera(int host, const jqtest::SimCameraOptions& o,
                                                                const cammedia::MediaOptions& m = {}) {

@@ -12,20 +12,7 @@ using namespace devlinklab;
 
 namespace {
 
-int gClient = -1, gCamera = -1;
-
-class ReconnectTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Lab& lab = Lab::Get();
-        gClient = lab.net.AddHost("172.30.0.120");
-        gCamera = lab.net.AddHost("172.30.0.121");
-        ASSERT_GE(gClient, 0);
-        ASSERT_GE(gCamera, 0);
-        InitLink();
-    }
-    void SetUp() override { Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly); }
-};
+using ReconnectTest = LabSuite;
 
 double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 

@@ -15,21 +15,14 @@ using namespace devlinklab;
 
 namespace {
 
-int gClient = -1, gCamera = -1;
 const char* kPresent = "JQREE-000001-AAAAA";
 const char* kAbsent = "JQREE-000002-AAAAA"; // every connect runs until broken
 std::unique_ptr<jqtest::SimCamera> gCam;
 
-class ReentryTest : public ::testing::Test {
+class ReentryTest : public LabSuite {
 protected:
     static void SetUpTestSuite() {
-        Lab& lab = Lab::Get();
-        lab.cluster->SetMode(jqtest::P2PMode::LanOnly);
-        gClient = lab.net.AddHost("172.30.0.130");
-        gCamera = lab.net.AddHost("172.30.0.131");
-        ASSERT_GE(gClient, 0);
-        ASSERT_GE(gCamera, 0);
-        InitLink();
+        SetUpLab();
         gCam = StartCamera(gCamera, CameraOptions(kPresent, 0x4D02));
     }
     static void TearDownTestSuite() { gCam.reset(); }

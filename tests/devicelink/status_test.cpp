@@ -12,22 +12,14 @@ using namespace devlinklab;
 
 namespace {
 
-int gClient = -1, gCamera = -1;
-
-class StatusTest : public ::testing::Test {
+class StatusTest : public LabSuite {
 protected:
     static void SetUpTestSuite() {
-        Lab& lab = Lab::Get();
-        gClient = lab.net.AddHost("172.30.0.110");
-        gCamera = lab.net.AddHost("172.30.0.111");
-        ASSERT_GE(gClient, 0);
-        ASSERT_GE(gCamera, 0);
         // DIDs with "JQBAD" connect through servers whose names do not
         // resolve; "JQPFX" through the lab's servers listed in another order.
-        InitLink({Entry("JQBAD", jqtest::EncodeServerString("nohost.invalid,nohost.invalid,nohost.invalid,")),
+        SetUpLab({Entry("JQBAD", jqtest::EncodeServerString("nohost.invalid,nohost.invalid,nohost.invalid,")),
                   Entry("JQPFX", jqtest::EncodeServerString("172.30.0.13,172.30.0.12,172.30.0.11,"))});
     }
-    void SetUp() override { Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly); }
 };
 
 std::vector<char> StatusRecord(int status, const char* text = "") {
