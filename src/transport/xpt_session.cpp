@@ -29,6 +29,9 @@ namespace {
 // Readers waiting for a block sleep here (with TheLock) and are woken when
 // the block they wait for arrives or the session ends.
 std::condition_variable gReadWake[XPT_MAX_SESSION];
+// Bumped whenever a slot is cleared, under TheLock: a read that waited across
+// a close must not go on reading the next session that takes the slot.
+uint32_t gSlotGeneration[XPT_MAX_SESSION];
 
 // One close at a time per slot, so two closers never join the same threads
 // or close the same socket.
@@ -79,6 +82,7 @@ void XPT__SlotResetLists(st_XPT_SessionSlot* s) {
 }
 
 void XPT__ClearSlot(st_XPT_SessionSlot* s) {
+    if (s >= gSession && s < gSession + XPT_MAX_SESSION) ++gSlotGeneration[s - gSession];
     for (int c = 0; c < XPT_CHANNELS; ++c) {
         sll_DeInit(&s->LL_Write[c]);
         sll_DeInit(&s->LL_ToSend[c]);
@@ -187,9 +191,11 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
     int got = 0;
     unsigned t = timeoutMs;
     st_XPT_SessionSlot* s = nullptr;
+    uint32_t generation = 0;
     {
         std::lock_guard<std::mutex> g(TheLock);
         s = OpenSlot(handle);
+        if (s) generation = gSlotGeneration[handle];
         int code = s ? 0 : XPT_ERR_INVALID_SESSION;
         if (!code && s->bClosedByCall) code = XPT_ERR_SESSION_CLOSED_CALLED;
         if (!code && s->bClosedNoMemory) code = XPT_ERR_NO_MEMORY;
@@ -216,10 +222,12 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
     };
     // Whether the read can end without more data.
     auto ended = [&] {
+        if (gSlotGeneration[handle] != generation) return true;
         return s->bClosedByCall || s->bClosedNoMemory ||
                ((s->bClosedByTimeout || s->bClosedByRemote) && Drained(s, channel));
     };
     while (t >= 10 && got < want) {
+        if (gSlotGeneration[handle] != generation) break;
         got += XPT__SlotTakeBlock(s, channel, buf + got, want - got);
         if (ended()) break;
         // Wait only while bytes are still wanted and the next block is not
@@ -251,6 +259,7 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
         }
     }
     *len = got;
+    if (gSlotGeneration[handle] != generation) return XPT_ERR_SESSION_CLOSED_CALLED;
     if (t < 10) return XPT_ERR_TIMEOUT;
     if (s->bClosedByTimeout && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_TIMEOUT;
     if (s->bClosedByRemote && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_REMOTE;

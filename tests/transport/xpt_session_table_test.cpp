@@ -2,7 +2,11 @@
 // session interface.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -154,4 +158,30 @@ TEST_F(XptSessionTable, BufferStateCountsBlocksNotTheStagedBytes) {
     ASSERT_EQ(XPT_Check_Buffer(h, 0, &w, &r), 0);
     EXPECT_EQ(w, 500u + 2048u);
     xpttest::DiscardSession(h);
+}
+
+// A read that waits while its session is closed and the slot taken by the next
+// session must end, never hand over the newcomer's data.
+TEST_F(XptSessionTable, WaitingReadNeverReadsTheNextSessionInItsSlot) {
+    const int h = 7;
+    gSession[h].Skt = 100;  // open, no threads: the read only waits on the lists
+    int result = 1;
+    int len = 64;
+    char buf[64];
+    std::thread reader([&] { result = XPT_Read(h, 0, buf, &len, 3000); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the reader is waiting
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        XPT__ClearSlot(&gSession[h]);  // closed ...
+        gSession[h].Skt = 101;         // ... and taken again, with a block ready on channel 0
+        the_SLL_Element* e = sll_element_Allocate(0, 10);
+        std::memcpy(e->DataBuf, "newcomer!!", 10);
+        sll_Put(&gSession[h].LL_Recv[0], e);
+    }
+    XPT__WakeReaders(h);
+    reader.join();
+    EXPECT_EQ(result, XPT_ERR_SESSION_CLOSED_CALLED);
+    EXPECT_EQ(len, 0);
+    EXPECT_NE(gSession[h].LL_Recv[0].pHead, nullptr);  // still there for its own reader
+    gSession[h].Skt = -1;
 }
