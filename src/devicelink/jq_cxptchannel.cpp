@@ -179,13 +179,10 @@ void JQ_CXPTChannel::funOnStreamCallback(char* frame, unsigned len) {
     m_StreamCbLock.unlock();
 }
 
-void JQ_CXPTChannel::funOnRecvMsgCallback(unsigned type, const void* data, unsigned len) {
+void JQ_CXPTChannel::funOnRecvMsgCallback(unsigned type, void* data, unsigned len) {
     if (!LockUnlessStopped(m_MsgCbLock, m_bStopped)) return;
-    if (m_fnRecvMsg && !m_bStopped) {
-        // the receiver gets its own copy: it may not write into ours
-        std::vector<char> copy(static_cast<const char*>(data), static_cast<const char*>(data) + len);
-        m_fnRecvMsg(m_szDID, type, copy.empty() ? nullptr : copy.data(), len, m_pRecvMsgUser);
-    }
+    if (m_fnRecvMsg && !m_bStopped)
+        m_fnRecvMsg(m_szDID, type, len ? static_cast<char*>(data) : nullptr, len, m_pRecvMsgUser);
     m_MsgCbLock.unlock();
 }
 
@@ -350,7 +347,7 @@ void JQ_CXPTChannel::CommandProcess() {
 
             // 7. session up
             m_bOnline = 1;
-            const int32_t mode = info.ConnectionMode ? 1 : 0;
+            int32_t mode = info.ConnectionMode ? 1 : 0;
             funOnRecvMsgCallback(JQP2P_MSG_CONNECT_MODE, &mode, sizeof mode);
             SendStatus(JQP2P_STATUS_INITIALING);
             if (!m_bCommandRunning.load()) break;
@@ -401,7 +398,7 @@ void JQ_CXPTChannel::Pump(int h) {
         }
         if (JQ_CCmdCodec::IsLocalVersionRequest(cmd)) {
             // this product has no version command: the answer is made here
-            const MSG_GET_DEVICE_VERSION_RESP v = JQ_CCmdCodec::LocalVersionAnswer();
+            MSG_GET_DEVICE_VERSION_RESP v = JQ_CCmdCodec::LocalVersionAnswer();
             funOnRecvMsgCallback(JQP2P_MSG_GET_DEVICE_VERSION_RESP, &v, sizeof v);
             continue;
         }
@@ -444,7 +441,7 @@ void JQ_CXPTChannel::CommandRecvProcess() {
             JQ_RequestPlan plan;
             if (JQ_CRequestBuilder::LoginAfterFirstReply(m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
         }
-        for (const JQ_Answer& a : out.answers) {
+        for (JQ_Answer& a : out.answers) {
             if (!m_bCommandRecvRunning.load()) break;
             funOnRecvMsgCallback(a.type, a.data.data(), static_cast<unsigned>(a.data.size()));
         }

@@ -94,9 +94,10 @@ public:
     int RegistRecvMsgCallBack(JQP2P_RECV_MSG_CALLBACK fn, void* user);
     int RegistEventCallBack(JQP2P_EVENT_CALLBACK fn, void* user);
     // Call the registered callback (when there is one and the channel is not
-    // stopped) under its lock, with the channel's DID first.
+    // stopped) under its lock, with the channel's DID first. The data is the
+    // caller's own buffer, handed on as it is: the receiver may write into it.
     void funOnStreamCallback(char* frame, unsigned len);
-    void funOnRecvMsgCallback(unsigned type, const void* data, unsigned len);
+    void funOnRecvMsgCallback(unsigned type, void* data, unsigned len);
     void funOnEventCallback(unsigned type, char* data, unsigned len);
 
     // One reply as the command-reply thread handles it: the product type is
