@@ -1,9 +1,11 @@
 #include "jq_ctalkframer.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "jq_ccirclebuf.h"
 #include "jq_cmediaframe.h"
+#include "jq_common.h"
 #include "jq_devicestate.h"
 
 namespace {
@@ -70,9 +72,7 @@ int JQ_CTalkFramer::TalkAudioData(const char* data, int len, unsigned long long 
             std::memcpy(m_pTmpTalkBuf + kHeadLen + block * m_nTmpBufCount, data + off, block);
             if (++m_nTmpBufCount == 3) {
                 const uint32_t payload = static_cast<uint32_t>(block * 3);
-                JQ_AV_HEAD h = JQ_CMediaFrame::GetAvHead(m_pTmpTalkBuf);
-                h.nLen = payload;
-                JQ_CMediaFrame::PutAvHead(m_pTmpTalkBuf, h);
+                pub_PutLE32(m_pTmpTalkBuf + offsetof(JQ_AV_HEAD, nLen), payload);
                 ring.Write(m_pTmpTalkBuf, kHeadLen + static_cast<int>(payload));
                 m_nTmpBufCount = 0;
             }
@@ -81,10 +81,10 @@ int JQ_CTalkFramer::TalkAudioData(const char* data, int len, unsigned long long 
     }
     if (JQ_IsXSeries(product)) {
         if (aefmt2 != 2) return kHandled;
-        std::vector<uint8_t> frame(kHeadLen + static_cast<size_t>(len));
-        JQ_CMediaFrame::PutAvHead(frame.data(), TalkHead(JQ_AV_HEAD_TALK_MAGIC, JQ_AV_AUDIO_AAC, ts, static_cast<uint32_t>(len)));
-        std::memcpy(frame.data() + kHeadLen, data, static_cast<size_t>(len));
-        ring.Write(frame.data(), static_cast<int>(frame.size()));
+        uint8_t frame[kHeadLen + kMaxInput];
+        JQ_CMediaFrame::PutAvHead(frame, TalkHead(JQ_AV_HEAD_TALK_MAGIC, JQ_AV_AUDIO_AAC, ts, static_cast<uint32_t>(len)));
+        std::memcpy(frame + kHeadLen, data, static_cast<size_t>(len));
+        ring.Write(frame, kHeadLen + len);
         return kHandled;
     }
     return kHandled;

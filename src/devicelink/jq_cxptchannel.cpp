@@ -696,7 +696,7 @@ void JQ_CXPTChannel::TalkProcess() {
         m_state.talkState = 0;
         MSG_START_TALK_RESP r;
         std::memset(&r, 0, sizeof r);
-        if (HasMsgCallback()) funOnRecvMsgCallback(JQP2P_MSG_START_TALK_RESP, &r, sizeof r);
+        funOnRecvMsgCallback(JQP2P_MSG_START_TALK_RESP, &r, sizeof r);
     } else {
         m_state.talkState = 1;
         JQ_RequestPlan plan;
@@ -709,8 +709,7 @@ void JQ_CXPTChannel::TalkProcess() {
         if (m_state.talkState.load() == 0 || m_state.productType.load() == JQP2P_PRODUCT_L) {
             unsigned int unsent = 0, unread = 0;
             if (Zorvex_Check_Buffer(h, 3, &unsent, &unread) < 0) break;
-            if (unsent <= kMaxUnsentTalk && m_pTalkAudioBuf->GetStock() >= JQ_CTalkFramer::kHeadLen + 1 &&
-                JQ_CTalkFramer::TakeFrame(*m_pTalkAudioBuf, frame) == 1) {
+            if (unsent <= kMaxUnsentTalk && JQ_CTalkFramer::TakeFrame(*m_pTalkAudioBuf, frame) == 1) {
                 Zorvex_Write(h, 3, reinterpret_cast<char*>(frame.data()), static_cast<int>(frame.size()));
                 continue;
             }
