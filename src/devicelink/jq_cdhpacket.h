@@ -10,7 +10,6 @@ class JQ_CDhPacket {
 public:
     enum {
         kProbeLen = 4,
-        kRecordLen = 324,
         kMinAnswer = 276, // mark, command and the 272 bytes handed on
         kAnswerCmd = 0x0801,
         kFirstLocalPort = 6801,

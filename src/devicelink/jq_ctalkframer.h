@@ -26,7 +26,6 @@ public:
 
     void Start(); // frame buffer made, count 0
     void Stop();  // frame buffer freed
-    bool IsStarted() const { return m_pTmpTalkBuf != nullptr; }
 
     // Frames one call's sound into the ring; 1 handled (also when the product
     // or format takes no talk, or the ring is full), 2 too long, 3 bad size,

@@ -110,7 +110,6 @@ public:
     const char* DID() const { return m_szDID; }
     JQ_DeviceState& State() { return m_state; }
     int IsOnline() const { return m_bOnline.load(); }
-    int SessionHandle() const { return m_hSessionHandle.load(); }
     // ---- requests and media (JQP2P_SendMsg, JQP2P_SendTalkData) ----
     // The commands of a message, built with the stored credentials: 0, or
     // the builder's refusal (-5, -203, -204, -205).
@@ -131,8 +130,6 @@ public:
 
     // True on the threads this channel started.
     bool OnChannelThread() const;
-    // The command thread has ended (terminal status or stopped).
-    bool CommandThreadEnded() const { return m_bCommandDone.load(); }
 
 private:
     // ---- command side ----
