@@ -42,15 +42,7 @@ struct Link {
     int Send(int type, const void* data = nullptr, unsigned len = 0) {
         return JQP2P_SendMsg(const_cast<char*>(did.c_str()), type, const_cast<void*>(data), len);
     }
-    // the camera has seen `n` requests of the path
-    bool WaitRequests(const std::string& path, int n) {
-        const auto deadline = Clock::now() + 5s;
-        while (Clock::now() < deadline) {
-            if (cam->Count(path) >= n) return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
+    bool WaitRequests(const std::string& path, int n) { return medialab::WaitRequests(*cam, path, n); }
 };
 
 using MediaLinkTest = MediaSuite;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "devlinklab.h"
@@ -111,6 +113,16 @@ private:
 using devlinklab::gCamera;
 using devlinklab::gClient;
 using MediaSuite = devlinklab::LabSuite;
+
+// Until the camera has seen `n` request lines of the path (at most 5 s).
+inline bool WaitRequests(cammedia::MediaCamera& cam, const std::string& path, int n) {
+    const auto deadline = devlinklab::Clock::now() + std::chrono::seconds(5);
+    while (devlinklab::Clock::now() < deadline) {
+        if (cam.Count(path) >= n) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 inline std::unique_ptr<cammedia::MediaCamera> StartMediaCamera(int host, const jqtest::SimCameraOptions& o,
                                                                const cammedia::MediaOptions& m = {}) {

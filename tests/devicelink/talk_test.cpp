@@ -15,22 +15,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 using TalkTest = MediaSuite;
 
 std::vector<char> Block(size_t n, int call) {
     std::vector<char> b(n);
     for (size_t i = 0; i < n; ++i) b[i] = static_cast<char>(call * 31 + i);
     return b;
-}
-
-bool WaitRequests(cammedia::MediaCamera& cam, const std::string& path, int n) {
-    const auto deadline = Clock::now() + 5s;
-    while (Clock::now() < deadline) {
-        if (cam.Count(path) >= n) return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
 }
 
 }  // namespace
