@@ -483,9 +483,8 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
     case 0x6019: PushSetResult(out, JQP2P_MSG_PTZ_CONTROL_RESP, SetResult(text)); break;
     case 0x6029: PushSetResult(out, JQP2P_MSG_SET_SDCARD_REC_PARAM_RESP, SetResult(text)); break;
     case 0x602A: {
-        MSG_GET_WIFI_LIST_RESP* r = new MSG_GET_WIFI_LIST_RESP();
-        if (UnpacketWifiSearchResult(text, *r)) Push(out, JQP2P_MSG_GET_WIFI_LIST_RESP, *r);
-        delete r;
+        MSG_GET_WIFI_LIST_RESP r{};
+        if (UnpacketWifiSearchResult(text, r)) Push(out, JQP2P_MSG_GET_WIFI_LIST_RESP, r);
         break;
     }
     case 0x602C: PushSetResult(out, JQP2P_MSG_SET_FTP_INFO_RESP, SetResult(text)); break;
