@@ -1,6 +1,7 @@
 #include "jq_ccgipacket.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -117,6 +118,46 @@ int SecondsOfDay(const char* field, size_t width) {
     const long long s = static_cast<long long>(v[3]) * 3600 + static_cast<long long>(v[4]) * 60 + v[5];
     if (s < 0 || s > INT_MAX) return -1;
     return static_cast<int>(s);
+}
+
+// The record size of the answers the link delivers under its own numbers;
+// 0 for the two of any length (snapshot, recording list), -1 for numbers the
+// link does not use.
+int OwnAnswerSize(unsigned type) {
+    switch (type) {
+    case JQP2P_MSG_CONNECT_STATUS: return sizeof(MSG_CONNECT_STATUS);
+    case JQP2P_MSG_CONNECT_MODE: return sizeof(int32_t);
+    case JQP2P_MSG_START_TALK_RESP:
+    case JQP2P_MSG_SET_CAMERA_PARAM_RESP:
+    case JQP2P_MSG_SET_CAMERA_PARAM_DEFAULT_RESP:
+    case JQP2P_MSG_PTZ_CONTROL_RESP:
+    case JQP2P_MSG_SET_CURRENT_WIFI_RESP:
+    case JQP2P_MSG_SET_USER_INFO_RESP:
+    case JQP2P_MSG_SET_DATETIME_RESP:
+    case JQP2P_MSG_SET_FTP_INFO_RESP:
+    case JQP2P_MSG_SET_EMAIL_INFO_RESP:
+    case JQP2P_MSG_SET_ALARM_INFO_RESP:
+    case JQP2P_MSG_SET_ALARM_OUTPUT_RESP:
+    case JQP2P_MSG_SET_UART_CTRL_RESP:
+    case JQP2P_MSG_SET_SDCARD_REC_PARAM_RESP: return sizeof(MSG_SET_RESULT_RESP);
+    case JQP2P_MSG_GET_CAMERA_PARAM_RESP: return sizeof(MSG_GET_CAMERA_PARAM_RESP);
+    case JQP2P_MSG_GET_CURRENT_WIFI_RESP: return sizeof(MSG_GET_CURRENT_WIFI_RESP);
+    case JQP2P_MSG_GET_WIFI_LIST_RESP: return sizeof(MSG_GET_WIFI_LIST_RESP);
+    case JQP2P_MSG_GET_USER_INFO_RESP: return sizeof(MSG_GET_USER_INFO_RESP);
+    case JQP2P_MSG_GET_DATETIME_RESP: return sizeof(MSG_GET_DATETIME_RESP);
+    case JQP2P_MSG_GET_FTP_INFO_RESP: return sizeof(MSG_GET_FTP_INFO_RESP);
+    case JQP2P_MSG_GET_EMAIL_INFO_RESP: return sizeof(MSG_GET_EMAIL_INFO_RESP);
+    case JQP2P_MSG_GET_ALARM_INFO_RESP: return sizeof(MSG_GET_ALARM_INFO_RESP);
+    case JQP2P_MSG_GET_UART_CTRL_RESP: return sizeof(MSG_GET_UART_CTRL_RESP);
+    case JQP2P_MSG_GET_SDCARD_REC_PARAM_RESP: return sizeof(MSG_GET_SDCARD_REC_PARAM_RESP);
+    case JQP2P_MSG_GET_DEVICE_VERSION_RESP: return sizeof(MSG_GET_DEVICE_VERSION_RESP);
+    case JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP: return sizeof(MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP);
+    case JQP2P_MSG_START_PLAY_REC_FILE_RESP: return sizeof(MSG_START_PLAY_REC_FILE_RESP);
+    case JQP2P_MSG_STOP_PLAY_REC_FILE_RESP: return sizeof(MSG_STOP_PLAY_REC_FILE_RESP);
+    case JQP2P_MSG_SNAP_PICTURE_RESP:
+    case JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP: return 0;
+    default: return -1;
+    }
 }
 
 } // namespace
@@ -609,6 +650,20 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         JQ_Answer a;
         a.type = static_cast<unsigned>(b[12] | (b[13] << 8));
         a.data.assign(copy.begin() + sizeof(JQ_USER_MSG_HEAD), copy.end());
+        // Under one of the link's own numbers the receiver reads the data as
+        // that answer's record: it must have the record's size, and its
+        // counts must stay within the bytes received, as in the text replies.
+        const int size = OwnAnswerSize(a.type);
+        if (size > 0 && a.data.size() != static_cast<size_t>(size)) break;
+        if (a.type == JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP &&
+            !UnpacketSdCardRecordFileList(a.data.data(), static_cast<int>(a.data.size())))
+            break;
+        if (a.type == JQP2P_MSG_GET_WIFI_LIST_RESP) {
+            int32_t count;
+            std::memcpy(&count, a.data.data() + offsetof(MSG_GET_WIFI_LIST_RESP, nResultCount), sizeof count);
+            count = count < 0 ? 0 : count > JQP2P_MAX_WIFI_LIST ? JQP2P_MAX_WIFI_LIST : count;
+            std::memcpy(a.data.data() + offsetof(MSG_GET_WIFI_LIST_RESP, nResultCount), &count, sizeof count);
+        }
         out.answers.push_back(std::move(a));
         break;
     }

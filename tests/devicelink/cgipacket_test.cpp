@@ -384,6 +384,34 @@ std::vector<ReplyCase> Cases() {
         c.push_back({"binary user answer, head only", 0x7010, M1, user.substr(0, 16), {{0x242, {}}}});
         c.push_back({"binary user answer too short", 0x7010, M1, user.substr(0, 15), {}});
     }
+    {
+        // a binary answer under one of the link's own numbers: receivers read it as that answer's record
+        auto binary = [](unsigned number, const std::string& data) {
+            std::string s("quorvale\0\0\0\0\0\0\0\0", 16);
+            s[12] = static_cast<char>(number & 0xFF);
+            s[13] = static_cast<char>(number >> 8);
+            return s + data;
+        };
+        c.push_back({"binary answer, own number, record too short", 0x7000, M1, binary(0x131, "abcd"), {}});
+        c.push_back({"binary answer, own number, no record", 0x7010, M1, binary(0x100, ""), {}});
+        c.push_back({"binary answer, own number, record too long", 0x7000, M1,
+                     binary(0x123, std::string(sizeof(MSG_SET_RESULT_RESP) + 1, '\0')), {}});
+        const std::vector<char> status = Status(JQP2P_STATUS_CONNECTED);
+        c.push_back({"binary answer, own number, whole record", 0x7000, M1,
+                     binary(0x100, std::string(status.begin(), status.end())), {{0x100, status}}});
+        c.push_back({"binary answer, snapshot of any length", 0x7000, M1, binary(0x129, "jpeg"),
+                     {{0x129, {'j', 'p', 'e', 'g'}}}});
+        c.push_back({"binary answer, record list clamped to the bytes received", 0x7000, M1,
+                     binary(0x1A9, RecFileBytes(3, 9, true)), {{0x1A9, RecFileExpected(3, 9, true)}}});
+        c.push_back({"binary answer, record list shorter than its head", 0x7000, M1,
+                     binary(0x1A9, std::string(23, '\0')), {}});
+        auto list = Zero<MSG_GET_WIFI_LIST_RESP>();
+        list.nResultCount = 60;
+        const std::vector<char> sent = Bytes(list);
+        list.nResultCount = JQP2P_MAX_WIFI_LIST;
+        c.push_back({"binary answer, network list count clamped to the entries held", 0x7000, M1,
+                     binary(0x135, std::string(sent.begin(), sent.end())), {{0x135, Bytes(list)}}});
+    }
     c.push_back({"unknown reply id", 0x1234, M1, "result=0;\r\n", {}});
     return c;
 }
