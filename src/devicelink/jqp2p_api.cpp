@@ -110,6 +110,8 @@ extern "C" int JQP2P_DeInitialize(void) {
 extern "C" int JQP2P_Connect(const char* did, const char* user, const char* pwd) {
     if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;
     if (!did) return ERR_JQP2P_INVALID_PARAMETER;
+    // A DID the slot would cut could never be found again: each connect would take a new slot.
+    if (std::strlen(did) >= static_cast<size_t>(JQ_CXPTChannel::kTextSize)) return ERR_JQP2P_INVALID_PARAMETER;
     const std::string initString = JQ_InitStringForDID(did);
     switch (Table()->Start(did, user, pwd, initString.empty() ? nullptr : initString.c_str())) {
     case JQ_CXPTChannelManagement::kStartCreated: return 0;

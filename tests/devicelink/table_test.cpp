@@ -129,7 +129,11 @@ TEST(InterfaceTable, SixtyFourSlotsHeldAndUnknownDids) {
     EXPECT_EQ(JQP2P_SetStreamCallback("unknown", &Calls::OnStream, nullptr), ERR_JQP2P_NO_CONNECT_THIS_DID);
     EXPECT_EQ(JQP2P_SetEventCallback("unknown", &Calls::OnEvent, nullptr), ERR_JQP2P_NO_CONNECT_THIS_DID);
 
-    // null DIDs
+    // null DIDs, and a DID too long to keep whole (it would take a new slot on every connect)
+    const std::string tooLong(64, 'A');
+    EXPECT_EQ(JQP2P_Connect(tooLong.c_str(), "admin", ""), ERR_JQP2P_INVALID_PARAMETER);
+    EXPECT_EQ(JQP2P_Disconnect(BadDid(64).c_str()), 0);
+    EXPECT_EQ(JQP2P_Connect(tooLong.c_str(), "admin", ""), ERR_JQP2P_INVALID_PARAMETER) << "not a free slot's fault";
     EXPECT_EQ(JQP2P_Connect(nullptr, "admin", ""), ERR_JQP2P_INVALID_PARAMETER);
     EXPECT_EQ(JQP2P_Disconnect(nullptr), ERR_JQP2P_INVALID_PARAMETER);
     EXPECT_EQ(JQP2P_GetAVParameterSupported(nullptr, &av), ERR_JQP2P_INVALID_PARAMETER);
