@@ -38,9 +38,12 @@ void Repeat4(int times, const std::function<void()>& send) {
     }
 }
 
-void OnHelloTo(int skt, const char* body, unsigned size, const sockaddr_in& from) {
+// Greets the two addresses a server named; false when the datagram was not
+// a well-formed MSG_HELLO_TO from a server.
+bool OnHelloTo(int skt, const char* body, unsigned size, const sockaddr_in& from) {
     sockaddr_in a1{}, a2{};
-    if (!FromServer(from) || XPT_Proto_Read_HelloTo(body, static_cast<int>(size), &a1, &a2) != XPT_READ_OK) return;
+    if (!FromServer(from) || XPT_Proto_Read_HelloTo(body, static_cast<int>(size), &a1, &a2) != XPT_READ_OK)
+        return false;
     if (XPT__TraceOn(0x200)) {
         char ip1[16], ip2[16];
         XPT_DebugTrace(0x200, "MSG_HELLO_TO, ToAddr= %s:%d, %s:%d \n", XPT__AddrText(&a1, ip1), ntohs(a1.sin_port),
@@ -50,7 +53,36 @@ void OnHelloTo(int skt, const char* body, unsigned size, const sockaddr_in& from
         XPT_Proto_Send_HelloToAck(skt, &a1);
         XPT_Proto_Send_HelloToAck(skt, &a2);
     });
+    return true;
 }
+
+// Idle 100 ms cycles of the pairing and relay phases. Only the parties
+// reset the count; other datagrams must not keep the relay alive: while
+// they keep the receive busy, every 100 ms counts as one idle cycle.
+class IdleCycles {
+public:
+    static constexpr unsigned kCycleMs = 100;
+    int Count() const { return count_; }
+    void Reset() {
+        count_ = 0;
+        last_ = getTickCount();
+    }
+    // A receive that waited its whole cycle.
+    void Tick() {
+        ++count_;
+        last_ = getTickCount();
+    }
+    // A datagram from nobody that counts: true when a cycle was counted.
+    bool TickIfDue() {
+        if (getTickCount() - last_ < kCycleMs) return false;
+        Tick();
+        return true;
+    }
+
+private:
+    int count_ = 0;
+    unsigned last_ = getTickCount();
+};
 
 }  // namespace
 
@@ -159,23 +191,28 @@ void* XPT_thread_SuperDevice(void*) {
 
     // Pairing: the client and the device present the word.
     bool haveClient = false, haveDevice = false;
-    for (int idle = 0; d.State.load() == 2 && d.bEnabled.load() && !(haveClient && haveDevice);) {
+    for (IdleCycles idle; d.State.load() == 2 && d.bEnabled.load() && !(haveClient && haveDevice);) {
         sockaddr_in from{};
         unsigned char type = 0;
         unsigned short size = 0;
-        if (XPT_Proto_Recv_ALL(skt, &from, 100, &type, &size, body, sizeof body) != XPT_RECV_OK) {
-            if (++idle > 50) d.State = 3;
-            continue;
-        }
-        idle = 0;
-        if (type == MSG_HELLO_TO) {
-            OnHelloTo(skt, body, size, from);
-            continue;
-        }
+        int r = XPT_Proto_Recv_ALL(skt, &from, IdleCycles::kCycleMs, &type, &size, body, sizeof body);
         unsigned char role = 0;
         char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
         unsigned serial = 0;
-        if (type != MSG_RLY_PKT || !XPT__SDevPairPkt(d.MagicWord, body, size, &role, prefix, &serial, check)) continue;
+        bool pairing = r == XPT_RECV_OK && type == MSG_RLY_PKT &&
+                       XPT__SDevPairPkt(d.MagicWord, body, size, &role, prefix, &serial, check);
+        bool greeted = r == XPT_RECV_OK && type == MSG_HELLO_TO && OnHelloTo(skt, body, size, from);
+        if (!pairing) {
+            if (greeted)
+                idle.Reset();
+            else if (r == XPT_RECV_NOTHING || r == XPT_RECV_FAILED)
+                idle.Tick();
+            else
+                idle.TickIfDue();
+            if (idle.Count() > 50) d.State = 3;
+            continue;
+        }
+        idle.Reset();
         char ip[16];
         if (role) {
             d.DeviceAddr = from;
@@ -199,32 +236,35 @@ void* XPT_thread_SuperDevice(void*) {
         sendReady(d.ClientAddr);
         sendReady(d.DeviceAddr);
         bool clientSeen = false, deviceSeen = false;
-        for (int idle = 0; d.State.load() == 2 && d.bEnabled.load();) {
+        for (IdleCycles idle; d.State.load() == 2 && d.bEnabled.load();) {
             sockaddr_in from{};
-            int n = over_time_receive(skt, body, sizeof body, &from, 100);
+            int n = over_time_receive(skt, body, sizeof body, &from, IdleCycles::kCycleMs);
             if (n < 0) break;
-            if (n == 0) {
-                ++idle;
-                if (idle % 5 == 0) {
-                    if (!clientSeen) sendReady(d.ClientAddr);
-                    if (!deviceSeen) sendReady(d.DeviceAddr);
-                }
-                if (idle > 50) break;
-                continue;
-            }
-            int route = XPT__SDevRoute(from, d.ClientAddr, d.DeviceAddr);
+            int route = n > 0 ? XPT__SDevRoute(from, d.ClientAddr, d.DeviceAddr) : 0;
             if (route == 1) {
                 XPT_DebugTrace(0x200, "C-->D, size=%d\n", n);
                 SendMessage(body, n, skt, &d.DeviceAddr);
                 clientSeen = true;
-            } else if (route == 2) {
+                idle.Reset();
+                continue;
+            }
+            if (route == 2) {
                 XPT_DebugTrace(0x200, "D-->C, size=%d\n", n);
                 SendMessage(body, n, skt, &d.ClientAddr);
                 deviceSeen = true;
-            } else {
-                continue;  // not one of the pair: dropped, and no sign of life
+                idle.Reset();
+                continue;
             }
-            idle = 0;
+            // Silence, or a datagram from neither end: dropped, no sign of life.
+            if (n == 0)
+                idle.Tick();
+            else if (!idle.TickIfDue())
+                continue;
+            if (idle.Count() % 5 == 0) {
+                if (!clientSeen) sendReady(d.ClientAddr);
+                if (!deviceSeen) sendReady(d.DeviceAddr);
+            }
+            if (idle.Count() > 50) break;
         }
     }
 
