@@ -15,6 +15,7 @@ PACKAGES=(
   libqrencode-dev
   clang llvm libclang-rt-14-dev
   iproute2 nftables util-linux xvfb xauth
+  ccache zbar-tools
 )
 
 missing=()
