@@ -1,0 +1,265 @@
+#include "brqcomfun.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QTextStream>
+#include <QWidget>
+
+#include <sys/time.h>
+
+#include <mutex>
+
+namespace {
+
+const char kImagePlaceholder[] = "APP_EXCUTE_DIR___";
+
+// Kept folder texts; all guarded by Cache().mutex.
+struct FolderCache {
+    std::mutex mutex;
+    QString override_;
+    QString app;
+    QString res;
+    QString data;
+    QString db;
+    QString deviceImage;
+    QString image;
+    QString deviceIcon;
+    QString ini;
+    QString style;
+    QString language;
+};
+
+FolderCache& Cache()
+{
+    static FolderCache cache;
+    return cache;
+}
+
+// Must be called with the cache's mutex held.
+const QString& ResRootLocked(FolderCache& c)
+{
+    if (c.res.isEmpty()) {
+        c.res = c.override_.isEmpty() ? BRQComFun::FindResRootForAppDir(QCoreApplication::applicationDirPath())
+                                      : c.override_;
+    }
+    return c.res;
+}
+
+QString SubFolder(QString FolderCache::*slot, const char* part)
+{
+    FolderCache& c = Cache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    QString& kept = c.*slot;
+    if (kept.isEmpty()) kept = ResRootLocked(c) + QLatin1String(part);
+    return kept;
+}
+
+QString DataSubFolder(QString FolderCache::*slot, const char* part)
+{
+    FolderCache& c = Cache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    QString& kept = c.*slot;
+    if (kept.isEmpty()) {
+        if (c.data.isEmpty()) c.data = ResRootLocked(c) + QStringLiteral("/Data");
+        kept = c.data + QLatin1String(part);
+    }
+    return kept;
+}
+
+int RegisterRefreshType()
+{
+    static const int type = QEvent::registerEventType(2001);
+    return type;
+}
+
+}  // namespace
+
+const int EventType_RefreshUI = RegisterRefreshType();
+
+QKCustomRefreshUIEvent::QKCustomRefreshUIEvent(int code)
+    : QEvent(static_cast<QEvent::Type>(RegisterRefreshType())), m_nRefreshCode(code)
+{
+}
+
+int QKCustomRefreshUIEvent::RefreshUIEventType()
+{
+    return RegisterRefreshType();
+}
+
+QString BRQComFun::GetMyAppPath(bool)
+{
+    FolderCache& c = Cache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    if (c.app.isEmpty()) {
+        const QString dir = QCoreApplication::applicationDirPath();
+        if (!dir.isEmpty() && QDir(dir).exists()) c.app = dir;
+    }
+    return c.app;
+}
+
+QString BRQComFun::FindResRootForAppDir(const QString& appDir)
+{
+    if (QDir(appDir + QStringLiteral("/Res")).exists()) return appDir + QStringLiteral("/Res");
+    if (QDir(appDir + QStringLiteral("/../") + QStringLiteral("Res")).exists())
+        return appDir + QStringLiteral("/..") + QStringLiteral("/Res");
+    return QStringLiteral("/Res");
+}
+
+void BRQComFun::SetMyAppResPathOverride(const QString& root)
+{
+    FolderCache& c = Cache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    c.override_ = root;
+    c.res.clear();
+    c.data.clear();
+    c.db.clear();
+    c.deviceImage.clear();
+    c.image.clear();
+    c.deviceIcon.clear();
+    c.ini.clear();
+    c.style.clear();
+    c.language.clear();
+}
+
+QString BRQComFun::GetMyAppResPath(bool)
+{
+    FolderCache& c = Cache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    return ResRootLocked(c);
+}
+
+QString BRQComFun::GetMyAppDataPath(bool)
+{
+    return SubFolder(&FolderCache::data, "/Data");
+}
+
+QString BRQComFun::GetMyAppDBFilePath(bool)
+{
+    return DataSubFolder(&FolderCache::db, "/DB");
+}
+
+QString BRQComFun::GetMyAppDeviceImageFilePath(bool)
+{
+    return DataSubFolder(&FolderCache::deviceImage, "/AppIcon");
+}
+
+QString BRQComFun::GetMyAppImagePath(bool)
+{
+    return SubFolder(&FolderCache::image, "/Image");
+}
+
+QString BRQComFun::GetMyAppDeviceIconPath(bool)
+{
+    return SubFolder(&FolderCache::deviceIcon, "/AppDeviceIcon");
+}
+
+QString BRQComFun::GetMyAppIniFilePath(bool)
+{
+    return SubFolder(&FolderCache::ini, "/Ini");
+}
+
+QString BRQComFun::GetMyAppStyleCssFileDirPath(bool)
+{
+    return SubFolder(&FolderCache::style, "/Style");
+}
+
+QString BRQComFun::GetMyAppLanguageFileDirPath(bool)
+{
+    return SubFolder(&FolderCache::language, "/Language");
+}
+
+QString BRQComFun::GetWindowAbsolutePath(const QString& path)
+{
+    QString out;
+    out.reserve(path.size());
+    QChar previous;
+    for (const QChar ch : path) {
+        if (ch == QLatin1Char('/')) {
+            if (previous != QLatin1Char('/')) out.append(QLatin1Char('\\'));
+        } else {
+            out.append(ch);
+        }
+        previous = ch;
+    }
+    return out;
+}
+
+void BRQComFun::SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append)
+{
+    if (!widget) return;
+    QFile qss(file);
+    if (!qss.open(QIODevice::ReadOnly)) return;
+    QTextStream stream(&qss);
+    QString text = stream.readAll();
+    if (append) text = widget->styleSheet() + text;
+    text.replace(QLatin1String(kImagePlaceholder), GetMyAppImagePath(false) + QLatin1Char('/'));
+    widget->setStyleSheet(text);
+}
+
+void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append)
+{
+    if (!widget) return;
+    QFile qss(file);
+    if (!qss.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = qss.readAll();
+    const int zero = bytes.indexOf('\0');
+    QString text = QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
+    if (append) text = widget->styleSheet() + text;
+    widget->setStyleSheet(text);
+}
+
+void BRQComFun::SetLayoutAllNull(QLayout* layout)
+{
+    if (!layout) return;
+    layout->setSpacing(0);
+    layout->setMargin(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+int64_t BRQComFun::TimevalToMilliseconds(int64_t seconds, int64_t microseconds)
+{
+    return seconds * 1000 + microseconds / 1000;
+}
+
+int64_t BRQComFun::GetSystemCurrentTime()
+{
+    struct timeval tv {};
+    gettimeofday(&tv, nullptr);
+    return TimevalToMilliseconds(static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec));
+}
+
+int64_t BRQComFun::GetSystemDiskFreeSpaceGB(QString)
+{
+    return 0;
+}
+
+int64_t BRQComFun::GetSystemDiskTotalSpaceGB(QString)
+{
+    return 0;
+}
+
+double BRQComFun::GetSystemFreeSpacePercent(QString)
+{
+    return 0.0;
+}
+
+bool BRQComFun::IsDIDUsableInPath(const QString& did)
+{
+    if (did.isEmpty() || did == QLatin1String(".") || did == QLatin1String("..")) return false;
+    for (const QChar ch : did) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch.unicode() == 0) return false;
+    }
+    return true;
+}
+
+QString BRQComFun::GetDIDSubPath(const QString& folder, const QString& did)
+{
+    if (!IsDIDUsableInPath(did)) {
+        qDebug() << "BRQComFun::GetDIDSubPath() refused a DID that cannot name a folder:" << did.left(64);
+        return QString();
+    }
+    return folder + QLatin1Char('/') + did;
+}

@@ -1,0 +1,211 @@
+#pragma once
+
+// The application-wide camera registry: the database manager, the cached camera
+// records, one QBRQCamera per registered DID, the settings of "sysconfig.ini", the
+// record folders and the application's translator.
+//
+// Ownership: the registry is built by the first GetInstance() (on the GUI thread) and
+// lives until the process ends. It owns the camera objects (no Qt parent; deleted only
+// here), the database manager and the translator.
+// Threads: everything runs on the GUI thread except InsertOneAlarmInfo and GetInstance,
+// which device-link alarm threads call; GetInstance waits until the construction has
+// ended. The alarm forwards touch only the database manager.
+// Locks: m_mutexLoadCameraData, m_mutexCameraInfoList, m_mutexCameraControllers and
+// m_mutexIniFile are non-recursive and never held together; nothing is called with one
+// held that could take another.
+
+#include "ckcamerainfoobj.h"
+#include "brqalarmloginfo.h"
+#include "qbrqsqlite3dbmanager.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+class QBRQCamera;
+struct QKCameraManagerTestAccess;
+
+class QKCameraManager : public QObject {
+    Q_OBJECT
+public:
+    // The one registry; the first call builds it, concurrent callers wait for it.
+    static QKCameraManager* GetInstance();
+
+    // ---- device link and camera objects ----
+    int InitTheSDK();
+    int DeInitTheSDK();
+    int LoadAllDeviceDataFromDB();
+    void InitAllTheCameraControllerObjs();
+
+    QBRQCamera* GetCameraControllerObjByID(const QString& DID);
+    CKCameraInfoObj* GetCameraInfoByID(const QString& DID);
+    CKCameraInfoObj GetCameraInfoInBuffer(const QString& DID);
+    QString GetCameraUserName(const QString& DID);
+    QString GetCameraUserPassword(const QString& DID);
+    QString GetCameraCameraName(const QString& DID);
+    QList<CKCameraInfoObj> GetAllCamera();
+
+    CKCameraInfoObj SelectCameraInfo(const QString& DID);
+    QList<CKCameraInfoObj> SelectAllCameraInfos();
+    QList<CKCameraInfoObj> SelectOneGroupCameraInfos(const QString& group);
+    int GetCameraInfoCountByID(const QString& DID);
+
+    bool HasTheCameraRecording();
+    void StartConnnectAllDevice();
+    void ConnectAllCameraControl();
+    void StartReConnnectAllDevice();
+    void StopAllDeviceConnect();
+    void DisConnectAllCameraControl();
+    void DeleteAllCameraControl();
+    void ClearAllCameraControls();
+    void ClearAllCamera();
+    void CloseDB();
+
+    // Teardown after the main window is gone: camera controls, then the cached
+    // cameras, then the device link, so no link thread calls into a deleted object.
+    void TearDownAtQuit();
+
+    // ---- adding, deleting and changing cameras ----
+    bool InsertOneCameraInfo(const CKCameraInfoObj& info);
+    void InsertOneCameraController(const CKCameraInfoObj& info);
+    bool DeleteCameraInfoByDID(const QString& DID);
+    bool DeleteCameraInfo(const CKCameraInfoObj& info);
+    void DeleteOneCameraControllerByID(const QString& DID);
+    bool DeleteOneCameraInfoFromBufferList(const QString& DID);
+    bool UpdateCameraInfo(const CKCameraInfoObj& info);
+    bool UpdateOneCameraInfoInBufferList(const CKCameraInfoObj& info);
+    void UpdateTheOneCameraController(const CKCameraInfoObj& info);
+    bool UpdateCameraInfo2(const QString& user, const QString& password, const QString& name, const QString& DID);
+    void UpdateOneCameraControllerInfo2(const QString& DID, const QString& user, const QString& password,
+                                        const QString& name);
+    bool UpdateCameraInfoForUserNameAndPassword(const QString& user, const QString& password, const QString& DID);
+    void UpdateOneCameraControllerInfo1(const QString& DID, const QString& user, const QString& password);
+    bool UpdateCameraInfoForUserNameAndPasswordInBufferList(const QString& user, const QString& password,
+                                                            const QString& DID);
+    bool UpdateCameraInfoInBufferList(const QString& name, const QString& user, const QString& password,
+                                      const QString& DID);
+
+    bool UpdateCameraInfoForDeviceName(const QString& name, const QString& DID);
+    bool UpdateCameraInfoForGroupName(const QString& group, const QString& DID);
+    bool UpdateCameraInfoForUserName(const QString& user, const QString& DID);
+    bool UpdateCameraInfoForPasswordName(const QString& password, const QString& DID);
+    bool UpdateCameraInfoForDeviceType(const QString& type, const QString& DID);
+    bool UpdateCameraInfoForImagePath(const QString& path, const QString& DID);
+    bool UpdateCameraInfoForDeviceNameInBufferList(const QString& name, const QString& DID);
+    bool UpdateCameraInfoForGroupNameInBufferList(const QString& group, const QString& DID);
+    bool UpdateCameraInfoForUserNameInBufferList(const QString& user, const QString& DID);
+    bool UpdateCameraInfoForPasswordNameInBufferList(const QString& password, const QString& DID);
+    bool UpdateCameraInfoForDeviceTypeInBufferList(const QString& type, const QString& DID);
+    bool UpdateCameraInfoForImagePathInBufferList(const QString& path, const QString& DID);
+    void UpdateOneCameraControllerDeviceName(const QString& DID, const QString& name);
+    void UpdateOneCameraControllerUserName(const QString& DID, const QString& user);
+    void UpdateOneCameraControllerPassword(const QString& DID, const QString& password);
+
+    // ---- alarm log (safe from the device link's alarm threads) ----
+    bool InsertOneAlarmInfo(const BRQAlarmLogInfo& info);
+    bool DeleteAllTheMatchAlarmInfo(const BRQAlarmLogInfo& info);
+    bool DeleteOneAlarmInfo(int nRID);
+    bool DeleteOneDeviceAllAlarmInfo(const QString& DID);
+    bool UpdateOneAlarmInfo(const BRQAlarmLogInfo& info);
+    QList<BRQAlarmLogInfo> GetAllAlarmLogInfoForOneDevice(const QString& DID);
+    QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID, const QString& time);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID, const QString& start,
+                                                                         const QString& end);
+    QList<BRQAlarmLogInfo> GetAllAlarmLogInfo();
+    QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfo(int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTime(const QString& date);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end);
+
+    // ---- settings file "sysconfig.ini" in the Ini folder ----
+    void InitAllData();
+    bool GetAllValueFromSystemConfigIniFile();
+    // false when the file could not be created or opened, or the write failed.
+    bool SaveAllValueIntoSystemConfigIniFile();
+    bool SaveRecordAndImageDirPathIntoIniFile();
+    bool SaveAppIconDirPathIntoIniFile();
+    bool SaveDeviceCoverImageDirPathIntoIniFile();
+    QString GetRecordAndImageDirPath();
+    QString GetRecordDirPath();
+    QString GetSnapImageDirPath();
+    QString GetDeviceCoverImageDirPath();
+    QString GetAppIconDirPath();
+    bool SetRecordAndImageDirPath(const QString& path);
+    bool SetAppIconDirPath(const QString& path);
+    bool SetDeviceCoverImageDirPath(const QString& path);
+    int SetRecordFileTimeLength(int minutes);
+    int SetAllowCoverRecordFile(int value);
+    int SetStopRecordWhenOverPrecentOfDisk(int percent);
+    int SetAllowAutoStartWithSystemStart(int value);
+    int SetAllowAutoMinimumWhenFirstStart(int value);
+    int SetAllowAutoConnectAllDeviceWhenStart(int value);
+    int SetAllowRunInBackgroundWhenClose(int value);
+
+    // ---- record folders and local files ----
+    // A camera's folder is BRQComFun::GetDIDSubPath(record folder, DID); a DID that
+    // cannot name a folder gives 0, an empty list or null.
+    QString GetAppDefaultRecordSaveAbsolutePathForMac();
+    QString GetAppDefaultRecordSaveAbsolutePathForWindow();
+    int GetAllImageFilesNumInFileFold(const QString& folder);
+    int GetAllRecordFilesNumInFileFold(const QString& folder);
+    int GetAllImageFilesNumInFileFoldByDID(const QString& DID);
+    int GetAllRecordFilesNumInFileFoldByDID(const QString& DID);
+    QStringList GetAllRecordFilesListInFileFoldByDID(const QString& DID);
+    QStringList GetAllImageFilesListInFileFoldByDID(const QString& DID);
+    // A new list the caller deletes, or null.
+    QList<QFileInfo>* GetAllImageFileInfoListByDID(const QString& DID);
+    QList<QFileInfo>* GetAllRecordFileInfoListByDID(const QString& DID);
+
+    // ---- language ----
+    int SetTheAppLanguage(int type);
+    int GetSystemCurrentLanguageType();
+    // The translation file of a language type ("language_english.qm" for any unknown type).
+    static QString LanguageFileNameForType(int type);
+    // The language type of a QLocale::Language value.
+    static int LanguageTypeForLocaleLanguage(int language);
+
+private:
+    friend struct QKCameraManagerTestAccess;
+    QKCameraManager();
+    ~QKCameraManager() override;
+    QKCameraManager(const QKCameraManager&) = delete;
+    QKCameraManager& operator=(const QKCameraManager&) = delete;
+
+    QString SystemConfigIniFilePath() const;
+    // Drops the object's connections, stops it and deletes it.
+    static void StopAndDeleteCamera(QBRQCamera* camera);
+
+    QBRQSqlite3DBManager m_dbManager;
+    QMap<QString, QBRQCamera*> m_mapCameraControllers;
+    QList<CKCameraInfoObj> m_listCameraInfos;
+    QMutex m_mutexLoadCameraData;
+    QMutex m_mutexCameraInfoList;
+    QMutex m_mutexCameraControllers;
+    QMutex m_mutexIniFile;
+
+public:
+    // ---- settings fields (public: pages read them directly) ----
+    QString m_strRecordAndImageDirPath;
+    QString m_strRecordDirPath;
+    QString m_strSnapImageDirPath;
+    QString m_strDeviceCoverImageDirPath;
+    QString m_strAppIconDirPath;
+    int m_nRecordFileTimeLength = 0;
+    int m_nAllowCoverRecordFile = 0;
+    int m_nStopRecordWhenOverPrecentOfDisk = 0;
+    int m_nAllowAutoStartWithSystemStart = 0;
+    int m_nAllowAutoMinimumWhenFirstStart = 0;
+    int m_nAllowAutoConnectAllDeviceWhenStart = 0;
+    int m_nAllowRunInBackgroundWhenClose = 0;
+    int m_nAppLanguageType = 0;
+    int m_nAppFirstRun = 0;
+
+private:
+    QTranslator m_appTranslator;
+};
