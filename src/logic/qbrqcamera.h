@@ -1,0 +1,579 @@
+#pragma once
+
+// The session object of one registered camera: connection, the device link's
+// callbacks, live and SD-card media, talk, pan-tilt and settings requests.
+//
+// Threads and ownership:
+//  - The object lives in the GUI thread: construction, destruction, page calls
+//    and every slot run there.
+//  - The device link calls the stream, message and event bodies on its own
+//    threads (one per kind and channel); they only touch rings, decoders,
+//    answer copies and the atomic statuses below.
+//  - Up to five workers of the object (live video, live sound, talk, playback
+//    video, playback sound) each own one ring read side; a stop joins the
+//    worker before its ring is released, and the device link's channel is
+//    closed (DisconnectToDevice joins its threads) before teardown releases
+//    anything.
+//
+// Locks: no lock of the object is taken while another lock of the object is
+// held. A ring's own mutex may be taken inside a camera lock, never the other
+// way round.
+//  - m_lockLiveStreamVideoBuf / m_lockRemotePlaybackVideoBuf: content of the
+//    live / playback video ring (add, reset, take one frame).
+//  - m_lockLiveStreamAudioDecode / m_lockRemotePlaybackAudioDecode: the four
+//    live / playback decoders while one frame is decoded, and the sound ring
+//    pointer while it is released.
+//  - m_lockLiveStreamAudioBuf / m_lockRemotePlaybackAudioBuf: locked accessors
+//    of the sound rings.
+//  - m_lockVideoRecord: the MP4 writer and the record status.
+//  - m_lockSnap: one snapshot at a time.
+//  - m_lockVideoFrameCallBack: the stored frame callback.
+//  - m_lockLogin: the login texts (read by a reconnect on the link's thread).
+//  - m_lockAVParams: the AV parameter block, both codec values and the list of
+//    supported resolutions.
+//  - m_lockVersionInfo: m_stVersionInfo (written on the link's thread).
+// Connection status, media statuses, running flags, connection mode, talk
+// request status and the image parameters are atomics.
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdint>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include "brqcameraversioninfo.h"
+#include "jqp2p_api.h"
+#include "qbrqccirclebuf.h"
+
+class AudioManagerTool;
+class MP4;
+class QBRQAudioRecorder;
+class QTimer;
+
+// Names of the set answers: each is the 16-byte result record.
+typedef MSG_SET_RESULT_RESP MSG_SET_CAMERA_PARAM_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_CAMERA_PARAM_DEFAULT_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_CURRENT_WIFI_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_USER_INFO_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_DATETIME_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_FTP_INFO_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_EMAIL_INFO_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_ALARM_INFO_RESP;
+typedef MSG_SET_RESULT_RESP MSG_SET_SDCARD_REC_PARAM_RESP;
+typedef MSG_SET_RESULT_RESP MSG_PTZ_CONTROL_RESP;
+
+// Media status of live video, live sound, talk and recording.
+enum BRQ_MEDIA_STATUS {
+    BRQ_MEDIA_STATUS_RUNNING = 2,
+    BRQ_MEDIA_STATUS_STOPPING = 3,
+    BRQ_MEDIA_STATUS_REQUESTED = 4,
+    BRQ_MEDIA_STATUS_STOPPED = 5,
+};
+
+// Copy of one answer on its way to the answer switch (data from malloc).
+struct BRQRecvMsgInfo {
+    int nReserved;
+    unsigned nMsgType;
+    unsigned nLen;
+    char* pData;
+};
+
+// Frame callback that can be registered; the object never calls it.
+typedef int (*BRQVideoFrameCallBack)(const char*, int, const unsigned char*, int, int, int, int, int, void*);
+
+class QBRQCamera : public QObject {
+    Q_OBJECT
+
+    friend class QBRQCameraTestPeer;
+
+public:
+    // ---- members, in the order of the object's table ----
+    QString m_strDID;
+    QString m_strUserName;
+    QString m_strPassword;
+
+private:
+    std::atomic<int> m_nVideoStreamType{0};
+    std::atomic<int> m_nAudioStreamType{0};
+
+public:
+    std::atomic<int> m_nCameraConnectStatus{0};
+
+private:
+    AudioManagerTool* m_pG726AudioCodec = nullptr;
+    AudioManagerTool* m_pADPCMAudioCodec = nullptr;
+    AudioManagerTool* m_pG711AudioCodec = nullptr;
+    AudioManagerTool* m_pAACAudioCodec = nullptr;
+    AudioManagerTool* m_pRemoteG726AudioCodec = nullptr;
+    AudioManagerTool* m_pRemoteADPCMAudioCodec = nullptr;
+    AudioManagerTool* m_pRemoteG711AudioCodec = nullptr;
+    AudioManagerTool* m_pRemoteAACAudioCodec = nullptr;
+    MP4* m_hMP4Handle = nullptr;
+    QBRQCCircleBuf* m_pLiveStreamVideoBuf = nullptr;
+    QBRQCCircleBuf* m_pLiveStreamAudioBuf = nullptr;
+    QBRQCCircleBuf* m_pLiveStreamTalkBuf = nullptr;
+    QBRQCCircleBuf* m_pRemotePlaybackVideoBuf = nullptr;
+    QBRQCCircleBuf* m_pRemotePlaybackAudioBuf = nullptr;
+    std::atomic<int> m_bVideoPlayThreadRuning{0};
+    std::atomic<int> m_bAudioPlayThreadRuning{0};
+    std::atomic<int> m_bTalkThreadRuning{0};
+    std::atomic<int> m_bRemoteRecordVideoThreadRuning{0};
+    std::atomic<int> m_bRemoteRecordAudioThreadRuning{0};
+    std::atomic<int8_t> m_nTalkRequestStatus{-1};
+    std::atomic<int> m_nTalkAudioCodec{0};
+    std::atomic<int> m_nVideoStatus{5};
+    std::atomic<int> m_nAudioStatus{5};
+    std::atomic<int> m_nTalkStatus{5};
+    std::atomic<int> m_nVideoRecordStatus{5};
+    pthread_t m_TalkThreadHandle = 0;
+    pthread_t m_PlayAudioThreadHandle = 0;
+    pthread_t m_PlayVideoThreadHandle = 0;
+    pthread_t m_RemoteRecordVideoThreadHandle = 0;
+    pthread_t m_RemoteRecordAudioThreadHandle = 0;
+    unsigned m_TalkThreadID = 0;
+    unsigned m_PlayAudioThreadID = 0;
+    unsigned m_PlayVideoThreadID = 0;
+    unsigned m_RemoteRecordVideoThreadID = 0;
+    unsigned m_RemoteRecordAudioThreadID = 0;
+    QString m_strVideoRecordFilePath;
+    QString m_strVideoRecordDirPath;
+    JQP2P_AV_PARAMETER m_stAVParameter{};
+    std::atomic<int> m_nVideoResolution{2};
+
+public:
+    std::atomic<int> m_nBright{150};
+    std::atomic<int> m_nContrast{6};
+
+private:
+    std::atomic<int> m_nSaturation{180};
+    std::atomic<int> m_nOSD{1};
+    std::atomic<int> m_nMode{0};
+
+public:
+    std::atomic<int> m_nFlip{0};
+    std::atomic<int> m_nIRLed{1};
+
+private:
+    std::atomic<int> m_nCameraType{0xFF};
+    QBRQAudioRecorder* m_pAudioRecorder = nullptr;
+    QTimer* m_pPTZTimer = nullptr;
+    BRQVideoFrameCallBack m_pVideoFrameCallBack = nullptr;
+    QMutex m_lockVideoFrameCallBack;
+    void* m_pVideoFrameCallBackUser = nullptr;
+    QElapsedTimer m_timerVideoRecord;
+    int m_nEveryRecordFileTime = 1800000;
+    std::atomic<int> m_bIsSnapping{0};
+    QMutex m_lockVideoRecord;
+    QImage m_imageVideoFrame;
+    QMutex m_lockSnap;
+    QImage m_imageDeviceSnap;
+    QImage m_imageLastFrame;
+
+public:
+    BRQCameraVersionInfo m_stVersionInfo;
+    QString m_strDeviceName;
+    // The registry's name for the same display-name field.
+    QString& m_strCameraName = m_strDeviceName;
+
+private:
+    QMutex m_lockLiveStreamAudioBuf;
+    QMutex m_lockLiveStreamVideoBuf;
+    QMutex m_lockRemotePlaybackVideoBuf;
+    QMutex m_lockRemotePlaybackAudioBuf;
+    QMutex m_lockLiveStreamAudioDecode;
+    QMutex m_lockRemotePlaybackAudioDecode;
+
+public:
+    std::atomic<int> m_nConnectMode{2};
+
+private:
+    std::atomic<int> m_bPTZRunForLong{0};
+    std::atomic<int> m_nPTZRunDirection{0};
+    QList<int> m_listSupportVideoResolution;
+    MSG_GET_CAMERA_PARAM_RESP m_stCameraParam{};
+    MSG_GET_CURRENT_WIFI_RESP m_stCurrentWifi{};
+    MSG_GET_WIFI_LIST_RESP m_stWifiList{};
+    MSG_GET_USER_INFO_RESP m_stUserInfo{};
+    MSG_GET_DATETIME_RESP m_stDatetime{};
+    MSG_GET_FTP_INFO_RESP m_stFTPInfo{};
+    MSG_GET_EMAIL_INFO_RESP m_stEmailInfo{};
+    MSG_GET_ALARM_INFO_RESP m_stAlarmInfo{};
+    MSG_GET_SDCARD_REC_PARAM_RESP m_stSDCardRecParam{};
+    MSG_GET_DEVICE_VERSION_RESP m_stDeviceVersion{};
+    MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP m_stRecordDayByMonth{};
+
+    // Locks beside the object's table (see the top of this file).
+    QMutex m_lockLogin;
+    QMutex m_lockAVParams;
+    QMutex m_lockVersionInfo;
+
+public:
+    // ---- object (qbrqcamera.cpp) ----
+    QBRQCamera(QString sDID, QString sUser, QString sPassword, QObject* parent = nullptr);
+    ~QBRQCamera() override;
+    QBRQCamera(const QBRQCamera&) = delete;
+    QBRQCamera& operator=(const QBRQCamera&) = delete;
+
+    int InitData();
+    int ClearAllResource();
+    static QString GetDeviceStatusStringByValue(int nStatus);
+    int SetDID(QString sDID);
+    int SetAccount(QString sUser);
+    int SetPassword(QString sPassword);
+    int GetCameraStatus();
+    int GetCameraType();
+    int64_t GetSystemCurrentTime();
+    int RegisterVideoFrameCallBack(BRQVideoFrameCallBack fn, void* user);
+
+    // Copies, taken under their lock.
+    QString GetAccount();
+    QString GetPassword();
+    QString GetDeviceName();
+    QString GetCameraName();
+    BRQCameraVersionInfo GetCameraVersionInfo();
+    int GetCameraConnectMode();
+    int GetCameraBrightness();
+    int GetCameraContrast();
+    int GetCameraIRLed();
+    int GetCameraFlip();
+
+    // ---- device link start-up and connection (qbrqcamera.cpp) ----
+    static int InitSDK();
+    static int DeinitSDK();
+    static QString GetSDKVersion();
+    int ConnectToDevice();
+    int RegisterSDKCallbackFunction();
+    int DisconnectToDevice();
+
+    // ---- incoming frames and alarms (qbrqcamera.cpp) ----
+    void DidReceiveSDKStreamCallBack(const char* did, const char* data, unsigned len);
+    void DidReceiveSDKEventCallBack(const char* did, unsigned eventType, const char* data, unsigned len);
+    int AddOneLiveStreamVideoFrame(char* data, int len);
+    int ResetLiveStreamVideoBuf();
+    int AddOneRemotePlaybackVideoFrame(char* data, int len);
+    int ResetRemotePlaybackVideoBuf();
+    int DealWithTheAudioCallbackADPCMData(const char* data, unsigned len);
+    int DealWithTheAudioCallbackG726Data(const char* data, unsigned len);
+    int DealWithTheAudioCallbackG711Data(const char* data, unsigned len);
+    int DealWithTheXSeriesAACAudioCallbackMData(const char* data, unsigned len);
+    int DealWithTheRemotePlaybackAudioCallbackADPCMData(const char* data, unsigned len);
+    int DealWithTheRemotePlaybackAudioCallbackG726Data(const char* data, unsigned len);
+    int DealWithTheRemotePlaybackAudioCallbackG711Data(const char* data, unsigned len);
+    int DealWithTheRemotePlaybackXSeriesAACAudioCallbackData(const char* data, unsigned len);
+
+    // ---- answer dispatch and answer handlers (qbrqcamera_answers.cpp) ----
+    void DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, const char* data, unsigned len);
+    int DealWithTheReceivedMsg(void* msg);
+    int DealWithTheTalkCallbackData(const char* data, unsigned len);
+    int DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp);
+    int DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len);
+    int DealWithTheBroadCastDeviceStatusChange(MSG_CONNECT_STATUS* resp);
+    int DealWithTheGetCameraParamMsg(const MSG_GET_CAMERA_PARAM_RESP* pResp);
+    int DealWithTheGetCameraWifiMsg(const MSG_GET_CURRENT_WIFI_RESP* pResp);
+    int DealWithTheGetCameraWifiListmMsg(const MSG_GET_WIFI_LIST_RESP* pResp);
+    int DealWithTheGetUserInfoMsg(const MSG_GET_USER_INFO_RESP* pResp);
+    int DealWithTheGetDatetimeMsg(const MSG_GET_DATETIME_RESP* pResp);
+    int DealWithTheGetFTPInfoMsg(const MSG_GET_FTP_INFO_RESP* pResp);
+    int DealWithTheGetEmailInfoMsg(const MSG_GET_EMAIL_INFO_RESP* pResp);
+    int DealWithTheGetAlarmInfoMsg(const MSG_GET_ALARM_INFO_RESP* pResp);
+    int DealWithTheGetSDCardInfoMsg(const MSG_GET_SDCARD_REC_PARAM_RESP* pResp);
+    int DealWithTheGetDeviceHardVersionInfoMsg(const MSG_GET_DEVICE_VERSION_RESP* pResp);
+    int DealWithTheSetCameraParamsMsg(const MSG_SET_CAMERA_PARAM_RESP* pResp);
+    int DealWithTheSetRecoverDefaultParamsMsg(const MSG_SET_CAMERA_PARAM_DEFAULT_RESP* pResp);
+    int DealWithTheSetCurrentWifiMsg(const MSG_SET_CURRENT_WIFI_RESP* pResp);
+    int DealWithTheSetUserInfoMsg(const MSG_SET_USER_INFO_RESP* pResp);
+    int DealWithTheSetDatetimeInfoMsg(const MSG_SET_DATETIME_RESP* pResp);
+    int DealWithTheSetFTPInfoMsg(const MSG_SET_FTP_INFO_RESP* pResp);
+    int DealWithTheSetEmailInfoMsg(const MSG_SET_EMAIL_INFO_RESP* pResp);
+    int DealWithTheSetAlarmInfoMsg(const MSG_SET_ALARM_INFO_RESP* pResp);
+    int DealWithTheSetSDCardInfoMsg(const MSG_SET_SDCARD_REC_PARAM_RESP* pResp);
+    int DealWithTheGetRemoteRecordDayByMonthResp(const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* pResp);
+    int DealWithTheGetRemoteRecordFilesByDayResp(const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp);
+    int DealWithTheStartPlayRemoteRecordFileResp(const MSG_START_PLAY_REC_FILE_RESP* pResp);
+    int DealWithTheStopPlayRemoteRecordFileResp(const MSG_STOP_PLAY_REC_FILE_RESP* pResp);
+
+    // ---- reconnect and re-request (qbrqcamera_answers.cpp) ----
+    int ListenTheCameraStatusChange(int nStatus);
+    int ReRequestTheVideoStream();
+    int ReConnectToDevice();
+    int GetTheCamearaHardVersionInfo();
+    const uint8_t* GetTheAVVideoResolutionParams();
+
+    // ---- live video (qbrqcamera_video.cpp) ----
+    int StartVideo();
+    int StopVideo();
+    int StartPlayVideoThread();
+    int StopPlayVideoThread();
+    int CreateTheLiveStreamVideoBuf();
+    int DestroyTheLiveStreamVideoBuf();
+    char* GetAndRemoveOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head);
+    int GetAndRemoveOneLiveStreamVideoFrame(char*& frame);
+    bool IsLiveStreamVideoBufCreated();
+    int GetTheAVCodeParams();
+    int GetVideoStreamType();
+    static void* PlayVideoThread(void* camera);
+    void PlayVideoProcess();
+    void StopAllThread();
+
+    // ---- snapshot and MP4 recording (qbrqcamera_video.cpp) ----
+    int SnapOnePicture(const QString& sDirPath);
+    int StartRecord(const QString& sDirPath, long nEveryFileTime);
+    int StopRecord();
+    int SnapPicture();
+
+    // ---- live sound (qbrqcamera_audio.cpp) ----
+    int StartAudio();
+    int StopAudio();
+    int StartPlayAudioThread();
+    int StopPlayAudioThread();
+    int CreateTheAuidoCodec();
+    int DestroyTheAudioCodec();
+    int CreateTheLiveStreamAudioBuf();
+    int DestroyTheLiveStreamAudioBuf();
+    int AddOneLiveStreamAudioFrame(char* data, int len);
+    int GetAndRemoveOneLiveStreamAudioFrame(char* buf, int len);
+    int ResetLiveStreamAudioBuf();
+    static void* AudioThread(void* camera);
+    void PlayAudioProcess();
+
+    // ---- talk (qbrqcamera_audio.cpp) ----
+    int StartTalk();
+    int StopTalk();
+    int StartGatherSendTalkAudioThread();
+    int StopGatherSendTalkAudioThread();
+    int StartTalkThread();
+    int StopTalkThread();
+    int StartAudioRecord();
+    int StopAudioRecord();
+    int CreateTheLiveStreamTalkBuf();
+    int DestroyTheLiveStreamTalkBuf();
+    static void* TalkThread(void* camera);
+    void SendTalkDataProcess();
+
+    // ---- pan-tilt and presets (qbrqcamera_ptz.cpp) ----
+    int StopAllPTZGo();
+    int GoUp();
+    int GoDown();
+    int GoLeft();
+    int GoRight();
+    int RunThePTZ(int nDirection);
+    int StartKeepPTZRunningForM(int nDirection);
+    int StartKeepPTZRunningForX(int nDirection);
+    int RunThePTZForLong(int nDirection);
+    void StopThePTZForLong();
+    int StartGoLeftRight();
+    int StartGoUpDown();
+    int StopGoLeftRight();
+    int StopGoUpDown();
+    int SetCameraPresetBit(int n);
+    int RunCameraPresetBit(int n);
+    int SetPresetBit(int n);
+    int GoToThePresetBit(int n);
+
+    // ---- SD-card recordings (qbrqcamera_ptz.cpp) ----
+    int GetAllRemoteRecordDayByMonth(int nYear, int nMonth, int nType);
+    int GetAllRemoteRecordDayByMonth2(int nYearMonth, int nType);
+    int GetAllRemoteRecordFilesInOneDay(int nYear, int nMonth, int nDay, int nType, int nFirst, int nLast);
+    int GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nType, int nFirst, int nLast);
+    int GetAllAlarmRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast);
+    int GetAllScheduleRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast);
+    int GetAllTypesRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast);
+    int StartPlayRemoteRecordFile(const QString& sPath, int nStartSecond);
+    int StopPlayRemoteRecordFile(const QString& sPath);
+    int StartPlayTheRemoteRecordVideoThread();
+    int StopPlayTheRemoteRecordVideoThread();
+    int StartRemoteRecordVideoThread();
+    int StopRemoteRecordVideoThread();
+    int StartPlayTheRemoteRecordAudioThread();
+    int StopPlayTheRemoteRecordAuidoThread();
+    int StartRemoteRecordAudioThread();
+    int StopRemoteRecordAuidoThread();
+    int StartPlayTheRemoteRecordThread();
+    int StopPlayTheRemoteRecordThread();
+    static void* RemoteRecordVideoThread(void* camera);
+    static void* RemoteRecordAudioThread(void* camera);
+    void RemotePlaybackPlayVideoProcess();
+    void RemotePlaybackPlayAudioProcess();
+    int CreateTheRemotePlaybackVideoBuf();
+    int DestroyTheRemotePlaybackVideoBuf();
+    int CreateTheRemotePlaybackAuidoCodec();
+    int DestroyTheRemotePlaybackAudioCodec();
+    char* GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head);
+    int GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame);
+    int CreateTheRemotePlaybackAudioBuf();
+    int DestroyTheRemotePlaybackAudioBuf();
+    int AddOneRemotePlaybackAudioFrame(char* data, int len);
+    int GetAndRemoveOneRemotePlaybackAudioFrame(char* buf, int len);
+    int ResetRemotePlaybackAudioBuf();
+    int RequestTheVideoStream();
+    int RequestTheAudioStream();
+    int RequestTheTalkStream();
+
+    // ---- settings requests and status getters (qbrqcamera_ptz.cpp) ----
+    int GetAllCameraParams();
+    int GetCameraCurrentWifiParams();
+    int GetCameraScanWifiList();
+    int GetCameraUserInfo();
+    int GetCameraDatetimeInfo();
+    int GetCameraFTPInfo();
+    int GetCameraEmailInfo();
+    int GetCameraAlarmInfo();
+    int GetCameraSDCardInfo();
+    int GetCameraHardVersionInfo();
+    int SetCameraRecoverDefaultParams();
+    int FormatSDCard();
+    int SetCameraResolution(int nValue);
+    int SetCameraBright(int nValue);
+    int SetCameraContrast(int nValue);
+    int SetCameraHue(int nValue);
+    int SetCameraSaturation(int nValue);
+    int SetCameraOSD(int nValue);
+    int SetCameraMode(int nValue);
+    int SetCameraFlip(int nValue);
+    int SetCameraIRLed(int nIRLed);
+    int SetCameraParams(const MSG_GET_CAMERA_PARAM_RESP* pParams);
+    int SetCamerAllParams(int nResolution, int nBright, int nContrast, int nIRLed, int nOSD, int nMode, int nFlip,
+                          int nSaturation, int nHue, int nMask);
+    int SetCameraCurrentWifiInfo(const MSG_GET_CURRENT_WIFI_RESP* pWifi);
+    int SetCameraUserInfo(const MSG_GET_USER_INFO_RESP* pUser);
+    int SetCameraDatetimeInfo(const MSG_GET_DATETIME_RESP* pDatetime);
+    int SetCameraFTPInfo(const MSG_GET_FTP_INFO_RESP* pFTP);
+    int SetCameraEmailInfo(const MSG_GET_EMAIL_INFO_RESP* pEmail);
+    int SetCameraAlarmInfo(const MSG_GET_ALARM_INFO_RESP* pAlarm);
+    int SetCameraSDCardInfo(const MSG_GET_SDCARD_REC_PARAM_RESP* pSDCard);
+    int SetWifiInfo(QString sSSID, QString sWpaPsk, int nEnable, int nChannel, int nMode, int nAuthtype, int nEncrypt,
+                    int nKeyFormat, int nDefKey, QString sKey1, QString sKey2, QString sKey3, QString sKey4,
+                    int nKey1Bits, int nKey2Bits, int nKey3Bits, int nKey4Bits);
+    int SetUserInfo(QString sAdminName, QString sAdminPassword, QString sVisitorName, QString sVisitorPassword);
+    int SetDateTimeInfo(int nSecToNow, int nSecTimeZone, int bEnableNTP, QString sNtpServer);
+    int SetFTPInfo(QString sServer, QString sUser, QString sPassword, QString sDir, int nPort, int nMode);
+    int SetEmailInfo(QString sServer, QString sSender, QString sUser, QString sPassword, QString sReceiver1,
+                     QString sReceiver2, QString sReceiver3, QString sReceiver4, QString sSubject, int nPort,
+                     int nSSLAuth);
+    int SetAlarmInfo(int bMotionArmed, int nMotionSensitivity, int bInputArmed, int nIoInLevel, int nIoLinkage,
+                     int nPreset, int bMail, int bSnapshot, int bRecord, int bFtpSnapshot, int bFtpRecord);
+    int SetSDCardInfo(int bRecordCoverEnable, int nRecordTimer, int bRecordTimeEnable);
+    int RestartCamera();
+    int GetVideoStatus();
+    int GetAudioStatus();
+    int GetTalkStatus();
+    int GetTheRemotePlaybackVideoStatus();
+    int GetTheRemotePlaybackAudioStatus();
+    int GetTalkRequestStatus();
+    int GetVideoRecordStatus();
+    int GetCameraConnectStatus();
+    int GetVideoStreamResolution();
+    int GetAudioStreamType();
+    QList<int>* GetSupportVideoResolution();
+    void ConnectAllSignalSlots();
+    void CreateTheTimer();
+    void DestroyTheTimer();
+
+signals:
+    void signal_videoStatusChanged(int nStatus);
+    void signal_audioStatusChanged(int nStatus);
+    void signal_talkStatusChanged(int nStatus);
+    void signal_talkRequestStatusChanged(QString sDID, int nTalkRequesStatus, int nTalkStatus);
+    void signal_videoRecordStatusChanged(int nStatus);
+    void signal_remotePlabybackVideoStatusChanged(int nStatus);
+    void signal_remotePlabybackAudioStatusChanged(int nStatus);
+    void signal_broadcastDeviceStatusChanged(QString sDID, int nStatus);
+    void signal_DeviceStatusChanged(QString sDID, int nStatus);
+    void signal_GetCameraParams(QString sDID, const MSG_GET_CAMERA_PARAM_RESP* pResp);
+    void signal_SetCameraParamsFinished(QString sDID, int nResult);
+    void signal_SetRecoverDefaultParamsFinished(QString sDID, int nResult);
+    void signal_GetUserInfo(QString sDID, const MSG_GET_USER_INFO_RESP* pResp);
+    void signal_SetUserInfoFinished(QString sDID, int nResult);
+    void signal_GetDeviceCurrentWifiParams(QString sDID, const MSG_GET_CURRENT_WIFI_RESP* pResp);
+    void signal_SetDeviceCurrentWifiFinished(QString sDID, int nResult);
+    void signal_GetOneWifiObjWhenScanWifi(QString sDID, const JQP2P_RESULT_WIFI_INFO* pResp, int nIndex, bool bEnd);
+    void signal_GetAllScanWifi(QString sDID, const MSG_GET_WIFI_LIST_RESP* pResp);
+    void signal_GetDateTimeParams(QString sDID, const MSG_GET_DATETIME_RESP* pResp);
+    void signal_SetDateTimeFinished(QString sDID, int nResult);
+    void signal_SucceedSnapOnePicture(QString sDID, const QImage& snapImage);
+    void signal_SucceedSnapOnePictureData(QString sDID, const char* pSnapImageData, int nDataSize);
+    void signal_GetSDCardParams(QString sDID, const MSG_GET_SDCARD_REC_PARAM_RESP* pResp);
+    void signal_SetSDCardParamsFinished(QString sDID, int nResult);
+    void signal_GetEmailInfo(QString sDID, const MSG_GET_EMAIL_INFO_RESP* pResp);
+    void signal_SetEmailInfoFinished(QString sDID, int nResult);
+    void signal_GetFTPInfo(QString sDID, const MSG_GET_FTP_INFO_RESP* pResp);
+    void signal_SetFTPInfoFinished(QString sDID, int nResult);
+    void signal_GetAlarmInfo(QString sDID, const MSG_GET_ALARM_INFO_RESP* pResp);
+    void signal_SetAlarmInfoFinished(QString sDID, int nResult);
+    void signal_GetDeviceHardVersionInfo(QString sDID, const MSG_GET_DEVICE_VERSION_RESP* pResp);
+    void signal_GetTheTalkStatusSucceed(QString sDID, int nResult);
+    void signal_ReceiveOneMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void signal_ReceiveOneMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize, int nTimeTamp);
+    void signal_ReceiveOneYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength, int nWidth, int nHeight,
+                                             int nTime);
+    void signal_ReceiveOneRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength, int nWidth,
+                                               int nHeight, int nTime);
+    void signal_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType,
+                                              int nTime);
+    void signal_ReceiveOneQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void signal_ReceiveOneVideoFrameData(QString sDID, const char* pData, int nDataSize, int nDeviceTimeTamp,
+                                         int nLocalTimeTamp, int bIsIFrame);
+    void signal_ReceiveOneRemotePlaybackMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize,
+                                                                int nTimeTamp);
+    void signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength,
+                                                              int nWidth, int nHeight, int nTime);
+    void signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength,
+                                                                int nWidth, int nHeight, int nTime);
+    void signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize,
+                                                               int nType, int nTime);
+    void signal_ReceiveOneOneRemotePlaybackQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void signal_ReceiveGetRemoteRecordDayByMonthResp(QString sDID, const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* pResp);
+    void signal_ReceiveGetAllRemoteRecordFilesByDayResp(QString sDID, int nResult,
+                                                        const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp,
+                                                        bool bAllReceivedFinished);
+    void signal_ReceiveTheGetOneRemoteRecordFilesByDayResp(QString sDID, int nResult, const REC_FILE_INFO* pResp,
+                                                           bool bEnd, bool bAllReceivedFinished);
+    void signal_ReceiveTheStartPlayRemoteRecordFileResp(QString sDID, const MSG_START_PLAY_REC_FILE_RESP& resp);
+    void signal_ReceiveTheStopPlayRemoteRecordFileResp(QString sDID, const MSG_STOP_PLAY_REC_FILE_RESP& resp);
+    void signal_TestThreadSignal();
+    void signal_PlayVideoThreadFinished();
+    void signal_PlayAudioThreadFinished();
+    void signal_TalkThreadFinished();
+    void signal_VideoRecordFinished();
+    void signal_RecordVideoTimeout();
+    void signal_StartGatherSendTalkAudio();
+    void signal_startGetCameraParamInfo();
+
+public slots:
+    void slot_Test(QString sDID, int time);
+    void slot_TestThreadSignal();
+    void slot_PlayVideoThreadFinished();
+    void slot_PlayAudioThreadFinished();
+    void slot_TalkThreadFinished();
+    void slot_VideoRecordFinished();
+    int slot_RecordVideoTimeout();
+    void slot_ReceiveOneQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void slot_StartGatherSendTalkAudio();
+    void slot_ReceiveOneVideoFrameData(QString sDID, const char* pData, int nDataSize, int nDeviceTimeTamp,
+                                       int nLocalTimeTamp, int bIsIFrame);
+
+private slots:
+    void slot_ReceiveOneMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize, int nTimeTamp);
+    void slot_ReceiveOneMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void slot_ReceiveOneYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength, int nWidth, int nHeight,
+                                           int nTime);
+    void slot_ReceiveOneRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength, int nWidth,
+                                             int nHeight, int nTime);
+    void slot_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType,
+                                            int nTime);
+    void slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize);
+    void slot_ReconnectDevicePerTime();
+    void slot_startGetCameraParamInfoWhenSetParamFinished();
+    int slot_StopThePTZRunPerTimeForXSeries();
+    void slot_ReStartThePTZRunPerTimeForM();
+
+    // ---- private helpers of the other source files (each owner appends below) ----
+private:
+};
