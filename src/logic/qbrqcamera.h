@@ -47,6 +47,7 @@
 #include <QObject>
 #include <QString>
 
+#include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
@@ -576,4 +577,17 @@ private slots:
 
     // ---- private helpers of the other source files (each owner appends below) ----
 private:
+    // ---- answers: answer gate, recording and picture helpers (qbrqcamera_answers.cpp,
+    // qbrqcamera_video.cpp) ----
+    // Answers are dropped while a disconnect is closing the channel (see brqanswergate.h).
+    BRQAnswerGate m_answerGate;
+    // Length of the answer being dispatched; written and read on the link's message thread.
+    unsigned m_nDispatchLen = 0;
+    int DealWithTheRemoteRecordFileList(const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp, unsigned len);
+    // Folder of this camera under dir, made when missing: empty when dir is unusable.
+    QString MakeCameraMediaFolder(const QString& dir, int& error);
+    // Opens the next recording file; the caller holds m_lockVideoRecord.
+    int OpenRecordFileLocked(bool announceFailure);
+    // Feeds one frame of the worker to the recording (rotation included).
+    void FeedRecordFrame(const char* payload, int len, bool keyFrame);
 };

@@ -1,25 +1,608 @@
 // Live video worker, snapshot and MP4 recording of the camera session.
-// Stub bodies: owner "answers" fills them in.
+//
+// The worker takes every frame out of the live ring as it arrives, feeds it to the
+// recording and decodes it; only the pictures handed to the panes are paced (at most one
+// per 50 ms, always the newest). Locks: m_lockLiveStreamVideoBuf around ring access,
+// m_lockVideoRecord around the MP4 writer; never both at once, and no signal is emitted
+// while either is held.
 
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "brqanswerrules.h"
+#include "brqcomfun.h"
+#include "brqcommon.h"
+#include "jqmp4.h"
+#include "jqvideo.h"
 #include "qbrqcamera.h"
 
-int QBRQCamera::StartVideo() { return 0; }
-int QBRQCamera::StopVideo() { return 0; }
-int QBRQCamera::StartPlayVideoThread() { return 0; }
-int QBRQCamera::StopPlayVideoThread() { return 0; }
-int QBRQCamera::CreateTheLiveStreamVideoBuf() { return 0; }
-int QBRQCamera::DestroyTheLiveStreamVideoBuf() { return 0; }
-char* QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(int&, BRQ_STREAM_HEAD&) { return nullptr; }
-int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*&) { return 0; }
-bool QBRQCamera::IsLiveStreamVideoBufCreated() { return false; }
-int QBRQCamera::GetTheAVCodeParams() { return 0; }
-int QBRQCamera::GetVideoStreamType() { return 0; }
-void* QBRQCamera::PlayVideoThread(void*) { return nullptr; }
-void QBRQCamera::PlayVideoProcess() {}
+namespace {
+
+constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
+constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
+constexpr int kPictureIntervalMs = 50;
+// A segment that is due waits for a key frame so that the next file starts decodable,
+// but not for ever.
+constexpr qint64 kRotationKeyFrameGraceMs = 10000;
+
+QString TimeFileBase()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
+}
+
+}  // namespace
+
+// ---- live video ----
+
+int QBRQCamera::StartVideo()
+{
+    try {
+        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
+            m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+            emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
+            return -6;
+        }
+        QByteArray did = m_strDID.toUtf8();
+        const int ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0);
+        if (ret != 0)
+            return ret;
+        return StartPlayVideoThread();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::StartVideo()" << e;
+        return 0;
+    }
+}
+
+int QBRQCamera::StopVideo()
+{
+    try {
+        m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
+        emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
+        QByteArray did = m_strDID.toUtf8();
+        JQP2P_SendMsg(did.data(), JQP2P_MSG_STOP_VIDEO, nullptr, 0);
+        const int r = StopPlayVideoThread();
+        qDebug() << "QBRQCamera::StopVideo() did=" << m_strDID << "result" << r;
+        return r;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::StopVideo()" << e;
+        return 0;
+    }
+}
+
+int QBRQCamera::StartPlayVideoThread()
+{
+    try {
+        auto announce = [this](int status) {
+            m_nVideoStatus.store(status);
+            emit signal_videoStatusChanged(status);
+        };
+        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return -6;
+        }
+        if (m_bVideoPlayThreadRuning.load() == 1) {
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return 0;
+        }
+        announce(BRQ_MEDIA_STATUS_REQUESTED);
+        QByteArray did = m_strDID.toUtf8();
+        if (JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0) != 0)
+            return 0;
+        if (CreateTheLiveStreamVideoBuf() <= 0) {
+            m_bVideoPlayThreadRuning.store(0);
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return -3;
+        }
+        if (m_PlayVideoThreadHandle != 0) {
+            m_bVideoPlayThreadRuning.store(0);
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return -2;
+        }
+        m_bVideoPlayThreadRuning.store(1);
+        if (brq_pub_CreateThread(&QBRQCamera::PlayVideoThread, this, 0, 0, &m_PlayVideoThreadID,
+                                 &m_PlayVideoThreadHandle) != 0) {
+            // No worker: nothing may stay half started.
+            m_bVideoPlayThreadRuning.store(0);
+            m_PlayVideoThreadHandle = 0;
+            m_PlayVideoThreadID = 0;
+            DestroyTheLiveStreamVideoBuf();
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return -2;
+        }
+        qDebug() << "QBRQCamera::StartPlayVideoThread() did=" << m_strDID << "thread id" << m_PlayVideoThreadID;
+        announce(BRQ_MEDIA_STATUS_RUNNING);
+        return 1;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::StartPlayVideoThread()" << e;
+        return 0;
+    }
+}
+
+int QBRQCamera::StopPlayVideoThread()
+{
+    try {
+        m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
+        emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
+        QByteArray did = m_strDID.toUtf8();
+        JQP2P_SendMsg(did.data(), JQP2P_MSG_STOP_VIDEO, nullptr, 0);
+        const bool wasRunning = m_bVideoPlayThreadRuning.load() == 1;
+        m_bVideoPlayThreadRuning.store(0);
+        // A worker that ended by itself is still joined, or its handle would block every later start.
+        if (m_PlayVideoThreadHandle != 0)
+            pthread_join(m_PlayVideoThreadHandle, nullptr);
+        m_PlayVideoThreadHandle = 0;
+        m_PlayVideoThreadID = 0;
+        if (!wasRunning)
+            return 0;
+        DestroyTheLiveStreamVideoBuf();
+        m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+        emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
+        return 1;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::StopPlayVideoThread()" << e;
+        return 0;
+    }
+}
+
+int QBRQCamera::CreateTheLiveStreamVideoBuf()
+{
+    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    if (m_pLiveStreamVideoBuf != nullptr)
+        return 0;
+    auto* ring = new QBRQCCircleBuf(nullptr);
+    if (!ring->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
+        delete ring;
+        return -2;
+    }
+    m_pLiveStreamVideoBuf = ring;
+    qDebug() << "CreateTheLiveStreamVideoBuf() excute succeed";
+    return 1;
+}
+
+int QBRQCamera::DestroyTheLiveStreamVideoBuf()
+{
+    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    if (m_pLiveStreamVideoBuf == nullptr)
+        return 0;
+    m_pLiveStreamVideoBuf->Release();
+    delete m_pLiveStreamVideoBuf;
+    m_pLiveStreamVideoBuf = nullptr;
+    return 1;
+}
+
+char* QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head)
+{
+    len = 0;
+    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    if (m_pLiveStreamVideoBuf == nullptr)
+        return nullptr;
+    BRQ_STREAM_HEAD peeked;
+    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) != static_cast<int>(sizeof(peeked)))
+        return nullptr;
+    const uint32_t payload = peeked.nLen;
+    // The stock bounds the allocation: a head cannot announce more than the ring holds.
+    if (payload >= m_pLiveStreamVideoBuf->GetStock())
+        return nullptr;
+    const int total = static_cast<int>(payload + sizeof(BRQ_STREAM_HEAD));
+    char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
+    if (block == nullptr)
+        return nullptr;
+    if (m_pLiveStreamVideoBuf->Read(block, total) != total) {
+        delete[] block;
+        return nullptr;
+    }
+    std::memcpy(&head, block, sizeof(head));
+    std::memmove(block, block + sizeof(BRQ_STREAM_HEAD), payload);
+    len = static_cast<int>(payload);
+    return block;
+}
+
+int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame)
+{
+    frame = nullptr;
+    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    if (m_pLiveStreamVideoBuf == nullptr)
+        return -1;
+    BRQ_STREAM_HEAD peeked;
+    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) != static_cast<int>(sizeof(peeked)))
+        return 0;
+    if (peeked.nLen >= m_pLiveStreamVideoBuf->GetStock())
+        return 0;
+    const int total = static_cast<int>(peeked.nLen + sizeof(BRQ_STREAM_HEAD));
+    char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
+    if (block == nullptr)
+        return -4;
+    if (m_pLiveStreamVideoBuf->Read(block, total) != total) {
+        delete[] block;
+        return -4;
+    }
+    frame = block;
+    return total;
+}
+
+bool QBRQCamera::IsLiveStreamVideoBufCreated()
+{
+    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    return m_pLiveStreamVideoBuf != nullptr && m_pLiveStreamVideoBuf->GetStock() <= static_cast<unsigned>(INT32_MAX);
+}
+
+int QBRQCamera::GetTheAVCodeParams()
+{
+    JQP2P_AV_PARAMETER record;
+    std::memset(&record, 0, sizeof(record));
+    const QByteArray did = m_strDID.toUtf8();
+    const int ret = JQP2P_GetAVParameterSupported(did.constData(), &record);
+    if (ret != 0)
+        return ret;
+    QMutexLocker lock(&m_lockAVParams);
+    m_nVideoStreamType.store(record.nVideoCodec);
+    m_nAudioStreamType.store(record.nAudioCodec);
+    m_stAVParameter = record;
+    m_listSupportVideoResolution.clear();
+    const uint8_t* codes = reinterpret_cast<const uint8_t*>(&record) + offsetof(JQP2P_AV_PARAMETER, byResolution);
+    for (int i = 0; i < 7; ++i) {
+        const int value = static_cast<int8_t>(codes[i]);
+        if (value > 0)
+            m_listSupportVideoResolution.append(value);
+    }
+    return 0;
+}
+
+int QBRQCamera::GetVideoStreamType()
+{
+    return m_nVideoStreamType.load();
+}
+
+void* QBRQCamera::PlayVideoThread(void* camera)
+{
+    if (camera != nullptr)
+        static_cast<QBRQCamera*>(camera)->PlayVideoProcess();
+    return nullptr;
+}
+
+void QBRQCamera::PlayVideoProcess()
+{
+    try {
+        {
+            QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+            if (m_pLiveStreamVideoBuf == nullptr) {
+                m_bVideoPlayThreadRuning.store(0);
+                return;
+            }
+        }
+        VideoManagerTool* decoder = nullptr;
+        JQVideo_Create(JQVIDEO_KIND_H264, &decoder);
+        std::unique_ptr<char[]> yuv(new (std::nothrow) char[kYuvBufferSize]);
+        std::unique_ptr<char[]> rgb(new (std::nothrow) char[kRgbBufferSize]);
+        if (decoder == nullptr || !yuv || !rgb) {
+            // Without its buffers the worker cannot show anything; the stop still joins it.
+            qDebug() << "QBRQCamera::PlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
+            JQVideo_Destroy(&decoder);
+            while (m_bVideoPlayThreadRuning.load() == 1)
+                QThread::msleep(10);
+            return;
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        brq::PicturePacer pacer(kPictureIntervalMs);
+        // The picture waiting for its turn: a decoded JPEG, or the I420 picture still in yuv.
+        enum { NoPicture, JpegPicture, YuvPicture } pending = NoPicture;
+        QImage pendingJpeg;
+        unsigned pendingYuvLen = 0;
+        int pendingW = 0;
+        int pendingH = 0;
+        int pendingTime = 0;
+
+        auto sendPicture = [&]() {
+            if (pending == JpegPicture) {
+                m_imageVideoFrame = pendingJpeg;
+                pendingJpeg = QImage();
+                emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
+            } else if (pending == YuvPicture) {
+                const uint64_t need = static_cast<uint64_t>(pendingW) * static_cast<uint64_t>(pendingH) * 3u;
+                unsigned rgbLen = static_cast<unsigned>(std::min<uint64_t>(need, kRgbBufferSize));
+                if (need <= kRgbBufferSize &&
+                    JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(pendingYuvLen), rgb.get(), &rgbLen, pendingW,
+                                          pendingH) > 0 &&
+                    m_bVideoPlayThreadRuning.load() == 1) {
+                    emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, rgb.get(), static_cast<int>(rgbLen), pendingW,
+                                                               pendingH, pendingTime);
+                    const QImage view(reinterpret_cast<const uchar*>(rgb.get()), pendingW, pendingH, pendingW * 3,
+                                      QImage::Format_RGB888);
+                    m_imageVideoFrame = view.copy();
+                    emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
+                }
+            }
+            pending = NoPicture;
+            pacer.Sent(clock.elapsed());
+        };
+        auto offerPicture = [&]() {
+            if (pacer.Offer(clock.elapsed()))
+                sendPicture();
+        };
+
+        while (m_bVideoPlayThreadRuning.load() == 1) {
+            int len = 0;
+            BRQ_STREAM_HEAD head;
+            char* payload = GetAndRemoveOneLiveStreamVideoFrame(len, head);
+            if (payload == nullptr) {
+                if (pending != NoPicture && pacer.Due(clock.elapsed())) {
+                    sendPicture();
+                    continue;
+                }
+                qint64 wait = 10;
+                if (pending != NoPicture)
+                    wait = std::max<qint64>(1, std::min<qint64>(wait, pacer.WaitMs(clock.elapsed())));
+                QThread::msleep(static_cast<unsigned long>(wait));
+                continue;
+            }
+            const int frameType = static_cast<int8_t>(head.byFrameType);
+            const int timestamp = static_cast<int>(head.nTimestamp);
+            FeedRecordFrame(payload, len, frameType == JQ_AV_FRAME_KEY);
+
+            if (head.nCodec == JQP2P_CODEC_MJPEG) {
+                emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, payload, len, timestamp);
+                QImage image;
+                if (image.loadFromData(reinterpret_cast<const uchar*>(payload), len, "JPEG")) {
+                    pending = JpegPicture;
+                    pendingJpeg = image;
+                    pendingTime = timestamp;
+                    offerPicture();
+                }
+            } else if (head.nCodec == JQP2P_CODEC_H264) {
+                emit signal_ReceiveOneH264DataFrameNotify(m_strDID, payload, len, frameType, timestamp);
+                unsigned yuvLen = kYuvBufferSize;
+                int width = 0;
+                int height = 0;
+                if (JQVideo_Decode2YUV(decoder, payload, len, yuv.get(), &yuvLen, &width, &height) > 0 &&
+                    m_bVideoPlayThreadRuning.load() == 1) {
+                    emit signal_ReceiveOneYUVDataFrameNotify(m_strDID, yuv.get(), static_cast<int>(yuvLen), width,
+                                                             height, timestamp);
+                    pending = YuvPicture;
+                    pendingYuvLen = yuvLen;
+                    pendingW = width;
+                    pendingH = height;
+                    pendingTime = timestamp;
+                    offerPicture();
+                } else if (pending == YuvPicture) {
+                    // A refused frame may have touched the picture buffer.
+                    pending = NoPicture;
+                    pacer.Drop();
+                }
+            }
+            delete[] payload;
+            if (pending != NoPicture && pacer.Due(clock.elapsed()))
+                sendPicture();
+        }
+        qDebug() << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag" << m_bVideoPlayThreadRuning.load();
+        JQVideo_Destroy(&decoder);
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::PlayVideoProcess()" << e;
+    }
+}
+
 void QBRQCamera::StopAllThread() {}
-int QBRQCamera::SnapOnePicture(const QString&) { return 0; }
-int QBRQCamera::StartRecord(const QString&, long) { return 0; }
-int QBRQCamera::StopRecord() { return 0; }
-int QBRQCamera::SnapPicture() { return 0; }
-int QBRQCamera::slot_RecordVideoTimeout() { return 0; }
-void QBRQCamera::slot_ReceiveOneVideoFrameData(QString, const char*, int, int, int, int) {}
+
+// ---- recording ----
+
+void QBRQCamera::FeedRecordFrame(const char* payload, int len, bool keyFrame)
+{
+    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING)
+        return;
+    bool rotate = false;
+    {
+        QMutexLocker lock(&m_lockVideoRecord);
+        if (m_hMP4Handle == nullptr)
+            return;
+        const qint64 elapsed = m_timerVideoRecord.isValid() ? m_timerVideoRecord.elapsed() : 0;
+        const qint64 segment = m_nEveryRecordFileTime;
+        const bool h264 = m_nVideoStreamType.load() == JQP2P_CODEC_H264;
+        rotate = elapsed > segment && (!h264 || keyFrame || elapsed > segment + kRotationKeyFrameGraceMs);
+    }
+    if (rotate)
+        slot_RecordVideoTimeout();
+    QMutexLocker lock(&m_lockVideoRecord);
+    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle == nullptr)
+        return;
+    const int local = static_cast<int>(brq_pub_GetTickCount());
+    JQMP4_AddVideoFrame(m_hMP4Handle, const_cast<char*>(payload), len, local, keyFrame ? 1 : 0);
+}
+
+QString QBRQCamera::MakeCameraMediaFolder(const QString& dir, int& error)
+{
+    error = 0;
+    const QString folder = BRQComFun::GetDIDSubPath(dir, m_strDID);
+    if (folder.isEmpty()) {
+        error = 1;
+        return QString();
+    }
+    if (!QDir(folder).exists() && !QDir().mkdir(folder)) {
+        qDebug() << "make dir error" << folder << "create failed";
+        error = 1;
+        return QString();
+    }
+    return folder;
+}
+
+int QBRQCamera::OpenRecordFileLocked(bool announceFailure)
+{
+    Q_UNUSED(announceFailure);
+    int error = 0;
+    const QString folder = MakeCameraMediaFolder(m_strVideoRecordDirPath, error);
+    if (error != 0)
+        return -3;
+    const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".mp4"));
+    if (file.isEmpty())
+        return -4;
+    m_strVideoRecordFilePath = QDir().absoluteFilePath(file);
+    qDebug() << "QBRQCamera record file" << file << m_strVideoRecordFilePath;
+    const brq::FrameSize size = brq::RecordFrameSize(m_nVideoResolution.load());
+    const int kind = m_nVideoStreamType.load() == JQP2P_CODEC_H264 ? JQMP4_KIND_H264 : JQMP4_KIND_MJPEG;
+    QByteArray path = m_strVideoRecordFilePath.toUtf8();
+    const int ret = JQMP4_OpenMp4File(m_hMP4Handle, path.data(), size.width, size.height, kind);
+    if (ret < 0)
+        return -4;
+    m_timerVideoRecord.start();
+    return ret;
+}
+
+int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime)
+{
+    try {
+        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING)
+            return -1;
+        if (sDirPath.isEmpty())
+            return -2;
+        if (!QDir(sDirPath).exists())
+            return -3;
+        // Refresh the codec before taking the recorder's lock (no two locks at once).
+        GetTheAVCodeParams();
+        int announce = 0;
+        int result = 0;
+        {
+            QMutexLocker lock(&m_lockVideoRecord);
+            if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle != nullptr)
+                return -1;
+            int error = 0;
+            MakeCameraMediaFolder(sDirPath, error);
+            if (error != 0)
+                return -4;
+            m_strVideoRecordDirPath = sDirPath;
+            m_nEveryRecordFileTime = nEveryFileTime > INT32_MAX ? INT32_MAX
+                                     : nEveryFileTime < 0   ? 0
+                                                            : static_cast<int>(nEveryFileTime);
+            MP4* writer = nullptr;
+            const int created = JQMP4_Create(&writer);
+            if (created < 0 || writer == nullptr) {
+                if (writer != nullptr)
+                    JQMP4_Destroy(&writer);
+                return created < 0 ? created : -1;
+            }
+            m_hMP4Handle = writer;
+            result = OpenRecordFileLocked(true);
+            if (result < 0) {
+                JQMP4_Destroy(&m_hMP4Handle);
+                m_hMP4Handle = nullptr;
+                m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+                announce = BRQ_MEDIA_STATUS_STOPPED;
+                result = -4;
+            } else {
+                m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_RUNNING);
+                announce = BRQ_MEDIA_STATUS_RUNNING;
+            }
+        }
+        emit signal_videoRecordStatusChanged(announce);
+        return result;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::StartRecord()" << e;
+        return 0;
+    }
+}
+
+int QBRQCamera::slot_RecordVideoTimeout()
+{
+    try {
+        int result = 0;
+        {
+            QMutexLocker lock(&m_lockVideoRecord);
+            if (m_hMP4Handle == nullptr)
+                return -1;
+            m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+            JQMP4_CloseMp4File(m_hMP4Handle);
+            result = OpenRecordFileLocked(true);
+            if (result < 0) {
+                JQMP4_Destroy(&m_hMP4Handle);
+                m_hMP4Handle = nullptr;
+            } else {
+                m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_RUNNING);
+            }
+        }
+        emit signal_videoRecordStatusChanged(result < 0 ? BRQ_MEDIA_STATUS_STOPPED : BRQ_MEDIA_STATUS_RUNNING);
+        return result;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::slot_RecordVideoTimeout()" << e;
+        return 0;
+    }
+}
+
+int QBRQCamera::StopRecord()
+{
+    try {
+        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_STOPPED)
+            return -1;
+        qDebug() << "QBRQCamera::StopRecord() did=" << m_strDID;
+        {
+            QMutexLocker lock(&m_lockVideoRecord);
+            m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+            if (m_hMP4Handle != nullptr) {
+                JQMP4_CloseMp4File(m_hMP4Handle);
+                JQMP4_Destroy(&m_hMP4Handle);
+                m_hMP4Handle = nullptr;
+            }
+        }
+        emit signal_videoRecordStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
+        return 1;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::StopRecord()" << e;
+        return 0;
+    }
+}
+
+void QBRQCamera::slot_ReceiveOneVideoFrameData(QString, const char* pData, int nDataSize, int, int, int bIsIFrame)
+{
+    if (pData == nullptr || nDataSize <= 0)
+        return;
+    FeedRecordFrame(pData, nDataSize, bIsIFrame != 0);
+}
+
+// ---- snapshots ----
+
+int QBRQCamera::SnapOnePicture(const QString& sDirPath)
+{
+    int expected = 0;
+    if (!m_bIsSnapping.compare_exchange_strong(expected, 1))
+        return -1;
+    struct Clear {
+        std::atomic<int>& flag;
+        ~Clear() { flag.store(0); }
+    } clear{m_bIsSnapping};
+    try {
+        if (sDirPath.isEmpty())
+            return -1;
+        if (!QDir(sDirPath).exists())
+            return -2;
+        int error = 0;
+        const QString folder = MakeCameraMediaFolder(sDirPath, error);
+        if (error != 0)
+            return -3;
+        const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".png"));
+        if (file.isEmpty())
+            return 0;
+        qDebug() << "QBRQCamera::SnapOnePicture()" << file;
+        QMutexLocker lock(&m_lockSnap);
+        if (m_imageLastFrame.isNull())
+            return 0;
+        return m_imageLastFrame.save(file) ? 1 : 0;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << "QBRQCamera::SnapOnePicture()" << e;
+        return 0;
+    }
+}
+
+int QBRQCamera::SnapPicture()
+{
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    QByteArray did = m_strDID.toUtf8();
+    return JQP2P_SendMsg(did.data(), JQP2P_MSG_SNAP_PICTURE_REQ, nullptr, 0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// Keeps a camera's answer emissions and its disconnect apart. Answers are emitted on the
+// device link's threads, and the settings pages receive them through blocking queued
+// connections, so such a thread waits for the GUI thread. The disconnect runs on the GUI
+// thread and waits for those same link threads to end. The gate breaks that cycle: while
+// closing, no new answer is emitted, and the blocking disconnect runs on a helper thread
+// while the GUI thread keeps delivering the queued calls that link threads wait on.
+//
+// Ownership and locks: one gate per camera object, owned by it. m_mutex guards only the
+// helper's done flag; the closing flag and the in-flight count are atomics. No lock of the
+// camera is taken here.
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class BRQAnswerGate {
+public:
+    BRQAnswerGate() = default;
+    BRQAnswerGate(const BRQAnswerGate&) = delete;
+    BRQAnswerGate& operator=(const BRQAnswerGate&) = delete;
+
+    // A link thread asks to emit an answer: false while closing (drop the answer).
+    bool Enter();
+    void Leave();
+
+    void SetClosing(bool closing) { m_closing.store(closing); }
+    bool IsClosing() const { return m_closing.load(); }
+    int InFlight() const { return m_inFlight.load(); }
+
+    // Runs call on a helper thread; meanwhile the calling thread delivers its posted
+    // queued calls (QEvent::MetaCall only), so emissions blocked on it can finish.
+    // Returns call's result once it has returned.
+    static int RunWhilePumping(const std::function<int()>& call);
+
+    // Enter/Leave as a scope.
+    class Pass {
+    public:
+        explicit Pass(BRQAnswerGate& gate) : m_gate(gate), m_open(gate.Enter()) {}
+        ~Pass()
+        {
+            if (m_open)
+                m_gate.Leave();
+        }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        explicit operator bool() const { return m_open; }
+
+    private:
+        BRQAnswerGate& m_gate;
+        bool m_open;
+    };
+
+private:
+    std::atomic<bool> m_closing{false};
+    std::atomic<int> m_inFlight{0};
+};
