@@ -1,52 +1,614 @@
-// The camera session object: construction, connection, callback entry points, stream routing.
+// The camera session object: construction and teardown, device-link start-up and connection,
+// the three callback entry points, and the routing of incoming frames and alarms.
 
 #include "qbrqcamera.h"
 
-QBRQCamera::QBRQCamera(QString sDID, QString sUser, QString sPassword, QObject* parent)
-    : QObject(parent), m_strDID(std::move(sDID)), m_strUserName(std::move(sUser)), m_strPassword(std::move(sPassword)) {
-    CreateTheAuidoCodec();
-    ConnectAllSignalSlots();
+#include <sys/time.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <limits>
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include "brqalarmloginfo.h"
+#include "brqcommon.h"
+#include "jqaudio.h"
+
+#include "qkcameramanager.h"
+
+#ifndef JQ_P2P_PREFIX_0
+#define JQ_P2P_PREFIX_0 "ZEKT"
+#endif
+#ifndef JQ_P2P_INIT_STRING_0
+#define JQ_P2P_INIT_STRING_0 ""
+#endif
+#ifndef JQ_P2P_PREFIX_1
+#define JQ_P2P_PREFIX_1 "JOV"
+#endif
+#ifndef JQ_P2P_INIT_STRING_1
+#define JQ_P2P_INIT_STRING_1 ""
+#endif
+
+static_assert(sizeof(JQ_P2P_PREFIX_0) <= sizeof(JQP2P_INIT_ENTRY::szDidPrefix), "first DID prefix too long");
+static_assert(sizeof(JQ_P2P_PREFIX_1) <= sizeof(JQP2P_INIT_ENTRY::szDidPrefix), "second DID prefix too long");
+static_assert(sizeof(JQ_P2P_INIT_STRING_0) <= sizeof(JQP2P_INIT_ENTRY::szInitString), "first server string too long");
+static_assert(sizeof(JQ_P2P_INIT_STRING_1) <= sizeof(JQP2P_INIT_ENTRY::szInitString),
+              "second server string too long");
+
+namespace {
+
+constexpr unsigned kHeadSize = sizeof(BRQ_STREAM_HEAD);
+
+// The device link's version text, written once by InitSDK.
+QString m_strSDKVersion;
+QMutex g_lockSDKVersion;
+
+void LogException(const char* where, const QString& text) {
+    const QString line = QString("Exception: ") + where + text + "\n";
+    qDebug() << line;
+    brq_pub_TRACE_DEBUG(0x80, line.toUtf8().constData());
 }
 
-QBRQCamera::~QBRQCamera() { DestroyTheAudioCodec(); }
+// A frame's head, or false when the bytes cannot hold the head and the payload it announces.
+bool ReadHead(const char* data, unsigned len, BRQ_STREAM_HEAD& head) {
+    if (data == nullptr || len < kHeadSize) return false;
+    std::memcpy(&head, data, kHeadSize);
+    return static_cast<uint64_t>(head.nLen) + kHeadSize <= len;
+}
 
-int QBRQCamera::InitData() { return 0; }
-int QBRQCamera::ClearAllResource() { return 0; }
-QString QBRQCamera::GetDeviceStatusStringByValue(int) { return QString(); }
-int QBRQCamera::SetDID(QString) { return 0; }
-int QBRQCamera::SetAccount(QString) { return 0; }
-int QBRQCamera::SetPassword(QString) { return 0; }
-int QBRQCamera::GetCameraStatus() { return 0; }
-int QBRQCamera::GetCameraType() { return 0; }
-int64_t QBRQCamera::GetSystemCurrentTime() { return 0; }
-int QBRQCamera::RegisterVideoFrameCallBack(BRQVideoFrameCallBack, void*) { return 0; }
-QString QBRQCamera::GetAccount() { return QString(); }
-QString QBRQCamera::GetPassword() { return QString(); }
-QString QBRQCamera::GetDeviceName() { return QString(); }
-QString QBRQCamera::GetCameraName() { return QString(); }
-BRQCameraVersionInfo QBRQCamera::GetCameraVersionInfo() { return {}; }
-int QBRQCamera::GetCameraConnectMode() { return 0; }
-int QBRQCamera::GetCameraBrightness() { return 0; }
-int QBRQCamera::GetCameraContrast() { return 0; }
-int QBRQCamera::GetCameraIRLed() { return 0; }
-int QBRQCamera::GetCameraFlip() { return 0; }
-int QBRQCamera::InitSDK() { return 0; }
-int QBRQCamera::DeinitSDK() { return 0; }
-QString QBRQCamera::GetSDKVersion() { return QString(); }
-int QBRQCamera::ConnectToDevice() { return 0; }
-int QBRQCamera::RegisterSDKCallbackFunction() { return 0; }
-int QBRQCamera::DisconnectToDevice() { return 0; }
-void QBRQCamera::DidReceiveSDKStreamCallBack(const char*, const char*, unsigned) {}
-void QBRQCamera::DidReceiveSDKEventCallBack(const char*, unsigned, const char*, unsigned) {}
-int QBRQCamera::AddOneLiveStreamVideoFrame(char*, int) { return 0; }
-int QBRQCamera::ResetLiveStreamVideoBuf() { return 0; }
-int QBRQCamera::AddOneRemotePlaybackVideoFrame(char*, int) { return 0; }
-int QBRQCamera::ResetRemotePlaybackVideoBuf() { return 0; }
-int QBRQCamera::DealWithTheAudioCallbackADPCMData(const char*, unsigned) { return 0; }
-int QBRQCamera::DealWithTheAudioCallbackG726Data(const char*, unsigned) { return 0; }
-int QBRQCamera::DealWithTheAudioCallbackG711Data(const char*, unsigned) { return 0; }
-int QBRQCamera::DealWithTheXSeriesAACAudioCallbackMData(const char*, unsigned) { return 0; }
-int QBRQCamera::DealWithTheRemotePlaybackAudioCallbackADPCMData(const char*, unsigned) { return 0; }
-int QBRQCamera::DealWithTheRemotePlaybackAudioCallbackG726Data(const char*, unsigned) { return 0; }
-int QBRQCamera::DealWithTheRemotePlaybackAudioCallbackG711Data(const char*, unsigned) { return 0; }
-int QBRQCamera::DealWithTheRemotePlaybackXSeriesAACAudioCallbackData(const char*, unsigned) { return 0; }
+QString DidText(const char* did) { return did != nullptr ? QString::fromUtf8(did) : QString(); }
+
+int OnStreamCallback(char* did, char* data, unsigned len, void* user) {
+    if (user == nullptr) return 0;
+    try {
+        static_cast<QBRQCamera*>(user)->DidReceiveSDKStreamCallBack(did, data, len);
+    } catch (const QString& e) {
+        LogException("QBRQCamera::OnStreamCallback()", e);
+    } catch (const std::exception& e) {
+        LogException("QBRQCamera::OnStreamCallback()", QString::fromUtf8(e.what()));
+    } catch (...) {
+        LogException("QBRQCamera::OnStreamCallback()", QString());
+    }
+    return 0;
+}
+
+int OnRecvMsgCallback(char* did, unsigned msgType, char* data, unsigned len, void* user) {
+    if (user == nullptr) return 0;
+    try {
+        static_cast<QBRQCamera*>(user)->DidReceiveSDKAllMsgCallBack(did, msgType, data, len);
+    } catch (const QString& e) {
+        LogException("QBRQCamera::OnRecvMsgCallback()", e);
+    } catch (const std::exception& e) {
+        LogException("QBRQCamera::OnRecvMsgCallback()", QString::fromUtf8(e.what()));
+    } catch (...) {
+        LogException("QBRQCamera::OnRecvMsgCallback()", QString());
+    }
+    return 0;
+}
+
+int OnEventCallback(char* did, unsigned eventType, char* /*data*/, unsigned /*len*/, void* user) {
+    if (user == nullptr) return 0;
+    try {
+        static_cast<QBRQCamera*>(user)->DidReceiveSDKEventCallBack(did, eventType, nullptr, 0);
+    } catch (const QString& e) {
+        LogException("QBRQCamera::OnEventCallback()", e);
+    } catch (const std::exception& e) {
+        LogException("QBRQCamera::OnEventCallback()", QString::fromUtf8(e.what()));
+    } catch (...) {
+        LogException("QBRQCamera::OnEventCallback()", QString());
+    }
+    return 0;
+}
+
+// PCM bytes one frame of n payload bytes can decode to; 0 for an unknown codec.
+uint64_t PcmSizeFor(uint32_t codec, uint32_t n) {
+    switch (codec) {
+    case JQP2P_CODEC_ADPCM: return uint64_t{n} * 4;
+    case JQP2P_CODEC_G726: return uint64_t{n} * 8;
+    case JQP2P_CODEC_G711: return uint64_t{n} * 2;
+    case JQP2P_CODEC_AAC: return uint64_t{n} * 20 < 4097 ? 4097 : uint64_t{n} * 20;
+    default: return 0;
+    }
+}
+
+// Decodes one audio frame (head and payload) into the sound ring, all under the decoder lock,
+// which also guards the ring and decoder pointers against their release.
+int DecodeAudioFrame(QMutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool* const& codec, uint32_t kind,
+                     const char* data, unsigned len) {
+    QMutexLocker locker(&lock);
+    if (ring == nullptr) return -1;
+    if (codec == nullptr) return -3;
+    BRQ_STREAM_HEAD head;
+    if (!ReadHead(data, len, head)) return 0;
+    const uint64_t size = PcmSizeFor(kind, head.nLen);
+    if (size == 0 || size > static_cast<uint64_t>(std::numeric_limits<int>::max())) return 0;
+    char* pcm = new char[size];
+    unsigned outLen = static_cast<unsigned>(size);
+    int result = JQAudio_Decode(codec, const_cast<char*>(data + kHeadSize), static_cast<int>(head.nLen), pcm, &outLen);
+    if (result > 0 && outLen != 0) {
+        if (outLen > size) {
+            result = 0;  // a decoder claiming more than its room: nothing trustworthy to store
+        } else {
+            const int written = ring->Write(pcm, static_cast<int>(outLen));
+            if (written <= 0) {
+                ring->Reset();
+                result = 0;
+            } else {
+                result = written;
+            }
+        }
+    }
+    delete[] pcm;
+    return result;
+}
+
+}  // namespace
+
+// ---- object ---------------------------------------------------------------------------------
+
+QBRQCamera::QBRQCamera(QString sDID, QString sUser, QString sPassword, QObject* parent)
+    : QObject(parent), m_strDID(std::move(sDID)), m_strUserName(std::move(sUser)), m_strPassword(std::move(sPassword)) {
+    try {
+        InitData();
+    } catch (const QString& e) {
+        LogException("QBRQCamera::QBRQCamera()", e);
+    }
+}
+
+QBRQCamera::~QBRQCamera() {
+    try {
+        qDebug() << "析构函数调用：--~QBRQCamera() did==" << m_strDID;
+        ClearAllResource();
+    } catch (const QString& e) {
+        LogException("QBRQCamera::~QBRQCamera()", e);
+    } catch (...) {
+        LogException("QBRQCamera::~QBRQCamera()", QString());
+    }
+}
+
+int QBRQCamera::InitData() {
+    CreateTheAuidoCodec();
+    ConnectAllSignalSlots();
+    m_nVideoResolution = 2;
+    m_nBright = 150;
+    m_nContrast = 6;
+    m_nSaturation = 180;
+    m_nOSD = 1;
+    m_nMode = 0;
+    m_nFlip = 0;
+    m_nIRLed = 1;
+    return 0;
+}
+
+int QBRQCamera::ClearAllResource() {
+    qDebug() << "Clear The camera controller object info QBRQCamera::ClearAllResource() did=" << m_strDID;
+    // The channel goes first: once it is closed no callback reaches the object.
+    DisconnectToDevice();
+    StopAudio();
+    StopTalk();
+    StopVideo();
+    StopRecord();
+    StopPlayTheRemoteRecordVideoThread();
+    StopPlayTheRemoteRecordAuidoThread();
+    DestroyTheAudioCodec();
+    {
+        QMutexLocker locker(&m_lockRemotePlaybackAudioDecode);
+        for (AudioManagerTool** codec :
+             {&m_pRemoteG726AudioCodec, &m_pRemoteADPCMAudioCodec, &m_pRemoteG711AudioCodec, &m_pRemoteAACAudioCodec}) {
+            if (*codec != nullptr) JQAudio_Destroy(codec);
+            *codec = nullptr;
+        }
+    }
+    auto release = [](QBRQCCircleBuf*& ring) {
+        if (ring == nullptr) return;
+        ring->Release();
+        delete ring;
+        ring = nullptr;
+    };
+    {
+        QMutexLocker locker(&m_lockLiveStreamVideoBuf);
+        release(m_pLiveStreamVideoBuf);
+    }
+    {
+        QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+        release(m_pLiveStreamAudioBuf);
+    }
+    release(m_pLiveStreamTalkBuf);
+    {
+        QMutexLocker locker(&m_lockRemotePlaybackAudioDecode);
+        release(m_pRemotePlaybackAudioBuf);
+    }
+    {
+        QMutexLocker locker(&m_lockRemotePlaybackVideoBuf);
+        release(m_pRemotePlaybackVideoBuf);
+    }
+    return 0;
+}
+
+QString QBRQCamera::GetDeviceStatusStringByValue(int nStatus) {
+    switch (nStatus) {
+    case 0: return tr("Status unknown");
+    case 1: return tr("Connecting");
+    case 2: return tr("Initialing");
+    case 3: return tr("ConnectFailed");
+    case 4: return tr("Disconnected");
+    case 5: return tr("InvalidID");
+    case 6: return tr("offline");
+    case 7: return tr("Connect timeout");
+    case 8: return tr("wrong password");
+    case 9: return tr("Invalid App");
+    case 10: return tr("Exceed max user");
+    case 11: return tr("Connected");
+    case 0xFFFFFF: return tr("Status unknown");
+    default: return QString();
+    }
+}
+
+int QBRQCamera::SetDID(QString sDID) {
+    QMutexLocker locker(&m_lockLogin);
+    m_strDID = std::move(sDID);
+    return 0;
+}
+
+int QBRQCamera::SetAccount(QString sUser) {
+    QMutexLocker locker(&m_lockLogin);
+    m_strUserName = std::move(sUser);
+    return 0;
+}
+
+int QBRQCamera::SetPassword(QString sPassword) {
+    QMutexLocker locker(&m_lockLogin);
+    m_strPassword = std::move(sPassword);
+    return 0;
+}
+
+int QBRQCamera::GetCameraStatus() { return m_nCameraConnectStatus; }
+
+int QBRQCamera::GetCameraType() { return m_nCameraType; }
+
+int64_t QBRQCamera::GetSystemCurrentTime() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    const uint32_t ms = static_cast<uint32_t>(tv.tv_sec) * 1000u + static_cast<uint32_t>(tv.tv_usec / 1000);
+    return static_cast<int64_t>(ms);
+}
+
+int QBRQCamera::RegisterVideoFrameCallBack(BRQVideoFrameCallBack fn, void* user) {
+    QMutexLocker locker(&m_lockVideoFrameCallBack);
+    m_pVideoFrameCallBack = fn;
+    m_pVideoFrameCallBackUser = user;
+    return 1;
+}
+
+QString QBRQCamera::GetAccount() {
+    QMutexLocker locker(&m_lockLogin);
+    return m_strUserName;
+}
+
+QString QBRQCamera::GetPassword() {
+    QMutexLocker locker(&m_lockLogin);
+    return m_strPassword;
+}
+
+QString QBRQCamera::GetDeviceName() { return m_strDeviceName; }
+
+QString QBRQCamera::GetCameraName() { return m_strDeviceName; }
+
+BRQCameraVersionInfo QBRQCamera::GetCameraVersionInfo() {
+    QMutexLocker locker(&m_lockVersionInfo);
+    return m_stVersionInfo;
+}
+
+int QBRQCamera::GetCameraConnectMode() { return m_nConnectMode; }
+int QBRQCamera::GetCameraBrightness() { return m_nBright; }
+int QBRQCamera::GetCameraContrast() { return m_nContrast; }
+int QBRQCamera::GetCameraIRLed() { return m_nIRLed; }
+int QBRQCamera::GetCameraFlip() { return m_nFlip; }
+
+// ---- device link start-up and connection ------------------------------------------------------
+
+int QBRQCamera::InitSDK() {
+    char version[256];
+    std::memset(version, 0, sizeof version);
+    const int packed = JQP2P_GetSDKVersion(version, static_cast<int>(sizeof version));
+    version[sizeof version - 1] = '\0';
+    const int c0 = static_cast<int8_t>((packed >> 24) & 0xFF);
+    const int c1 = static_cast<int8_t>((packed >> 16) & 0xFF);
+    const int c2 = static_cast<int8_t>((packed >> 8) & 0xFF);
+    const int c3 = static_cast<int8_t>(packed & 0xFF);
+    std::printf("JQP2P_API ver=%d.%d.%d.%d, %s\n", c0, c1, c2, c3, version);
+    std::fflush(stdout);
+    const QString text = QString("%1.%2.%3.%4").arg(c0).arg(c1).arg(c2).arg(c3);
+    {
+        QMutexLocker locker(&g_lockSDKVersion);
+        m_strSDKVersion = text;
+    }
+    qDebug() << "SDK version:" << text;
+    qDebug() << "SDK version" << text << "application version" << "1.0.0";
+
+    JQP2P_INIT_ENTRY entries[2];
+    std::memset(entries, 0, sizeof entries);
+    std::memcpy(entries[0].szDidPrefix, JQ_P2P_PREFIX_0, sizeof(JQ_P2P_PREFIX_0));
+    std::memcpy(entries[0].szInitString, JQ_P2P_INIT_STRING_0, sizeof(JQ_P2P_INIT_STRING_0));
+    std::memcpy(entries[1].szDidPrefix, JQ_P2P_PREFIX_1, sizeof(JQ_P2P_PREFIX_1));
+    std::memcpy(entries[1].szInitString, JQ_P2P_INIT_STRING_1, sizeof(JQ_P2P_INIT_STRING_1));
+    return JQP2P_Initialize(entries, 2);
+}
+
+int QBRQCamera::DeinitSDK() { return JQP2P_DeInitialize(); }
+
+QString QBRQCamera::GetSDKVersion() {
+    QMutexLocker locker(&g_lockSDKVersion);
+    return m_strSDKVersion;
+}
+
+int QBRQCamera::ConnectToDevice() {
+    QString did;
+    QString user;
+    QString password;
+    {
+        QMutexLocker locker(&m_lockLogin);
+        did = m_strDID;
+        user = m_strUserName;
+        password = m_strPassword;
+    }
+    if (did.isEmpty() || user.isEmpty()) return -1;
+    // The password stays out of every log.
+    qDebug() << "QBRQCamera::ConnectToDevice() the connect begining, DID =" << did << "username= " << user;
+    m_answerGate.SetClosing(false);
+    const int ret =
+        JQP2P_Connect(did.toUtf8().constData(), user.toUtf8().constData(), password.toUtf8().constData());
+    switch (ret) {
+    case 0: RegisterSDKCallbackFunction(); return 0;
+    case ERR_JQP2P_ALREADY_CONNECTED:
+        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_ALREADY_CONNECTED, DID =" << did;
+        break;
+    case ERR_JQP2P_EXCEED_MAX_CONNECT_NUM:
+        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_EXCEED_MAX_CONNECT_NUM, DID =" << did;
+        break;
+    case ERR_JQP2P_INVALID_PARAMETER:
+        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_INVALID_PARAMETER, DID =" << did;
+        break;
+    case ERR_JQP2P_NOT_INITIALIZED:
+        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_NOT_INITIALIZED, DID =" << did;
+        break;
+    default:
+        qDebug() << "the connect failed, the reason is --->unknown, DID =" << did << "username= " << user;
+        break;
+    }
+    return ret;
+}
+
+int QBRQCamera::RegisterSDKCallbackFunction() {
+    QString did;
+    {
+        QMutexLocker locker(&m_lockLogin);
+        did = m_strDID;
+    }
+    if (did.isEmpty()) return -1;
+    const QByteArray id = did.toUtf8();
+    int ret = JQP2P_SetStreamCallback(id.constData(), OnStreamCallback, this);
+    if (ret == 0)
+        std::printf("register stream call back ok!\n");
+    else if (ret == ERR_JQP2P_NOT_INITIALIZED)
+        std::printf("register stream call back error:ERR_JQP2P_NOT_INITIALIZED!\n");
+    else
+        std::printf("register stream call back failed: ERR_JQP2P_NO_CONNECT_THIS_DID!\n");
+    ret = JQP2P_SetRecvMsgCallback(id.constData(), OnRecvMsgCallback, this);
+    if (ret == 0)
+        std::printf("register receive message call back ok!\n");
+    else if (ret == ERR_JQP2P_NOT_INITIALIZED)
+        std::printf("register receive message call back error:ERR_JQP2P_NOT_INITIALIZED!\n");
+    else
+        std::printf("register receive message call back failed: ERR_JQP2P_NO_CONNECT_THIS_DID!\n");
+    ret = JQP2P_SetEventCallback(id.constData(), OnEventCallback, this);
+    if (ret == 0)
+        std::printf("register event call back ok!\n");
+    else if (ret == ERR_JQP2P_NOT_INITIALIZED)
+        std::printf("register event call back error:ERR_JQP2P_NOT_INITIALIZED!\n");
+    else
+        std::printf("register event call back failed: ERR_JQP2P_NO_CONNECT_THIS_DID!\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+int QBRQCamera::DisconnectToDevice() {
+    try {
+        QString did;
+        {
+            QMutexLocker locker(&m_lockLogin);
+            did = m_strDID;
+        }
+        // Answers stop while the channel closes; the GUI thread keeps serving the queued calls
+        // that link threads may be waiting on until the link has joined them.
+        const QByteArray id = did.toUtf8();
+        m_answerGate.SetClosing(true);
+        const int ret = BRQAnswerGate::RunWhilePumping([&id]() { return JQP2P_Disconnect(id.constData()); });
+        m_answerGate.SetClosing(false);
+        qDebug() << "QBRQCamera::DisconnectToDevice() ret=" << ret;
+        m_nCameraConnectStatus = JQP2P_STATUS_DISCONNECTED;
+        qDebug() << "QBRQCamera::DisconnectToDevice() device status:\n" << JQP2P_STATUS_DISCONNECTED;
+        emit signal_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+        return ret;
+    } catch (const QString& e) {
+        LogException("QBRQCamera::DisconnectToDevice()", e);
+        return 0;
+    }
+}
+
+// ---- incoming frames and alarms ---------------------------------------------------------------
+
+void QBRQCamera::DidReceiveSDKStreamCallBack(const char* did, const char* data, unsigned len) {
+    if (DidText(did) != m_strDID) return;
+    BRQ_STREAM_HEAD head;
+    // A frame whose head announces more than arrived is dropped whole.
+    if (!ReadHead(data, len, head)) return;
+    const bool playback = head.bySource == 1;
+    if (head.bySource > 1) return;
+    // Exactly head and payload go into a video ring, so the ring always holds whole frames.
+    const int frameLen = static_cast<int>(kHeadSize + head.nLen);
+    if (static_cast<uint64_t>(kHeadSize) + head.nLen > static_cast<uint64_t>(std::numeric_limits<int>::max())) return;
+    char* frame = const_cast<char*>(data);
+
+    switch (head.nCodec) {
+    case 0:
+        std::printf("The callback stream is unknown\n");
+        std::fflush(stdout);
+        return;
+    case JQP2P_CODEC_MJPEG:
+    case JQP2P_CODEC_H264: {
+        const int running = playback ? m_bRemoteRecordVideoThreadRuning.load() : m_bVideoPlayThreadRuning.load();
+        if (running != 1) return;
+        auto add = [&]() {
+            return playback ? AddOneRemotePlaybackVideoFrame(frame, frameLen) : AddOneLiveStreamVideoFrame(frame, frameLen);
+        };
+        auto reset = [&]() { return playback ? ResetRemotePlaybackVideoBuf() : ResetLiveStreamVideoBuf(); };
+        if (head.nCodec == JQP2P_CODEC_MJPEG) {
+            if (add() == 0) reset();
+        } else if (head.byFrameType == JQ_AV_FRAME_KEY) {
+            reset();
+            add();
+        } else if (head.byFrameType == JQ_AV_FRAME_PREDICTED) {
+            if (add() == 0) reset();
+        }
+        return;
+    }
+    case JQP2P_CODEC_ADPCM:
+    case JQP2P_CODEC_G726:
+    case JQP2P_CODEC_G711:
+    case JQP2P_CODEC_AAC: {
+        const int running = playback ? m_bRemoteRecordAudioThreadRuning.load() : m_bAudioPlayThreadRuning.load();
+        if (running != 1) return;
+        switch (head.nCodec) {
+        case JQP2P_CODEC_ADPCM:
+            playback ? DealWithTheRemotePlaybackAudioCallbackADPCMData(data, len)
+                     : DealWithTheAudioCallbackADPCMData(data, len);
+            break;
+        case JQP2P_CODEC_G726:
+            playback ? DealWithTheRemotePlaybackAudioCallbackG726Data(data, len)
+                     : DealWithTheAudioCallbackG726Data(data, len);
+            break;
+        case JQP2P_CODEC_G711:
+            playback ? DealWithTheRemotePlaybackAudioCallbackG711Data(data, len)
+                     : DealWithTheAudioCallbackG711Data(data, len);
+            break;
+        default:
+            playback ? DealWithTheRemotePlaybackXSeriesAACAudioCallbackData(data, len)
+                     : DealWithTheXSeriesAACAudioCallbackMData(data, len);
+            break;
+        }
+        return;
+    }
+    default:
+        std::printf("The callback stream have some error!\n");
+        std::fflush(stdout);
+        return;
+    }
+}
+
+void QBRQCamera::DidReceiveSDKEventCallBack(const char* did, unsigned eventType, const char* /*data*/,
+                                            unsigned /*len*/) {
+    try {
+        if (DidText(did) != m_strDID) return;
+        BRQAlarmLogInfo row;
+        row.did = m_strDID;
+        row.event_type = static_cast<int>(eventType);
+        row.rid = 0;
+        row.reserve1 = 0;
+        row.reserve2 = 0;
+        QKCameraManager::GetInstance()->InsertOneAlarmInfo(row);
+    } catch (const QString& e) {
+        LogException("QBRQCamera::DidReceiveSDKEventCallBack()", e);
+    }
+}
+
+int QBRQCamera::AddOneLiveStreamVideoFrame(char* data, int len) {
+    QMutexLocker locker(&m_lockLiveStreamVideoBuf);
+    try {
+        if (m_pLiveStreamVideoBuf == nullptr) return -1;
+        const int written = m_pLiveStreamVideoBuf->Write(data, len);
+        return written < 0 ? 0 : written;
+    } catch (const QString& e) {
+        LogException("QBRQCamera::AddOneLiveStreamVideoFrame()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::ResetLiveStreamVideoBuf() {
+    QMutexLocker locker(&m_lockLiveStreamVideoBuf);
+    try {
+        if (m_pLiveStreamVideoBuf == nullptr) return -1;
+        m_pLiveStreamVideoBuf->Reset();
+        return 1;
+    } catch (const QString& e) {
+        LogException("QBRQCamera::ResetLiveStreamVideoBuf()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::AddOneRemotePlaybackVideoFrame(char* data, int len) {
+    QMutexLocker locker(&m_lockRemotePlaybackVideoBuf);
+    try {
+        if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
+        const int written = m_pRemotePlaybackVideoBuf->Write(data, len);
+        return written < 0 ? 0 : written;
+    } catch (const QString& e) {
+        LogException("QBRQCamera::AddOneRemotePlaybackVideoFrame()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::ResetRemotePlaybackVideoBuf() {
+    QMutexLocker locker(&m_lockRemotePlaybackVideoBuf);
+    try {
+        if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
+        m_pRemotePlaybackVideoBuf->Reset();
+        return 1;
+    } catch (const QString& e) {
+        LogException("QBRQCamera::ResetRemotePlaybackVideoBuf()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::DealWithTheAudioCallbackADPCMData(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pADPCMAudioCodec,
+                            JQP2P_CODEC_ADPCM, data, len);
+}
+
+int QBRQCamera::DealWithTheAudioCallbackG726Data(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pG726AudioCodec, JQP2P_CODEC_G726,
+                            data, len);
+}
+
+int QBRQCamera::DealWithTheAudioCallbackG711Data(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pG711AudioCodec, JQP2P_CODEC_G711,
+                            data, len);
+}
+
+int QBRQCamera::DealWithTheXSeriesAACAudioCallbackMData(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pAACAudioCodec, JQP2P_CODEC_AAC,
+                            data, len);
+}
+
+int QBRQCamera::DealWithTheRemotePlaybackAudioCallbackADPCMData(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockRemotePlaybackAudioDecode, m_pRemotePlaybackAudioBuf, m_pRemoteADPCMAudioCodec,
+                            JQP2P_CODEC_ADPCM, data, len);
+}
+
+int QBRQCamera::DealWithTheRemotePlaybackAudioCallbackG726Data(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockRemotePlaybackAudioDecode, m_pRemotePlaybackAudioBuf, m_pRemoteG726AudioCodec,
+                            JQP2P_CODEC_G726, data, len);
+}
+
+int QBRQCamera::DealWithTheRemotePlaybackAudioCallbackG711Data(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockRemotePlaybackAudioDecode, m_pRemotePlaybackAudioBuf, m_pRemoteG711AudioCodec,
+                            JQP2P_CODEC_G711, data, len);
+}
+
+int QBRQCamera::DealWithTheRemotePlaybackXSeriesAACAudioCallbackData(const char* data, unsigned len) {
+    return DecodeAudioFrame(m_lockRemotePlaybackAudioDecode, m_pRemotePlaybackAudioBuf, m_pRemoteAACAudioCodec,
+                            JQP2P_CODEC_AAC, data, len);
+}
