@@ -1,0 +1,413 @@
+// Live video, snapshots and MP4 recording of the camera session, with real clips fed by the
+// fake device link's stream thread.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "answerstestsupport.h"
+#include "brqcomfun.h"
+#include "h264split.h"
+#include "mediafixtures.h"
+#include "qbrqcamera.h"
+
+class QBRQCameraTestPeer {
+public:
+    static void SetStatus(QBRQCamera& c, int s) { c.m_nCameraConnectStatus.store(s); }
+    static bool HasRing(QBRQCamera& c) { return c.m_pLiveStreamVideoBuf != nullptr; }
+    static int Running(QBRQCamera& c) { return c.m_bVideoPlayThreadRuning.load(); }
+    static QString RecordPath(QBRQCamera& c) { return c.m_strVideoRecordFilePath; }
+};
+
+namespace {
+
+using jqtest::Bytes;
+using jqtest::kTestDid;
+using SteadyClock = std::chrono::steady_clock;
+
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+std::string Run(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// Frames of a video stream as ffprobe counts them; -1 when it cannot read the file.
+int ProbeFrames(const QString& path)
+{
+    const std::string out = Run(std::string(JQ_FFPROBE) +
+                                " -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames"
+                                " -of csv=p=0 '" +
+                                path.toStdString() + "' 2>/dev/null");
+    if (out.empty() || out[0] < '0' || out[0] > '9')
+        return -1;
+    return std::atoi(out.c_str());
+}
+
+struct Frame {
+    Bytes payload;
+    bool key;
+};
+
+std::vector<Frame> ClipFrames(const char* path)
+{
+    std::vector<Frame> frames;
+    for (Bytes& au : jqtest::SplitAccessUnits(jqtest::ReadFile(path))) {
+        const int t = jqtest::FirstNalType(au);
+        frames.push_back({std::move(au), t == 7 || t == 5});
+    }
+    return frames;
+}
+
+class CameraVideo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakelink::Reset();
+        JQP2P_INIT_ENTRY entry{};
+        std::strcpy(entry.szDidPrefix, "TEST");
+        JQP2P_Initialize(&entry, 1);
+        ASSERT_TRUE(dir.isValid());
+        cam = std::make_unique<QBRQCamera>(kTestDid, "admin", "secret");
+        QObject::connect(cam.get(), &QBRQCamera::signal_videoStatusChanged, [this](int s) {
+            std::lock_guard<std::mutex> l(mutex);
+            statuses.push_back(s);
+        });
+        QObject::connect(cam.get(), &QBRQCamera::signal_videoRecordStatusChanged, [this](int s) {
+            std::lock_guard<std::mutex> l(mutex);
+            recordStatuses.push_back(s);
+        });
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, cam.get(),
+            [this](QString, const QImage& image, int time) {
+                std::lock_guard<std::mutex> l(mutex);
+                pictureAt.push_back(SteadyClock::now());
+                pictureTime.push_back(time);
+                lastPicture = image;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam.get(),
+            [this](QString, const char*, int len, int w, int h, int) {
+                EXPECT_EQ(len, w * h * 3 / 2);
+                ++decoded;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam.get(),
+            [this](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, cam.get(),
+            [this](QString, const char*, int, int) { ++taken; }, Qt::DirectConnection);
+    }
+    void TearDown() override
+    {
+        cam.reset();
+        fakelink::Reset();
+    }
+
+    // Connected through the fake link, with the codec the AV parameters give.
+    void Connect(int codec)
+    {
+        JQP2P_AV_PARAMETER av{};
+        av.nVideoCodec = codec;
+        av.nAudioCodec = JQP2P_CODEC_G711;
+        av.byResolution[0] = 4;
+        av.byResolution[1] = 2;
+        av.byResolution[2] = 0xFF;
+        std::memset(av.byReserved, 0xFF, sizeof av.byReserved);
+        fakelink::SetAVParameter(av, 0);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+        cam->ConnectToDevice();
+        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
+        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
+    }
+
+    void DeliverH264(const Frame& f, uint32_t time)
+    {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        head.byFrameType = f.key ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
+        head.nLen = static_cast<uint32_t>(f.payload.size());
+        head.nTimestamp = time;
+        ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, f.payload.data(), head.nLen));
+    }
+
+    // The frames at 25 per second, starting with frame index `from`, `count` of them.
+    void FeedRealTime(const std::vector<Frame>& frames, int count, uint32_t firstTime = 0)
+    {
+        const auto t0 = SteadyClock::now();
+        for (int i = 0; i < count; ++i) {
+            std::this_thread::sleep_until(t0 + std::chrono::milliseconds(40 * i));
+            DeliverH264(frames[static_cast<std::size_t>(i) % frames.size()], firstTime + 40u * static_cast<uint32_t>(i));
+        }
+    }
+
+    std::vector<int> Statuses()
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        return statuses;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QBRQCamera> cam;
+    std::mutex mutex;
+    std::vector<int> statuses;
+    std::vector<int> recordStatuses;
+    std::vector<SteadyClock::time_point> pictureAt;
+    std::vector<int> pictureTime;
+    QImage lastPicture;
+    std::atomic<int> decoded{0};
+    std::atomic<int> taken{0};
+};
+
+TEST_F(CameraVideo, StartRefusedWhenNotConnected)
+{
+    QBRQCameraTestPeer::SetStatus(*cam, JQP2P_STATUS_EXCEED_MAX_USER);
+    EXPECT_EQ(cam->StartVideo(), -6);
+    EXPECT_EQ(Statuses(), std::vector<int>({5}));
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_VIDEO), 0u);
+    // A stop without a worker: 0x111 twice, 3 twice.
+    EXPECT_EQ(cam->StopVideo(), 0);
+    EXPECT_EQ(Statuses(), std::vector<int>({5, 3, 3}));
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_VIDEO), 2u);
+}
+
+TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded)
+{
+    Connect(JQP2P_CODEC_H264);
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_EQ(static_cast<int>(frames.size()), JQ_MEDIA_CLIP_SMALL_FRAMES);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    EXPECT_EQ(Statuses(), std::vector<int>({4, 2}));
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_VIDEO), 2u);
+    // A second start while running: 0 and 5, the worker goes on.
+    EXPECT_EQ(cam->StartVideo(), 0);
+    EXPECT_EQ(QBRQCameraTestPeer::Running(*cam), 1);
+
+    const int count = static_cast<int>(frames.size());
+    FeedRealTime(frames, count);
+    ASSERT_TRUE(WaitFor([&] { return decoded.load() == count; }, 5000)) << decoded.load();
+    // The newest picture goes out once its turn comes.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::lock_guard<std::mutex> l(mutex);
+            return !pictureTime.empty() && pictureTime.back() == 40 * (count - 1);
+        },
+        2000));
+    EXPECT_EQ(cam->StopVideo(), 1);
+    EXPECT_EQ(Statuses(), std::vector<int>({4, 2, 5, 3, 3, 5}));
+    EXPECT_FALSE(QBRQCameraTestPeer::HasRing(*cam));
+
+    std::lock_guard<std::mutex> l(mutex);
+    EXPECT_EQ(taken.load(), count);
+    EXPECT_EQ(lastPicture.format(), QImage::Format_RGB888);
+    EXPECT_EQ(lastPicture.width(), JQ_MEDIA_CLIP_SMALL_WIDTH);
+    EXPECT_EQ(lastPicture.height(), JQ_MEDIA_CLIP_SMALL_HEIGHT);
+    // At most 20 pictures a second: consecutive pictures at least 50 ms apart (1 ms of clock
+    // granularity allowed), and most frames' turns are used.
+    for (std::size_t i = 1; i < pictureAt.size(); ++i) {
+        const auto gap = std::chrono::duration_cast<std::chrono::microseconds>(pictureAt[i] - pictureAt[i - 1]);
+        EXPECT_GE(gap.count(), 49000) << "picture " << i;
+    }
+    const double seconds = count * 0.04;
+    EXPECT_LE(static_cast<double>(pictureAt.size()), seconds * 20 + 1);
+    EXPECT_GE(static_cast<double>(pictureAt.size()), seconds * 20 * 0.6);
+}
+
+TEST_F(CameraVideo, MjpegPictures)
+{
+    Connect(JQP2P_CODEC_MJPEG);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    for (int i = 1; i <= JQ_MEDIA_JPEG_COUNT; ++i) {
+        char path[512];
+        std::snprintf(path, sizeof path, JQ_MEDIA_JPEG_PATTERN, i);
+        const Bytes jpeg = jqtest::ReadFile(path);
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_MJPEG;
+        head.byFrameType = JQ_AV_FRAME_JPEG;
+        head.nLen = static_cast<uint32_t>(jpeg.size());
+        head.nTimestamp = static_cast<uint32_t>(i * 100);
+        ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, jpeg.data(), head.nLen));
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                std::lock_guard<std::mutex> l(mutex);
+                return !pictureTime.empty() && pictureTime.back() == i * 100;
+            },
+            3000))
+            << i;
+    }
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        EXPECT_EQ(lastPicture.width(), JQ_MEDIA_JPEG_WIDTH);
+        EXPECT_EQ(lastPicture.height(), JQ_MEDIA_JPEG_HEIGHT);
+    }
+    // Not a JPEG: the data signal, no picture. It comes once the pacing interval is over, so
+    // a picture of it would go out in the same pass, before the next frame is taken.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::lock_guard<std::mutex> l(mutex);
+            return SteadyClock::now() - pictureAt.back() > std::chrono::milliseconds(60);
+        },
+        1000));
+    const Bytes junk(5000, 0x42);
+    BRQ_STREAM_HEAD head{};
+    head.nCodec = JQP2P_CODEC_MJPEG;
+    head.byFrameType = JQ_AV_FRAME_JPEG;
+    head.nLen = static_cast<uint32_t>(junk.size());
+    head.nTimestamp = 99999;
+    ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, junk.data(), head.nLen));
+    char path[512];
+    std::snprintf(path, sizeof path, JQ_MEDIA_JPEG_PATTERN, 1);
+    const Bytes jpeg = jqtest::ReadFile(path);
+    head.nLen = static_cast<uint32_t>(jpeg.size());
+    head.nTimestamp = 5555;
+    ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, jpeg.data(), head.nLen));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::lock_guard<std::mutex> l(mutex);
+            return pictureTime.back() == 5555;
+        },
+        3000));
+    EXPECT_EQ(cam->StopVideo(), 1);
+    std::lock_guard<std::mutex> l(mutex);
+    EXPECT_EQ(taken.load(), JQ_MEDIA_JPEG_COUNT + 2);
+    EXPECT_EQ(static_cast<int>(pictureTime.size()), JQ_MEDIA_JPEG_COUNT + 1);
+    EXPECT_EQ(std::count(pictureTime.begin(), pictureTime.end(), 99999), 0);
+}
+
+TEST_F(CameraVideo, RecordingHoldsEveryFedFrame)
+{
+    Connect(JQP2P_CODEC_H264);
+    EXPECT_EQ(cam->StartRecord("", 600000), -2);
+    EXPECT_EQ(cam->StartRecord(dir.filePath("missing"), 600000), -3);
+    EXPECT_EQ(cam->StopRecord(), -1);
+    EXPECT_TRUE(recordStatuses.empty());
+
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    ASSERT_EQ(cam->StartRecord(dir.path(), 600000), 0);
+    EXPECT_EQ(cam->StartRecord(dir.path(), 600000), -1);
+    const QString path = QBRQCameraTestPeer::RecordPath(*cam);
+    EXPECT_TRUE(path.startsWith(QDir(dir.path()).absoluteFilePath(kTestDid) + "/"));
+    EXPECT_TRUE(path.endsWith(".mp4"));
+    // As fast as the worker takes them; a key frame waits until the worker has the frames
+    // before it (the link empties the ring at a key frame).
+    const int count = static_cast<int>(frames.size());
+    for (int i = 0; i < count; ++i) {
+        if (frames[static_cast<std::size_t>(i)].key)
+            ASSERT_TRUE(WaitFor([&] { return taken.load() == i; }, 3000));
+        DeliverH264(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
+    }
+    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 5000));
+    EXPECT_EQ(cam->StopVideo(), 1);
+    EXPECT_EQ(cam->StopRecord(), 1);
+    EXPECT_EQ(recordStatuses, std::vector<int>({2, 5}));
+    EXPECT_EQ(ProbeFrames(path), count);
+}
+
+TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles)
+{
+    Connect(JQP2P_CODEC_H264);
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    ASSERT_EQ(cam->StartRecord(dir.path(), 2000), 0);
+    const int count = 105;  // 4.2 s at 25 fps
+    FeedRealTime(frames, count);
+    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 5000));
+    EXPECT_EQ(cam->StopVideo(), 1);
+    EXPECT_EQ(cam->StopRecord(), 1);
+    const QStringList files = QDir(dir.filePath(kTestDid)).entryList({"*.mp4"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 2);
+    int total = 0;
+    for (const QString& f : files) {
+        const int n = ProbeFrames(dir.filePath(QString(kTestDid) + "/" + f));
+        EXPECT_GT(n, 0) << f.toStdString();
+        total += n;
+    }
+    // Files change at key frames, so nothing is lost between them.
+    EXPECT_EQ(total, count);
+    // 2 on the start and on every change, 5 at the end.
+    EXPECT_GE(recordStatuses.size(), 3u);
+    EXPECT_EQ(recordStatuses.back(), 5);
+}
+
+TEST_F(CameraVideo, SnapshotResults)
+{
+    EXPECT_EQ(cam->SnapOnePicture(""), -1);
+    EXPECT_EQ(cam->SnapOnePicture(dir.filePath("missing")), -2);
+    // A file where the camera's folder should be.
+    QTemporaryDir blocked;
+    {
+        QFile f(QDir(blocked.path()).filePath(kTestDid));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(cam->SnapOnePicture(blocked.path()), -3);
+    // No picture yet: nothing saved.
+    EXPECT_EQ(cam->SnapOnePicture(dir.path()), 0);
+
+    Connect(JQP2P_CODEC_H264);
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    DeliverH264(frames[0], 0);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::lock_guard<std::mutex> l(mutex);
+            return !pictureTime.empty();
+        },
+        3000));
+    // The camera keeps the picture on its own thread.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cam->SnapOnePicture(dir.path()), 1);
+    EXPECT_EQ(cam->SnapOnePicture(dir.path()), 1);
+    EXPECT_EQ(cam->StopVideo(), 1);
+    const QStringList files = QDir(dir.filePath(kTestDid)).entryList({"*.png"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2);  // the second one never replaces the first
+    QImage saved(dir.filePath(QString(kTestDid) + "/" + files[0]));
+    EXPECT_EQ(saved.width(), JQ_MEDIA_CLIP_SMALL_WIDTH);
+    EXPECT_EQ(saved.height(), JQ_MEDIA_CLIP_SMALL_HEIGHT);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
