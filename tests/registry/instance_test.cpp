@@ -1,0 +1,79 @@
+// GetInstance from several threads at once builds the registry once and hands every caller
+// the finished one; alarms from the device link's threads land in the log meanwhile.
+
+#include "registrytestsupport.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const RegistryFolders folders = MakeRegistryFolders(tmp.path());
+    fakelink::Reset();
+
+    constexpr int kThreads = 6;
+    std::atomic<int> ready{0};
+    std::atomic<bool> go{false};
+    std::vector<QKCameraManager*> seen(kThreads + 1, nullptr);
+    std::vector<int> firstRun(kThreads + 1, -1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (!go.load()) std::this_thread::yield();
+            QKCameraManager* registry = QKCameraManager::GetInstance();
+            seen[static_cast<size_t>(i)] = registry;
+            // Published only when built: the construction's last step has run.
+            firstRun[static_cast<size_t>(i)] = registry->m_nAppFirstRun;
+        });
+    }
+    while (ready.load() < kThreads) std::this_thread::yield();
+    go = true;
+    seen[kThreads] = QKCameraManager::GetInstance();
+    firstRun[kThreads] = seen[kThreads]->m_nAppFirstRun;
+    for (auto& t : threads) t.join();
+
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], seen[0]) << i;
+        EXPECT_EQ(firstRun[i], 1) << i;
+    }
+    EXPECT_EQ(fakelink::Calls(fakelink::Call::Initialize).size(), 1u) << "built more than once";
+    EXPECT_TRUE(QFile::exists(folders.res + "/Ini/sysconfig.ini"));
+
+    // Alarms from the link's event thread and from this thread at the same time.
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    ASSERT_TRUE(registry->InsertOneCameraInfo(Camera("CAMA-000001-AAAAA")));
+    ASSERT_TRUE(fakelink::IsConnected("CAMA-000001-AAAAA"));
+    constexpr int kAlarms = 20;
+    for (int i = 0; i < kAlarms; ++i) ASSERT_TRUE(fakelink::DeliverAlarm("CAMA-000001-AAAAA", 1));
+    BRQAlarmLogInfo local;
+    local.did = "CAMA-000001-AAAAA";
+    local.event_type = 2;
+    for (int i = 0; i < kAlarms; ++i) EXPECT_TRUE(registry->InsertOneAlarmInfo(local));
+    ASSERT_TRUE(fakelink::WaitIdle("CAMA-000001-AAAAA", 10000, [] { QCoreApplication::processEvents(); }));
+    EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfoForOneDevice("CAMA-000001-AAAAA", 1).size(), kAlarms);
+    EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfoForOneDevice("CAMA-000001-AAAAA", 2).size(), kAlarms);
+
+    // Quit order: camera objects (their link threads joined), the cache, then the link.
+    registry->TearDownAtQuit();
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), nullptr);
+    EXPECT_FALSE(fakelink::IsInitialized());
+    registry->CloseDB();
+    BRQComFun::SetMyAppResPathOverride(QString());
+    QBRQSqlite3DBManager::SetDataFolderOverride(QString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunRegistryTests(argc, argv);
+}

@@ -1,0 +1,424 @@
+// The camera registry against a real database file, temporary Res, Data and HOME folders and
+// the fake device link: start-up and the settings file, cameras kept in step with the
+// database, record folders and file lists, language switch and the locale map.
+
+#include "registrytestsupport.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QTranslator>
+
+namespace {
+
+using fakelink::Call;
+
+QString DefaultRecordFolder(const RegistryFolders& f)
+{
+    return f.home + "/Documents/vantrel2_rec";
+}
+
+// ---------------------------------------------------------------- settings file
+
+TEST_F(RegistryTest, FirstStartWritesTheTwelveKeysAndASecondStartKeepsTheFile)
+{
+    {
+        RegistryPtr registry = Start();
+        EXPECT_EQ(registry->m_nAppFirstRun, 1);
+        EXPECT_EQ(registry->m_strRecordAndImageDirPath, DefaultRecordFolder(m_folders));
+        EXPECT_TRUE(QDir(DefaultRecordFolder(m_folders)).exists());
+    }
+    const QString ini = IniPath();
+    ASSERT_TRUE(QFile::exists(ini));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        EXPECT_EQ(s.childGroups(), QStringList({"APP_COMMON_SETTING", "APP_LANGUAGE_SETTING", "APP_START_SETTING",
+                                                "PATH_SETTING", "RECORD_SETTING"}));
+        EXPECT_EQ(s.allKeys().size(), 12);
+        EXPECT_EQ(s.value("PATH_SETTING/RECORD_PATH").toString(), DefaultRecordFolder(m_folders));
+        EXPECT_EQ(s.value("PATH_SETTING/APP_ICON_PATH").toString(), QString("./Data/AppIcon"));
+        EXPECT_EQ(s.value("PATH_SETTING/DEVICE_COVER_IMAGE_PATH").toString(), QString("./Data/AppCoverImage"));
+        const struct {
+            const char* key;
+            int value;
+        } numbers[] = {
+            {"RECORD_SETTING/EVERY_RECORD_FILE_TIME", 30},
+            {"RECORD_SETTING/IS_ALLOW_OVER_RECORD", 1},
+            {"RECORD_SETTING/PRECENT_DISK_WHEN_STOP_RECORD", 10},
+            {"APP_START_SETTING/IS_ALLOW_AUTO_START", 1},
+            {"APP_START_SETTING/IS_ALLOW_MINMUM_WHEN_START", 1},
+            {"APP_START_SETTING/IS_ALLOW_RUN_IN_BACKGROUND_WHEN_CLOSE", 1},
+            {"APP_START_SETTING/IS_ALLOW_CONNECT_ALL_DEVICE_WHNE_START", 1},
+            {"APP_LANGUAGE_SETTING/LOCAL_LANGUAGE_TYPE",
+             QKCameraManager::LanguageTypeForLocaleLanguage(QLocale::system().language())},
+            {"APP_COMMON_SETTING/IS_APP_FIRST_RUN", 1},
+        };
+        for (const auto& n : numbers) {
+            EXPECT_TRUE(s.contains(n.key)) << n.key;
+            EXPECT_EQ(s.value(n.key).toInt(), n.value) << n.key;
+        }
+    }
+    // A rewrite by the INI writer would drop this comment line.
+    AppendToFile(ini, "; kept unless the file is written\n");
+    const QByteArray before = ReadFile(ini);
+    RegistryPtr second = Start();
+    EXPECT_EQ(second->m_nAppFirstRun, 1);
+    EXPECT_EQ(second->m_nRecordFileTimeLength, 30);
+    EXPECT_EQ(ReadFile(ini), before) << "the second start saved the settings";
+}
+
+TEST_F(RegistryTest, FirstRunZeroSetsTheRecordFolderBackToTheDefault)
+{
+    WriteIni("[PATH_SETTING]\nRECORD_PATH=/somewhere/else\n"
+             "[RECORD_SETTING]\nEVERY_RECORD_FILE_TIME=60\n"
+             "[APP_LANGUAGE_SETTING]\nLOCAL_LANGUAGE_TYPE=7\n"
+             "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=0\n");
+    RegistryPtr registry = Start();
+    EXPECT_EQ(registry->m_strRecordAndImageDirPath, DefaultRecordFolder(m_folders));
+    EXPECT_EQ(registry->GetRecordDirPath(), DefaultRecordFolder(m_folders));
+    EXPECT_EQ(registry->m_nRecordFileTimeLength, 60);
+    EXPECT_EQ(registry->m_nAppLanguageType,
+              QKCameraManager::LanguageTypeForLocaleLanguage(QLocale::system().language()));
+    QSettings s(IniPath(), QSettings::IniFormat);
+    EXPECT_EQ(s.value("PATH_SETTING/RECORD_PATH").toString(), DefaultRecordFolder(m_folders));
+    EXPECT_EQ(s.value("APP_COMMON_SETTING/IS_APP_FIRST_RUN").toInt(), 1);
+}
+
+TEST_F(RegistryTest, MissingKeysReadAsEmptyAndZeroAndUnknownKeysSurviveASave)
+{
+    WriteIni("[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n[OTHER_GROUP]\nOTHER_KEY=kept\n");
+    RegistryPtr registry = Start();
+    EXPECT_EQ(registry->m_strRecordAndImageDirPath, QString());
+    EXPECT_EQ(registry->m_nAppLanguageType, 0);
+    EXPECT_EQ(registry->m_nAllowAutoConnectAllDeviceWhenStart, 0);
+    EXPECT_TRUE(registry->SaveAllValueIntoSystemConfigIniFile());
+    QSettings s(IniPath(), QSettings::IniFormat);
+    EXPECT_EQ(s.value("OTHER_GROUP/OTHER_KEY").toString(), QString("kept"));
+    EXPECT_EQ(s.allKeys().size(), 13);
+}
+
+TEST_F(RegistryTest, WithoutIniFolderEveryStartIsAFirstStartAndSavesFail)
+{
+    ASSERT_TRUE(QDir(m_folders.res + "/Ini").removeRecursively());
+    RegistryPtr registry = Start();
+    EXPECT_EQ(registry->m_nAppFirstRun, 1);
+    EXPECT_FALSE(registry->SaveAllValueIntoSystemConfigIniFile());
+    EXPECT_FALSE(registry->SaveRecordAndImageDirPathIntoIniFile());
+    EXPECT_FALSE(QFile::exists(IniPath()));
+    EXPECT_FALSE(QDir(m_folders.res + "/Ini").exists()) << "the registry never creates the Ini folder";
+}
+
+TEST_F(RegistryTest, SavesRecreateADeletedFileAndReportAWriteError)
+{
+    RegistryPtr registry = Start();
+    ASSERT_TRUE(QFile::remove(IniPath()));
+    EXPECT_FALSE(registry->SaveAppIconDirPathIntoIniFile()) << "a per-key save creates no file";
+    EXPECT_FALSE(QFile::exists(IniPath()));
+    registry->SetRecordFileTimeLength(150);
+    EXPECT_TRUE(registry->SaveAllValueIntoSystemConfigIniFile());
+    QSettings s(IniPath(), QSettings::IniFormat);
+    EXPECT_EQ(s.allKeys().size(), 12);
+    EXPECT_EQ(s.value("RECORD_SETTING/EVERY_RECORD_FILE_TIME").toInt(), 150);
+
+    // The file's place taken by a folder: the writer fails and the save says so.
+    ASSERT_TRUE(QFile::remove(IniPath()));
+    ASSERT_TRUE(QDir().mkpath(IniPath()));
+    EXPECT_FALSE(registry->SaveAllValueIntoSystemConfigIniFile());
+    EXPECT_FALSE(registry->SaveDeviceCoverImageDirPathIntoIniFile());
+    ASSERT_TRUE(QDir(IniPath()).removeRecursively());
+}
+
+TEST_F(RegistryTest, RecordFolderSetterChangesOnlyTheMainFieldUntilTheNextRead)
+{
+    RegistryPtr registry = Start();
+    const QString old = registry->GetRecordDirPath();
+    EXPECT_TRUE(registry->SetRecordAndImageDirPath(m_folders.root + "/newrec"));
+    EXPECT_EQ(registry->GetRecordAndImageDirPath(), m_folders.root + "/newrec");
+    EXPECT_EQ(registry->GetRecordDirPath(), old);
+    EXPECT_EQ(registry->GetSnapImageDirPath(), old);
+    EXPECT_TRUE(registry->SaveRecordAndImageDirPathIntoIniFile());
+    EXPECT_TRUE(registry->GetAllValueFromSystemConfigIniFile());
+    EXPECT_EQ(registry->GetRecordDirPath(), m_folders.root + "/newrec");
+}
+
+// ---------------------------------------------------------------- cameras
+
+TEST_F(RegistryTest, ConnectAllZeroKeepsStoredCamerasIdleButAnAddedCameraConnects)
+{
+    StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("CAMB-000002-BBBBB")});
+    WriteIni("[APP_START_SETTING]\nIS_ALLOW_CONNECT_ALL_DEVICE_WHNE_START=0\n"
+             "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n");
+    RegistryPtr registry = Start();
+    ASSERT_NE(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), nullptr);
+    ASSERT_NE(registry->GetCameraControllerObjByID("CAMB-000002-BBBBB"), nullptr);
+    EXPECT_TRUE(fakelink::Calls(Call::Connect).empty());
+
+    EXPECT_TRUE(registry->InsertOneCameraInfo(Camera("CAMC-000003-CCCCC")));
+    EXPECT_TRUE(fakelink::IsConnected("CAMC-000003-CCCCC"));
+    EXPECT_EQ(fakelink::Calls(Call::Connect).size(), 1u);
+    ASSERT_EQ(registry->GetAllCamera().size(), 3);
+    EXPECT_EQ(registry->GetAllCamera().last().m_strDID, QString("CAMC-000003-CCCCC"));
+    EXPECT_EQ(registry->SelectCameraInfo("CAMC-000003-CCCCC").m_strDeviceName, QString("name of CAMC-000003-CCCCC"));
+}
+
+TEST_F(RegistryTest, StoredCamerasConnectAtStartByDefault)
+{
+    StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("cama-000001-aaaaa")});
+    RegistryPtr registry = Start();
+    EXPECT_TRUE(fakelink::IsConnected("CAMA-000001-AAAAA"));
+    EXPECT_TRUE(fakelink::IsConnected("cama-000001-aaaaa"));
+    QBRQCamera* upper = registry->GetCameraControllerObjByID("CAMA-000001-AAAAA");
+    QBRQCamera* lower = registry->GetCameraControllerObjByID("cama-000001-aaaaa");
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_NE(upper, lower) << "DIDs differing in case are two cameras";
+    EXPECT_EQ(upper->m_strCameraName, QString("name of CAMA-000001-AAAAA"));
+    EXPECT_EQ(registry->GetCameraControllerObjByID("NOT-REGISTERED"), nullptr);
+    EXPECT_EQ(registry->GetCameraUserName("NOT-REGISTERED"), QString());
+    EXPECT_FALSE(registry->HasTheCameraRecording());
+}
+
+TEST_F(RegistryTest, InsertingAStoredDIDUpdatesRowAndCacheButNotTheObject)
+{
+    StoreCameras({Camera("CAMA-000001-AAAAA")});
+    RegistryPtr registry = Start();
+    QBRQCamera* camera = registry->GetCameraControllerObjByID("CAMA-000001-AAAAA");
+    ASSERT_NE(camera, nullptr);
+    CKCameraInfoObj changed = Camera("CAMA-000001-AAAAA");
+    changed.m_strDeviceName = "renamed";
+    changed.m_strUserName = "other";
+    EXPECT_TRUE(registry->InsertOneCameraInfo(changed));
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), camera);
+    EXPECT_EQ(registry->GetCameraCameraName("CAMA-000001-AAAAA"), QString("renamed"));
+    EXPECT_EQ(registry->SelectCameraInfo("CAMA-000001-AAAAA").m_strUserName, QString("other"));
+    EXPECT_EQ(camera->m_strCameraName, QString("name of CAMA-000001-AAAAA"));
+    EXPECT_EQ(camera->GetAccount(), QString("admin"));
+    EXPECT_EQ(registry->GetAllCamera().size(), 1);
+}
+
+TEST_F(RegistryTest, DeletingACameraKeepsItsAlarmRows)
+{
+    RegistryPtr registry = Start();
+    ASSERT_TRUE(registry->InsertOneCameraInfo(Camera("CAMA-000001-AAAAA")));
+    BRQAlarmLogInfo alarm;
+    alarm.did = "CAMA-000001-AAAAA";
+    alarm.event_type = 1;
+    ASSERT_TRUE(registry->InsertOneAlarmInfo(alarm));
+
+    EXPECT_TRUE(registry->DeleteCameraInfoByDID("CAMA-000001-AAAAA"));
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), nullptr);
+    EXPECT_EQ(registry->GetCameraInfoByID("CAMA-000001-AAAAA"), nullptr);
+    EXPECT_EQ(registry->GetCameraInfoCountByID("CAMA-000001-AAAAA"), 0);
+    EXPECT_FALSE(fakelink::IsConnected("CAMA-000001-AAAAA"));
+    EXPECT_EQ(registry->GetAllAlarmLogInfoForOneDevice("CAMA-000001-AAAAA").size(), 1);
+    EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfo(1).size(), 1);
+}
+
+TEST_F(RegistryTest, UpdatesChangeCacheAndObjectOnlyAfterTheRowChanged)
+{
+    StoreCameras({Camera("CAMA-000001-AAAAA")});
+    RegistryPtr registry = Start();
+    QBRQCamera* camera = registry->GetCameraControllerObjByID("CAMA-000001-AAAAA");
+    ASSERT_NE(camera, nullptr);
+
+    EXPECT_FALSE(registry->UpdateCameraInfo2("u", "p", "n", "NOT-CACHED"));
+    EXPECT_TRUE(registry->UpdateCameraInfo2("user2", "pass2", "name2", "CAMA-000001-AAAAA"));
+    EXPECT_EQ(registry->SelectCameraInfo("CAMA-000001-AAAAA").m_strDeviceName, QString("name2"));
+    EXPECT_EQ(registry->GetCameraUserPassword("CAMA-000001-AAAAA"), QString("pass2"));
+    EXPECT_EQ(camera->GetAccount(), QString("user2"));
+    EXPECT_EQ(camera->GetPassword(), QString("pass2"));
+    EXPECT_EQ(camera->m_strCameraName, QString("name2"));
+    EXPECT_TRUE(fakelink::IsConnected("CAMA-000001-AAAAA")) << "no reconnect";
+
+    EXPECT_TRUE(registry->UpdateCameraInfoForGroupName("garden", "CAMA-000001-AAAAA"));
+    EXPECT_EQ(registry->GetCameraInfoInBuffer("CAMA-000001-AAAAA").m_strGroupName, QString("garden"));
+    EXPECT_EQ(registry->SelectOneGroupCameraInfos("garden").size(), 1);
+
+    // With the database closed every update fails and nothing else changes.
+    registry->CloseDB();
+    EXPECT_FALSE(registry->UpdateCameraInfo2("user3", "pass3", "name3", "CAMA-000001-AAAAA"));
+    EXPECT_FALSE(registry->UpdateCameraInfoForUserNameAndPassword("user4", "pass4", "CAMA-000001-AAAAA"));
+    EXPECT_FALSE(registry->UpdateCameraInfoForDeviceName("name5", "CAMA-000001-AAAAA"));
+    EXPECT_FALSE(registry->InsertOneCameraInfo(Camera("CAMZ-000009-ZZZZZ")));
+    EXPECT_FALSE(registry->DeleteCameraInfoByDID("CAMA-000001-AAAAA"));
+    const CKCameraInfoObj cached = registry->GetCameraInfoInBuffer("CAMA-000001-AAAAA");
+    EXPECT_EQ(cached.m_strDeviceName, QString("name2"));
+    EXPECT_EQ(cached.m_strUserName, QString("user2"));
+    EXPECT_EQ(cached.m_strPassword, QString("pass2"));
+    EXPECT_EQ(camera->GetAccount(), QString("user2"));
+    EXPECT_EQ(camera->m_strCameraName, QString("name2"));
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAMZ-000009-ZZZZZ"), nullptr);
+    EXPECT_EQ(registry->GetAllCamera().size(), 1);
+}
+
+TEST_F(RegistryTest, NoPasswordReachesTheLog)
+{
+    LogCollector log;
+    RegistryPtr registry = Start();
+    CKCameraInfoObj info = Camera("CAMA-000001-AAAAA");
+    info.m_strPassword = "Xq7-secret-pw";
+    ASSERT_TRUE(registry->InsertOneCameraInfo(info));
+    ASSERT_TRUE(registry->UpdateCameraInfoForUserNameAndPassword("admin", "Yz9-secret-pw", "CAMA-000001-AAAAA"));
+    ASSERT_TRUE(registry->UpdateCameraInfoForPasswordName("Wv5-secret-pw", "CAMA-000001-AAAAA"));
+    registry->StartReConnnectAllDevice();
+    for (const QString& line : log.Lines()) {
+        EXPECT_FALSE(line.contains("secret-pw")) << line.toStdString();
+    }
+}
+
+TEST_F(RegistryTest, TeardownRemovesObjectsThenCacheThenTheLink)
+{
+    StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("CAMB-000002-BBBBB")});
+    RegistryPtr registry = Start();
+    registry->ClearAllCameraControls();
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), nullptr);
+    EXPECT_EQ(registry->GetAllCamera().size(), 2) << "the cache lists them until ClearAllCamera";
+    EXPECT_FALSE(fakelink::IsConnected("CAMA-000001-AAAAA"));
+    registry->TearDownAtQuit();
+    EXPECT_TRUE(registry->GetAllCamera().isEmpty());
+    EXPECT_FALSE(fakelink::IsInitialized());
+    registry->InitTheSDK();
+}
+
+// ---------------------------------------------------------------- record folders
+
+class RecordFiles : public RegistryTest {
+protected:
+    void SetUp() override
+    {
+        RegistryTest::SetUp();
+        m_registry = Start();
+        m_registry->SetRecordAndImageDirPath(m_folders.root + "/rec");
+        m_cam = m_folders.root + "/rec/CAM1";
+        ASSERT_TRUE(QDir().mkpath(m_cam + "/f.png"));
+        for (const char* name : {"a.png", "b.JPG", "c.mp4", "d.avi", "e.txt", ".h.png"})
+            WriteFileBytes(m_cam + "/" + name, "x");
+        ASSERT_TRUE(QFile::link(m_cam + "/a.png", m_cam + "/g.png"));
+    }
+    RegistryPtr m_registry;
+    QString m_cam;
+};
+
+TEST_F(RecordFiles, CountsAndListsSeePlainFilesOnly)
+{
+    EXPECT_EQ(m_registry->GetAllImageFilesNumInFileFoldByDID("CAM1"), 2);
+    EXPECT_EQ(m_registry->GetAllRecordFilesNumInFileFoldByDID("CAM1"), 2);
+    EXPECT_EQ(m_registry->GetAllImageFilesListInFileFoldByDID("CAM1"), QStringList{m_cam + "/a.png"});
+    EXPECT_EQ(m_registry->GetAllRecordFilesListInFileFoldByDID("CAM1"), QStringList{m_cam + "/c.mp4"});
+    std::unique_ptr<QList<QFileInfo>> images(m_registry->GetAllImageFileInfoListByDID("CAM1"));
+    ASSERT_TRUE(images);
+    ASSERT_EQ(images->size(), 2);
+    EXPECT_EQ(images->at(0).fileName(), QString("a.png"));
+    EXPECT_EQ(images->at(1).fileName(), QString("b.JPG"));
+    std::unique_ptr<QList<QFileInfo>> records(m_registry->GetAllRecordFileInfoListByDID("CAM1"));
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 1);
+    EXPECT_EQ(records->at(0).fileName(), QString("c.mp4"));
+}
+
+TEST_F(RecordFiles, MissingFolderAndRefusedDIDsGiveNothing)
+{
+    // A folder that "../" would reach exists, so only the refusal keeps it out.
+    ASSERT_TRUE(QDir().mkpath(m_folders.root + "/x"));
+    WriteFileBytes(m_folders.root + "/x/escape.png", "x");
+    WriteFileBytes(m_folders.root + "/rec/top.png", "x");
+    for (const QString& did : {QString("NOFOLDER"), QString("../x"), QString(".."), QString("."), QString(""),
+                               QString("a\\b")}) {
+        EXPECT_EQ(m_registry->GetAllImageFilesNumInFileFoldByDID(did), 0) << did.toStdString();
+        EXPECT_EQ(m_registry->GetAllRecordFilesNumInFileFoldByDID(did), 0) << did.toStdString();
+        EXPECT_TRUE(m_registry->GetAllImageFilesListInFileFoldByDID(did).isEmpty()) << did.toStdString();
+        EXPECT_TRUE(m_registry->GetAllRecordFilesListInFileFoldByDID(did).isEmpty()) << did.toStdString();
+        EXPECT_EQ(m_registry->GetAllImageFileInfoListByDID(did), nullptr) << did.toStdString();
+        EXPECT_EQ(m_registry->GetAllRecordFileInfoListByDID(did), nullptr) << did.toStdString();
+    }
+    EXPECT_EQ(m_registry->GetAllImageFilesNumInFileFold(m_folders.root + "/rec"), 1);
+}
+
+TEST_F(RecordFiles, ListsAreOldestFirst)
+{
+    const QString cam = m_folders.root + "/rec/CAM2";
+    ASSERT_TRUE(QDir().mkpath(cam));
+    WriteFileBytes(cam + "/2024-01-02__10-00-00.mp4", "x");
+    WriteFileBytes(cam + "/2024-01-01__23-59-59.mp4", "x");
+    const QStringList paths = m_registry->GetAllRecordFilesListInFileFoldByDID("CAM2");
+    ASSERT_EQ(paths.size(), 2);
+    EXPECT_TRUE(paths.first().endsWith("2024-01-01__23-59-59.mp4"));
+    std::unique_ptr<QList<QFileInfo>> infos(m_registry->GetAllRecordFileInfoListByDID("CAM2"));
+    ASSERT_TRUE(infos);
+    EXPECT_EQ(infos->first().fileName(), QString("2024-01-01__23-59-59.mp4"));
+}
+
+// ---------------------------------------------------------------- language
+
+TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish)
+{
+    BuildQm("language_english", "english");
+    BuildQm("language_tradtionChinese", "traditional");
+    BuildQm("language_cn", "simplified");
+    RegistryPtr registry = Start();
+    const struct {
+        int type;
+        const char* expected;
+    } cases[] = {{12, "english"}, {-1, "english"}, {2, "traditional"}, {0, "simplified"}, {1, "english"},
+                 {3, "Hello"} /* no French file: the source text */};
+    for (const auto& c : cases) {
+        EXPECT_EQ(registry->SetTheAppLanguage(c.type), 1);
+        EXPECT_EQ(registry->m_nAppLanguageType, c.type);
+        EXPECT_EQ(QCoreApplication::translate("RegistryProbe", "Hello"), QString(c.expected)) << c.type;
+    }
+    EXPECT_EQ(QKCameraManager::LanguageFileNameForType(5), QString("language_janpanese.qm"));
+    EXPECT_EQ(QKCameraManager::LanguageFileNameForType(10), QString("language_english.qm"));
+}
+
+TEST(LocaleMap, LanguagesOfTheLocaleTable)
+{
+    const struct {
+        QLocale::Language language;
+        int type;
+    } cases[] = {
+        {QLocale::Chinese, 0},    {QLocale::English, 1}, {QLocale::French, 3},  {QLocale::German, 7},
+        {QLocale::Japanese, 5},   {QLocale::Korean, 4},  {QLocale::Portuguese, 6}, {QLocale::Russian, 8},
+        {QLocale::Spanish, 9},    {QLocale::Dutch, 1},   {QLocale::Italian, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QKCameraManager::LanguageTypeForLocaleLanguage(c.language), c.type);
+}
+
+// Runs this program again under a locale and reads the language type it reports.
+int LanguageTypeInChild(const char* locale)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", locale);
+    env.insert("LANG", locale);
+    env.insert("LANGUAGE", "");
+    env.insert("JQ_REGISTRY_LOCALE_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LocaleChild.Report"});
+    if (!child.waitForFinished(30000)) return -100;
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const int at = out.indexOf("LANGUAGE_TYPE=");
+    if (at < 0) return -101;
+    return out.mid(at + 14).section('\n', 0, 0).trimmed().toInt();
+}
+
+TEST(LocaleMap, SystemLocaleInChildProcesses)
+{
+    EXPECT_EQ(LanguageTypeInChild("zh_TW.UTF-8"), 0) << "traditional script still gives simplified";
+    EXPECT_EQ(LanguageTypeInChild("nl_NL.UTF-8"), 1);
+    EXPECT_EQ(LanguageTypeInChild("ja_JP.UTF-8"), 5);
+    EXPECT_EQ(LanguageTypeInChild("de_DE.UTF-8"), 7);
+}
+
+TEST(LocaleChild, Report)
+{
+    if (qgetenv("JQ_REGISTRY_LOCALE_CHILD") != "1") GTEST_SKIP() << "run by SystemLocaleInChildProcesses";
+    const int type = QKCameraManager::LanguageTypeForLocaleLanguage(QLocale::system().language());
+    std::printf("LANGUAGE_TYPE=%d\n", type);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunRegistryTests(argc, argv);
+}
