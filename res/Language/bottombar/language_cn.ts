@@ -1,0 +1,173 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QKPresetBitComboxItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoColorComboxItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoColorControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Color Ajust</source>
+        <translation>色彩调节</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>对比度：</translation>
+    </message>
+    <message>
+        <source>Contrast change:%1</source>
+        <translation>对比度改变：%1</translation>
+    </message>
+    <message>
+        <source>Brightness change:%1</source>
+        <translation>亮度改变：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoControlSelectAllWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Play/Stop all</source>
+        <translation>全部播放/停止</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoPresetBitControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>PresetBit</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <source>Preset1</source>
+        <translation>预置位1</translation>
+    </message>
+    <message>
+        <source>Preset2</source>
+        <translation>预置位2</translation>
+    </message>
+    <message>
+        <source>Preset3</source>
+        <translation>预置位3</translation>
+    </message>
+    <message>
+        <source>Preset4</source>
+        <translation>预置位4</translation>
+    </message>
+    <message>
+        <source>Preset5</source>
+        <translation>预置位5</translation>
+    </message>
+    <message>
+        <source>Preset6</source>
+        <translation>预置位6</translation>
+    </message>
+    <message>
+        <source>Preset7</source>
+        <translation>预置位7</translation>
+    </message>
+    <message>
+        <source>Preset8</source>
+        <translation>预置位8</translation>
+    </message>
+    <message>
+        <source>Preset9</source>
+        <translation>预置位9</translation>
+    </message>
+    <message>
+        <source>Preset10</source>
+        <translation>预置位10</translation>
+    </message>
+    <message>
+        <source>Preset11</source>
+        <translation>预置位11</translation>
+    </message>
+    <message>
+        <source>Preset12</source>
+        <translation>预置位12</translation>
+    </message>
+    <message>
+        <source>Preset13</source>
+        <translation>预置位13</translation>
+    </message>
+    <message>
+        <source>Preset14</source>
+        <translation>预置位14</translation>
+    </message>
+    <message>
+        <source>Preset15</source>
+        <translation>预置位15</translation>
+    </message>
+    <message>
+        <source>Preset16</source>
+        <translation>预置位16</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoTypeControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Live Video</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>Local Record</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Remote Record</source>
+        <translation>远程录像</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoWndSwitchWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>One Window</source>
+        <translation>单画面</translation>
+    </message>
+    <message>
+        <source>Four Window</source>
+        <translation>四画面</translation>
+    </message>
+    <message>
+        <source>Nine Window</source>
+        <translation>九画面</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+</TS>

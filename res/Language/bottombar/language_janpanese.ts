@@ -1,0 +1,173 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>QKPresetBitComboxItem</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoColorComboxItem</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoColorControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Color Ajust</source>
+        <translation>色調整</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>コントラスト:</translation>
+    </message>
+    <message>
+        <source>Contrast change:%1</source>
+        <translation>コントラストの変更: %1</translation>
+    </message>
+    <message>
+        <source>Brightness change:%1</source>
+        <translation>明るさの変更: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoControlSelectAllWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Play/Stop all</source>
+        <translation>すべて再生/停止</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoPresetBitControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>PresetBit</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Preset1</source>
+        <translation>プリセット1</translation>
+    </message>
+    <message>
+        <source>Preset2</source>
+        <translation>プリセット2</translation>
+    </message>
+    <message>
+        <source>Preset3</source>
+        <translation>プリセット3</translation>
+    </message>
+    <message>
+        <source>Preset4</source>
+        <translation>プリセット4</translation>
+    </message>
+    <message>
+        <source>Preset5</source>
+        <translation>プリセット5</translation>
+    </message>
+    <message>
+        <source>Preset6</source>
+        <translation>プリセット6</translation>
+    </message>
+    <message>
+        <source>Preset7</source>
+        <translation>プリセット7</translation>
+    </message>
+    <message>
+        <source>Preset8</source>
+        <translation>プリセット8</translation>
+    </message>
+    <message>
+        <source>Preset9</source>
+        <translation>プリセット9</translation>
+    </message>
+    <message>
+        <source>Preset10</source>
+        <translation>プリセット10</translation>
+    </message>
+    <message>
+        <source>Preset11</source>
+        <translation>プリセット11</translation>
+    </message>
+    <message>
+        <source>Preset12</source>
+        <translation>プリセット12</translation>
+    </message>
+    <message>
+        <source>Preset13</source>
+        <translation>プリセット13</translation>
+    </message>
+    <message>
+        <source>Preset14</source>
+        <translation>プリセット14</translation>
+    </message>
+    <message>
+        <source>Preset15</source>
+        <translation>プリセット15</translation>
+    </message>
+    <message>
+        <source>Preset16</source>
+        <translation>プリセット16</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoTypeControlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Live Video</source>
+        <translation>ライブ映像</translation>
+    </message>
+    <message>
+        <source>Local Record</source>
+        <translation>ローカル録画</translation>
+    </message>
+    <message>
+        <source>Remote Record</source>
+        <translation>リモート録画</translation>
+    </message>
+</context>
+<context>
+    <name>QKVideoWndSwitchWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>One Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>Four Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>Nine Window</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面</translation>
+    </message>
+</context>
+</TS>
