@@ -1,0 +1,113 @@
+// A disconnect on the GUI thread while the link's message thread hands answers to slow
+// receivers connected with blocking queued connections: it must never deadlock, and no
+// answer reaches a receiver after the disconnect has returned.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "answerstestsupport.h"
+#include "qbrqcamera.h"
+
+namespace {
+
+using jqtest::kTestDid;
+
+class SlowPage : public QObject {
+public:
+    std::atomic<int> userAnswers{0};
+    std::atomic<int> listEntries{0};
+    char firstUser[64] = {};
+
+    void OnUserInfo(QString, const MSG_GET_USER_INFO_RESP* p)
+    {
+        // A page copying what it keeps, slowly.
+        std::memcpy(firstUser, p->szUser1, sizeof firstUser);
+        QThread::usleep(300);
+        ++userAnswers;
+    }
+    void OnEntry(QString, int, const REC_FILE_INFO* e, bool, bool)
+    {
+        EXPECT_EQ(e->nTimeLenSec, 7);
+        QThread::usleep(200);
+        ++listEntries;
+    }
+};
+
+TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers)
+{
+    fakelink::Reset();
+    JQP2P_INIT_ENTRY entry{};
+    std::strcpy(entry.szDidPrefix, "TEST");
+    JQP2P_Initialize(&entry, 1);
+
+    QBRQCamera cam(kTestDid, "admin", "secret");
+    SlowPage page;
+    QObject::connect(&cam, &QBRQCamera::signal_GetUserInfo, &page, &SlowPage::OnUserInfo,
+                     Qt::BlockingQueuedConnection);
+    QObject::connect(&cam, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, &page,
+                     &SlowPage::OnEntry, Qt::BlockingQueuedConnection);
+
+    MSG_GET_USER_INFO_RESP user{};
+    std::strcpy(user.szUser1, "admin");
+    std::vector<char> list(24 + 200 * 5, 0);
+    MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head{};
+    head.nFileTotal = 5;
+    head.nEndNo = 4;
+    std::memcpy(list.data(), &head, sizeof head);
+    for (int i = 0; i < 5; ++i) {
+        REC_FILE_INFO e{};
+        e.nTimeLenSec = 7;
+        std::memcpy(list.data() + 24 + 200 * i, &e, sizeof e);
+    }
+
+    QElapsedTimer total;
+    total.start();
+    qint64 slowest = 0;
+    const int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_EQ(cam.ConnectToDevice(), 0) << round;
+        for (int i = 0; i < 15; ++i) {
+            ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_USER_INFO_RESP, &user, sizeof user));
+            ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, list.data(),
+                                                static_cast<unsigned>(list.size())));
+        }
+        // Let a varying share of them through before the disconnect comes.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < round % 5)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QElapsedTimer d;
+        d.start();
+        cam.DisconnectToDevice();
+        slowest = std::max(slowest, d.elapsed());
+        const int after = page.userAnswers.load() + page.listEntries.load();
+        QCoreApplication::processEvents();
+        // Nothing arrives once the disconnect has returned.
+        EXPECT_EQ(page.userAnswers.load() + page.listEntries.load(), after) << round;
+        EXPECT_FALSE(fakelink::IsConnected(kTestDid));
+        EXPECT_EQ(cam.GetCameraStatus(), JQP2P_STATUS_DISCONNECTED);
+    }
+    EXPECT_LT(slowest, 5000);
+    EXPECT_LT(total.elapsed(), 60000);
+    EXPECT_GT(page.userAnswers.load(), 0);
+    EXPECT_STREQ(page.firstUser, "admin");
+    std::printf("%d rounds, %d answers and %d entries delivered, slowest disconnect %lld ms\n", rounds,
+                page.userAnswers.load(), page.listEntries.load(), static_cast<long long>(slowest));
+    fakelink::Reset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
