@@ -382,37 +382,48 @@ TEST(LocaleMap, LanguagesOfTheLocaleTable)
     for (const auto& c : cases) EXPECT_EQ(QKCameraManager::LanguageTypeForLocaleLanguage(c.language), c.type);
 }
 
-// Runs this program again under a locale and reads the language type it reports.
-int LanguageTypeInChild(const char* locale)
+// Runs this program again under each locale (all at once) and reads the language type each reports.
+std::vector<int> LanguageTypesInChildren(const std::vector<const char*>& locales)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", locale);
-    env.insert("LANG", locale);
-    env.insert("LANGUAGE", "");
-    env.insert("JQ_REGISTRY_LOCALE_CHILD", "1");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LocaleChild.Report"});
-    if (!child.waitForFinished(30000)) return -100;
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const int at = out.indexOf("LANGUAGE_TYPE=");
-    if (at < 0) return -101;
-    return out.mid(at + 14).section('\n', 0, 0).trimmed().toInt();
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const char* locale : locales) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+        env.insert("LANGUAGE", "");
+        env.insert("JQ_REGISTRY_LOCALE_CHILD", "1");
+        child->setProcessEnvironment(env);
+        child->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RegistryTest.LocaleChildReport"});
+        children.push_back(std::move(child));
+    }
+    std::vector<int> types;
+    for (auto& child : children) {
+        if (!child->waitForFinished(30000)) {
+            types.push_back(-100);
+            continue;
+        }
+        const QString out = QString::fromUtf8(child->readAllStandardOutput());
+        const int at = out.indexOf("LANGUAGE_TYPE=");
+        types.push_back(at < 0 ? -101 : out.mid(at + 14).section('\n', 0, 0).trimmed().toInt());
+    }
+    return types;
 }
 
 TEST(LocaleMap, SystemLocaleInChildProcesses)
 {
-    EXPECT_EQ(LanguageTypeInChild("zh_TW.UTF-8"), 0) << "traditional script still gives simplified";
-    EXPECT_EQ(LanguageTypeInChild("nl_NL.UTF-8"), 1);
-    EXPECT_EQ(LanguageTypeInChild("ja_JP.UTF-8"), 5);
-    EXPECT_EQ(LanguageTypeInChild("de_DE.UTF-8"), 7);
+    // Chinese in traditional script still gives simplified Chinese (0); Dutch falls back to English.
+    EXPECT_EQ(LanguageTypesInChildren({"zh_TW.UTF-8", "nl_NL.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8"}),
+              (std::vector<int>{0, 1, 5, 7}));
 }
 
-TEST(LocaleChild, Report)
+// Run only as the child of SystemLocaleInChildProcesses: a first start under that locale.
+TEST_F(RegistryTest, LocaleChildReport)
 {
     if (qgetenv("JQ_REGISTRY_LOCALE_CHILD") != "1") GTEST_SKIP() << "run by SystemLocaleInChildProcesses";
-    const int type = QKCameraManager::LanguageTypeForLocaleLanguage(QLocale::system().language());
-    std::printf("LANGUAGE_TYPE=%d\n", type);
+    RegistryPtr registry = Start();
+    EXPECT_EQ(registry->m_nAppLanguageType, registry->GetSystemCurrentLanguageType());
+    std::printf("LANGUAGE_TYPE=%d\n", registry->m_nAppLanguageType);
     std::fflush(stdout);
 }
 
