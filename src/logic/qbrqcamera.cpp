@@ -103,17 +103,6 @@ int OnEventCallback(char* did, unsigned eventType, char* /*data*/, unsigned /*le
     return 0;
 }
 
-// PCM bytes one frame of n payload bytes can decode to; 0 for an unknown codec.
-uint64_t PcmSizeFor(uint32_t codec, uint32_t n) {
-    switch (codec) {
-    case JQP2P_CODEC_ADPCM: return uint64_t{n} * 4;
-    case JQP2P_CODEC_G726: return uint64_t{n} * 8;
-    case JQP2P_CODEC_G711: return uint64_t{n} * 2;
-    case JQP2P_CODEC_AAC: return uint64_t{n} * 20 < 4097 ? 4097 : uint64_t{n} * 20;
-    default: return 0;
-    }
-}
-
 // Decodes one audio frame (head and payload) into the sound ring, all under the decoder lock,
 // which also guards the ring and decoder pointers against their release.
 int DecodeAudioFrame(QMutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool* const& codec, uint32_t kind,
@@ -123,7 +112,7 @@ int DecodeAudioFrame(QMutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool
     if (codec == nullptr) return -3;
     BRQ_STREAM_HEAD head;
     if (!ReadHead(data, len, head)) return 0;
-    const uint64_t size = PcmSizeFor(kind, head.nLen);
+    const uint64_t size = BRQPcmBufferSize(kind, head.nLen);
     if (size == 0 || size > static_cast<uint64_t>(std::numeric_limits<int>::max())) return 0;
     char* pcm = new char[size];
     unsigned outLen = static_cast<unsigned>(size);
@@ -146,6 +135,18 @@ int DecodeAudioFrame(QMutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool
 }
 
 }  // namespace
+
+uint64_t BRQPcmBufferSize(uint32_t codec, uint32_t payloadLen) {
+    const uint64_t n = payloadLen;
+    switch (codec) {
+    case JQP2P_CODEC_ADPCM: return n * 4;
+    case JQP2P_CODEC_G726: return n * 8;
+    case JQP2P_CODEC_G711: return n * 2;
+    // the AAC decoder needs room for at least one whole frame
+    case JQP2P_CODEC_AAC: return n * 20 < 4097 ? 4097 : n * 20;
+    default: return 0;
+    }
+}
 
 // ---- object ---------------------------------------------------------------------------------
 

@@ -85,6 +85,9 @@ struct BRQRecvMsgInfo {
     char* pData;
 };
 
+// PCM bytes one sound frame of payloadLen bytes is decoded into (0 for a codec that is no sound).
+uint64_t BRQPcmBufferSize(uint32_t codec, uint32_t payloadLen);
+
 // Frame callback that can be registered; the object never calls it.
 typedef int (*BRQVideoFrameCallBack)(const char*, int, const unsigned char*, int, int, int, int, int, void*);
 
