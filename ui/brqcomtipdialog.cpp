@@ -1,0 +1,105 @@
+#include "brqcomtipdialog.h"
+
+#include "brqcomfun.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+BRQComTipDialog::BRQComTipDialog(int time, const QString &text, QWidget *parent)
+    : QDialog(parent), m_nTime(time), m_strText(text) {
+    setObjectName(QStringLiteral("BRQComTipDialog"));
+
+    m_ProgressBar = new QProgressBar(this);
+    m_ProgressBar->setObjectName(QStringLiteral("m_ProgressBar"));
+    m_nCurrentValue = 0;
+    m_nMinValue = 0;
+    m_nMaxValue = 0;
+    m_ProgressBar->setRange(0, 35);
+    m_ProgressBar->setMinimumWidth(150);
+    m_nMaxValue = 35;
+
+    connect(&m_Timer, &QTimer::timeout, this, &BRQComTipDialog::slot_hideTheWaitProgressDialog);
+    m_ProgressBar->setTextVisible(false);
+
+    auto *outer = new QVBoxLayout;
+    auto *content = new QVBoxLayout;
+    m_lableContent = new QLabel;
+    m_lableContent->setObjectName(QStringLiteral("m_lableContent"));
+    m_lableContent->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_lableContent->setWordWrap(true);
+    m_lableContent->setTextFormat(Qt::PlainText);
+    m_lableContent->setText(m_strText);
+    content->addWidget(m_lableContent);
+
+    // Not in any layout: only the count-down step writes it. It has the dialog as parent so it
+    // goes with the dialog.
+    m_lableMsgBar = new QLabel(this);
+    m_lableMsgBar->setObjectName(QStringLiteral("m_lableMsgBar"));
+    m_lableMsgBar->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_lableMsgBar->hide();
+
+    auto *barLayout = new QHBoxLayout;
+    barLayout->addWidget(m_ProgressBar);
+    outer->addLayout(content);
+    outer->addLayout(barLayout);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    setLayout(outer);
+
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    m_bHideProgressBar = true;
+    m_ProgressBar->hide();
+
+    SetStyleSheet();
+
+    setWindowFlags(Qt::FramelessWindowHint);
+    setWindowOpacity(0.7);
+    m_ProgressBar->hide();
+}
+
+BRQComTipDialog::~BRQComTipDialog() { m_Timer.stop(); }
+
+void BRQComTipDialog::SetText(QString text) {
+    if (m_lableContent)
+        m_lableContent->setText(text);
+}
+
+void BRQComTipDialog::Start(int ms, int) {
+    m_nTime = ms;
+    m_Timer.start(ms);
+}
+
+void BRQComTipDialog::Stop() { m_Timer.stop(); }
+
+void BRQComTipDialog::SetHideCloseBtn(bool hide) {
+    if (hide)
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    else
+        setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+void BRQComTipDialog::SetHideTheProgressBar(bool hide) {
+    m_bHideProgressBar = hide;
+    if (m_ProgressBar)
+        m_ProgressBar->setVisible(!hide);
+}
+
+void BRQComTipDialog::SetStyleSheet() {
+    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath(false) +
+                                           QStringLiteral("/common_tip_dialog.css"), true);
+}
+
+bool BRQComTipDialog::event(QEvent *e) { return QDialog::event(e); }
+
+void BRQComTipDialog::slot_hideTheWaitProgressDialog() { close(); }
+
+void BRQComTipDialog::slot_UpdateSlot() {
+    const int next = m_nCurrentValue + 1;
+    m_nCurrentValue = (next == m_nMaxValue) ? 0 : next;
+    if (m_ProgressBar)
+        m_ProgressBar->setValue(m_nCurrentValue);
+    if (m_lableMsgBar)
+        m_lableMsgBar->setText(tr("(%1 s)").arg(m_nMaxValue - m_nCurrentValue));
+}

@@ -1,0 +1,28 @@
+#include "qformimagemanager.h"
+
+#include "ui_qformimagemanager.h"
+
+#include <QDebug>
+#include <QEvent>
+
+QFormImageManager::QFormImageManager(QWidget *parent) : QWidget(parent), ui(new Ui::QFormImageManager) {
+    ui->setupUi(this);
+}
+
+QFormImageManager::~QFormImageManager() {
+    try {
+        qDebug() << "析构函数调用：--~QFormImageManager()";
+        disconnect();
+        delete ui;
+        ui = nullptr;
+    } catch (const QString &e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+void QFormImageManager::refreshTheUI() {}
+
+void QFormImageManager::changeEvent(QEvent *e) {
+    if (e->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
