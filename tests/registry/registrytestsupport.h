@@ -9,7 +9,7 @@
 #include "qbrqsqlite3dbmanager.h"
 #include "qkcameramanager.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -168,8 +168,7 @@ protected:
 
 inline int RunRegistryTests(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
