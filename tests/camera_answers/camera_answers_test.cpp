@@ -14,7 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "answerstestsupport.h"
+#include "brqcomfun.h"
+#include "h264split.h"
+#include "mediafixtures.h"
 #include "qbrqcamera.h"
 
 class QBRQCameraTestPeer {
@@ -154,6 +160,40 @@ TEST_F(CameraAnswers, AnswersWithoutHandlerAndForeignDidsGiveNothing)
     EXPECT_EQ(cam->GetCameraStatus(), 0);
     cam->DidReceiveSDKAllMsgCallBack(nullptr, 0x123, AnswerBytes(16, 0).data(), 16);
     EXPECT_EQ(any.count(), 0);
+}
+
+TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail)
+{
+    QTemporaryDir res;
+    ASSERT_TRUE(res.isValid());
+    BRQComFun::SetMyAppResPathOverride(res.path());
+    ASSERT_TRUE(QDir(res.path()).mkpath("AppDeviceIcon"));
+    std::vector<std::string> order;
+    QImage shown;
+    auto a = QObject::connect(cam.get(), &QBRQCamera::signal_SucceedSnapOnePictureData,
+                              [&](QString, const char*, int n) { order.push_back("data " + std::to_string(n)); });
+    auto b = QObject::connect(cam.get(), &QBRQCamera::signal_SucceedSnapOnePicture, [&](QString, const QImage& i) {
+        order.push_back("image");
+        shown = i;
+    });
+    char path[512];
+    std::snprintf(path, sizeof path, JQ_MEDIA_JPEG_PATTERN, 1);
+    const jqtest::Bytes jpeg = jqtest::ReadFile(path);
+    Send(0x129, std::vector<char>(jpeg.begin(), jpeg.end()));
+    const std::vector<std::string> expected = {"data " + std::to_string(jpeg.size()), "image"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(shown.width(), JQ_MEDIA_JPEG_WIDTH);
+    const QString thumb = QDir(res.path()).filePath(QString("AppDeviceIcon/") + kTestDid + ".jpg");
+    EXPECT_EQ(QImage(thumb).width(), JQ_MEDIA_JPEG_WIDTH);
+    // Not a picture: both signals, a null image, the old thumbnail stays.
+    order.clear();
+    Send(0x129, std::vector<char>(100, 0x33));
+    EXPECT_EQ(order, std::vector<std::string>({"data 100", "image"}));
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(QImage(thumb).width(), JQ_MEDIA_JPEG_WIDTH);
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    BRQComFun::SetMyAppResPathOverride(QString());
 }
 
 TEST_F(CameraAnswers, ImageParametersAreTaken)
