@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <memory>
@@ -475,7 +475,7 @@ TEST_F(CameraSession, PasswordNeverReachesAnyOutput) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     g_versionBeforeInit = QBRQCamera::GetSDKVersion();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

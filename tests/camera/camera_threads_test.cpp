@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -162,7 +162,7 @@ TEST_F(CameraThreads, TeardownWithEveryRingWhileMediaFlows) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTemporaryDir root;
     g_root = &root;
     QDir(root.path()).mkpath("Res/Data/DB");
