@@ -229,10 +229,12 @@ bool QKCameraManager::HasTheCameraRecording()
     return false;
 }
 
+// DisconnectToDevice runs queued slots while it waits for the link, and such a slot may add
+// or delete cameras: the walks go over the DIDs taken beforehand and look each one up again.
 void QKCameraManager::StartConnnectAllDevice()
 {
-    for (QBRQCamera* camera : qAsConst(m_mapCameraControllers)) {
-        if (camera) camera->ConnectToDevice();
+    for (const QString& did : m_mapCameraControllers.keys()) {
+        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->ConnectToDevice();
     }
 }
 
@@ -243,17 +245,16 @@ void QKCameraManager::ConnectAllCameraControl()
 
 void QKCameraManager::StartReConnnectAllDevice()
 {
-    for (QBRQCamera* camera : qAsConst(m_mapCameraControllers)) {
-        if (!camera) continue;
-        camera->DisconnectToDevice();
-        camera->ConnectToDevice();
+    for (const QString& did : m_mapCameraControllers.keys()) {
+        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->DisconnectToDevice();
+        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->ConnectToDevice();
     }
 }
 
 void QKCameraManager::StopAllDeviceConnect()
 {
-    for (QBRQCamera* camera : qAsConst(m_mapCameraControllers)) {
-        if (camera) camera->DisconnectToDevice();
+    for (const QString& did : m_mapCameraControllers.keys()) {
+        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->DisconnectToDevice();
     }
 }
 
@@ -275,12 +276,17 @@ void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera)
 
 void QKCameraManager::DeleteAllCameraControl()
 {
-    for (auto it = m_mapCameraControllers.constBegin(); it != m_mapCameraControllers.constEnd(); ++it) {
-        if (!it.value()) continue;
-        qDebug() << "QKCameraManager::DeleteAllCameraControl()" << " did=" << it.key();
-        StopAndDeleteCamera(it.value());
+    // The map is emptied before the objects stop, so that a slot run meanwhile finds none;
+    // a camera such a slot added is taken in the next round.
+    while (!m_mapCameraControllers.isEmpty()) {
+        const QMap<QString, QBRQCamera*> cameras = m_mapCameraControllers;
+        m_mapCameraControllers.clear();
+        for (auto it = cameras.constBegin(); it != cameras.constEnd(); ++it) {
+            if (!it.value()) continue;
+            qDebug() << "QKCameraManager::DeleteAllCameraControl()" << " did=" << it.key();
+            StopAndDeleteCamera(it.value());
+        }
     }
-    m_mapCameraControllers.clear();
 }
 
 void QKCameraManager::ClearAllCameraControls()
@@ -349,16 +355,16 @@ bool QKCameraManager::DeleteCameraInfo(const CKCameraInfoObj& info)
 
 void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID)
 {
-    QMutexLocker lock(&m_mutexCameraControllers);
-    QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr);
-    if (!camera) return;
-    QObject::disconnect(camera, nullptr, nullptr, nullptr);
-    camera->DisconnectToDevice();
-    camera->StopVideo();
-    camera->StopAudio();
-    camera->StopTalk();
-    m_mapCameraControllers.remove(DID);
-    delete camera;
+    QBRQCamera* camera = nullptr;
+    {
+        // Out of the map under the lock; stopped outside it, because stopping runs queued
+        // slots that may reach this lock again.
+        QMutexLocker lock(&m_mutexCameraControllers);
+        camera = m_mapCameraControllers.value(DID, nullptr);
+        if (!camera) return;
+        m_mapCameraControllers.remove(DID);
+    }
+    StopAndDeleteCamera(camera);
 }
 
 bool QKCameraManager::DeleteOneCameraInfoFromBufferList(const QString& DID)

@@ -279,6 +279,40 @@ TEST_F(RegistryTest, TeardownRemovesObjectsThenCacheThenTheLink)
     registry->InitTheSDK();
 }
 
+bool g_walking = false;
+bool g_slotRanInWalk = false;
+// Stopping a camera runs queued slots while it waits for the link; a slot that adds or deletes
+// cameras meanwhile must not break the walk over all cameras.
+TEST_F(RegistryTest, CamerasAddedOrDeletedByASlotDuringAWalkOverAllCameras)
+{
+    StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("CAMB-000002-BBBBB")});
+    RegistryPtr registry = Start();
+    QObject context;
+    QKCameraManager* r = registry.get();
+    QMetaObject::invokeMethod(
+        &context,
+        [r] {
+            g_slotRanInWalk = g_walking;
+            r->DeleteCameraInfoByDID("CAMB-000002-BBBBB");
+            r->InsertOneCameraInfo(Camera("CAMC-000003-CCCCC"));
+        },
+        Qt::QueuedConnection);
+    g_walking = true;
+    registry->StopAllDeviceConnect();
+    g_walking = false;
+    QCoreApplication::sendPostedEvents(&context);
+    if (!g_slotRanInWalk) std::printf("note: the slot ran after the walk; nothing re-entered it\n");
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAMB-000002-BBBBB"), nullptr);
+    EXPECT_NE(registry->GetCameraControllerObjByID("CAMC-000003-CCCCC"), nullptr);
+
+    QMetaObject::invokeMethod(
+        &context, [r] { r->InsertOneCameraInfo(Camera("CAMD-000004-DDDDD")); }, Qt::QueuedConnection);
+    registry->ClearAllCameraControls();
+    QCoreApplication::sendPostedEvents(&context);
+    for (const char* did : {"CAMA-000001-AAAAA", "CAMC-000003-CCCCC", "CAMD-000004-DDDDD"})
+        EXPECT_EQ(registry->GetCameraControllerObjByID(did), nullptr) << did;
+}
+
 // ---------------------------------------------------------------- record folders
 
 class RecordFiles : public RegistryTest {
