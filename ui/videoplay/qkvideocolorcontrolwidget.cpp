@@ -45,6 +45,9 @@ void QKVideoColorControlWidget::InitUI()
         return;
 
     m_pListWidget = new QListWidget(nullptr);
+    // Made without a parent, the list starts 640 pixels wide; the rows must follow the
+    // drop-down's real width, or their right-hand parts lie outside it.
+    m_pListWidget->setResizeMode(QListView::Adjust);
     // The view keeps the model it already shows: the model first, then the view.
     ui->comboBox_VideoColorG->setModel(m_pListWidget->model());
     ui->comboBox_VideoColorG->setView(m_pListWidget);

@@ -57,6 +57,9 @@ void QKVideoPresetBitControlWidget::InitUI()
         return;
 
     m_pListWidget = new QListWidget(nullptr);
+    // Made without a parent, the list starts 640 pixels wide; the rows must follow the
+    // drop-down's real width, or their right-hand parts lie outside it.
+    m_pListWidget->setResizeMode(QListView::Adjust);
     // The view keeps the model it already shows: the model first, then the view.
     ui->comboBox_PresetBit->setModel(m_pListWidget->model());
     ui->comboBox_PresetBit->setView(m_pListWidget);
