@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,27 @@ TEST(ResRoot, FirstComputationFromManyThreadsGivesOneText)
     for (auto& t : threads) t.join();
     for (const QString& s : seen) EXPECT_EQ(s, tmp.path() + "/AppDeviceIcon");
     BRQComFun::SetMyAppResPathOverride(QString());
+}
+
+TEST(ResRoot, TestProgramsFindTheStagedResThroughTheirParentFolder)
+{
+    const QString app = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(BRQComFun::FindResRootForAppDir(app), app + "/../Res");
+    const QString staged = QStringLiteral(JQ_STAGED_RES_DIR);
+    EXPECT_EQ(QFileInfo(app + "/../Res").canonicalFilePath(), QFileInfo(staged).canonicalFilePath());
+    for (const char* sub : {"Image", "AppDeviceIcon", "Ini", "Style", "Language", "Data/DB", "Data/AppIcon"})
+        EXPECT_TRUE(QDir(staged + "/" + sub).exists()) << sub;
+    for (const char* css : {"mainwidget", "device_manager", "video_manager", "message_manager", "device_setting",
+                            "system_setting", "mainwindow", "video_player", "local_video_player",
+                            "remote_video_player", "local_video_library_cell", "common_tip_dialog",
+                            "local_video_library_tree_item"})
+        EXPECT_TRUE(QFile::exists(staged + "/Style/" + css + ".css")) << css;
+    for (const char* qm : {"language_cn", "language_english", "language_tradtionChinese", "language_french",
+                           "language_korean", "language_janpanese", "language_portuguese", "language_german",
+                           "language_russian", "language_spanish"}) {
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(staged + "/Language/" + qm + ".qm")) << qm;
+    }
 }
 
 TEST(WindowPath, RunsOfSlashesBecomeOneBackslash)
