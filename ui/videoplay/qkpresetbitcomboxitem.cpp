@@ -14,6 +14,10 @@ QKPresetBitComboxItem::QKPresetBitComboxItem(int nIndex, QWidget* parent)
         ui->setupUi(this);
         ui->label_preset_title->setTextFormat(Qt::PlainText);
         m_bSet = false;
+        // The names stay in one column whether or not a row's run button shows.
+        QSizePolicy runPolicy = ui->pushButton_run_preset->sizePolicy();
+        runPolicy.setRetainSizeWhenHidden(true);
+        ui->pushButton_run_preset->setSizePolicy(runPolicy);
         ui->pushButton_run_preset->hide();
         connect(ui->pushButton_choose_preset, &QPushButton::clicked, this, &QKPresetBitComboxItem::slot_btnSetPresetClicked);
         connect(ui->pushButton_run_preset, &QPushButton::clicked, this, &QKPresetBitComboxItem::slot_btnRunPresetClicked);
