@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 bool BRQAnswerGate::Enter()
@@ -25,23 +28,23 @@ void BRQAnswerGate::Leave()
 
 int BRQAnswerGate::RunWhilePumping(const std::function<int()>& call)
 {
-    QMutex mutex;
-    QWaitCondition doneCond;
+    std::mutex mutex;
+    std::condition_variable doneCond;
     bool done = false;
     int result = 0;
     std::thread helper([&]() {
         const int r = call();
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         result = r;
         done = true;
-        doneCond.wakeAll();
+        doneCond.notify_all();
     });
     for (;;) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        QMutexLocker lock(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         if (done)
             break;
-        doneCond.wait(&mutex, 2);
+        doneCond.wait_for(lock, std::chrono::milliseconds(2));
     }
     helper.join();
     return result;

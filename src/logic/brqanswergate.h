@@ -7,12 +7,9 @@
 // closing, no new answer is emitted, and the blocking disconnect runs on a helper thread
 // while the GUI thread keeps delivering the queued calls that link threads wait on.
 //
-// Ownership and locks: one gate per camera object, owned by it. m_mutex guards only the
-// helper's done flag; the closing flag and the in-flight count are atomics. No lock of the
-// camera is taken here.
-
-#include <QMutex>
-#include <QWaitCondition>
+// Ownership and locks: one gate per camera object, owned by it. The closing flag and the
+// in-flight count are atomics; RunWhilePumping keeps one local mutex for its helper's done
+// flag. No lock of the camera is taken here.
 
 #include <atomic>
 #include <functional>

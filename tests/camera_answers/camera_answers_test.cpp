@@ -259,8 +259,9 @@ TEST_F(CameraAnswers, WifiScanAnnouncesTheClampedCount)
             EXPECT_EQ(indices[static_cast<std::size_t>(i)], i);
             EXPECT_EQ(ends[static_cast<std::size_t>(i)], i == c.entries - 1);
         }
-        if (c.entries > 0)
+        if (c.entries > 0) {
             EXPECT_EQ(allCount, c.entries);
+        }
     }
 }
 

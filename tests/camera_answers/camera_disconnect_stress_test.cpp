@@ -15,6 +15,14 @@
 #include "answerstestsupport.h"
 #include "qbrqcamera.h"
 
+// Qt is not built with the thread sanitizer, so it cannot see that a blocking queued call hands
+// its event and arguments to the receiver's thread through a mutex and a semaphore inside
+// libQt5Core.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
+}
+
 namespace {
 
 using jqtest::kTestDid;
