@@ -232,7 +232,8 @@ int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame)
 bool QBRQCamera::IsLiveStreamVideoBufCreated()
 {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
-    return m_pLiveStreamVideoBuf != nullptr && m_pLiveStreamVideoBuf->GetStock() <= static_cast<unsigned>(INT32_MAX);
+    // A ring exists only with its storage: a refused size never becomes the live ring.
+    return m_pLiveStreamVideoBuf != nullptr;
 }
 
 int QBRQCamera::GetTheAVCodeParams()
