@@ -1,18 +1,81 @@
 // Microphone capture for talk.
-// Stub bodies: owner "audio" fills them in.
 
 #include "qbrqaudiorecorder.h"
 
-QBRQAudioRecorder::QBRQAudioRecorder(int nSampleRate, QObject* parent) : QObject(parent), m_nSampleRate(nSampleRate) {}
+#include <QDebug>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 
-QBRQAudioRecorder::~QBRQAudioRecorder() = default;
+#include "brqaudiodevice.h"
 
-int QBRQAudioRecorder::initial() { return 0; }
+QBRQAudioRecorder::QBRQAudioRecorder(int nSampleRate, QObject* parent) : QObject(parent), m_nSampleRate(nSampleRate)
+{
+    initial();
+}
 
-void QBRQAudioRecorder::startRecording() {}
+QBRQAudioRecorder::~QBRQAudioRecorder()
+{
+    qDebug() << "析构函数调用：--~QBRQAudioRecorder()";
+    stopRecording();
+}
 
-void QBRQAudioRecorder::stopRecording() {}
+int QBRQAudioRecorder::initial()
+{
+    if (m_pAudioInput == nullptr)
+        m_pAudioInput = BRQMakeAudioInput(this);
+    return m_pAudioInput != nullptr ? 1 : 0;
+}
 
-void QBRQAudioRecorder::captureDataFromDevice() {}
+void QBRQAudioRecorder::startRecording()
+{
+    if (m_pAudioInput == nullptr || m_bRecording)
+        return;
+    connect(m_pAudioInput, &BRQAudioInput::signal_pcmBlock, this, &QBRQAudioRecorder::captureDataFromDevice,
+            Qt::UniqueConnection);
+    m_bRecording = m_pAudioInput->Start(m_nSampleRate);
+    if (!m_bRecording) {
+        qWarning() << "QBRQAudioRecorder: the sound input cannot start at" << m_nSampleRate << "Hz";
+        disconnect(m_pAudioInput, nullptr, this, nullptr);
+    }
+}
+
+void QBRQAudioRecorder::stopRecording()
+{
+    if (m_pAudioInput == nullptr)
+        return;
+    // The input emits nothing after its stop, so no event loop has to run here: a nested one
+    // could deliver queued calls to a camera that is being torn down.
+    m_pAudioInput->Stop();
+    disconnect(m_pAudioInput, nullptr, this, nullptr);
+    m_bRecording = false;
+}
+
+void QBRQAudioRecorder::captureDataFromDevice(const char* pData, qint64 nDataSize)
+{
+    if (!m_bRecording || pData == nullptr || nDataSize <= 0)
+        return;
+    emit signal_readyReadAudioData(pData, nDataSize);
+}
 
 void QBRQAudioRecorder::audioNotify() {}
+
+namespace {
+QList<QByteArray> dataList;
+QMutex* mutex = nullptr;
+QMutex g_queueInitLock;
+}  // namespace
+
+void packet_queue_init()
+{
+    QMutexLocker hold(&g_queueInitLock);
+    if (mutex == nullptr)
+        mutex = new QMutex;
+}
+
+void packet_queue_put(QByteArray data)
+{
+    packet_queue_init();
+    QMutexLocker hold(mutex);
+    dataList.append(std::move(data));
+}

@@ -1,55 +1,499 @@
 // Live sound and talk of the camera session.
-// Stub bodies: owner "audio" fills them in.
+//
+// Live sound: the link's audio thread decodes into the live sound ring (qbrqcamera.cpp); the
+// sound worker here takes 1280-byte blocks and pushes them to the output device. Talk: the
+// microphone recorder (GUI thread) feeds the talk ring; the talk worker encodes blocks of the
+// camera's codec and hands them to the link. A worker is always joined before its ring goes.
 
 #include "qbrqcamera.h"
 
+#include <sys/time.h>
+
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QDebug>
 #include <QMutexLocker>
 
+#include "brqaudiodevice.h"
+#include "brqaudiorules.h"
+#include "brqcommon.h"
 #include "jqaudio.h"
+#include "qbrqaudiorecorder.h"
 
-int QBRQCamera::StartAudio() { return 0; }
-int QBRQCamera::StopAudio() { return 0; }
-int QBRQCamera::StartPlayAudioThread() { return 0; }
-int QBRQCamera::StopPlayAudioThread() { return 0; }
-int QBRQCamera::CreateTheLiveStreamAudioBuf() { return 0; }
-int QBRQCamera::DestroyTheLiveStreamAudioBuf() { return 0; }
-int QBRQCamera::AddOneLiveStreamAudioFrame(char*, int) { return 0; }
-int QBRQCamera::GetAndRemoveOneLiveStreamAudioFrame(char*, int) { return 0; }
-int QBRQCamera::ResetLiveStreamAudioBuf() { return 0; }
-void* QBRQCamera::AudioThread(void*) { return nullptr; }
-void QBRQCamera::PlayAudioProcess() {}
-int QBRQCamera::StartTalk() { return 0; }
-int QBRQCamera::StopTalk() { return 0; }
-int QBRQCamera::StartGatherSendTalkAudioThread() { return 0; }
-int QBRQCamera::StopGatherSendTalkAudioThread() { return 0; }
-int QBRQCamera::StartTalkThread() { return 0; }
-int QBRQCamera::StopTalkThread() { return 0; }
-int QBRQCamera::StartAudioRecord() { return 0; }
-int QBRQCamera::StopAudioRecord() { return 0; }
-int QBRQCamera::CreateTheLiveStreamTalkBuf() { return 0; }
-int QBRQCamera::DestroyTheLiveStreamTalkBuf() { return 0; }
-void* QBRQCamera::TalkThread(void*) { return nullptr; }
-void QBRQCamera::SendTalkDataProcess() {}
-void QBRQCamera::slot_StartGatherSendTalkAudio() {}
-void QBRQCamera::slot_AudioRecordReadyReadAudioData(const char*, qlonglong) {}
+namespace {
 
-int QBRQCamera::CreateTheAuidoCodec() {
-    if (m_pG726AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G726, &m_pG726AudioCodec);
-    if (m_pADPCMAudioCodec == nullptr) JQAudio_Create(JQAUDIO_ADPCM, &m_pADPCMAudioCodec);
-    if (m_pG711AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G711A, &m_pG711AudioCodec);
-    if (m_pAACAudioCodec == nullptr) JQAudio_Create(JQAUDIO_AAC, &m_pAACAudioCodec);
+constexpr int kIdleSleepMs = 10;
+// Room of the talk encoder's output: an AAC frame may take its 7-byte header plus 1024 bytes.
+constexpr int kTalkOutputBytes = 2048;
+
+int SendPlainMsg(const QString& did, int msg)
+{
+    QByteArray d = did.toUtf8();
+    return JQP2P_SendMsg(d.data(), msg, nullptr, 0);
+}
+
+void ReleaseRing(QBRQCCircleBuf*& ring)
+{
+    if (ring == nullptr)
+        return;
+    ring->Release();
+    delete ring;
+    ring = nullptr;
+}
+
+void LogCaught(const char* where, const QString& text)
+{
+    qDebug() << "Exception: " << where << text << "\n";
+}
+
+}  // namespace
+
+// ---- live sound -----------------------------------------------------------------------------
+
+int QBRQCamera::StartAudio()
+{
+    try {
+        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+            return -6;
+        const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+        if (ret != 0)
+            return ret;
+        return StartPlayAudioThread();
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StartAudio()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::StopAudio()
+{
+    try {
+        SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
+        const int ret = StopPlayAudioThread();
+        qDebug() << "QBRQCamera::StopAudio() ret=" << ret;
+        return ret;
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StopAudio()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::StartPlayAudioThread()
+{
+    try {
+        auto announce = [this](int status) {
+            m_nAudioStatus.store(status);
+            emit signal_audioStatusChanged(status);
+        };
+        // Ends a worker (if any) and drops the ring, so a stopped sound leaves nothing behind.
+        auto dropWorkerAndRing = [this] {
+            m_bAudioPlayThreadRuning.store(0);
+            if (m_PlayAudioThreadHandle != 0)
+                pthread_join(m_PlayAudioThreadHandle, nullptr);
+            m_PlayAudioThreadHandle = 0;
+            m_PlayAudioThreadID = 0;
+            QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+            ReleaseRing(m_pLiveStreamAudioBuf);
+        };
+        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return -6;
+        }
+        const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+        if (ret != 0) {
+            // The link will not deliver sound: a worker of an earlier start goes too, or its
+            // ring would block every later start.
+            dropWorkerAndRing();
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return ret;
+        }
+        if (m_bAudioPlayThreadRuning.load() == 1)
+            return 0;
+        if (m_pLiveStreamAudioBuf != nullptr)
+            return 0;
+        auto* ring = new QBRQCCircleBuf(nullptr);
+        if (!ring->Create(brq::kSoundRingBytes)) {
+            delete ring;
+            m_bAudioPlayThreadRuning.store(0);
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return -2;
+        }
+        {
+            QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+            m_pLiveStreamAudioBuf = ring;
+        }
+        m_bAudioPlayThreadRuning.store(1);
+        if (BRQStartAudioWorker(&QBRQCamera::AudioThread, this, &m_PlayAudioThreadID, &m_PlayAudioThreadHandle) !=
+            0) {
+            qWarning() << "QBRQCamera::StartPlayAudioThread() no sound worker, did=" << m_strDID;
+            m_PlayAudioThreadHandle = 0;
+            dropWorkerAndRing();
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return 0;
+        }
+        announce(BRQ_MEDIA_STATUS_RUNNING);
+        return 1;
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StartPlayAudioThread()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::StopPlayAudioThread()
+{
+    try {
+        m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPING);
+        emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
+        SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
+        if (m_bAudioPlayThreadRuning.load() != 1)
+            return 0;
+        m_bAudioPlayThreadRuning.store(0);
+        qDebug() << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
+        if (m_PlayAudioThreadHandle != 0)
+            pthread_join(m_PlayAudioThreadHandle, nullptr);
+        m_PlayAudioThreadHandle = 0;
+        m_PlayAudioThreadID = 0;
+        {
+            // The decoder writes into the ring under this lock.
+            QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+            ReleaseRing(m_pLiveStreamAudioBuf);
+        }
+        m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+        emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
+        return 1;
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StopPlayAudioThread()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::CreateTheLiveStreamAudioBuf()
+{
+    QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+    if (m_pLiveStreamAudioBuf == nullptr)
+        m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pLiveStreamAudioBuf->Create(brq::kSpareSoundRingBytes))
+        return 1;
+    // A ring object only exists with its storage.
+    ReleaseRing(m_pLiveStreamAudioBuf);
+    return -2;
+}
+
+int QBRQCamera::DestroyTheLiveStreamAudioBuf()
+{
+    QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+    if (m_pLiveStreamAudioBuf == nullptr)
+        return 0;
+    ReleaseRing(m_pLiveStreamAudioBuf);
     return 1;
 }
 
-int QBRQCamera::DestroyTheAudioCodec() {
+int QBRQCamera::AddOneLiveStreamAudioFrame(char* data, int len)
+{
+    QMutexLocker locker(&m_lockLiveStreamAudioBuf);
+    if (m_pLiveStreamAudioBuf == nullptr)
+        return -1;
+    const int written = data != nullptr && len > 0 ? m_pLiveStreamAudioBuf->Write(data, len) : 0;
+    if (written <= 0) {
+        m_pLiveStreamAudioBuf->Reset();
+        return -3;
+    }
+    return written;
+}
+
+int QBRQCamera::GetAndRemoveOneLiveStreamAudioFrame(char* buf, int len)
+{
+    QMutexLocker locker(&m_lockLiveStreamAudioBuf);
+    if (m_pLiveStreamAudioBuf == nullptr)
+        return -1;
+    if (buf == nullptr)
+        return -3;
+    return len > 0 ? m_pLiveStreamAudioBuf->Read(buf, len) : 0;
+}
+
+int QBRQCamera::ResetLiveStreamAudioBuf()
+{
+    QMutexLocker locker(&m_lockLiveStreamAudioBuf);
+    if (m_pLiveStreamAudioBuf == nullptr)
+        return -1;
+    m_pLiveStreamAudioBuf->Reset();
+    return 1;
+}
+
+void* QBRQCamera::AudioThread(void* camera)
+{
+    if (camera != nullptr)
+        static_cast<QBRQCamera*>(camera)->PlayAudioProcess();
+    return nullptr;
+}
+
+void QBRQCamera::PlayAudioProcess()
+{
+    try {
+        QBRQCCircleBuf* ring = m_pLiveStreamAudioBuf;
+        if (ring == nullptr)
+            return;
+        std::vector<char> block(static_cast<size_t>(brq::kLiveSoundBlockBytes) + 1, 0);
+        const int rate = brq::SoundSampleRate(m_nCameraType.load());
+        std::unique_ptr<BRQAudioOutput> output = BRQMakeAudioOutput();
+        const bool playing = output != nullptr && output->Open(rate);
+        qDebug() << "PlayAudioProcess()---play begin!";
+        if (!playing)
+            qWarning() << "PlayAudioProcess(): no sound output, the live sound is discarded";
+        m_nAudioStatus.store(BRQ_MEDIA_STATUS_RUNNING);
+        emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_RUNNING);
+        while (m_bAudioPlayThreadRuning.load() == 1) {
+            // All or nothing: fewer than one block stored reads nothing.
+            if (ring->GetStock() < static_cast<unsigned>(brq::kLiveSoundBlockBytes) ||
+                ring->Read(block.data(), brq::kLiveSoundBlockBytes) != brq::kLiveSoundBlockBytes) {
+                brq_pub_Sleep(kIdleSleepMs);
+                continue;
+            }
+            // Without a device the ring is still drained, so it never fills up.
+            if (playing)
+                output->Write(block.data(), brq::kLiveSoundBlockBytes);
+        }
+        if (output != nullptr)
+            output->Close();
+        m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+        emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
+        qDebug() << "QBRQPlayAudioThread-----stoped";
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::PlayAudioProcess()", e);
+    }
+}
+
+// ---- talk -----------------------------------------------------------------------------------
+
+int QBRQCamera::StartTalk()
+{
+    try {
+        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+            return -6;
+        return SendPlainMsg(m_strDID, JQP2P_MSG_START_TALK);
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StartTalk()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::StopTalk()
+{
+    try {
+        SendPlainMsg(m_strDID, JQP2P_MSG_STOP_TALK);
+        const int ret = StopGatherSendTalkAudioThread();
+        qDebug() << "QBRQCamera::StopTalk() ret=" << ret;
+        return ret;
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StopTalk()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::StartGatherSendTalkAudioThread() { return StartTalkThread(); }
+
+int QBRQCamera::StopGatherSendTalkAudioThread() { return StopTalkThread(); }
+
+int QBRQCamera::StartTalkThread()
+{
+    try {
+        auto announce = [this](int status) {
+            m_nTalkStatus.store(status);
+            emit signal_talkStatusChanged(status);
+        };
+        if (m_bTalkThreadRuning.load() == 1) {
+            announce(BRQ_MEDIA_STATUS_RUNNING);
+            return -1;
+        }
+        if (m_pLiveStreamTalkBuf == nullptr)
+            m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+        if (!m_pLiveStreamTalkBuf->Create(brq::kSoundRingBytes)) {
+            ReleaseRing(m_pLiveStreamTalkBuf);
+            m_bTalkThreadRuning.store(0);
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return -2;
+        }
+        if (StartAudioRecord() != 1) {
+            // No microphone: talk stays off and keeps no ring.
+            ReleaseRing(m_pLiveStreamTalkBuf);
+            return 0;
+        }
+        m_bTalkThreadRuning.store(1);
+        if (BRQStartAudioWorker(&QBRQCamera::TalkThread, this, &m_TalkThreadID, &m_TalkThreadHandle) != 0) {
+            qWarning() << "QBRQCamera::StartTalkThread() no talk worker, did=" << m_strDID;
+            m_bTalkThreadRuning.store(0);
+            m_TalkThreadHandle = 0;
+            m_TalkThreadID = 0;
+            StopAudioRecord();
+            ReleaseRing(m_pLiveStreamTalkBuf);
+            announce(BRQ_MEDIA_STATUS_STOPPED);
+            return 0;
+        }
+        qDebug() << "QBRQCamera::StartTalkThread22() succeed";
+        announce(BRQ_MEDIA_STATUS_RUNNING);
+        return 1;
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StartTalkThread()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::StopTalkThread()
+{
+    try {
+        m_nTalkStatus.store(BRQ_MEDIA_STATUS_STOPPING);
+        emit signal_talkStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
+        if (m_bTalkThreadRuning.load() != 1)
+            return 0;
+        // The microphone first, so no block reaches the ring any more.
+        StopAudioRecord();
+        m_bTalkThreadRuning.store(0);
+        if (m_TalkThreadHandle != 0)
+            pthread_join(m_TalkThreadHandle, nullptr);
+        m_TalkThreadHandle = 0;
+        m_TalkThreadID = 0;
+        ReleaseRing(m_pLiveStreamTalkBuf);
+        qDebug() << "QBRQCamera::StopTalkThread22() succeed----- DID=" << m_strDID;
+        m_nTalkStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+        emit signal_talkStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
+        return 1;
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::StopTalkThread()", e);
+        return 0;
+    }
+}
+
+int QBRQCamera::StartAudioRecord()
+{
+    if (m_pAudioRecorder != nullptr)
+        return 0;
+    auto* recorder = new QBRQAudioRecorder(brq::SoundSampleRate(m_nCameraType.load()), nullptr);
+    connect(recorder, &QBRQAudioRecorder::signal_readyReadAudioData, this,
+            &QBRQCamera::slot_AudioRecordReadyReadAudioData);
+    recorder->startRecording();
+    if (!recorder->isRecording()) {
+        disconnect(recorder, nullptr, this, nullptr);
+        delete recorder;
+        return 0;
+    }
+    m_pAudioRecorder = recorder;
+    return 1;
+}
+
+int QBRQCamera::StopAudioRecord()
+{
+    if (m_pAudioRecorder == nullptr)
+        return 0;
+    QBRQAudioRecorder* recorder = m_pAudioRecorder;
+    m_pAudioRecorder = nullptr;
+    recorder->stopRecording();
+    recorder->disconnect();
+    disconnect(recorder, nullptr, this, nullptr);
+    delete recorder;
+    return 1;
+}
+
+int QBRQCamera::CreateTheLiveStreamTalkBuf()
+{
+    if (m_pLiveStreamTalkBuf == nullptr)
+        m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pLiveStreamTalkBuf->Create(brq::kSpareSoundRingBytes))
+        return 1;
+    ReleaseRing(m_pLiveStreamTalkBuf);
+    return -2;
+}
+
+int QBRQCamera::DestroyTheLiveStreamTalkBuf()
+{
+    if (m_pLiveStreamTalkBuf == nullptr)
+        return 0;
+    ReleaseRing(m_pLiveStreamTalkBuf);
+    return 1;
+}
+
+void* QBRQCamera::TalkThread(void* camera)
+{
+    if (camera != nullptr)
+        static_cast<QBRQCamera*>(camera)->SendTalkDataProcess();
+    return nullptr;
+}
+
+void QBRQCamera::SendTalkDataProcess()
+{
+    try {
+        QBRQCCircleBuf* ring = m_pLiveStreamTalkBuf;
+        if (ring == nullptr)
+            return;
+        const brq::TalkCodec codec = brq::TalkCodecOf(m_nAudioStreamType.load());
+        m_nTalkAudioCodec.store(codec.talkCodec);
+        // The codec objects live until ClearAllResource, which stops talk first.
+        AudioManagerTool* encoder = nullptr;
+        switch (codec.encoderKind) {
+        case JQAUDIO_ADPCM: encoder = m_pADPCMAudioCodec; break;
+        case JQAUDIO_G726: encoder = m_pG726AudioCodec; break;
+        case JQAUDIO_G711A: encoder = m_pG711AudioCodec; break;
+        case JQAUDIO_AAC: encoder = m_pAACAudioCodec; break;
+        default: break;
+        }
+        const QByteArray did = m_strDID.toUtf8();
+        std::vector<char> block(1025, 0);
+        std::vector<char> output(kTalkOutputBytes, 0);
+        while (m_bTalkThreadRuning.load() == 1) {
+            if (m_nTalkRequestStatus.load() != 0 || encoder == nullptr ||
+                ring->GetStock() < static_cast<unsigned>(codec.blockBytes) ||
+                ring->Read(block.data(), codec.blockBytes) != codec.blockBytes) {
+                brq_pub_Sleep(kIdleSleepMs);
+                continue;
+            }
+            if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+                continue;
+            unsigned outLen = 1024;
+            const int r = JQAudio_Encode(encoder, block.data(), codec.blockBytes, output.data(), &outLen);
+            if (r <= 0 || outLen == 0 || outLen > output.size())
+                continue;
+            timeval now{};
+            gettimeofday(&now, nullptr);
+            JQP2P_SendTalkData(did.constData(), output.data(), static_cast<int>(outLen),
+                               brq::TalkTimeStamp(now.tv_sec, now.tv_usec));
+        }
+    } catch (const QString& e) {
+        LogCaught("QBRQCamera::SendTalkDataProcess()", e);
+    }
+}
+
+void QBRQCamera::slot_StartGatherSendTalkAudio() { StartGatherSendTalkAudioThread(); }
+
+void QBRQCamera::slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize)
+{
+    const brq::TalkFeed fed = brq::FeedTalkRing(m_pLiveStreamTalkBuf, m_nTalkRequestStatus.load(), pData, nDataSize);
+    if (fed == brq::TalkFeed::WrittenAfterReset || fed == brq::TalkFeed::Lost)
+        qDebug() << "reset the talk buffer,  datasize= " << nDataSize;
+}
+
+// ---- codec objects --------------------------------------------------------------------------
+
+int QBRQCamera::CreateTheAuidoCodec()
+{
+    if (m_pG726AudioCodec == nullptr)
+        JQAudio_Create(JQAUDIO_G726, &m_pG726AudioCodec);
+    if (m_pADPCMAudioCodec == nullptr)
+        JQAudio_Create(JQAUDIO_ADPCM, &m_pADPCMAudioCodec);
+    if (m_pG711AudioCodec == nullptr)
+        JQAudio_Create(JQAUDIO_G711A, &m_pG711AudioCodec);
+    if (m_pAACAudioCodec == nullptr)
+        JQAudio_Create(JQAUDIO_AAC, &m_pAACAudioCodec);
+    return 1;
+}
+
+int QBRQCamera::DestroyTheAudioCodec()
+{
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
-    JQAudio_Destroy(&m_pG726AudioCodec);
-    m_pG726AudioCodec = nullptr;
-    JQAudio_Destroy(&m_pADPCMAudioCodec);
-    m_pADPCMAudioCodec = nullptr;
-    JQAudio_Destroy(&m_pG711AudioCodec);
-    m_pG711AudioCodec = nullptr;
-    JQAudio_Destroy(&m_pAACAudioCodec);
-    m_pAACAudioCodec = nullptr;
+    for (AudioManagerTool** codec : {&m_pG726AudioCodec, &m_pG711AudioCodec, &m_pADPCMAudioCodec, &m_pAACAudioCodec}) {
+        if (*codec != nullptr)
+            JQAudio_Destroy(codec);
+        *codec = nullptr;
+    }
     return 1;
 }

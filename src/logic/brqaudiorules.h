@@ -1,0 +1,42 @@
+#pragma once
+
+// Decisions of live sound and talk, free of threads and devices: the sample rate of a camera
+// series, the talk codec table, the talk time stamp and how a captured block enters the talk
+// ring.
+
+#include <cstdint>
+
+class QBRQCCircleBuf;
+
+namespace brq {
+
+// Bytes of PCM the live sound worker moves at a time (640 samples).
+constexpr int kLiveSoundBlockBytes = 1280;
+// Capacity of the live sound ring and the talk ring while they run.
+constexpr int kSoundRingBytes = 1048576;
+// Capacity the spare ring operations give (nothing in the session calls them).
+constexpr int kSpareSoundRingBytes = 2097152;
+
+// 16000 Hz for the X series (0x30, 0x31), 8000 Hz for every other value, unknown 0xFF included.
+int SoundSampleRate(int series);
+
+struct TalkCodec {
+    int talkCodec = 0;   // 0x100..0x103, 0 when the camera's codec has no talk encoder
+    int encoderKind = 0; // JQAUDIO_* kind of the encoder object
+    int blockBytes = 0;  // PCM bytes encoded at a time
+};
+TalkCodec TalkCodecOf(int audioCodec);
+
+// Milliseconds of the time of day, wrapped to 32 bits, as the talk data's 64-bit stamp.
+uint64_t TalkTimeStamp(int64_t seconds, int64_t microseconds);
+
+enum class TalkFeed {
+    Dropped,           // no ring, talk not granted, or an empty/oversized block
+    Written,           // stored
+    WrittenAfterReset, // the ring was full: emptied, then stored
+    Lost,              // larger than the whole ring: emptied and still refused
+};
+// Stores one captured block in the talk ring; a full ring is emptied (newest sound wins).
+TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len);
+
+}  // namespace brq
