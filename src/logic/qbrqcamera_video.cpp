@@ -311,17 +311,28 @@ void QBRQCamera::PlayVideoProcess()
                 emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
             } else if (pending == YuvPicture) {
                 const uint64_t need = static_cast<uint64_t>(pendingW) * static_cast<uint64_t>(pendingH) * 3u;
-                unsigned rgbLen = static_cast<unsigned>(std::min<uint64_t>(need, kRgbBufferSize));
-                if (need <= kRgbBufferSize &&
-                    JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(pendingYuvLen), rgb.get(), &rgbLen, pendingW,
-                                          pendingH) > 0 &&
-                    m_bVideoPlayThreadRuning.load() == 1) {
-                    emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, rgb.get(), static_cast<int>(rgbLen), pendingW,
-                                                               pendingH, pendingTime);
-                    const QImage view(reinterpret_cast<const uchar*>(rgb.get()), pendingW, pendingH, pendingW * 3,
-                                      QImage::Format_RGB888);
-                    m_imageVideoFrame = view.copy();
-                    emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
+                if (need <= kRgbBufferSize) {
+                    // Each picture owns its pixels; rows without padding take the conversion
+                    // directly, others go through the RGB buffer.
+                    QImage image(pendingW, pendingH, QImage::Format_RGB888);
+                    const bool packed = !image.isNull() && static_cast<uint64_t>(image.sizeInBytes()) == need;
+                    char* target = packed ? reinterpret_cast<char*>(image.bits()) : rgb.get();
+                    unsigned rgbLen = static_cast<unsigned>(need);
+                    if (!image.isNull() &&
+                        JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(pendingYuvLen), target, &rgbLen, pendingW,
+                                              pendingH) > 0 &&
+                        m_bVideoPlayThreadRuning.load() == 1) {
+                        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, target, static_cast<int>(rgbLen),
+                                                                   pendingW, pendingH, pendingTime);
+                        if (!packed) {
+                            const int row = pendingW * 3;
+                            for (int y = 0; y < pendingH; ++y)
+                                std::memcpy(image.scanLine(y), rgb.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(row),
+                                            static_cast<std::size_t>(row));
+                        }
+                        m_imageVideoFrame = image;
+                        emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
+                    }
                 }
             }
             pending = NoPicture;

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -365,6 +366,42 @@ TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles)
     // 2 on the start and on every change, 5 at the end.
     EXPECT_GE(recordStatuses.size(), 3u);
     EXPECT_EQ(recordStatuses.back(), 5);
+}
+
+// A width whose RGB rows need padding in a QImage: the picture still matches the decoded frame.
+TEST_F(CameraVideo, PaddedRowsKeepTheirPixels)
+{
+    const QString clip = dir.filePath("odd.h264");
+    const QString rgb = dir.filePath("odd.rgb");
+    const std::string ff = std::string(JQ_FFMPEG) + " -hide_banner -loglevel error -nostdin -y ";
+    ASSERT_EQ(std::system((ff + "-f lavfi -i testsrc2=size=322x240:rate=25 -frames:v 1 -c:v libx264 -bf 0 "
+                                "-pix_fmt yuv420p -f h264 '" + clip.toStdString() + "'").c_str()), 0);
+    ASSERT_EQ(std::system((ff + "-i '" + clip.toStdString() + "' -f rawvideo -pix_fmt rgb24 '" + rgb.toStdString() +
+                           "'").c_str()),
+              0);
+    const Bytes expected = jqtest::ReadFile(rgb.toStdString());
+    ASSERT_EQ(expected.size(), 322u * 240u * 3u);
+    Connect(JQP2P_CODEC_H264);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    DeliverH264({jqtest::ReadFile(clip.toStdString()), true}, 7);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::lock_guard<std::mutex> l(mutex);
+            return !pictureTime.empty();
+        },
+        3000));
+    EXPECT_EQ(cam->StopVideo(), 1);
+    std::lock_guard<std::mutex> l(mutex);
+    ASSERT_EQ(lastPicture.width(), 322);
+    ASSERT_EQ(lastPicture.height(), 240);
+    ASSERT_NE(lastPicture.bytesPerLine(), 322 * 3);
+    double diff = 0;
+    for (int y = 0; y < 240; ++y) {
+        const uchar* line = lastPicture.constScanLine(y);
+        for (int x = 0; x < 322 * 3; ++x)
+            diff += std::abs(int(line[x]) - int(expected[static_cast<std::size_t>(y * 322 * 3 + x)]));
+    }
+    EXPECT_LT(diff / (322.0 * 240 * 3), 4.0);
 }
 
 TEST_F(CameraVideo, SnapshotResults)
