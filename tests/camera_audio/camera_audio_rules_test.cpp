@@ -1,0 +1,102 @@
+// Decisions of live sound and talk: sample rates per series, the talk codec table, the talk
+// time stamp and how captured blocks enter the talk ring.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "brqaudiorules.h"
+#include "jqaudio.h"
+#include "jqp2p_api.h"
+#include "qbrqccirclebuf.h"
+
+TEST(CameraAudioRules, SampleRateFollowsTheSeries)
+{
+    const struct {
+        int series;
+        int rate;
+    } cases[] = {{0x30, 16000}, {0x31, 16000}, {0x21, 8000}, {0x20, 8000}, {0x32, 8000},
+                 {0xFF, 8000},  {0, 8000},     {1, 8000},     {0x10, 8000}, {-1, 8000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(brq::SoundSampleRate(c.series), c.rate) << c.series;
+}
+
+TEST(CameraAudioRules, TalkCodecTable)
+{
+    const struct {
+        int audioCodec;
+        int talkCodec;
+        int kind;
+        int block;
+    } cases[] = {{JQP2P_CODEC_ADPCM, 0x100, JQAUDIO_ADPCM, 1024},
+                 {JQP2P_CODEC_G726, 0x101, JQAUDIO_G726, 960},
+                 {JQP2P_CODEC_G711, 0x102, JQAUDIO_G711A, 320},
+                 {JQP2P_CODEC_AAC, 0x103, JQAUDIO_AAC, 1024},
+                 {0, 0, 0, 0},
+                 {JQP2P_CODEC_H264, 0, 0, 0},
+                 {0x104, 0, 0, 0}};
+    for (const auto& c : cases) {
+        const brq::TalkCodec t = brq::TalkCodecOf(c.audioCodec);
+        EXPECT_EQ(t.talkCodec, c.talkCodec) << c.audioCodec;
+        EXPECT_EQ(t.encoderKind, c.kind) << c.audioCodec;
+        EXPECT_EQ(t.blockBytes, c.block) << c.audioCodec;
+    }
+}
+
+TEST(CameraAudioRules, TalkTimeStampWrapsAt32Bits)
+{
+    const struct {
+        int64_t sec;
+        int64_t usec;
+        uint64_t stamp;
+    } cases[] = {{1700000000, 5000, 3487918085ull},   // (1 700 000 000 000 + 5) mod 2^32
+                 {1700000000, 5999, 3487918085ull},   // whole milliseconds only
+                 {0, 999, 0},
+                 {4294967, 296000, 0},                // exactly 2^32 ms
+                 {4294967, 295999, 4294967295ull}};
+    for (const auto& c : cases) {
+        const uint64_t s = brq::TalkTimeStamp(c.sec, c.usec);
+        EXPECT_EQ(s, c.stamp) << c.sec << " " << c.usec;
+        EXPECT_EQ(s >> 32, 0u);
+    }
+}
+
+TEST(CameraAudioRules, FeedStoresOnlyGrantedBlocksAndEmptiesAFullRing)
+{
+    QBRQCCircleBuf ring;
+    ASSERT_TRUE(ring.Create(brq::kSoundRingBytes));
+    std::vector<char> block(1024, 'b');
+
+    // Not granted (never answered, busy, error, other) or no ring: dropped.
+    for (int status : {-1, 1, 2, 3})
+        EXPECT_EQ(brq::FeedTalkRing(&ring, status, block.data(), 1024), brq::TalkFeed::Dropped) << status;
+    EXPECT_EQ(brq::FeedTalkRing(nullptr, 0, block.data(), 1024), brq::TalkFeed::Dropped);
+    EXPECT_EQ(brq::FeedTalkRing(&ring, 0, nullptr, 1024), brq::TalkFeed::Dropped);
+    EXPECT_EQ(brq::FeedTalkRing(&ring, 0, block.data(), 0), brq::TalkFeed::Dropped);
+    EXPECT_EQ(brq::FeedTalkRing(&ring, 0, block.data(), int64_t{std::numeric_limits<int>::max()} + 1),
+              brq::TalkFeed::Dropped);
+    EXPECT_EQ(ring.GetStock(), 0u);
+
+    EXPECT_EQ(brq::FeedTalkRing(&ring, 0, block.data(), 1024), brq::TalkFeed::Written);
+    EXPECT_EQ(ring.GetStock(), 1024u);
+
+    // 1 048 000 bytes stored: a 1024-byte block does not fit; the backlog goes, the block stays.
+    ring.Reset();
+    std::vector<char> backlog(1048000, 'o');
+    ASSERT_EQ(ring.Write(backlog.data(), 1048000), 1048000);
+    std::vector<char> fresh(1024);
+    for (size_t i = 0; i < fresh.size(); ++i) fresh[i] = static_cast<char>(i);
+    EXPECT_EQ(brq::FeedTalkRing(&ring, 0, fresh.data(), 1024), brq::TalkFeed::WrittenAfterReset);
+    ASSERT_EQ(ring.GetStock(), 1024u);
+    std::vector<char> back(1024);
+    ASSERT_EQ(ring.Read(back.data(), 1024), 1024);
+    EXPECT_EQ(back, fresh);
+
+    // Larger than the whole ring: lost, and the ring is left empty.
+    std::vector<char> huge(static_cast<size_t>(brq::kSoundRingBytes) + 1, 'h');
+    ASSERT_EQ(ring.Write(block.data(), 1024), 1024);
+    EXPECT_EQ(brq::FeedTalkRing(&ring, 0, huge.data(), static_cast<int64_t>(huge.size())), brq::TalkFeed::Lost);
+    EXPECT_EQ(ring.GetStock(), 0u);
+}

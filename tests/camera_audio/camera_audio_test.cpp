@@ -1,0 +1,600 @@
+// Live sound and talk of the camera session on the fake device link, with the sound device
+// test doubles: G.711 from the link reaches the output as ffmpeg decodes it, statuses, the null
+// output, workers that cannot start, talk frames per codec, the grant gate of the microphone
+// feed and the full talk ring.
+
+#include <gtest/gtest.h>
+
+#include <sys/time.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "brqaudiodevice.h"
+#include "brqaudiorules.h"
+#include "fakeaudiodevices.h"
+#include "fakelink.h"
+#include "jqaudio.h"
+#include "qbrqcamera.h"
+
+class QBRQCameraTestPeer {
+public:
+    static QBRQCCircleBuf* SoundRing(QBRQCamera& c) { return c.m_pLiveStreamAudioBuf; }
+    static QBRQCCircleBuf* TalkRing(QBRQCamera& c) { return c.m_pLiveStreamTalkBuf; }
+    static int SoundRunning(QBRQCamera& c) { return c.m_bAudioPlayThreadRuning.load(); }
+    static int TalkRunning(QBRQCamera& c) { return c.m_bTalkThreadRuning.load(); }
+    static bool SoundWorker(QBRQCamera& c) { return c.m_PlayAudioThreadHandle != 0; }
+    static bool TalkWorker(QBRQCamera& c) { return c.m_TalkThreadHandle != 0; }
+    static bool Recorder(QBRQCamera& c) { return c.m_pAudioRecorder != nullptr; }
+    static void SetSeries(QBRQCamera& c, int v) { c.m_nCameraType.store(v); }
+    static void SetAudioCodec(QBRQCamera& c, int v) { c.m_nAudioStreamType.store(v); }
+    static int TalkCodec(QBRQCamera& c) { return c.m_nTalkAudioCodec.load(); }
+    static int AudioStatus(QBRQCamera& c) { return c.m_nAudioStatus.load(); }
+    static int TalkStatus(QBRQCamera& c) { return c.m_nTalkStatus.load(); }
+};
+
+namespace {
+
+using Peer = QBRQCameraTestPeer;
+using audiotest::FakeInput;
+
+const char* const kDid = "TEST-000019-AUDIO";
+
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+std::vector<char> ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return std::vector<char>(b.begin(), b.end());
+}
+
+int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+std::string Output(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr)
+        return out;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// 16-bit mono sine, bytes little-endian.
+std::vector<char> Sine(int rate, int samples, double hz)
+{
+    std::vector<char> pcm(static_cast<size_t>(samples) * 2);
+    for (int i = 0; i < samples; ++i) {
+        const auto v = static_cast<int16_t>(8000.0 * std::sin(2.0 * M_PI * hz * i / rate));
+        pcm[static_cast<size_t>(i) * 2] = static_cast<char>(v & 0xFF);
+        pcm[static_cast<size_t>(i) * 2 + 1] = static_cast<char>((v >> 8) & 0xFF);
+    }
+    return pcm;
+}
+
+uint64_t NowStamp()
+{
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return brq::TalkTimeStamp(now.tv_sec, now.tv_usec);
+}
+
+int FailingStarter(void* (*)(void*), void*, pthread_t*) { return -1; }
+
+class CameraAudio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakelink::Reset();
+        if (!fakelink::IsInitialized()) {
+            JQP2P_INIT_ENTRY entry{};
+            std::strcpy(entry.szDidPrefix, "TEST");
+            JQP2P_Initialize(&entry, 1);
+        }
+        audiotest::Install();
+        audiotest::Output().Clear();
+        FakeInput::CanStart() = true;
+        BRQSetAudioWorkerStarter(nullptr);
+        ClearStatuses();
+        cam = std::make_unique<QBRQCamera>(kDid, "admin", "secret");
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_audioStatusChanged, cam.get(),
+            [this](int s) {
+                std::lock_guard<std::mutex> hold(lock);
+                sound.push_back(s);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_talkStatusChanged, cam.get(),
+            [this](int s) {
+                std::lock_guard<std::mutex> hold(lock);
+                talk.push_back(s);
+            },
+            Qt::DirectConnection);
+    }
+    void TearDown() override
+    {
+        cam.reset();
+        BRQSetAudioWorkerStarter(nullptr);
+        fakelink::Reset();
+    }
+
+    // Connected through the fake link with the sound codec and series given.
+    void Connect(int audioCodec, int series)
+    {
+        JQP2P_AV_PARAMETER av{};
+        av.nVideoCodec = JQP2P_CODEC_H264;
+        av.nAudioCodec = static_cast<uint32_t>(audioCodec);
+        fakelink::SetAVParameter(av, 0);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+        cam->ConnectToDevice();
+        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
+        Peer::SetAudioCodec(*cam, audioCodec);
+        Peer::SetSeries(*cam, series);
+    }
+    // What the live video pane does first: the link takes sound and talk only with live video.
+    void LiveVideoOn()
+    {
+        char did[64];
+        std::strcpy(did, kDid);
+        ASSERT_EQ(JQP2P_SendMsg(did, JQP2P_MSG_START_VIDEO, nullptr, 0), 0);
+    }
+    void Answer(uint8_t result)
+    {
+        const char byte = static_cast<char>(result);
+        ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &byte, 1));
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
+        QCoreApplication::processEvents();
+    }
+    // Granted talk: the request, the answer, the queued start of capture and worker.
+    void Grant()
+    {
+        ASSERT_EQ(cam->StartTalk(), 0);
+        Answer(0);
+        ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 1; }, 5000));
+        ASSERT_EQ(TalkStatuses(), std::vector<int>{2});
+        ASSERT_EQ(FakeInput::Instances().size(), 1u);
+    }
+    void Feed(const std::vector<char>& pcm, size_t chunk)
+    {
+        ASSERT_EQ(FakeInput::Instances().size(), 1u);
+        for (size_t at = 0; at < pcm.size(); at += chunk)
+            FakeInput::Instances().back()->Feed(
+                QByteArray(pcm.data() + at, static_cast<int>(std::min(chunk, pcm.size() - at))));
+    }
+    void DeliverSound(uint32_t codec, const std::vector<char>& payload, size_t frameBytes)
+    {
+        for (size_t at = 0; at < payload.size(); at += frameBytes) {
+            BRQ_STREAM_HEAD head{};
+            head.nCodec = codec;
+            head.nLen = static_cast<uint32_t>(std::min(frameBytes, payload.size() - at));
+            ASSERT_TRUE(fakelink::DeliverFrame(kDid, head, payload.data() + at, head.nLen));
+        }
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000));
+    }
+    std::vector<int> Sound()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return sound;
+    }
+    std::vector<int> TalkStatuses()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return talk;
+    }
+    void ClearStatuses()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        sound.clear();
+        talk.clear();
+    }
+    std::vector<fakelink::Call> TalkData() { return fakelink::Calls(fakelink::Call::SendTalkData); }
+
+    std::unique_ptr<QBRQCamera> cam;
+    std::mutex lock;
+    std::vector<int> sound;
+    std::vector<int> talk;
+};
+
+// ---- live sound ----
+
+TEST_F(CameraAudio, StartRefusedWhenNotConnectedOrWithoutLiveVideo)
+{
+    EXPECT_EQ(cam->StartAudio(), -6);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_AUDIO), 0u);
+    EXPECT_TRUE(Sound().empty());
+
+    Connect(JQP2P_CODEC_G711, 0x21);
+    EXPECT_EQ(cam->StartAudio(), -206);
+    EXPECT_TRUE(Sound().empty());
+    EXPECT_EQ(Peer::SoundRing(*cam), nullptr);
+    EXPECT_FALSE(Peer::SoundWorker(*cam));
+    EXPECT_EQ(cam->GetAudioStatus(), 5);
+}
+
+TEST_F(CameraAudio, G711FromTheLinkReachesTheOutputAsFfmpegDecodesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string alaw = dir.filePath("tone.alaw").toStdString();
+    const std::string pcm = dir.filePath("tone.pcm").toStdString();
+    const std::string ff = std::string(JQ_FFMPEG) + " -hide_banner -loglevel error -nostdin -y ";
+    // 1.28 s at 8000 Hz: 10240 A-law bytes, 20480 PCM bytes, 16 blocks of 1280.
+    ASSERT_EQ(Shell(ff + "-f lavfi -i 'sine=frequency=440:sample_rate=8000:duration=1.28' -ac 1 -f alaw '" + alaw +
+                    "'"),
+              0);
+    ASSERT_EQ(Shell(ff + "-f alaw -ar 8000 -ac 1 -i '" + alaw + "' -f s16le '" + pcm + "'"), 0);
+    const std::vector<char> coded = ReadAll(QString::fromStdString(alaw));
+    const std::vector<char> expected = ReadAll(QString::fromStdString(pcm));
+    ASSERT_EQ(coded.size(), 10240u);
+    ASSERT_EQ(expected.size(), 20480u);
+
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    EXPECT_EQ(cam->StartAudio(), 1);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_AUDIO), 2u);
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    EXPECT_EQ(Sound(), (std::vector<int>{2, 2}));
+    EXPECT_EQ(cam->GetAudioStatus(), 2);
+
+    DeliverSound(JQP2P_CODEC_G711, coded, 320);
+    auto& out = audiotest::Output();
+    ASSERT_TRUE(out.WaitFor([&] { return out.bytes.size() >= expected.size(); }, 5000));
+    {
+        std::lock_guard<std::mutex> hold(out.lock);
+        EXPECT_EQ(out.openedRates, std::vector<int>{8000});
+        EXPECT_TRUE(out.bytes == expected) << "PCM differs from ffmpeg's decode";
+        EXPECT_EQ(out.writeSizes, std::vector<int64_t>(16, 1280));
+    }
+
+    EXPECT_EQ(cam->StopAudio(), 1);
+    EXPECT_EQ(Sound(), (std::vector<int>{2, 2, 3, 5, 5}));
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_AUDIO), 2u);
+    EXPECT_EQ(Peer::SoundRing(*cam), nullptr);
+    EXPECT_FALSE(Peer::SoundWorker(*cam));
+    EXPECT_EQ(cam->GetAudioStatus(), 5);
+    std::lock_guard<std::mutex> hold(out.lock);
+    EXPECT_EQ(out.closes, 1);
+}
+
+TEST_F(CameraAudio, OutputRateFollowsTheSeries)
+{
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    const struct {
+        int series;
+        int rate;
+    } cases[] = {{0x31, 16000}, {0x30, 16000}, {0x21, 8000}, {0xFF, 8000}};
+    for (const auto& c : cases) {
+        audiotest::Output().Clear();
+        Peer::SetSeries(*cam, c.series);
+        ASSERT_EQ(cam->StartAudio(), 1);
+        auto& out = audiotest::Output();
+        ASSERT_TRUE(out.WaitFor([&] { return !out.openedRates.empty(); }, 5000));
+        EXPECT_EQ(cam->StopAudio(), 1);
+        std::lock_guard<std::mutex> hold(out.lock);
+        EXPECT_EQ(out.openedRates, std::vector<int>{c.rate}) << c.series;
+    }
+}
+
+TEST_F(CameraAudio, SecondStartKeepsTheOneWorkerAndStopWhileStoppedLeavesStopping)
+{
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    EXPECT_EQ(cam->StopAudio(), 0);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_AUDIO), 2u);
+    EXPECT_EQ(Sound(), std::vector<int>{3});
+    EXPECT_EQ(Peer::AudioStatus(*cam), 3);
+
+    ClearStatuses();
+    ASSERT_EQ(cam->StartAudio(), 1);
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    EXPECT_EQ(cam->StartAudio(), 0);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_AUDIO), 4u);
+    EXPECT_EQ(Sound(), (std::vector<int>{2, 2}));
+    EXPECT_EQ(Peer::SoundRunning(*cam), 1);
+    {
+        auto& out = audiotest::Output();
+        std::lock_guard<std::mutex> hold(out.lock);
+        EXPECT_EQ(out.openedRates.size(), 1u);
+    }
+    EXPECT_EQ(cam->StopAudio(), 1);
+}
+
+TEST_F(CameraAudio, NullOutputIsDrainedAndNeverWritten)
+{
+    audiotest::Output().nullDevice = true;
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    ASSERT_EQ(cam->StartAudio(), 1);
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    EXPECT_EQ(Sound(), (std::vector<int>{2, 2}));
+    DeliverSound(JQP2P_CODEC_G711, std::vector<char>(6400, 0x55), 320);
+    // 12 800 PCM bytes: ten whole blocks are taken and thrown away.
+    EXPECT_TRUE(WaitFor([&] { return Peer::SoundRing(*cam)->GetStock() == 0; }, 5000));
+    EXPECT_EQ(cam->StopAudio(), 1);
+    EXPECT_EQ(Sound(), (std::vector<int>{2, 2, 3, 5, 5}));
+    auto& out = audiotest::Output();
+    std::lock_guard<std::mutex> hold(out.lock);
+    EXPECT_EQ(out.openedRates.size(), 1u);
+    EXPECT_EQ(out.writesWhileClosed, 0);
+    EXPECT_TRUE(out.writeSizes.empty());
+}
+
+TEST_F(CameraAudio, WorkersThatCannotStartLeaveNothingBehind)
+{
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    BRQSetAudioWorkerStarter(&FailingStarter);
+
+    EXPECT_EQ(cam->StartAudio(), 0);
+    EXPECT_EQ(Sound(), std::vector<int>{5});
+    EXPECT_EQ(cam->GetAudioStatus(), 5);
+    EXPECT_EQ(Peer::SoundRing(*cam), nullptr);
+    EXPECT_FALSE(Peer::SoundWorker(*cam));
+
+    ASSERT_EQ(cam->StartTalk(), 0);
+    Answer(0);
+    ASSERT_TRUE(WaitFor([&] { return !TalkStatuses().empty(); }, 5000));
+    EXPECT_EQ(TalkStatuses(), std::vector<int>{5});
+    EXPECT_EQ(Peer::TalkRunning(*cam), 0);
+    EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
+    EXPECT_FALSE(Peer::TalkWorker(*cam));
+    EXPECT_FALSE(Peer::Recorder(*cam));
+    EXPECT_TRUE(FakeInput::Instances().empty());
+
+    // A later start with a working thread start runs normally.
+    BRQSetAudioWorkerStarter(nullptr);
+    ClearStatuses();
+    EXPECT_EQ(cam->StartAudio(), 1);
+    EXPECT_EQ(cam->StopAudio(), 1);
+}
+
+// ---- talk ----
+
+TEST_F(CameraAudio, TalkRequestNeedsConnectionAndLiveVideo)
+{
+    EXPECT_EQ(cam->StartTalk(), -6);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_TALK), 0u);
+    Connect(JQP2P_CODEC_G711, 0x21);
+    EXPECT_EQ(cam->StartTalk(), -206);
+    LiveVideoOn();
+    EXPECT_EQ(cam->StartTalk(), 0);
+    EXPECT_TRUE(TalkStatuses().empty());
+
+    // Busy: nothing starts and no talk status is announced.
+    Answer(1);
+    EXPECT_EQ(cam->GetTalkRequestStatus(), 1);
+    EXPECT_FALSE(Peer::Recorder(*cam));
+    EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
+    EXPECT_TRUE(TalkStatuses().empty());
+    EXPECT_EQ(Peer::TalkStatus(*cam), 5);
+
+    // Stop while not talking.
+    EXPECT_EQ(cam->StopTalk(), 0);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK), 1u);
+    EXPECT_EQ(TalkStatuses(), std::vector<int>{3});
+    EXPECT_EQ(Peer::TalkStatus(*cam), 3);
+}
+
+TEST_F(CameraAudio, TalkFramesPerCodecWithTheirTimeStamps)
+{
+    const struct {
+        int codec;
+        int kind;
+        int series;
+        int rate;
+        int block;
+        unsigned frame;
+    } cases[] = {{JQP2P_CODEC_ADPCM, JQAUDIO_ADPCM, 0x21, 8000, 1024, 256},
+                 {JQP2P_CODEC_G726, JQAUDIO_G726, 0xFF, 8000, 960, 120},
+                 {JQP2P_CODEC_G711, JQAUDIO_G711A, 0x20, 8000, 320, 160}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "codec 0x" << std::hex << c.codec);
+        TearDown();
+        SetUp();
+        Connect(c.codec, c.series);
+        LiveVideoOn();
+        Grant();
+        EXPECT_EQ(FakeInput::Instances().back()->rate, c.rate);
+        EXPECT_EQ(cam->GetTalkStatus(), 2);
+
+        const std::vector<char> pcm = Sine(c.rate, c.block * 2, 300.0);  // four blocks
+        const uint64_t before = NowStamp();
+        Feed(pcm, 700);  // the ring recuts capture blocks into codec blocks
+        ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 4; }, 5000));
+        const uint64_t after = NowStamp();
+        EXPECT_EQ(Peer::TalkCodec(*cam), c.codec);
+        EXPECT_EQ(cam->StopTalk(), 1);
+
+        // The same blocks through a fresh encoder of the kind.
+        AudioManagerTool* reference = nullptr;
+        ASSERT_EQ(JQAudio_Create(c.kind, &reference), 1);
+        const std::vector<fakelink::Call> sent = TalkData();
+        ASSERT_EQ(sent.size(), 4u);
+        for (size_t i = 0; i < sent.size(); ++i) {
+            std::vector<char> want(1024);
+            unsigned wantLen = 1024;
+            std::vector<char> block(pcm.begin() + static_cast<long>(i) * c.block,
+                                    pcm.begin() + static_cast<long>(i + 1) * c.block);
+            ASSERT_EQ(JQAudio_Encode(reference, block.data(), c.block, want.data(), &wantLen), 1);
+            want.resize(wantLen);
+            EXPECT_EQ(sent[i].did, kDid);
+            EXPECT_EQ(sent[i].bytes.size(), c.frame);
+            EXPECT_TRUE(sent[i].bytes == want) << "frame " << i;
+            EXPECT_EQ(sent[i].timestamp >> 32, 0u);
+            if (after >= before) {  // no wrap of the 32-bit clock in between
+                EXPECT_GE(sent[i].timestamp, before);
+                EXPECT_LE(sent[i].timestamp, after);
+            }
+        }
+        JQAudio_Destroy(&reference);
+        EXPECT_EQ(TalkStatuses(), (std::vector<int>{2, 3, 5}));
+        EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
+        EXPECT_FALSE(Peer::TalkWorker(*cam));
+        EXPECT_FALSE(Peer::Recorder(*cam));
+        EXPECT_TRUE(FakeInput::Instances().empty());
+        // 0x117 leaves before the local stop.
+        const std::vector<fakelink::Call> all = fakelink::Calls();
+        EXPECT_TRUE(all.back().kind == fakelink::Call::SendMsg && all.back().msg == JQP2P_MSG_STOP_TALK);
+    }
+}
+
+TEST_F(CameraAudio, AacTalkFramesAreReadAsAac)
+{
+    Connect(JQP2P_CODEC_AAC, 0x31);
+    LiveVideoOn();
+    Grant();
+    EXPECT_EQ(FakeInput::Instances().back()->rate, 16000);
+    const std::vector<char> pcm = Sine(16000, 512 * 24, 440.0);  // 24 blocks of 1024 bytes
+    Feed(pcm, 1024);
+    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 6; }, 5000));
+    EXPECT_EQ(cam->StopTalk(), 1);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("talk.aac");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const std::vector<fakelink::Call> sent = TalkData();
+    EXPECT_LE(sent.size(), 12u);  // about one frame per two blocks
+    for (const fakelink::Call& call : sent) {
+        ASSERT_GE(call.bytes.size(), 7u);
+        EXPECT_LE(call.bytes.size(), 1031u);
+        EXPECT_EQ(static_cast<uint8_t>(call.bytes[0]), 0xFF);
+        EXPECT_EQ(static_cast<uint8_t>(call.bytes[1]) & 0xF0, 0xF0);
+        // The ADTS frame length covers the whole talk frame.
+        const unsigned len = ((static_cast<uint8_t>(call.bytes[3]) & 3u) << 11) |
+                             (static_cast<unsigned>(static_cast<uint8_t>(call.bytes[4])) << 3) |
+                             (static_cast<uint8_t>(call.bytes[5]) >> 5);
+        EXPECT_EQ(len, call.bytes.size());
+        f.write(call.bytes.data(), static_cast<qint64>(call.bytes.size()));
+    }
+    f.close();
+    const std::string probe = Output(std::string(JQ_FFPROBE) +
+                                     " -v error -select_streams a:0 -show_entries stream=codec_name,sample_rate"
+                                     " -of default=nw=1 '" +
+                                     path.toStdString() + "'");
+    EXPECT_NE(probe.find("codec_name=aac"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("sample_rate=16000"), std::string::npos) << probe;
+}
+
+TEST_F(CameraAudio, FeedDropsBlocksWhileTalkIsNotGranted)
+{
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    Grant();
+    // A later busy answer: the request status is 1 while capture and worker still run.
+    Answer(1);
+    ASSERT_EQ(cam->GetTalkRequestStatus(), 1);
+    Feed(std::vector<char>(3200, 0x11), 320);
+    EXPECT_EQ(Peer::TalkRing(*cam)->GetStock(), 0u);
+
+    // Granted again: talk keeps running (2 announced again) and blocks flow.
+    Answer(0);
+    ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 2; }, 5000));
+    EXPECT_EQ(TalkStatuses(), (std::vector<int>{2, 2}));
+    Feed(std::vector<char>(640, 0x11), 320);
+    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 2; }, 5000));
+    EXPECT_EQ(cam->StopTalk(), 1);
+    EXPECT_EQ(TalkData().size(), 2u);
+}
+
+TEST_F(CameraAudio, FullTalkRingIsEmptiedForTheNewestBlock)
+{
+    // Codec still unknown: the worker runs, takes nothing and sends nothing.
+    Connect(0, 0x21);
+    LiveVideoOn();
+    Grant();
+    QBRQCCircleBuf* ring = Peer::TalkRing(*cam);
+    ASSERT_NE(ring, nullptr);
+    std::vector<char> backlog(1048000, 'o');
+    ASSERT_EQ(ring->Write(backlog.data(), 1048000), 1048000);
+    std::vector<char> block(1024);
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 7);
+    Feed(block, 1024);
+    ASSERT_EQ(ring->GetStock(), 1024u);
+    std::vector<char> back(1024);
+    ASSERT_EQ(ring->ReadByPeer(back.data(), 1024), 1024);
+    EXPECT_EQ(back, block);
+    EXPECT_EQ(cam->StopTalk(), 1);
+    EXPECT_TRUE(TalkData().empty());
+}
+
+TEST_F(CameraAudio, MicrophoneThatCannotStartLeavesTalkOff)
+{
+    FakeInput::CanStart() = false;
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    ASSERT_EQ(cam->StartTalk(), 0);
+    Answer(0);
+    ASSERT_TRUE(WaitFor([&] { return cam->GetTalkRequestStatus() == 0; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cam->StartTalkThread(), 0);  // what the queued start got as well
+    EXPECT_TRUE(TalkStatuses().empty());
+    EXPECT_EQ(Peer::TalkRunning(*cam), 0);
+    EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
+    EXPECT_FALSE(Peer::Recorder(*cam));
+    EXPECT_TRUE(FakeInput::Instances().empty());
+}
+
+TEST_F(CameraAudio, TeardownWhileSoundAndTalkRun)
+{
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    ASSERT_EQ(cam->StartAudio(), 1);
+    Grant();
+    for (int i = 0; i < 20; ++i) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_G711;
+        head.nLen = 320;
+        std::vector<char> payload(320, static_cast<char>(i));
+        fakelink::DeliverFrame(kDid, head, payload.data(), 320);
+        Feed(std::vector<char>(320, static_cast<char>(i)), 320);
+    }
+    cam.reset();  // link closed first, then sound and talk stopped and joined
+    EXPECT_TRUE(FakeInput::Instances().empty());
+    auto& out = audiotest::Output();
+    std::lock_guard<std::mutex> hold(out.lock);
+    EXPECT_EQ(out.closes, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
