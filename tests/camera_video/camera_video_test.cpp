@@ -34,6 +34,13 @@ public:
     static QString RecordPath(QBRQCamera& c) { return c.m_strVideoRecordFilePath; }
 };
 
+// Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
+// event and arguments to the receiver's thread through a mutex inside libQt5Core.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
+}
+
 namespace {
 
 using jqtest::Bytes;
@@ -172,9 +179,15 @@ protected:
     void FeedRealTime(const std::vector<Frame>& frames, int count, uint32_t firstTime = 0)
     {
         const auto t0 = SteadyClock::now();
+        const int before = taken.load();
         for (int i = 0; i < count; ++i) {
             std::this_thread::sleep_until(t0 + std::chrono::milliseconds(40 * i));
-            DeliverH264(frames[static_cast<std::size_t>(i) % frames.size()], firstTime + 40u * static_cast<uint32_t>(i));
+            const Frame& f = frames[static_cast<std::size_t>(i) % frames.size()];
+            // The link empties the ring at a key frame: on a slow machine let the worker catch up.
+            if (f.key) {
+                ASSERT_TRUE(WaitFor([&] { return taken.load() == before + i; }, 3000));
+            }
+            DeliverH264(f, firstTime + 40u * static_cast<uint32_t>(i));
         }
     }
 
