@@ -488,6 +488,9 @@ int QBRQCamera::DealWithTheStopPlayRemoteRecordFileResp(const MSG_STOP_PLAY_REC_
 
 int QBRQCamera::ListenTheCameraStatusChange(int nStatus)
 {
+    // A disconnect asked for by the user is not undone by a status that was on its way.
+    if (m_answerGate.IsClosing())
+        return 0;
     switch (brq::ReactionToStatus(nStatus)) {
     case brq::StatusReaction::Reconnect:
         ConnectToDevice();
