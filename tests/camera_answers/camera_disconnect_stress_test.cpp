@@ -85,6 +85,10 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers)
             ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_USER_INFO_RESP, &user, sizeof user));
             ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, list.data(),
                                                 static_cast<unsigned>(list.size())));
+            // Lost-connection statuses on the way: none may reconnect once the disconnect began.
+            if (i % 5 == 0) {
+                ASSERT_TRUE(fakelink::DeliverStatus(kTestDid, JQP2P_STATUS_DISCONNECTED));
+            }
         }
         // Let a varying share of them through before the disconnect comes.
         QElapsedTimer t;
