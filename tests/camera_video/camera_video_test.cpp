@@ -417,6 +417,38 @@ TEST_F(CameraVideo, PaddedRowsKeepTheirPixels)
     EXPECT_LT(diff / (322.0 * 240 * 3), 4.0);
 }
 
+TEST_F(CameraVideo, RotationThatCannotMakeTheFolderEndsTheRecording)
+{
+    Connect(JQP2P_CODEC_H264);
+    QTemporaryDir blocked;
+    {
+        QFile f(QDir(blocked.path()).filePath(kTestDid));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(cam->StartRecord(blocked.path(), 1000), -4);
+    EXPECT_TRUE(recordStatuses.empty());
+
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    ASSERT_EQ(cam->StartRecord(dir.path(), 1000), 0);
+    // The camera's folder goes away and a file takes its name: the next file cannot be opened.
+    const QString folder = dir.filePath(kTestDid);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    {
+        QFile f(folder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FeedRealTime(frames, 55);  // key frames at 0, 1 s and 2 s
+    ASSERT_TRUE(WaitFor([&] { return cam->GetVideoRecordStatus() == 5; }, 3000));
+    EXPECT_EQ(recordStatuses, std::vector<int>({2, 5}));
+    EXPECT_EQ(cam->StopRecord(), -1);
+    // The next recording starts afresh.
+    ASSERT_TRUE(QFile::remove(folder));
+    EXPECT_EQ(cam->StartRecord(dir.path(), 600000), 0);
+    EXPECT_EQ(cam->StopRecord(), 1);
+    EXPECT_EQ(cam->StopVideo(), 1);
+}
+
 TEST_F(CameraVideo, SnapshotResults)
 {
     EXPECT_EQ(cam->SnapOnePicture(""), -1);
