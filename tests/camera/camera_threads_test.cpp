@@ -124,8 +124,24 @@ TEST_F(CameraThreads, TeardownWithEveryRingWhileMediaFlows) {
         auto cam = std::make_unique<QBRQCamera>(kDid, "admin", "pw");
         ASSERT_EQ(cam->ConnectToDevice(), 0);
         Peer::ConnectStatus(*cam) = JQP2P_STATUS_CONNECTED;
-        // live video through its own start when it is there; every other ring made here
+        // every stream through its own start where it has one; the rings still missing are made here
+        JQP2P_AV_PARAMETER av{};
+        av.nVideoCodec = JQP2P_CODEC_H264;
+        av.nAudioCodec = JQP2P_CODEC_G711;
+        fakelink::SetAVParameter(av);
         cam->StartVideo();
+        cam->StartAudio();
+        cam->StartTalk();
+        MSG_START_TALK_RESP granted{};
+        ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &granted, sizeof granted));
+        const auto talkDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (cam->GetTalkRequestStatus() != 0 && std::chrono::steady_clock::now() < talkDeadline) Pump();
+        EXPECT_EQ(cam->GetTalkRequestStatus(), 0);
+        Pump();  // the granted talk starts its capture on this thread (none on a machine without microphone)
+        QTemporaryDir records;
+        cam->StartRecord(records.path(), 60000);
+        cam->StartPlayTheRemoteRecordVideoThread();
+        cam->StartPlayTheRemoteRecordAudioThread();
         if (Peer::LiveVideoRing(*cam) == nullptr) Peer::LiveVideoRing(*cam) = MakeRing(1 << 20);
         if (Peer::LiveSoundRing(*cam) == nullptr) Peer::LiveSoundRing(*cam) = MakeRing(1 << 20);
         if (Peer::TalkRing(*cam) == nullptr) Peer::TalkRing(*cam) = MakeRing(1 << 20);
