@@ -25,6 +25,7 @@
 
 #include "fakelink.h"
 #include "h264split.h"
+#include "jqvideo.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 
@@ -183,6 +184,24 @@ int main(int argc, char** argv)
     unlink(all.c_str());
     unlink(once.c_str());
 
+    // The same frames through the decoder alone on this thread: what the worker adds around it.
+    double decodeAlone = 0;
+    {
+        VideoManagerTool* dec = nullptr;
+        JQVideo_Create(JQVIDEO_KIND_H264, &dec);
+        std::vector<char> out(1920 * 1088 * 3 / 2);
+        const double d0 = CpuOf(CLOCK_THREAD_CPUTIME_ID);
+        for (int i = 0; i < fed; ++i) {
+            const Bytes& au = aus[size_t(i) % aus.size()];
+            unsigned size = unsigned(out.size());
+            int w = 0, h = 0;
+            JQVideo_Decode2YUV(dec, const_cast<char*>(reinterpret_cast<const char*>(au.data())), int(au.size()),
+                               out.data(), &size, &w, &h);
+        }
+        decodeAlone = (CpuOf(CLOCK_THREAD_CPUTIME_ID) - d0) / fed;
+        JQVideo_Destroy(&dec);
+    }
+
     std::printf("1080p H.264, %d frames fed at %d fps over %.2f s\n", fed, kFps, feedSeconds);
     std::printf("  taken %d/%d, decoded %d/%d, recorded %d/%d (ffprobe -count_frames)\n", taken.load(), fed,
                 decoded.load(), fed, recorded, fed);
@@ -190,6 +209,7 @@ int main(int argc, char** argv)
     std::printf("  CPU per frame: worker %.2f ms, whole process %.2f ms, ffmpeg -threads 1 decode %.2f ms"
                 "  (worker / ffmpeg %.2f)\n",
                 (w1 - w0) * 1000 / fed, (p1 - p0) * 1000 / fed, best * 1000, (w1 - w0) / fed / best);
+    std::printf("  the same frames through JQVideo_Decode2YUV alone: %.2f ms per frame\n", decodeAlone * 1000);
     fakelink::Reset();
     return 0;
 }
