@@ -359,7 +359,8 @@ int QBRQCamera::ConnectToDevice() {
     if (did.isEmpty() || user.isEmpty()) return -1;
     // The password stays out of every log.
     qDebug() << "QBRQCamera::ConnectToDevice() the connect begining, DID =" << did << "username= " << user;
-    m_answerGate.SetClosing(false);
+    // The answer gate is left alone: a reconnect from the link's thread may run while the GUI
+    // thread is inside DisconnectToDevice, which reopens the gate itself when it ends.
     const int ret =
         JQP2P_Connect(did.toUtf8().constData(), user.toUtf8().constData(), password.toUtf8().constData());
     switch (ret) {

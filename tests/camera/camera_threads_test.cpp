@@ -15,6 +15,7 @@
 
 #include "brqcomfun.h"
 #include "camerapeer.h"
+#include "fakeaudiodevices.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
 #include "qbrqsqlite3dbmanager.h"
@@ -135,9 +136,12 @@ TEST_F(CameraThreads, TeardownWithEveryRingWhileMediaFlows) {
         MSG_START_TALK_RESP granted{};
         ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &granted, sizeof granted));
         const auto talkDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (cam->GetTalkRequestStatus() != 0 && std::chrono::steady_clock::now() < talkDeadline) Pump();
+        // the granted talk starts its capture and its worker on this thread
+        while (Peer::TalkRing(*cam) == nullptr && std::chrono::steady_clock::now() < talkDeadline) Pump();
         EXPECT_EQ(cam->GetTalkRequestStatus(), 0);
-        Pump();  // the granted talk starts its capture on this thread (none on a machine without microphone)
+        EXPECT_NE(Peer::TalkRing(*cam), nullptr);
+        if (!audiotest::FakeInput::Instances().empty())
+            audiotest::FakeInput::Instances().back()->Feed(QByteArray(3200, '\x11'));
         QTemporaryDir records;
         cam->StartRecord(records.path(), 60000);
         cam->StartPlayTheRemoteRecordVideoThread();
@@ -187,6 +191,7 @@ int main(int argc, char** argv) {
     QDir(root.path()).mkpath("Res/AppDeviceIcon");
     BRQComFun::SetMyAppResPathOverride(root.path() + "/Res");
     QBRQSqlite3DBManager::SetDataFolderOverride(root.path() + "/Res/Data");
+    audiotest::Install();  // sound output and microphone doubles: workers run on machines without sound
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
