@@ -43,6 +43,7 @@ public:
     static int TalkCodec(QBRQCamera& c) { return c.m_nTalkAudioCodec.load(); }
     static int AudioStatus(QBRQCamera& c) { return c.m_nAudioStatus.load(); }
     static int TalkStatus(QBRQCamera& c) { return c.m_nTalkStatus.load(); }
+    static void SetConnectStatus(QBRQCamera& c, int v) { c.m_nCameraConnectStatus.store(v); }
 };
 
 namespace {
@@ -381,7 +382,38 @@ TEST_F(CameraAudio, WorkersThatCannotStartLeaveNothingBehind)
     EXPECT_EQ(cam->StopAudio(), 1);
 }
 
+TEST_F(CameraAudio, RefusedRepeatStartEndsTheRunningSound)
+{
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    ASSERT_EQ(cam->StartAudio(), 1);
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    // The link refuses sound now: the worker and its ring go, so a later start is not blocked.
+    fakelink::SetResult(JQP2P_MSG_START_AUDIO, -203);
+    EXPECT_EQ(cam->StartPlayAudioThread(), -203);
+    EXPECT_EQ(Sound(), (std::vector<int>{2, 2, 5, 5}));
+    EXPECT_EQ(Peer::SoundRunning(*cam), 0);
+    EXPECT_EQ(Peer::SoundRing(*cam), nullptr);
+    EXPECT_FALSE(Peer::SoundWorker(*cam));
+    fakelink::ClearResult(JQP2P_MSG_START_AUDIO);
+    EXPECT_EQ(cam->StartAudio(), 1);
+    EXPECT_EQ(cam->StopAudio(), 1);
+}
+
 // ---- talk ----
+
+TEST_F(CameraAudio, TalkBlocksAreDroppedWhileTheConnectionIsLost)
+{
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    Grant();
+    Peer::SetConnectStatus(*cam, JQP2P_STATUS_CONNECT_TIMEOUT);
+    Feed(std::vector<char>(3200, 0x22), 320);
+    // The worker still takes the blocks, so the ring does not fill up, but sends none.
+    EXPECT_TRUE(WaitFor([&] { return Peer::TalkRing(*cam)->GetStock() == 0; }, 5000));
+    EXPECT_EQ(cam->StopTalk(), 1);  // joins the worker
+    EXPECT_TRUE(TalkData().empty());
+}
 
 TEST_F(CameraAudio, TalkRequestNeedsConnectionAndLiveVideo)
 {
