@@ -1,101 +1,229 @@
-// Pan-tilt, SD-card recordings, settings requests and status getters of the camera session.
-// Stub bodies: owner "ptz" fills them in.
+// Pan-tilt and presets of the camera session, its self-connections, its status getters and
+// the slots that no stream owns.
+//
+// Everything here runs on the GUI thread, where the camera object lives: the one-shot stops of
+// X-series steps and the repeat timer of a held move need its event loop. No lock is taken;
+// the device link queues each command.
 
+#include <QByteArray>
+#include <QDebug>
+#include <QTimer>
+
+#include <cstring>
+
+#include "brqanswerrules.h"
 #include "qbrqcamera.h"
 
-int QBRQCamera::StopAllPTZGo() { return 0; }
-int QBRQCamera::GoUp() { return 0; }
-int QBRQCamera::GoDown() { return 0; }
-int QBRQCamera::GoLeft() { return 0; }
-int QBRQCamera::GoRight() { return 0; }
-int QBRQCamera::RunThePTZ(int) { return 0; }
-int QBRQCamera::StartKeepPTZRunningForM(int) { return 0; }
-int QBRQCamera::StartKeepPTZRunningForX(int) { return 0; }
-int QBRQCamera::RunThePTZForLong(int) { return 0; }
-void QBRQCamera::StopThePTZForLong() {}
-int QBRQCamera::StartGoLeftRight() { return 0; }
-int QBRQCamera::StartGoUpDown() { return 0; }
-int QBRQCamera::StopGoLeftRight() { return 0; }
-int QBRQCamera::StopGoUpDown() { return 0; }
-int QBRQCamera::SetCameraPresetBit(int) { return 0; }
-int QBRQCamera::RunCameraPresetBit(int) { return 0; }
-int QBRQCamera::SetPresetBit(int) { return 0; }
-int QBRQCamera::GoToThePresetBit(int) { return 0; }
-int QBRQCamera::GetAllRemoteRecordDayByMonth(int, int, int) { return 0; }
-int QBRQCamera::GetAllRemoteRecordDayByMonth2(int, int) { return 0; }
-int QBRQCamera::GetAllRemoteRecordFilesInOneDay(int, int, int, int, int, int) { return 0; }
-int QBRQCamera::GetAllRemoteRecordFilesInOneDay2(int, int, int, int) { return 0; }
-int QBRQCamera::GetAllAlarmRemoteRecordFiles(int, int, int) { return 0; }
-int QBRQCamera::GetAllScheduleRemoteRecordFiles(int, int, int) { return 0; }
-int QBRQCamera::GetAllTypesRemoteRecordFiles(int, int, int) { return 0; }
-int QBRQCamera::StartPlayRemoteRecordFile(const QString&, int) { return 0; }
-int QBRQCamera::StopPlayRemoteRecordFile(const QString&) { return 0; }
-int QBRQCamera::StartPlayTheRemoteRecordVideoThread() { return 0; }
-int QBRQCamera::StopPlayTheRemoteRecordVideoThread() { return 0; }
-int QBRQCamera::StartRemoteRecordVideoThread() { return 0; }
-int QBRQCamera::StopRemoteRecordVideoThread() { return 0; }
-int QBRQCamera::StartPlayTheRemoteRecordAudioThread() { return 0; }
-int QBRQCamera::StopPlayTheRemoteRecordAuidoThread() { return 0; }
-int QBRQCamera::StartRemoteRecordAudioThread() { return 0; }
-int QBRQCamera::StopRemoteRecordAuidoThread() { return 0; }
-int QBRQCamera::StartPlayTheRemoteRecordThread() { return 0; }
-int QBRQCamera::StopPlayTheRemoteRecordThread() { return 0; }
-void* QBRQCamera::RemoteRecordVideoThread(void*) { return nullptr; }
-void* QBRQCamera::RemoteRecordAudioThread(void*) { return nullptr; }
-void QBRQCamera::RemotePlaybackPlayVideoProcess() {}
-void QBRQCamera::RemotePlaybackPlayAudioProcess() {}
-int QBRQCamera::CreateTheRemotePlaybackVideoBuf() { return 0; }
-int QBRQCamera::DestroyTheRemotePlaybackVideoBuf() { return 0; }
-int QBRQCamera::CreateTheRemotePlaybackAuidoCodec() { return 0; }
-int QBRQCamera::DestroyTheRemotePlaybackAudioCodec() { return 0; }
-char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int&, BRQ_STREAM_HEAD&) { return nullptr; }
-int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*&) { return 0; }
-int QBRQCamera::CreateTheRemotePlaybackAudioBuf() { return 0; }
-int QBRQCamera::DestroyTheRemotePlaybackAudioBuf() { return 0; }
-int QBRQCamera::AddOneRemotePlaybackAudioFrame(char*, int) { return 0; }
-int QBRQCamera::GetAndRemoveOneRemotePlaybackAudioFrame(char*, int) { return 0; }
-int QBRQCamera::ResetRemotePlaybackAudioBuf() { return 0; }
-int QBRQCamera::RequestTheVideoStream() { return 0; }
-int QBRQCamera::RequestTheAudioStream() { return 0; }
-int QBRQCamera::RequestTheTalkStream() { return 0; }
-int QBRQCamera::GetAllCameraParams() { return 0; }
-int QBRQCamera::GetCameraCurrentWifiParams() { return 0; }
-int QBRQCamera::GetCameraScanWifiList() { return 0; }
-int QBRQCamera::GetCameraUserInfo() { return 0; }
-int QBRQCamera::GetCameraDatetimeInfo() { return 0; }
-int QBRQCamera::GetCameraFTPInfo() { return 0; }
-int QBRQCamera::GetCameraEmailInfo() { return 0; }
-int QBRQCamera::GetCameraAlarmInfo() { return 0; }
-int QBRQCamera::GetCameraSDCardInfo() { return 0; }
-int QBRQCamera::GetCameraHardVersionInfo() { return 0; }
-int QBRQCamera::SetCameraRecoverDefaultParams() { return 0; }
-int QBRQCamera::FormatSDCard() { return 0; }
-int QBRQCamera::SetCameraResolution(int) { return 0; }
-int QBRQCamera::SetCameraBright(int) { return 0; }
-int QBRQCamera::SetCameraContrast(int) { return 0; }
-int QBRQCamera::SetCameraHue(int) { return 0; }
-int QBRQCamera::SetCameraSaturation(int) { return 0; }
-int QBRQCamera::SetCameraOSD(int) { return 0; }
-int QBRQCamera::SetCameraMode(int) { return 0; }
-int QBRQCamera::SetCameraFlip(int) { return 0; }
-int QBRQCamera::SetCameraIRLed(int) { return 0; }
-int QBRQCamera::SetCameraParams(const MSG_GET_CAMERA_PARAM_RESP*) { return 0; }
-int QBRQCamera::SetCamerAllParams(int, int, int, int, int, int, int, int, int, int) { return 0; }
-int QBRQCamera::SetCameraCurrentWifiInfo(const MSG_GET_CURRENT_WIFI_RESP*) { return 0; }
-int QBRQCamera::SetCameraUserInfo(const MSG_GET_USER_INFO_RESP*) { return 0; }
-int QBRQCamera::SetCameraDatetimeInfo(const MSG_GET_DATETIME_RESP*) { return 0; }
-int QBRQCamera::SetCameraFTPInfo(const MSG_GET_FTP_INFO_RESP*) { return 0; }
-int QBRQCamera::SetCameraEmailInfo(const MSG_GET_EMAIL_INFO_RESP*) { return 0; }
-int QBRQCamera::SetCameraAlarmInfo(const MSG_GET_ALARM_INFO_RESP*) { return 0; }
-int QBRQCamera::SetCameraSDCardInfo(const MSG_GET_SDCARD_REC_PARAM_RESP*) { return 0; }
-int QBRQCamera::SetWifiInfo(QString, QString, int, int, int, int, int, int, int, QString, QString, QString, QString, int, int, int, int) { return 0; }
-int QBRQCamera::SetUserInfo(QString, QString, QString, QString) { return 0; }
-int QBRQCamera::SetDateTimeInfo(int, int, int, QString) { return 0; }
-int QBRQCamera::SetFTPInfo(QString, QString, QString, QString, int, int) { return 0; }
-int QBRQCamera::SetEmailInfo(QString, QString, QString, QString, QString, QString, QString, QString, QString, int, int) { return 0; }
-int QBRQCamera::SetAlarmInfo(int, int, int, int, int, int, int, int, int, int, int) { return 0; }
-int QBRQCamera::SetSDCardInfo(int, int, int) { return 0; }
-int QBRQCamera::RestartCamera() { return 0; }
+namespace {
+
+constexpr int kHeldMoveRepeatMs = 1000;
+constexpr int kXSeriesStepStopMs = 500;
+constexpr int kXSeriesLeftStepStopMs = 50;
+
+uint8_t PtzCommandOfDirection(int direction)
+{
+    switch (direction) {
+    case 0:
+        return JQP2P_PTZ_UP;
+    case 1:
+        return JQP2P_PTZ_DOWN;
+    case 2:
+        return JQP2P_PTZ_LEFT;
+    default:
+        return JQP2P_PTZ_RIGHT;
+    }
+}
+
+int SendPtz(const QString& did, uint8_t command, uint8_t argument = 0)
+{
+    MSG_PTZ_CONTROL_REQ req;
+    std::memset(&req, 0, sizeof req);
+    req.byCommand = command;
+    req.byPreset = argument;
+    QByteArray d = did.toUtf8();
+    return JQP2P_SendMsg(d.data(), JQP2P_MSG_PTZ_CONTROL_REQ, reinterpret_cast<char*>(&req),
+                         static_cast<int>(sizeof req));
+}
+
+// A preset number is one byte on the wire: anything outside it would name another preset.
+bool PresetInRange(int n)
+{
+    return n >= 0 && n <= 255;
+}
+
+}  // namespace
+
+// ---- pan-tilt ----
+
+int QBRQCamera::StopAllPTZGo()
+{
+    return SendPtz(m_strDID, JQP2P_PTZ_STOP);
+}
+
+namespace {
+// One step of the head: the move, and on the X series its stop after stopMs.
+int PtzStep(QBRQCamera* camera, const QString& did, int connectStatus, int series, uint8_t command, int stopMs)
+{
+    if (connectStatus != JQP2P_STATUS_CONNECTED)
+        return -6;
+    const int ret = SendPtz(did, command);
+    if (ret != 0)
+        return ret;
+    if (brq::IsXSeries(series))
+        // Each step schedules its own stop; it is not cancelled by later commands.
+        QTimer::singleShot(stopMs, camera, SLOT(slot_StopThePTZRunPerTimeForXSeries()));
+    return 0;
+}
+}  // namespace
+
+int QBRQCamera::GoUp()
+{
+    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_UP,
+                   kXSeriesStepStopMs);
+}
+
+int QBRQCamera::GoDown()
+{
+    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_DOWN,
+                   kXSeriesStepStopMs);
+}
+
+int QBRQCamera::GoLeft()
+{
+    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_LEFT,
+                   kXSeriesLeftStepStopMs);
+}
+
+int QBRQCamera::GoRight()
+{
+    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_RIGHT,
+                   kXSeriesStepStopMs);
+}
+
+int QBRQCamera::RunThePTZ(int nDirection)
+{
+    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(),
+                   PtzCommandOfDirection(nDirection), kXSeriesStepStopMs);
+}
+
+int QBRQCamera::StartKeepPTZRunningForM(int nDirection)
+{
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
+}
+
+int QBRQCamera::StartKeepPTZRunningForX(int nDirection)
+{
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
+}
+
+int QBRQCamera::RunThePTZForLong(int nDirection)
+{
+    m_nPTZRunDirection.store(nDirection);
+    if (brq::IsXSeries(m_nCameraType.load()))
+        return StartKeepPTZRunningForX(nDirection);
+    const int ret = StartKeepPTZRunningForM(nDirection);
+    if (m_pPTZTimer == nullptr) {
+        // The timer keeps its phase across presses; each tick reads the latest direction.
+        m_pPTZTimer = new QTimer(this);
+        connect(m_pPTZTimer, &QTimer::timeout, this, &QBRQCamera::slot_ReStartThePTZRunPerTimeForM);
+        m_pPTZTimer->start(kHeldMoveRepeatMs);
+    }
+    m_bPTZRunForLong.store(1);
+    return ret;
+}
+
+void QBRQCamera::StopThePTZForLong()
+{
+    StopAllPTZGo();
+    if (m_pPTZTimer != nullptr) {
+        m_pPTZTimer->stop();
+        delete m_pPTZTimer;
+        m_pPTZTimer = nullptr;
+    }
+    m_bPTZRunForLong.store(0);
+}
+
+int QBRQCamera::StartGoLeftRight()
+{
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    return SendPtz(m_strDID, JQP2P_PTZ_LEFT_RIGHT_CRUISE);
+}
+
+int QBRQCamera::StartGoUpDown()
+{
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    return SendPtz(m_strDID, JQP2P_PTZ_UP_DOWN_CRUISE);
+}
+
+int QBRQCamera::StopGoLeftRight()
+{
+    return StopAllPTZGo();
+}
+
+int QBRQCamera::StopGoUpDown()
+{
+    return StopAllPTZGo();
+}
+
+int QBRQCamera::SetCameraPresetBit(int n)
+{
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n))
+                                     : ERR_JQP2P_INVALID_PARAMETER;
+    qDebug() << "QBRQCamera::SetCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
+    return ret;
+}
+
+int QBRQCamera::RunCameraPresetBit(int n)
+{
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n))
+                                     : ERR_JQP2P_INVALID_PARAMETER;
+    qDebug() << "QBRQCamera::RunCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
+    return ret;
+}
+
+int QBRQCamera::SetPresetBit(int n)
+{
+    qDebug() << "QBRQCamera::SetPresetBit() presetbit=" << n;
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    if (!PresetInRange(n))
+        return ERR_JQP2P_INVALID_PARAMETER;
+    return SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n));
+}
+
+int QBRQCamera::GoToThePresetBit(int n)
+{
+    qDebug() << "QBRQCamera::GoToThePresetBit() presetbit=" << n;
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
+        return -6;
+    if (!PresetInRange(n))
+        return ERR_JQP2P_INVALID_PARAMETER;
+    return SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n));
+}
+
+int QBRQCamera::slot_StopThePTZRunPerTimeForXSeries()
+{
+    return StopAllPTZGo();
+}
+
+void QBRQCamera::slot_ReStartThePTZRunPerTimeForM()
+{
+    // A refused repeat is not reported: only the release ends the held move.
+    StartKeepPTZRunningForM(m_nPTZRunDirection.load());
+}
+
+// ---- status getters ----
+
 int QBRQCamera::GetVideoStatus() { return m_bVideoPlayThreadRuning == 1 ? 2 : 5; }
 int QBRQCamera::GetAudioStatus() { return m_bAudioPlayThreadRuning == 1 ? 2 : 5; }
 int QBRQCamera::GetTalkStatus() { return m_bTalkThreadRuning == 1 ? 2 : 5; }
@@ -107,15 +235,22 @@ int QBRQCamera::GetCameraConnectStatus() { return m_nCameraConnectStatus; }
 int QBRQCamera::GetVideoStreamResolution() { return m_nVideoResolution; }
 int QBRQCamera::GetAudioStreamType() { return m_nAudioStreamType; }
 QList<int>* QBRQCamera::GetSupportVideoResolution() { return &m_listSupportVideoResolution; }
+
+// ---- slots and hooks that belong to no stream ----
+
 void QBRQCamera::CreateTheTimer() {}
 void QBRQCamera::DestroyTheTimer() {}
-void QBRQCamera::slot_TestThreadSignal() {}
+void QBRQCamera::slot_TestThreadSignal()
+{
+    qDebug() << "-->>>--slot_TestThreadSignal()";
+}
 void QBRQCamera::slot_PlayVideoThreadFinished() {}
 void QBRQCamera::slot_PlayAudioThreadFinished() {}
 void QBRQCamera::slot_TalkThreadFinished() {}
-void QBRQCamera::slot_VideoRecordFinished() {}
-int QBRQCamera::slot_StopThePTZRunPerTimeForXSeries() { return 0; }
-void QBRQCamera::slot_ReStartThePTZRunPerTimeForM() {}
+void QBRQCamera::slot_VideoRecordFinished()
+{
+    StopRecord();
+}
 
 void QBRQCamera::ConnectAllSignalSlots() {
     connect(this, &QBRQCamera::signal_VideoRecordFinished, this, &QBRQCamera::slot_VideoRecordFinished,
