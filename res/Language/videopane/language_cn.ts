@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>查找录像</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>我的本地录像</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>所有文件(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>摄像机连接成功！</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>开始录像失败！</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>开始对讲成功！</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>开始对讲失败！</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>开始对讲失败！有人正在使用对讲，请稍候</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>摄像机已断开！</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>录像时不能修改画质！</translation>
+    </message>
+</context>
+</TS>

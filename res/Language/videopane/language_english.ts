@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>Find Record</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>My Local Record</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>All Files(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>Camera connect succeed!</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>Start record failed!</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>Start talk succeed!</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>Start talk failed!</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>Start talk failed! Please wait a monment for someone are using the talk</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>Camera disconnected!</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>You cannot change the video quality when recording!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>Rechercher les enregistrements</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>Mes enregistrements locaux</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>Tous les fichiers(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>Caméra connectée !</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>Échec du démarrage de l'enregistrement !</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>Interphone démarré !</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>Échec du démarrage de l'interphone !</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>Échec de l'interphone ! Quelqu'un l'utilise, veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>Caméra déconnectée !</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>Impossible de changer la qualité vidéo pendant l'enregistrement !</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>Aufnahmen suchen</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>Meine lokalen Aufnahmen</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>Alle Dateien(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>Kamera erfolgreich verbunden!</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>Aufnahme konnte nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>Gegensprechen gestartet!</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>Gegensprechen konnte nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>Gegensprechen fehlgeschlagen! Jemand benutzt es gerade, bitte einen Moment warten</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>Kamera getrennt!</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>Die Bildqualität kann während der Aufnahme nicht geändert werden!</translation>
+    </message>
+</context>
+</TS>

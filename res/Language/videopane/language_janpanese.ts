@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>録画を探す</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>ローカル録画</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>すべてのファイル(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>カメラの接続に成功しました！</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>録画を開始できませんでした！</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>通話を開始しました！</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>通話を開始できませんでした！</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>通話を開始できませんでした！他の人が使用中です。しばらくお待ちください</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>カメラが切断されました！</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>録画中は画質を変更できません！</translation>
+    </message>
+</context>
+</TS>

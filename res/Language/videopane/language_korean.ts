@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>녹화 찾기</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>내 로컬 녹화</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>모든 파일(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>카메라 연결 성공!</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>녹화 시작 실패!</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>대화 시작 성공!</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>대화 시작 실패!</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>대화 시작 실패! 다른 사람이 사용 중이니 잠시 기다려 주세요</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>카메라 연결 끊김!</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>녹화 중에는 화질을 변경할 수 없습니다!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>Procurar gravações</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>As minhas gravações locais</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>Todos os ficheiros(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>Câmara ligada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>Falha ao iniciar a gravação!</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>Intercomunicação iniciada!</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>Falha ao iniciar a intercomunicação!</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>Falha na intercomunicação! Alguém a está a usar, aguarde um momento</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>Câmara desligada!</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>Não é possível alterar a qualidade durante a gravação!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>Найти записи</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>Мои локальные записи</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>Все файлы(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высоко</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низко</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>Камера успешно подключена!</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>Не удалось начать запись!</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>Переговоры начаты!</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>Не удалось начать переговоры!</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>Не удалось начать переговоры! Канал занят, подождите немного</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>Камера отключена!</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>Нельзя менять качество видео во время записи!</translation>
+    </message>
+</context>
+</TS>

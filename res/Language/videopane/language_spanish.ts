@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>Buscar grabaciones</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>Mis grabaciones locales</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>Todos los archivos(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>¡Cámara conectada con éxito!</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>¡No se pudo iniciar la grabación!</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>¡Intercomunicador iniciado!</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>¡No se pudo iniciar el intercomunicador!</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>¡Falló el intercomunicador! Alguien lo está usando, espere un momento</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>¡Cámara desconectada!</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>¡No se puede cambiar la calidad del vídeo mientras se graba!</translation>
+    </message>
+</context>
+</TS>

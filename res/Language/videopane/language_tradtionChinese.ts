@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>QFormVideoPlayRightTreeItem</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>斷線</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>查找錄影</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>我的本機錄影</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>所有檔案(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Camera connect succeed!</source>
+        <translation>攝影機連線成功！</translation>
+    </message>
+    <message>
+        <source>Start record failed!</source>
+        <translation>開始錄影失敗！</translation>
+    </message>
+    <message>
+        <source>Start talk succeed!</source>
+        <translation>開始對講成功！</translation>
+    </message>
+    <message>
+        <source>Start talk failed!</source>
+        <translation>開始對講失敗！</translation>
+    </message>
+    <message>
+        <source>Start talk failed! Please wait a monment for someone are using the talk</source>
+        <translation>開始對講失敗！有人正在使用對講，請稍候</translation>
+    </message>
+    <message>
+        <source>Camera disconnected!</source>
+        <translation>攝影機已斷線！</translation>
+    </message>
+    <message>
+        <source>You cannot change the video quality when recording!</source>
+        <translation>錄影時不能修改畫質！</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,108 @@
+#pragma once
+
+// Decisions of the live panes and their grid, kept apart from the widgets so they can be
+// checked without an event loop: where a picture lands in a pane, the control bar's sizes,
+// which streams a pane asks for again after a reconnect, the notice of a refused button,
+// the quality menu's resolution codes, the relay time limit's arming, the grid's cells and
+// the play-all plan. Plain values only; no locks, no threads.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace brqpane {
+
+// The rectangle a w x h picture is drawn into inside a W x H pane: scaled to the pane's width
+// when the picture is relatively wider, otherwise to its height, keeping the aspect ratio and
+// centred (integer division). An empty rectangle for an empty picture or pane.
+QRect FitPicture(int w, int h, int W, int H);
+
+// Sizes of the control bar for a pane of the given width.
+struct BarSizes {
+    int side = 0;          // each push button and each arrow is side x side
+    int barWidth = 0;      // the bar is barWidth x side
+    int qualityWidth = 0;  // the quality button is qualityWidth x side
+};
+BarSizes BarSizesForWidth(int paneWidth);
+
+// Which streams a pane asks for again when its camera is connected anew, from the media
+// statuses saved at the loss (-1: nothing saved) and the camera's statuses now (2 running).
+struct ReconnectActions {
+    bool requestAudio = false;
+    bool requestTalk = false;
+    bool requestVideo = false;
+    bool restartRecord = false;
+};
+ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVideo, int savedRecord, int audioNow,
+                                     int talkNow, int videoNow);
+
+// What a pane does with a connection status of its camera.
+enum class StatusReaction {
+    NoticeOnly,      // 0, 1, 2: the status text only
+    SaveAndStop,     // 4: save the media statuses, stop a recording
+    Reconnected,     // 11: ask again for what ran before
+    Stop,            // everything else: stop a recording
+};
+StatusReaction ReactionToStatus(int status);
+
+// The notice a bar button shows while its camera is not usable.
+enum class RefusalNotice {
+    None,            // connected: nothing to say
+    Disconnected,    // 3, 4, 6: "Camera disconnected!"
+    StatusText,      // every other status: the status text
+};
+RefusalNotice RefusalNoticeFor(int status);
+
+// Resolution code for the quality menu's choice (0 High, 1 Middle, 2 Low), the camera's video
+// codec (1 MJPEG, 2 H.264, else unknown) and its supported resolution codes in order.
+int ResolutionCodeFor(int choice, int streamType, const QList<int>& supported);
+
+// The relay time limit of one pane. Each start of live video in relay mode arms it with the
+// pane's DID and a new start number; a stop or a new DID disarms it. A limit that fires acts
+// only when it is still the armed one and the pane still shows the DID it was armed for.
+class RelayLimit {
+public:
+    // Arms for this DID; the start number the firing timer must bring back.
+    uint64_t Arm(const QString& did);
+    void Disarm();
+    bool IsArmed() const { return m_armed; }
+    // True when the limit of (did, startNo) should stop the pane now bound to boundDid; the
+    // limit is disarmed then (a fired limit is not armed again).
+    bool Fire(const QString& did, uint64_t startNo, const QString& boundDid);
+
+private:
+    bool m_armed = false;
+    QString m_did;
+    uint64_t m_startNo = 0;
+};
+
+// ---- grid ----
+
+// The layout button index of a pane count (4 -> 1, 9 -> 2, 16 -> 3, anything else 0).
+int LayoutButtonIndexForPaneCount(int paneCount);
+// Row and column of pane `index` in a layout of `columns` columns.
+int PaneRow(int index, int columns);
+int PaneColumn(int index, int columns);
+
+// One camera offered to play-all.
+struct PlayAllCandidate {
+    QString did;
+    bool connected = false;  // connection status 11
+    bool playing = false;    // its live video already runs
+};
+// What play-all does: the grid's layout by the number of distinct connected cameras (a camera
+// already playing counts once and is not started again), and the cameras to start, in order.
+struct PlayAllPlan {
+    bool any = false;      // false: no listed camera is connected; nothing changes
+    int rows = 0;
+    int columns = 0;
+    int paneCount = 0;
+    QStringList picked;    // the connected cameras used, at most nine, in list order
+    QStringList toStart;   // those of them that do not play yet
+};
+PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates);
+
+}  // namespace brqpane

@@ -1,0 +1,289 @@
+#include "qformvideoplayrighttreeitem.h"
+
+#include "ui_qformvideoplayrighttreeitem.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "brqcomfun.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+
+namespace {
+const char* const kGreen = "font-weight:bold;color:rgb(0,255,0); font-size:12px;";
+const char* const kRed = "font-weight:bold;color:rgb(255,0,0); font-size:12px;";
+}  // namespace
+
+QFormVideoPlayRightTreeItem::QFormVideoPlayRightTreeItem(const CKCameraInfoObj& info, QWidget* parent)
+    : QWidget(parent), m_cameraInfo(info), ui(new Ui::QFormVideoPlayRightTreeItem)
+{
+    try {
+        ui->setupUi(this);
+        // Names and statuses come from users and cameras: never rich text.
+        ui->label_top_right_title->setTextFormat(Qt::PlainText);
+        ui->label_bottom_right_text2->setTextFormat(Qt::PlainText);
+        m_strDID = m_cameraInfo.m_strDID;
+        InitData();
+        ConnectAllSlots();
+        InitUI();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem()
+{
+    qDebug() << "析构函数调用：--~QFormVideoPlayRightTreeItem()";
+    try {
+        delete m_pMenu;
+        m_pMenu = nullptr;
+        m_pActionPlay = m_pActionConnect = m_pActionFindRecord = nullptr;
+        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        delete ui;
+        ui = nullptr;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+void QFormVideoPlayRightTreeItem::InitData()
+{
+    m_strStatusText.clear();
+    m_nConnectStatus = 0;
+    m_pMenu = nullptr;
+    m_pActionPlay = m_pActionFindRecord = m_pActionConnect = nullptr;
+    m_nVideoStatus = 5;
+}
+
+void QFormVideoPlayRightTreeItem::ConnectAllSlots()
+{
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    if (camera == nullptr)
+        return;
+    connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
+            &QFormVideoPlayRightTreeItem::slot_SucceedSnapOnePicture, Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
+            &QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged, Qt::QueuedConnection);
+}
+
+void QFormVideoPlayRightTreeItem::InitUI()
+{
+    ui->pushButton_start->hide();
+    if (m_pMenu == nullptr) {
+        m_pMenu = new QMenu(this);
+        m_pMenu->setObjectName("menu_video_manager_tree_item");
+        m_pActionPlay = new QAction(tr("Play"), this);
+        m_pActionFindRecord = new QAction(tr("Find Record"), this);
+        m_pActionConnect = new QAction(tr("Connect"), this);
+        m_pMenu->addAction(m_pActionPlay);
+        m_pMenu->addAction(m_pActionConnect);
+        m_pMenu->addAction(m_pActionFindRecord);
+        connect(m_pMenu, &QMenu::triggered, this, &QFormVideoPlayRightTreeItem::slot_menuActionTriggered);
+    }
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->label_bottom_right_text2->setText(m_cameraInfo.m_strDeviceName);
+    ui->label_top_right_title->setStyleSheet(kGreen);
+    LoadTheThumbnail();
+    UpdateTheConnectStatus();
+    update();
+}
+
+void QFormVideoPlayRightTreeItem::LoadTheThumbnail()
+{
+    const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
+    m_imageThumbnail = path.isEmpty() ? QImage() : QImage(path + ".jpg");
+}
+
+int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus()
+{
+    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID)) {
+        m_nConnectStatus = camera->GetCameraConnectStatus();
+        m_nVideoStatus = camera->GetVideoStatus();
+        ChangeTheDeviceStatusText(m_nConnectStatus);
+    }
+    UpdateTheMenuText();
+    return 0;
+}
+
+int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus)
+{
+    m_nConnectStatus = nStatus;
+    m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
+    ui->label_bottom_right_text2->setStyleSheet(nStatus == 11 ? kGreen : kRed);
+    ui->label_top_right_title->setText(m_strStatusText);
+    return 0;
+}
+
+int QFormVideoPlayRightTreeItem::UpdateTheMenuText()
+{
+    const bool connected = m_nConnectStatus == 11;
+    if (m_pActionPlay != nullptr) {
+        m_pActionPlay->setText(m_nVideoStatus == 2 ? tr("Stop") : tr("Play"));
+        m_pActionPlay->setEnabled(connected);
+    }
+    if (m_pActionConnect != nullptr)
+        m_pActionConnect->setText(connected ? tr("Disconnect") : tr("Connect"));
+    if (m_pActionFindRecord != nullptr)
+        m_pActionFindRecord->setText(tr("Find Record"));
+    return 0;
+}
+
+void QFormVideoPlayRightTreeItem::ChangeThePlayMenuStatus(bool bPlaying)
+{
+    if (m_pActionPlay != nullptr)
+        m_pActionPlay->setText(bPlaying ? tr("Stop") : tr("Play"));
+}
+
+// ---------------------------------------------------------------- slots
+
+void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action)
+{
+    if (action == nullptr)
+        return;
+    // The page may rebuild its list (deleting this row) while it handles a signal or while a
+    // dialog of this row runs: touch nothing of the row after that.
+    QPointer<QFormVideoPlayRightTreeItem> self(this);
+    const QString did = m_strDID;
+    if (action == m_pActionPlay) {
+        if (m_pActionPlay->text() == tr("Play")) {
+            m_pActionPlay->setText(tr("Stop"));
+            qDebug() << "点击了播放菜单";
+            emit signal_btnPlayMenuClicked(true, did, this);
+        } else {
+            m_pActionPlay->setText(tr("Play"));
+            qDebug() << "点击了停止菜单";
+            emit signal_btnPlayMenuClicked(false, did, this);
+        }
+        return;
+    }
+    if (action == m_pActionConnect) {
+        bool flag = false;
+        QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(did);
+        if (m_pActionConnect->text() != tr("Connect")) {
+            if (camera != nullptr) {
+                camera->DisconnectToDevice();
+                m_pActionConnect->setText(tr("Connect"));
+            }
+        } else if (camera != nullptr) {
+            camera->ConnectToDevice();
+            m_pActionConnect->setText(tr("Disconnect"));
+            flag = true;
+        }
+        emit siganl_btnConnectMenuClicked(flag, did);
+        if (self)
+            UpdateTheConnectStatus();
+        return;
+    }
+    if (action == m_pActionFindRecord) {
+        const QString folder =
+            QKCameraManager::GetInstance()->GetRecordAndImageDirPath() + QDir::separator() + did;
+        // A DID that cannot name a folder opens nothing.
+        if (BRQComFun::IsDIDUsableInPath(did))
+            OpenTheFileDialog(folder);
+    }
+}
+
+void QFormVideoPlayRightTreeItem::OpenTheFileDialog(const QString& sDir)
+{
+    QPointer<QFileDialog> dialog = new QFileDialog(this, QString(), QString(), QString());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setOption(QFileDialog::ReadOnly, true);
+    dialog->setWindowTitle(tr("My Local Record"));
+    dialog->setDirectory(sDir);
+    dialog->setNameFilter(tr("All Files(*.*);;a(*.*);;b(*.*)"));
+    dialog->setLabelText(QFileDialog::LookIn, tr("Find Record"));
+    dialog->exec();
+    // The dialog went with the row when the list was rebuilt meanwhile.
+    delete dialog.data();
+}
+
+void QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged(QString sDID, int nStatus)
+{
+    if (sDID != m_strDID)
+        return;
+    m_nConnectStatus = nStatus;
+    m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
+    qDebug() << "QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged() status=" << nStatus;
+    UpdateTheConnectStatus();
+}
+
+void QFormVideoPlayRightTreeItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&)
+{
+    if (sDID != m_strDID)
+        return;
+    LoadTheThumbnail();
+    update();
+}
+
+void QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged(bool, QString sDID)
+{
+    if (sDID != m_strDID)
+        return;
+    UpdateTheConnectStatus();
+}
+
+// ---------------------------------------------------------------- events
+
+void QFormVideoPlayRightTreeItem::mousePressEvent(QMouseEvent* e)
+{
+    if (e->buttons() == Qt::RightButton && m_pMenu != nullptr)
+        m_pMenu->popup(QCursor::pos());
+    QWidget::mousePressEvent(e);
+}
+
+void QFormVideoPlayRightTreeItem::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->buttons() == Qt::RightButton && m_pMenu != nullptr)
+        m_pMenu->hide();
+    QWidget::mouseReleaseEvent(e);
+}
+
+void QFormVideoPlayRightTreeItem::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
+void QFormVideoPlayRightTreeItem::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
+void QFormVideoPlayRightTreeItem::leaveEvent(QEvent* e) { QWidget::leaveEvent(e); }
+void QFormVideoPlayRightTreeItem::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+void QFormVideoPlayRightTreeItem::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
+
+void QFormVideoPlayRightTreeItem::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    QPainter painter(this);
+    if (m_imageThumbnail.isNull()) {
+        m_imageThumbnail =
+            QImage(QString("%1/%2").arg(BRQComFun::GetMyAppImagePath(), "default_camera_160_100.png"), "PNG");
+        if (m_imageThumbnail.isNull())
+            m_imageThumbnail =
+                QImage(QString("%1/%2").arg(":/html/images", "default_camera_160_100.png"), "PNG");
+    }
+    const int W = width();
+    const int H = height();
+    if (m_imageThumbnail.isNull() || W <= 4 || H <= 30)
+        return;
+    const double ratio =
+        static_cast<double>(m_imageThumbnail.width()) / static_cast<double>(m_imageThumbnail.height());
+    if (ratio > static_cast<double>(W) / static_cast<double>(H))
+        m_imageThumbnail = m_imageThumbnail.scaledToWidth(W, Qt::FastTransformation);
+    else
+        m_imageThumbnail = m_imageThumbnail.scaledToHeight(H, Qt::FastTransformation);
+    painter.drawImage(QRect(2, 2, W - 4, H - 30), m_imageThumbnail);
+}
+
+void QFormVideoPlayRightTreeItem::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ChangeTheDeviceStatusText(m_nConnectStatus);
+        // The form's texts are empty: put the name and the menu texts back in the new language.
+        ui->label_bottom_right_text2->setText(m_cameraInfo.m_strDeviceName);
+        UpdateTheMenuText();
+    }
+    QWidget::changeEvent(e);
+}

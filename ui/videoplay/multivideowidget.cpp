@@ -1,0 +1,326 @@
+#include "multivideowidget.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "brqpanerules.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+#include "videowidget.h"
+
+MultiVideoWidget::MultiVideoWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("MultiVideoWidget");
+    try {
+        LoadLayout();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+    m_nTotalWndNum = 1;
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+MultiVideoWidget::~MultiVideoWidget() { qDebug() << "析构函数调用：--~MultiVideoWidget()"; }
+
+void MultiVideoWidget::LoadLayout()
+{
+    m_pGridLayout = new QGridLayout();
+    m_pGridLayout->setContentsMargins(0, 0, 0, 0);
+    m_pGridLayout->setSpacing(0);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int index = row * 3 + column;
+            auto* pane = new VideoWidget(this, index);
+            connect(pane, &VideoWidget::DbClickWidget, this, &MultiVideoWidget::OnDbClickWidget);
+            connect(pane, &VideoWidget::signal_ClickedWidget, this, &MultiVideoWidget::slot_ClickedOneWidget);
+            connect(pane, &VideoWidget::signal_MousePressed, this, &MultiVideoWidget::slot_MousePressedOneWidget);
+            connect(pane, &VideoWidget::signal_MouseRelease, this, &MultiVideoWidget::slot_MouseReleaseOneWidget);
+            connect(pane, &VideoWidget::DbClickWidget, this, &MultiVideoWidget::slot_DbClickOneWidget);
+            connect(pane, &VideoWidget::signal_SingleClickedWidget, this,
+                    &MultiVideoWidget::slot_SingleClickedOneWidget);
+            connect(pane, &VideoWidget::signal_didTheVideoPlayStatusChanged, this,
+                    &MultiVideoWidget::signal_didTheVideoPlayStatusChanged);
+            m_pGridLayout->addWidget(pane, row, column);
+            m_pVideoWidgets[index] = pane;
+        }
+    }
+    setLayout(m_pGridLayout);
+}
+
+VideoWidget* MultiVideoWidget::Pane(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < 9 ? m_pVideoWidgets[nIndex] : nullptr;
+}
+
+// ---------------------------------------------------------------- layouts
+
+void MultiVideoWidget::SetVideos(int nRows, int nColumns)
+{
+    if (nRows > 3 || nColumns > 3 || nRows < 1 || nColumns < 1)
+        return;
+    for (int i = 0; i < ShownPaneCount(); ++i) {
+        m_pGridLayout->removeWidget(m_pVideoWidgets[i]);
+        m_pVideoWidgets[i]->setVisible(false);
+    }
+    m_nRows = nRows;
+    m_nColumns = nColumns;
+    for (int row = 0; row < m_nRows; ++row) {
+        for (int column = 0; column < m_nColumns; ++column) {
+            VideoWidget* pane = m_pVideoWidgets[row * m_nColumns + column];
+            m_pGridLayout->addWidget(pane, row, column);
+            pane->setVisible(true);
+        }
+    }
+    m_bEnlarged = false;
+}
+
+void MultiVideoWidget::SwitchToOneWnd()
+{
+    SetVideos(1, 1);
+    m_nTotalWndNum = 1;
+}
+
+void MultiVideoWidget::SwicthToFourWnd()
+{
+    SetVideos(2, 2);
+    m_nTotalWndNum = 4;
+}
+
+void MultiVideoWidget::SwitchToNineWnd()
+{
+    SetVideos(3, 3);
+    m_nTotalWndNum = 9;
+}
+
+// ---------------------------------------------------------------- selection
+
+void MultiVideoWidget::slot_ClickedOneWidget(int nIndex)
+{
+    for (int i = 0; i < ShownPaneCount(); ++i)
+        m_pVideoWidgets[i]->SetThePlayWndSelected(false);
+    if (nIndex >= 0 && nIndex < ShownPaneCount())
+        m_pVideoWidgets[nIndex]->SetThePlayWndSelected(true);
+    emit signal_ClickedOneWidget(nIndex);
+    m_nSelectedIndex = nIndex;
+    qDebug() << "MultiVideoWidget::slot_ClickedOneWidget() current select index=" << m_nSelectedIndex;
+}
+
+void MultiVideoWidget::slot_MousePressedOneWidget(int nIndex)
+{
+    emit signal_MousePressedOneWidget(nIndex);
+    m_nSelectedIndex = nIndex;
+    qDebug() << "MultiVideoWidget::slot_MousePressedOneWidget() current select index=" << m_nSelectedIndex;
+}
+
+void MultiVideoWidget::slot_MouseReleaseOneWidget(int nIndex)
+{
+    emit signal_MouseReleaseOneWidget(nIndex);
+    m_nSelectedIndex = nIndex;
+    qDebug() << "MultiVideoWidget::slot_MouseReleaseOneWidget() current select index=" << m_nSelectedIndex;
+}
+
+void MultiVideoWidget::slot_DbClickOneWidget(int nIndex)
+{
+    emit signal_DbClickOneWidget(nIndex);
+    m_nSelectedIndex = nIndex;
+    qDebug() << "MultiVideoWidget::slot_DbClickOneWidget() current select index=" << m_nSelectedIndex;
+}
+
+void MultiVideoWidget::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName)
+{
+    emit signal_SingleClickedOneWidget(nIndex, sDID, sCameraName);
+    m_nSelectedIndex = nIndex;
+    qDebug() << "MultiVideoWidget::slot_SingleClickedOneWidget() current select index=" << m_nSelectedIndex;
+}
+
+void MultiVideoWidget::OnDbClickWidget(int nIndex)
+{
+    if (m_bEnlarged) {
+        SetVideos(m_nRows, m_nColumns);
+        return;
+    }
+    for (int i = 0; i < 9; ++i)
+        m_pVideoWidgets[i]->setVisible(i == nIndex);
+    m_bEnlarged = true;
+}
+
+// ---------------------------------------------------------------- full screen
+
+void MultiVideoWidget::OnClickedFullScreen()
+{
+    if (isFullScreen())
+        return;
+    setWindowFlags(Qt::Dialog);
+    showFullScreen();
+}
+
+void MultiVideoWidget::QuitTheFullScreen()
+{
+    emit signal_QuitTheFullScreenNotify(m_nTotalWndNum);
+    showNormal();
+    setWindowFlags(Qt::SubWindow);
+    show();
+}
+
+void MultiVideoWidget::keyPressEvent(QKeyEvent* e)
+{
+    if (isFullScreen() && e->key() == Qt::Key_Escape) {
+        QuitTheFullScreen();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void MultiVideoWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (isFullScreen() && e->buttons() == Qt::RightButton) {
+        QuitTheFullScreen();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void MultiVideoWidget::changeEvent(QEvent*) {}
+
+// ---------------------------------------------------------------- start and stop
+
+int MultiVideoWidget::StartVideoPlay(const QString& sDID)
+{
+    for (int i = 0; i < ShownPaneCount(); ++i) {
+        VideoWidget* pane = m_pVideoWidgets[i];
+        const bool playing = pane->IsThePlayWndHasVideoPlaying();
+        qDebug() << "MultiVideoWidget::StartVideoPlay(),DID=" << sDID;
+        qDebug() << (playing ? "pVideo->IsThePlayWndHasVideoPlaying()=true"
+                             : "pVideo->IsThePlayWndHasVideoPlaying()=false");
+        if (playing)
+            continue;
+        if (pane->SetDID(sDID) < 0)
+            continue;
+        pane->StartVideo();
+        qDebug() << "成功播放视频在窗口：" << i;
+        return 1;
+    }
+    return 0;
+}
+
+bool MultiVideoWidget::StopVideoPlay(const QString& sDID)
+{
+    for (int i = 0; i < ShownPaneCount(); ++i) {
+        VideoWidget* pane = m_pVideoWidgets[i];
+        if (pane->GetDID() != sDID || !pane->IsThePlayWndHasVideoPlaying())
+            continue;
+        const bool result = pane->StopVideo() != 0;
+        qDebug() << "MultiVideoWidget::StopVideoPlay() did=" << sDID << "; bResult=" << (result ? "true" : "false");
+        pane->update();
+        return result;
+    }
+    return false;
+}
+
+bool MultiVideoWidget::IsTheCameraPlaying(const QString& sDID)
+{
+    if (sDID.isEmpty())
+        return false;
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
+    return camera != nullptr && camera->GetVideoStatus() == 2;
+}
+
+bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID)
+{
+    QList<brqpane::PlayAllCandidate> candidates;
+    for (const QString& did : listDID) {
+        brqpane::PlayAllCandidate c;
+        c.did = did;
+        if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(did)) {
+            c.connected = camera->GetCameraConnectStatus() == 11;
+            c.playing = camera->GetVideoStatus() == 2;
+        }
+        candidates.append(c);
+    }
+    const brqpane::PlayAllPlan plan = brqpane::PlanPlayAll(candidates);
+    m_listPlayAll = plan.picked;
+    if (!plan.any)
+        return false;
+    SetVideos(plan.rows, plan.columns);
+    m_nTotalWndNum = plan.paneCount;
+    // A camera that already plays keeps its pane; a second start would leave that pane bound
+    // but idle and count the camera twice.
+    for (const QString& did : plan.toStart)
+        StartVideoPlay(did);
+    return true;
+}
+
+bool MultiVideoWidget::StopAllVideoPlay()
+{
+    bool result = false;
+    for (int i = 0; i < ShownPaneCount(); ++i) {
+        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying())
+            result = m_pVideoWidgets[i]->StopVideo() != 0;
+    }
+    for (int i = 0; i < ShownPaneCount(); ++i)
+        m_pVideoWidgets[i]->update();
+    return result;
+}
+
+int MultiVideoWidget::GetCurrentPlayingWndNum()
+{
+    int n = 0;
+    for (int i = 0; i < ShownPaneCount(); ++i) {
+        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying())
+            ++n;
+    }
+    return n;
+}
+
+int MultiVideoWidget::UpdateAllWnd()
+{
+    for (int i = 0; i < ShownPaneCount(); ++i)
+        m_pVideoWidgets[i]->update();
+    return 1;
+}
+
+QString MultiVideoWidget::GetTheCurrrentSelectedWndDID()
+{
+    if (m_nSelectedIndex < 0 || m_nSelectedIndex >= ShownPaneCount())
+        return QString();
+    return m_pVideoWidgets[m_nSelectedIndex]->GetDID();
+}
+
+// ---------------------------------------------------------------- presets and colour
+
+bool MultiVideoWidget::slot_SetPresetBit(int nIndex, int nPresetBit)
+{
+    qDebug() << "MultiVideoWidget::slot_SetPresetBit() presetbit=" << nPresetBit;
+    if (nIndex < 0 || nIndex >= ShownPaneCount())
+        return false;
+    return m_pVideoWidgets[nIndex]->SetPresetBit(nPresetBit) != 0;
+}
+
+bool MultiVideoWidget::slot_RunPresetBit(int nIndex, int nPresetBit)
+{
+    qDebug() << "MultiVideoWidget::slot_RunPresetBit() presetbit=" << nPresetBit;
+    if (nIndex < 0 || nIndex >= ShownPaneCount())
+        return false;
+    return m_pVideoWidgets[nIndex]->RunPresetBit(nPresetBit) != 0;
+}
+
+bool MultiVideoWidget::slot_SetContrast(int nIndex, int nContrast)
+{
+    if (nIndex < 0 || nIndex >= ShownPaneCount())
+        return false;
+    return m_pVideoWidgets[nIndex]->SetCameraContrast(nContrast) != 0;
+}
+
+bool MultiVideoWidget::slot_SetBrightness(int nIndex, int nBrightness)
+{
+    if (nIndex < 0 || nIndex >= ShownPaneCount())
+        return false;
+    return m_pVideoWidgets[nIndex]->SetCameraBright(nBrightness) != 0;
+}
+
+bool MultiVideoWidget::SetPresetBit(int nPresetBit) { return slot_SetPresetBit(m_nSelectedIndex, nPresetBit); }
+bool MultiVideoWidget::RunPresetBit(int nPresetBit) { return slot_RunPresetBit(m_nSelectedIndex, nPresetBit); }
+bool MultiVideoWidget::SetContrast(int nContrast) { return slot_SetContrast(m_nSelectedIndex, nContrast); }
+bool MultiVideoWidget::SetBrightness(int nBrightness) { return slot_SetBrightness(m_nSelectedIndex, nBrightness); }

@@ -1,0 +1,581 @@
+// The pane itself: construction, binding, start and stop, frame intake, painting, mouse
+// signals, notices and the connection handling. The control bar is in videowidget_bar.cpp.
+#include "videowidget.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+#include "brqcomfun.h"
+#include "brqcomtipdialog.h"
+#include "menubutton.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+
+namespace {
+int s_nRelayTimeLimitMs = 180000;
+}
+
+void VideoWidget::SetRelayTimeLimitMs(int ms) { s_nRelayTimeLimitMs = ms; }
+int VideoWidget::RelayTimeLimitMs() { return s_nRelayTimeLimitMs; }
+
+VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent)
+{
+    try {
+        m_nIndex = nIndex;
+        setObjectName("VideoWidget");
+        InitData();
+        LoadLayout();
+        setAttribute(Qt::WA_MouseTracking);
+        m_pHideTimer = new QTimer(this);
+        connect(m_pHideTimer, &QTimer::timeout, this, &VideoWidget::OnHideCtrlBar);
+        m_pBtnPTZUp->hide();
+        m_pBtnPTZDown->hide();
+        m_pBtnPTZLeft->hide();
+        m_pBtnPTZRight->hide();
+        ConnectAllSlots();
+        connect(this, &VideoWidget::signal_updateUI, this, &VideoWidget::slot_updateUI);
+        SetTheStyleSheet();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+VideoWidget::~VideoWidget()
+{
+    qDebug() << "析构函数调用：--~VideoWidget()";
+    try {
+        ClearAllResource();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+void VideoWidget::InitData()
+{
+    m_imageShown = QImage();
+    m_ptLastCursor = QPoint(0, 0);
+    m_strDID.clear();
+    m_strCameraName.clear();
+    m_nVideoStatus = 5;
+    m_nAudioStatus = 5;
+    m_nTalkStatus = 5;
+    m_nVideoRecordStatus = 5;
+    m_bVFlip = false;
+    m_bHFlip = false;
+    m_bInfrateOn = false;
+    m_bSelected = false;
+    m_nTalkRequestStatus = 0;
+    m_nCameraConnectStatus = 0;
+    m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
+    m_bNameShown = false;
+}
+
+static void ZeroBox(QBoxLayout* l)
+{
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+}
+
+void VideoWidget::LoadLayout()
+{
+    auto* main = new QVBoxLayout(this);
+    ZeroBox(main);
+
+    auto* top = new QHBoxLayout();
+    ZeroBox(top);
+    m_pLabelTopLeftIcon = new QLabel(this);
+    m_pLabelTopLeftIcon->setObjectName("LabelTopLeftIcon");
+    m_pLabelTopCameraName = new QLabel(this);
+    m_pLabelTopCameraName->setObjectName("LabelTopCameraName");
+    m_pLabelTopCameraName->setTextFormat(Qt::PlainText);
+    m_pLabelTopTime = new QLabel(this);
+    m_pLabelTopTime->setObjectName("LabelTopTime");
+    m_pLabelTopTime->setTextFormat(Qt::PlainText);
+    top->addWidget(m_pLabelTopLeftIcon, 1);
+    top->addWidget(m_pLabelTopCameraName, 4);
+    top->addWidget(m_pLabelTopTime, 4);
+    main->addLayout(top);
+
+    auto corner = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+        return l;
+    };
+    auto button = [this](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    m_pLabelPTZUpLeft = corner("LabelPTZUpLeft");
+    m_pLabelPTZUpRight = corner("LabelPTZUpRight");
+    m_pLabelPTZDownLeft = corner("LabelPTZDownLeft");
+    m_pLabelPTZDownRight = corner("LabelPTZDownRight");
+    m_pBtnMiddleStartStop = button("btnMiddleStartStop");
+    m_pBtnPTZUp = button("btnPTZUp");
+    m_pBtnPTZDown = button("btnPTZDown");
+    m_pBtnPTZLeft = button("btnPTZLeft");
+    m_pBtnPTZRight = button("btnPTZRight");
+
+    auto* ptz = new QVBoxLayout();
+    ZeroBox(ptz);
+    auto* upRow = new QHBoxLayout();
+    ZeroBox(upRow);
+    upRow->addWidget(m_pLabelPTZUpLeft, 0);
+    upRow->addWidget(m_pBtnPTZUp, 0);
+    upRow->addWidget(m_pLabelPTZUpRight, 0);
+    auto* midRow = new QHBoxLayout();
+    ZeroBox(midRow);
+    midRow->addWidget(m_pBtnPTZLeft, 0);
+    midRow->addItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
+    midRow->addWidget(m_pBtnMiddleStartStop, 0);
+    midRow->addItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
+    midRow->addWidget(m_pBtnPTZRight, 0);
+    auto* downRow = new QHBoxLayout();
+    ZeroBox(downRow);
+    downRow->addWidget(m_pLabelPTZDownLeft, 0);
+    downRow->addWidget(m_pBtnPTZDown, 0);
+    downRow->addWidget(m_pLabelPTZDownRight, 0);
+    ptz->addLayout(upRow);
+    ptz->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::MinimumExpanding));
+    ptz->addLayout(midRow);
+    ptz->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::MinimumExpanding));
+    ptz->addLayout(downRow);
+    main->addLayout(ptz);
+
+    main->addWidget(LoadControlBar(), 0, Qt::AlignHCenter | Qt::AlignBottom);
+
+    connect(m_pBtnPTZUp, &QPushButton::pressed, this, &VideoWidget::slot_btnPTZUpMousePressed);
+    connect(m_pBtnPTZUp, &QPushButton::released, this, &VideoWidget::slot_btnPTZUpMouseRelease);
+    connect(m_pBtnPTZDown, &QPushButton::pressed, this, &VideoWidget::slot_btnPTZDownMousePressed);
+    connect(m_pBtnPTZDown, &QPushButton::released, this, &VideoWidget::slot_btnPTZDownMouseRelease);
+    connect(m_pBtnPTZLeft, &QPushButton::pressed, this, &VideoWidget::slot_btnPTZLeftMousePressed);
+    connect(m_pBtnPTZLeft, &QPushButton::released, this, &VideoWidget::slot_btnPTZLeftMouseRelease);
+    connect(m_pBtnPTZRight, &QPushButton::pressed, this, &VideoWidget::slot_btnPTZRightMousePressed);
+    connect(m_pBtnPTZRight, &QPushButton::released, this, &VideoWidget::slot_btnPTZRightMouseRelease);
+    connect(m_pBtnMiddleStartStop, &QPushButton::clicked, this, &VideoWidget::slot_btnPTZMiddleStartClicked);
+
+    m_pControlBar->hide();
+    m_pBtnMiddleStartStop->hide();
+    m_pLabelTopLeftIcon->hide();
+}
+
+void VideoWidget::SetTheStyleSheet()
+{
+    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + "/" + "video_player.css", true);
+}
+
+void VideoWidget::ClearAllResource()
+{
+    StopAllPlaying();
+    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    if (m_pMsgTip != nullptr) {
+        m_pMsgTip->hide();
+        delete m_pMsgTip;
+        m_pMsgTip = nullptr;
+    }
+    if (m_pHideTimer != nullptr) {
+        m_pHideTimer->stop();
+        delete m_pHideTimer;
+        m_pHideTimer = nullptr;
+    }
+    QWidget* buttons[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo, m_pBtnListen, m_pBtnTalk,
+                          m_pBtnInfrate,   m_pBtnVFlip,       m_pBtnHFlip,       m_pBtnVideoQuality};
+    for (QWidget* b : buttons)
+        delete b;
+    m_pBtnPlayVideo = m_pBtnSnapPicture = m_pBtnRecordVideo = m_pBtnListen = m_pBtnTalk = nullptr;
+    m_pBtnInfrate = m_pBtnVFlip = m_pBtnHFlip = nullptr;
+    m_pBtnVideoQuality = nullptr;
+    delete m_pControlBar;
+    m_pControlBar = nullptr;
+}
+
+QBRQCamera* VideoWidget::Camera() const
+{
+    if (m_strDID.isEmpty())
+        return nullptr;
+    return QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+}
+
+// ---------------------------------------------------------------- binding
+
+int VideoWidget::SetDID(const QString& sDID)
+{
+    if (sDID.isEmpty())
+        return -1;
+    if (QBRQCamera* old = Camera())
+        QObject::disconnect(old, nullptr, this, nullptr);
+    // A limit armed for the old binding must not stop the new camera.
+    m_relayLimit.Disarm();
+    m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
+    qDebug() << "-->>>Set the camera did = " << sDID;
+    m_strDID = sDID;
+    m_strCameraName = QKCameraManager::GetInstance()->SelectCameraInfo(sDID).m_strDeviceName;
+    m_pLabelTopCameraName->setText(m_strCameraName);
+    ConnectAllSlots();
+    return 1;
+}
+
+void VideoWidget::ConnectAllSlots()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    QObject::disconnect(camera, nullptr, this, nullptr);
+    connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &VideoWidget::slot_DeviceStatusChanged,
+            Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_GetCameraParams, this, &VideoWidget::slot_GetCameraParams,
+            Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_talkRequestStatusChanged, this,
+            &VideoWidget::slot_talkRequestStatusChanged, Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_ReceiveOneQImageNotify, this, &VideoWidget::slot_ReceiveOneQImageNotify,
+            Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_audioStatusChanged, this, &VideoWidget::slot_audioStatusChanged);
+    connect(camera, &QBRQCamera::signal_videoRecordStatusChanged, this, &VideoWidget::slot_videoRecordStatusChanged);
+    connect(camera, &QBRQCamera::signal_videoStatusChanged, this, &VideoWidget::slot_videoStatusChanged);
+    connect(camera, &QBRQCamera::signal_talkStatusChanged, this, &VideoWidget::slot_talkStatusChanged);
+}
+
+int VideoWidget::StartVideo()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return 0;
+    ConnectAllSlots();
+    camera->StartVideo();
+    m_nVideoStatus = camera->GetVideoStatus();
+    const bool playing = m_nVideoStatus == 2;
+    SetTheStartVideoButtonStyle(playing);
+    emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
+    update();
+    slot_updateTheMenuStatus();
+    // A handler of the signal above may have rebound or stopped the pane; look again.
+    if (QBRQCamera* now = Camera()) {
+        if (now->GetCameraConnectMode() == 1)
+            ArmTheRelayTimeLimit();
+    }
+    return playing ? 1 : 0;
+}
+
+int VideoWidget::StopVideo()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return 0;
+    m_relayLimit.Disarm();
+    QObject::disconnect(camera, nullptr, this, nullptr);
+    camera->StopVideo();
+    camera->StopAudio();
+    camera->StopRecord();
+    camera->StopTalk();
+    SetTheStartRecordButtonStyle(false);
+    m_pLabelTopLeftIcon->setVisible(false);
+    SetTheStartVideoButtonStyle(false);
+    SetTheStartAudioButtonStyle(false);
+    SetTheStartTalkButtonStyle(false);
+    SetTheInfrateIRLedButtonStyle(false);
+    ClearTheCameraName();
+    m_nVideoStatus = camera->GetVideoStatus();
+    const bool playing = m_nVideoStatus == 2;
+    SetTheStartVideoButtonStyle(playing);
+    emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
+    return playing ? 0 : 1;
+}
+
+int VideoWidget::StopAllPlaying()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return 0;
+    m_relayLimit.Disarm();
+    QObject::disconnect(camera, nullptr, this, nullptr);
+    camera->StopAudio();
+    camera->StopRecord();
+    camera->StopTalk();
+    camera->StopVideo();
+    qDebug() << "VideoWidget::StopAllPlaying() did=" << m_strDID;
+    emit signal_didTheVideoPlayStatusChanged(false, m_strDID);
+    return 1;
+}
+
+bool VideoWidget::IsThePlayWndHasVideoPlaying()
+{
+    QBRQCamera* camera = Camera();
+    return camera != nullptr && camera->GetVideoStatus() == 2;
+}
+
+int VideoWidget::SetThePlayWndSelected(bool bSelected)
+{
+    m_bSelected = bSelected;
+    update();
+    return 1;
+}
+
+int VideoWidget::SetCameraBright(int nValue)
+{
+    QBRQCamera* camera = Camera();
+    return camera != nullptr ? camera->SetCameraBright(nValue) : -1;
+}
+
+int VideoWidget::SetCameraContrast(int nValue)
+{
+    QBRQCamera* camera = Camera();
+    return camera != nullptr ? camera->SetCameraContrast(nValue) : -1;
+}
+
+int VideoWidget::SetPresetBit(int n)
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -1;
+    qDebug() << "VideoWidget::SetPresetBit() presetbit=" << n;
+    return camera->SetCameraPresetBit(n);
+}
+
+int VideoWidget::RunPresetBit(int n)
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -1;
+    qDebug() << "VideoWidget::RunPresetBit() presetbit=" << n;
+    return camera->RunCameraPresetBit(n);
+}
+
+// ---------------------------------------------------------------- camera signals
+
+void VideoWidget::slot_updateUI() { update(); }
+
+void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
+{
+    if (m_nVideoStatus != 2)
+        return;
+    m_imageShown = image.copy();
+    update();
+}
+
+void VideoWidget::slot_audioStatusChanged(int nStatus) { m_nAudioStatus = nStatus; }
+void VideoWidget::slot_videoRecordStatusChanged(int nStatus) { m_nVideoRecordStatus = nStatus; }
+void VideoWidget::slot_talkStatusChanged(int nStatus) { m_nTalkStatus = nStatus; }
+
+void VideoWidget::slot_videoStatusChanged(int nStatus)
+{
+    m_nVideoStatus = nStatus;
+    update();
+}
+
+void VideoWidget::slot_GetCameraParams(QString, const MSG_GET_CAMERA_PARAM_RESP*) {}
+
+void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus)
+{
+    if (sDID != m_strDID)
+        return;
+    m_nCameraConnectStatus = nStatus;
+    QString text;
+    switch (brqpane::ReactionToStatus(nStatus)) {
+    case brqpane::StatusReaction::NoticeOnly:
+        text = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
+        break;
+    case brqpane::StatusReaction::SaveAndStop:
+        text = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
+        if (QBRQCamera* camera = Camera()) {
+            m_nSavedAudioStatus = camera->GetAudioStatus();
+            m_nSavedTalkStatus = camera->GetTalkStatus();
+            m_nSavedVideoStatus = camera->GetVideoStatus();
+            m_nSavedRecordStatus = camera->GetVideoRecordStatus();
+            StopAllPlayingWhenDisconnected();
+        }
+        break;
+    case brqpane::StatusReaction::Reconnected: {
+        QBRQCamera* camera = Camera();
+        if (camera == nullptr)
+            return;
+        m_nVideoStatus = camera->GetVideoStatus();
+        m_nAudioStatus = camera->GetAudioStatus();
+        m_nTalkStatus = camera->GetTalkStatus();
+        m_nVideoRecordStatus = camera->GetVideoRecordStatus();
+        text = tr("Camera connect succeed!");
+        const brqpane::ReconnectActions a =
+            brqpane::ReconnectActionsFor(m_nSavedAudioStatus, m_nSavedTalkStatus, m_nSavedVideoStatus,
+                                         m_nSavedRecordStatus, m_nAudioStatus, m_nTalkStatus, m_nVideoStatus);
+        if (a.requestAudio)
+            camera->RequestTheAudioStream();
+        if (a.requestTalk)
+            camera->RequestTheTalkStream();
+        if (a.requestVideo)
+            camera->RequestTheVideoStream();
+        if (a.restartRecord && StartVideoRecord() < 0) {
+            // Shown as failed below: StartVideoRecord has put the button back already.
+            text = tr("Start record failed!");
+        }
+        break;
+    }
+    case brqpane::StatusReaction::Stop:
+        text = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
+        StopAllPlayingWhenDisconnected();
+        break;
+    }
+    ShowTheAutoHideMsgTip2(text);
+}
+
+void VideoWidget::StopAllPlayingWhenDisconnected()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    m_nVideoStatus = camera->GetVideoStatus();
+    m_nAudioStatus = camera->GetAudioStatus();
+    m_nTalkStatus = camera->GetTalkStatus();
+    m_nVideoRecordStatus = camera->GetVideoRecordStatus();
+    if (m_nVideoRecordStatus == 2) {
+        if (camera->StopRecord() >= 0)
+            m_pLabelTopLeftIcon->setVisible(false);
+        SetTheStartRecordButtonStyle(false);
+        m_pBtnVideoQuality->setEnabled(true);
+    }
+}
+
+void VideoWidget::slot_talkRequestStatusChanged(QString, int nTalkRequesStatus, int)
+{
+    m_nTalkRequestStatus = nTalkRequesStatus;
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    m_nTalkStatus = camera->GetTalkStatus();
+    if (m_nTalkStatus == 2) {
+        SetTheStartTalkButtonStyle(true);
+        if (nTalkRequesStatus == 0) {
+            std::printf("talk channel open successfully, you can send talk data now!\n");
+            ShowTheAutoHideMsgTip(tr("Start talk succeed!"));
+        }
+        return;
+    }
+    SetTheStartTalkButtonStyle(false);
+    if (nTalkRequesStatus == 2) {
+        std::printf("talk channel open failed, some error  happen!\n");
+        ShowTheAutoHideMsgTip(tr("Start talk failed!"));
+    } else if (nTalkRequesStatus == 1) {
+        std::printf("talk channel open failed, someone has used it now , you must wait it be free!\n");
+        ShowTheAutoHideMsgTip(tr("Start talk failed! Please wait a monment for someone are using the talk"));
+    } else {
+        std::printf("talk channel open failed, the status is unknown!\n");
+        ShowTheAutoHideMsgTip(tr("Start talk failed!"));
+    }
+}
+
+// ---------------------------------------------------------------- relay time limit
+
+void VideoWidget::ArmTheRelayTimeLimit()
+{
+    const QString did = m_strDID;
+    const uint64_t startNo = m_relayLimit.Arm(did);
+    QTimer::singleShot(s_nRelayTimeLimitMs, this, [this, did, startNo] { OnRelayTimeLimit(did, startNo); });
+}
+
+void VideoWidget::OnRelayTimeLimit(const QString& sDID, uint64_t startNo)
+{
+    if (!m_relayLimit.Fire(sDID, startNo, m_strDID))
+        return;
+    qDebug() << "VideoWidget: relay time limit reached, did=" << sDID;
+    StopAllPlaying();
+}
+
+// ---------------------------------------------------------------- painting and events
+
+void VideoWidget::paintEvent(QPaintEvent* e)
+{
+    QPainter painter(this);
+    const int W = width();
+    const int H = height();
+    if (m_imageShown.isNull() || m_nVideoStatus != 2) {
+        m_imageShown = QImage(BRQComFun::GetMyAppImagePath() + "/video_bg.png", "PNG");
+        if (m_imageShown.isNull())
+            m_imageShown = QImage(":/html/images/video_bg.png", "PNG");
+        ClearTheCameraName();
+    }
+    if (!m_imageShown.isNull() && W > 0 && H > 0) {
+        const double ratio = static_cast<double>(m_imageShown.width()) / static_cast<double>(m_imageShown.height());
+        if (ratio > static_cast<double>(W) / static_cast<double>(H))
+            m_imageShown = m_imageShown.scaledToWidth(W, Qt::FastTransformation);
+        else
+            m_imageShown = m_imageShown.scaledToHeight(H, Qt::FastTransformation);
+    }
+    painter.fillRect(0, 0, W, H, Qt::black);
+    if (!m_imageShown.isNull())
+        painter.drawImage((W - m_imageShown.width()) / 2, (H - m_imageShown.height()) / 2, m_imageShown);
+    painter.setPen(QPen(m_bSelected ? Qt::yellow : Qt::darkGray, 1, Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, W - 1, H - 1);
+    painter.end();
+    if (!m_bNameShown) {
+        m_pLabelTopCameraName->setText(m_strCameraName);
+        m_bNameShown = true;
+    }
+    QWidget::paintEvent(e);
+}
+
+void VideoWidget::ClearTheCameraName() { m_pLabelTopCameraName->clear(); }
+
+void VideoWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        emit signal_ClickedWidget(m_nIndex);
+        emit signal_MousePressed(m_nIndex);
+        emit signal_SingleClickedWidget(m_nIndex, m_strDID, m_strCameraName);
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void VideoWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    QWidget::mouseReleaseEvent(e);
+    emit signal_MouseRelease(m_nIndex);
+}
+
+void VideoWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit DbClickWidget(m_nIndex);
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+void VideoWidget::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
+
+void VideoWidget::resizeEvent(QResizeEvent* e)
+{
+    ResizeTheVideoMenuSize();
+    QWidget::resizeEvent(e);
+}
+
+void VideoWidget::closeEvent(QCloseEvent* e)
+{
+    StopAllPlaying();
+    QWidget::closeEvent(e);
+}
+
+void VideoWidget::changeEvent(QEvent*) {}
+
+// ---------------------------------------------------------------- notices
+
+void VideoWidget::ShowTip(const QString& sText, int y, int h)
+{
+    if (m_pMsgTip == nullptr)
+        m_pMsgTip = new BRQComTipDialog(1000, sText, this);
+    m_pMsgTip->setGeometry(width() / 2 - 100, y, 200, h);
+    m_pMsgTip->SetText(sText);
+    m_pMsgTip->show();
+    m_pMsgTip->Start(1000, 35);
+}
+
+void VideoWidget::ShowTheAutoHideMsgTip(const QString& sText) { ShowTip(sText, height() - 80, 40); }
+void VideoWidget::ShowTheAutoHideMsgTip2(const QString& sText) { ShowTip(sText, height() - 120, 60); }

@@ -1,0 +1,200 @@
+// One live pane of the video grid: paints its camera's latest frame (or the idle picture) inside
+// a border that marks the grid's selection, carries the hover control bar with the pan-tilt
+// arrows, and follows its camera's connection (re-requests after a reconnect, the relay time
+// limit). Built in code.
+//
+// Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
+// up in the registry for every action; it holds no camera object and no lock. Frames and
+// answers arrive from camera threads through queued connections, as values.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "brqpanerules.h"
+#include "jqp2p_api.h"
+
+class BRQComTipDialog;
+class MenuButton;
+class QAction;
+class QBRQCamera;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class VideoWidget : public QWidget {
+    Q_OBJECT
+public:
+    VideoWidget(QWidget* parent, int nIndex);
+    ~VideoWidget() override;
+
+    // ---- binding, start and stop (used by the grid) ----
+    int SetDID(const QString& sDID);          // -1 for an empty DID, else 1
+    QString GetDID() const { return m_strDID; }
+    QString GetCameraName() const { return m_strCameraName; }
+    int GetIndex() const { return m_nIndex; }
+    int StartVideo();                         // 1 when the camera's video runs afterwards
+    int StopVideo();                          // 1 when the camera's video no longer runs
+    int StopAllPlaying();                     // stops every stream, bar looks untouched
+    bool IsThePlayWndHasVideoPlaying();       // the camera's own video status, not the pane's copy
+    int SetThePlayWndSelected(bool bSelected);
+    bool IsThePlayWndSelected() const { return m_bSelected; }
+    int SetCameraBright(int nValue);
+    int SetCameraContrast(int nValue);
+    int SetPresetBit(int n);
+    int RunPresetBit(int n);
+
+    // ---- control bar (the pane builds it itself) ----
+    QWidget* LoadControlBar();
+    void ResizeTheVideoMenuSize();
+    int SnapPicture();
+    int StartVideoRecord();
+    int SetResolution(int nIndex);
+    void SetTheStartVideoButtonStyle(bool bOn);
+    void SetTheStartRecordButtonStyle(bool bOn);
+    void SetTheStartAudioButtonStyle(bool bOn);
+    void SetTheStartTalkButtonStyle(bool bOn);
+    void SetTheInfrateIRLedButtonStyle(bool bOn);
+    void SetTheHFlipButtonStyle(bool bOn);
+    void SetTheVFlipButtonStyle(bool bOn);
+    void ShowTheCameraDisConnectMsg();
+    void ClearTheCameraName();
+
+    // ---- notices over the picture ----
+    void ShowTheAutoHideMsgTip(const QString& sText);   // talk answers, near the bottom
+    void ShowTheAutoHideMsgTip2(const QString& sText);  // every other notice
+    BRQComTipDialog* Notice() const { return m_pMsgTip; }
+
+    // ---- state the page and the tests read ----
+    int GetVideoStatus() const { return m_nVideoStatus; }
+    int GetConnectStatus() const { return m_nCameraConnectStatus; }
+    QImage ShownImage() const { return m_imageShown; }
+
+    // The relay time limit in ms (180000); tests shorten it.
+    static void SetRelayTimeLimitMs(int ms);
+    static int RelayTimeLimitMs();
+
+signals:
+    void DbClickWidget(int nIndex);
+    void signal_updateUI();
+    void signal_StopTimer();
+    void signal_RestartTheTimer();
+    void signal_ClickedWidget(int nIndex);
+    void signal_MousePressed(int nIndex);
+    void signal_MouseRelease(int nIndex);
+    void signal_SingleClickedWidget(int nIndex, QString sDID, QString sCameraName);
+    void signal_didTheVideoPlayStatusChanged(bool bPlaying, QString sDID);
+
+public slots:
+    void slot_updateUI();
+    // Camera signals (connected by ConnectAllSlots).
+    void slot_DeviceStatusChanged(QString sDID, int nStatus);
+    void slot_GetCameraParams(QString sDID, const MSG_GET_CAMERA_PARAM_RESP* pResp);
+    void slot_talkRequestStatusChanged(QString sDID, int nTalkRequesStatus, int nTalkStatus);
+    void slot_ReceiveOneQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void slot_audioStatusChanged(int nStatus);
+    void slot_videoRecordStatusChanged(int nStatus);
+    void slot_videoStatusChanged(int nStatus);
+    void slot_talkStatusChanged(int nStatus);
+
+    // Bar buttons.
+    void OnClickedPlayVideo();
+    void OnClickedSnapshot();
+    void OnClickedRecordVideo();
+    void OnClickedListenDev();
+    void OnClickedSpeakDev();
+    void OnClickedInfrate();
+    void OnClickedVFlip();
+    void OnClickedHorFlip();
+    void OnTriggeredQuality(QAction* action);
+    void OnHideCtrlBar();
+    void slot_updateTheMenuStatus();
+
+    // Pan-tilt arrows: held down moves the head.
+    void slot_btnPTZUpMousePressed();
+    void slot_btnPTZUpMouseRelease();
+    void slot_btnPTZDownMousePressed();
+    void slot_btnPTZDownMouseRelease();
+    void slot_btnPTZLeftMousePressed();
+    void slot_btnPTZLeftMouseRelease();
+    void slot_btnPTZRightMousePressed();
+    void slot_btnPTZRightMouseRelease();
+    void slot_btnPTZMiddleStartClicked() {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void InitData();
+    void LoadLayout();
+    void ConnectAllSlots();
+    void SetTheStyleSheet();
+    void ClearAllResource();
+    void StopAllPlayingWhenDisconnected();
+    void ArmTheRelayTimeLimit();
+    void OnRelayTimeLimit(const QString& sDID, uint64_t startNo);
+    void ShowTheBar(bool bShow);
+    QBRQCamera* Camera() const;
+    void ShowTip(const QString& sText, int y, int h);
+    void MovePTZ(int nDirection);
+    void StopPTZ();
+
+    int m_nIndex = 0;
+    QTimer* m_pHideTimer = nullptr;
+    QImage m_imageShown;
+    QPoint m_ptLastCursor;
+    QWidget* m_pControlBar = nullptr;
+    MenuButton* m_pBtnVideoQuality = nullptr;
+    QPushButton* m_pBtnPlayVideo = nullptr;
+    QPushButton* m_pBtnSnapPicture = nullptr;
+    QPushButton* m_pBtnRecordVideo = nullptr;
+    QPushButton* m_pBtnListen = nullptr;
+    QPushButton* m_pBtnTalk = nullptr;
+    QPushButton* m_pBtnInfrate = nullptr;
+    QPushButton* m_pBtnVFlip = nullptr;
+    QPushButton* m_pBtnHFlip = nullptr;
+    QLabel* m_pLabelTopLeftIcon = nullptr;
+    QLabel* m_pLabelTopCameraName = nullptr;
+    QLabel* m_pLabelTopTime = nullptr;
+    QLabel* m_pLabelPTZUpLeft = nullptr;
+    QLabel* m_pLabelPTZUpRight = nullptr;
+    QLabel* m_pLabelPTZDownLeft = nullptr;
+    QLabel* m_pLabelPTZDownRight = nullptr;
+    QPushButton* m_pBtnMiddleStartStop = nullptr;
+    QPushButton* m_pBtnPTZUp = nullptr;
+    QPushButton* m_pBtnPTZDown = nullptr;
+    QPushButton* m_pBtnPTZLeft = nullptr;
+    QPushButton* m_pBtnPTZRight = nullptr;
+    QString m_strDID;
+    QString m_strCameraName;
+    int m_nVideoStatus = 5;
+    int m_nAudioStatus = 5;
+    int m_nTalkStatus = 5;
+    int m_nVideoRecordStatus = 5;
+    bool m_bVFlip = false;
+    bool m_bHFlip = false;
+    bool m_bInfrateOn = false;
+    bool m_bSelected = false;
+    BRQComTipDialog* m_pMsgTip = nullptr;
+    int m_nTalkRequestStatus = 0;
+    int m_nCameraConnectStatus = 0;
+    int m_nSavedAudioStatus = -1;
+    int m_nSavedTalkStatus = -1;
+    int m_nSavedVideoStatus = -1;
+    int m_nSavedRecordStatus = -1;
+    bool m_bNameShown = false;
+    brqpane::RelayLimit m_relayLimit;
+};

@@ -1,0 +1,393 @@
+// The pane's control bar: building, sizes, showing and hiding, looks and button handlers, and
+// the pan-tilt arrows.
+#include <QAction>
+#include <QCursor>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "brqcomfun.h"
+#include "menubutton.h"
+#include "qbrqcamera.h"
+#include "qkbuttonpicture.h"
+#include "qkcameramanager.h"
+#include "videowidget.h"
+
+QWidget* VideoWidget::LoadControlBar()
+{
+    m_pControlBar = new QWidget(this);
+    m_pControlBar->setObjectName("VideoPlayerMenuControlBarBgWidget");
+    auto* layout = new QHBoxLayout(m_pControlBar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    struct Def {
+        QPushButton** member;
+        const char* name;
+        void (VideoWidget::*slot)();
+    };
+    const Def defs[] = {
+        {&m_pBtnPlayVideo, "btnPlayVideo", &VideoWidget::OnClickedPlayVideo},
+        {&m_pBtnSnapPicture, "btnSnapPicture", &VideoWidget::OnClickedSnapshot},
+        {&m_pBtnRecordVideo, "btnRecordVideo", &VideoWidget::OnClickedRecordVideo},
+        {&m_pBtnListen, "btnListen", &VideoWidget::OnClickedListenDev},
+        {&m_pBtnTalk, "btnTalk", &VideoWidget::OnClickedSpeakDev},
+        {&m_pBtnInfrate, "btnInfrate", &VideoWidget::OnClickedInfrate},
+        {&m_pBtnVFlip, "btnVFlip", &VideoWidget::OnClickedVFlip},
+        {&m_pBtnHFlip, "btnHFlip", &VideoWidget::OnClickedHorFlip},
+    };
+    for (const Def& d : defs) {
+        auto* b = new QPushButton(m_pControlBar);
+        b->setObjectName(d.name);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, d.slot);
+        layout->addWidget(b, 0);
+        *d.member = b;
+    }
+    m_pBtnVideoQuality = new MenuButton(tr("Middle"), m_pControlBar);
+    m_pBtnVideoQuality->setObjectName("btnVideoQuality");
+    m_pBtnVideoQuality->setFocusPolicy(Qt::NoFocus);
+    m_pBtnVideoQuality->addMenuItem(tr("High"));
+    m_pBtnVideoQuality->addMenuItem(tr("Middle"));
+    m_pBtnVideoQuality->addMenuItem(tr("Low"));
+    connect(m_pBtnVideoQuality, &MenuButton::triggered, this, &VideoWidget::OnTriggeredQuality);
+    layout->addWidget(m_pBtnVideoQuality);
+    return m_pControlBar;
+}
+
+void VideoWidget::ResizeTheVideoMenuSize()
+{
+    if (m_pControlBar == nullptr)
+        return;
+    const brqpane::BarSizes s = brqpane::BarSizesForWidth(width());
+    m_pControlBar->setFixedSize(s.barWidth, s.side);
+    QPushButton* square[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo, m_pBtnListen,
+                             m_pBtnTalk,      m_pBtnInfrate,     m_pBtnVFlip,       m_pBtnHFlip,
+                             m_pBtnPTZUp,     m_pBtnPTZDown,     m_pBtnPTZLeft,     m_pBtnPTZRight,
+                             m_pBtnMiddleStartStop};
+    for (QPushButton* b : square)
+        b->setFixedSize(s.side, s.side);
+    m_pBtnVideoQuality->setFixedSize(s.qualityWidth, s.side);
+}
+
+void VideoWidget::ShowTheBar(bool bShow)
+{
+    m_pControlBar->setVisible(bShow);
+    m_pBtnPTZUp->setVisible(bShow);
+    m_pBtnPTZDown->setVisible(bShow);
+    m_pBtnPTZLeft->setVisible(bShow);
+    m_pBtnPTZRight->setVisible(bShow);
+}
+
+void VideoWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    QBRQCamera* camera = Camera();
+    if (camera != nullptr && camera->GetVideoStatus() == 2) {
+        if (m_pHideTimer->isActive())
+            m_pHideTimer->stop();
+        m_ptLastCursor = QCursor::pos();
+        m_pHideTimer->start(5000);
+        ShowTheBar(true);
+    }
+    setCursor(Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(e);
+}
+
+void VideoWidget::OnHideCtrlBar()
+{
+    const QPoint pos = QCursor::pos();
+    if (pos != m_ptLastCursor && rect().contains(mapFromGlobal(pos)))
+        return;
+    m_pHideTimer->stop();
+    ShowTheBar(false);
+}
+
+void VideoWidget::leaveEvent(QEvent* e)
+{
+    if (!rect().contains(mapFromGlobal(QCursor::pos())))
+        ShowTheBar(false);
+    QWidget::leaveEvent(e);
+}
+
+// ---------------------------------------------------------------- looks
+
+void VideoWidget::SetTheStartVideoButtonStyle(bool bOn)
+{
+    QKButtonPicture::Apply(m_pBtnPlayVideo, bOn ? "btn_stop_video_checked22.png" : "btn_play_video.png");
+}
+void VideoWidget::SetTheStartRecordButtonStyle(bool bOn)
+{
+    QKButtonPicture::Apply(m_pBtnRecordVideo, bOn ? "btn_record_checked22.png" : "btn_record.png");
+}
+void VideoWidget::SetTheStartAudioButtonStyle(bool bOn)
+{
+    QKButtonPicture::Apply(m_pBtnListen, bOn ? "btn_audio_checked22.png" : "btn_audio.png");
+}
+void VideoWidget::SetTheStartTalkButtonStyle(bool bOn)
+{
+    QKButtonPicture::Apply(m_pBtnTalk, bOn ? "btn_talk_checked22.png" : "btn_talk.png");
+}
+void VideoWidget::SetTheInfrateIRLedButtonStyle(bool bOn)
+{
+    QKButtonPicture::Apply(m_pBtnInfrate, bOn ? "btn_Led_on_checked22.png" : "btn_Led_on.png");
+}
+void VideoWidget::SetTheHFlipButtonStyle(bool bOn)
+{
+    QKButtonPicture::Apply(m_pBtnHFlip, bOn ? "btn_hflip_checked22.png" : "btn_hflip.png");
+}
+void VideoWidget::SetTheVFlipButtonStyle(bool bOn)
+{
+    QKButtonPicture::Apply(m_pBtnVFlip, bOn ? "btn_vflip_checked22.png" : "btn_vflip.png");
+}
+
+// ---------------------------------------------------------------- handlers
+
+void VideoWidget::ShowTheCameraDisConnectMsg()
+{
+    switch (brqpane::RefusalNoticeFor(m_nCameraConnectStatus)) {
+    case brqpane::RefusalNotice::None:
+        return;
+    case brqpane::RefusalNotice::Disconnected:
+        ShowTheAutoHideMsgTip2(tr("Camera disconnected!"));
+        return;
+    case brqpane::RefusalNotice::StatusText:
+        ShowTheAutoHideMsgTip2(QBRQCamera::GetDeviceStatusStringByValue(m_nCameraConnectStatus));
+        return;
+    }
+}
+
+// Every bar button first needs a connected camera; otherwise it only says why not.
+#define JQ_PANE_NEEDS_CONNECTED_CAMERA()                                  \
+    do {                                                                  \
+        QBRQCamera* c0 = Camera();                                        \
+        if (c0 != nullptr)                                                \
+            m_nCameraConnectStatus = c0->GetCameraConnectStatus();        \
+        if (c0 == nullptr || m_nCameraConnectStatus != 11) {              \
+            ShowTheCameraDisConnectMsg();                                 \
+            return;                                                       \
+        }                                                                 \
+    } while (0)
+
+void VideoWidget::OnClickedPlayVideo()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    QBRQCamera* camera = Camera();
+    if (camera != nullptr && camera->GetVideoStatus() == 2) {
+        StopVideo();
+        m_pBtnVideoQuality->setEnabled(false);
+    } else {
+        StartVideo();
+        m_pBtnVideoQuality->setEnabled(true);
+        if (QBRQCamera* now = Camera())
+            now->GetAllCameraParams();
+    }
+    update();
+}
+
+void VideoWidget::OnClickedSnapshot()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    SnapPicture();
+}
+
+int VideoWidget::SnapPicture()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -1;
+    return camera->SnapOnePicture(QKCameraManager::GetInstance()->GetRecordAndImageDirPath());
+}
+
+void VideoWidget::OnClickedRecordVideo()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    m_nVideoRecordStatus = camera->GetVideoRecordStatus();
+    if (m_nVideoRecordStatus == 2) {
+        if (camera->StopRecord() >= 0)
+            m_pLabelTopLeftIcon->setVisible(false);
+        SetTheStartRecordButtonStyle(false);
+        m_pBtnVideoQuality->setEnabled(true);
+        return;
+    }
+    StartVideoRecord();
+}
+
+int VideoWidget::StartVideoRecord()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -1;
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    const long segmentMs = static_cast<long>(registry->m_nRecordFileTimeLength) * 60000L;
+    const int result = camera->StartRecord(registry->GetRecordAndImageDirPath(), segmentMs);
+    if (result < 0) {
+        // A recording that did not start is shown as not running.
+        m_pLabelTopLeftIcon->setVisible(false);
+        SetTheStartRecordButtonStyle(false);
+        m_pBtnVideoQuality->setEnabled(true);
+        ShowTheAutoHideMsgTip2(tr("Start record failed!"));
+        return result;
+    }
+    m_pLabelTopLeftIcon->setVisible(true);
+    SetTheStartRecordButtonStyle(true);
+    m_pBtnVideoQuality->setEnabled(false);
+    return result;
+}
+
+void VideoWidget::OnClickedListenDev()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    m_nAudioStatus = camera->GetAudioStatus();
+    if (m_nAudioStatus == 2) {
+        camera->StopAudio();
+        SetTheStartAudioButtonStyle(false);
+    } else {
+        camera->StartAudio();
+        SetTheStartAudioButtonStyle(true);
+    }
+}
+
+void VideoWidget::OnClickedSpeakDev()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    m_nTalkStatus = camera->GetTalkStatus();
+    if (m_nTalkStatus == 2) {
+        camera->StopTalk();
+        SetTheStartTalkButtonStyle(false);
+    } else {
+        camera->StartTalk();
+        SetTheStartTalkButtonStyle(true);
+    }
+}
+
+void VideoWidget::OnClickedInfrate()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (QBRQCamera* camera = Camera()) {
+        if (m_bInfrateOn) {
+            camera->SetCameraIRLed(0);
+            SetTheInfrateIRLedButtonStyle(false);
+            qDebug() << "VideoWidget::OnClickedInfrate() 关闭红外灯";
+        } else {
+            camera->SetCameraIRLed(2);
+            qDebug() << "VideoWidget::OnClickedInfrate() 打开红外灯";
+            SetTheInfrateIRLedButtonStyle(true);
+        }
+    }
+    m_bInfrateOn = !m_bInfrateOn;
+}
+
+void VideoWidget::OnClickedVFlip()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    const bool v = !m_bVFlip;
+    SetTheVFlipButtonStyle(v);
+    if (QBRQCamera* camera = Camera())
+        camera->SetCameraFlip((m_bHFlip ? 1 : 0) * 2 + (v ? 1 : 0));
+    m_bVFlip = v;
+}
+
+void VideoWidget::OnClickedHorFlip()
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    const bool h = !m_bHFlip;
+    SetTheHFlipButtonStyle(h);
+    if (QBRQCamera* camera = Camera())
+        camera->SetCameraFlip((h ? 1 : 0) * 2 + (m_bVFlip ? 1 : 0));
+    m_bHFlip = h;
+}
+
+void VideoWidget::OnTriggeredQuality(QAction* action)
+{
+    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (action == nullptr)
+        return;
+    QBRQCamera* camera = Camera();
+    if (camera != nullptr && camera->GetVideoRecordStatus() == 2) {
+        ShowTheAutoHideMsgTip2(tr("You cannot change the video quality when recording!"));
+        return;
+    }
+    const QString text = action->text();
+    m_pBtnVideoQuality->setText(text);
+    if (text == tr("High")) {
+        qDebug() << "VideoWidget::OnTriggeredQuality() choose the high level";
+        SetResolution(0);
+    } else if (text == tr("Middle")) {
+        qDebug() << "VideoWidget::OnTriggeredQuality() choose the middle level";
+        SetResolution(1);
+    } else if (text == tr("Low")) {
+        qDebug() << "VideoWidget::OnTriggeredQuality() choose the low level";
+        SetResolution(2);
+    }
+}
+
+int VideoWidget::SetResolution(int nIndex)
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -1;
+    if (camera->GetVideoRecordStatus() == 2)
+        return -100;
+    const int streamType = camera->GetVideoStreamType();
+    QList<int> supported;
+    if (const QList<int>* list = camera->GetSupportVideoResolution())
+        supported = *list;
+    for (int r : supported)
+        qDebug() << "当前支撑的分配率为：" << r;
+    camera->SetCameraResolution(brqpane::ResolutionCodeFor(nIndex, streamType, supported));
+    return 1;
+}
+
+void VideoWidget::slot_updateTheMenuStatus()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    const int ir = camera->GetCameraIRLed();
+    const int flip = camera->GetCameraFlip();
+    qDebug() << "VideoWidget::slot_updateTheMenuStatus() 红外灯状态=" << ir << "镜像翻转=" << flip;
+    if (ir == 0) {
+        SetTheInfrateIRLedButtonStyle(false);
+        m_bInfrateOn = false;
+        qDebug() << "VideoWidget::slot_updateTheMenuStatus() infrared off";
+    } else {
+        SetTheInfrateIRLedButtonStyle(true);
+        m_bInfrateOn = true;
+        qDebug() << "VideoWidget::slot_updateTheMenuStatus() infrared on";
+    }
+}
+
+// ---------------------------------------------------------------- pan-tilt
+
+void VideoWidget::MovePTZ(int nDirection)
+{
+    if (QBRQCamera* camera = Camera())
+        camera->RunThePTZForLong(nDirection);
+}
+
+void VideoWidget::StopPTZ()
+{
+    if (QBRQCamera* camera = Camera())
+        camera->StopThePTZForLong();
+}
+
+void VideoWidget::slot_btnPTZUpMousePressed() { MovePTZ(0); }
+void VideoWidget::slot_btnPTZUpMouseRelease() { StopPTZ(); }
+void VideoWidget::slot_btnPTZDownMousePressed() { MovePTZ(1); }
+void VideoWidget::slot_btnPTZDownMouseRelease() { StopPTZ(); }
+void VideoWidget::slot_btnPTZLeftMousePressed() { MovePTZ(2); }
+void VideoWidget::slot_btnPTZLeftMouseRelease() { StopPTZ(); }
+void VideoWidget::slot_btnPTZRightMousePressed() { MovePTZ(3); }
+void VideoWidget::slot_btnPTZRightMouseRelease() { StopPTZ(); }
