@@ -129,6 +129,8 @@ int QBRQCamera::RunThePTZForLong(int nDirection)
     if (m_pPTZTimer == nullptr) {
         // The timer keeps its phase across presses; each tick reads the latest direction.
         m_pPTZTimer = new QTimer(this);
+        // A coarse timer drifts by up to 5 % a tick: the head would stall between repeats.
+        m_pPTZTimer->setTimerType(Qt::PreciseTimer);
         connect(m_pPTZTimer, &QTimer::timeout, this, &QBRQCamera::slot_ReStartThePTZRunPerTimeForM);
         m_pPTZTimer->start(kHeldMoveRepeatMs);
     }
