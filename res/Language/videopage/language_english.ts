@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QFormVideoManager</name>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Back</translation>
+    </message>
+    <message>
+        <source>My Device</source>
+        <translation>My Device</translation>
+    </message>
+    <message>
+        <source>Living Stream</source>
+        <translation>Living Stream</translation>
+    </message>
+    <message>
+        <source>Local Record</source>
+        <translation>Local Record</translation>
+    </message>
+    <message>
+        <source>Remote Record</source>
+        <translation>Remote Record</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The Camera is playing, please try another!</source>
+        <translation>The Camera is playing, please try another!</translation>
+    </message>
+    <message>
+        <source>There no play window leave, you should turn off one video before you start anohter!</source>
+        <translation>There no play window leave, you should turn off one video before you start anohter!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,290 @@
+// The video library page offscreen, with real camera sessions registered in the registry and
+// connected over the fake device link.
+#include "qformvideomanager.h"
+
+#include "fakelink.h"
+#include "multivideowidget.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+#include "uitest.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char kPlaying[] = "The Camera is playing, please try another!";
+const char kNoPaneLeft[] = "There no play window leave, you should turn off one video before you start anohter!";
+
+class VideoPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakelink::Reset();
+        registry = QKCameraManager::GetInstance();
+        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
+        JQP2P_AV_PARAMETER av{};
+        av.nVideoCodec = JQP2P_CODEC_H264;
+        av.nAudioCodec = JQP2P_CODEC_G711;
+        av.byResolution[0] = 4;
+        fakelink::SetAVParameter(av, 0);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+    }
+    void TearDown() override
+    {
+        page.reset();
+        for (const QString& did : added) registry->DeleteCameraInfoByDID(did);
+        fakelink::Reset();
+    }
+
+    // n cameras registered and connected, in registry order.
+    QStringList AddCameras(int n)
+    {
+        QStringList dids;
+        for (int i = 0; i < n; ++i) {
+            CKCameraInfoObj info;
+            info.m_strDID = QString("VPGA-%1-ABCDE").arg(i + 1, 6, 10, QChar('0'));
+            info.m_strDeviceName = QString("Camera %1").arg(i + 1);
+            info.m_strUserName = "admin";
+            info.m_strPassword = "pw";
+            EXPECT_TRUE(registry->InsertOneCameraInfo(info));
+            added << info.m_strDID;
+            dids << info.m_strDID;
+        }
+        for (const QString& did : dids) {
+            QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
+            EXPECT_NE(camera, nullptr);
+            if (!camera) continue;
+            EXPECT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }))
+                << did.toStdString();
+            EXPECT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+        }
+        return dids;
+    }
+
+    QFormVideoManager* MakePage()
+    {
+        page = std::make_unique<QFormVideoManager>(nullptr);
+        page->resize(1000, 650);
+        page->show();
+        return page.get();
+    }
+
+
+    QKCameraManager* registry = nullptr;
+    QStringList added;
+    std::unique_ptr<QFormVideoManager> page;
+};
+
+template <typename T>
+T* Child(QWidget* page, const char* name)
+{
+    return page->findChild<T*>(QString::fromLatin1(name));
+}
+
+TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera)
+{
+    const QStringList dids = AddCameras(2);
+    QFormVideoManager* p = MakePage();
+    for (const char* name : {"stackedWidget_left", "stackedWidget_bottom_left", "stackedWidget_bottom_right",
+                             "stackedWidget_right"})
+        EXPECT_EQ(Child<QStackedWidget>(p, name)->currentIndex(), 0) << name;
+    EXPECT_EQ(Child<QLabel>(p, "label_videoPlayerInfo1")->text(), QString("Living Stream"));
+    EXPECT_FALSE(Child<QWidget>(p, "pushButton_back")->isVisible());
+    ASSERT_NE(p->videoGrid(), nullptr);
+    EXPECT_EQ(p->videoGrid()->GetRows() * p->videoGrid()->GetColumns(), 1);
+    EXPECT_EQ(p->videoGrid()->parentWidget(), Child<QWidget>(p, "widget_oneCamera"));
+    EXPECT_EQ(p->listedDIDs(), dids);
+    EXPECT_EQ(Child<QTreeWidget>(p, "treeWidget_cameraList")->topLevelItemCount(), 2);
+    EXPECT_FALSE(p->playAllFlag());
+    EXPECT_EQ(p->chosenPaneCount(), 1);
+    // The record pages' containers wait empty in their stack slots.
+    EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_left")->count(), 5);
+    EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_bottom_right")->count(), 5);
+}
+
+TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused)
+{
+    const QStringList dids = AddCameras(10);
+    QFormVideoManager* p = MakePage();
+    uitest::ModalAutoCloser closer;
+    const int expectedPanes[] = {1, 4, 4, 4, 9, 9, 9, 9, 9};
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(p->PlayingTheVideo(dids[i])) << "start " << i + 1;
+        MultiVideoWidget* grid = p->videoGrid();
+        EXPECT_EQ(grid->GetRows() * grid->GetColumns(), expectedPanes[i]) << "start " << i + 1;
+        EXPECT_EQ(grid->GetCurrentPlayingWndNum(), i + 1);
+        EXPECT_EQ(registry->GetCameraControllerObjByID(dids[i])->GetVideoStatus(), 2);
+        EXPECT_TRUE(p->playAllFlag());
+    }
+    EXPECT_EQ(Child<QLabel>(p, "label_videoPlayerInfo2")->text(), QString("Camera 9"));
+    EXPECT_EQ(p->chosenPaneCount(), 1) << "a start never changes the chosen pane count";
+    EXPECT_TRUE(closer.seen().isEmpty());
+
+    EXPECT_FALSE(p->PlayingTheVideo(dids[9]));
+    ASSERT_TRUE(closer.waitForBoxes(1));
+    EXPECT_EQ(closer.seen().first().title, QString("Tips"));
+    EXPECT_EQ(closer.seen().first().text, QString(kNoPaneLeft));
+    EXPECT_EQ(registry->GetCameraControllerObjByID(dids[9])->GetVideoStatus(), 5);
+}
+
+TEST_F(VideoPageTest, AChosenLayoutHoldsUntilMorePanesPlayThanItShows)
+{
+    const QStringList dids = AddCameras(5);
+    QFormVideoManager* p = MakePage();
+    p->slot_bottomVideoWndSwitchWidgetButtonClicked(1);
+    EXPECT_EQ(p->chosenPaneCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(p->PlayingTheVideo(dids[i]));
+        EXPECT_EQ(p->videoGrid()->GetRows(), 2) << "start " << i + 1;
+    }
+    ASSERT_TRUE(p->PlayingTheVideo(dids[4]));
+    EXPECT_EQ(p->videoGrid()->GetRows(), 3);
+    EXPECT_EQ(p->chosenPaneCount(), 4);
+
+    // Leaving full screen from 3x3 lays the grid out by the count it reports.
+    p->slot_ReceiveQuitTheFullScreen(4);
+    EXPECT_EQ(p->videoGrid()->GetRows(), 2);
+    EXPECT_EQ(p->chosenPaneCount(), 4);
+    p->slot_bottomVideoWndSwitchWidgetButtonClicked(3);  // sixteen panes: no such layout
+    EXPECT_EQ(p->videoGrid()->GetRows(), 2);
+    EXPECT_EQ(p->chosenPaneCount(), 4);
+    p->slot_ReceiveQuitTheFullScreen(1);
+    EXPECT_EQ(p->videoGrid()->GetRows(), 1);
+    EXPECT_EQ(p->chosenPaneCount(), 1);
+}
+
+TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected)
+{
+    const QStringList dids = AddCameras(1);
+    const std::string did = dids[0].toStdString();
+    QFormVideoManager* p = MakePage();
+    QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[0]);
+    ASSERT_TRUE(fakelink::DeliverStatus(did, JQP2P_STATUS_CONNECT_TIMEOUT));
+    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECT_TIMEOUT; }));
+    ASSERT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+    const size_t before = fakelink::Calls().size();
+
+    EXPECT_FALSE(p->PlayingTheVideo(dids[0]));
+
+    std::vector<fakelink::Call::Kind> kinds;
+    const std::vector<fakelink::Call> calls = fakelink::Calls();
+    for (size_t i = before; i < calls.size(); ++i)
+        if (calls[i].did == did &&
+            (calls[i].kind == fakelink::Call::Disconnect || calls[i].kind == fakelink::Call::Connect))
+            kinds.push_back(calls[i].kind);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0], fakelink::Call::Disconnect);
+    EXPECT_EQ(kinds[1], fakelink::Call::Connect);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_VIDEO), 0u);
+    EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 0);
+    // The new connection comes up and the next start plays.
+    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+    ASSERT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+    EXPECT_TRUE(p->PlayingTheVideo(dids[0]));
+}
+
+TEST_F(VideoPageTest, StartingACameraThatPlaysShowsTipsAndStartsNothing)
+{
+    const QStringList dids = AddCameras(2);
+    QFormVideoManager* p = MakePage();
+    uitest::ModalAutoCloser closer;
+    ASSERT_TRUE(p->PlayingTheVideo(dids[0]));
+    const size_t starts = fakelink::CountSendMsg(JQP2P_MSG_START_VIDEO);
+    ASSERT_GT(starts, 0u);
+
+    // Through the list, as a double click on the camera's row.
+    QTreeWidget* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    emit tree->itemDoubleClicked(tree->topLevelItem(0), 0);
+    ASSERT_TRUE(closer.waitForBoxes(1));
+    EXPECT_EQ(closer.seen().first().title, QString("Tips"));
+    EXPECT_EQ(closer.seen().first().text, QString(kPlaying));
+    closer.clear();
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_VIDEO), starts);
+    EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 1);
+    EXPECT_EQ(p->selectedDID(), dids[0]);
+
+    // The other row's double click starts its camera in a 2x2 grid.
+    emit tree->itemDoubleClicked(tree->topLevelItem(1), 0);
+    EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 2);
+    EXPECT_EQ(p->videoGrid()->GetRows(), 2);
+    for (const uitest::SeenBox& box : closer.seen())
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
+TEST_F(VideoPageTest, StopAndPlayAllKeepThePlayAllFlagInStep)
+{
+    const QStringList dids = AddCameras(3);
+    QFormVideoManager* p = MakePage();
+    ASSERT_TRUE(p->PlayingTheVideo(dids[0]));
+    EXPECT_TRUE(p->playAllFlag());
+    EXPECT_TRUE(p->StopTheVideo(dids[0]));
+    EXPECT_FALSE(p->playAllFlag());
+    EXPECT_FALSE(p->StopTheVideo(dids[0])) << "no pane plays it any more";
+
+    // Play all: three listed cameras, 2x2 on the layout bar, every camera plays.
+    p->slot_btnStartPlayAllVideoClicked();
+    EXPECT_TRUE(p->playAllFlag());
+    EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 3);
+    for (const QString& did : dids) EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 2);
+    // Pressed again: every pane stops.
+    p->slot_btnStartPlayAllVideoClicked();
+    EXPECT_FALSE(p->playAllFlag());
+    EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 0);
+    for (const QString& did : dids) EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 5);
+}
+
+TEST_F(VideoPageTest, DeletingThePageStopsEveryPlayingPane)
+{
+    const QStringList dids = AddCameras(3);
+    QFormVideoManager* p = MakePage();
+    for (const QString& did : dids) ASSERT_TRUE(p->PlayingTheVideo(did));
+    ASSERT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 3);
+    ASSERT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_VIDEO), 0u);
+    page.reset();
+    // The grid stops the three panes first, one camera after the other; the panes' own
+    // teardown may stop their cameras once more afterwards.
+    QStringList stopped;
+    for (const fakelink::Call& call : fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_STOP_VIDEO)) {
+        const QString did = QString::fromStdString(call.did);
+        if (stopped.isEmpty() || stopped.last() != did) stopped << did;
+    }
+    ASSERT_GE(stopped.size(), 3);
+    EXPECT_EQ(stopped.mid(0, 3), dids);
+    for (const QString& did : dids) EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 5);
+}
+
+TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle)
+{
+    AddCameras(1);
+    QFormVideoManager* p = MakePage();
+    auto* middle = Child<QStackedWidget>(p, "stackedWidget_left");
+    auto* bottom = Child<QStackedWidget>(p, "stackedWidget_bottom_right");
+    auto* title = Child<QLabel>(p, "label_videoPlayerInfo1");
+    const struct {
+        int type;
+        int stack;
+        const char* title;
+    } cases[] = {{2, 3, "Remote Record"}, {1, 1, "Local Record"}, {0, 0, "Living Stream"}};
+    for (const auto& c : cases) {
+        p->slot_bottomVideoTypeWidgetButtonClicked(c.type);
+        EXPECT_EQ(p->pageType(), c.type);
+        EXPECT_EQ(middle->currentIndex(), c.stack);
+        EXPECT_EQ(bottom->currentIndex(), c.stack);
+        EXPECT_EQ(title->text(), QString(c.title));
+    }
+    // Closing the video tab: SD-card list behind, then the live page shown.
+    p->StopAllVideo();
+    p->StopRemoteRecordPlayAndGotoTheRecordListPage();
+    p->ShowTheLiveStreamPage();
+    EXPECT_EQ(middle->currentIndex(), 0);
+    EXPECT_EQ(title->text(), QString("Living Stream"));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "livevideorules.h"
+
+#include "jqp2p_api.h"
+
+namespace livevideo {
+
+StartAction StartActionForStatus(int connectStatus)
+{
+    switch (connectStatus) {
+    case JQP2P_STATUS_CONNECT_FAILED:
+    case JQP2P_STATUS_DISCONNECTED:
+    case JQP2P_STATUS_OFFLINE:
+    case JQP2P_STATUS_CONNECT_TIMEOUT:
+    case JQP2P_STATUS_WRONG_PASSWORD:
+    case JQP2P_STATUS_INVALID_APP:
+    case JQP2P_STATUS_EXCEED_MAX_USER:
+    case 0xFFFFFF:  // status unknown
+        return StartAction::Reconnect;
+    case JQP2P_STATUS_CONNECTED:
+        return StartAction::Proceed;
+    default:
+        return StartAction::Ignore;
+    }
+}
+
+Layout LayoutForStart(int playingPanes, int chosenPaneCount)
+{
+    if (playingPanes >= 9)
+        return Layout::Refuse;
+    if (playingPanes >= 4)
+        return Layout::Nine;
+    if (chosenPaneCount == 1) {
+        if (playingPanes == 0)
+            return Layout::One;
+        if (playingPanes >= 1)
+            return Layout::Four;
+    }
+    return Layout::Keep;
+}
+
+Layout LayoutForPlayAll(int listedCameras)
+{
+    if (listedCameras >= 2 && listedCameras <= 4)
+        return Layout::Four;
+    if (listedCameras >= 5 && listedCameras <= 9)
+        return Layout::Nine;
+    return Layout::Keep;
+}
+
+int ButtonOfLayout(Layout layout)
+{
+    switch (layout) {
+    case Layout::One:
+        return 0;
+    case Layout::Four:
+        return 1;
+    case Layout::Nine:
+        return 2;
+    case Layout::FullScreen:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+LayoutChoice LayoutChoiceForButton(int index)
+{
+    switch (index) {
+    case 0:
+        return {Layout::One, 0, 1};
+    case 1:
+        return {Layout::Four, 1, 4};
+    case 2:
+        return {Layout::Nine, 2, 9};
+    case 4:
+        return {Layout::FullScreen, 4, 0};
+    default:  // 3: sixteen panes, a layout the grid does not have
+        return {};
+    }
+}
+
+int ButtonAfterFullScreen(int paneCount)
+{
+    switch (paneCount) {
+    case 4:
+        return 1;
+    case 9:
+        return 2;
+    case 16:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace livevideo

@@ -1,0 +1,41 @@
+// Decisions of the live video page: what a camera's connection status allows on a start, which
+// grid layout a start or a play-all asks for, and what a layout button or the return from full
+// screen does. Plain functions, no widgets, so they are tested without an event loop.
+#pragma once
+
+namespace livevideo {
+
+// What a start request does with the camera's connection status.
+enum class StartAction {
+    Reconnect,  // link down: disconnect, connect again, start nothing
+    Proceed,    // connected: go on to the layout
+    Ignore,     // no status yet, connecting, initialising, invalid ID: nothing
+};
+StartAction StartActionForStatus(int connectStatus);
+
+// Grid layouts a decision can ask for.
+enum class Layout { Keep, One, Four, Nine, FullScreen, Refuse };
+
+// Layout before binding one more camera, from the panes of the current layout that play and the
+// pane count last chosen on the layout bar (1, 4 or 9).
+Layout LayoutForStart(int playingPanes, int chosenPaneCount);
+
+// Layout before a play-all, from the number of listed cameras.
+Layout LayoutForPlayAll(int listedCameras);
+
+// The layout bar's button that marks a layout (One 0, Four 1, Nine 2, FullScreen 4); -1 otherwise.
+int ButtonOfLayout(Layout layout);
+
+// A layout bar button: the grid's layout, the button to mark (-1 none) and the new chosen pane
+// count (0 leaves it as it is).
+struct LayoutChoice {
+    Layout layout = Layout::Keep;
+    int button = -1;
+    int chosenPaneCount = 0;
+};
+LayoutChoice LayoutChoiceForButton(int index);
+
+// Layout button that the grid's pane count maps back to on leaving full screen.
+int ButtonAfterFullScreen(int paneCount);
+
+}  // namespace livevideo

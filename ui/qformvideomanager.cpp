@@ -1,0 +1,576 @@
+#include "qformvideomanager.h"
+
+#include "ui_qformvideomanager.h"
+
+#include "brqcomfun.h"
+#include "livevideorules.h"
+#include "multivideowidget.h"
+#include "qbrqcamera.h"
+#include "qformvideoplayrighttreeitem.h"
+#include "qkcameramanager.h"
+#include "qkvideocolorcontrolwidget.h"
+#include "qkvideocontrolselectallwidget.h"
+#include "qkvideopresetbitcontrolwidget.h"
+#include "qkvideotypecontrolwidget.h"
+#include "qkvideowndswitchwidget.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSpacerItem>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+namespace {
+
+QVBoxLayout* NewTightVBox(QWidget* container)
+{
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    container->setLayout(layout);
+    return layout;
+}
+
+}  // namespace
+
+QFormVideoManager::QFormVideoManager(QWidget* parent) : QWidget(parent)
+{
+    try {
+        ui = new Ui_QFormVideoManager;
+        ui->setupUi(this);
+        InitUI();
+        ConnectAllSlots();
+        SetTheStyleSheet();
+        ShowTheLiveStreamPage();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QFormVideoManager::~QFormVideoManager()
+{
+    try {
+        qDebug() << "析构函数调用：--~QFormVideoManager()";
+        // Panes stop before the grid goes, so no camera keeps streaming into a deleted pane.
+        if (m_pMultiVideoWidget)
+            m_pMultiVideoWidget->StopAllVideoPlay();
+        StopAllRemoteRecordPlay();
+        DeInitAllTheWidget();
+        QObject::disconnect(this, nullptr, nullptr, nullptr);
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+    delete ui;
+    ui = nullptr;
+}
+
+// ---- construction ----
+
+void QFormVideoManager::InitUI()
+{
+    ui->stackedWidget_left->setCurrentIndex(StackLive);
+    InitTheTreeWidgetList();
+    InitTheVideoPlayerWidget();
+    // Record pages (local library, local player, SD-card list, SD-card player) are created here
+    // once they exist, into "widget_LocalRecordLibrary", "widget_LocalRecordPlay",
+    // "widget_RemoteRecordLibrary" and "widget_RemoteRecordPlay".
+    InitTheBottomWidget();
+    if (m_pMultiVideoWidget)
+        m_pMultiVideoWidget->SwitchToOneWnd();
+    if (m_pVideoWndSwitchWidget)
+        m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
+    setAttribute(Qt::WA_MouseTracking);
+    ui->stackedWidget_right->setCurrentIndex(0);
+    ui->pushButton_back->hide();
+    UpdateThePlayAllButtonStatus();
+}
+
+void QFormVideoManager::InitTheVideoPlayerWidget()
+{
+    if (m_pMultiVideoWidget)
+        return;
+    m_pMultiVideoWidget = new MultiVideoWidget(nullptr);
+    m_pMultiVideoWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_pMultiVideoWidget->SetVideos(1, 1);
+    connect(m_pMultiVideoWidget, &MultiVideoWidget::signal_SingleClickedOneWidget, this,
+            &QFormVideoManager::slot_SingleClickedOneWidget);
+    connect(m_pMultiVideoWidget, &MultiVideoWidget::signal_QuitTheFullScreenNotify, this,
+            &QFormVideoManager::slot_ReceiveQuitTheFullScreen);
+    connect(m_pMultiVideoWidget, &MultiVideoWidget::signal_didTheVideoPlayStatusChanged, this,
+            &QFormVideoManager::signal_didTheVideoPlayStatusChanged);
+    NewTightVBox(ui->widget_oneCamera)->addWidget(m_pMultiVideoWidget);
+}
+
+void QFormVideoManager::InitTheBottomWidget()
+{
+    if (!m_pVideoTypeControlWidget) {
+        m_pVideoTypeControlWidget = new QKVideoTypeControlWidget(nullptr);
+        connect(m_pVideoTypeControlWidget, &QKVideoTypeControlWidget::signal_buttonClicked, this,
+                &QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked);
+    }
+    if (!m_pVideoWndSwitchWidget) {
+        m_pVideoWndSwitchWidget = new QKVideoWndSwitchWidget(nullptr);
+        connect(m_pVideoWndSwitchWidget, &QKVideoWndSwitchWidget::signal_buttonClicked, this,
+                &QFormVideoManager::slot_bottomVideoWndSwitchWidgetButtonClicked);
+    }
+    if (!m_pVideoColorControlWidget) {
+        m_pVideoColorControlWidget = new QKVideoColorControlWidget(nullptr);
+        m_pVideoColorControlWidget->SetTheBrightnessValueRange(0, 255);
+        m_pVideoColorControlWidget->SetTheContrastValueRange(0, 255);
+        m_pVideoColorControlWidget->SetTheBrightnessValue(100);
+        m_pVideoColorControlWidget->SetTheContrastValue(180);
+        connect(m_pVideoColorControlWidget, &QKVideoColorControlWidget::signal_cameraBrightnessChanged, this,
+                &QFormVideoManager::slot_cameraBrightnessChanged);
+        connect(m_pVideoColorControlWidget, &QKVideoColorControlWidget::signal_cameraContrastChanged, this,
+                &QFormVideoManager::slot_cameraContrastChanged);
+    }
+    if (!m_pVideoPresetBitControlWidget) {
+        m_pVideoPresetBitControlWidget = new QKVideoPresetBitControlWidget(nullptr);
+        connect(m_pVideoPresetBitControlWidget, &QKVideoPresetBitControlWidget::signal_ChoosedThePresetBit, this,
+                &QFormVideoManager::slot_presetBitComboxSetPresetClicked);
+        connect(m_pVideoPresetBitControlWidget, &QKVideoPresetBitControlWidget::signal_RunningThePresetBit, this,
+                &QFormVideoManager::slot_presetBitComboxRunngingPresetClicked);
+    }
+    if (!m_pVideoControlSelectAllWidget) {
+        m_pVideoControlSelectAllWidget = new QKVideoControlSelectAllWidget(nullptr);
+        connect(m_pVideoControlSelectAllWidget, &QKVideoControlSelectAllWidget::signal_btnStartAllVideoClicked, this,
+                &QFormVideoManager::slot_btnStartPlayAllVideoClicked);
+    }
+
+    ui->horizontalLayout_16->addWidget(m_pVideoTypeControlWidget, 0);
+    ui->stackedWidget_bottom_right->setCurrentIndex(StackLive);
+    ui->horizontalLayout_18->addWidget(m_pVideoWndSwitchWidget, 5);
+    ui->horizontalLayout_18->addWidget(m_pVideoColorControlWidget, 6);
+    ui->horizontalLayout_18->addWidget(m_pVideoPresetBitControlWidget, 6);
+    ui->horizontalLayout_18->addWidget(m_pVideoControlSelectAllWidget, 1);
+    ui->horizontalLayout_18->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
+    ui->horizontalLayout_18->setSpacing(1);
+
+    // Record page bars are created here once they exist, into "widget_localRecordLibraryControl",
+    // "widget_localRecordPlayerControl", "widget_RemoteRecordLibraryControl" and
+    // "widget_RemoteRecordPlayerControl".
+}
+
+void QFormVideoManager::ConnectAllSlots()
+{
+    connect(ui->treeWidget_cameraList, &QTreeWidget::itemClicked, this, &QFormVideoManager::slot_ListTreeItemClicked);
+    connect(ui->treeWidget_cameraList, &QTreeWidget::itemDoubleClicked, this,
+            &QFormVideoManager::slot_ListTreeItemDoubleClicked);
+    // The local library bar is joined to the local library here once both exist.
+}
+
+void QFormVideoManager::SetTheStyleSheet()
+{
+    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + "/" + "video_manager.css", true);
+}
+
+// ---- destruction ----
+
+void QFormVideoManager::DeInitAllTheWidget()
+{
+    delete m_pMultiVideoWidget;
+    m_pMultiVideoWidget = nullptr;
+    // Record pages are deleted here once they exist.
+    DeInitTheBottomWidget();
+}
+
+void QFormVideoManager::DeInitTheBottomWidget()
+{
+    delete m_pVideoTypeControlWidget;
+    m_pVideoTypeControlWidget = nullptr;
+    delete m_pVideoWndSwitchWidget;
+    m_pVideoWndSwitchWidget = nullptr;
+    delete m_pVideoColorControlWidget;
+    m_pVideoColorControlWidget = nullptr;
+    delete m_pVideoControlSelectAllWidget;
+    m_pVideoControlSelectAllWidget = nullptr;
+    delete m_pVideoPresetBitControlWidget;
+    m_pVideoPresetBitControlWidget = nullptr;
+    // Record page bars are deleted here once they exist.
+}
+
+// ---- operations of the main window ----
+
+void QFormVideoManager::UpdateTheTreeWidgetList() { InitTheTreeWidgetList(); }
+
+void QFormVideoManager::slot_dbCamerasChanged() { InitTheTreeWidgetList(); }
+
+void QFormVideoManager::slot_deleteoneCameraFromDBChanged(QString sDID)
+{
+    Q_UNUSED(sDID)
+    if (m_pMultiVideoWidget)
+        m_pMultiVideoWidget->UpdateAllWnd();
+}
+
+void QFormVideoManager::SwithToOneWnd()
+{
+    if (m_pMultiVideoWidget)
+        m_pMultiVideoWidget->SwitchToOneWnd();
+    if (m_pVideoWndSwitchWidget)
+        m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
+}
+
+void QFormVideoManager::StopAllVideo()
+{
+    if (m_pMultiVideoWidget)
+        m_pMultiVideoWidget->StopAllVideoPlay();
+}
+
+void QFormVideoManager::StopRemoteRecordPlayAndGotoTheRecordListPage()
+{
+    StopAllRemoteRecordPlay();
+    ShowTheRemoteRecordLibraryPage();
+}
+
+void QFormVideoManager::StopAllRemoteRecordPlay()
+{
+    // Stops the SD-card player once it is hosted here.
+}
+
+void QFormVideoManager::ShowTheStacks(int middleAndBottomRight)
+{
+    ui->stackedWidget_left->setCurrentIndex(middleAndBottomRight);
+    ui->stackedWidget_bottom_right->setCurrentIndex(middleAndBottomRight);
+}
+
+void QFormVideoManager::ShowTheLiveStreamPage()
+{
+    ShowTheStacks(StackLive);
+    ui->stackedWidget_bottom_left->setCurrentIndex(0);
+    if (m_pVideoTypeControlWidget)
+        m_pVideoTypeControlWidget->SetTheButtonBeingSelected(0, true);
+    ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
+}
+
+void QFormVideoManager::ShowTheLocalRecordLibraryPage()
+{
+    ShowTheStacks(StackLocalLibrary);
+    if (m_pVideoTypeControlWidget)
+        m_pVideoTypeControlWidget->SetTheButtonBeingSelected(1, true);
+    ui->label_videoPlayerInfo1->setText(tr("Local Record"));
+    // The local library bar gets the selected DID here once it is hosted.
+}
+
+void QFormVideoManager::ShowTheRemoteRecordLibraryPage()
+{
+    ShowTheStacks(StackRemoteLibrary);
+    if (m_pVideoTypeControlWidget)
+        m_pVideoTypeControlWidget->SetTheButtonBeingSelected(2, true);
+    ui->label_videoPlayerInfo1->setText(tr("Remote Record"));
+    // The SD-card list gets the selected DID here once it is hosted.
+}
+
+void QFormVideoManager::slot_gotoTheLocalRecordPage(QString sDID)
+{
+    qDebug() << "QFormVideoManager::slot_gotoTheLocalRecordPage()";
+    Q_UNUSED(sDID)
+    ShowTheLocalRecordLibraryPage();
+    // The local library and its bar get sDID here once they are hosted.
+}
+
+void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index)
+{
+    m_nPageType = index;
+    switch (index) {
+    case PageRemoteLibrary:
+        ShowTheRemoteRecordLibraryPage();
+        // The SD-card list queries the selected camera here once it is hosted.
+        break;
+    case PageLocalLibrary:
+        ShowTheLocalRecordLibraryPage();
+        // The local library lists the selected camera here once it is hosted.
+        break;
+    case PageLive:
+        ShowTheLiveStreamPage();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- camera list ----
+
+void QFormVideoManager::InitTheTreeWidgetList()
+{
+    ui->treeWidget_cameraList->clear();
+    const QList<CKCameraInfoObj> cameras = QKCameraManager::GetInstance()->GetAllCamera();
+    m_listDID.clear();
+    for (const CKCameraInfoObj& info : cameras) {
+        auto* item = new QTreeWidgetItem(QTreeWidgetItem::Type);
+        item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
+        ui->treeWidget_cameraList->addTopLevelItem(item);
+        auto* row = new QFormVideoPlayRightTreeItem(info, nullptr);
+        connect(this, &QFormVideoManager::signal_didTheVideoPlayStatusChanged, row,
+                &QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged);
+        connect(row, &QFormVideoPlayRightTreeItem::signal_btnPlayMenuClicked, this,
+                &QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked);
+        ui->treeWidget_cameraList->setItemWidget(item, 0, row);
+        m_listDID.append(info.m_strDID);
+    }
+}
+
+void QFormVideoManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int column)
+{
+    auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
+    if (!row)
+        return;
+    m_strSelectedDID = row->m_cameraInfo.m_strDID;
+    ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
+    switch (m_nPageType) {
+    case PageRemoteLibrary:
+        // The SD-card list takes the DID and queries it here once it is hosted.
+        break;
+    case PageLocalLibrary:
+        // The local library and its bar take the DID here once they are hosted.
+        break;
+    case PageLive:
+        ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
+        row->update();
+        break;
+    default:
+        break;
+    }
+}
+
+void QFormVideoManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, int column)
+{
+    QPointer<QFormVideoPlayRightTreeItem> row =
+        qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
+    if (!row)
+        return;
+    m_strSelectedDID = row->m_cameraInfo.m_strDID;
+    ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
+    switch (m_nPageType) {
+    case PageRemoteLibrary:
+        // The SD-card list takes the DID here once it is hosted (no query on a double click).
+        break;
+    case PageLocalLibrary:
+        // The local library and its bar take the DID here once they are hosted.
+        break;
+    case PageLive: {
+        ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
+        const QString did = m_strSelectedDID;
+        PlayingTheVideo(did);
+        // A message box inside the start runs the event loop; the list may have been rebuilt.
+        if (row)
+            row->update();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked(bool bPlay, QString sDID, void* pUser)
+{
+    qDebug() << "QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked() bPlay=" << (bPlay ? "true" : "false");
+    const bool result = bPlay ? PlayingTheVideo(sDID) : !StopTheVideo(sDID);
+    // pUser names the row; it is looked up among the live rows after the start, because a box
+    // shown by the start runs the event loop, in which the list may have been rebuilt.
+    if (QFormVideoPlayRightTreeItem* row = RowOf(pUser))
+        row->ChangeThePlayMenuStatus(result);
+}
+
+QFormVideoPlayRightTreeItem* QFormVideoManager::RowOf(const void* pUser) const
+{
+    if (!pUser)
+        return nullptr;
+    QTreeWidget* tree = ui->treeWidget_cameraList;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QWidget* widget = tree->itemWidget(tree->topLevelItem(i), 0);
+        if (widget && static_cast<const void*>(widget) == pUser)
+            return qobject_cast<QFormVideoPlayRightTreeItem*>(widget);
+    }
+    return nullptr;
+}
+
+// ---- live start and stop ----
+
+bool QFormVideoManager::PlayingTheVideo(const QString& sDID)
+{
+    if (!m_pMultiVideoWidget)
+        return false;
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
+    if (!camera)
+        return false;
+    if (camera->GetVideoStatus() == 2) {
+        QMessageBox::about(nullptr, tr("Tips"), tr("The Camera is playing, please try another!"));
+        return true;
+    }
+    switch (livevideo::StartActionForStatus(camera->GetCameraConnectStatus())) {
+    case livevideo::StartAction::Reconnect:
+        camera->DisconnectToDevice();
+        camera->ConnectToDevice();
+        return false;
+    case livevideo::StartAction::Ignore:
+        return false;
+    case livevideo::StartAction::Proceed:
+        break;
+    }
+
+    const livevideo::Layout layout =
+        livevideo::LayoutForStart(m_pMultiVideoWidget->GetCurrentPlayingWndNum(), m_nChosenPaneCount);
+    switch (layout) {
+    case livevideo::Layout::Refuse:
+        QMessageBox::about(
+            nullptr, tr("Tips"),
+            tr("There no play window leave, you should turn off one video before you start anohter!"));
+        return false;
+    case livevideo::Layout::One:
+        m_pMultiVideoWidget->SwitchToOneWnd();
+        break;
+    case livevideo::Layout::Four:
+        m_pMultiVideoWidget->SwicthToFourWnd();
+        break;
+    case livevideo::Layout::Nine:
+        m_pMultiVideoWidget->SwitchToNineWnd();
+        break;
+    default:
+        break;
+    }
+    const int button = livevideo::ButtonOfLayout(layout);
+    if (button >= 0 && m_pVideoWndSwitchWidget)
+        m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
+
+    if (m_pMultiVideoWidget->StartVideoPlay(sDID) <= 0)
+        return false;
+    ui->label_videoPlayerInfo2->setText(camera->GetCameraName());
+    UpdateThePlayAllButtonStatus();
+    return true;
+}
+
+bool QFormVideoManager::StopTheVideo(const QString& sDID)
+{
+    qDebug() << "QFormVideoManager::StopTheVideo() did=" << sDID;
+    if (!m_pMultiVideoWidget)
+        return false;
+    if (!m_pMultiVideoWidget->StopVideoPlay(sDID))
+        return false;
+    UpdateThePlayAllButtonStatus();
+    return true;
+}
+
+void QFormVideoManager::UpdateThePlayAllButtonStatus()
+{
+    const int playing = m_pMultiVideoWidget ? m_pMultiVideoWidget->GetCurrentPlayingWndNum() : 0;
+    m_bPlayAll = playing > 0;
+    if (m_pVideoControlSelectAllWidget)
+        m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(!m_bPlayAll);
+}
+
+void QFormVideoManager::slot_btnStartPlayAllVideoClicked()
+{
+    if (!m_pMultiVideoWidget)
+        return;
+    if (m_bPlayAll) {
+        m_pMultiVideoWidget->StopAllVideoPlay();
+        if (m_pVideoControlSelectAllWidget)
+            m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(true);
+    } else {
+        const livevideo::Layout layout = livevideo::LayoutForPlayAll(static_cast<int>(m_listDID.size()));
+        if (layout == livevideo::Layout::Four)
+            m_pMultiVideoWidget->SwicthToFourWnd();
+        else if (layout == livevideo::Layout::Nine)
+            m_pMultiVideoWidget->SwitchToNineWnd();
+        const int button = livevideo::ButtonOfLayout(layout);
+        if (button >= 0 && m_pVideoWndSwitchWidget)
+            m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
+        m_pMultiVideoWidget->StartAllVideoPlay(m_listDID);
+        if (m_pVideoControlSelectAllWidget)
+            m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(false);
+    }
+    m_bPlayAll = !m_bPlayAll;
+}
+
+// ---- bottom bar ----
+
+void QFormVideoManager::slot_bottomVideoWndSwitchWidgetButtonClicked(int index)
+{
+    const livevideo::LayoutChoice choice = livevideo::LayoutChoiceForButton(index);
+    if (m_pMultiVideoWidget) {
+        switch (choice.layout) {
+        case livevideo::Layout::One:
+            m_pMultiVideoWidget->SwitchToOneWnd();
+            break;
+        case livevideo::Layout::Four:
+            m_pMultiVideoWidget->SwicthToFourWnd();
+            break;
+        case livevideo::Layout::Nine:
+            m_pMultiVideoWidget->SwitchToNineWnd();
+            break;
+        case livevideo::Layout::FullScreen:
+            m_pMultiVideoWidget->OnClickedFullScreen();
+            break;
+        default:
+            break;
+        }
+    }
+    if (choice.button >= 0 && m_pVideoWndSwitchWidget)
+        m_pVideoWndSwitchWidget->SetTheButtonSelected(choice.button, true);
+    if (choice.chosenPaneCount > 0)
+        m_nChosenPaneCount = choice.chosenPaneCount;
+}
+
+void QFormVideoManager::slot_ReceiveQuitTheFullScreen(int nWndNum)
+{
+    slot_bottomVideoWndSwitchWidgetButtonClicked(livevideo::ButtonAfterFullScreen(nWndNum));
+}
+
+void QFormVideoManager::slot_cameraBrightnessChanged(int nValue)
+{
+    if (!m_pMultiVideoWidget)
+        return;
+    m_pMultiVideoWidget->SetBrightness(nValue);
+    qDebug() << "QFormVideoManager::slot_cameraBrightnessChanged()" << "set the brightness=" << nValue;
+}
+
+void QFormVideoManager::slot_cameraContrastChanged(int nValue)
+{
+    if (!m_pMultiVideoWidget)
+        return;
+    m_pMultiVideoWidget->SetContrast(nValue);
+    qDebug() << "QFormVideoManager::slot_cameraContrastChanged()" << "set the contrast=" << nValue;
+}
+
+void QFormVideoManager::slot_presetBitComboxSetPresetClicked(int nPresetBitNum)
+{
+    if (!m_pMultiVideoWidget)
+        return;
+    m_pMultiVideoWidget->SetPresetBit(nPresetBitNum);
+    qDebug() << "QFormVideoManager::slot_presetBitComboxSetPresetClicked()" << "设置 the bresetbit=" << nPresetBitNum;
+}
+
+void QFormVideoManager::slot_presetBitComboxRunngingPresetClicked(int nPresetBitNum)
+{
+    if (!m_pMultiVideoWidget)
+        return;
+    m_pMultiVideoWidget->RunPresetBit(nPresetBitNum);
+    qDebug() << "QFormVideoManager::slot_presetBitComboxRunngingPresetClicked()" << "调用 the bresetbit="
+             << nPresetBitNum;
+}
+
+void QFormVideoManager::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName)
+{
+    emit signal_SingleClickedOneWidget(nIndex, sDID, sCameraName);
+    ui->label_videoPlayerInfo2->setText(sCameraName);
+    slot_SetTheCameraParamValues(sDID);
+}
+
+void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID)
+{
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
+    if (!camera || !m_pVideoColorControlWidget)
+        return;
+    m_pVideoColorControlWidget->SetTheBrightnessValue(camera->GetCameraBrightness());
+    m_pVideoColorControlWidget->SetTheContrastValue(camera->GetCameraContrast());
+}
+
+void QFormVideoManager::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(e);
+}

@@ -1,0 +1,122 @@
+// The video library page: the live grid with its camera list and bottom bar, and the stacks that
+// host the record pages (local library, local player, SD-card list, SD-card player). The page
+// creates every hosted widget once, without a parent, places it into its form and deletes it in its
+// destructor; only the camera list's rows are rebuilt while the page lives. GUI thread only.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class MultiVideoWidget;
+class QEvent;
+class QFormVideoPlayRightTreeItem;
+class QKVideoColorControlWidget;
+class QKVideoControlSelectAllWidget;
+class QKVideoPresetBitControlWidget;
+class QKVideoTypeControlWidget;
+class QKVideoWndSwitchWidget;
+class QTreeWidgetItem;
+class Ui_QFormVideoManager;
+
+class QFormVideoManager : public QWidget {
+    Q_OBJECT
+public:
+    // Indexes shared by the middle stack and the right stack of the bottom bar.
+    enum StackIndex {
+        StackLive = 0,
+        StackLocalLibrary = 1,
+        StackLocalPlayer = 2,
+        StackRemoteLibrary = 3,
+        StackRemotePlayer = 4,
+    };
+    // Page types of the page-type bar.
+    enum PageType { PageLive = 0, PageLocalLibrary = 1, PageRemoteLibrary = 2 };
+
+    explicit QFormVideoManager(QWidget* parent = nullptr);
+    ~QFormVideoManager() override;
+    QFormVideoManager(const QFormVideoManager&) = delete;
+    QFormVideoManager& operator=(const QFormVideoManager&) = delete;
+
+    // Called by the main window.
+    void UpdateTheTreeWidgetList();
+    void SwithToOneWnd();
+    void StopAllVideo();
+    void StopRemoteRecordPlayAndGotoTheRecordListPage();
+    void ShowTheLiveStreamPage();
+    void StopAllRemoteRecordPlay();
+
+    void ShowTheLocalRecordLibraryPage();
+    void ShowTheRemoteRecordLibraryPage();
+
+    // Live start and stop of one camera; true when it plays afterwards / when a pane was stopped.
+    bool PlayingTheVideo(const QString& sDID);
+    bool StopTheVideo(const QString& sDID);
+
+    // Read by tests and the page renderer.
+    MultiVideoWidget* videoGrid() const { return m_pMultiVideoWidget; }
+    bool playAllFlag() const { return m_bPlayAll; }
+    int chosenPaneCount() const { return m_nChosenPaneCount; }
+    int pageType() const { return m_nPageType; }
+    QString selectedDID() const { return m_strSelectedDID; }
+    QStringList listedDIDs() const { return m_listDID; }
+
+signals:
+    void signal_didTheVideoPlayStatusChanged(bool bPlaying, QString sDID);
+    void signal_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName);
+    void signal_checkBoxChanged(bool bChecked);
+
+public slots:
+    void slot_gotoTheLocalRecordPage(QString sDID);
+    void slot_dbCamerasChanged();
+    void slot_deleteoneCameraFromDBChanged(QString sDID);
+
+    void slot_ListTreeItemClicked(QTreeWidgetItem* item, int column);
+    void slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, int column);
+    void slot_rightTreeCellBtnPlayMenuClicked(bool bPlay, QString sDID, void* pUser);
+    void slot_btnStartPlayAllVideoClicked();
+
+    void slot_bottomVideoTypeWidgetButtonClicked(int index);
+    void slot_bottomVideoWndSwitchWidgetButtonClicked(int index);
+    void slot_ReceiveQuitTheFullScreen(int nWndNum);
+    void slot_cameraBrightnessChanged(int nValue);
+    void slot_cameraContrastChanged(int nValue);
+    void slot_presetBitComboxSetPresetClicked(int nPresetBitNum);
+    void slot_presetBitComboxRunngingPresetClicked(int nPresetBitNum);
+    void slot_SetTheCameraParamValues(QString sDID);
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private slots:
+    void slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName);
+
+private:
+    void InitUI();
+    void InitTheTreeWidgetList();
+    void InitTheVideoPlayerWidget();
+    void InitTheBottomWidget();
+    void ConnectAllSlots();
+    void SetTheStyleSheet();
+    void DeInitAllTheWidget();
+    void DeInitTheBottomWidget();
+    void UpdateThePlayAllButtonStatus();
+    void ShowTheStacks(int middleAndBottomRight);
+    QFormVideoPlayRightTreeItem* RowOf(const void* pUser) const;
+
+    Ui_QFormVideoManager* ui = nullptr;
+    MultiVideoWidget* m_pMultiVideoWidget = nullptr;
+    QKVideoColorControlWidget* m_pVideoColorControlWidget = nullptr;
+    QKVideoTypeControlWidget* m_pVideoTypeControlWidget = nullptr;
+    QKVideoWndSwitchWidget* m_pVideoWndSwitchWidget = nullptr;
+    QKVideoControlSelectAllWidget* m_pVideoControlSelectAllWidget = nullptr;
+    QKVideoPresetBitControlWidget* m_pVideoPresetBitControlWidget = nullptr;
+    // Record pages and their bars (local library, local player, SD-card list, SD-card player) are
+    // hosted here once they exist; their containers in the form are still empty.
+
+    bool m_bPlayAll = false;
+    QStringList m_listDID;
+    int m_nPageType = PageLive;
+    int m_nChosenPaneCount = 1;
+    QString m_strSelectedDID;
+};
