@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -98,6 +99,13 @@ void VideoWidget::LoadLayout()
     m_pLabelTopCameraName = new QLabel(this);
     m_pLabelTopCameraName->setObjectName("LabelTopCameraName");
     m_pLabelTopCameraName->setTextFormat(Qt::PlainText);
+    m_pLabelTopCameraName->setContentsMargins(4, 2, 0, 0);
+    // The name stays readable over light pictures.
+    auto* shadow = new QGraphicsDropShadowEffect(m_pLabelTopCameraName);
+    shadow->setColor(Qt::black);
+    shadow->setBlurRadius(4);
+    shadow->setOffset(1, 1);
+    m_pLabelTopCameraName->setGraphicsEffect(shadow);
     m_pLabelTopTime = new QLabel(this);
     m_pLabelTopTime->setObjectName("LabelTopTime");
     m_pLabelTopTime->setTextFormat(Qt::PlainText);

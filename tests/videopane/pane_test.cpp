@@ -1,0 +1,208 @@
+// The live pane on real camera sessions over the fake device link: painting, bar sizes, the
+// reconnect handling with its recording restart, the relay time limit and a failed recording.
+#include "videopanetest.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "brqcomtipdialog.h"
+#include "menubutton.h"
+#include "videowidget.h"
+
+using namespace videopane;
+
+namespace {
+
+class PaneTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        panes.clear();
+        RemoveCameras(dids);
+        VideoWidget::SetRelayTimeLimitMs(180000);
+    }
+    QString Add(const QString& did)
+    {
+        EXPECT_TRUE(AddCamera(did, "Cam " + did));
+        dids << did;
+        return did;
+    }
+    VideoWidget* NewPane(int index, QSize size = QSize(400, 400))
+    {
+        panes.emplace_back(new VideoWidget(nullptr, index));
+        VideoWidget* p = panes.back().get();
+        p->resize(size);
+        p->show();
+        return p;
+    }
+    QPushButton* Button(VideoWidget* p, const char* name) { return p->findChild<QPushButton*>(name); }
+
+    QStringList dids;
+    std::vector<std::unique_ptr<VideoWidget>> panes;
+};
+
+TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection)
+{
+    const QString did = Add("PANEPAINT01");
+    VideoWidget* pane = NewPane(0);
+    ASSERT_EQ(pane->SetDID(did), 1);
+    QSignalSpy played(pane, &VideoWidget::signal_didTheVideoPlayStatusChanged);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_TRUE(played.at(0).at(0).toBool());
+    const QColor red(230, 20, 20);
+    ASSERT_TRUE(FeedUntil(did, red, [&] {
+        const QImage shown = pane->ShownImage();
+        return !shown.isNull() && Near(shown.pixel(shown.width() / 2, shown.height() / 2), red);
+    }));
+
+    for (bool selected : {false, true}) {
+        pane->SetThePlayWndSelected(selected);
+        const QImage img = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), QSize(400, 400));
+        const QColor border = selected ? QColor(255, 255, 0) : QColor(128, 128, 128);
+        const int x = 350;  // clear of the name label and the notice
+        EXPECT_TRUE(Near(img.pixel(x, 0), border, 0)) << selected;
+        EXPECT_TRUE(Near(img.pixel(x, 399), border, 0)) << selected;
+        EXPECT_TRUE(Near(img.pixel(0, 200), border, 0)) << selected;
+        EXPECT_TRUE(Near(img.pixel(399, 200), border, 0)) << selected;
+        EXPECT_TRUE(Near(img.pixel(x, 86), Qt::black, 0));
+        EXPECT_TRUE(Near(img.pixel(x, 87), red));
+        EXPECT_TRUE(Near(img.pixel(x, 311), red));
+        EXPECT_TRUE(Near(img.pixel(x, 312), Qt::black, 0));
+        EXPECT_TRUE(Near(img.pixel(1, 200), red)) << "the picture spans the whole width";
+    }
+
+    // Stopped: the idle picture, and a late frame is dropped.
+    EXPECT_EQ(pane->StopVideo(), 1);
+    EXPECT_NE(pane->GetVideoStatus(), 2);
+    pane->slot_ReceiveOneQImageNotify(did, QImage(1280, 720, QImage::Format_RGB888), 0);
+    const QImage idle = pane->grab().toImage();
+    EXPECT_FALSE(Near(idle.pixel(200, 200), red));
+}
+
+TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth)
+{
+    VideoWidget* pane = NewPane(0);
+    QWidget* bar = pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget");
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        int width, side, bar, quality;
+    } cases[] = {{400, 30, 320, 60}, {200, 16, 160, 32}, {45, 3, 33, 6}};
+    for (const Case& c : cases) {
+        pane->resize(c.width, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->size(), QSize(c.bar, c.side)) << c.width;
+        EXPECT_EQ(Button(pane, "btnRecordVideo")->size(), QSize(c.side, c.side)) << c.width;
+        EXPECT_EQ(pane->findChild<MenuButton*>("btnVideoQuality")->size(), QSize(c.quality, c.side)) << c.width;
+        EXPECT_EQ(Button(pane, "btnPTZUp")->size(), QSize(c.side, c.side)) << c.width;
+    }
+    EXPECT_FALSE(bar->isVisible()) << "hidden until a mouse move over a playing pane";
+}
+
+TEST_F(PaneTest, AfterALostConnectionThePaneAsksAgainAndRecordsIntoANewFile)
+{
+    const QString did = Add("PANERECON01");
+    VideoWidget* pane = NewPane(0);
+    pane->SetDID(did);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    Button(pane, "btnRecordVideo")->click();
+    const QString folder = Registry()->GetRecordAndImageDirPath() + "/" + did;
+    // The writer makes its file with the first frame it is given.
+    ASSERT_TRUE(FeedUntil(did, Qt::green, [&] { return CountFiles(folder, "*.mp4") == 1; }));
+    EXPECT_EQ(PictureName(Button(pane, "btnRecordVideo")), QString("btn_record_checked22.png"));
+    auto* quality = pane->findChild<MenuButton*>("btnVideoQuality");
+    EXPECT_FALSE(quality->isEnabled());
+    auto* mark = pane->findChild<QLabel*>("LabelTopLeftIcon");
+    EXPECT_TRUE(mark->isVisibleTo(pane));
+
+    ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_DISCONNECTED));
+    ASSERT_TRUE(uitest::waitUntil([&] { return PictureName(Button(pane, "btnRecordVideo")) == "btn_record.png"; }));
+    EXPECT_TRUE(quality->isEnabled());
+    EXPECT_FALSE(mark->isVisibleTo(pane));
+    EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 5);
+    EXPECT_EQ(Camera(did)->GetVideoStatus(), 2) << "a lost connection stops only the recording";
+
+    const size_t before = CountSendMsgOf(did, JQP2P_MSG_START_VIDEO);
+    ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTED));
+    // The camera itself asks once again; the pane asks as well.
+    EXPECT_TRUE(uitest::waitUntil([&] { return CountSendMsgOf(did, JQP2P_MSG_START_VIDEO) >= before + 2; }));
+    EXPECT_TRUE(FeedUntil(did, Qt::green, [&] { return CountFiles(folder, "*.mp4") == 2; }));
+    EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 2);
+    EXPECT_EQ(PictureName(Button(pane, "btnRecordVideo")), QString("btn_record_checked22.png"));
+    EXPECT_FALSE(quality->isEnabled());
+    EXPECT_EQ(pane->GetConnectStatus(), JQP2P_STATUS_CONNECTED);
+    pane->StopVideo();
+}
+
+TEST_F(PaneTest, ARelayLimitArmedForOneCameraDoesNotStopTheNextOne)
+{
+    VideoWidget::SetRelayTimeLimitMs(300);
+    const QString a = Add("PANERELAYA1");
+    const QString b = Add("PANERELAYB1");
+    const QString c = Add("PANERELAYC1");
+    for (const QString& relayed : {a, c}) {
+        const int32_t mode = 1;
+        ASSERT_TRUE(fakelink::DeliverAnswer(relayed.toStdString(), JQP2P_MSG_CONNECT_MODE, &mode, sizeof mode));
+        ASSERT_TRUE(uitest::waitUntil([&] { return Camera(relayed)->GetCameraConnectMode() == 1; }));
+    }
+    VideoWidget* first = NewPane(0);
+    first->SetDID(a);
+    ASSERT_EQ(first->StartVideo(), 1);
+    // Stopped and rebound before A's limit fires: it must leave B alone.
+    first->StopVideo();
+    first->SetDID(b);
+    ASSERT_EQ(first->StartVideo(), 1);
+
+    // C's limit, armed later, fires after A's would have.
+    VideoWidget* second = NewPane(1);
+    second->SetDID(c);
+    QSignalSpy stopped(second, &VideoWidget::signal_didTheVideoPlayStatusChanged);
+    ASSERT_EQ(second->StartVideo(), 1);
+    ASSERT_TRUE(uitest::waitUntil([&] { return Camera(c)->GetVideoStatus() == 5; }, 5000));
+    EXPECT_EQ(stopped.size(), 2);
+    EXPECT_FALSE(stopped.last().at(0).toBool());
+    EXPECT_EQ(Camera(b)->GetVideoStatus(), 2) << "A's limit stopped B";
+    EXPECT_TRUE(first->IsThePlayWndHasVideoPlaying());
+    first->StopVideo();
+}
+
+TEST_F(PaneTest, ARecordingThatCannotStartIsShownAsFailed)
+{
+    const QString did = Add("PANERECFAIL");
+    VideoWidget* pane = NewPane(0);
+    pane->SetDID(did);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    const QString saved = Registry()->GetRecordAndImageDirPath();
+    // A plain file where the record folder should be: the camera's folder cannot be made.
+    const QString blocker = uitest::resTree()->root() + "/not-a-folder";
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Registry()->SetRecordAndImageDirPath(blocker + "/rec");
+    Button(pane, "btnRecordVideo")->click();
+    Registry()->SetRecordAndImageDirPath(saved);
+    EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 5);
+    EXPECT_EQ(PictureName(Button(pane, "btnRecordVideo")), QString("btn_record.png"));
+    EXPECT_TRUE(pane->findChild<MenuButton*>("btnVideoQuality")->isEnabled());
+    EXPECT_FALSE(pane->findChild<QLabel*>("LabelTopLeftIcon")->isVisibleTo(pane));
+    ASSERT_NE(pane->Notice(), nullptr);
+    EXPECT_TRUE(pane->Notice()->isVisible());
+    pane->StopVideo();
+}
+
+TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy)
+{
+    const QString did = Add("PANEDOWN001");
+    VideoWidget* pane = NewPane(0);
+    pane->SetDID(did);
+    Camera(did)->DisconnectToDevice();
+    Button(pane, "btnRecordVideo")->click();
+    EXPECT_EQ(pane->GetConnectStatus(), JQP2P_STATUS_DISCONNECTED);
+    ASSERT_NE(pane->Notice(), nullptr);
+    EXPECT_TRUE(pane->Notice()->isVisible());
+    EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 5);
+}
+
+}  // namespace

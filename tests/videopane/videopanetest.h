@@ -1,0 +1,123 @@
+// Helpers of the pane, grid and row tests: cameras registered in the real registry (temporary
+// folders) that connect on the fake device link, and MJPEG frames of one colour.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstring>
+#include <string>
+
+#include "ckcamerainfoobj.h"
+#include "fakelink.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+#include "uitest.h"
+
+namespace videopane {
+
+inline QKCameraManager* Registry() { return QKCameraManager::GetInstance(); }
+inline QBRQCamera* Camera(const QString& did) { return Registry()->GetCameraControllerObjByID(did); }
+
+// Registers the camera; it connects at once (status 11 from the fake link).
+inline bool AddCamera(const QString& did, const QString& name)
+{
+    JQP2P_AV_PARAMETER av{};
+    av.nVideoCodec = JQP2P_CODEC_MJPEG;
+    av.nAudioCodec = JQP2P_CODEC_G711;
+    av.byResolution[0] = 4;
+    av.byResolution[1] = 2;
+    av.byResolution[2] = 0xFF;
+    std::memset(av.byReserved, 0xFF, sizeof av.byReserved);
+    fakelink::SetAVParameter(av, 0);
+    fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+    CKCameraInfoObj info;
+    info.m_strDID = did;
+    info.m_strDeviceName = name;
+    info.m_strUserName = "admin";
+    info.m_strPassword = "secret";
+    if (!Registry()->InsertOneCameraInfo(info))
+        return false;
+    return uitest::waitUntil([&] {
+        QBRQCamera* c = Camera(did);
+        return c != nullptr && c->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED;
+    });
+}
+
+inline void RemoveCameras(const QStringList& dids)
+{
+    for (const QString& did : dids)
+        Registry()->DeleteCameraInfoByDID(did);
+}
+
+inline QByteArray Jpeg(int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_RGB888);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+inline bool DeliverJpeg(const QString& did, const QByteArray& jpeg, uint32_t time = 0)
+{
+    BRQ_STREAM_HEAD head{};
+    head.nCodec = JQP2P_CODEC_MJPEG;
+    head.byFrameType = JQ_AV_FRAME_JPEG;
+    head.nLen = static_cast<uint32_t>(jpeg.size());
+    head.nTimestamp = time;
+    return fakelink::DeliverFrame(did.toStdString(), head, jpeg.constData(), head.nLen);
+}
+
+inline bool Near(QRgb p, QColor c, int tolerance = 40)
+{
+    return std::abs(qRed(p) - c.red()) <= tolerance && std::abs(qGreen(p) - c.green()) <= tolerance &&
+           std::abs(qBlue(p) - c.blue()) <= tolerance;
+}
+
+// Sends frames of the colour until `shown` holds (each wait bounded).
+template <typename Pred>
+bool FeedUntil(const QString& did, QColor colour, Pred shown, int w = 1280, int h = 720)
+{
+    const QByteArray jpeg = Jpeg(w, h, colour);
+    for (int i = 0; i < 100; ++i) {
+        if (!DeliverJpeg(did, jpeg, static_cast<uint32_t>(i) * 40u))
+            return false;
+        if (uitest::waitUntil(shown, 100))
+            return true;
+    }
+    return false;
+}
+
+// The file name of the picture a look put on a button.
+inline QString PictureName(const QWidget* w)
+{
+    const QString sheet = w->styleSheet();
+    const int slash = sheet.lastIndexOf('/');
+    const int end = sheet.lastIndexOf(')');
+    return slash < 0 || end < slash ? QString() : sheet.mid(slash + 1, end - slash - 1);
+}
+
+inline int CountFiles(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files).size();
+}
+
+inline size_t CountSendMsgOf(const QString& did, int msg)
+{
+    size_t n = 0;
+    for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, msg))
+        n += c.did == did.toStdString() ? 1u : 0u;
+    return n;
+}
+
+}  // namespace videopane
