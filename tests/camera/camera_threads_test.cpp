@@ -68,11 +68,17 @@ TEST_F(CameraThreads, AlarmOfThisCameraReachesTheAlarmLog) {
     EXPECT_EQ(row.reserve2, 0);
     EXPECT_FALSE(row.create_time.isEmpty());
 
-    // an event for another camera through this camera's callback is not stored
+    // data and length of an event are not looked at: a non-null pointer stores the row all the same
     const fakelink::Callbacks cb = fakelink::CallbacksOf(kDid);
+    char did[] = "JOV-004567-XYZAB";
+    char junk[] = "junk";
+    EXPECT_EQ(cb.event(did, JQP2P_EVENT_MOTION_ALARM, junk, 4, cb.eventUser), 0);
+    EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfoForOneDevice(kDid, 1).size(), before + 2);
+
+    // an event for another camera through this camera's callback is not stored
     char other[] = "JOV-000001-OTHER";
     cb.event(other, JQP2P_EVENT_MOTION_ALARM, nullptr, 0, cb.eventUser);
-    EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfoForOneDevice(kDid, 1).size(), before + 1);
+    EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfoForOneDevice(kDid, 1).size(), before + 2);
     EXPECT_TRUE(registry->GetAllAlarmLogInfoForOneDevice(other).isEmpty());
 }
 

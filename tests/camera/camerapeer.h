@@ -44,11 +44,12 @@ public:
     static std::vector<AudioManagerTool*> LiveDecoders(QBRQCamera& c) {
         return {c.m_pG726AudioCodec, c.m_pADPCMAudioCodec, c.m_pG711AudioCodec, c.m_pAACAudioCodec};
     }
+    // The playback decoders that do not exist yet.
     static void MakePlaybackDecoders(QBRQCamera& c) {
-        JQAudio_Create(JQAUDIO_G726, &c.m_pRemoteG726AudioCodec);
-        JQAudio_Create(JQAUDIO_ADPCM, &c.m_pRemoteADPCMAudioCodec);
-        JQAudio_Create(JQAUDIO_G711A, &c.m_pRemoteG711AudioCodec);
-        JQAudio_Create(JQAUDIO_AAC, &c.m_pRemoteAACAudioCodec);
+        if (!c.m_pRemoteG726AudioCodec) JQAudio_Create(JQAUDIO_G726, &c.m_pRemoteG726AudioCodec);
+        if (!c.m_pRemoteADPCMAudioCodec) JQAudio_Create(JQAUDIO_ADPCM, &c.m_pRemoteADPCMAudioCodec);
+        if (!c.m_pRemoteG711AudioCodec) JQAudio_Create(JQAUDIO_G711A, &c.m_pRemoteG711AudioCodec);
+        if (!c.m_pRemoteAACAudioCodec) JQAudio_Create(JQAUDIO_AAC, &c.m_pRemoteAACAudioCodec);
     }
     static void DropLiveDecoder(QBRQCamera& c, uint32_t codec) {
         AudioManagerTool** d = codec == JQP2P_CODEC_ADPCM  ? &c.m_pADPCMAudioCodec
