@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QMouseEvent>
 
 #include "brqcomtipdialog.h"
 #include "menubutton.h"
@@ -99,6 +100,28 @@ TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth)
         EXPECT_EQ(Button(pane, "btnPTZUp")->size(), QSize(c.side, c.side)) << c.width;
     }
     EXPECT_FALSE(bar->isVisible()) << "hidden until a mouse move over a playing pane";
+}
+
+TEST_F(PaneTest, AMouseMoveShowsTheBarOnlyOverAPlayingPane)
+{
+    const QString did = Add("PANEHOVER01");
+    VideoWidget* pane = NewPane(0);
+    pane->SetDID(did);
+    QWidget* bar = pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget");
+    QWidget* up = Button(pane, "btnPTZUp");
+    auto move = [pane](QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, at, pane->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pane, &e);
+    };
+    move(QPoint(100, 100));
+    EXPECT_FALSE(bar->isVisible()) << "idle pane";
+    EXPECT_FALSE(up->isVisible());
+    ASSERT_EQ(pane->StartVideo(), 1);
+    move(QPoint(120, 120));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(up->isVisible());
+    EXPECT_FALSE(Button(pane, "btnMiddleStartStop")->isVisible());
+    pane->StopVideo();
 }
 
 TEST_F(PaneTest, AfterALostConnectionThePaneAsksAgainAndRecordsIntoANewFile)

@@ -22,7 +22,16 @@ MultiVideoWidget::MultiVideoWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_MouseTracking);
 }
 
-MultiVideoWidget::~MultiVideoWidget() { qDebug() << "析构函数调用：--~MultiVideoWidget()"; }
+MultiVideoWidget::~MultiVideoWidget()
+{
+    qDebug() << "析构函数调用：--~MultiVideoWidget()";
+    // The panes go with the grid's base part; what they report while they go is no longer
+    // relayed by a grid that is half gone.
+    for (VideoWidget* pane : m_pVideoWidgets) {
+        if (pane != nullptr)
+            QObject::disconnect(pane, nullptr, this, nullptr);
+    }
+}
 
 void MultiVideoWidget::LoadLayout()
 {
