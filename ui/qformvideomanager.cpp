@@ -570,7 +570,12 @@ void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID)
 
 void QFormVideoManager::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::LanguageChange)
+    if (e->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // Both top labels start empty again, as in the form; the next page switch, row click,
+        // start or pane click fills them in the new language.
+        ui->label_videoPlayerInfo1->clear();
+        ui->label_videoPlayerInfo2->clear();
+    }
     QWidget::changeEvent(e);
 }

@@ -285,6 +285,14 @@ TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle)
     p->ShowTheLiveStreamPage();
     EXPECT_EQ(middle->currentIndex(), 0);
     EXPECT_EQ(title->text(), QString("Living Stream"));
+
+    // A language change empties both top labels until the next switch.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(p, &change);
+    EXPECT_TRUE(title->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(p, "label_videoPlayerInfo2")->text().isEmpty());
+    p->slot_bottomVideoTypeWidgetButtonClicked(0);
+    EXPECT_EQ(title->text(), QString("Living Stream"));
 }
 
 }  // namespace
