@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Vantrel2 </source>
+        <translation>Vantrel2 </translation>
+    </message>
+    <message>
+        <source>     V%1</source>
+        <translation>     V%1</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Device Library</source>
+        <translation>设备库</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>System Set</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Video Library</source>
+        <translation>视频库</translation>
+    </message>
+    <message>
+        <source>Device Setting</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,95 @@
+// The program: one instance per machine, the main window centred on the desktop (or hidden with
+// "//min"), the event loop, then the teardown in a fixed order: window, camera registry,
+// single-instance segment, application.
+#include "mainwidget.h"
+#include "qkcameramanager.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSharedMemory>
+
+#include <pthread.h>
+
+// The application's log lock (process-wide).
+pthread_mutex_t g_lockLog_JQP2P_BRQ;
+
+namespace {
+
+// Names the segment whose existence marks a running instance.
+const char kSingleInstanceKey[] = "VANTREL2CLIENT0SINGLE01";
+static_assert(sizeof(kSingleInstanceKey) - 1 == 23, "the single-instance key has 23 characters");
+
+enum class InstanceClaim { Claimed, OtherRunning, Failed };
+
+// A segment that can be attached was made by a running instance or left by one that crashed.
+// Letting it go removes it when nobody else holds it; creating it then tells the two apart.
+InstanceClaim ClaimTheSingleInstance(QSharedMemory &segment) {
+    if (segment.attach(QSharedMemory::ReadWrite))
+        segment.detach();
+    if (segment.create(1, QSharedMemory::ReadWrite))
+        return InstanceClaim::Claimed;
+    return segment.error() == QSharedMemory::AlreadyExists ? InstanceClaim::OtherRunning : InstanceClaim::Failed;
+}
+
+// The size of the whole virtual desktop.
+QSize DesktopSize() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry().size() : QSize();
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    auto *app = new QApplication(argc, argv);
+    QSharedMemory *segment = nullptr;
+    MainWidget *window = nullptr;
+    int result = 0;
+    try {
+        segment = new QSharedMemory();
+        segment->setKey(QString::fromLatin1(kSingleInstanceKey));
+        switch (ClaimTheSingleInstance(*segment)) {
+        case InstanceClaim::Claimed: break;
+        case InstanceClaim::OtherRunning:
+            QMessageBox::information(nullptr, QStringLiteral("Information"),
+                                     QStringLiteral("This program is running already."), QMessageBox::Yes);
+            delete segment;
+            delete app;
+            return 0;
+        case InstanceClaim::Failed:
+            delete segment;
+            delete app;
+            return -1;
+        }
+
+        pthread_mutex_init(&g_lockLog_JQP2P_BRQ, nullptr);
+
+        window = new MainWidget(nullptr);
+        window->show();
+        const QSize desktop = DesktopSize();
+        if (desktop.isValid())
+            window->move(MainWidget::CentredTopLeft(desktop, window->size()));
+        if (MainWidget::StartsHidden(QCoreApplication::arguments()))
+            window->hide();
+        else
+            window->showNormal();
+
+        result = app->exec();
+    } catch (const QString &e) {
+        qDebug() << "Exception: " << e;
+        result = 0;
+    } catch (...) {
+        qDebug() << "Exception: unknown";
+        result = 0;
+    }
+
+    // Pages first (settings file, database, live panes), then the cameras and the device link
+    // while the application still exists.
+    delete window;
+    QKCameraManager::GetInstance()->TearDownAtQuit();
+    delete segment;
+    delete app;
+    return result;
+}
