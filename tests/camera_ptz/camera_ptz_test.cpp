@@ -667,6 +667,24 @@ TEST_F(CameraPtz, PlaybackSoundPlaysSourceOneFramesAtTheSeriesRate)
     EXPECT_EQ(cam->StopPlayTheRemoteRecordAuidoThread(), 0);
 }
 
+TEST_F(CameraPtz, DeletingACameraStopsBothPlaybackWorkers)
+{
+    audiotest::Install();
+    Connect();
+    ASSERT_EQ(cam->StartPlayTheRemoteRecordVideoThread(), 1);
+    ASSERT_EQ(cam->StartPlayTheRemoteRecordAudioThread(), 1);
+    BRQ_STREAM_HEAD head{};
+    head.nCodec = JQP2P_CODEC_G711;
+    head.bySource = 1;
+    head.nLen = 320;
+    const std::vector<char> alaw(320, static_cast<char>(0x55));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, alaw.data(), head.nLen));
+    // The link's channel goes first, then the workers are joined before their rings.
+    cam.reset();
+    EXPECT_FALSE(fakelink::IsConnected(kTestDid));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
