@@ -215,6 +215,19 @@ TEST_F(PaneTest, ARecordingThatCannotStartIsShownAsFailed)
     pane->StopVideo();
 }
 
+TEST_F(PaneTest, ARefusedTalkTurnsTheTalkButtonOffWithANotice)
+{
+    const QString did = Add("PANETALK001");
+    VideoWidget* pane = NewPane(0);
+    pane->SetDID(did);
+    pane->SetTheStartTalkButtonStyle(true);
+    pane->slot_talkRequestStatusChanged(did, 1, 0);
+    EXPECT_EQ(PictureName(Button(pane, "btnTalk")), QString("btn_talk.png"));
+    ASSERT_NE(pane->Notice(), nullptr);
+    EXPECT_TRUE(pane->Notice()->isVisible());
+    EXPECT_EQ(pane->Notice()->geometry(), QRect(100, 400 - 80, 200, 40)) << "near the pane's bottom, centred";
+}
+
 TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy)
 {
     const QString did = Add("PANEDOWN001");
