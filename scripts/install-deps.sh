@@ -14,7 +14,7 @@ PACKAGES=(
   libqt5webkit5-dev
   libqrencode-dev
   clang llvm libclang-rt-14-dev
-  iproute2 nftables util-linux xvfb xauth
+  iproute2 nftables util-linux xvfb xauth xdotool libx11-dev
   ccache zbar-tools
 )
 
