@@ -56,6 +56,8 @@ TEST_F(ReconnectTest, ALostSessionIsFollowedByStatus4ThePauseAndANewLogin) {
     Recorder rec;
     ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED));
+    // the snapshot request behind the login, before the session goes
+    ASSERT_TRUE(rec.WaitFor([&] { return cam->Requests().size() >= 3; }));
     auto lost = Clock::now();
     ASSERT_TRUE(cam->DropSession());
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_DISCONNECTED));
