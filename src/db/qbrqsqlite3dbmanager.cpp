@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -115,13 +116,30 @@ QString CutUtf8(const QString& text, int maxBytes)
 }
 
 // Creates the database file readable by its owner only; an existing one is narrowed to that.
-void RestrictDatabaseFile(const QString& path)
+// A symbolic link in its place is never followed (it could point anywhere): false.
+bool RestrictDatabaseFile(const QString& path)
 {
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == ELOOP) {
+        qDebug().noquote() << "The database file is a symbolic link, not opened:" << path;
+        return false;
+    }
     if (fd >= 0) {
         ::fchmod(fd, 0600);
         ::close(fd);
     }
+    return true;
+}
+
+// An existing Data folder open to others is narrowed to its owner, like the file (a link
+// in its place is left alone: its target is not ours to change).
+void RestrictDataFolder(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 077) != 0)
+        ::chmod(name.constData(), 0700);
 }
 
 }  // namespace
@@ -179,6 +197,8 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path)
             qDebug() << "make dir error" << "./Data create failed";
             return false;
         }
+    } else {
+        RestrictDataFolder(folder);
     }
     const QFileInfo fileInfo(folder + "db_vantrel.db");
     const QString filePath = fileInfo.absoluteFilePath();
@@ -187,7 +207,10 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path)
     qDebug().noquote() << "window 下数据库文件路径33：" << GetWindowAbsolutePath(filePath);
 
     m_strDBFilePath = filePath;
-    RestrictDatabaseFile(filePath);
+    if (!RestrictDatabaseFile(filePath)) {
+        m_bDBOpened = false;
+        return false;
+    }
     try {
         m_db.open(filePath.toUtf8().constData());
     } catch (const CppSQLite3Exception& e) {

@@ -87,8 +87,9 @@ std::string JQ_CRequestBuilder::PercentEncode(const char* value, size_t width) {
     const size_t n = strnlen(value, width);
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(value[i]);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
+        // only what would split the line, end it or be read as an escape;
+        // the camera takes every other byte as it stands
+        if (c >= 0x20 && c != 0x7F && c != '%' && c != '&' && c != '#') {
             out += static_cast<char>(c);
         } else {
             out += '%';

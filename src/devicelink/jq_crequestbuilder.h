@@ -1,5 +1,5 @@
 // Builders of the commands a device channel queues: the application's
-// numbered messages turned into camera CGI lines (values percent-encoded) or
+// numbered messages turned into camera CGI lines (values escaped where they would break the line) or
 // binary user messages, each framed with its command head. Pure functions.
 #pragma once
 
@@ -23,7 +23,7 @@ class JQ_CRequestBuilder {
 public:
     enum { kMaxLine = 2047, kMaxUserMsg = 4096 };
 
-    // Query-component encoding: unreserved characters stay, the rest is %XX.
+    // '%', '&', '#' and control bytes become %XX; every other byte stays.
     // At most `width` bytes of the field are taken (fixed record fields).
     static std::string PercentEncode(const char* value, size_t width = static_cast<size_t>(-1));
 

@@ -96,7 +96,10 @@ void JQ_CSearchDVS::RecvLoop() {
     while (m_bRunning) {
         const ssize_t n = recvfrom(m_socket, buf, sizeof buf, 0, nullptr, nullptr);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break; // error, or the socket was shut down
+        if (n < 0) break;
+        // an empty datagram (anyone on the LAN may send one) is skipped; Close()
+        // clears the flag before its shutdown makes the read return 0
+        if (n == 0) continue;
         tag_stSearchResp rec;
         if (!JQ_CDhPacket::ParseAnswer(buf, static_cast<size_t>(n), rec)) continue;
         JQ_MutexLocker hold(m_lockLANSearch);

@@ -97,8 +97,10 @@ void BaseSearch::ReceiveLoop(int sock, std::atomic<bool>* alive) {
     std::vector<uint8_t> buf(m_recvSize);
     while (m_running) {
         const int n = pubSCH_ReadData(sock, buf.data(), buf.size(), nullptr, kReadWaitMs);
-        if (n == 0) continue;
-        if (n < 0) break;  // failed wait or read, empty datagram, or a stop
+        // Anyone on the LAN can send an empty datagram: it must not end the
+        // search. A stop also reads as empty, but it clears the flag first.
+        if (n == 0 || n == -3) continue;
+        if (n < 0) break;  // failed wait or read
         HandleDatagram(buf.data(), static_cast<size_t>(n));
     }
     *alive = false;

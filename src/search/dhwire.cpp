@@ -1,4 +1,5 @@
 // DH protocol: a 4-byte probe and a 324-byte little-endian device record.
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -44,7 +45,11 @@ Answer ParseDhAnswer(const uint8_t* data, size_t len, uint8_t kind, SCH_SEARCH_R
         rec->result = r == 0x8002 ? SCH_ERR_SET_FAILED : r == 0x8001 ? SCH_ERR_SET_UNAUTHORIZED : 0;
         return Answer::kSetResult;
     }
-    if (cmd != kDhCmdSearchAnswer || len < kDhRecordSize) return Answer::kIgnore;
+    if (cmd != kDhCmdSearchAnswer) return Answer::kIgnore;
+    // A short answer reads as if the rest of the record were zero.
+    std::array<uint8_t, kDhRecordSize> whole{};
+    std::memcpy(whole.data(), data, len < whole.size() ? len : whole.size());
+    data = whole.data();
 
     rec->tag = SCH_RESP_TAG;
     rec->cmd = CMD_SEARCH_RESP;

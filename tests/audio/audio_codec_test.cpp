@@ -107,7 +107,11 @@ TEST(Adpcm, HandComputedVectors) {
     std::vector<uint8_t> out(4, 0xEE);
     unsigned len = 0;
     ASSERT_EQ(JQAudio_Encode(c.tool, C(pcm), 6, C(out), &len), 1);
-    EXPECT_EQ(len, 1u);  // 6 >> 2, though the third sample fills half of a second byte
+    EXPECT_EQ(len, 1u);  // 6 >> 2: the third sample would need half of a byte not reported
+    EXPECT_EQ(out[0], 0x7F);
+    EXPECT_EQ(out[1], 0xEE);
+    ASSERT_EQ(JQAudio_Encode(c.tool, C(pcm = Pcm({100, -50, 0, 3})), 8, C(out), &len), 1);
+    EXPECT_EQ(len, 2u);
     EXPECT_EQ(out[0], 0x7F);
     EXPECT_EQ(out[1], 0x20);
     EXPECT_EQ(out[2], 0xEE);
@@ -124,6 +128,18 @@ TEST(Adpcm, HandComputedVectors) {
     // A new call starts from 0 and step 7 again.
     ASSERT_EQ(JQAudio_Decode(c.tool, C(negative3), 1, C(dec), &len), 1);
     EXPECT_EQ(ToSamples(dec)[0], -5);
+}
+
+TEST(Adpcm, NothingIsWrittenBeyondTheReportedLength) {
+    Coder c(JQAUDIO_ADPCM);
+    std::vector<uint8_t> pcm(64, 0x5A);
+    for (int n = 0; n <= 17; ++n) {
+        std::vector<uint8_t> out(16, 0xEE);
+        unsigned len = 99;
+        ASSERT_EQ(JQAudio_Encode(c.tool, C(pcm), n, C(out), &len), 1);
+        EXPECT_EQ(len, static_cast<unsigned>(n >> 2)) << n;
+        for (size_t i = len; i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << n << " bytes, byte " << i;
+    }
 }
 
 TEST(Adpcm, BlocksAreCodedIndependently) {

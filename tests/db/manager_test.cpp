@@ -2,8 +2,10 @@
 
 #include "brqdbtabledef.h"
 
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +77,7 @@ TEST_F(ManagerTest, LaterStartKeepsExistingTablesAndNarrowsTheFile)
     EXPECT_EQ(LogCapture::Count(log, "The table name:TB_ALARM_LOG is create succeed"), 1);
     EXPECT_EQ(Tool("select * from OBJ_P2P_CAMERA_TABLE;"), "kept\n");
     EXPECT_EQ(ModeOf(m_file), 0600u);
+    EXPECT_EQ(ModeOf(m_dataFolder.toStdString()), 0700u);
 
     // Each creation on a complete file reports the table as existing.
     EXPECT_FALSE(m_manager->CreateDBTable(S_BRQ_TABLE_PICPATH, S_BRQ_SQL_CREATE_TABLE_PICPATH));
@@ -91,6 +94,40 @@ TEST_F(ManagerTest, DataFolderThatCannotBeMade)
     EXPECT_FALSE(m_manager->CheckDatabaseStatus());
     EXPECT_FALSE(m_manager->InsertOneCameraInfo(Camera("D1", "a")));
     EXPECT_TRUE(m_manager->SelectAllCameraInfos().isEmpty());
+}
+
+TEST_F(ManagerTest, LinkInPlaceOfTheFileIsRefused)
+{
+    // The link points outside the Data folder: neither made nor narrowed there.
+    ASSERT_EQ(::mkdir(m_dataFolder.toUtf8().constData(), 0700), 0);
+    for (bool targetExists : {false, true}) {
+        SCOPED_TRACE(targetExists);
+        const std::string target = m_dir.filePath(targetExists ? "elsewhere.db" : "missing.db").toStdString();
+        if (targetExists) {
+            std::FILE* f = std::fopen(target.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fclose(f);
+            ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+        }
+        ::unlink(m_file.c_str());
+        ASSERT_EQ(::symlink(target.c_str(), m_file.c_str()), 0);
+
+        QBRQSqlite3DBManager& m = Open();
+        const QStringList log = LogCapture::Take();
+        EXPECT_TRUE(LogCapture::Contains(log, "The database file is a symbolic link, not opened:"))
+            << log.join("\n").toStdString();
+        EXPECT_EQ(LogCapture::Count(log, "Open db succeed!"), 0);
+        EXPECT_FALSE(m.CheckDatabaseStatus());
+        EXPECT_FALSE(m.InsertOneCameraInfo(Camera("D1", "a")));
+        struct stat st {};
+        if (targetExists) {
+            ASSERT_EQ(::stat(target.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0644u);
+            EXPECT_EQ(st.st_size, 0);
+        } else {
+            EXPECT_NE(::stat(target.c_str(), &st), 0) << "the target was made";
+        }
+    }
 }
 
 TEST_F(ManagerTest, ClosedDatabaseGivesFailureValues)

@@ -509,13 +509,68 @@ TEST(CgiPacket, QuotedValueLimits) {
     EXPECT_EQ(JQ_CCgiPacket::SscanfInt("b=1;", "a=", v), 0);
 }
 
-TEST(CgiPacket, EmptyAndBrokenPayloadsAreHarmless) {
-    JQ_DeviceState st;
-    JQ_CCgiPacket p;
-    for (int id : {0x6002, 0x6003, 0x602A, 0x60A0, 0x6101, 0x6112, 423, 425, 427, 0x7000}) {
-        JQ_ReplyResult out;
-        p.ProcessCommand(id, nullptr, 0, st, out);
-        p.ProcessCommand(id, "x", -5, st, out);
+TEST(CgiPacket, EmptyAndBrokenPayloadsGiveEmptyRecordsOrNothing) {
+    // What each reply id gives for a payload without its keys: the answers
+    // that always go out carry a record of zeros (or their defaults), the
+    // others are left out, and no device fact is learned.
+    struct Case {
+        int id;
+        std::vector<unsigned> types;
+        bool binary = false; // a record, not a text: any bytes of its size are a reply
+    } cases[] = {
+        {0x6002, {JQP2P_MSG_GET_DATETIME_RESP}},
+        {0x6003, {JQP2P_MSG_GET_CAMERA_PARAM_RESP}},
+        {0x602A, {}},
+        {0x60A0, {}},
+        {0x6101, {}},
+        {0x6112, {JQP2P_MSG_GET_UART_CTRL_RESP}},
+        {JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP, {}},
+        {JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, {}, true},
+        {JQP2P_MSG_START_PLAY_REC_FILE_RESP, {JQP2P_MSG_START_PLAY_REC_FILE_RESP}},
+        {0x7000, {}, true},
+    };
+    const struct {
+        const char* what;
+        const char* payload;
+        int length;
+        bool textOnly;
+    } payloads[] = {
+        {"none", nullptr, 0, false},
+        {"negative length", "x", -5, false},
+        {"empty", "", 0, false},
+        {"keys without values", "result=;\r\nwifi_enable=\r\nname=\"", 30, true},
+        {"noise shorter than any record head", "\x01\xff\x00\x7f=\"\"\r", 9, false},
+    };
+    auto noDate = Zero<MSG_GET_DATETIME_RESP>();
+    noDate.nIndexTimeZoneTable = -1;
+    for (const auto& c : cases) {
+        for (const auto& p : payloads) {
+            if (c.binary && p.textOnly) continue;
+            SCOPED_TRACE(std::to_string(c.id) + " " + p.what);
+            JQ_DeviceState st;
+            JQ_CCgiPacket parser;
+            JQ_ReplyResult out;
+            parser.ProcessCommand(c.id, p.payload, p.length, st, out);
+            std::vector<unsigned> types;
+            for (const JQ_Answer& a : out.answers) types.push_back(a.type);
+            EXPECT_EQ(types, c.types);
+            for (const JQ_Answer& a : out.answers) {
+                if (a.type == JQP2P_MSG_GET_DATETIME_RESP) {
+                    EXPECT_EQ(a.data, Bytes(noDate));
+                } else if (a.type == JQP2P_MSG_GET_UART_CTRL_RESP) {
+                    EXPECT_EQ(a.data, Bytes(Zero<MSG_GET_UART_CTRL_RESP>()));
+                } else {
+                    EXPECT_EQ(a.data.size(), a.type == JQP2P_MSG_GET_CAMERA_PARAM_RESP
+                                                 ? sizeof(MSG_GET_CAMERA_PARAM_RESP)
+                                                 : sizeof(MSG_START_PLAY_REC_FILE_RESP));
+                }
+            }
+            EXPECT_FALSE(out.queueReboot);
+            EXPECT_EQ(st.firmware.load(), 0);
+            // a login answer whose "result=" has no number reads as result 4
+            const bool login4 = c.id == 0x60A0 && std::string(p.what) == "keys without values";
+            EXPECT_EQ(st.timesInvalidReq.load(), login4 ? 1u : 0u);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jqp2p_api.h"
@@ -50,8 +51,26 @@ struct Message {
 
 // Everything a channel delivers on its message callback, in order. An
 // optional hook runs inside the callback (after recording).
+//
+// The recorder disconnects every DID it was registered on (Connect) when it
+// goes out of scope, however the test left (a failed ASSERT returns early), so
+// no channel calls back into a destroyed recorder. Declare it after every
+// other object the channel calls back into. Locks: hookLock_ is held while
+// the hook runs and while the recorder closes; lock_ only around the record.
 class Recorder {
 public:
+    Recorder() = default;
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    ~Recorder() {
+        {
+            // no hook runs (nor reconnects) once the recorder is closing
+            std::lock_guard<std::mutex> g(hookLock_);
+            closing_ = true;
+        }
+        for (const std::string& did : Registered()) JQP2P_Disconnect(did.c_str());
+    }
+
     static int OnMsg(char* did, unsigned type, char* data, unsigned len, void* user) {
         auto* r = static_cast<Recorder*>(user);
         {
@@ -60,11 +79,22 @@ public:
             r->messages_.push_back(Message{type, std::vector<char>(data, data + len)});
         }
         r->cv_.notify_all();
-        if (r->hook) r->hook(type, data, len);
+        std::lock_guard<std::mutex> g(r->hookLock_);
+        if (r->hook && !r->closing_) r->hook(type, data, len);
         return 0;
     }
 
     std::function<void(unsigned, const char*, unsigned)> hook;
+
+    // the recorder now also ends this DID's channel when it goes
+    void Register(const std::string& did) {
+        std::lock_guard<std::mutex> g(lock_);
+        registered_.push_back(did);
+    }
+    std::vector<std::string> Registered() {
+        std::lock_guard<std::mutex> g(lock_);
+        return registered_;
+    }
 
     std::vector<Message> Messages() {
         std::lock_guard<std::mutex> g(lock_);
@@ -112,11 +142,19 @@ public:
         return WaitFor([&] { return CountStatus(status) >= times; }, ms);
     }
 
+    // until n messages of the type have been delivered
+    bool WaitCount(unsigned type, size_t n, unsigned ms = 10000) {
+        return WaitFor([&] { return OfType(type).size() >= n; }, ms);
+    }
+
 private:
     std::mutex lock_;
     std::condition_variable cv_;
     std::vector<Message> messages_;
     std::string did_;
+    std::vector<std::string> registered_;
+    std::mutex hookLock_;
+    bool closing_ = false;
 };
 
 // The device link, once per program, on the lab's servers (the transport is
@@ -177,15 +215,50 @@ inline std::unique_ptr<jqtest::SimCamera> StartCamera(int host, const jqtest::Si
     return cam;
 }
 
+// Disconnects the DID when the scope ends, an early return included: declare
+// it after the object the channel calls back into.
+class DisconnectOnExit {
+public:
+    explicit DisconnectOnExit(std::string did) : did_(std::move(did)) {}
+    DisconnectOnExit(const DisconnectOnExit&) = delete;
+    DisconnectOnExit& operator=(const DisconnectOnExit&) = delete;
+    ~DisconnectOnExit() { JQP2P_Disconnect(did_.c_str()); }
+
+private:
+    std::string did_;
+};
+
 // JQP2P_Connect on a host (the channel's threads live in its namespace),
 // then the message callback, as the camera session registers it.
 inline int Connect(int host, const std::string& did, const char* user, const char* pwd, Recorder* rec) {
     int r = 0;
     Lab::Get().net.RunOn(host, [&] { r = JQP2P_Connect(did.c_str(), user, pwd); });
     if (r == 0 && rec) {
+        rec->Register(did);
         EXPECT_EQ(JQP2P_SetRecvMsgCallback(did.c_str(), &Recorder::OnMsg, rec), 0);
     }
     return r;
+}
+
+// The session is still up and has nothing more to say: the camera answers a
+// request through it (a set is answered even to a refused user), and no
+// status came before that answer.
+inline void ExpectSessionUpAndQuiet(Recorder& rec, const char* did) {
+    const auto before = rec.Statuses();
+    const size_t answers = rec.OfType(JQP2P_MSG_SET_ALARM_OUTPUT_RESP).size();
+    MSG_SET_ALARM_OUTPUT_REQ level;
+    std::memset(&level, 0, sizeof level);
+    ASSERT_EQ(JQP2P_SendMsg(const_cast<char*>(did), JQP2P_MSG_SET_ALARM_OUTPUT_REQ, &level, sizeof level), 0);
+    ASSERT_TRUE(rec.WaitCount(JQP2P_MSG_SET_ALARM_OUTPUT_RESP, answers + 1));
+    EXPECT_EQ(rec.Statuses(), before);
+}
+
+// A channel that has given up starts no attempt, not even when asked to
+// reconnect at once: an attempt would begin with status 0 at once.
+inline void ExpectNoNewAttempt(Recorder& rec, const char* did) {
+    const size_t before = rec.Statuses().size();
+    EXPECT_EQ(JQP2P_Connect(did, "admin", "secret"), ERR_JQP2P_ALREADY_CONNECTED);
+    EXPECT_FALSE(rec.WaitFor([&] { return rec.Statuses().size() > before; }, 500));
 }
 
 }  // namespace devlinklab

@@ -299,8 +299,11 @@ TEST_F(MediaLinkTest, RequestResultsOverTheWire) {
     cp.nResolution = 1;
     cp.nMode = 1;
     cp.nMask = JQP2P_CAMERA_PARAM_RESOLUTION | JQP2P_CAMERA_PARAM_MODE;
+    const int controls = l.cam->Count("camera_control.cgi");
     EXPECT_EQ(l.Send(JQP2P_MSG_SET_CAMERA_PARAM_REQ, &cp, sizeof cp), 0);
     ASSERT_TRUE(l.rec.WaitFor([&] { return !l.rec.OfType(JQP2P_MSG_SET_CAMERA_PARAM_RESP).empty(); }));
+    // the answer comes with the first command's reply; the second may still be on its way
+    ASSERT_TRUE(l.WaitRequests("camera_control.cgi", controls + 2));
     reqs = l.cam->Requests();
     ASSERT_GE(reqs.size(), 2u);
     EXPECT_EQ(reqs[reqs.size() - 2].Get("param"), "0");

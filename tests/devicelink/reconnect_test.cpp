@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "devlinklab.h"
@@ -16,15 +17,36 @@ using ReconnectTest = LabSuite;
 
 double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-// Breaks the DID's connects (and cuts the pauses) until `until` holds.
-void BreakUntil(const char* did, const std::function<bool()>& until, unsigned ms = 20000) {
-    auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-    while (!until() && Clock::now() < deadline) {
-        Zorvex_Connect_Break_ByDID(did);
-        JQP2P_Connect(did, "admin", "secret");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Breaks the DID's connects (and cuts the pauses) until `until` holds or
+// Stop() is called. Stop() may run in the status hook, on the channel's
+// thread before its next connect begins: no break reaches that connect.
+class Breaker {
+public:
+    explicit Breaker(const char* did) : did_(did) {}
+    void Stop() {
+        std::lock_guard<std::mutex> g(lock_);
+        stopped_ = true;
     }
-}
+    void Run(const std::function<bool()>& until, unsigned ms = 20000) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+        while (!until() && Clock::now() < deadline) {
+            {
+                std::lock_guard<std::mutex> g(lock_);
+                if (stopped_) return;
+                Zorvex_Connect_Break_ByDID(did_);
+            }
+            JQP2P_Connect(did_, "admin", "secret");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    const char* did_;
+    std::mutex lock_;
+    bool stopped_ = false;
+};
+
+void BreakUntil(const char* did, const std::function<bool()>& until) { Breaker(did).Run(until); }
 
 }  // namespace
 
@@ -34,6 +56,8 @@ TEST_F(ReconnectTest, ALostSessionIsFollowedByStatus4ThePauseAndANewLogin) {
     Recorder rec;
     ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED));
+    // the snapshot request behind the login, before the session goes
+    ASSERT_TRUE(rec.WaitFor([&] { return cam->Requests().size() >= 3; }));
     auto lost = Clock::now();
     ASSERT_TRUE(cam->DropSession());
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_DISCONNECTED));
@@ -42,7 +66,9 @@ TEST_F(ReconnectTest, ALostSessionIsFollowedByStatus4ThePauseAndANewLogin) {
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED, 10000, 2));
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2, 11, 4, 0, 2, 11}));
     EXPECT_EQ(rec.OfType(JQP2P_MSG_CONNECT_MODE).size(), 2u) << "the mode once per session";
-    // the known product logs in with credentials at once, compressed
+    // the known product logs in with credentials at once, compressed (the
+    // snapshot request behind the login may still be on its way)
+    ASSERT_TRUE(rec.WaitFor([&] { return cam->Requests().size() >= 5; }));
     auto reqs = cam->Requests();
     ASSERT_GE(reqs.size(), 5u);
     EXPECT_EQ(reqs[3].path, "check_user.cgi");
@@ -69,7 +95,7 @@ TEST_F(ReconnectTest, AConnectOfAHeldDidGets201AndCutsThePause) {
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED, 10000, 2));
     // a held session is left alone
     EXPECT_EQ(JQP2P_Connect(did, "admin", "secret"), ERR_JQP2P_ALREADY_CONNECTED);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ExpectSessionUpAndQuiet(rec, did);
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2, 11, 4, 0, 2, 11}));
     EXPECT_EQ(cam->SessionsServed(), 2);
     EXPECT_EQ(JQP2P_Disconnect(did), 0);
@@ -83,18 +109,24 @@ TEST_F(ReconnectTest, SevenBreaksInARowGiveStatus7) {
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECT_TIMEOUT, 1000));
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 7}));
     // the channel has given up and stays in its slot
-    EXPECT_EQ(JQP2P_Connect(did, "admin", "secret"), ERR_JQP2P_ALREADY_CONNECTED);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ExpectNoNewAttempt(rec, did);
     EXPECT_EQ(rec.Statuses().size(), 8u);
     EXPECT_EQ(JQP2P_Disconnect(did), 0);
 }
 
 TEST_F(ReconnectTest, SixBreaksAndThenASuccessGiveStatus2) {
     const char* did = "JQREC-000004-AAAAA";
+    Breaker breaker(did);
+    std::atomic<int> attempts{0};
     Recorder rec;
+    // attempts 1..6 broken; the seventh runs: its status stops the breaker
+    // before its connect begins
+    rec.hook = [&](unsigned type, const char* data, unsigned len) {
+        if (Message::StatusOf(type, data, len) == JQP2P_STATUS_UNKNOWN && ++attempts == 7) breaker.Stop();
+    };
     ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
-    // attempts 1..6 broken; the seventh runs
-    BreakUntil(did, [&] { return rec.CountStatus(JQP2P_STATUS_UNKNOWN) >= 7; });
+    breaker.Run([&] { return rec.CountStatus(JQP2P_STATUS_UNKNOWN) >= 7; });
+    ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_UNKNOWN, 1000, 7));
     ASSERT_EQ(rec.CountStatus(JQP2P_STATUS_UNKNOWN), 7);
     auto cam = StartCamera(gCamera, CameraOptions(did, JQP2P_PRODUCT_L));
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED, 15000));
@@ -113,7 +145,7 @@ TEST_F(ReconnectTest, DisconnectWhileConnectingOrPausingEndsWithoutAStatus) {
         auto t0 = Clock::now();
         EXPECT_EQ(JQP2P_Disconnect(did), 0);
         EXPECT_LT(MsSince(t0), 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // the disconnect has ended the channel's threads: nothing can follow
         EXPECT_EQ(rec.Statuses(), (std::vector<int>{0}));
     }
     {
@@ -127,7 +159,6 @@ TEST_F(ReconnectTest, DisconnectWhileConnectingOrPausingEndsWithoutAStatus) {
         auto t0 = Clock::now();
         EXPECT_EQ(JQP2P_Disconnect(did), 0);
         EXPECT_LT(MsSince(t0), 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2, 11, 4}));
     }
     EXPECT_EQ(JQP2P_Disconnect(did), ERR_JQP2P_NO_CONNECT_THIS_DID);

@@ -68,6 +68,7 @@ TEST_F(ReentryTest, ConnectFromInsideTheCallbackWhileAnotherThreadDisconnects) {
         SCOPED_TRACE(i);
         auto r = std::make_unique<Receiver>();
         r->did = i % 2 ? kPresent : kAbsent;
+        DisconnectOnExit cleanup(r->did); // before r goes, however the step ends
         int rc = 0;
         Lab::Get().net.RunOn(gClient, [&] { rc = JQP2P_Connect(r->did.c_str(), "admin", "secret"); });
         ASSERT_EQ(rc, 0);
@@ -111,6 +112,7 @@ TEST_F(ReentryTest, DisconnectAndConnectFromInsideTheCallback) {
         // status 0 arrives on the command thread, 11 on the reply thread
         o.did = i % 3 == 0 ? kAbsent : kPresent;
         o.onStatus = i % 3 == 2 ? JQP2P_STATUS_CONNECTED : JQP2P_STATUS_UNKNOWN;
+        DisconnectOnExit cleanup(o.did);
         int rc = 0;
         Lab::Get().net.RunOn(gClient, [&] { rc = JQP2P_Connect(o.did.c_str(), "admin", "secret"); });
         ASSERT_EQ(rc, 0);

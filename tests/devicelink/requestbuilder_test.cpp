@@ -173,7 +173,7 @@ std::vector<RequestCase> Cases() {
         w.nKey1Bits = 64;
         Set(w.szWpaPsk, "line\r\nbreak");
         c.push_back({"wifi set, values encoded", 0x132, M1, R(w), 0,
-                     {Line("set_wifi.cgi?enable=1&ssid=my%20net%26co%3D1%25&encrypt=4&defkey=1&key1=k1&key2=&key3=&key4=&"
+                     {Line("set_wifi.cgi?enable=1&ssid=my net%26co=1%25&encrypt=4&defkey=1&key1=k1&key2=&key3=&key4=&"
                         "authtype=3&keyformat=1&key1_bits=64&key2_bits=0&key3_bits=0&key4_bits=0&channel=6&mode=0&"
                         "wpa_psk=line%0D%0Abreak&")}});
         std::vector<char> longer = R(w);
@@ -190,7 +190,7 @@ std::vector<RequestCase> Cases() {
         Set(u.szUser3, "guest");
         Set(u.szPwd3, "g~._-");
         c.push_back({"users set", 0x142, M1, R(u), 0,
-                     {Line("set_users.cgi?user1=admin&user2=&user3=guest&pwd1=a%20b&pwd2=&pwd3=g~._-&")}});
+                     {Line("set_users.cgi?user1=admin&user2=&user3=guest&pwd1=a b&pwd2=&pwd3=g~._-&")}});
         std::vector<char> shortRec = R(u);
         shortRec.resize(384);
         c.push_back({"users short", 0x142, M1, shortRec, ERR_JQP2P_INVALID_PARAMETER, {}});
@@ -218,7 +218,7 @@ std::vector<RequestCase> Cases() {
         f.nMode = 1;
         f.nUploadInterval = 5;
         c.push_back({"ftp set, port 21 and folder /", 0x162, M1, R(f), 0,
-                     {Line("set_ftp.cgi?svr=ftp.example&port=21&user=u&pwd=p%3Dq&mode=1&dir=%2F&interval=5&")}});
+                     {Line("set_ftp.cgi?svr=ftp.example&port=21&user=u&pwd=p=q&mode=1&dir=/&interval=5&")}});
     }
     {
         auto m = Zero<MSG_GET_EMAIL_INFO_RESP>();
@@ -227,7 +227,7 @@ std::vector<RequestCase> Cases() {
         Set(m.szSubject, "hi");
         m.nSSLAuth = 2;
         c.push_back({"mail set, port 25", 0x172, M1, R(m), 0,
-                     {Line("set_mail.cgi?svr=smtp.example&user=&pwd=&sender=a%40b&receiver1=&receiver2=&receiver3=&"
+                     {Line("set_mail.cgi?svr=smtp.example&user=&pwd=&sender=a@b&receiver1=&receiver2=&receiver3=&"
                         "receiver4=&subject=hi&port=25&ssl=2&text=&")}});
     }
     {
@@ -253,7 +253,7 @@ std::vector<RequestCase> Cases() {
         RequestCase rc{"alarm set, ex 0 keeps low bytes", 0x182, M1, R(a), 0,
                        {Line("set_alarm.cgi?ex=1&motion_armed=1&motion_sensitivity=5&input_armed=0&ioin_level=1&preset=4&"
                           "iolinkage=2&ioout_level=3&mail=5&record=7&alarm_snapshot=6&alarm_ftpsnapshot=8&"
-                          "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front%20door&" +
+                          "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front door&" +
                           md + "&" + Sched("schedule_", 0, true) + "&")}};
         rc.ex = 0;
         c.push_back(rc);
@@ -262,7 +262,7 @@ std::vector<RequestCase> Cases() {
         rc.ex = 1;
         rc.lines = {Line("set_alarm.cgi?ex=1&motion_armed=257&motion_sensitivity=517&input_armed=0&ioin_level=1&preset=4&"
                       "iolinkage=2&ioout_level=3&mail=5&record=7&alarm_snapshot=6&alarm_ftpsnapshot=8&"
-                      "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front%20door&" +
+                      "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front door&" +
                       md + "&" + Sched("schedule_", 0, true) + "&")};
         c.push_back(rc);
     }
@@ -318,7 +318,7 @@ std::vector<RequestCase> Cases() {
         s.nStartPos = 30;
         Set(s.szFilePath, "/sd/20240102/a&b.h264");
         c.push_back({"playback start", 0x1AA, M1, R(s), 0,
-                     {Line("playback.cgi?cmd=start&bpos=30&fpath=%2Fsd%2F20240102%2Fa%26b.h264&onlyi=1&")}});
+                     {Line("playback.cgi?cmd=start&bpos=30&fpath=/sd/20240102/a%26b.h264&onlyi=1&")}});
         auto t = Zero<MSG_STOP_PLAY_REC_FILE_REQ>();
         std::memset(t.szFilePath, 'x', sizeof t.szFilePath); // unterminated: bounded by the field
         c.push_back({"playback stop", 0x1AC, M1, R(t), 0,
@@ -363,7 +363,7 @@ TEST(RequestBuilder, CredentialsAreEncodedAndLongLinesRefused) {
     ASSERT_EQ(JQ_CRequestBuilder::CgiCommon("snapshot.cgi?", "a&b", "p=%\r\n", 0, plan.commands.emplace_back()), 0);
     JQ_CMD_HEAD h;
     EXPECT_EQ(LineOf(plan.commands[0], h),
-              "GET /snapshot.cgi?loginuse=a%26b&loginpas=p%3D%25%0D%0A&user=a%26b&pwd=p%3D%25%0D%0A&manuf=quorvale&");
+              "GET /snapshot.cgi?loginuse=a%26b&loginpas=p=%25%0D%0A&user=a%26b&pwd=p=%25%0D%0A&manuf=quorvale&");
 
     // a line that does not fit is refused whole, never cut
     JQ_DeviceState st;
@@ -380,6 +380,31 @@ TEST(RequestBuilder, CredentialsAreEncodedAndLongLinesRefused) {
     EXPECT_EQ(cmd.size(), 8u + 2047);
     EXPECT_EQ(JQ_CRequestBuilder::CgiCommon(std::string(2047 - 54, 'a').c_str(), "u", "p", 0, cmd),
               ERR_JQP2P_INVALID_PARAMETER);
+}
+
+TEST(RequestBuilder, ValuesGoAsTheyAreExceptWhatWouldBreakTheLine) {
+    const struct {
+        std::string value;
+        std::string sent;
+    } cases[] = {
+        {"/", "/"},
+        {"/mnt/sd/2024 01/a.h264", "/mnt/sd/2024 01/a.h264"},
+        {"user@host", "user@host"},
+        {"a=b+c?d;e/f:g,h'i\"j<k>l", "a=b+c?d;e/f:g,h'i\"j<k>l"},
+        {"\xE6\x91\x84\xE5\x83\x8F-\xC3\xA9t\xC3\xA9", "\xE6\x91\x84\xE5\x83\x8F-\xC3\xA9t\xC3\xA9"}, // UTF-8 byte for byte
+        {"100%", "100%25"},
+        {"a&b", "a%26b"},
+        {"#1", "%231"},
+        {std::string("\x01\t\r\n\x1F\x7F", 6), "%01%09%0D%0A%1F%7F"},
+        {"\xFF", "\xFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(JQ_CRequestBuilder::PercentEncode(c.value.c_str()), c.sent);
+    }
+    // a fixed field is read up to its width
+    const char field[4] = {'a', '&', 'b', 'c'};
+    EXPECT_EQ(JQ_CRequestBuilder::PercentEncode(field, sizeof field), "a%26bc");
 }
 
 TEST(RequestBuilder, SideEffectsForTheChannel) {

@@ -73,9 +73,9 @@ TEST(SearchDVS, ProbesEveryPortAndReportsEachAnswer) {
         JQ_CSearchDVS search(&Found::Callback, &found);
         ASSERT_EQ(search.Open(), 1);
         // ten passes, answered on 8600 and 8601, none merged
+        // the tenth probe to the third port is the last thing the search sends
         ASSERT_TRUE(found.WaitFor(20, 5s));
         ASSERT_TRUE(third.WaitFor(10, 2s));
-        std::this_thread::sleep_for(300ms);
     }
     EXPECT_EQ(found.All().size(), 20u);
     EXPECT_EQ(camera.Probes(), 20);
@@ -106,6 +106,7 @@ std::vector<uint8_t> Answer(const std::string& did, char mark = 'D', uint16_t cm
 TEST(SearchDVS, TakesOnlyWholeSearchAnswersWithADid) {
     searchtest::Responder camera(8600, [](const searchtest::Received&) {
         return std::vector<searchtest::Reply>{
+            {std::vector<uint8_t>{}}, // an empty datagram: skipped, the search goes on
             {Answer("DH-ANSWER")},
             {Answer("SET-RESULT", 'D', 0x0802)},
             {Answer("")},

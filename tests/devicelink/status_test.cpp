@@ -3,8 +3,6 @@
 // camera, an unknown DID, a failed connect through a prefix's servers.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "devlinklab.h"
 #include "initstring.h"
 
@@ -30,13 +28,6 @@ std::vector<char> StatusRecord(int status, const char* text = "") {
     return std::vector<char>(reinterpret_cast<char*>(&s), reinterpret_cast<char*>(&s) + sizeof s);
 }
 
-// No further status within ms.
-void ExpectQuiet(Recorder& rec, unsigned ms) {
-    const auto before = rec.Statuses();
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    EXPECT_EQ(rec.Statuses(), before);
-}
-
 }  // namespace
 
 TEST_F(StatusTest, WrongPasswordGivesStatus8AfterTheSecondRefusalThenAtOnceOnReconnect) {
@@ -52,18 +43,21 @@ TEST_F(StatusTest, WrongPasswordGivesStatus8AfterTheSecondRefusalThenAtOnceOnRec
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2, 8}));
     EXPECT_EQ(cam->LoginsAnswered(), 2); // the credential-free one was the first refusal
     // the session stays up after a refusal
-    ExpectQuiet(rec, 300);
+    ExpectSessionUpAndQuiet(rec, did);
 
     ASSERT_TRUE(cam->DropSession());
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_WRONG_PASSWORD, 10000, 2));
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2, 8, 4, 0, 2, 8}));
-    // the reconnect logs in with credentials at once
+    // the reconnect logs in with credentials at once; its snapshot request
+    // follows the login the refusal answered
+    ASSERT_TRUE(rec.WaitFor([&] { return cam->Requests().size() >= 6; }));
     auto reqs = cam->Requests();
-    ASSERT_EQ(reqs.size(), 5u) << "login, login, snapshot, login, snapshot";
-    EXPECT_EQ(reqs[3].path, "check_user.cgi");
-    EXPECT_EQ(reqs[3].Get("c"), "2");
-    EXPECT_EQ(reqs[3].Get("loginuse"), "admin");
-    EXPECT_EQ(reqs[3].Get("loginpas"), "wrong");
+    ASSERT_EQ(reqs.size(), 6u) << "login, login, snapshot, alarm output, login, snapshot";
+    EXPECT_EQ(reqs[4].path, "check_user.cgi");
+    EXPECT_EQ(reqs[4].Get("c"), "2");
+    EXPECT_EQ(reqs[4].Get("loginuse"), "admin");
+    EXPECT_EQ(reqs[4].Get("loginpas"), "wrong");
+    EXPECT_EQ(reqs[5].path, "snapshot.cgi");
     EXPECT_EQ(rec.OfType(JQP2P_MSG_CONNECT_STATUS).back().data, StatusRecord(8));
     EXPECT_EQ(JQP2P_Disconnect(did), 0);
 }
@@ -77,7 +71,7 @@ TEST_F(StatusTest, ResultFourThreeTimesGivesStatus9) {
     ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
     // first connection: the credential-free and the real login, both 4
     ASSERT_TRUE(rec.WaitFor([&] { return cam->LoginsAnswered() == 2; }));
-    ExpectQuiet(rec, 300);
+    ExpectSessionUpAndQuiet(rec, did);
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2}));
     ASSERT_TRUE(cam->DropSession());
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_DISCONNECTED));
@@ -124,9 +118,7 @@ TEST_F(StatusTest, ConnectFailuresEndTheAttempts) {
         ASSERT_TRUE(rec.WaitStatus(c.status, 15000));
         std::printf("%s: status %d after %.0f ms\n", c.did, c.status,
                     std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        // no further attempt, not even when asked to reconnect at once
-        EXPECT_EQ(JQP2P_Connect(c.did, "admin", "secret"), ERR_JQP2P_ALREADY_CONNECTED);
-        ExpectQuiet(rec, 300);
+        ExpectNoNewAttempt(rec, c.did);
         EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, c.status}));
         EXPECT_EQ(JQP2P_Disconnect(c.did), 0);
     }

@@ -39,8 +39,8 @@ TEST_F(StreamEndToEnd, TenSecondsOfH264ArriveWholeAndInOrder) {
     m.videoFrames = kFrames;
     auto o = CameraOptions(did, 0x4D02, "secret");
     auto cam = StartMediaCamera(gCamera, o, m);
-    Recorder rec;
     Arrivals arrivals;
+    Recorder rec; // last: it disconnects first, before arrivals goes
     ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
     ASSERT_EQ(JQP2P_SetStreamCallback(did, &Arrivals::OnStream, &arrivals), 0);
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED));

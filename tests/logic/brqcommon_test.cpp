@@ -32,14 +32,35 @@ TEST(Helpers, CreateThreadLeavesAJoinableThread) {
     EXPECT_EQ(brq_pub_CreateThread(nullptr, nullptr, 0, 0, &id, &handle), -1);
 }
 
+// What a detached thread learns about itself, once the creator let it go
+// (after the helper returned, so after the detach). Static: the thread may
+// outlive a failed test.
+namespace {
+
+std::atomic<bool> gGo{false};
+std::atomic<int> gDetachState{-1};
+
+void* ReportDetachState(void*) {
+    while (!gGo.load()) brq_pub_Sleep(1);
+    int state = -2;
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        pthread_attr_getdetachstate(&attr, &state);
+        pthread_attr_destroy(&attr);
+    }
+    gDetachState.store(state);
+    return nullptr;
+}
+
+}  // namespace
+
 TEST(Helpers, CreateThreadDetached) {
-    std::atomic<int> flag{0};
     pthread_t handle;
-    ASSERT_EQ(brq_pub_CreateThread(Mark, &flag, 0, 1, nullptr, &handle), 0);
-    // A detached thread cannot be joined.
-    EXPECT_NE(pthread_join(handle, nullptr), 0);
-    for (int i = 0; i < 2000 && flag.load() != 7; ++i) brq_pub_Sleep(1);
-    EXPECT_EQ(flag.load(), 7);
+    ASSERT_EQ(brq_pub_CreateThread(ReportDetachState, nullptr, 0, 1, nullptr, &handle), 0);
+    gGo.store(true);
+    // never joined: a detached thread's handle is not ours any more
+    for (int i = 0; i < 5000 && gDetachState.load() == -1; ++i) brq_pub_Sleep(1);
+    EXPECT_EQ(gDetachState.load(), PTHREAD_CREATE_DETACHED);
 }
 
 TEST(Helpers, SscanfString) {

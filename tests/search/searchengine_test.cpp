@@ -111,14 +111,19 @@ TEST_F(SearchEngine, DhKindIgnoresBrokenAnswersAndReportsOnce) {
     auto marked = good.Build();
     marked[0] = 'X';
     marked[1] = 'Y';
+    DhDevice other;
+    other.mac[5] = 0x60;
+    other.did = "QVTL-000124-ABCDE";
+    auto cut = other.Build();
+    cut.resize(100);  // record cut short: the rest reads as zero
     auto answer = [&](const Received& r) {
         if (r.data != kDhProbe) return std::vector<Reply>{};
-        const auto full = good.Build();
         return std::vector<Reply>{
-            {std::vector<uint8_t>{0x44, 0x48, 0x01}},                       // too short to read
-            {std::vector<uint8_t>(full.begin(), full.begin() + 100)},       // record cut short
-            {good.Build(0x0999)},                                           // unknown command
-            {good.BuildSetAnswer(0x8002)},                                  // no update pending
+            {std::vector<uint8_t>{0x44, 0x48, 0x01}},  // too short to read
+            {std::vector<uint8_t>{}},                  // empty: skipped, the search goes on
+            {cut},
+            {good.Build(0x0999)},                      // unknown command
+            {good.BuildSetAnswer(0x8002)},             // no update pending
             {marked},
             {good.Build()},
         };
@@ -127,10 +132,18 @@ TEST_F(SearchEngine, DhKindIgnoresBrokenAnswersAndReportsOnce) {
     ASSERT_TRUE(cam.ok());
     ASSERT_EQ(SCH_StartSearch(3), 0);
     ASSERT_TRUE(cam.WaitFor(3, kLimit));
-    auto reports = Settle(1);
-    ASSERT_EQ(reports.size(), 1u);
-    const SCH_SEARCH_RESP& rec = reports[0].rec;
-    EXPECT_EQ(reports[0].length, 984u);
+    auto reports = Settle(2);
+    ASSERT_EQ(reports.size(), 2u);
+    const bool cutFirst = std::string(reports[0].rec.mac) == "0A:1B:2C:3D:4E:60";
+    const SCH_SEARCH_RESP& partial = reports[cutFirst ? 0 : 1].rec;
+    EXPECT_STREQ(partial.mac, "0A:1B:2C:3D:4E:60");
+    EXPECT_STREQ(partial.did, "QVTL-000");
+    EXPECT_EQ(partial.name[0], 0);
+    EXPECT_EQ(partial.dhcp, 0);
+    const size_t whole = cutFirst ? 1 : 0;
+    const SCH_SEARCH_RESP& rec = reports[whole].rec;
+    EXPECT_EQ(reports[whole].length, 984u);
+    EXPECT_EQ(partial.cmd, CMD_SEARCH_RESP);
     EXPECT_EQ(rec.cmd, CMD_SEARCH_RESP);
     EXPECT_EQ(rec.kind, 3);
     EXPECT_EQ(rec.p2p_mark, 0);
@@ -302,24 +315,19 @@ TEST_F(SearchEngine, MoiKindReportsOnceAndTakesASetAnswer) {
     EXPECT_EQ(reports[0].rec.result, SCH_ERR_SET_UNAUTHORIZED);
 }
 
-TEST_F(SearchEngine, EmptyDatagramEndsTheReceiveThreadUntilARestart) {
-    std::atomic<bool> empty{true};
+TEST_F(SearchEngine, EmptyDatagramIsSkipped) {
     DhDevice dev;
     auto answer = [&](const Received& r) {
         if (r.data != kDhProbe) return std::vector<Reply>{};
-        if (empty) return std::vector<Reply>{Reply(std::vector<uint8_t>{}), Reply(dev.Build(), "", 0, 20)};
-        return std::vector<Reply>{{dev.Build()}};
+        return std::vector<Reply>{Reply(std::vector<uint8_t>{}), Reply(dev.Build(), "", 0, 20)};
     };
     Responder cam(8600, answer);
     ASSERT_TRUE(cam.ok());
     ASSERT_EQ(SCH_StartSearch(9), 0);
     ASSERT_TRUE(cam.WaitFor(2, kLimit));
-    EXPECT_EQ(Settle(0).size(), 0u);
-
-    empty = false;
-    ASSERT_EQ(SCH_StopSearch(), 0);
-    ASSERT_EQ(SCH_StartSearch(9), 0);
-    EXPECT_EQ(Settle(1).size(), 1u);
+    const auto reports = Settle(1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(std::string(reports[0].rec.did), dev.did);
 }
 
 TEST_F(SearchEngine, StopReturnsPromptlyWhileNothingArrives) {

@@ -112,7 +112,33 @@ TEST(DhWire, SearchAnswerFillsTheRecordForKinds3And9) {
     EXPECT_STREQ(key, "QVTL-000123-ABCDE");  // kind 9 keys by DID
 }
 
-TEST(DhWire, AnswersThatAreNotSearchAnswersOrTooShortAreIgnored) {
+TEST(DhWire, AShortSearchAnswerReadsAsZeroBeyondItsBytes) {
+    DhDevice d;
+    const auto full = d.Build();
+    SCH_SEARCH_RESP r;
+    char key[kKeySize];
+    // up to the MAC: the address texts, the rest empty or zero
+    ASSERT_EQ(ParseDhAnswer(full.data(), 84, 3, &r, key), Answer::kDevice);
+    EXPECT_STREQ(r.ip, "10.77.0.9");
+    EXPECT_STREQ(r.dns2, "10.77.0.54");
+    EXPECT_STREQ(r.mac, "00:00:00:00:00:00");
+    EXPECT_EQ(r.http_port, 0);
+    EXPECT_EQ(r.did[0], 0);
+    EXPECT_EQ(r.name[0], 0);
+    EXPECT_EQ(r.kind, 3);
+    // a text cut by the end of the datagram ends there
+    ASSERT_EQ(ParseDhAnswer(full.data(), 92 + 4, 9, &r, key), Answer::kDevice);
+    EXPECT_STREQ(r.did, "QVTL");
+    EXPECT_EQ(r.http_port, 8080);
+    EXPECT_EQ(r.raw[0], 0);
+    EXPECT_STREQ(key, "QVTL");
+    // five bytes are enough to be an answer
+    ASSERT_EQ(ParseDhAnswer(full.data(), 5, 9, &r, key), Answer::kDevice);
+    EXPECT_STREQ(r.ip, "1");
+    EXPECT_STREQ(key, "");
+}
+
+TEST(DhWire, WhichDatagramsAreAnswers) {
     DhDevice d;
     auto full = d.Build();
     struct Case {
@@ -123,8 +149,8 @@ TEST(DhWire, AnswersThatAreNotSearchAnswersOrTooShortAreIgnored) {
     } cases[] = {
         {"empty", {}, 3, Answer::kIgnore},
         {"four bytes", {0x44, 0x48, 0x01, 0x08}, 3, Answer::kIgnore},
-        {"five bytes of a search answer", {0x44, 0x48, 0x01, 0x08, 0}, 3, Answer::kIgnore},
-        {"record cut by one byte", std::vector<uint8_t>(full.begin(), full.end() - 1), 3, Answer::kIgnore},
+        {"five bytes of a search answer", {0x44, 0x48, 0x01, 0x08, 0}, 3, Answer::kDevice},
+        {"record cut by one byte", std::vector<uint8_t>(full.begin(), full.end() - 1), 3, Answer::kDevice},
         {"probe", {0x44, 0x48, 0x01, 0x01, 0, 0}, 3, Answer::kIgnore},
         {"update request copy", d.Build(kDhCmdSetRequest), 3, Answer::kIgnore},
         {"set answer for kind 9", d.BuildSetAnswer(0), 9, Answer::kIgnore},

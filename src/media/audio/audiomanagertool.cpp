@@ -126,8 +126,7 @@ int AudioManagerTool::Encode(const uint8_t* in, int n, uint8_t* out, unsigned* o
     if (n < 0) return 0;
     switch (m_kind) {
         case JQAUDIO_ADPCM:
-            m_adpcmEncoder->ADPCMEncode(in, n, out);
-            *outLen = static_cast<unsigned>(n) >> 2;
+            *outLen = static_cast<unsigned>(m_adpcmEncoder->ADPCMEncode(in, n, out)); // n >> 2
             return 1;
         case JQAUDIO_G726:
             if (!m_g726Encoder) return 0;

@@ -28,7 +28,9 @@ void CAdpcm::DecoderClr() {
 
 int CAdpcm::ADPCMEncode(const uint8_t* pcm, int pcm_bytes, uint8_t* out) {
     EncoderClr();
-    const int samples = pcm_bytes > 0 ? pcm_bytes / 2 : 0;
+    // Whole bytes only: an odd last sample would fill half a byte beyond the
+    // reported length (pcm_bytes >> 2), where the caller made no room.
+    const int samples = (pcm_bytes > 0 ? pcm_bytes / 2 : 0) & ~1;
     for (int i = 0; i < samples; ++i) {
         const int s = static_cast<int16_t>(pcm[2 * i] | (pcm[2 * i + 1] << 8));
         const int step = kStepTable[m_encIndex];
@@ -46,7 +48,7 @@ int CAdpcm::ADPCMEncode(const uint8_t* pcm, int pcm_bytes, uint8_t* out) {
         else
             out[i / 2] = static_cast<uint8_t>(out[i / 2] | nibble);
     }
-    return (samples + 1) / 2;
+    return samples / 2;
 }
 
 int CAdpcm::ADPCMDecode(const uint8_t* in, int count, uint8_t* pcm) {

@@ -11,8 +11,9 @@ public:
     void EncoderClr();
     void DecoderClr();
 
-    // pcm_bytes of 16-bit PCM (pcm_bytes / 2 samples) into nibbles, high
-    // nibble first; returns the bytes written (a half-filled last byte counts).
+    // pcm_bytes of 16-bit PCM into nibbles, high nibble first, two samples a
+    // byte; an odd last sample is left out. Returns the bytes written
+    // (pcm_bytes >> 2).
     int ADPCMEncode(const uint8_t* pcm, int pcm_bytes, uint8_t* out);
     // count bytes (two samples each) into 16-bit PCM; returns the bytes written.
     int ADPCMDecode(const uint8_t* in, int count, uint8_t* pcm);
