@@ -1,0 +1,28 @@
+// Plain rules of the camera settings pages: reading camera texts within their fields, checking
+// typed texts against the fields they must fit, and where the host scrolls to.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+
+namespace camsettings {
+
+// The text of a fixed-width field: up to its first zero byte, never past `width`, as UTF-8.
+QString FieldText(const char* field, std::size_t width);
+
+// True when `text` in UTF-8 plus its terminating zero fits a field of `width` bytes.
+bool FitsField(const QString& text, std::size_t width);
+
+// Copies `text` (already checked with FitsField) into the field, zero-filled behind it.
+void PutField(char* field, std::size_t width, const QString& text);
+
+// Slider position for the sub-page at `index`: the sum of the heights of the pages above it.
+int ScrollTargetFor(const QList<int>& heights, int index);
+
+// Column texts of a scanned network's security code and mode; empty outside 0..5.
+const char* EncryptTypeSource(int security);
+const char* EncryptModeSource(int mode);
+
+}  // namespace camsettings

@@ -1,0 +1,126 @@
+#include "qformdeviceedit.h"
+#include "ui_qformdeviceedit.h"
+
+#include "camsettingsrules.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QMessageBox>
+
+namespace {
+// What the camera table keeps of each text, in UTF-8 bytes: a longer text would be cut there,
+// and a cut password locks the user out after the next start.
+const int kNameBytes = 40;
+const int kUserBytes = 30;
+const int kPasswordBytes = 20;
+
+bool TooLong(const QString& text, int bytes) { return text.toUtf8().size() > bytes; }
+}  // namespace
+
+QFormDeviceEdit::QFormDeviceEdit(QWidget* parent) : QWidget(parent)
+{
+    try {
+        ui = new Ui::QFormDeviceEdit;
+        ui->setupUi(this);
+        setObjectName(QStringLiteral("QFormDeviceEdit"));
+        connect(ui->pushButton_Save, &QPushButton::clicked, this, &QFormDeviceEdit::slot_btnSaveClicked);
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QFormDeviceEdit::~QFormDeviceEdit()
+{
+    qDebug() << "析构函数调用：--~QFormDeviceEdit()";
+    disconnect(this, nullptr, nullptr, nullptr);
+    delete ui;
+}
+
+int QFormDeviceEdit::SetTheDID(const QString& sDID)
+{
+    if (sDID.isEmpty())
+        return -1;
+    m_strDID = sDID;
+    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
+        QObject::disconnect(camera, nullptr, this, nullptr);
+        connect(camera, &QBRQCamera::signal_GetUserInfo, this, &QFormDeviceEdit::slot_GetUserInfo,
+                Qt::BlockingQueuedConnection);
+        m_strDeviceName = camera->GetDeviceName();
+        m_strLoadedUser = camera->GetAccount();
+        m_strLoadedPassword = camera->GetPassword();
+    }
+    FillTheForm();
+    return 1;
+}
+
+void QFormDeviceEdit::FillTheForm()
+{
+    ui->lineEdit_DeviceID->setText(m_strDID);
+    ui->lineEdit_DeviceName->setText(m_strDeviceName);
+    ui->lineEdit_Username->setText(m_strLoadedUser);
+    ui->lineEdit_Password->setText(m_strLoadedPassword);
+}
+
+void QFormDeviceEdit::slot_btnSaveClicked()
+{
+    m_strEnteredUser = ui->lineEdit_Username->text();
+    m_strEnteredPassword = ui->lineEdit_Password->text();
+    m_strDeviceName = ui->lineEdit_DeviceName->text();
+
+    QString problem;
+    if (m_strEnteredUser.isEmpty())
+        problem = tr("Username cannot be empty!");
+    else if (m_strDeviceName.isEmpty())
+        problem = tr("Device name cannot be empty!");
+    else if (m_strEnteredPassword.isEmpty())
+        problem = tr("Password cannot be empty!");
+    else if (TooLong(m_strDeviceName, kNameBytes))
+        problem = tr("Device name is too long!");
+    else if (TooLong(m_strEnteredUser, kUserBytes))
+        problem = tr("Username is too long!");
+    else if (TooLong(m_strEnteredPassword, kPasswordBytes))
+        problem = tr("Password is too long!");
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, tr("Warnning"), problem, QMessageBox::Ok);
+        return;
+    }
+    if (m_strEnteredPassword == m_strLoadedPassword && m_strEnteredUser == m_strLoadedUser)
+        QMessageBox::warning(this, tr("Warnning"), tr("The username and password no changed!"), QMessageBox::Ok);
+
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    if (!registry->UpdateCameraInfo2(m_strEnteredUser, m_strEnteredPassword, m_strDeviceName, m_strDID)) {
+        QMessageBox::warning(this, tr("Tips"), tr("The username and password changed failed!"), QMessageBox::Ok);
+        return;
+    }
+    if (QBRQCamera* camera = registry->GetCameraControllerObjByID(m_strDID)) {
+        camera->DisconnectToDevice();
+        camera->ConnectToDevice();
+    }
+    emit signal_CloseTheDeviceSettingTapPage();
+}
+
+void QFormDeviceEdit::slot_GetUserInfo(QString, const MSG_GET_USER_INFO_RESP* pResp)
+{
+    if (!pResp)
+        return;
+    m_strAdminUser = camsettings::FieldText(pResp->szUser3, sizeof pResp->szUser3);
+    m_strAdminPassword = camsettings::FieldText(pResp->szPwd3, sizeof pResp->szPwd3);
+    m_strVisitorUser = camsettings::FieldText(pResp->szUser1, sizeof pResp->szUser1);
+    m_strVisitorPassword = camsettings::FieldText(pResp->szPwd1, sizeof pResp->szPwd1);
+}
+
+void QFormDeviceEdit::slot_DidTheUserInfoPageSetUserInfoSucceed(QString, QString sUser, QString sPassword)
+{
+    m_strEnteredUser = sUser;
+    m_strEnteredPassword = sPassword;
+}
+
+void QFormDeviceEdit::changeEvent(QEvent* e)
+{
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    FillTheForm();
+}

@@ -1,0 +1,63 @@
+// Camera settings host: the device edit, device information, user accounts and Wi-Fi pages of
+// one camera in a scroll column, with the buttons that scroll to each page and ask for its data.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QFormDeviceEdit;
+class QFormDeviceInfo;
+class QFormUserSet;
+class QFormWifiSet;
+
+namespace Ui {
+class QFormDeviceSetting;
+}
+
+class QFormDeviceSetting : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QFormDeviceSetting(QWidget* parent = nullptr);
+    ~QFormDeviceSetting() override;
+
+    int SetTheDID(const QString& sDID);
+    int LoadAllDataFromDevice();
+
+    QString did() const { return m_strDID; }
+    QFormDeviceEdit* editPage() const { return m_pDeviceEdit; }
+    QFormDeviceInfo* infoPage() const { return m_pDeviceInfo; }
+    QFormUserSet* userPage() const { return m_pUserSet; }
+    QFormWifiSet* wifiPage() const { return m_pWifiSet; }
+
+signals:
+    void signal_CloseTheDeviceSettingTapPage();
+    void signal_DidTheUserInfoPageSetUserInfoSucceed(QString sDID, QString sUser, QString sPassword);
+
+public slots:
+    void slot_buttonEditDeviceClicked();
+    void slot_buttonDeviceInfoClicked();
+    void slot_buttonUserSetClicked();
+    void slot_buttonTimeSetClicked();
+    void slot_buttonAlarmSetClicked();
+    void slot_buttonWifiSetClicked();
+    void MakeVerScrollBarGoTo(int y);
+    void slot_CloseTheDeviceSettingTapPage();
+
+private slots:
+    void slot_DidTheUserInfoPageSetUserInfoSucceed(QString sDID, QString sUser, QString sPassword);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    int ScrollTo(int pageIndex);
+
+    Ui::QFormDeviceSetting* ui = nullptr;
+    QString m_strDID;
+    QFormDeviceEdit* m_pDeviceEdit = nullptr;
+    QFormDeviceInfo* m_pDeviceInfo = nullptr;
+    QFormUserSet* m_pUserSet = nullptr;
+    QFormWifiSet* m_pWifiSet = nullptr;
+};
