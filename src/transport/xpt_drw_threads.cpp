@@ -28,7 +28,7 @@ void Endpoint(st_XPT_SessionSlot* s, int* skt, sockaddr_in* peer) {
 
 void* XPT_thread_recv_DRW(void* arg) {
     const int handle = HandleOf(arg);
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    st_XPT_SessionSlot* s = XptSlot(handle);
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Running.\n");
     int skt;
     sockaddr_in peer;
@@ -43,12 +43,13 @@ void* XPT_thread_recv_DRW(void* arg) {
         int r = XPT_Proto_Recv_ALL(skt, &from, XPT_RECV_WAIT_MS, &type, &size, body, kRecvBodySize);
         // Only the peer (or the relay that carries it) speaks in a session.
         if (r != XPT_RECV_NOTHING && r != XPT_RECV_FAILED && AddrIsTheSame(&from, &peer) != 0) r = XPT_RECV_NOT_PEER;
-        bool wake;
+        const unsigned now = getTickCount();
+        unsigned wake;
         {
             std::lock_guard<std::mutex> g(TheLock);
-            wake = XPT__SlotOnReceive(s, &st, r, type, body, size, &out);
+            wake = XptSlotOnReceive(s, &st, now, r, type, body, size, &out);
         }
-        if (wake) XPT__WakeReaders(handle);
+        if (wake) XptWakeReaders(handle, wake);
         out.Flush(skt, &peer);
     }
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Exit.\n");
@@ -56,7 +57,7 @@ void* XPT_thread_recv_DRW(void* arg) {
 }
 
 void* XPT_thread_send_DRW(void* arg) {
-    st_XPT_SessionSlot* s = XPT__Slot(HandleOf(arg));
+    st_XPT_SessionSlot* s = XptSlot(HandleOf(arg));
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Running.\n");
     int skt;
     sockaddr_in peer;
@@ -69,26 +70,28 @@ void* XPT_thread_send_DRW(void* arg) {
         // 10 ms and drifts against the peer's, so no session stays locked
         // at the one phase where acknowledgements miss every cycle.
         mSecSleep(10);
+        const unsigned now = getTickCount();
         bool wake;
         {
             std::lock_guard<std::mutex> g(TheLock);
-            XPT__SlotSendCycle(s, counter++, &out);
-            wake = s->bClosedNoMemory;
+            const bool wasOpen = !s->bExit_DRW;
+            XptSlotSendCycle(s, counter++, now, &out);
+            wake = wasOpen && s->bExit_DRW;
         }
-        if (wake) XPT__WakeReaders(handle);
+        if (wake) XptWakeReaders(handle);
         out.Flush(skt, &peer);
     }
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Exit.\n");
     return nullptr;
 }
 
-int XPT__StartSessionThreads(int handle) {
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+int XptStartSessionThreads(int handle) {
+    st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     {
         std::lock_guard<std::mutex> g(TheLock);
         s->bExit_DRW = 0;
-        XPT__SlotResetLists(s);
+        XptSlotResetLists(s);
         // Room for a full window on every channel: the receive thread must
         // not lose datagrams while a burst comes in. The system may grant
         // less.

@@ -132,7 +132,7 @@ int GetIP(void) {
         if (!(ifa->ifa_flags & IFF_UP)) continue;
         const auto* sin = reinterpret_cast<const sockaddr_in*>(ifa->ifa_addr);
         char text[16];
-        XPT__AddrText(sin, text);
+        XptAddrText(sin, text);
         char* n = strdup(name);
         char* t = strdup(text);
         if (!n || !t) {
@@ -181,14 +181,14 @@ int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, un
 
 // ---- senders ----------------------------------------------------------------------------
 
-int XPT__SendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
+int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
                    const char* okLead, unsigned extraMask) {
     int r = len < 0 ? len : SendMessage(dgram, len, skt, dst);
     unsigned masks[2] = {0x4, extraMask};
     for (unsigned mask : masks) {
-        if (!mask || !XPT__TraceOn(mask)) continue;
+        if (!mask || !XptTraceOn(mask)) continue;
         char ip[16];
-        XPT__AddrText(dst, ip);
+        XptAddrText(dst, ip);
         int port = dst ? ntohs(dst->sin_port) : 0;
         char lead[96];
         if (r < 0)
@@ -205,7 +205,7 @@ int XPT__SendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, in
 #define XPT_SEND(name, ...)                                \
     char buf[XPT_SETUP_BUF_SIZE];                          \
     int n = __VA_ARGS__;                                   \
-    return XPT__SendBuilt(skt, dst, buf, n, name)
+    return XptSendBuilt(skt, dst, buf, n, name)
 
 int XPT_Proto_Send_Hello(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_HELLO", XPT_Proto_Make_Hello(buf, sizeof buf));
@@ -237,7 +237,7 @@ int XPT_Proto_Send_DevLgn_CRC(int skt, const struct sockaddr_in* dst, const char
                               const struct sockaddr_in* lanAddr, const char* key) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_DevLgn_CRC(buf, sizeof buf, prefix, serial, checkCode, natType, version, lanAddr, key);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_DEV_LGN_CRC", nullptr, 0x40000);
+    return XptSendBuilt(skt, dst, buf, n, "MSG_DEV_LGN_CRC", nullptr, 0x40000);
 }
 int XPT_Proto_Send_DevLgnAck(int skt, const struct sockaddr_in* dst, signed char result) {
     XPT_SEND("MSG_DEV_LGN_ACK", XPT_Proto_Make_DevLgnAck(buf, sizeof buf, result));
@@ -280,7 +280,7 @@ int XPT_Proto_Send_ListReq1(int skt, const struct sockaddr_in* dst, const char* 
                             const char* checkCode) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_ListReq1(buf, sizeof buf, prefix, serial, checkCode);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_LIST_REQ1", "Send MSG_LIST_REQ1 ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_LIST_REQ1", "Send MSG_LIST_REQ1 ");
 }
 int XPT_Proto_Send_ListReq(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_LIST_REQ", XPT_Proto_Make_ListReq(buf, sizeof buf));
@@ -298,7 +298,7 @@ int XPT_Proto_Send_ListReqAck(int skt, const struct sockaddr_in* dst, unsigned c
         return -3;
     }
     int n = XPT_Proto_Make_ListReqAck(buf, total, count, addrs);
-    int r = XPT__SendBuilt(skt, dst, buf, n, "MSG_LIST_REQ_ACK");
+    int r = XptSendBuilt(skt, dst, buf, n, "MSG_LIST_REQ_ACK");
     std::free(buf);
     return r;
 }
@@ -336,7 +336,7 @@ int XPT_Proto_Send_RlyRdy(int skt, const struct sockaddr_in* dst, const char* pr
                           const char* checkCode) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_RlyRdy(buf, sizeof buf, prefix, serial, checkCode);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_RLY_RDY", "Send MSG_RLY_RDYto ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_RLY_RDY", "Send MSG_RLY_RDYto ");
 }
 int XPT_Proto_Send_SDevRun(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_SDEV_RUN", XPT_Proto_Make_SDevRun(buf, sizeof buf));
@@ -345,13 +345,13 @@ int XPT_Proto_Send_SDevLgn(int skt, const struct sockaddr_in* dst, const char* p
                            const char* checkCode) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_SDevLgn(buf, sizeof buf, prefix, serial, checkCode);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN", "Send MSG_SDEV_LGN ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN", "Send MSG_SDEV_LGN ");
 }
 int XPT_Proto_Send_SDevLgn_CRC(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                                const char* checkCode, const char* key) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_SDevLgn_CRC(buf, sizeof buf, prefix, serial, checkCode, key);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN_CRC", "Send MSG_SDEV_LGN_CRC ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN_CRC", "Send MSG_SDEV_LGN_CRC ");
 }
 int XPT_Proto_Send_SDevLgnAck(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* seen) {
     XPT_SEND("MSG_SDEV_LGN_ACK", XPT_Proto_Make_SDevLgnAck(buf, sizeof buf, seen));
@@ -364,13 +364,13 @@ int XPT_DRW_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, 
                  const char* data, unsigned short len) {
     char buf[XPT_MAX_PACKET_SIZE];
     int n = XPT_Proto_Make_DRW(buf, sizeof buf, channel, index, data, len);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_DRW", "Send MSG_DRW ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_DRW", "Send MSG_DRW ");
 }
 int XPT_DRWAck_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, const unsigned short* indices,
                     unsigned short count) {
     char buf[XPT_MAX_PACKET_SIZE];
     int n = XPT_Proto_Make_DRWAck(buf, sizeof buf, channel, indices, count);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
 }
 int XPT_Proto_Send_Alive(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_ALIVE", XPT_Proto_Make_Alive(buf, sizeof buf));
@@ -401,7 +401,7 @@ int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, u
     int r = -1;
     for (int k = 0; k < count; ++k) {
         int n = XPT_Proto_Make_MGMRemoteManagement(buf, sizeof buf, code1, code2, data, len, k);
-        r = XPT__SendBuilt(skt, dst, buf, n, "MSG_MGM_REMOTE_MANAGEMENT", "Send MSG_MGM_REMOTE_MANAGEMENT ");
+        r = XptSendBuilt(skt, dst, buf, n, "MSG_MGM_REMOTE_MANAGEMENT", "Send MSG_MGM_REMOTE_MANAGEMENT ");
         if (n < 0) break;
     }
     return r;

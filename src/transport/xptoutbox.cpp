@@ -35,7 +35,7 @@ void XptOutbox::AddEmpty(unsigned char type) {
 }
 
 void XptOutbox::Trace(unsigned mask, const char* fmt, ...) {
-    if (!XPT__TraceOn(mask)) return;
+    if (!XptTraceOn(mask)) return;
     char line[512];
     va_list ap;
     va_start(ap, fmt);
@@ -56,22 +56,22 @@ void XptOutbox::Flush(int skt, const struct sockaddr_in* dst) {
         }
         switch (static_cast<unsigned char>(p[1])) {
         case MSG_DRW:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW", "Send MSG_DRW ");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW", "Send MSG_DRW ");
             break;
         case MSG_DRW_ACK:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
             break;
         case MSG_ALIVE:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE");
             break;
         case MSG_ALIVE_ACK:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE_ACK");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE_ACK");
             break;
         case MSG_CLOSE:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_CLOSE");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_CLOSE");
             break;
         default:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "datagram");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "datagram");
             break;
         }
     }

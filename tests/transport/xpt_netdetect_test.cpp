@@ -85,7 +85,7 @@ jqtest::FakeP2PServerOptions Reporting(const char* ip, unsigned short port) {
 
 TEST_F(NetDetect, NoNatBetweenGivesTypeTwoWithTheBoundPort) {
     StartServers({{}, {}, {}});
-    time_t before = XPT__Now();
+    time_t before = XptNow();
     ASSERT_EQ(Detect(45000), 0);
     EXPECT_EQ(info.bServerAnswered, 1);
     EXPECT_EQ(info.bServerResolved, 1);
