@@ -28,6 +28,12 @@ public:
     void Flush(int skt, const struct sockaddr_in* dst);
 
     bool Empty() const { return items_.empty(); }
+    // Calls fn(bytes, length) for each queued datagram, in order.
+    template <typename Fn>
+    void ForEachDatagram(Fn&& fn) const {
+        for (const Item& it : items_)
+            if (!it.mask) fn(bytes_.data() + it.offset, it.len);
+    }
     // What is queued, for tests: the datagrams as whole byte strings.
     std::vector<std::vector<char>> Datagrams() const;
     void Clear();
