@@ -106,7 +106,7 @@ std::string WriteStream(int h, unsigned char channel, uint64_t total, uint32_t s
         }
         size_t n = static_cast<size_t>(std::min<uint64_t>(chunk.size(), total - pos));
         for (size_t i = 0; i < n; i += 4) {
-            uint32_t v = gen();
+            uint32_t v = static_cast<uint32_t>(gen());
             std::memcpy(&chunk[i], &v, std::min<size_t>(4, n - i));
         }
         if (XPT_Write(h, channel, chunk.data(), static_cast<int>(n)) != static_cast<int>(n)) break;

@@ -188,7 +188,7 @@ int XptSlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int l
     unsigned f = s->WriteBufSize[channel];
     if (static_cast<unsigned>(len) <= XPT_BLOCK_SIZE - f) {
         std::memcpy(s->WriteBuf[channel] + f, buf, static_cast<size_t>(len));
-        s->WriteBufSize[channel] = static_cast<uint16_t>(f + len);
+        s->WriteBufSize[channel] = static_cast<uint16_t>(f + static_cast<unsigned>(len));
         return len;
     }
     // Refuse what the block lists could not order, before anything changes.

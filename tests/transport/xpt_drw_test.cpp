@@ -156,14 +156,14 @@ TEST_F(XptDrw, WriteBeyondWhatTheListsCanOrderIsRefusedWhole) {
 // ---- the send cycle ------------------------------------------------------------------------
 
 TEST_F(XptDrw, AliveGoesOutEveryHundredCycles) {
-    for (uint16_t c : {0, 100, 200, 65500}) {
+    for (uint16_t c : {uint16_t{0}, uint16_t{100}, uint16_t{200}, uint16_t{65500}}) {
         out.Clear();
         XptSlotSendCycle(s, c, now, &out);
         auto v = Parse(out);
         ASSERT_EQ(v.size(), 1u) << c;
         EXPECT_EQ(v[0].type, MSG_ALIVE);
     }
-    for (uint16_t c : {1, 99, 101}) {
+    for (uint16_t c : {uint16_t{1}, uint16_t{99}, uint16_t{101}}) {
         out.Clear();
         XptSlotSendCycle(s, c, now, &out);
         EXPECT_TRUE(out.Empty()) << c;
@@ -374,7 +374,7 @@ TEST_F(XptDrw, SilenceEndsTheSessionAfterSevenUnansweredAlives) {
 }
 
 TEST_F(XptDrw, AnySignOfThePeerHoldsOffTheTimeOut) {
-    for (unsigned char type : {MSG_ALIVE, MSG_ALIVE_ACK, MSG_DRW, MSG_DRW_ACK}) {
+    for (unsigned char type : std::initializer_list<unsigned char>{MSG_ALIVE, MSG_ALIVE_ACK, MSG_DRW, MSG_DRW_ACK}) {
         XptClearSlot(s);
         st = XptRecvState{0, 0, now};
         std::string body = type == MSG_DRW ? DrwBody(0, 0, "x") : type == MSG_DRW_ACK ? AckBody(0, {}) : "";

@@ -94,7 +94,7 @@ TEST_F(NetDetect, NoNatBetweenGivesTypeTwoWithTheBoundPort) {
     EXPECT_STREQ(info.MyLanIP, RouteSource("10.77.0.3").c_str());
     // The servers saw this namespace's own address as the sender.
     EXPECT_STREQ(info.MyWanIP, RouteSource("10.77.0.3").c_str());
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i) {
         char ip[16];
         inet_ntop(AF_INET, &out[i].sin_addr, ip, sizeof ip);
         EXPECT_STREQ(ip, kServerIps[i]);
