@@ -4,13 +4,15 @@
 #include <sys/socket.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "xpt_session.h"
 #include "xptoutbox.h"
 
 namespace {
 
-constexpr unsigned kRecvBodySize = 1600;
+// Datagrams the receive thread takes under one hold of the lock at most.
+constexpr int kRecvBatch = 16;
 constexpr int kSocketBuffer = 1 << 20;
 
 int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
@@ -35,19 +37,22 @@ void* XPT_thread_recv_DRW(void* arg) {
     Endpoint(s, &skt, &peer);
     XptRecvState st{0, 0, getTickCount()};
     XptOutbox out;
-    char body[kRecvBodySize];
+    std::vector<XptRecvItem> batch(kRecvBatch);
     while (!s->bExit_DRW) {
-        sockaddr_in from{};
-        unsigned char type = 0;
-        unsigned short size = 0;
-        int r = XPT_Proto_Recv_ALL(skt, &from, XPT_RECV_WAIT_MS, &type, &size, body, kRecvBodySize);
-        // Only the peer (or the relay that carries it) speaks in a session.
-        if (r != XPT_RECV_NOTHING && r != XPT_RECV_FAILED && AddrIsTheSame(&from, &peer) != 0) r = XPT_RECV_NOT_PEER;
+        // One wait, then the datagrams already queued, under one hold of the
+        // lock and one reading of the clock.
+        const int n = XptRecvBatch(skt, XPT_RECV_WAIT_MS, batch.data(), kRecvBatch);
         const unsigned now = getTickCount();
-        unsigned wake;
+        unsigned wake = 0;
         {
             std::lock_guard<std::mutex> g(TheLock);
-            wake = XptSlotOnReceive(s, &st, now, r, type, body, size, &out);
+            for (int i = 0; i < n && !s->bExit_DRW; ++i) {
+                XptRecvItem& it = batch[static_cast<size_t>(i)];
+                // Only the peer (or the relay that carries it) speaks in a session.
+                if (it.r != XPT_RECV_NOTHING && it.r != XPT_RECV_FAILED && AddrIsTheSame(&it.from, &peer) != 0)
+                    it.r = XPT_RECV_NOT_PEER;
+                wake |= XptSlotOnReceive(s, &st, now, it.r, it.type, it.body, it.size, &out);
+            }
         }
         if (wake) XptWakeReaders(handle, wake);
         out.Flush(skt, &peer);

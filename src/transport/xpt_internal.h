@@ -109,6 +109,35 @@ int XptOpenBoundUdpSocket(unsigned short port, unsigned short* boundPort);
 int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
                    const char* okLead = nullptr, unsigned extraMask = 0);
 
+// ---- batches of datagrams (socket layer) ----------------------------------------
+
+// Body room of one received datagram, above the largest accepted.
+constexpr unsigned XPT_RECV_BODY_SIZE = 1600;
+
+// One received datagram as XPT_Proto_Recv_ALL gives it: r its result; for
+// 0, -4 and -5 also type and size; for 0 the body.
+struct XptRecvItem {
+    int r;
+    struct sockaddr_in from;
+    unsigned char type;
+    unsigned short size;
+    char body[XPT_RECV_BODY_SIZE];
+};
+// Waits up to timeoutMs for a datagram, then takes it and the datagrams
+// already queued behind it, up to max, in one call. The number of items, at
+// least 1: a time-out or a failed wait is one item with r -1 or -2.
+int XptRecvBatch(int skt, unsigned timeoutMs, XptRecvItem* items, int max);
+
+// One datagram to send: its bytes and length.
+struct XptSendItem {
+    const char* data;
+    size_t len;
+};
+// Sends the datagrams to dst in order, as few system calls as they take; a
+// datagram the system refuses is skipped. The empty address 0.0.0.0 and port
+// 0 are refused, as SendMessage refuses them. The number sent.
+int XptSendBatch(int skt, const struct sockaddr_in* dst, const XptSendItem* items, int n);
+
 // Scrambling constants, shared with the init-string encoder of the tests.
 extern const unsigned char kXptDecodeTable[54];
 extern const unsigned char kXptDecodeStart;

@@ -164,6 +164,89 @@ void BroadcastMessage(const char* data, int len, int skt, unsigned short port) {
     FreeIP();
 }
 
+int XptRecvBatch(int skt, unsigned timeoutMs, XptRecvItem* items, int max) {
+    constexpr int kMost = 64;
+    if (max > kMost) max = kMost;
+    if (max < 1) return 0;
+    XptRecvItem& first = items[0];
+    first.from = sockaddr_in{};
+    first.type = 0;
+    first.size = 0;
+    int w = WaitReadable(skt, timeoutMs);
+    if (w <= 0) {
+        first.r = w == 0 ? XPT_RECV_NOTHING : XPT_RECV_FAILED;
+        return 1;
+    }
+    char bufs[kMost][XPT_MAX_RECV_SIZE];
+    iovec iov[kMost];
+    mmsghdr msgs[kMost];
+    std::memset(msgs, 0, sizeof msgs);
+    for (int i = 0; i < max; ++i) {
+        iov[i].iov_base = bufs[i];
+        iov[i].iov_len = sizeof bufs[i];
+        msgs[i].msg_hdr.msg_name = &items[i].from;
+        msgs[i].msg_hdr.msg_namelen = sizeof items[i].from;
+        msgs[i].msg_hdr.msg_iov = &iov[i];
+        msgs[i].msg_hdr.msg_iovlen = 1;
+    }
+    int got = recvmmsg(skt, msgs, static_cast<unsigned>(max), MSG_DONTWAIT | MSG_TRUNC, nullptr);
+    if (got <= 0) {
+        // Nothing there after all (another thread took it): a time-out.
+        first.from = sockaddr_in{};
+        first.r = (got == 0 || errno == EAGAIN || errno == EWOULDBLOCK) ? XPT_RECV_NOTHING : XPT_RECV_FAILED;
+        return 1;
+    }
+    for (int i = 0; i < got; ++i) {
+        XptRecvItem& it = items[i];
+        it.type = 0;
+        it.size = 0;
+        const size_t n = msgs[i].msg_len;
+        if (n == 0) {
+            it.r = XPT_RECV_NOTHING;
+        } else if ((msgs[i].msg_hdr.msg_flags & MSG_TRUNC) || n > sizeof bufs[i]) {
+            // Longer than any datagram accepted: its size field cannot match
+            // what was kept.
+            int r = XPT_Proto_Parse(bufs[i], sizeof bufs[i], &it.type, &it.size, nullptr, 0);
+            it.r = r == XPT_RECV_BAD_MAGIC ? r : XPT_RECV_BAD_SIZE;
+        } else {
+            it.r = XPT_Proto_Parse(bufs[i], static_cast<int>(n), &it.type, &it.size, it.body,
+                                   static_cast<unsigned short>(sizeof it.body));
+        }
+    }
+    return got;
+}
+
+int XptSendBatch(int skt, const struct sockaddr_in* dst, const XptSendItem* items, int n) {
+    if (!dst || dst->sin_addr.s_addr == htonl(INADDR_ANY) || dst->sin_port == 0 || n <= 0) return 0;
+    constexpr int kMost = 64;
+    mmsghdr msgs[kMost];
+    iovec iov[kMost];
+    sockaddr_in to = *dst;
+    int sent = 0;
+    int i = 0;
+    while (i < n) {
+        const int k = n - i < kMost ? n - i : kMost;
+        std::memset(msgs, 0, sizeof(mmsghdr) * static_cast<size_t>(k));
+        for (int j = 0; j < k; ++j) {
+            iov[j].iov_base = const_cast<char*>(items[i + j].data);
+            iov[j].iov_len = items[i + j].len;
+            msgs[j].msg_hdr.msg_name = &to;
+            msgs[j].msg_hdr.msg_namelen = sizeof to;
+            msgs[j].msg_hdr.msg_iov = &iov[j];
+            msgs[j].msg_hdr.msg_iovlen = 1;
+        }
+        int r = sendmmsg(skt, msgs, static_cast<unsigned>(k), MSG_NOSIGNAL);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            ++i;  // the first of them was refused: on with the next
+            continue;
+        }
+        sent += r;
+        i += r;
+    }
+    return sent;
+}
+
 int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, unsigned char* type,
                        unsigned short* size, char* body, unsigned short cap) {
     char buf[XPT_MAX_RECV_SIZE];

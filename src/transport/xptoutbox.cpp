@@ -45,9 +45,19 @@ void XptOutbox::Trace(unsigned mask, const char* fmt, ...) {
     size_t len = static_cast<size_t>(n) < sizeof line ? static_cast<size_t>(n) : sizeof line - 1;
     std::memcpy(Reserve(len + 1), line, len + 1);
     Commit(mask, used_, len + 1);
+    hasTrace_ = true;
 }
 
 void XptOutbox::Flush(int skt, const struct sockaddr_in* dst) {
+    if (items_.empty()) return;
+    if (!XptTraceOn(0x4) && !hasTrace_) {
+        // Nothing to trace: every datagram of the step in one system call.
+        sendList_.clear();
+        for (const Item& it : items_) sendList_.push_back(XptSendItem{bytes_.data() + it.offset, it.len});
+        XptSendBatch(skt, dst, sendList_.data(), static_cast<int>(sendList_.size()));
+        Clear();
+        return;
+    }
     for (const Item& it : items_) {
         const char* p = bytes_.data() + it.offset;
         if (it.mask) {
@@ -91,4 +101,5 @@ std::vector<std::vector<char>> XptOutbox::Datagrams() const {
 void XptOutbox::Clear() {
     items_.clear();
     used_ = 0;
+    hasTrace_ = false;
 }
