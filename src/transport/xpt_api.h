@@ -556,9 +556,11 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
 int XPT_Check_Buffer(int handle, unsigned char channel, unsigned int* writeSize, unsigned int* readSize);
 /* 0 with the session's record, or -1, -5 (null info), -11, -14, -20, -13, -12. */
 int XPT_Check(int handle, st_Zorvex_Session* info);
-/* Waits until the written data are acknowledged (or the session ended),
- * tells the peer, stops the session's threads and frees the slot. 0, or -1,
- * -11 (handle outside 0..63 or no open session). */
+/* Waits until the written data are acknowledged (or the session ended, or
+ * no acknowledgement came for the session time-out of 6 s: the data are then
+ * dropped as by XPT_ForceClose), tells the peer, stops the session's threads
+ * and frees the slot. 0, or -1, -11 (handle outside 0..63 or no open
+ * session). */
 int XPT_Close(int handle);
 /* As XPT_Close without waiting for the data. 0, or -1, -11. */
 int XPT_ForceClose(int handle);
