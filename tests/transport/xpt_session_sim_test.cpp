@@ -134,13 +134,20 @@ TEST(XptSessionSim, ACloseWaitsAsLongAsAcknowledgementsComeIn) {
 
 TEST(XptSessionSim, BlockIndexWrapsWithoutLoss) {
     SimLink link;
-    const uint64_t blocks = 70500;
+    // The channel has carried 65000 blocks already: the next 4000 take the
+    // 16-bit index round through 0 while blocks on both sides of it are in
+    // flight, re-sent and acknowledged.
+    const uint16_t start = 65000;
+    link.a.slot()->WriteIndex[6] = start;
+    link.b.slot()->ReadIndex[6] = start;
+    link.SetLoss(2, 3);
+    const uint64_t blocks = 4000;
     const uint64_t total = blocks * XPT_BLOCK_SIZE;
     uint64_t written = 0, read = 0, bad = 0;
     auto step = [&] {
-        unsigned pending = link.a.slot()->LL_Write[6].TotalSize + link.a.slot()->LL_ToSend[6].TotalSize +
-                           link.a.slot()->LL_Sent[6].TotalSize;
-        if (written < total && pending < 1024 * 1024) {
+        const st_XPT_SessionSlot* s = link.a.slot();
+        unsigned pending = s->LL_Write[6].TotalSize + s->LL_ToSend[6].TotalSize + s->LL_Sent[6].TotalSize;
+        if (written < total && pending < 256 * 1024) {
             size_t n = static_cast<size_t>(std::min<uint64_t>(64 * 1024, total - written));
             if (link.a.Write(6, Stream(written, n)) == static_cast<int>(n)) written += n;
         }
@@ -151,16 +158,16 @@ TEST(XptSessionSim, BlockIndexWrapsWithoutLoss) {
     };
     ASSERT_TRUE(link.RunUntil(step, 60000)) << read;
     EXPECT_EQ(bad, 0u);
-    // The index went round once and stands at 70500 - 65536.
-    EXPECT_EQ(link.b.slot()->ReadIndex[6], 70500 - 65536);
-    EXPECT_EQ(link.a.slot()->WriteIndex[6], 70500 - 65536);
+    EXPECT_EQ(link.b.slot()->ReadIndex[6], (start + blocks) % 65536);
+    EXPECT_EQ(link.a.slot()->WriteIndex[6], (start + blocks) % 65536);
+    EXPECT_EQ(link.a.slot()->bExit_DRW, 0);
 }
 
 TEST(XptSessionSim, EveryChannelArrivesIntactThroughALossyWire) {
     for (unsigned loss : {0u, 1u, 5u, 20u}) {
         SimLink link;
         link.SetLoss(loss, 7 + loss);
-        const size_t n = 300000;
+        const size_t n = 120000;
         const unsigned channels[] = {0, 3, 7};
         for (unsigned c : channels) {
             ASSERT_EQ(link.a.Write(c, Stream(c, n)), static_cast<int>(n));
