@@ -2,14 +2,21 @@
 //   - bulk transfer on 1 and 8 channels at 0, 1 and 5 % loss through the
 //     impairing proxy, checked end to end with SHA-256, and on 1 channel
 //     with the far end's send cycle started at several offsets;
+//   - one session without the proxy carrying 1, 2, 4 and 8 channels at once,
+//     with the receive buffer the system granted and the datagrams it dropped
+//     for a full receive buffer during each run (from /proc/net/snmp);
 //   - 200-byte request/reply latency on channel 0 beside a 4 Mbit/s stream
 //     on channel 1;
 //   - 9 and 64 sessions at once, the far ends in a second process.
-// usage: transport_bench [--mib N] [--only bulk|phase|latency|sessions] [--trace MASK FILE]
-//   N MiB per single-channel transfer (default 32; a quarter per channel on 8);
+// usage: transport_bench [--mib N] [--only bulk|channels|phase|latency|sessions] [--runs R]
+//                        [--trace MASK FILE]
+//   N MiB per single-channel transfer (default 32; a quarter per channel on 8
+//   through the proxy; 12 MiB per channel without it); R runs of each channel
+//   count (default 1);
 //   --trace turns the transport's trace on (its lines go to standard output
 //   and FILE), to see what tracing costs.
 #include <openssl/evp.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +26,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -106,7 +115,7 @@ std::string WriteStream(int h, unsigned char channel, uint64_t total, uint32_t s
         }
         size_t n = static_cast<size_t>(std::min<uint64_t>(chunk.size(), total - pos));
         for (size_t i = 0; i < n; i += 4) {
-            uint32_t v = gen();
+            uint32_t v = static_cast<uint32_t>(gen());
             std::memcpy(&chunk[i], &v, std::min<size_t>(4, n - i));
         }
         if (XPT_Write(h, channel, chunk.data(), static_cast<int>(n)) != static_cast<int>(n)) break;
@@ -165,6 +174,65 @@ void Bulk(unsigned channels, double lossPercent, uint64_t bytesPerChannel, unsig
                 channels, lossPercent, phaseMs, mib, s, mib / s, perChannel, 100.0 * perChannel / kCeilingMiBs,
                 static_cast<unsigned long long>(n.in), static_cast<unsigned long long>(n.dropped),
                 intact ? "match" : "MISMATCH");
+    std::fflush(stdout);
+}
+
+// UDP receive-buffer errors of this network namespace so far (the
+// RcvbufErrors column of /proc/net/snmp), or -1 when unknown.
+long long RcvbufErrors() {
+    std::ifstream f("/proc/net/snmp");
+    std::string names, values, line;
+    while (std::getline(f, line)) {
+        if (line.rfind("Udp: ", 0) != 0) continue;
+        if (names.empty()) {
+            names = line;
+        } else {
+            values = line;
+            break;
+        }
+    }
+    std::istringstream n(names), v(values);
+    std::string name, value;
+    while (n >> name && v >> value) {
+        if (name == "RcvbufErrors") return std::atoll(value.c_str());
+    }
+    return -1;
+}
+
+// One session pair joined directly (no proxy) carrying channels at once,
+// bytesPerChannel on each.
+void Channels(unsigned channels, uint64_t bytesPerChannel) {
+    int a = -1, b = -1;
+    if (!xpttest::MakeSessionPair(&a, &b)) {
+        std::printf("channels: no session pair\n");
+        return;
+    }
+    int granted = 0;
+    socklen_t len = sizeof granted;
+    getsockopt(gSession[b].Skt, SOL_SOCKET, SO_RCVBUF, &granted, &len);
+    const long long drops0 = RcvbufErrors();
+    std::vector<std::string> sent(channels), received(channels);
+    std::vector<uint64_t> got(channels);
+    std::vector<std::thread> threads;
+    auto t0 = Clock::now();
+    for (unsigned c = 0; c < channels; ++c) {
+        threads.emplace_back(
+            [&, c] { sent[c] = WriteStream(a, static_cast<unsigned char>(c), bytesPerChannel, 300 + c, kMaxPending); });
+        threads.emplace_back(
+            [&, c] { received[c] = ReadStream(b, static_cast<unsigned char>(c), bytesPerChannel, &got[c], 300); });
+    }
+    for (auto& t : threads) t.join();
+    double s = Seconds(Clock::now() - t0);
+    const long long drops1 = RcvbufErrors();
+    XPT_ForceClose(a);
+    XPT_ForceClose(b);
+    bool intact = true;
+    for (unsigned c = 0; c < channels; ++c) intact &= got[c] == bytesPerChannel && sent[c] == received[c];
+    double mib = static_cast<double>(bytesPerChannel) * channels / (1024.0 * 1024.0);
+    std::printf("channels %u in one session, no proxy  %6.1f MiB in %6.2f s  %6.2f MiB/s total  %6.2f MiB/s per "
+                "channel  receive buffer %d bytes  receive-buffer drops %lld  sha256 %s\n",
+                channels, mib, s, mib / s, mib / s / channels, granted,
+                drops0 < 0 || drops1 < 0 ? -1LL : drops1 - drops0, intact ? "match" : "MISMATCH");
     std::fflush(stdout);
 }
 
@@ -312,11 +380,17 @@ void Sessions(unsigned n, uint64_t bytesEach) {
 
 int main(int argc, char** argv) {
     uint64_t mib = 32;
+    bool mibGiven = false;
+    unsigned runs = 1;
     std::string only;
     unsigned traceMask = 0;
     const char* traceFile = "";
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--mib") == 0) mib = std::strtoull(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--mib") == 0) {
+            mib = std::strtoull(argv[i + 1], nullptr, 10);
+            mibGiven = true;
+        }
+        if (std::strcmp(argv[i], "--runs") == 0) runs = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
         if (std::strcmp(argv[i], "--trace") == 0 && i + 2 < argc) {
             traceMask = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 0));
@@ -332,6 +406,11 @@ int main(int argc, char** argv) {
             Bulk(1, loss, mib << 20);
             Bulk(8, loss, (mib << 20) / 4);
         }
+    }
+    if (only.empty() || only == "channels") {
+        const uint64_t perChannel = (mibGiven ? mib : 12) << 20;
+        for (unsigned channels : {1u, 2u, 4u, 8u})
+            for (unsigned r = 0; r < runs; ++r) Channels(channels, perChannel);
     }
     if (only.empty() || only == "phase") {
         for (unsigned phase : {0u, 2u, 4u, 6u, 8u}) Bulk(1, 0, mib << 20, phase);

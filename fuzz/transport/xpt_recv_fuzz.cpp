@@ -98,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XPT__CheckValidDID(s.c_str());
     char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
     int serial;
-    XPT__SplitDID(s.c_str(), prefix, &serial, check);
+    XptSplitDID(s.c_str(), prefix, &serial, check);
     return 0;
 }

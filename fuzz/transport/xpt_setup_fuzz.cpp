@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     XptSetupOut out;
     // A few datagrams in a row, as a peer would send them.
-    for (int i = 0; i < 3; ++i) XPT__SetupOnDatagram(slot, &x, from, type, body, bodySize, 1000, "key", &out);
+    for (int i = 0; i < 3; ++i) XptSetupOnDatagram(slot, &x, from, type, body, bodySize, 1000, "key", &out);
     for (const auto& m : out.Sends)
         if (m.Len < 0 || m.Len > static_cast<int>(sizeof m.Dgram)) __builtin_trap();
     return 0;

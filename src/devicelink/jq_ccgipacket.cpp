@@ -468,7 +468,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
     const uint16_t product = st.productType.load();
 
     switch (replyId) {
-    case 0x6002: {
+    case kReplySettings: {
         MSG_GET_CURRENT_WIFI_RESP wifi{};
         if (UnpacketWifiParams(text, wifi)) Push(out, JQP2P_MSG_GET_CURRENT_WIFI_RESP, wifi);
         MSG_GET_USER_INFO_RESP users{};
@@ -484,7 +484,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         if (UppacketAlarmParams(text, alarm, product)) Push(out, JQP2P_MSG_GET_ALARM_INFO_RESP, alarm);
         break;
     }
-    case 0x6003: {
+    case kReplyCameraParams: {
         int result = 0;
         if (SscanfInt(text, "result=", result) && result != 0) break;
         MSG_GET_CAMERA_PARAM_RESP r{};
@@ -492,44 +492,44 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         Push(out, JQP2P_MSG_GET_CAMERA_PARAM_RESP, r);
         break;
     }
-    case 0x6006: {
+    case kReplySdRecordParams: {
         MSG_GET_SDCARD_REC_PARAM_RESP r{};
         if (UnpacketSdCardRecordParam(text, r)) Push(out, JQP2P_MSG_GET_SDCARD_REC_PARAM_RESP, r);
         break;
     }
-    case 0x600C: PushSetResult(out, JQP2P_MSG_SET_ALARM_INFO_RESP, SetResult(text)); break;
-    case 0x600E:
-    case 0x6011: {
+    case kReplySetAlarm: PushSetResult(out, JQP2P_MSG_SET_ALARM_INFO_RESP, SetResult(text)); break;
+    case kReplySetUsers:
+    case kReplySetWifi: {
         const unsigned char res = SetResult(text);
         if (res == 0 && product == JQP2P_PRODUCT_L) out.queueReboot = true;
-        PushSetResult(out, replyId == 0x600E ? JQP2P_MSG_SET_USER_INFO_RESP : JQP2P_MSG_SET_CURRENT_WIFI_RESP, res);
+        PushSetResult(out, replyId == kReplySetUsers ? JQP2P_MSG_SET_USER_INFO_RESP : JQP2P_MSG_SET_CURRENT_WIFI_RESP, res);
         break;
     }
-    case 0x6010: PushSetResult(out, JQP2P_MSG_SET_EMAIL_INFO_RESP, SetResult(text)); break;
-    case 0x6012: {
+    case kReplySetMail: PushSetResult(out, JQP2P_MSG_SET_EMAIL_INFO_RESP, SetResult(text)); break;
+    case kReplyCameraControl: {
         const unsigned char res = SetResult(text);
         const int mask = st.pendingSetMask.exchange(0);
         if (mask != 0) PushSetResult(out, JQP2P_MSG_SET_CAMERA_PARAM_RESP, res, mask);
         if (st.defaultPending.exchange(0)) PushSetResult(out, JQP2P_MSG_SET_CAMERA_PARAM_DEFAULT_RESP, res);
         break;
     }
-    case 0x6013: PushSetResult(out, JQP2P_MSG_SET_DATETIME_RESP, SetResult(text)); break;
-    case 0x6015: {
+    case kReplySetDatetime: PushSetResult(out, JQP2P_MSG_SET_DATETIME_RESP, SetResult(text)); break;
+    case kReplySnapshot: {
         JQ_Answer a;
         a.type = JQP2P_MSG_SNAP_PICTURE_RESP;
         a.data.assign(payload ? payload : "", (payload ? payload : "") + length);
         out.answers.push_back(std::move(a));
         break;
     }
-    case 0x6019: PushSetResult(out, JQP2P_MSG_PTZ_CONTROL_RESP, SetResult(text)); break;
-    case 0x6029: PushSetResult(out, JQP2P_MSG_SET_SDCARD_REC_PARAM_RESP, SetResult(text)); break;
-    case 0x602A: {
+    case kReplyPtzControl: PushSetResult(out, JQP2P_MSG_PTZ_CONTROL_RESP, SetResult(text)); break;
+    case kReplySetSdRecord: PushSetResult(out, JQP2P_MSG_SET_SDCARD_REC_PARAM_RESP, SetResult(text)); break;
+    case kReplyWifiScan: {
         MSG_GET_WIFI_LIST_RESP r{};
         if (UnpacketWifiSearchResult(text, r)) Push(out, JQP2P_MSG_GET_WIFI_LIST_RESP, r);
         break;
     }
-    case 0x602C: PushSetResult(out, JQP2P_MSG_SET_FTP_INFO_RESP, SetResult(text)); break;
-    case 0x60A0: {
+    case kReplySetFtp: PushSetResult(out, JQP2P_MSG_SET_FTP_INFO_RESP, SetResult(text)); break;
+    case kReplyLogin: {
         const char* p = std::strstr(text, "result=");
         if (!p) break;
         int result = 4;
@@ -551,7 +551,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         }
         break;
     }
-    case 0x6100: {
+    case kReplyTalk: {
         unsigned char res = 2;
         const char* p = std::strstr(text, "result=");
         if (p) {
@@ -566,7 +566,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         PushSetResult(out, JQP2P_MSG_START_TALK_RESP, res);
         break;
     }
-    case 0x6101: {
+    case kReplyVersion: {
         MSG_GET_DEVICE_VERSION_RESP r{};
         if (!UnpacketCameraVersionInfo(text, r)) break;
         if (product == JQP2P_PRODUCT_L) {
@@ -584,7 +584,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         Push(out, JQP2P_MSG_GET_DEVICE_VERSION_RESP, r);
         break;
     }
-    case 0x6102: {
+    case kReplyTooManyUsers: {
         int n = 0;
         if (!SscanfInt(text, "exceed_max_user=", n)) break;
         char msg[32];
@@ -592,7 +592,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         PushStatus(out, JQP2P_STATUS_EXCEED_MAX_USER, msg);
         break;
     }
-    case 0x6103: {
+    case kReplyCapabilities: {
         if (std::strstr(text, "ic=gm8136")) st.chip = 0;
         else if (std::strstr(text, "ic=gm8139")) st.chip = 1;
         if (const char* p = std::strstr(text, "reso=")) {
@@ -606,14 +606,14 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         }
         break;
     }
-    case 0x6111: PushSetResult(out, JQP2P_MSG_SET_ALARM_OUTPUT_RESP, SetResult(text)); break;
-    case 0x6112: {
+    case kReplySetAlarmOutput: PushSetResult(out, JQP2P_MSG_SET_ALARM_OUTPUT_RESP, SetResult(text)); break;
+    case kReplyUartParams: {
         MSG_GET_UART_CTRL_RESP r{};
         UnpacketGetUartParam(text, r);
         Push(out, JQP2P_MSG_GET_UART_CTRL_RESP, r);
         break;
     }
-    case 0x6113: {
+    case kReplySetUart: {
         int mask = 0;
         SscanfInt(text, "mask=", mask);
         PushSetResult(out, JQP2P_MSG_SET_UART_CTRL_RESP, SetResult(text), mask);
@@ -643,8 +643,8 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         Push(out, JQP2P_MSG_STOP_PLAY_REC_FILE_RESP, r);
         break;
     }
-    case 0x7000:
-    case 0x7010: {
+    case kReplyUserMessage:
+    case kReplyUserMessageAlt: {
         if (length < static_cast<int>(sizeof(JQ_USER_MSG_HEAD))) break;
         const unsigned char* b = reinterpret_cast<const unsigned char*>(copy.data());
         JQ_Answer a;
@@ -667,7 +667,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         out.answers.push_back(std::move(a));
         break;
     }
-    default: // 0x6007 (recording names), 0x6028 (format) and unknown ids: nothing to deliver
+    default: // kReplyRecordNames, kReplyFormatCard and unknown ids: nothing to deliver
         break;
     }
 }

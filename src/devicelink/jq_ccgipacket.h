@@ -10,6 +10,36 @@
 
 struct JQ_DeviceState;
 
+// Reply ids the camera puts in the command field of a reply head.
+enum JQ_ReplyId : int {
+    kReplySettings = 0x6002,        // Wi-Fi, users, FTP, mail, date-time and alarm together
+    kReplyCameraParams = 0x6003,
+    kReplySdRecordParams = 0x6006,
+    kReplyRecordNames = 0x6007,     // parsed by nobody: nothing to deliver
+    kReplySetAlarm = 0x600C,
+    kReplySetUsers = 0x600E,
+    kReplySetMail = 0x6010,
+    kReplySetWifi = 0x6011,
+    kReplyCameraControl = 0x6012,
+    kReplySetDatetime = 0x6013,
+    kReplySnapshot = 0x6015,        // a JPEG picture, never compressed
+    kReplyPtzControl = 0x6019,
+    kReplyFormatCard = 0x6028,      // nothing to deliver
+    kReplySetSdRecord = 0x6029,
+    kReplyWifiScan = 0x602A,
+    kReplySetFtp = 0x602C,
+    kReplyLogin = 0x60A0,
+    kReplyTalk = 0x6100,
+    kReplyVersion = 0x6101,
+    kReplyTooManyUsers = 0x6102,
+    kReplyCapabilities = 0x6103,
+    kReplySetAlarmOutput = 0x6111,
+    kReplyUartParams = 0x6112,
+    kReplySetUart = 0x6113,
+    kReplyUserMessage = 0x7000,     // binary answer to a user message
+    kReplyUserMessageAlt = 0x7010,  // the same, from later firmware
+};
+
 // one message for the message callback
 struct JQ_Answer {
     unsigned type;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "jq_ccgipacket.h"
 #include "jq_ccirclebuf.h"
 #include "jq_common.h"
 #include "jq_devicestate.h"
@@ -124,7 +125,7 @@ bool JQ_CCmdCodec::OnReplyHead(JQ_DeviceState& state, const JQ_CMD_HEAD& head) {
 
 int JQ_CCmdCodec::DecodeReply(const JQ_CMD_HEAD& head, const uint8_t* payload, int len, std::vector<char>& out) {
     if (len < 0 || (len > 0 && !payload)) len = 0;
-    if (head.nCmd == 0x6015 || !JQ_IsCompressed(head.nVersion)) {
+    if (head.nCmd == kReplySnapshot || !JQ_IsCompressed(head.nVersion)) {
         out.assign(payload, payload + len);
         out.push_back('\0');
         return len;

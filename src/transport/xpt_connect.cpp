@@ -28,7 +28,7 @@ void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(h
 int DecodeServerNames(const char* serverString, char names[3][256]) {
     char decoded[1025] = {0};  // one more than the decoder fills: always terminated
     XPT_DecodeString(serverString ? serverString : "", decoded, 1024);
-    int count = XPT__SplitServerNames(decoded, names);
+    int count = XptSplitServerNames(decoded, names);
     for (int i = 0; i < count; ++i) XPT_DebugTrace(0x1, "P2PServer %d name: %s\n", i + 1, names[i]);
     return count;
 }
@@ -49,29 +49,29 @@ bool Broken(int handle) {
 
 // ---- shared with the device side -----------------------------------------------------
 
-void XPT__SetAddrFromText(sockaddr_in* a, unsigned short port, const char* text) {
+void XptSetAddrFromText(sockaddr_in* a, unsigned short port, const char* text) {
     a->sin_family = AF_INET;
     a->sin_port = htons(port);
     in_addr in{};
     if (inet_pton(AF_INET, text, &in) == 1) a->sin_addr = in;
 }
 
-int XPT__TakeSlotFor(const char* prefix, int serial, const char* checkCode, bool connecting) {
+int XptTakeSlotFor(const char* prefix, int serial, const char* checkCode, bool connecting) {
     if (!prefix || !checkCode || strnlen(prefix, XPT_DID_FIELD) >= XPT_DID_FIELD ||
         strnlen(checkCode, XPT_DID_FIELD) >= XPT_DID_FIELD || serial < 0)
         return XPT_ERR_INVALID_ID;
     char didText[XPT_DID_TEXT];
-    if (XPT__FormatDID(didText, prefix, serial, checkCode) != 0) return XPT_ERR_INVALID_ID;
+    if (XptFormatDID(didText, prefix, serial, checkCode) != 0) return XPT_ERR_INVALID_ID;
     XPT_DebugTrace(0x1, "0. Select Session Handle \n");
-    const int h = XPT__ReserveSlot();
+    const int h = XptReserveSlot();
     if (h < 0) {
         XPT_DebugTrace(0x1, "Max Number Session(%d) is reached!! \n", XPT_MAX_SESSION);
         return XPT_ERR_MAX_SESSION;
     }
     // The DID goes in at once, so a break by DID finds the connect.
     std::lock_guard<std::mutex> g(TheLock);
-    st_XPT_SessionSlot* s = XPT__Slot(h);
-    XPT__ClearSetupExtra(h);
+    st_XPT_SessionSlot* s = XptSlot(h);
+    XptClearSetupExtra(h);
     gSetupExtra[h].Connecting = connecting;
     std::strncpy(s->Prefix, prefix, sizeof s->Prefix - 1);
     std::strncpy(s->CheckCode, checkCode, sizeof s->CheckCode - 1);
@@ -80,21 +80,21 @@ int XPT__TakeSlotFor(const char* prefix, int serial, const char* checkCode, bool
     return h;
 }
 
-int XPT__SetupFail(int handle, int skt, int code) {
+int XptSetupFail(int handle, int skt, int code) {
     if (skt >= 0) close(skt);
     {
         std::lock_guard<std::mutex> g(TheLock);
-        XPT__ClearSetupExtra(handle);
+        XptClearSetupExtra(handle);
     }
-    XPT__ReleaseSlot(handle);
+    XptReleaseSlot(handle);
     return code;
 }
 
-void XPT__ClearSetupExtra(int handle) {
+void XptClearSetupExtra(int handle) {
     std::memset(static_cast<void*>(&gSetupExtra[handle]), 0, sizeof gSetupExtra[handle]);
 }
 
-bool XPT__GetLoginKey(char* key, int cap) {
+bool XptGetLoginKey(char* key, int cap) {
     if (!key || cap <= 0) return false;
     std::lock_guard<std::mutex> g(gLoginKeyLock);
     size_t n = gLoginKey.size() < static_cast<size_t>(cap - 1) ? gLoginKey.size() : static_cast<size_t>(cap - 1);
@@ -109,13 +109,13 @@ int XPT_SetLoginKey(const char* key) {
     return 0;
 }
 
-void XPT__SetupFlush(int skt, XptSetupOut* out) {
+void XptSetupFlush(int skt, XptSetupOut* out) {
     out->Traces.Flush(skt, nullptr);
     for (const XptSetupSend& m : out->Sends) {
         if (m.DelayBeforeMs) mSecSleep(m.DelayBeforeMs);
         for (unsigned k = 0; k < m.Times; ++k) {
             if (k) mSecSleep(10);
-            XPT__SendBuilt(skt, &m.To, m.Dgram, m.Len, m.Name);
+            XptSendBuilt(skt, &m.To, m.Dgram, m.Len, m.Name);
         }
     }
     out->Clear();
@@ -123,7 +123,7 @@ void XPT__SetupFlush(int skt, XptSetupOut* out) {
 
 void* XPT_thread_recv_Proto(void* arg) {
     const int h = HandleOf(arg);
-    st_XPT_SessionSlot* s = XPT__Slot(h);
+    st_XPT_SessionSlot* s = XptSlot(h);
     XptSetupExtra* x = &gSetupExtra[h];
     XPT_DebugTrace(0x2, "XPT_thread_recv_Proto Running.\n");
     int skt;
@@ -132,7 +132,7 @@ void* XPT_thread_recv_Proto(void* arg) {
         skt = s->Skt;
     }
     char key[256];
-    XPT__GetLoginKey(key, sizeof key);
+    XptGetLoginKey(key, sizeof key);
     XptSetupOut out;
     char body[XPT_MAX_PACKET_SIZE];
     while (!s->bExit_recv_proto) {
@@ -142,24 +142,24 @@ void* XPT_thread_recv_Proto(void* arg) {
         int r = XPT_Proto_Recv_ALL(skt, &from, 200, &type, &size, body, sizeof body);
         if (r == XPT_RECV_FAILED) mSecSleep(10);  // no busy loop on a broken socket
         if (r != XPT_RECV_OK) continue;
-        if (XPT__TraceOn(0x400)) {
+        if (XptTraceOn(0x400)) {
             char ip[16];
-            XPT_DebugTrace(0x400, "Recv type=0x%02X, size=%d from %s:%d\n", type, size, XPT__AddrText(&from, ip),
+            XPT_DebugTrace(0x400, "Recv type=0x%02X, size=%d from %s:%d\n", type, size, XptAddrText(&from, ip),
                            ntohs(from.sin_port));
         }
-        const uint32_t now = static_cast<uint32_t>(XPT__Now());
+        const uint32_t now = static_cast<uint32_t>(XptNow());
         char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
         int serial;
         {
             std::lock_guard<std::mutex> g(TheLock);
-            XPT__SetupOnDatagram(s, x, from, type, body, size, now, key, &out);
+            XptSetupOnDatagram(s, x, from, type, body, size, now, key, &out);
             std::memcpy(prefix, s->Prefix, sizeof prefix);
             std::memcpy(check, s->CheckCode, sizeof check);
             serial = s->SerialNumber;
         }
         if (out.LoginSucceeded) gLastSuccessLoginTime = static_cast<time_t>(now);
-        if (out.StartSuperDevice) XPT__SDevStart(prefix, serial, check);
-        XPT__SetupFlush(skt, &out);
+        if (out.StartSuperDevice) XptSDevStart(prefix, serial, check);
+        XptSetupFlush(skt, &out);
     }
     XPT_DebugTrace(0x2, "XPT_thread_recv_Proto Exit.\n");
     return nullptr;
@@ -187,10 +187,10 @@ int XPT_Initialize(char* initString) {
         std::memset(&gNetInfo, 0, sizeof gNetInfo);
         std::strcpy(gNetInfo.MyLanIP, "0.0.0.0");
         std::strcpy(gNetInfo.MyWanIP, "0.0.0.0");
-        for (int h = 0; h < XPT_MAX_SESSION; ++h) XPT__ClearSetupExtra(h);
+        for (int h = 0; h < XPT_MAX_SESSION; ++h) XptClearSetupExtra(h);
     }
     DecodeServerNames(initString, gP2PServerName);
-    XPT__InitSessionTable();
+    XptInitSessionTable();
     gFlagInitialized = 1;
     XPT_DebugTrace(0x1, "XPT_Initialize() Exit.\n");
     return 0;
@@ -201,10 +201,10 @@ int XPT_DeInitialize(void) {
     std::lock_guard<std::mutex> once(gInitLock);
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     for (int h = 0; h < XPT_MAX_SESSION; ++h) {
-        int skt = XPT__Slot(h)->Skt;
+        int skt = XptSlot(h)->Skt;
         if (skt >= 0) XPT_Close(h);
     }
-    XPT__SDevStop();
+    XptSDevStop();
     gFlagInitialized = 0;
     XPT_DebugTrace(0x1, "XPT_DeInitialize() Exit.\n");
     return 0;
@@ -215,7 +215,7 @@ int XPT_LoginStatus_Check(char* bLoginStatus) {
                    static_cast<unsigned>(reinterpret_cast<uintptr_t>(bLoginStatus)));
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     if (!bLoginStatus) return XPT_ERR_INVALID_PARAMETER;
-    unsigned since = static_cast<unsigned>(XPT__Now() - gLastSuccessLoginTime.load());
+    unsigned since = static_cast<unsigned>(XptNow() - gLastSuccessLoginTime.load());
     *bLoginStatus = since < 61 ? 1 : 0;
     return 0;
 }
@@ -233,7 +233,7 @@ int XPT_Connect_Break_ByDID(const char* did) {
     if (!did) return XPT_ERR_INVALID_PARAMETER;
     char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
     int serial = 0;
-    if (XPT__SplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
+    if (XptSplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
     std::lock_guard<std::mutex> g(TheLock);
     for (int h = 0; h < XPT_MAX_SESSION; ++h) {
         const st_XPT_SessionSlot* s = &gSession[h];
@@ -251,9 +251,9 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
                    char* serverString) {
     XPT_DebugTrace(0x1, "XPT_Connect() Enter.\n");
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
-    const int h = XPT__TakeSlotFor(prefix, serial, checkCode, true);
+    const int h = XptTakeSlotFor(prefix, serial, checkCode, true);
     if (h < 0) return h;
-    st_XPT_SessionSlot* s = XPT__Slot(h);
+    st_XPT_SessionSlot* s = XptSlot(h);
     XptSetupExtra* x = &gSetupExtra[h];
     gFlagUserBreakConnect = 0;
     XPT_DebugTrace(0x1, "SessionHandle =%d\n", h);
@@ -262,12 +262,12 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
 
     auto fail = [&](int skt, int code) {
         XPT_DebugTrace(0x1, "XPT_Connect() Exit, ret =%d \n", code);
-        return XPT__SetupFail(h, skt, code);
+        return XptSetupFail(h, skt, code);
     };
 
     // 2. The network detection, once a day.
     XPT_DebugTrace(0x1, "2. Check if need to resolve P2P Server Hostname\n");
-    if (XPT__Now() - gLastNetDetectTime.load() > 86400) {
+    if (XptNow() - gLastNetDetectTime.load() > 86400) {
         XPT_DebugTrace(0x1, "Do NetWork Detect\n");
         st_Zorvex_NetInfo scratch;
         sockaddr_in a[3];
@@ -309,7 +309,7 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
     XPT_DebugTrace(0x1, "3. Setup Session structure \n");
     XPT_DebugTrace(0x2, "3.2 Bind Port: Target Port = %d\n", udpPort);
     unsigned short port = 0;
-    const int skt = XPT__OpenBoundUdpSocket(udpPort, &port);
+    const int skt = XptOpenBoundUdpSocket(udpPort, &port);
     if (skt < 0) {
         if (udpPort) XPT_DebugTrace(0x2, "Failed to Bind ... UDP Port = %d\n", udpPort);
         return fail(-1, XPT_ERR_UDP_BIND_FAILED);
@@ -320,9 +320,9 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
         std::lock_guard<std::mutex> g(TheLock);
         s->Skt = skt;
         XPT_DebugTrace(0x2, "3.4 Retrive MyLanIP '%s'\n", gNetInfo.MyLanIP);
-        XPT__SetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
+        XptSetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
         XPT_DebugTrace(0x2, "3.5 Retrive MyWanIP '%s'\n", gNetInfo.MyWanIP);
-        XPT__SetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
+        XptSetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
         s->bDevice = 0;
         s->bExit_recv_proto = 0;
         s->bSessionReady = 0;
@@ -353,9 +353,9 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
     // 6. LAN search and P2P requests.
     XPT_DebugTrace(0x1, "6. Send LanSearching & P2P Req\n");
     const bool lan = (lanSearch & 1) != 0;
-    const int end = XPT__P2PPhaseEnd(lanSearch);
-    for (int c = XPT__P2PPhaseStart(lanSearch); c < end && !Broken(h);) {
-        const XptP2PCycle cycle = XPT__P2PCycle(c, lan);
+    const int end = XptP2PPhaseEnd(lanSearch);
+    for (int c = XptP2PPhaseStart(lanSearch); c < end && !Broken(h);) {
+        const XptP2PCycle cycle = XptP2PCycleOf(c, lan);
         if (lan) XPT_DebugTrace(0x2, "LanSearch Broadcastng, Counter = %d\n", 60 - c);
         if (cycle.Broadcast) {
             std::lock_guard<std::mutex> g(TheLock);
@@ -371,8 +371,8 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
             for (const auto& srv : servers)
                 XPT_Proto_Send_P2PReq(skt, &srv, prefix, static_cast<unsigned>(serial), checkCode, &local);
         }
-        if (XPT__P2PPhaseLeave(s->bSessionReady, s->P2PReqResult)) break;
-        c += XPT__P2PCycleStep(s->P2PReqResult);
+        if (XptP2PPhaseLeave(s->bSessionReady, s->P2PReqResult)) break;
+        c += XptP2PCycleStep(s->P2PReqResult);
         mSecSleep(100);
     }
 
@@ -391,7 +391,7 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
         {
             std::lock_guard<std::mutex> g(TheLock);
             uint8_t state = s->RLYReqResult;
-            step = XPT__RelayStep(&c, &state, &remembered);
+            step = XptRelayStepOf(&c, &state, &remembered);
             s->RLYReqResult = state;
             relay = s->RLYAddr;
             p2p = s->P2PAddr;
@@ -418,7 +418,7 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
     // 8. The result.
     const int8_t p2pResult = s->P2PReqResult;
     const bool ready = s->bSessionReady != 0;
-    int ret = XPT__ConnectResult(p2pResult, ready, Broken(h), h);
+    int ret = XptConnectResult(p2pResult, ready, Broken(h), h);
     switch (ret) {
     case XPT_ERR_INVALID_PREFIX: XPT_DebugTrace(0x1, "8. Connect result: Invalid prefix of DID\n"); break;
     case XPT_ERR_DEVICE_NOT_ONLINE: XPT_DebugTrace(0x1, "8. Connect result: ID is not online\n"); break;
@@ -442,7 +442,7 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
 
     XPT___Dump_Session_Info(h);
     mSecSleep(110);
-    if (XPT__StartSessionThreads(h) != 0) return fail(skt, XPT_ERR_THREAD_CREATE_FAILED);
+    if (XptStartSessionThreads(h) != 0) return fail(skt, XPT_ERR_THREAD_CREATE_FAILED);
     XPT_DebugTrace(0x1, "XPT_Connect() Exit, ret =%d \n", h);
     return h;
 }
@@ -450,7 +450,7 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
 static int ConnectByDID(const char* did, char lanSearch, unsigned short udpPort, char* serverString) {
     char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
     int serial = 0;
-    if (XPT__SplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
+    if (XptSplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
     return XPT_Connect_Do(prefix, serial, check, lanSearch, udpPort, serverString);
 }
 

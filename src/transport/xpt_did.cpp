@@ -51,7 +51,7 @@ int XPT__CheckValidDID(const char* did) {
 
 int Zorvex__CheckValidDID(const char* did) { return XPT__CheckValidDID(did); }
 
-int XPT__FormatDID(char out[XPT_DID_TEXT], const char* prefix, int serial, const char* checkCode) {
+int XptFormatDID(char out[XPT_DID_TEXT], const char* prefix, int serial, const char* checkCode) {
     char text[64];
     int n = std::snprintf(text, sizeof text, "%s-%06d-%s", prefix ? prefix : "", serial, checkCode ? checkCode : "");
     if (n < 0 || n >= XPT_DID_TEXT) return XPT_ERR_INVALID_ID;
@@ -60,7 +60,7 @@ int XPT__FormatDID(char out[XPT_DID_TEXT], const char* prefix, int serial, const
     return 0;
 }
 
-int XPT__SplitDID(const char* did, char prefix[XPT_DID_FIELD], int* serial, char checkCode[XPT_DID_FIELD]) {
+int XptSplitDID(const char* did, char prefix[XPT_DID_FIELD], int* serial, char checkCode[XPT_DID_FIELD]) {
     char norm[64] = {0};
     XPT__DIDFormat(did, norm);
     if (XPT__CheckValidDID(norm) != 0) return XPT_ERR_INVALID_ID;
@@ -87,7 +87,7 @@ int XPT__SplitDID(const char* did, char prefix[XPT_DID_FIELD], int* serial, char
     std::memcpy(pre, norm, prefixLen);
     std::memcpy(chk, check, checkLen);
     char text[XPT_DID_TEXT];
-    if (XPT__FormatDID(text, pre, static_cast<int>(value), chk) != 0) return XPT_ERR_INVALID_ID;
+    if (XptFormatDID(text, pre, static_cast<int>(value), chk) != 0) return XPT_ERR_INVALID_ID;
     if (prefix) std::memcpy(prefix, pre, XPT_DID_FIELD);
     if (checkCode) std::memcpy(checkCode, chk, XPT_DID_FIELD);
     if (serial) *serial = static_cast<int>(value);

@@ -4,6 +4,7 @@
 // socket: what is to be sent goes to an outbox.
 #include <cstring>
 
+#include "xpt_byteorder.h"
 #include "xpt_session.h"
 #include "xptoutbox.h"
 
@@ -24,56 +25,58 @@ void NoMemory(st_XPT_SessionSlot* s) {
     s->bExit_DRW = 1;
 }
 
-// True when the block the reader waits for arrived.
-bool OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
+// Every reader wakes when the session ended in this step.
+unsigned Ended(const st_XPT_SessionSlot* s, bool wasOpen) { return wasOpen && s->bExit_DRW ? XPT_WAKE_ALL : 0u; }
+
+// The channel's wake bit when the block its reader waits for arrived, else 0.
+unsigned OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
     unsigned char c = 0;
     unsigned short i = 0;
     if (XPT_DRW_Read_Header(body, static_cast<int>(size), &c, &i) != XPT_READ_OK) {
         out->Trace(0x80, "XPT_DRW_Read_Header Error!!\n");
-        return false;
+        return 0;
     }
     if (c >= XPT_CHANNELS) {
         out->Trace(0x8000, "Abnormal packet received!! Wrong channel number= %d, close session\n", c);
         CloseAbnormal(s);
-        return false;
+        return 0;
     }
-    if (size <= XPT_SIZE_DRW_HEAD) return false;  // no data
+    if (size <= XPT_SIZE_DRW_HEAD) return 0;  // no data
     unsigned n = size - XPT_SIZE_DRW_HEAD;
     // A block larger than a block may be is never acknowledged: the reader's
     // buffer holds one block.
-    if (n > static_cast<unsigned>(XPT_BLOCK_SIZE)) return false;
-    if (s->LL_Recv[c].TotalSize > XPT_RECV_LIST_LIMIT && IndexCompare(i, s->ReadIndex[c]) > 0) return false;
-    if (s->AckCount[c] >= XPT_ACK_SLOTS) return false;
+    if (n > static_cast<unsigned>(XPT_BLOCK_SIZE)) return 0;
+    if (s->LL_Recv[c].TotalSize > XPT_RECV_LIST_LIMIT && IndexCompare(i, s->ReadIndex[c]) > 0) return 0;
+    if (s->AckCount[c] >= XPT_ACK_SLOTS) return 0;
     s->AckIndex[c][s->AckCount[c]++] = i;
     if (s->AckCount[c] > XPT_ACK_AT_ONCE) {
         out->AddDRWAck(c, s->AckIndex[c], s->AckCount[c]);
         out->Trace(0x80, "Receive XPT_DRW_MUST_ACK_SIZE MSG_DRW\n");
         s->AckCount[c] = 0;
     }
-    if (IndexCompare(i, s->ReadIndex[c]) < 0) return false;  // delivered already, acknowledged again
+    if (IndexCompare(i, s->ReadIndex[c]) < 0) return 0;  // delivered already, acknowledged again
     the_SLL_Element* e = sll_element_Allocate(i, n);
     if (!e) {
         out->Trace(0x80, "LL_Recv Put Failed!!\n");
         NoMemory(s);
-        return false;
+        return 0;
     }
     std::memcpy(e->DataBuf, body + XPT_SIZE_DRW_HEAD, n);
     out->Trace(0x4000, "Inset into LL_Recv Channel: %d, Index: %d, Size = %d\n", c, i, int(n));
-    return sll_Put(&s->LL_Recv[c], e) == 1 && i == s->ReadIndex[c];  // a duplicate is released there
+    bool next = sll_Put(&s->LL_Recv[c], e) == 1 && i == s->ReadIndex[c];  // a duplicate is released there
+    return next ? 1u << c : 0u;
 }
 
-void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
+void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, unsigned now, XptOutbox* out) {
     unsigned char c = 0;
     unsigned short n = 0;
-    // The head first, the body's length against its count after the checks
-    // that close the session.
-    const auto* head = reinterpret_cast<const st_XPT_DRWAckHeader*>(body);
-    if (size < XPT_SIZE_DRW_HEAD || head->Magic != XPT_DRW_MAGIC) {
+    // The head first; the body's length against its count only after the
+    // checks that close the session.
+    const int head = XPT_DRWAck_Read_Header(body, static_cast<int>(size), &c, &n);
+    if (head == XPT_READ_BAD_MAGIC || size < XPT_SIZE_DRW_HEAD) {
         out->Trace(0x80, "XPT_DRWAck_Read_Header Error!!\n");
         return;
     }
-    c = head->Channel;
-    n = static_cast<unsigned short>(XPT__Get16(head->Count));
     if (c >= XPT_CHANNELS) {
         out->Trace(0x8000, "Abnormal packet received!! Wrong channel number= %d, close session\n", c);
         CloseAbnormal(s);
@@ -84,7 +87,7 @@ void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* ou
         CloseAbnormal(s);
         return;
     }
-    if (size < XPT_SIZE_DRW_HEAD + 2u * n) {
+    if (head != XPT_READ_OK) {  // fewer indices than its count
         out->Trace(0x80, "XPT_DRWAck_Read_Header Error!!\n");
         return;
     }
@@ -100,11 +103,15 @@ void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* ou
     }
     the_SLL* sent = &s->LL_Sent[c];
     the_SLL* toSend = &s->LL_ToSend[c];
+    bool tookOff = false;
     for (int j = 0; j < n; ++j) {
         unsigned short k = XPT_DRWAck_Read_Index(body, j);
         out->Trace(0x2000, "XPT_DRWAck Channel=%d, Index=%d\n", c, k);
-        sll_element_Free(sll_Remove_ByIndex(sent, k));
-        sll_element_Free(sll_Remove_ByIndex(toSend, k));
+        // A block is in one of the two lists: sent, or queued to go again.
+        the_SLL_Element* acked = sll_Remove_ByIndex(sent, k);
+        if (!acked) acked = sll_Remove_ByIndex(toSend, k);
+        tookOff = tookOff || acked;
+        sll_element_Free(acked);
         // Everything sent before an acknowledged block and still waiting
         // counts as lost and goes out again.
         while (sent->pHead && IndexCompare(static_cast<unsigned short>(sent->pHead->Idx), k) <= 0) {
@@ -112,11 +119,13 @@ void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* ou
             MoveHead(sent, toSend);
         }
     }
+    // A closing session waits for its data as long as acknowledgements come.
+    if (tookOff && s->bCloseWaiting) s->CloseWaitTick = now;
 }
 
 // A receive time-out: MSG_ALIVE about once a second of silence, and the end
 // of the session after seven of them went unanswered.
-void TimeOutTick(st_XPT_SessionSlot* s, XptRecvState* st, int r, XptOutbox* out) {
+void TimeOutTick(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, int r, XptOutbox* out) {
     if (st->TimeOut % 25 == 0) {
         out->AddEmpty(MSG_ALIVE);
         st->Alive++;
@@ -128,19 +137,42 @@ void TimeOutTick(st_XPT_SessionSlot* s, XptRecvState* st, int r, XptOutbox* out)
         s->bExit_DRW = 1;
     }
     st->TimeOut++;
-    st->LastTick = getTickCount();
+    st->LastTick = now;
 }
 
 // Datagrams that prove nothing about the peer (malformed, unknown, or from
 // another sender) must not hold off the time-out: while they keep the
 // receive busy, each 40 ms counts as one time-out.
-void NoProgress(st_XPT_SessionSlot* s, XptRecvState* st, XptOutbox* out) {
-    if (getTickCount() - st->LastTick >= XPT_RECV_WAIT_MS) TimeOutTick(s, st, XPT_RECV_NOTHING, out);
+void NoProgress(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, XptOutbox* out) {
+    if (now - st->LastTick >= XPT_RECV_WAIT_MS) TimeOutTick(s, st, now, XPT_RECV_NOTHING, out);
+}
+
+bool DataPending(const st_XPT_SessionSlot* s) {
+    for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
+        if (s->WriteBufSize[c] > 0 || s->LL_Write[c].pHead || s->LL_ToSend[c].pHead || s->LL_Sent[c].pHead)
+            return true;
+    }
+    return false;
+}
+
+// A close by call waits for its data to be acknowledged; a peer that answers
+// keep-alives but never acknowledges would hold it for ever. After the session
+// time-out without an acknowledgement the close goes on as a forced one.
+void CloseWaitStep(st_XPT_SessionSlot* s, unsigned now, XptOutbox* out) {
+    if (!s->bClosedByCall || s->bExit_DRW) return;
+    if (!s->bCloseWaiting) {
+        s->bCloseWaiting = 1;
+        s->CloseWaitTick = now;
+        return;
+    }
+    if (now - s->CloseWaitTick < XPT_SESSION_TIMEOUT_MS || !DataPending(s)) return;
+    out->Trace(0x1, "No acknowledgement for %u ms while closing, data dropped\n", now - s->CloseWaitTick);
+    s->bExit_DRW = 1;
 }
 
 }  // namespace
 
-int XPT__SlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len) {
+int XptSlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len) {
     the_SLL_Element* e = sll_element_Allocate(s->WriteIndex[channel], static_cast<unsigned>(len));
     if (!e) {
         XPT_DebugTrace(0x100, "XPT_Write_Block() Failed.\n");
@@ -152,11 +184,11 @@ int XPT__SlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf
     return len;
 }
 
-int XPT__SlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len) {
+int XptSlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len) {
     unsigned f = s->WriteBufSize[channel];
     if (static_cast<unsigned>(len) <= XPT_BLOCK_SIZE - f) {
         std::memcpy(s->WriteBuf[channel] + f, buf, static_cast<size_t>(len));
-        s->WriteBufSize[channel] = static_cast<uint16_t>(f + len);
+        s->WriteBufSize[channel] = static_cast<uint16_t>(f + static_cast<unsigned>(len));
         return len;
     }
     // Refuse what the block lists could not order, before anything changes.
@@ -169,11 +201,11 @@ int XPT__SlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int
     unsigned first = XPT_BLOCK_SIZE - f;
     std::memcpy(s->WriteBuf[channel] + f, buf, first);
     s->WriteBufSize[channel] = 0;
-    bool ok = XPT__SlotWriteBlock(s, channel, s->WriteBuf[channel], XPT_BLOCK_SIZE) > 0;
+    bool ok = XptSlotWriteBlock(s, channel, s->WriteBuf[channel], XPT_BLOCK_SIZE) > 0;
     const char* p = buf + first;
     int rest = len - static_cast<int>(first);
     while (ok && rest >= XPT_BLOCK_SIZE) {
-        ok = XPT__SlotWriteBlock(s, channel, p, XPT_BLOCK_SIZE) > 0;
+        ok = XptSlotWriteBlock(s, channel, p, XPT_BLOCK_SIZE) > 0;
         p += XPT_BLOCK_SIZE;
         rest -= XPT_BLOCK_SIZE;
     }
@@ -187,12 +219,13 @@ int XPT__SlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int
     return len;
 }
 
-void XPT__SlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, XptOutbox* out) {
+void XptSlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, unsigned now, XptOutbox* out) {
     out->Trace(0x100, "Enter DRW Period send\n");
+    CloseWaitStep(s, now, out);
     if (counter % 100 == 0) out->AddEmpty(MSG_ALIVE);
     for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
         if (s->WriteBufSize[c] > 0) {
-            if (XPT__SlotWriteBlock(s, c, s->WriteBuf[c], s->WriteBufSize[c]) < 0) {
+            if (XptSlotWriteBlock(s, c, s->WriteBuf[c], s->WriteBufSize[c]) < 0) {
                 out->Trace(0x100, "XPT_Write_Block failed, memory allocate failed\n");
                 NoMemory(s);
             } else {
@@ -243,36 +276,36 @@ void XPT__SlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, XptOutbox* out)
     out->Trace(0x100, "Exit DRW Period send\n");
 }
 
-bool XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
-                        unsigned size, XptOutbox* out) {
+unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, int r, unsigned char type,
+                          const char* body, unsigned size, XptOutbox* out) {
     const bool wasOpen = !s->bExit_DRW;
-    bool nextBlock = false;
+    unsigned wake = 0;
     switch (r) {
     case XPT_RECV_OK:
         break;
     case XPT_RECV_NOTHING:
     case XPT_RECV_FAILED:
-        TimeOutTick(s, st, r, out);
-        return wasOpen && s->bExit_DRW;
+        TimeOutTick(s, st, now, r, out);
+        return Ended(s, wasOpen);
     case XPT_RECV_NOT_PEER:
         out->Trace(0x400, "Drop datagram 0x%02X, size %u: not from the peer\n", type, size);
-        NoProgress(s, st, out);
-        return wasOpen && s->bExit_DRW;
+        NoProgress(s, st, now, out);
+        return Ended(s, wasOpen);
     case XPT_RECV_BAD_MAGIC:
         out->Trace(0x80, "XPT_Proto_Recv_ALL() ret =%d ==> header Magic or Version error \n", r);
-        NoProgress(s, st, out);
-        return wasOpen && s->bExit_DRW;
+        NoProgress(s, st, now, out);
+        return Ended(s, wasOpen);
     case XPT_RECV_BAD_SIZE:
         out->Trace(0x80,
                    "XPT_Proto_Recv_ALL() ret =%d ==> Size error, byteRecv !=  sizeof(st_XPT_SessionHeader) + "
                    "DataSize \n",
                    r);
-        NoProgress(s, st, out);
-        return wasOpen && s->bExit_DRW;
+        NoProgress(s, st, now, out);
+        return Ended(s, wasOpen);
     default:
         out->Trace(0x80, "XPT_Proto_Recv_ALL() ret =%d ==> data buf is too small \n", r);
-        NoProgress(s, st, out);
-        return wasOpen && s->bExit_DRW;
+        NoProgress(s, st, now, out);
+        return Ended(s, wasOpen);
     }
     out->Trace(0x400, "Recv datagram 0x%02X, size %u\n", type, size);
     switch (type) {
@@ -282,7 +315,7 @@ bool XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned
         break;
     case MSG_ALIVE:
         st->Alive = 0;
-        st->LastTick = getTickCount();
+        st->LastTick = now;
         out->AddEmpty(MSG_ALIVE_ACK);
         // The peer is there: the two oldest unacknowledged blocks of each
         // channel go out again.
@@ -292,28 +325,28 @@ bool XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned
         break;
     case MSG_ALIVE_ACK:
         st->Alive = 0;
-        st->LastTick = getTickCount();
+        st->LastTick = now;
         break;
     case MSG_DRW:
         st->TimeOut = 0;
         st->Alive = 0;
-        st->LastTick = getTickCount();
-        nextBlock = OnData(s, body, size, out);
+        st->LastTick = now;
+        wake = OnData(s, body, size, out);
         break;
     case MSG_DRW_ACK:
         st->TimeOut = 0;
         st->Alive = 0;
-        st->LastTick = getTickCount();
-        OnAck(s, body, size, out);
+        st->LastTick = now;
+        OnAck(s, body, size, now, out);
         break;
     default:
-        NoProgress(s, st, out);
+        NoProgress(s, st, now, out);
         break;
     }
-    return nextBlock || (wasOpen && s->bExit_DRW);
+    return wake | Ended(s, wasOpen);
 }
 
-int XPT__SlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want) {
+int XptSlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want) {
     the_SLL* recv = &s->LL_Recv[channel];
     if (!recv->pHead || recv->pHead->Idx != s->ReadIndex[channel]) return 0;
     the_SLL_Element* e = sll_Remove_ByNumber(recv, 0);

@@ -4,13 +4,15 @@
 #include <sys/socket.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "xpt_session.h"
 #include "xptoutbox.h"
 
 namespace {
 
-constexpr unsigned kRecvBodySize = 1600;
+// Datagrams the receive thread takes under one hold of the lock at most.
+constexpr int kRecvBatch = 16;
 constexpr int kSocketBuffer = 1 << 20;
 
 int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
@@ -28,27 +30,31 @@ void Endpoint(st_XPT_SessionSlot* s, int* skt, sockaddr_in* peer) {
 
 void* XPT_thread_recv_DRW(void* arg) {
     const int handle = HandleOf(arg);
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    st_XPT_SessionSlot* s = XptSlot(handle);
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Running.\n");
     int skt;
     sockaddr_in peer;
     Endpoint(s, &skt, &peer);
     XptRecvState st{0, 0, getTickCount()};
     XptOutbox out;
-    char body[kRecvBodySize];
+    std::vector<XptRecvItem> batch(kRecvBatch);
     while (!s->bExit_DRW) {
-        sockaddr_in from{};
-        unsigned char type = 0;
-        unsigned short size = 0;
-        int r = XPT_Proto_Recv_ALL(skt, &from, XPT_RECV_WAIT_MS, &type, &size, body, kRecvBodySize);
-        // Only the peer (or the relay that carries it) speaks in a session.
-        if (r != XPT_RECV_NOTHING && r != XPT_RECV_FAILED && AddrIsTheSame(&from, &peer) != 0) r = XPT_RECV_NOT_PEER;
-        bool wake;
+        // One wait, then the datagrams already queued, under one hold of the
+        // lock and one reading of the clock.
+        const int n = XptRecvBatch(skt, XPT_RECV_WAIT_MS, batch.data(), kRecvBatch);
+        const unsigned now = getTickCount();
+        unsigned wake = 0;
         {
             std::lock_guard<std::mutex> g(TheLock);
-            wake = XPT__SlotOnReceive(s, &st, r, type, body, size, &out);
+            for (int i = 0; i < n && !s->bExit_DRW; ++i) {
+                XptRecvItem& it = batch[static_cast<size_t>(i)];
+                // Only the peer (or the relay that carries it) speaks in a session.
+                if (it.r != XPT_RECV_NOTHING && it.r != XPT_RECV_FAILED && AddrIsTheSame(&it.from, &peer) != 0)
+                    it.r = XPT_RECV_NOT_PEER;
+                wake |= XptSlotOnReceive(s, &st, now, it.r, it.type, it.body, it.size, &out);
+            }
         }
-        if (wake) XPT__WakeReaders(handle);
+        if (wake) XptWakeReaders(handle, wake);
         out.Flush(skt, &peer);
     }
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Exit.\n");
@@ -56,7 +62,7 @@ void* XPT_thread_recv_DRW(void* arg) {
 }
 
 void* XPT_thread_send_DRW(void* arg) {
-    st_XPT_SessionSlot* s = XPT__Slot(HandleOf(arg));
+    st_XPT_SessionSlot* s = XptSlot(HandleOf(arg));
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Running.\n");
     int skt;
     sockaddr_in peer;
@@ -69,26 +75,28 @@ void* XPT_thread_send_DRW(void* arg) {
         // 10 ms and drifts against the peer's, so no session stays locked
         // at the one phase where acknowledgements miss every cycle.
         mSecSleep(10);
+        const unsigned now = getTickCount();
         bool wake;
         {
             std::lock_guard<std::mutex> g(TheLock);
-            XPT__SlotSendCycle(s, counter++, &out);
-            wake = s->bClosedNoMemory;
+            const bool wasOpen = !s->bExit_DRW;
+            XptSlotSendCycle(s, counter++, now, &out);
+            wake = wasOpen && s->bExit_DRW;
         }
-        if (wake) XPT__WakeReaders(handle);
+        if (wake) XptWakeReaders(handle);
         out.Flush(skt, &peer);
     }
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Exit.\n");
     return nullptr;
 }
 
-int XPT__StartSessionThreads(int handle) {
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+int XptStartSessionThreads(int handle) {
+    st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     {
         std::lock_guard<std::mutex> g(TheLock);
         s->bExit_DRW = 0;
-        XPT__SlotResetLists(s);
+        XptSlotResetLists(s);
         // Room for a full window on every channel: the receive thread must
         // not lose datagrams while a burst comes in. The system may grant
         // less.

@@ -1,5 +1,11 @@
 // Shared state and helpers of the transport's own units (not part of the
 // library interface; tests and fixtures may include it).
+//
+// Owners and locks: TheLock guards the session table, the block lists, the
+// server addresses and the detection results; the atomics here are read
+// without it. The lock order is written at the top of xpt_api.h: no other
+// transport lock but the two leaves (trace file, login key) is taken while
+// TheLock is held.
 #pragma once
 
 #include <arpa/inet.h>
@@ -22,12 +28,12 @@ extern std::atomic<unsigned> DEBUG_LEVEL;
 // only). Initialisation sets 0 and "./debug.log".
 void XPT_SetDebugTrace(unsigned level, const char* logFile);
 
-inline bool XPT__TraceOn(unsigned mask) {
+inline bool XptTraceOn(unsigned mask) {
     return (mask & DEBUG_LEVEL.load(std::memory_order_relaxed)) != 0;
 }
 
 // Dotted text of an address in network order, into a 16-byte buffer.
-const char* XPT__AddrText(const struct sockaddr_in* a, char out[16]);
+const char* XptAddrText(const struct sockaddr_in* a, char out[16]);
 
 // ---- process-wide state -----------------------------------------------------
 
@@ -79,46 +85,59 @@ extern in_addr_t gMYIPAddrs[XPT_MAX_IFS];
 // ---- helpers ------------------------------------------------------------------
 
 // Seconds since the epoch.
-inline time_t XPT__Now() { return std::time(nullptr); }
+inline time_t XptNow() { return std::time(nullptr); }
 
 // Per-thread random numbers (never shared between threads).
-unsigned XPT__Random();
+unsigned XptRandom();
 // A random UDP port 10000..29999.
-inline unsigned short XPT__RandomPort() { return static_cast<unsigned short>(10000 + XPT__Random() % 20000); }
+inline unsigned short XptRandomPort() { return static_cast<unsigned short>(10000 + XptRandom() % 20000); }
 
 // Splits a decoded server list "name,name,name," into up to three names of at
 // most 255 characters; text after the last comma and names beyond the third
 // are ignored. Returns the number of names.
-int XPT__SplitServerNames(const char* text, char names[3][256]);
+int XptSplitServerNames(const char* text, char names[3][256]);
 
 // Creates an IPv4 UDP socket with SO_BROADCAST and binds it to any address
 // and the given port (host order), or to random ports 10000..29999 (up to
 // 1000 tries) when port is 0. The socket, or -18 (nothing left open).
-int XPT__OpenBoundUdpSocket(unsigned short port, unsigned short* boundPort);
+int XptOpenBoundUdpSocket(unsigned short port, unsigned short* boundPort);
 
 // Sends a built datagram (len < 0: a maker's failure, returned as is) and
 // traces it with mask 0x4 (and extraMask): "Send <name> to %s:%d\n", or
 // okLead in place of "Send <name> to ", or after a failed send
 // "[Failed!!] Send <name> to %s:%d\n". The send's result.
-int XPT__SendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
+int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
                    const char* okLead = nullptr, unsigned extraMask = 0);
+
+// ---- batches of datagrams (socket layer) ----------------------------------------
+
+// Body room of one received datagram, above the largest accepted.
+constexpr unsigned XPT_RECV_BODY_SIZE = 1600;
+
+// One received datagram as XPT_Proto_Recv_ALL gives it: r its result; for
+// 0, -4 and -5 also type and size; for 0 the body.
+struct XptRecvItem {
+    int r;
+    struct sockaddr_in from;
+    unsigned char type;
+    unsigned short size;
+    char body[XPT_RECV_BODY_SIZE];
+};
+// Waits up to timeoutMs for a datagram, then takes it and the datagrams
+// already queued behind it, up to max, in one call. The number of items, at
+// least 1: a time-out or a failed wait is one item with r -1 or -2.
+int XptRecvBatch(int skt, unsigned timeoutMs, XptRecvItem* items, int max);
+
+// One datagram to send: its bytes and length.
+struct XptSendItem {
+    const char* data;
+    size_t len;
+};
+// Sends the datagrams to dst in order, as few system calls as they take; a
+// datagram the system refuses is skipped. The empty address 0.0.0.0 and port
+// 0 are refused, as SendMessage refuses them. The number sent.
+int XptSendBatch(int skt, const struct sockaddr_in* dst, const XptSendItem* items, int n);
 
 // Scrambling constants, shared with the init-string encoder of the tests.
 extern const unsigned char kXptDecodeTable[54];
 extern const unsigned char kXptDecodeStart;
-
-// Big-endian and byte-reversed number helpers.
-inline void XPT__Put16(unsigned char* p, unsigned v) {
-    p[0] = static_cast<unsigned char>(v >> 8);
-    p[1] = static_cast<unsigned char>(v);
-}
-inline void XPT__Put32(unsigned char* p, unsigned v) {
-    p[0] = static_cast<unsigned char>(v >> 24);
-    p[1] = static_cast<unsigned char>(v >> 16);
-    p[2] = static_cast<unsigned char>(v >> 8);
-    p[3] = static_cast<unsigned char>(v);
-}
-inline unsigned XPT__Get16(const unsigned char* p) { return (unsigned(p[0]) << 8) | p[1]; }
-inline unsigned XPT__Get32(const unsigned char* p) {
-    return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3];
-}

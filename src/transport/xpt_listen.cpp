@@ -10,6 +10,9 @@
 
 #include "xpt_setup.h"
 
+std::atomic<int> gListenTimeOut{0};
+std::atomic<unsigned char> gFlagUserBreakListen{0};
+
 namespace {
 
 int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
@@ -27,13 +30,13 @@ const unsigned char kVersion[3] = {1, 5, 1};
 
 int CRCDec(unsigned char* in, int inLen, unsigned char* out, int outLen) {
     char key[256];
-    if (!XPT__GetLoginKey(key, sizeof key)) return -1;
+    if (!XptGetLoginKey(key, sizeof key)) return -1;
     return XPT_CRCDec(in, inLen, out, outLen, key);
 }
 
 void* XPT_thread_recv_LanSearch(void* arg) {
     const int h = HandleOf(arg);
-    st_XPT_SessionSlot* s = XPT__Slot(h);
+    st_XPT_SessionSlot* s = XptSlot(h);
     XPT_DebugTrace(0x40, "XPT_thread_recv_LanSearch Running.\n");
     const int lskt = setup_listen_port(XPT_LAN_SEARCH_PORT);
     XPT_DebugTrace(0x40, "setup_listen_port ret : %d\n", lskt);
@@ -60,7 +63,7 @@ void* XPT_thread_recv_LanSearch(void* arg) {
             // The client that searched may now punch in.
             std::lock_guard<std::mutex> g(TheLock);
             gSetupExtra[h].AcceptLanPeer = true;
-            XPT__AddPunchPeer(&gSetupExtra[h], from);
+            XptAddPunchPeer(&gSetupExtra[h], from);
         }
         // From the session's own socket, so the client learns its port.
         XPT_Proto_Send_PunchPkt(skt, &from, prefix, static_cast<unsigned>(serial), check);
@@ -75,9 +78,9 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
     XPT_DebugTrace(0x1, "XPT_Listen() Enter.\n");
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     if (timeoutSec < 60 || timeoutSec > 86400) return XPT_ERR_INVALID_PARAMETER;
-    const int h = XPT__TakeSlotFor(prefix, serial, checkCode, false);
+    const int h = XptTakeSlotFor(prefix, serial, checkCode, false);
     if (h < 0) return h;
-    st_XPT_SessionSlot* s = XPT__Slot(h);
+    st_XPT_SessionSlot* s = XptSlot(h);
     XptSetupExtra* x = &gSetupExtra[h];
     gFlagUserBreakListen = 0;
     gListenTimeOut = static_cast<int>(timeoutSec);
@@ -86,11 +89,11 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
 
     auto fail = [&](int skt, int code) {
         XPT_DebugTrace(0x1, "XPT_Listen() is done!!, ret =%d \n", code);
-        return XPT__SetupFail(h, skt, code);
+        return XptSetupFail(h, skt, code);
     };
 
     XPT_DebugTrace(0x1, "2. Check if need to resolve P2P Server Hostname\n");
-    if (XPT__Now() - gLastNetDetectTime.load() > 86400) {
+    if (XptNow() - gLastNetDetectTime.load() > 86400) {
         char server[257];
         CopyServerString(server);
         sockaddr_in a[3];
@@ -100,7 +103,7 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
 
     XPT_DebugTrace(0x1, "3. Setup Session structure \n");
     unsigned short port = 0;
-    const int skt = XPT__OpenBoundUdpSocket(udpPort, &port);
+    const int skt = XptOpenBoundUdpSocket(udpPort, &port);
     if (skt < 0) return fail(-1, XPT_ERR_UDP_BIND_FAILED);
     XPT_DebugTrace(0x2, "UDP Port = %d\n", port);
     sockaddr_in servers[3];
@@ -109,8 +112,8 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
     {
         std::lock_guard<std::mutex> g(TheLock);
         s->Skt = skt;
-        XPT__SetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
-        XPT__SetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
+        XptSetAddrFromText(&s->MyLocalAddr, port, gNetInfo.MyLanIP);
+        XptSetAddrFromText(&s->MyWanAddr, port, gNetInfo.MyWanIP);
         s->bDevice = 1;
         s->bExit_recv_proto = 0;
         s->bSessionReady = 0;
@@ -164,7 +167,7 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
 
     XPT_DebugTrace(0x1, "6. Send Login every 40 second, if bEnableInternet is set\n");
     char key[256];
-    const bool haveKey = XPT__GetLoginKey(key, sizeof key);
+    const bool haveKey = XptGetLoginKey(key, sizeof key);
     s->LoginResult = 1;
     for (int k = 0; k < gListenTimeOut.load() * 10; ++k) {
         if (bEnableInternet && k == 0) {
@@ -189,7 +192,7 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
         mSecSleep(100);
     }
 
-    const int ret = XPT__ListenResult(s->LoginResult, s->bSessionReady != 0, gFlagUserBreakListen.load() != 0, h);
+    const int ret = XptListenResult(s->LoginResult, s->bSessionReady != 0, gFlagUserBreakListen.load() != 0, h);
     switch (ret) {
     case XPT_ERR_INVALID_PREFIX: XPT_DebugTrace(0x1, "7. Listen result: Invalid prefix of DID\n"); break;
     case XPT_ERR_ID_OUT_OF_DATE: XPT_DebugTrace(0x1, "7. Listen result: ID is Out of date\n"); break;
@@ -203,7 +206,7 @@ int XPT_Listen_Do(char* prefix, int serial, char* checkCode, unsigned int timeou
     if (ret < 0) return fail(skt, ret);
 
     XPT___Dump_Session_Info(h);
-    if (XPT__StartSessionThreads(h) != 0) return fail(skt, XPT_ERR_THREAD_CREATE_FAILED);
+    if (XptStartSessionThreads(h) != 0) return fail(skt, XPT_ERR_THREAD_CREATE_FAILED);
     return h;
 }
 
@@ -211,7 +214,7 @@ int XPT_Listen(const char* did, unsigned int timeoutSec, unsigned short udpPort,
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
     int serial = 0;
-    if (XPT__SplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
+    if (XptSplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
     return XPT_Listen_Do(prefix, serial, check, timeoutSec, udpPort, bEnableInternet);
 }
 
@@ -270,9 +273,9 @@ int XPT_QueryDID(const char* did, char* answer, int answerSize) {
         for (const auto& srv : servers)
             fromServer = fromServer || (srv.sin_addr.s_addr != 0 && srv.sin_addr.s_addr == from.sin_addr.s_addr);
         if (!fromServer) continue;
-        if (XPT__TraceOn(0x1)) {
+        if (XptTraceOn(0x1)) {
             char ip[16];
-            XPT_DebugTrace(0x1, "Receive MSG_QUERY_DID_ACK from %s:%d\n", XPT__AddrText(&from, ip),
+            XPT_DebugTrace(0x1, "Receive MSG_QUERY_DID_ACK from %s:%d\n", XptAddrText(&from, ip),
                            ntohs(from.sin_port));
         }
         if (answer && answerSize > 0) XPT_Proto_Read_QueryDID(body, size, answer, answerSize);
@@ -295,3 +298,12 @@ int Zorvex_NetworkDetectByServer(st_Zorvex_NetInfo* info, unsigned short udpPort
     return XPT_NetworkDetectByServer(info, udpPort, serverString);
 }
 int Zorvex_QueryDID(const char* did, char* answer, int answerSize) { return XPT_QueryDID(did, answer, answerSize); }
+
+int XPT_Listen_Break(void) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    gFlagUserBreakListen.store(1);
+    gListenTimeOut.store(0);
+    return 0;
+}
+
+int Zorvex_Listen_Break(void) { return XPT_Listen_Break(); }

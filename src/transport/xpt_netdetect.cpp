@@ -52,7 +52,7 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
     char decoded[1025] = {0};  // one more than the decoder may fill: always terminated
     XPT_DecodeString(serverString ? serverString : "", decoded, 1024);
     char names[3][256];
-    int count = XPT__SplitServerNames(decoded, names);
+    int count = XptSplitServerNames(decoded, names);
     for (int i = 0; i < count; ++i) XPT_DebugTrace(0x1, "P2PServer %d name: %s\n", i + 1, names[i]);
 
     // 3. Resolve them in turn; the first failure stops resolving.
@@ -87,7 +87,7 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
     // 6. The socket.
     XPT_DebugTrace(0x2, "2. Send Hello to P2P Servers ...\n");
     unsigned short port = 0;
-    int skt = XPT__OpenBoundUdpSocket(udpPort, &port);
+    int skt = XptOpenBoundUdpSocket(udpPort, &port);
     if (skt < 0) {
         Publish(info, res);
         return XPT_ERR_UDP_BIND_FAILED;
@@ -116,13 +116,13 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
         if (r != XPT_RECV_OK || type != MSG_HELLO_ACK || size != XPT_SIZE_ADDR || !IsServer(servers, from)) continue;
         sockaddr_in wan{};
         XPT_Proto_Read_Addr(body, size, &wan);
-        XPT__AddrText(&wan, res.MyWanIP);
+        XptAddrText(&wan, res.MyWanIP);
         int slot = 3 - awaited;
         wanPort[slot] = ntohs(wan.sin_port);
         lastServer = from;
-        if (XPT__TraceOn(0x2)) {
+        if (XptTraceOn(0x2)) {
             char ip[16];
-            XPT_DebugTrace(0x2, "Receive Hello_Ack from %s:%d\n", XPT__AddrText(&from, ip), ntohs(from.sin_port));
+            XPT_DebugTrace(0x2, "Receive Hello_Ack from %s:%d\n", XptAddrText(&from, ip), ntohs(from.sin_port));
         }
         if (ntohs(from.sin_port) == XPT_P2P_SERVER_PORT) {
             XPT_DebugTrace(0x2, " MyWanIP=%s, Port =%d\n", res.MyWanIP, wanPort[slot]);
@@ -143,7 +143,7 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
         socklen_t len = sizeof local;
         if (connect(skt, reinterpret_cast<const sockaddr*>(&lastServer), sizeof lastServer) == 0 &&
             getsockname(skt, reinterpret_cast<sockaddr*>(&local), &len) == 0) {
-            XPT__AddrText(&local, res.MyLanIP);
+            XptAddrText(&local, res.MyLanIP);
             haveLan = true;
             XPT_DebugTrace(0x2, " MyLanIP=%s\n", res.MyLanIP);
         }
@@ -168,7 +168,7 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
         gNetInfo.NatType = nat;
         if (haveLan) std::memcpy(gNetInfo.MyLanIP, res.MyLanIP, sizeof gNetInfo.MyLanIP);
     }
-    gLastNetDetectTime = XPT__Now();
+    gLastNetDetectTime = XptNow();
     close(skt);
     return 0;
 }

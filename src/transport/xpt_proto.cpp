@@ -2,6 +2,7 @@
 // over byte buffers. Nothing here touches a socket.
 #include <cstring>
 
+#include "xpt_byteorder.h"
 #include "xpt_internal.h"
 
 static_assert(sizeof(st_XPT_SessionHeader) == 4, "head");
@@ -40,13 +41,13 @@ static_assert(sizeof(st_Zorvex_NetInfo) == 36 && offsetof(st_Zorvex_NetInfo, MyL
 void XPT_Proto_Write_Header(st_XPT_SessionHeader* head, unsigned char type, unsigned short size) {
     head->Magic = XPT_MAGIC;
     head->Type = type;
-    XPT__Put16(head->Size, size);
+    XptPut16(head->Size, size);
 }
 
 int XPT_Proto_Read_Header(st_XPT_SessionHeader head, unsigned char* type, unsigned short* size) {
     if (head.Magic != XPT_MAGIC) return -1;
     if (type) *type = head.Type;
-    if (size) *size = static_cast<unsigned short>(XPT__Get16(head.Size));
+    if (size) *size = static_cast<unsigned short>(XptGet16(head.Size));
     return 0;
 }
 
@@ -74,7 +75,7 @@ int XPT_Proto_Parse(const char* dgram, int len, unsigned char* type, unsigned sh
 
 void htonAddr(const struct sockaddr_in* in, st_XPT_AddrBlock* out) {
     std::memset(out, 0, sizeof *out);
-    XPT__Put16(out->Family, AF_INET);
+    XptPut16(out->Family, AF_INET);
     // Port and address go byte-reversed: network order turned around.
     const auto* port = reinterpret_cast<const unsigned char*>(&in->sin_port);
     const auto* addr = reinterpret_cast<const unsigned char*>(&in->sin_addr.s_addr);
@@ -121,14 +122,14 @@ void ReadAddr(const st_XPT_AddrBlock* b, struct sockaddr_in* out) {
 void XPT_Proto_Write_DID(st_XPT_DIDBlock* out, const char* prefix, unsigned serial, const char* checkCode) {
     std::memset(out, 0, sizeof *out);
     CopyField7(out->Prefix, prefix);
-    XPT__Put32(out->SN, serial);
+    XptPut32(out->SN, serial);
     CopyField7(out->CheckCode, checkCode);
 }
 
 void XPT_Proto_Read_DID(const st_XPT_DIDBlock* in, char prefix[XPT_DID_FIELD], unsigned* serial,
                         char checkCode[XPT_DID_FIELD]) {
     ReadField7(prefix, in->Prefix);
-    if (serial) *serial = XPT__Get32(in->SN);
+    if (serial) *serial = XptGet32(in->SN);
     ReadField7(checkCode, in->CheckCode);
 }
 
@@ -196,8 +197,8 @@ void XPT_Proto_Write_RSLgn(st_XPT_RSLgn* out, const char* prefix, unsigned seria
                            unsigned value1, unsigned value2) {
     std::memset(out, 0, sizeof *out);
     XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
-    XPT__Put32(out->Value1, value1);
-    XPT__Put32(out->Value2, value2);
+    XptPut32(out->Value1, value1);
+    XptPut32(out->Value2, value2);
 }
 
 int XPT_Proto_Read_RSLgn(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
@@ -205,22 +206,22 @@ int XPT_Proto_Read_RSLgn(const void* body, int size, char prefix[XPT_DID_FIELD],
     const auto* r = AsRecord<st_XPT_RSLgn>(body, size);
     if (!r) return XPT_READ_SHORT;
     XPT_Proto_Read_DID(&r->DID, prefix, serial, checkCode);
-    if (value1) *value1 = XPT__Get32(r->Value1);
-    if (value2) *value2 = XPT__Get32(r->Value2);
+    if (value1) *value1 = XptGet32(r->Value1);
+    if (value2) *value2 = XptGet32(r->Value2);
     return XPT_READ_OK;
 }
 
 void XPT_Proto_Write_RlyPortAck(st_XPT_RlyPortAck* out, unsigned magicWord, unsigned short port) {
     std::memset(out, 0, sizeof *out);
-    XPT__Put32(out->MagicWord, magicWord);
-    XPT__Put16(out->Port, port);
+    XptPut32(out->MagicWord, magicWord);
+    XptPut16(out->Port, port);
 }
 
 int XPT_Proto_Read_RlyPortAck(const void* body, int size, unsigned* magicWord, unsigned short* port) {
     const auto* r = AsRecord<st_XPT_RlyPortAck>(body, size);
     if (!r) return XPT_READ_SHORT;
-    if (magicWord) *magicWord = XPT__Get32(r->MagicWord);
-    if (port) *port = static_cast<unsigned short>(XPT__Get16(r->Port));
+    if (magicWord) *magicWord = XptGet32(r->MagicWord);
+    if (port) *port = static_cast<unsigned short>(XptGet16(r->Port));
     return XPT_READ_OK;
 }
 
@@ -229,7 +230,7 @@ void XPT_Proto_Write_RlyReq(st_XPT_RlyReq* out, const char* prefix, unsigned ser
     std::memset(out, 0, sizeof *out);
     XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
     if (relay) htonAddr(relay, &out->RlyAddr);
-    XPT__Put32(out->MagicWord, magicWord);
+    XptPut32(out->MagicWord, magicWord);
 }
 
 int XPT_Proto_Read_RlyReq(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
@@ -238,28 +239,28 @@ int XPT_Proto_Read_RlyReq(const void* body, int size, char prefix[XPT_DID_FIELD]
     if (!r) return XPT_READ_SHORT;
     XPT_Proto_Read_DID(&r->DID, prefix, serial, checkCode);
     ReadAddr(&r->RlyAddr, relay);
-    if (magicWord) *magicWord = XPT__Get32(r->MagicWord);
+    if (magicWord) *magicWord = XptGet32(r->MagicWord);
     return XPT_READ_OK;
 }
 
 void XPT_Proto_Write_RlyTo(st_XPT_RlyTo* out, const struct sockaddr_in* relay, unsigned magicWord) {
     std::memset(out, 0, sizeof *out);
     if (relay) htonAddr(relay, &out->RlyAddr);
-    XPT__Put32(out->MagicWord, magicWord);
+    XptPut32(out->MagicWord, magicWord);
 }
 
 int XPT_Proto_Read_RlyTo(const void* body, int size, struct sockaddr_in* relay, unsigned* magicWord) {
     const auto* r = AsRecord<st_XPT_RlyTo>(body, size);
     if (!r) return XPT_READ_SHORT;
     ReadAddr(&r->RlyAddr, relay);
-    if (magicWord) *magicWord = XPT__Get32(r->MagicWord);
+    if (magicWord) *magicWord = XptGet32(r->MagicWord);
     return XPT_READ_OK;
 }
 
 void XPT_Proto_Write_RlyPkt(st_XPT_RlyPkt* out, const char* prefix, unsigned serial, const char* checkCode,
                             unsigned char role, unsigned magicWord) {
     std::memset(out, 0, sizeof *out);
-    XPT__Put32(out->MagicWord, magicWord);
+    XptPut32(out->MagicWord, magicWord);
     XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
     out->Role = role;
 }
@@ -268,7 +269,7 @@ int XPT_Proto_Read_RlyPkt(const void* body, int size, char prefix[XPT_DID_FIELD]
                           char checkCode[XPT_DID_FIELD], unsigned char* role, unsigned* magicWord) {
     const auto* r = AsRecord<st_XPT_RlyPkt>(body, size);
     if (!r) return XPT_READ_SHORT;
-    if (magicWord) *magicWord = XPT__Get32(r->MagicWord);
+    if (magicWord) *magicWord = XptGet32(r->MagicWord);
     XPT_Proto_Read_DID(&r->DID, prefix, serial, checkCode);
     if (role) *role = r->Role;
     return XPT_READ_OK;
@@ -299,7 +300,7 @@ int XPT_Proto_Read_Result(const void* body, int size, signed char* result) {
 
 int XPT_Proto_Read_ByteCount(const void* body, int size, unsigned* count) {
     if (!body || size < XPT_SIZE_BYTE_COUNT) return XPT_READ_SHORT;
-    if (count) *count = XPT__Get32(static_cast<const unsigned char*>(body));
+    if (count) *count = XptGet32(static_cast<const unsigned char*>(body));
     return XPT_READ_OK;
 }
 
@@ -337,7 +338,7 @@ int XPT_Proto_Read_ListReqAck(const void* body, int size, signed char* count, st
 void XPT_DRW_Write_Header(st_XPT_DRWHeader* out, unsigned char channel, unsigned short index) {
     out->Magic = XPT_DRW_MAGIC;
     out->Channel = channel;
-    XPT__Put16(out->Index, index);
+    XptPut16(out->Index, index);
 }
 
 int XPT_DRW_Read_Header(const void* body, int size, unsigned char* channel, unsigned short* index) {
@@ -345,30 +346,30 @@ int XPT_DRW_Read_Header(const void* body, int size, unsigned char* channel, unsi
     if (!r) return XPT_READ_SHORT;
     if (r->Magic != XPT_DRW_MAGIC) return XPT_READ_BAD_MAGIC;
     if (channel) *channel = r->Channel;
-    if (index) *index = static_cast<unsigned short>(XPT__Get16(r->Index));
+    if (index) *index = static_cast<unsigned short>(XptGet16(r->Index));
     return XPT_READ_OK;
 }
 
 void XPT_DRWAck_Write_Header(st_XPT_DRWAckHeader* out, unsigned char channel, unsigned short count) {
     out->Magic = XPT_DRW_MAGIC;
     out->Channel = channel;
-    XPT__Put16(out->Count, count);
+    XptPut16(out->Count, count);
 }
 
 int XPT_DRWAck_Read_Header(const void* body, int size, unsigned char* channel, unsigned short* count) {
     const auto* r = AsRecord<st_XPT_DRWAckHeader>(body, size);
     if (!r) return XPT_READ_SHORT;
     if (r->Magic != XPT_DRW_MAGIC) return XPT_READ_BAD_MAGIC;
-    unsigned n = XPT__Get16(r->Count);
-    if (static_cast<long>(size) < 4 + 2 * static_cast<long>(n)) return XPT_READ_SHORT;
+    unsigned n = XptGet16(r->Count);
     if (channel) *channel = r->Channel;
     if (count) *count = static_cast<unsigned short>(n);
+    if (static_cast<long>(size) < 4 + 2 * static_cast<long>(n)) return XPT_READ_SHORT;
     return XPT_READ_OK;
 }
 
 unsigned short XPT_DRWAck_Read_Index(const void* body, int i) {
     const auto* b = static_cast<const unsigned char*>(body);
-    return static_cast<unsigned short>(XPT__Get16(b + 4 + 2 * i));
+    return static_cast<unsigned short>(XptGet16(b + 4 + 2 * i));
 }
 
 void XPT_Proto_Write_MGMRemoteManagement(st_XPT_MGMRemoteManagement* out, unsigned char code1,
@@ -380,7 +381,7 @@ void XPT_Proto_Write_MGMRemoteManagement(st_XPT_MGMRemoteManagement* out, unsign
     out->Code1 = code1;
     out->FragNo = fragNo;
     out->FragCount = fragCount;
-    XPT__Put16(out->FragLen, fragLen);
+    XptPut16(out->FragLen, fragLen);
 }
 
 int XPT_Proto_Read_MGMRemoteManagement(const void* body, int size, unsigned char* code1, unsigned char* code2,
@@ -388,7 +389,7 @@ int XPT_Proto_Read_MGMRemoteManagement(const void* body, int size, unsigned char
     const auto* r = AsRecord<st_XPT_MGMRemoteManagement>(body, size);
     if (!r) return XPT_READ_SHORT;
     if (r->Magic != XPT_MGM_MAGIC) return XPT_READ_BAD_MAGIC;
-    unsigned len = XPT__Get16(r->FragLen);
+    unsigned len = XptGet16(r->FragLen);
     if (static_cast<long>(size) < XPT_SIZE_MGM_HEAD + static_cast<long>(len)) return XPT_READ_SHORT;
     if (code1) *code1 = r->Code1;
     if (code2) *code2 = r->Code2;
@@ -562,7 +563,7 @@ int XPT_Proto_Make_RlyPortAck(char* buf, int cap, unsigned magicWord, unsigned s
 int XPT_Proto_Make_ByteCount(char* buf, int cap, unsigned count) {
     unsigned char* b = Begin(buf, cap, MSG_RLY_BYTE_COUNT, XPT_SIZE_BYTE_COUNT);
     if (!b) return XPT_MAKE_NO_ROOM;
-    XPT__Put32(b, count);
+    XptPut32(b, count);
     return 4 + XPT_SIZE_BYTE_COUNT;
 }
 int XPT_Proto_Make_RlyReq(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode,
@@ -623,7 +624,7 @@ int XPT_Proto_Make_DRWAck(char* buf, int cap, unsigned char channel, const unsig
     if (!b) return XPT_MAKE_NO_ROOM;
     XPT_DRWAck_Write_Header(reinterpret_cast<st_XPT_DRWAckHeader*>(b), channel, count);
     if (indices && count) {
-        for (unsigned i = 0; i < count; ++i) XPT__Put16(b + 4 + 2 * i, indices[i]);
+        for (unsigned i = 0; i < count; ++i) XptPut16(b + 4 + 2 * i, indices[i]);
     }
     return 8 + 2 * count;
 }

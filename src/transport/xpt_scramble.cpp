@@ -75,11 +75,12 @@ int XPT_CRCDec(const unsigned char* in, int len, unsigned char* out, int cap, co
     if (!in || !out || len < 4 || cap < len - 4) return -1;
     std::vector<unsigned char> work(static_cast<size_t>(len));
     CipherState st = KeyedState(key);
-    for (int i = 0; i < len; ++i) {
+    const size_t n = static_cast<size_t>(len);
+    for (size_t i = 0; i < n; ++i) {
         work[i] = static_cast<unsigned char>(in[i] ^ st.Key());
         st.Step(in[i]);
     }
-    for (int i = len - 4; i < len; ++i) {
+    for (size_t i = n - 4; i < n; ++i) {
         if (work[i] != kCheckChar) return -1;
     }
     if (len > 4) std::memcpy(out, work.data(), static_cast<size_t>(len - 4));

@@ -26,9 +26,10 @@ static_assert(sizeof(XptShared<uint8_t>) == 1 && sizeof(XptShared<int>) == sizeo
 
 namespace {
 
-// Readers waiting for a block sleep here (with TheLock) and are woken when
-// the block they wait for arrives or the session ends.
-std::condition_variable gReadWake[XPT_MAX_SESSION];
+// Readers waiting for a block sleep here (with TheLock), one condition per
+// session and channel, and are woken when the block they wait for arrives
+// or the session ends: a block of one channel wakes no other reader.
+std::condition_variable gReadWake[XPT_MAX_SESSION][XPT_CHANNELS];
 // Bumped whenever a slot is cleared, under TheLock: a read that waited across
 // a close must not go on reading the next session that takes the slot.
 uint32_t gSlotGeneration[XPT_MAX_SESSION];
@@ -39,12 +40,12 @@ std::mutex gCloseLock[XPT_MAX_SESSION];
 
 // Under TheLock: the open slot of a handle, or nullptr.
 st_XPT_SessionSlot* OpenSlot(int handle) {
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    st_XPT_SessionSlot* s = XptSlot(handle);
     return (s && s->Skt.load() >= 0) ? s : nullptr;
 }
 
 // The closing flags' result for the calls that report them plainly.
-int ClosedCode(const st_XPT_SessionSlot* s) { return XPT__SlotClosedCode(s); }
+int ClosedCode(const st_XPT_SessionSlot* s) { return XptSlotClosedCode(s); }
 
 bool ReadBufTaken(const st_XPT_SessionSlot* s, unsigned c) { return s->ReadBufPos[c] >= s->ReadBufSize[c]; }
 
@@ -62,16 +63,19 @@ unsigned ElapsedSeconds(std::chrono::steady_clock::time_point since) {
 
 // ---- table ------------------------------------------------------------------------
 
-void XPT__WakeReaders(int handle) {
-    if (handle >= 0 && handle < XPT_MAX_SESSION) gReadWake[handle].notify_all();
+void XptWakeReaders(int handle, unsigned mask) {
+    if (handle < 0 || handle >= XPT_MAX_SESSION) return;
+    for (int c = 0; c < XPT_CHANNELS; ++c) {
+        if (mask & (1u << c)) gReadWake[handle][c].notify_all();
+    }
 }
 
-st_XPT_SessionSlot* XPT__Slot(int handle) {
+st_XPT_SessionSlot* XptSlot(int handle) {
     if (handle < 0 || handle >= XPT_MAX_SESSION) return nullptr;
     return &gSession[handle];
 }
 
-void XPT__SlotResetLists(st_XPT_SessionSlot* s) {
+void XptSlotResetLists(st_XPT_SessionSlot* s) {
     for (int c = 0; c < XPT_CHANNELS; ++c) {
         the_SLL* lists[4] = {&s->LL_Write[c], &s->LL_ToSend[c], &s->LL_Sent[c], &s->LL_Recv[c]};
         for (the_SLL* l : lists) {
@@ -81,7 +85,7 @@ void XPT__SlotResetLists(st_XPT_SessionSlot* s) {
     }
 }
 
-void XPT__ClearSlot(st_XPT_SessionSlot* s) {
+void XptClearSlot(st_XPT_SessionSlot* s) {
     if (s >= gSession && s < gSession + XPT_MAX_SESSION) ++gSlotGeneration[s - gSession];
     for (int c = 0; c < XPT_CHANNELS; ++c) {
         sll_DeInit(&s->LL_Write[c]);
@@ -92,31 +96,31 @@ void XPT__ClearSlot(st_XPT_SessionSlot* s) {
     std::memset(static_cast<void*>(s), 0, sizeof *s);
     s->P2PReqResult = 1;
     s->LoginResult = 1;
-    XPT__SlotResetLists(s);
+    XptSlotResetLists(s);
 }
 
-void XPT__InitSessionTable() {
+void XptInitSessionTable() {
     std::lock_guard<std::mutex> g(TheLock);
     for (auto& s : gSession) {
-        XPT__ClearSlot(&s);
+        XptClearSlot(&s);
         s.Skt = -1;
     }
 }
 
-void XPT__ReleaseSlot(int handle) {
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+void XptReleaseSlot(int handle) {
+    st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return;
     std::lock_guard<std::mutex> g(TheLock);
-    XPT__ClearSlot(s);
+    XptClearSlot(s);
     s->Skt = -1;
 }
 
-int XPT__ReserveSlot() {
+int XptReserveSlot() {
     std::lock_guard<std::mutex> g(TheLock);
     for (int i = 0; i < XPT_MAX_SESSION; ++i) {
         int h = (gLastHandle + i + 1) % XPT_MAX_SESSION;
         if (gSession[h].Skt.load() != -1) continue;
-        XPT__ClearSlot(&gSession[h]);
+        XptClearSlot(&gSession[h]);
         gSession[h].Skt = -2;
         gLastHandle = h;
         return h;
@@ -124,7 +128,7 @@ int XPT__ReserveSlot() {
     return XPT_ERR_MAX_SESSION;
 }
 
-int XPT__SlotClosedCode(const st_XPT_SessionSlot* s) {
+int XptSlotClosedCode(const st_XPT_SessionSlot* s) {
     if (s->bClosedByCall) return XPT_ERR_SESSION_CLOSED_CALLED;
     if (s->bClosedNoMemory) return XPT_ERR_NO_MEMORY;
     if (s->bClosedByTimeout) return XPT_ERR_SESSION_CLOSED_TIMEOUT;
@@ -133,8 +137,8 @@ int XPT__SlotClosedCode(const st_XPT_SessionSlot* s) {
 }
 
 void XPT___Dump_Session_Info(int handle) {
-    if (!XPT__TraceOn(0x20)) return;
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    if (!XptTraceOn(0x20)) return;
+    st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return;
     st_XPT_SessionSlot copy;
     {
@@ -143,7 +147,7 @@ void XPT___Dump_Session_Info(int handle) {
     }
     auto addr = [](const char* label, const sockaddr_in& a) {
         char ip[16];
-        XPT_DebugTrace(0x20, " %s: %s:%d\n", label, XPT__AddrText(&a, ip), ntohs(a.sin_port));
+        XPT_DebugTrace(0x20, " %s: %s:%d\n", label, XptAddrText(&a, ip), ntohs(a.sin_port));
     };
     XPT_DebugTrace(0x20, "-------- Dummp Session Handle: %d --------\n", handle);
     XPT_DebugTrace(0x20, " Skt = %d\n", copy.Skt.v);
@@ -151,7 +155,7 @@ void XPT___Dump_Session_Info(int handle) {
     addr("MyLocalAddr", copy.MyLocalAddr);
     addr("MyWanAddr", copy.MyWanAddr);
     XPT_DebugTrace(0x20, " ConnectTime: %d sec before\n",
-                   int(static_cast<uint32_t>(XPT__Now()) - copy.ConnectTime.v));
+                   int(static_cast<uint32_t>(XptNow()) - copy.ConnectTime.v));
     XPT_DebugTrace(0x20, " DID: %.*s\n", int(sizeof copy.DID), copy.DID);
     XPT_DebugTrace(0x20, " I am Client or Device: %s\n", copy.bDevice ? "Device" : "Client");
     XPT_DebugTrace(0x20, " Connection Mode: %s\n", copy.ConnectionMode.v == 0 ? "P2P" : "Relay");
@@ -169,9 +173,9 @@ void XPT___Dump_Session_Info(int handle) {
 // ---- session interface --------------------------------------------------------------
 
 int XPT_Write_Block(int handle, unsigned char channel, char* buf, int len) {
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s || channel >= XPT_CHANNELS || !buf || len <= 0 || len > XPT_BLOCK_SIZE) return -1;
-    return XPT__SlotWriteBlock(s, channel, buf, len);
+    return XptSlotWriteBlock(s, channel, buf, len);
 }
 
 int XPT_Write(int handle, unsigned char channel, char* buf, int len) {
@@ -181,7 +185,7 @@ int XPT_Write(int handle, unsigned char channel, char* buf, int len) {
     st_XPT_SessionSlot* s = OpenSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     if (int code = ClosedCode(s)) return code;
-    return XPT__SlotWrite(s, channel, buf, len);
+    return XptSlotWrite(s, channel, buf, len);
 }
 
 int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned int timeoutMs) {
@@ -228,12 +232,12 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
     };
     while (t >= 10 && got < want) {
         if (gSlotGeneration[handle] != generation) break;
-        got += XPT__SlotTakeBlock(s, channel, buf + got, want - got);
+        got += XptSlotTakeBlock(s, channel, buf + got, want - got);
         if (ended()) break;
         // Wait only while bytes are still wanted and the next block is not
         // there yet: up to 10 ms, or until the receive thread brings it.
         if (got < want && !nextWaiting()) {
-            if (XPT__TraceOn(0x80)) {
+            if (XptTraceOn(0x80)) {
                 bool empty = s->LL_Recv[channel].pHead == nullptr;
                 g.unlock();
                 XPT_DebugTrace(0x80,
@@ -243,7 +247,7 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
                 g.lock();
             }
             auto t0 = std::chrono::steady_clock::now();
-            bool woken = gReadWake[handle].wait_for(g, std::chrono::milliseconds(10),
+            bool woken = gReadWake[handle][channel].wait_for(g, std::chrono::milliseconds(10),
                                                     [&] { return nextWaiting() || ended(); });
             unsigned waited = static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                         std::chrono::steady_clock::now() - t0)
@@ -297,14 +301,14 @@ int XPT_Check(int handle, st_Zorvex_Session* info) {
     std::memcpy(info->DID, s->DID, sizeof info->DID);
     info->bDevice = s->bDevice;
     info->ConnectionMode = s->ConnectionMode;
-    info->ConnectTime = static_cast<uint32_t>(XPT__Now()) - s->ConnectTime;
+    info->ConnectTime = static_cast<uint32_t>(XptNow()) - s->ConnectTime;
     return 0;
 }
 
 int XPT_Close(int handle) {
     XPT_DebugTrace(0x1, "XPT_Close() Enter.\n");
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     std::lock_guard<std::mutex> closing(gCloseLock[handle]);
     int skt;
@@ -316,7 +320,7 @@ int XPT_Close(int handle) {
         skt = s->Skt;
         peer = s->RemoteAddr;
     }
-    XPT__WakeReaders(handle);
+    XptWakeReaders(handle);
 
     XPT_DebugTrace(0x1, "Wait for writen data to be sent ...\n");
     for (int c = 0; c < XPT_CHANNELS; ++c) {
@@ -350,7 +354,7 @@ int XPT_Close(int handle) {
     XPT_DebugTrace(0x1, "Clear data buffers...\n");
     {
         std::lock_guard<std::mutex> g(TheLock);
-        XPT__SlotResetLists(s);
+        XptSlotResetLists(s);
         close(skt);
         s->Skt = -1;
     }
@@ -361,7 +365,7 @@ int XPT_Close(int handle) {
 int XPT_ForceClose(int handle) {
     XPT_DebugTrace(0x1, "XPT_ForceClose() Enter.\n");
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
-    st_XPT_SessionSlot* s = XPT__Slot(handle);
+    st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     {
         std::lock_guard<std::mutex> g(TheLock);
@@ -369,7 +373,7 @@ int XPT_ForceClose(int handle) {
         s->bClosedByCall = 1;
         s->bExit_DRW = 1;
     }
-    XPT__WakeReaders(handle);
+    XptWakeReaders(handle);
     XPT_DebugTrace(0x1, "Call XPT_Close()\n");
     XPT_Close(handle);
     return 0;

@@ -1,6 +1,13 @@
 // The session table: 64 slots, each one peer-to-peer session with eight
 // reliable ordered byte channels, and the hooks connection set-up uses.
 // Internal to the transport (tests and fixtures may include it).
+//
+// The channel logic is a pure core: the send cycle and the receive step work
+// on a slot under TheLock, take the time as an argument and put what is to be
+// sent into an outbox; the two data threads only read the clock, receive,
+// take the lock for one step and send. Slots belong to the table (TheLock);
+// the data threads of a slot are joined by its close before the slot is
+// cleared. Readers wait on one condition per session and channel.
 #pragma once
 
 #include <pthread.h>
@@ -84,6 +91,10 @@ struct st_XPT_SessionSlot {
     uint16_t AckIndex[XPT_CHANNELS][XPT_ACK_SLOTS];
     uint16_t AckCount[XPT_CHANNELS];
     uint16_t SlidWindowSize[XPT_CHANNELS];
+    // While a close by call waits for its data: the tick the wait began or an
+    // acknowledgement last took blocks off (set by the send cycle).
+    uint8_t bCloseWaiting;
+    uint32_t CloseWaitTick;
 };
 
 // The session table; the index is the session handle. Guarded by TheLock.
@@ -94,25 +105,25 @@ extern int gLastHandle;
 // ---- table -----------------------------------------------------------------------
 
 // Every slot cleared and free (initialisation).
-void XPT__InitSessionTable();
+void XptInitSessionTable();
 // Clears one slot: every field zero, P2PReqResult and LoginResult 1, the
 // block lists empty (held blocks are released). The caller holds TheLock or
 // owns the slot.
-void XPT__ClearSlot(st_XPT_SessionSlot* s);
+void XptClearSlot(st_XPT_SessionSlot* s);
 // Under TheLock: clears the slot and marks it free.
-void XPT__ReleaseSlot(int handle);
+void XptReleaseSlot(int handle);
 // Under TheLock: takes the first free slot behind gLastHandle (round robin),
 // clears it and marks it reserved (Skt -2). The handle, or -17.
-int XPT__ReserveSlot();
+int XptReserveSlot();
 // The slot of a handle, or nullptr outside 0..63.
-st_XPT_SessionSlot* XPT__Slot(int handle);
+st_XPT_SessionSlot* XptSlot(int handle);
 
 // The session becomes ready for data (end of a successful connect or
 // listen): under TheLock clears bExit_DRW and the closing flags, empties and
 // initialises the block lists, then starts the data receive and send threads.
 // 0, or -22 when a thread cannot be started (both stopped again; the slot and
 // its socket stay for the caller to release).
-int XPT__StartSessionThreads(int handle);
+int XptStartSessionThreads(int handle);
 
 // Traces the session's fields (mask 0x20).
 void XPT___Dump_Session_Info(int handle);
@@ -124,14 +135,21 @@ class XptOutbox;
 // Appends one block of len bytes with the channel's next index to LL_Write:
 // len, or -1 when it cannot be allocated.
 int XPT_Write_Block(int handle, unsigned char channel, char* buf, int len);
-int XPT__SlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len);
+int XptSlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len);
 // Queues len bytes (len >= 1) on the channel: len; -20 when a block cannot be
 // allocated (the session is then closed); -5 when the channel would hold more
 // than XPT_MAX_PENDING_BLOCKS blocks (nothing queued).
-int XPT__SlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len);
-// One 10 ms cycle of the send thread; counter is the cycle number before it
-// is increased. Datagrams and trace lines go to out.
-void XPT__SlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, XptOutbox* out);
+int XptSlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len);
+// How long a session goes on without a sign of the peer: seven keep-alives,
+// a second apart, unanswered. A close by call gives up waiting for its data
+// when no acknowledgement came for as long.
+constexpr unsigned XPT_SESSION_TIMEOUT_MS = 6000;
+
+// One 10 ms cycle of the send thread at time now (getTickCount); counter is
+// the cycle number before it is increased. Datagrams and trace lines go to
+// out. When a close by call has waited XPT_SESSION_TIMEOUT_MS without any
+// acknowledgement, the session ends as a forced close would end it.
+void XptSlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, unsigned now, XptOutbox* out);
 
 // How long the data receive thread waits for one datagram.
 constexpr unsigned XPT_RECV_WAIT_MS = 40;
@@ -143,25 +161,28 @@ constexpr int XPT_RECV_NOT_PEER = -100;
 struct XptRecvState {
     uint16_t TimeOut;   // receive time-outs since the last data datagram
     uint16_t Alive;     // MSG_ALIVE sent without an answer
-    unsigned LastTick;  // getTickCount of the last time-out or sign of the peer
+    unsigned LastTick;  // the time of the last time-out or sign of the peer
 };
-// One receive result of the data receive thread: r is XPT_Proto_Recv_ALL's
-// result; for 0, type, body and size describe a datagram from the peer.
-// True when waiting readers should look again: the block one of them waits
-// for arrived, or the session ended.
-bool XPT__SlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, int r, unsigned char type, const char* body,
-                        unsigned size, XptOutbox* out);
+// Readers to wake after a receive step: bit c for channel c.
+constexpr unsigned XPT_WAKE_ALL = (1u << XPT_CHANNELS) - 1;
+// One receive result of the data receive thread at time now (getTickCount):
+// r is XPT_Proto_Recv_ALL's result; for 0, type, body and size describe a
+// datagram from the peer. The readers that should look again: the channel
+// whose next block arrived, or all of them when the session ended.
+unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, int r, unsigned char type,
+                          const char* body, unsigned size, XptOutbox* out);
 // Reader step: when the head of LL_Recv is the next block, moves it into
 // ReadBuf and copies up to want bytes to dst; the bytes copied, 0 when the
 // next block is not there.
-int XPT__SlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want);
-// Wakes the readers waiting on a session (call with or without TheLock).
-void XPT__WakeReaders(int handle);
+int XptSlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want);
+// Wakes the readers of the channels in mask (bit c for channel c) waiting on
+// a session (call with or without TheLock).
+void XptWakeReaders(int handle, unsigned mask = XPT_WAKE_ALL);
 
 // Releases every block of every channel and re-initialises the lists.
-void XPT__SlotResetLists(st_XPT_SessionSlot* s);
+void XptSlotResetLists(st_XPT_SessionSlot* s);
 // The closing result of a slot's flags in the order -14, -20, -13, -12, or 0.
-int XPT__SlotClosedCode(const st_XPT_SessionSlot* s);
+int XptSlotClosedCode(const st_XPT_SessionSlot* s);
 
 // ---- data threads -----------------------------------------------------------------
 

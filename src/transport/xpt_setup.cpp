@@ -78,9 +78,9 @@ void Ready(st_XPT_SessionSlot* s, const sockaddr_in& peer, uint8_t mode, uint32_
 }
 
 void TraceAddr(XptSetupOut* out, unsigned mask, const char* fmt, const sockaddr_in& a) {
-    if (!XPT__TraceOn(mask)) return;
+    if (!XptTraceOn(mask)) return;
     char ip[16];
-    out->Traces.Trace(mask, fmt, XPT__AddrText(&a, ip), ntohs(a.sin_port));
+    out->Traces.Trace(mask, fmt, XptAddrText(&a, ip), ntohs(a.sin_port));
 }
 
 void OnLoginResult(st_XPT_SessionSlot* s, signed char result, XptSetupOut* out) {
@@ -90,13 +90,13 @@ void OnLoginResult(st_XPT_SessionSlot* s, signed char result, XptSetupOut* out) 
 
 }  // namespace
 
-bool XPT__IsServer(const XptSetupExtra* x, const sockaddr_in& from) {
+bool XptIsServer(const XptSetupExtra* x, const sockaddr_in& from) {
     for (const auto& srv : x->Servers)
         if (SameIp(srv, from)) return true;
     return false;
 }
 
-void XPT__AddPunchPeer(XptSetupExtra* x, const sockaddr_in& a) {
+void XptAddPunchPeer(XptSetupExtra* x, const sockaddr_in& a) {
     if (IsPunchPeer(x, a)) return;
     // The oldest gives way when the list is full.
     x->PunchPeers[x->PunchCount % XPT_MAX_PUNCH_PEERS] = a;
@@ -104,11 +104,11 @@ void XPT__AddPunchPeer(XptSetupExtra* x, const sockaddr_in& a) {
     if (x->PunchCount >= 2 * XPT_MAX_PUNCH_PEERS) x->PunchCount -= XPT_MAX_PUNCH_PEERS;
 }
 
-void XPT__SetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockaddr_in& from, unsigned char type,
+void XptSetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockaddr_in& from, unsigned char type,
                           const char* body, unsigned size, uint32_t now, const char* key, XptSetupOut* out) {
     const int n = static_cast<int>(size);
     const bool device = s->bDevice != 0;
-    const bool fromServer = XPT__IsServer(x, from);
+    const bool fromServer = XptIsServer(x, from);
     switch (type) {
     case MSG_HELLO_ACK: {
         sockaddr_in wan{};
@@ -134,7 +134,7 @@ void XPT__SetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockadd
         sockaddr_in peer{};
         if (!fromServer || XPT_Proto_Read_Addr(body, n, &peer) != XPT_READ_OK) return;
         TraceAddr(out, 0x10, "MSG_PUNCH_TO, ToAddr= %s:%d \n", peer);
-        XPT__AddPunchPeer(x, peer);
+        XptAddPunchPeer(x, peer);
         SendPunchPkt(s, out, peer, kPunchTimes);
         return;
     }
@@ -142,7 +142,7 @@ void XPT__SetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockadd
         if (!DidMatches(s, body, size)) return;
         if (!IsPunchPeerIp(x, from) && !x->AcceptLanPeer) return;
         out->Traces.Trace(0x10, "MSG_PUNCH_PKT, ID= %s-%06d-%s\n", s->Prefix, s->SerialNumber, s->CheckCode);
-        XPT__AddPunchPeer(x, from);
+        XptAddPunchPeer(x, from);
         if (!device) {
             SendPunchPkt(s, out, from, 1);
             return;
@@ -207,9 +207,9 @@ void XPT__SetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockadd
         sockaddr_in relay{};
         unsigned word = 0;
         if (!fromServer || XPT_Proto_Read_RlyTo(body, n, &relay, &word) != XPT_READ_OK) return;
-        if (XPT__TraceOn(0x10)) {
+        if (XptTraceOn(0x10)) {
             char ip[16];
-            out->Traces.Trace(0x10, "MSG_RLY_TO, ToAddr= %s:%d , MagicWord=0x%08X\n", XPT__AddrText(&relay, ip),
+            out->Traces.Trace(0x10, "MSG_RLY_TO, ToAddr= %s:%d , MagicWord=0x%08X\n", XptAddrText(&relay, ip),
                               ntohs(relay.sin_port), word);
         }
         bool known = false;
@@ -260,27 +260,27 @@ void XPT__SetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockadd
 
 // ---- schedule -----------------------------------------------------------------------
 
-int XPT__P2PPhaseStart(char lanSearch) { return (lanSearch & 1) ? -14 : 0; }
+int XptP2PPhaseStart(char lanSearch) { return (lanSearch & 1) ? -14 : 0; }
 
-int XPT__P2PPhaseEnd(char lanSearch) {
+int XptP2PPhaseEnd(char lanSearch) {
     int n = (static_cast<int>(lanSearch) >> 1) & 15;
     if (n == 0) return 45;
     if (n == 15) return 0;
     return 10 * n;
 }
 
-XptP2PCycle XPT__P2PCycle(int c, bool lanSearch) {
+XptP2PCycle XptP2PCycleOf(int c, bool lanSearch) {
     XptP2PCycle r{false, false};
     r.Broadcast = lanSearch && c < 0 && c % 2 == 0;
     r.P2PReq = c >= 0 && c % 5 == 0;
     return r;
 }
 
-bool XPT__P2PPhaseLeave(bool ready, int8_t p2pResult) { return ready || p2pResult == -1 || p2pResult == -3; }
+bool XptP2PPhaseLeave(bool ready, int8_t p2pResult) { return ready || p2pResult == -1 || p2pResult == -3; }
 
-int XPT__P2PCycleStep(int8_t p2pResult) { return (p2pResult == 0 || p2pResult == -2) ? 2 : 1; }
+int XptP2PCycleStep(int8_t p2pResult) { return (p2pResult == 0 || p2pResult == -2) ? 2 : 1; }
 
-XptRelayStep XPT__RelayStep(int* c, uint8_t* state, uint8_t* remembered) {
+XptRelayStep XptRelayStepOf(int* c, uint8_t* state, uint8_t* remembered) {
     XptRelayStep r{XPT_RLY_NOTHING, true};
     if (*c % 3 != 0) {
         --*c;
@@ -317,7 +317,7 @@ XptRelayStep XPT__RelayStep(int* c, uint8_t* state, uint8_t* remembered) {
     return r;
 }
 
-int XPT__ConnectResult(int8_t p2pResult, bool ready, bool broken, int handle) {
+int XptConnectResult(int8_t p2pResult, bool ready, bool broken, int handle) {
     if (p2pResult == -3) return XPT_ERR_INVALID_PREFIX;
     if (p2pResult == -2) return XPT_ERR_DEVICE_NOT_ONLINE;
     if (p2pResult == -1) return XPT_ERR_INVALID_ID;
@@ -326,7 +326,7 @@ int XPT__ConnectResult(int8_t p2pResult, bool ready, bool broken, int handle) {
     return XPT_ERR_TIMEOUT;
 }
 
-int XPT__ListenResult(int8_t loginResult, bool ready, bool broken, int handle) {
+int XptListenResult(int8_t loginResult, bool ready, bool broken, int handle) {
     if (loginResult == -3) return XPT_ERR_INVALID_PREFIX;
     if (loginResult == -2) return XPT_ERR_ID_OUT_OF_DATE;
     if (loginResult == -1) return XPT_ERR_INVALID_ID;

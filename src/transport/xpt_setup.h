@@ -63,36 +63,36 @@ struct XptSetupOut {
 
 // The login key of the device side (empty: the device does not log in).
 // A copy into key (cap bytes, terminated); false when none is set.
-bool XPT__GetLoginKey(char* key, int cap);
+bool XptGetLoginKey(char* key, int cap);
 
 // One datagram received by the set-up thread. s and x are the session's slot
 // and set-up record (TheLock held); now is seconds since the epoch; key is
 // the login key ("" when none).
-void XPT__SetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const struct sockaddr_in& from,
+void XptSetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const struct sockaddr_in& from,
                           unsigned char type, const char* body, unsigned size, uint32_t now, const char* key,
                           XptSetupOut* out);
 
 // True when from is one of the servers (by IP address).
-bool XPT__IsServer(const XptSetupExtra* x, const struct sockaddr_in& from);
+bool XptIsServer(const XptSetupExtra* x, const struct sockaddr_in& from);
 // Remembers an address PUNCH_PKT was exchanged with.
-void XPT__AddPunchPeer(XptSetupExtra* x, const struct sockaddr_in& a);
+void XptAddPunchPeer(XptSetupExtra* x, const struct sockaddr_in& a);
 
 // ---- the connect's schedule ------------------------------------------------------
 
 // First cycle of the P2P phase: -14 with the LAN search on (bit 0), else 0.
-int XPT__P2PPhaseStart(char lanSearch);
+int XptP2PPhaseStart(char lanSearch);
 // Its end: bits 1..4 give 0 -> 45 cycles, 15 -> 0, n -> 10 * n.
-int XPT__P2PPhaseEnd(char lanSearch);
+int XptP2PPhaseEnd(char lanSearch);
 struct XptP2PCycle {
     bool Broadcast;  // MSG_LAN_SEARCH to port 32108
     bool P2PReq;     // MSG_P2P_REQ to each server
 };
-XptP2PCycle XPT__P2PCycle(int c, bool lanSearch);
+XptP2PCycle XptP2PCycleOf(int c, bool lanSearch);
 // True when the P2P phase ends after this cycle's sends.
-bool XPT__P2PPhaseLeave(bool ready, int8_t p2pResult);
+bool XptP2PPhaseLeave(bool ready, int8_t p2pResult);
 // How far the cycle counter moves: 2 once a server accepted or reported the
 // device offline, else 1.
-int XPT__P2PCycleStep(int8_t p2pResult);
+int XptP2PCycleStep(int8_t p2pResult);
 
 enum XptRelayAction { XPT_RLY_NOTHING, XPT_RLY_SEND_LIST_REQ, XPT_RLY_SEND_PORT, XPT_RLY_SEND_REQ };
 struct XptRelayStep {
@@ -101,12 +101,12 @@ struct XptRelayStep {
 };
 // One step of the relay phase with counter *c, relay state *state (the
 // slot's RLYReqResult) and the state remembered at the last check.
-XptRelayStep XPT__RelayStep(int* c, uint8_t* state, uint8_t* remembered);
+XptRelayStep XptRelayStepOf(int* c, uint8_t* state, uint8_t* remembered);
 
 // The result of a connect after its phases, handle when ready.
-int XPT__ConnectResult(int8_t p2pResult, bool ready, bool broken, int handle);
+int XptConnectResult(int8_t p2pResult, bool ready, bool broken, int handle);
 // The result of a listen after its login loop, handle when ready.
-int XPT__ListenResult(int8_t loginResult, bool ready, bool broken, int handle);
+int XptListenResult(int8_t loginResult, bool ready, bool broken, int handle);
 
 // ---- shared by connect and listen ---------------------------------------------------
 
@@ -117,29 +117,29 @@ extern std::atomic<time_t> gLastSuccessLoginTime;
 void* XPT_thread_recv_Proto(void* handle);
 // Sends the decided datagrams over skt (without TheLock) and writes the
 // traces.
-void XPT__SetupFlush(int skt, XptSetupOut* out);
+void XptSetupFlush(int skt, XptSetupOut* out);
 // Checks the DID parts, takes a slot and writes the DID into it (and, for a
 // connect, marks it connecting): the handle, or -4, -17.
-int XPT__TakeSlotFor(const char* prefix, int serial, const char* checkCode, bool connecting);
+int XptTakeSlotFor(const char* prefix, int serial, const char* checkCode, bool connecting);
 // A set-up that failed: closes skt (when >= 0), frees the slot; returns code.
-int XPT__SetupFail(int handle, int skt, int code);
+int XptSetupFail(int handle, int skt, int code);
 // Family IPv4, the port (host order) and the address of a dotted text.
-void XPT__SetAddrFromText(struct sockaddr_in* a, unsigned short port, const char* text);
+void XptSetAddrFromText(struct sockaddr_in* a, unsigned short port, const char* text);
 // Clears the set-up record of a slot (TheLock held).
-void XPT__ClearSetupExtra(int handle);
+void XptClearSetupExtra(int handle);
 
 // The super device: starts the relay thread for this DID when sharing is on
 // and it is idle; stops and joins it.
-void XPT__SDevStart(const char* prefix, int serial, const char* checkCode);
-void XPT__SDevStop();
+void XptSDevStart(const char* prefix, int serial, const char* checkCode);
+void XptSDevStop();
 void* XPT_thread_SuperDevice(void*);
 // Where the relay sends a datagram from: 1 to the device (it came from the
 // client), 2 to the client (it came from the device), 0 nowhere.
-int XPT__SDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client,
+int XptSDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client,
                    const struct sockaddr_in& device);
 // 1 when body is a 28-byte MSG_RLY_PKT body with this magic word (role and
 // DID out), else 0.
-int XPT__SDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role,
+int XptSDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role,
                      char prefix[XPT_DID_FIELD], unsigned* serial, char checkCode[XPT_DID_FIELD]);
 
 // The device side's LAN search listener of a listening session.

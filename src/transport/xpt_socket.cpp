@@ -132,7 +132,7 @@ int GetIP(void) {
         if (!(ifa->ifa_flags & IFF_UP)) continue;
         const auto* sin = reinterpret_cast<const sockaddr_in*>(ifa->ifa_addr);
         char text[16];
-        XPT__AddrText(sin, text);
+        XptAddrText(sin, text);
         char* n = strdup(name);
         char* t = strdup(text);
         if (!n || !t) {
@@ -164,6 +164,89 @@ void BroadcastMessage(const char* data, int len, int skt, unsigned short port) {
     FreeIP();
 }
 
+int XptRecvBatch(int skt, unsigned timeoutMs, XptRecvItem* items, int max) {
+    constexpr int kMost = 64;
+    if (max > kMost) max = kMost;
+    if (max < 1) return 0;
+    XptRecvItem& first = items[0];
+    first.from = sockaddr_in{};
+    first.type = 0;
+    first.size = 0;
+    int w = WaitReadable(skt, timeoutMs);
+    if (w <= 0) {
+        first.r = w == 0 ? XPT_RECV_NOTHING : XPT_RECV_FAILED;
+        return 1;
+    }
+    char bufs[kMost][XPT_MAX_RECV_SIZE];
+    iovec iov[kMost];
+    mmsghdr msgs[kMost];
+    std::memset(msgs, 0, sizeof msgs);
+    for (int i = 0; i < max; ++i) {
+        iov[i].iov_base = bufs[i];
+        iov[i].iov_len = sizeof bufs[i];
+        msgs[i].msg_hdr.msg_name = &items[i].from;
+        msgs[i].msg_hdr.msg_namelen = sizeof items[i].from;
+        msgs[i].msg_hdr.msg_iov = &iov[i];
+        msgs[i].msg_hdr.msg_iovlen = 1;
+    }
+    int got = recvmmsg(skt, msgs, static_cast<unsigned>(max), MSG_DONTWAIT | MSG_TRUNC, nullptr);
+    if (got <= 0) {
+        // Nothing there after all (another thread took it): a time-out.
+        first.from = sockaddr_in{};
+        first.r = (got == 0 || errno == EAGAIN || errno == EWOULDBLOCK) ? XPT_RECV_NOTHING : XPT_RECV_FAILED;
+        return 1;
+    }
+    for (int i = 0; i < got; ++i) {
+        XptRecvItem& it = items[i];
+        it.type = 0;
+        it.size = 0;
+        const size_t n = msgs[i].msg_len;
+        if (n == 0) {
+            it.r = XPT_RECV_NOTHING;
+        } else if ((msgs[i].msg_hdr.msg_flags & MSG_TRUNC) || n > sizeof bufs[i]) {
+            // Longer than any datagram accepted: its size field cannot match
+            // what was kept.
+            int r = XPT_Proto_Parse(bufs[i], sizeof bufs[i], &it.type, &it.size, nullptr, 0);
+            it.r = r == XPT_RECV_BAD_MAGIC ? r : XPT_RECV_BAD_SIZE;
+        } else {
+            it.r = XPT_Proto_Parse(bufs[i], static_cast<int>(n), &it.type, &it.size, it.body,
+                                   static_cast<unsigned short>(sizeof it.body));
+        }
+    }
+    return got;
+}
+
+int XptSendBatch(int skt, const struct sockaddr_in* dst, const XptSendItem* items, int n) {
+    if (!dst || dst->sin_addr.s_addr == htonl(INADDR_ANY) || dst->sin_port == 0 || n <= 0) return 0;
+    constexpr int kMost = 64;
+    mmsghdr msgs[kMost];
+    iovec iov[kMost];
+    sockaddr_in to = *dst;
+    int sent = 0;
+    int i = 0;
+    while (i < n) {
+        const int k = n - i < kMost ? n - i : kMost;
+        std::memset(msgs, 0, sizeof(mmsghdr) * static_cast<size_t>(k));
+        for (int j = 0; j < k; ++j) {
+            iov[j].iov_base = const_cast<char*>(items[i + j].data);
+            iov[j].iov_len = items[i + j].len;
+            msgs[j].msg_hdr.msg_name = &to;
+            msgs[j].msg_hdr.msg_namelen = sizeof to;
+            msgs[j].msg_hdr.msg_iov = &iov[j];
+            msgs[j].msg_hdr.msg_iovlen = 1;
+        }
+        int r = sendmmsg(skt, msgs, static_cast<unsigned>(k), MSG_NOSIGNAL);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            ++i;  // the first of them was refused: on with the next
+            continue;
+        }
+        sent += r;
+        i += r;
+    }
+    return sent;
+}
+
 int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, unsigned char* type,
                        unsigned short* size, char* body, unsigned short cap) {
     char buf[XPT_MAX_RECV_SIZE];
@@ -181,14 +264,14 @@ int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, un
 
 // ---- senders ----------------------------------------------------------------------------
 
-int XPT__SendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
+int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
                    const char* okLead, unsigned extraMask) {
     int r = len < 0 ? len : SendMessage(dgram, len, skt, dst);
     unsigned masks[2] = {0x4, extraMask};
     for (unsigned mask : masks) {
-        if (!mask || !XPT__TraceOn(mask)) continue;
+        if (!mask || !XptTraceOn(mask)) continue;
         char ip[16];
-        XPT__AddrText(dst, ip);
+        XptAddrText(dst, ip);
         int port = dst ? ntohs(dst->sin_port) : 0;
         char lead[96];
         if (r < 0)
@@ -205,7 +288,7 @@ int XPT__SendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, in
 #define XPT_SEND(name, ...)                                \
     char buf[XPT_SETUP_BUF_SIZE];                          \
     int n = __VA_ARGS__;                                   \
-    return XPT__SendBuilt(skt, dst, buf, n, name)
+    return XptSendBuilt(skt, dst, buf, n, name)
 
 int XPT_Proto_Send_Hello(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_HELLO", XPT_Proto_Make_Hello(buf, sizeof buf));
@@ -237,7 +320,7 @@ int XPT_Proto_Send_DevLgn_CRC(int skt, const struct sockaddr_in* dst, const char
                               const struct sockaddr_in* lanAddr, const char* key) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_DevLgn_CRC(buf, sizeof buf, prefix, serial, checkCode, natType, version, lanAddr, key);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_DEV_LGN_CRC", nullptr, 0x40000);
+    return XptSendBuilt(skt, dst, buf, n, "MSG_DEV_LGN_CRC", nullptr, 0x40000);
 }
 int XPT_Proto_Send_DevLgnAck(int skt, const struct sockaddr_in* dst, signed char result) {
     XPT_SEND("MSG_DEV_LGN_ACK", XPT_Proto_Make_DevLgnAck(buf, sizeof buf, result));
@@ -280,7 +363,7 @@ int XPT_Proto_Send_ListReq1(int skt, const struct sockaddr_in* dst, const char* 
                             const char* checkCode) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_ListReq1(buf, sizeof buf, prefix, serial, checkCode);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_LIST_REQ1", "Send MSG_LIST_REQ1 ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_LIST_REQ1", "Send MSG_LIST_REQ1 ");
 }
 int XPT_Proto_Send_ListReq(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_LIST_REQ", XPT_Proto_Make_ListReq(buf, sizeof buf));
@@ -298,7 +381,7 @@ int XPT_Proto_Send_ListReqAck(int skt, const struct sockaddr_in* dst, unsigned c
         return -3;
     }
     int n = XPT_Proto_Make_ListReqAck(buf, total, count, addrs);
-    int r = XPT__SendBuilt(skt, dst, buf, n, "MSG_LIST_REQ_ACK");
+    int r = XptSendBuilt(skt, dst, buf, n, "MSG_LIST_REQ_ACK");
     std::free(buf);
     return r;
 }
@@ -336,7 +419,7 @@ int XPT_Proto_Send_RlyRdy(int skt, const struct sockaddr_in* dst, const char* pr
                           const char* checkCode) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_RlyRdy(buf, sizeof buf, prefix, serial, checkCode);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_RLY_RDY", "Send MSG_RLY_RDYto ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_RLY_RDY", "Send MSG_RLY_RDYto ");
 }
 int XPT_Proto_Send_SDevRun(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_SDEV_RUN", XPT_Proto_Make_SDevRun(buf, sizeof buf));
@@ -345,13 +428,13 @@ int XPT_Proto_Send_SDevLgn(int skt, const struct sockaddr_in* dst, const char* p
                            const char* checkCode) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_SDevLgn(buf, sizeof buf, prefix, serial, checkCode);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN", "Send MSG_SDEV_LGN ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN", "Send MSG_SDEV_LGN ");
 }
 int XPT_Proto_Send_SDevLgn_CRC(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                                const char* checkCode, const char* key) {
     char buf[XPT_SETUP_BUF_SIZE];
     int n = XPT_Proto_Make_SDevLgn_CRC(buf, sizeof buf, prefix, serial, checkCode, key);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN_CRC", "Send MSG_SDEV_LGN_CRC ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN_CRC", "Send MSG_SDEV_LGN_CRC ");
 }
 int XPT_Proto_Send_SDevLgnAck(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* seen) {
     XPT_SEND("MSG_SDEV_LGN_ACK", XPT_Proto_Make_SDevLgnAck(buf, sizeof buf, seen));
@@ -364,13 +447,13 @@ int XPT_DRW_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, 
                  const char* data, unsigned short len) {
     char buf[XPT_MAX_PACKET_SIZE];
     int n = XPT_Proto_Make_DRW(buf, sizeof buf, channel, index, data, len);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_DRW", "Send MSG_DRW ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_DRW", "Send MSG_DRW ");
 }
 int XPT_DRWAck_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, const unsigned short* indices,
                     unsigned short count) {
     char buf[XPT_MAX_PACKET_SIZE];
     int n = XPT_Proto_Make_DRWAck(buf, sizeof buf, channel, indices, count);
-    return XPT__SendBuilt(skt, dst, buf, n, "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
+    return XptSendBuilt(skt, dst, buf, n, "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
 }
 int XPT_Proto_Send_Alive(int skt, const struct sockaddr_in* dst) {
     XPT_SEND("MSG_ALIVE", XPT_Proto_Make_Alive(buf, sizeof buf));
@@ -401,7 +484,7 @@ int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, u
     int r = -1;
     for (int k = 0; k < count; ++k) {
         int n = XPT_Proto_Make_MGMRemoteManagement(buf, sizeof buf, code1, code2, data, len, k);
-        r = XPT__SendBuilt(skt, dst, buf, n, "MSG_MGM_REMOTE_MANAGEMENT", "Send MSG_MGM_REMOTE_MANAGEMENT ");
+        r = XptSendBuilt(skt, dst, buf, n, "MSG_MGM_REMOTE_MANAGEMENT", "Send MSG_MGM_REMOTE_MANAGEMENT ");
         if (n < 0) break;
     }
     return r;

@@ -12,6 +12,8 @@
 
 #include "xpt_setup.h"
 
+st_XPT_SDevInfo gSDevInfo{};
+
 namespace {
 
 // Guards starting and joining the relay thread.
@@ -44,10 +46,10 @@ bool OnHelloTo(int skt, const char* body, unsigned size, const sockaddr_in& from
     sockaddr_in a1{}, a2{};
     if (!FromServer(from) || XPT_Proto_Read_HelloTo(body, static_cast<int>(size), &a1, &a2) != XPT_READ_OK)
         return false;
-    if (XPT__TraceOn(0x200)) {
+    if (XptTraceOn(0x200)) {
         char ip1[16], ip2[16];
-        XPT_DebugTrace(0x200, "MSG_HELLO_TO, ToAddr= %s:%d, %s:%d \n", XPT__AddrText(&a1, ip1), ntohs(a1.sin_port),
-                       XPT__AddrText(&a2, ip2), ntohs(a2.sin_port));
+        XPT_DebugTrace(0x200, "MSG_HELLO_TO, ToAddr= %s:%d, %s:%d \n", XptAddrText(&a1, ip1), ntohs(a1.sin_port),
+                       XptAddrText(&a2, ip2), ntohs(a2.sin_port));
     }
     Repeat4(4, [&] {
         XPT_Proto_Send_HelloToAck(skt, &a1);
@@ -86,14 +88,14 @@ private:
 
 }  // namespace
 
-int XPT__SDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client,
+int XptSDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client,
                    const struct sockaddr_in& device) {
     if (AddrIsTheSame(&from, &client) == 0) return 1;
     if (AddrIsTheSame(&from, &device) == 0) return 2;
     return 0;
 }
 
-int XPT__SDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role,
+int XptSDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role,
                      char prefix[XPT_DID_FIELD], unsigned* serial, char checkCode[XPT_DID_FIELD]) {
     if (size != XPT_SIZE_RLY_PKT) return 0;
     unsigned word = 0;
@@ -106,7 +108,7 @@ void* XPT_thread_SuperDevice(void*) {
     st_XPT_SDevInfo& d = gSDevInfo;
     XPT_DebugTrace(0x200, "XPT_thread_SuperDevice Running.\n");
     char key[256];
-    const bool haveKey = XPT__GetLoginKey(key, sizeof key);
+    const bool haveKey = XptGetLoginKey(key, sizeof key);
     d.Skt = socket(AF_INET, SOCK_DGRAM, 0);
     int on = 1;
     bool bound = false;
@@ -116,7 +118,7 @@ void* XPT_thread_SuperDevice(void*) {
         for (int i = 0; i < 1000 && !bound; ++i) {
             sockaddr_in a{};
             a.sin_family = AF_INET;
-            port = static_cast<unsigned short>(XPT__Random() % 7000 + 2000);
+            port = static_cast<unsigned short>(XptRandom() % 7000 + 2000);
             a.sin_port = htons(port);
             bound = bind(d.Skt, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         }
@@ -154,10 +156,10 @@ void* XPT_thread_SuperDevice(void*) {
             char ip[16];
             if (got >= XPT_SIZE_ADDR && XPT_Proto_Read_Addr(plain, got, &wan) == XPT_READ_OK) {
                 d.WanAddr = wan;
-                XPT_DebugTrace(0x200, "MSG_SDEV_LGN_ACK, WanAddr= %s:%d \n", XPT__AddrText(&wan, ip),
+                XPT_DebugTrace(0x200, "MSG_SDEV_LGN_ACK, WanAddr= %s:%d \n", XptAddrText(&wan, ip),
                                ntohs(wan.sin_port));
             } else {
-                XPT_DebugTrace(0x200, "CRC Error!! MSG_SDEV_LGN_ACK, WanAddr= %s:%d \n", XPT__AddrText(&from, ip),
+                XPT_DebugTrace(0x200, "CRC Error!! MSG_SDEV_LGN_ACK, WanAddr= %s:%d \n", XptAddrText(&from, ip),
                                ntohs(from.sin_port));
             }
             break;
@@ -200,7 +202,7 @@ void* XPT_thread_SuperDevice(void*) {
         char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
         unsigned serial = 0;
         bool pairing = r == XPT_RECV_OK && type == MSG_RLY_PKT &&
-                       XPT__SDevPairPkt(d.MagicWord, body, size, &role, prefix, &serial, check);
+                       XptSDevPairPkt(d.MagicWord, body, size, &role, prefix, &serial, check);
         bool greeted = r == XPT_RECV_OK && type == MSG_HELLO_TO && OnHelloTo(skt, body, size, from);
         if (!pairing) {
             if (greeted)
@@ -217,14 +219,14 @@ void* XPT_thread_SuperDevice(void*) {
         if (role) {
             d.DeviceAddr = from;
             haveDevice = true;
-            XPT_DebugTrace(0x200, "skt=%d, DeviceAddr=%s:%d\n", skt, XPT__AddrText(&from, ip), ntohs(from.sin_port));
+            XPT_DebugTrace(0x200, "skt=%d, DeviceAddr=%s:%d\n", skt, XptAddrText(&from, ip), ntohs(from.sin_port));
         } else {
             d.ClientAddr = from;
             std::memcpy(d.RelayPrefix, prefix, sizeof d.RelayPrefix);
             std::memcpy(d.RelayCheckCode, check, sizeof d.RelayCheckCode);
             d.RelaySerial = static_cast<int>(serial);
             haveClient = true;
-            XPT_DebugTrace(0x200, "skt=%d, ClientAddr=%s:%d\n", skt, XPT__AddrText(&from, ip), ntohs(from.sin_port));
+            XPT_DebugTrace(0x200, "skt=%d, ClientAddr=%s:%d\n", skt, XptAddrText(&from, ip), ntohs(from.sin_port));
         }
     }
 
@@ -240,7 +242,7 @@ void* XPT_thread_SuperDevice(void*) {
             sockaddr_in from{};
             int n = over_time_receive(skt, body, sizeof body, &from, IdleCycles::kCycleMs);
             if (n < 0) break;
-            int route = n > 0 ? XPT__SDevRoute(from, d.ClientAddr, d.DeviceAddr) : 0;
+            int route = n > 0 ? XptSDevRoute(from, d.ClientAddr, d.DeviceAddr) : 0;
             if (route == 1) {
                 XPT_DebugTrace(0x200, "C-->D, size=%d\n", n);
                 SendMessage(body, n, skt, &d.DeviceAddr);
@@ -278,7 +280,7 @@ void* XPT_thread_SuperDevice(void*) {
     return nullptr;
 }
 
-void XPT__SDevStart(const char* prefix, int serial, const char* checkCode) {
+void XptSDevStart(const char* prefix, int serial, const char* checkCode) {
     std::lock_guard<std::mutex> g(gSDevLock);
     if (!gSDevInfo.bEnabled.load() || gSDevInfo.State.load() != 0) return;
     if (gSDevInfo.hThread.joinable()) gSDevInfo.hThread.join();  // an earlier run that ended
@@ -296,10 +298,19 @@ void XPT__SDevStart(const char* prefix, int serial, const char* checkCode) {
     gSDevInfo.hThread = std::thread(XPT_thread_SuperDevice, nullptr);
 }
 
-void XPT__SDevStop() {
+void XptSDevStop() {
     std::lock_guard<std::mutex> g(gSDevLock);
     if (!gSDevInfo.hThread.joinable()) return;
     gSDevInfo.State = 3;
     gSDevInfo.hThread.join();
     gSDevInfo.State = 0;
 }
+
+int XPT_Share_Bandwidth(char enable) {
+    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
+    gSDevInfo.bEnabled.store(static_cast<unsigned char>(enable));
+    XptSDevStop();
+    return 0;
+}
+
+int Zorvex_Share_Bandwidth(char enable) { return XPT_Share_Bandwidth(enable); }

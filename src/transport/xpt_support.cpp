@@ -12,7 +12,6 @@
 #include <random>
 
 #include "xpt_internal.h"
-#include "xpt_setup.h"
 
 std::atomic<unsigned> DEBUG_LEVEL{0};
 std::mutex TheLock;
@@ -21,9 +20,6 @@ char gServerString[256];
 struct sockaddr_in gP2PServerAddr[3];
 std::atomic<time_t> gLastNetDetectTime{0};
 st_Zorvex_NetInfo gNetInfo;
-std::atomic<int> gListenTimeOut{0};
-std::atomic<unsigned char> gFlagUserBreakListen{0};
-st_XPT_SDevInfo gSDevInfo{};
 
 namespace {
 
@@ -55,7 +51,7 @@ unsigned getTickCount(void) {
 }
 
 void XPT_DebugTrace(unsigned mask, const char* fmt, ...) {
-    if (!XPT__TraceOn(mask) || !fmt) return;
+    if (!XptTraceOn(mask) || !fmt) return;
     std::call_once(gTraceStartOnce, [] { gTraceStartTick = getTickCount(); });
     unsigned elapsed = getTickCount() - gTraceStartTick;
     unsigned s = elapsed / 1000;
@@ -84,13 +80,13 @@ void XPT_DebugTrace(unsigned mask, const char* fmt, ...) {
     std::fclose(f);
 }
 
-const char* XPT__AddrText(const struct sockaddr_in* a, char out[16]) {
+const char* XptAddrText(const struct sockaddr_in* a, char out[16]) {
     out[0] = '\0';
     if (!a || !inet_ntop(AF_INET, &a->sin_addr, out, 16)) std::strcpy(out, "0.0.0.0");
     return out;
 }
 
-unsigned XPT__Random() {
+unsigned XptRandom() {
     thread_local std::mt19937 gen([] {
         std::random_device rd;
         std::seed_seq seq{rd(), rd(), static_cast<unsigned>(std::time(nullptr)),
@@ -100,7 +96,7 @@ unsigned XPT__Random() {
     return static_cast<unsigned>(gen());
 }
 
-int XPT__SplitServerNames(const char* text, char names[3][256]) {
+int XptSplitServerNames(const char* text, char names[3][256]) {
     for (int i = 0; i < 3; ++i) std::memset(names[i], 0, 256);
     if (!text) return 0;
     int count = 0;
@@ -134,9 +130,9 @@ int XPT___ResolveHostName(const char* name, struct sockaddr_in* addr) {
         }
     }
     freeaddrinfo(res);
-    if (XPT__TraceOn(0x8)) {
+    if (XptTraceOn(0x8)) {
         char text[16];
-        XPT_DebugTrace(0x8, "Resolving Hostname:%s [%s]\n", name, XPT__AddrText(addr, text));
+        XPT_DebugTrace(0x8, "Resolving Hostname:%s [%s]\n", name, XptAddrText(addr, text));
     }
     return 0;
 }
@@ -152,21 +148,7 @@ int AddrIsTheSame(const struct sockaddr_in* a, const struct sockaddr_in* b) {
 
 unsigned XPT_GetAPIVersion(void) { return XPT_API_VERSION; }
 
-int XPT_Listen_Break(void) {
-    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
-    gFlagUserBreakListen.store(1);
-    gListenTimeOut.store(0);
-    return 0;
-}
-
-int XPT_Share_Bandwidth(char enable) {
-    if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
-    gSDevInfo.bEnabled.store(static_cast<unsigned char>(enable));
-    XPT__SDevStop();
-    return 0;
-}
-
-int XPT__OpenBoundUdpSocket(unsigned short port, unsigned short* boundPort) {
+int XptOpenBoundUdpSocket(unsigned short port, unsigned short* boundPort) {
     int skt = socket(AF_INET, SOCK_DGRAM, 0);
     if (skt < 0) return XPT_ERR_UDP_BIND_FAILED;
     int on = 1;
@@ -176,7 +158,7 @@ int XPT__OpenBoundUdpSocket(unsigned short port, unsigned short* boundPort) {
     a.sin_addr.s_addr = htonl(INADDR_ANY);
     int tries = port ? 1 : 1000;
     for (int i = 0; i < tries; ++i) {
-        unsigned short p = port ? port : XPT__RandomPort();
+        unsigned short p = port ? port : XptRandomPort();
         a.sin_port = htons(p);
         if (bind(skt, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
             if (boundPort) *boundPort = p;
@@ -188,6 +170,4 @@ int XPT__OpenBoundUdpSocket(unsigned short port, unsigned short* boundPort) {
     return XPT_ERR_UDP_BIND_FAILED;
 }
 
-int Zorvex_Share_Bandwidth(char enable) { return XPT_Share_Bandwidth(enable); }
-int Zorvex_Listen_Break(void) { return XPT_Listen_Break(); }
 unsigned Zorvex_GetAPIVersion(void) { return XPT_GetAPIVersion(); }

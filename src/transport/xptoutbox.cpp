@@ -35,7 +35,7 @@ void XptOutbox::AddEmpty(unsigned char type) {
 }
 
 void XptOutbox::Trace(unsigned mask, const char* fmt, ...) {
-    if (!XPT__TraceOn(mask)) return;
+    if (!XptTraceOn(mask)) return;
     char line[512];
     va_list ap;
     va_start(ap, fmt);
@@ -45,9 +45,19 @@ void XptOutbox::Trace(unsigned mask, const char* fmt, ...) {
     size_t len = static_cast<size_t>(n) < sizeof line ? static_cast<size_t>(n) : sizeof line - 1;
     std::memcpy(Reserve(len + 1), line, len + 1);
     Commit(mask, used_, len + 1);
+    hasTrace_ = true;
 }
 
 void XptOutbox::Flush(int skt, const struct sockaddr_in* dst) {
+    if (items_.empty()) return;
+    if (!XptTraceOn(0x4) && !hasTrace_) {
+        // Nothing to trace: every datagram of the step in one system call.
+        sendList_.clear();
+        for (const Item& it : items_) sendList_.push_back(XptSendItem{bytes_.data() + it.offset, it.len});
+        XptSendBatch(skt, dst, sendList_.data(), static_cast<int>(sendList_.size()));
+        Clear();
+        return;
+    }
     for (const Item& it : items_) {
         const char* p = bytes_.data() + it.offset;
         if (it.mask) {
@@ -56,22 +66,22 @@ void XptOutbox::Flush(int skt, const struct sockaddr_in* dst) {
         }
         switch (static_cast<unsigned char>(p[1])) {
         case MSG_DRW:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW", "Send MSG_DRW ");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW", "Send MSG_DRW ");
             break;
         case MSG_DRW_ACK:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
             break;
         case MSG_ALIVE:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE");
             break;
         case MSG_ALIVE_ACK:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE_ACK");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE_ACK");
             break;
         case MSG_CLOSE:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_CLOSE");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_CLOSE");
             break;
         default:
-            XPT__SendBuilt(skt, dst, p, static_cast<int>(it.len), "datagram");
+            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "datagram");
             break;
         }
     }
@@ -91,4 +101,5 @@ std::vector<std::vector<char>> XptOutbox::Datagrams() const {
 void XptOutbox::Clear() {
     items_.clear();
     used_ = 0;
+    hasTrace_ = false;
 }

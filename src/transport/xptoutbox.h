@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "xpt_internal.h"
+
 class XptOutbox {
 public:
     // The datagrams: copied in now, so the blocks they came from may be
@@ -23,11 +25,18 @@ public:
 #endif
         ;
 
-    // Sends every datagram to dst over skt and writes the trace lines, then
-    // empties the outbox. Call without TheLock.
+    // Sends every datagram to dst over skt, in order and in one system call
+    // when nothing is traced, and writes the trace lines, then empties the
+    // outbox. Call without TheLock.
     void Flush(int skt, const struct sockaddr_in* dst);
 
     bool Empty() const { return items_.empty(); }
+    // Calls fn(bytes, length) for each queued datagram, in order.
+    template <typename Fn>
+    void ForEachDatagram(Fn&& fn) const {
+        for (const Item& it : items_)
+            if (!it.mask) fn(bytes_.data() + it.offset, it.len);
+    }
     // What is queued, for tests: the datagrams as whole byte strings.
     std::vector<std::vector<char>> Datagrams() const;
     void Clear();
@@ -44,4 +53,6 @@ private:
     std::vector<char> bytes_;
     size_t used_ = 0;
     std::vector<Item> items_;
+    bool hasTrace_ = false;
+    std::vector<XptSendItem> sendList_;  // kept for the next flush
 };

@@ -63,9 +63,9 @@ TEST_F(ConnectErrors, MalformedDidsAreRefusedAtOnce) {
 TEST_F(ConnectErrors, FullTableGivesMaxSession) {
     Lab& lab = Lab::Get();
     std::vector<int> taken;
-    for (int h; (h = XPT__ReserveSlot()) >= 0;) taken.push_back(h);
+    for (int h; (h = XptReserveSlot()) >= 0;) taken.push_back(h);
     EXPECT_EQ(lab.ConnectOn(clientHost, "JQERR-000003-ABCDE"), XPT_ERR_MAX_SESSION);
-    for (int h : taken) XPT__ReleaseSlot(h);
+    for (int h : taken) XptReleaseSlot(h);
 }
 
 TEST_F(ConnectErrors, ServerStringWithAnUnresolvableNameGivesResolveFailed) {

@@ -74,29 +74,27 @@ class XptDrw : public testing::Test {
 protected:
     std::unique_ptr<st_XPT_SessionSlot> slot{new st_XPT_SessionSlot()};
     st_XPT_SessionSlot* s = slot.get();
-    XptRecvState st{0, 0, 0};
+    unsigned now = 5000;  // a clock of the test's own
+    XptRecvState st{0, 0, now};
     XptOutbox out;
     uint16_t cycle = 1;  // not a multiple of 100: no MSG_ALIVE
 
-    void SetUp() override {
-        XPT__ClearSlot(s);
-        st.LastTick = getTickCount();
-    }
-    void TearDown() override { XPT__SlotResetLists(s); }
+    void SetUp() override { XptClearSlot(s); }
+    void TearDown() override { XptSlotResetLists(s); }
 
     std::vector<Sent> Cycle() {
         out.Clear();
-        XPT__SlotSendCycle(s, cycle++, &out);
+        XptSlotSendCycle(s, cycle++, now, &out);
         return Parse(out);
     }
     std::vector<Sent> Receive(unsigned char type, const std::string& body, int r = XPT_RECV_OK) {
         out.Clear();
-        XPT__SlotOnReceive(s, &st, r, type, body.data(), static_cast<unsigned>(body.size()), &out);
+        XptSlotOnReceive(s, &st, now, r, type, body.data(), static_cast<unsigned>(body.size()), &out);
         return Parse(out);
     }
     void Write(unsigned channel, size_t n, char fill = 'w') {
         std::string d(n, fill);
-        ASSERT_EQ(XPT__SlotWrite(s, channel, d.data(), static_cast<int>(n)), static_cast<int>(n));
+        ASSERT_EQ(XptSlotWrite(s, channel, d.data(), static_cast<int>(n)), static_cast<int>(n));
     }
     // Blocks 0..n-1 of channel 0 sent and unacknowledged.
     void SendBlocks(unsigned n) {
@@ -144,12 +142,12 @@ TEST_F(XptDrw, SmallWritesGatherIntoOneBlock) {
 
 TEST_F(XptDrw, WriteBeyondWhatTheListsCanOrderIsRefusedWhole) {
     std::string big(static_cast<size_t>(XPT_MAX_PENDING_BLOCKS) * XPT_BLOCK_SIZE, 'b');
-    ASSERT_EQ(XPT__SlotWrite(s, 1, big.data(), static_cast<int>(big.size())), static_cast<int>(big.size()));
+    ASSERT_EQ(XptSlotWrite(s, 1, big.data(), static_cast<int>(big.size())), static_cast<int>(big.size()));
     EXPECT_EQ(s->LL_Write[1].ListCount, XPT_MAX_PENDING_BLOCKS);
     char one = 'x';
-    EXPECT_EQ(XPT__SlotWrite(s, 1, &one, 1), 1);  // still fits the staging buffer
+    EXPECT_EQ(XptSlotWrite(s, 1, &one, 1), 1);  // still fits the staging buffer
     std::string more(XPT_BLOCK_SIZE, 'm');
-    EXPECT_EQ(XPT__SlotWrite(s, 1, more.data(), static_cast<int>(more.size())), XPT_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(XptSlotWrite(s, 1, more.data(), static_cast<int>(more.size())), XPT_ERR_INVALID_PARAMETER);
     EXPECT_EQ(s->LL_Write[1].ListCount, XPT_MAX_PENDING_BLOCKS);
     EXPECT_EQ(s->WriteBufSize[1], 1);
     EXPECT_EQ(s->bClosedNoMemory, 0);
@@ -158,16 +156,16 @@ TEST_F(XptDrw, WriteBeyondWhatTheListsCanOrderIsRefusedWhole) {
 // ---- the send cycle ------------------------------------------------------------------------
 
 TEST_F(XptDrw, AliveGoesOutEveryHundredCycles) {
-    for (uint16_t c : {0, 100, 200, 65500}) {
+    for (uint16_t c : {uint16_t{0}, uint16_t{100}, uint16_t{200}, uint16_t{65500}}) {
         out.Clear();
-        XPT__SlotSendCycle(s, c, &out);
+        XptSlotSendCycle(s, c, now, &out);
         auto v = Parse(out);
         ASSERT_EQ(v.size(), 1u) << c;
         EXPECT_EQ(v[0].type, MSG_ALIVE);
     }
-    for (uint16_t c : {1, 99, 101}) {
+    for (uint16_t c : {uint16_t{1}, uint16_t{99}, uint16_t{101}}) {
         out.Clear();
-        XPT__SlotSendCycle(s, c, &out);
+        XptSlotSendCycle(s, c, now, &out);
         EXPECT_TRUE(out.Empty()) << c;
     }
 }
@@ -178,7 +176,7 @@ TEST_F(XptDrw, WindowLimitsUnacknowledgedBlocks) {
         size_t sentFirstCycle;
     } cases[] = {{0, 11}, {5, 16}, {100, 111}};
     for (const auto& c : cases) {
-        XPT__ClearSlot(s);
+        XptClearSlot(s);
         s->SlidWindowSize[0] = c.window;
         Write(0, 300 * XPT_BLOCK_SIZE);
         EXPECT_EQ(DrwIndices(Cycle()).size(), c.sentFirstCycle) << c.window;
@@ -264,7 +262,7 @@ TEST_F(XptDrw, WindowShrinksWhenTheNextNewBlockLiesBeyondIt) {
         {1, 20, 0},
     };
     for (const auto& c : cases) {
-        XPT__ClearSlot(s);
+        XptClearSlot(s);
         s->SlidWindowSize[0] = XPT_WINDOW_MAX;
         Write(0, c.inFlight * XPT_BLOCK_SIZE);
         Cycle();
@@ -288,9 +286,9 @@ TEST_F(XptDrw, BlocksAreStoredInOrderOnceAndAcknowledgedEachTime) {
     EXPECT_EQ(ListIndices(s->LL_Recv[1]), (std::vector<unsigned>{0, 3, 4, 5}));
     EXPECT_EQ(s->AckCount[1], 5);
     char buf[16];
-    EXPECT_EQ(XPT__SlotTakeBlock(s, 1, buf, 16), 10);
+    EXPECT_EQ(XptSlotTakeBlock(s, 1, buf, 16), 10);
     EXPECT_EQ(buf[0], '0');
-    EXPECT_EQ(XPT__SlotTakeBlock(s, 1, buf, 16), 0);  // block 1 is missing
+    EXPECT_EQ(XptSlotTakeBlock(s, 1, buf, 16), 0);  // block 1 is missing
     // A block before the read index is acknowledged again, not stored.
     Receive(MSG_DRW, DrwBody(1, 0, "late"));
     EXPECT_EQ(ListIndices(s->LL_Recv[1]), (std::vector<unsigned>{3, 4, 5}));
@@ -353,7 +351,7 @@ TEST_F(XptDrw, AbnormalDatagramsCloseAsTheRemote) {
         {"unknown type", 0x42, "", false},
     };
     for (const auto& c : cases) {
-        XPT__ClearSlot(s);
+        XptClearSlot(s);
         SendBlocks(3);
         Receive(c.type, c.body);
         EXPECT_EQ(s->bClosedByRemote, c.closes ? 1 : 0) << c.name;
@@ -376,9 +374,9 @@ TEST_F(XptDrw, SilenceEndsTheSessionAfterSevenUnansweredAlives) {
 }
 
 TEST_F(XptDrw, AnySignOfThePeerHoldsOffTheTimeOut) {
-    for (unsigned char type : {MSG_ALIVE, MSG_ALIVE_ACK, MSG_DRW, MSG_DRW_ACK}) {
-        XPT__ClearSlot(s);
-        st = XptRecvState{0, 0, getTickCount()};
+    for (unsigned char type : std::initializer_list<unsigned char>{MSG_ALIVE, MSG_ALIVE_ACK, MSG_DRW, MSG_DRW_ACK}) {
+        XptClearSlot(s);
+        st = XptRecvState{0, 0, now};
         std::string body = type == MSG_DRW ? DrwBody(0, 0, "x") : type == MSG_DRW_ACK ? AckBody(0, {}) : "";
         for (int t = 0; t < 1000; ++t) {
             Receive(0, "", XPT_RECV_NOTHING);
@@ -391,7 +389,7 @@ TEST_F(XptDrw, AnySignOfThePeerHoldsOffTheTimeOut) {
 TEST_F(XptDrw, DatagramsFromOthersDoNotHoldOffTheTimeOut) {
     // A stream of datagrams that prove nothing about the peer counts as one
     // time-out per 40 ms.
-    st.LastTick = getTickCount() - 1000;
+    st.LastTick = now - 1000;
     Receive(MSG_ALIVE, "", XPT_RECV_NOT_PEER);
     EXPECT_EQ(st.TimeOut, 1);
     EXPECT_EQ(st.Alive, 1);

@@ -85,7 +85,7 @@ jqtest::FakeP2PServerOptions Reporting(const char* ip, unsigned short port) {
 
 TEST_F(NetDetect, NoNatBetweenGivesTypeTwoWithTheBoundPort) {
     StartServers({{}, {}, {}});
-    time_t before = XPT__Now();
+    time_t before = XptNow();
     ASSERT_EQ(Detect(45000), 0);
     EXPECT_EQ(info.bServerAnswered, 1);
     EXPECT_EQ(info.bServerResolved, 1);
@@ -94,7 +94,7 @@ TEST_F(NetDetect, NoNatBetweenGivesTypeTwoWithTheBoundPort) {
     EXPECT_STREQ(info.MyLanIP, RouteSource("10.77.0.3").c_str());
     // The servers saw this namespace's own address as the sender.
     EXPECT_STREQ(info.MyWanIP, RouteSource("10.77.0.3").c_str());
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i) {
         char ip[16];
         inet_ntop(AF_INET, &out[i].sin_addr, ip, sizeof ip);
         EXPECT_STREQ(ip, kServerIps[i]);

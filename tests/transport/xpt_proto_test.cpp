@@ -278,24 +278,29 @@ TEST(XptProto, RemoteManagementFragments) {
         ASSERT_EQ(count, static_cast<int>(c.fragLens.size())) << c.len;
         for (int k = 0; k < count; ++k) {
             std::vector<char> buf(1280);
+            const int fragLen = c.fragLens[static_cast<size_t>(k)];
             int n = XPT_Proto_Make_MGMRemoteManagement(buf.data(), 1280, 0x11, 0x22, data.data(), c.len, k);
-            ASSERT_EQ(n, c.fragLens[k] + 12) << c.len << " fragment " << k;
+            ASSERT_EQ(n, fragLen + 12) << c.len << " fragment " << k;
             const auto* b = reinterpret_cast<const unsigned char*>(buf.data());
             EXPECT_EQ(b[1], 0xF8);
-            EXPECT_EQ((b[2] << 8) | b[3], c.fragLens[k] + 8);
+            EXPECT_EQ((b[2] << 8) | b[3], fragLen + 8);
             // 0xF1, second code, first code, 0, fragment, count, length.
             EXPECT_EQ(Bytes(b + 4, b + 12), (Bytes{0xF1, 0x22, 0x11, 0, static_cast<unsigned char>(k),
                                                    static_cast<unsigned char>(count),
-                                                   static_cast<unsigned char>(c.fragLens[k] >> 8),
-                                                   static_cast<unsigned char>(c.fragLens[k])}));
-            if (c.fragLens[k] > 0) EXPECT_EQ(std::memcmp(b + 12, data.data() + 1268 * k, c.fragLens[k]), 0);
+                                                   static_cast<unsigned char>(fragLen >> 8),
+                                                   static_cast<unsigned char>(fragLen)}));
+            if (fragLen > 0) {
+                EXPECT_EQ(std::memcmp(b + 12, data.data() + 1268 * k, static_cast<size_t>(fragLen)), 0);
+            }
             unsigned char c1, c2, no, cnt;
             unsigned short fl;
             EXPECT_EQ(XPT_Proto_Read_MGMRemoteManagement(b + 4, n - 4, &c1, &c2, &no, &cnt, &fl), 0);
             EXPECT_EQ(c1, 0x11);
             EXPECT_EQ(c2, 0x22);
-            EXPECT_EQ(fl, c.fragLens[k]);
-            if (fl > 0) EXPECT_EQ(XPT_Proto_Read_MGMRemoteManagement(b + 4, n - 5, &c1, &c2, &no, &cnt, &fl), -2);
+            EXPECT_EQ(fl, fragLen);
+            if (fl > 0) {
+                EXPECT_EQ(XPT_Proto_Read_MGMRemoteManagement(b + 4, n - 5, &c1, &c2, &no, &cnt, &fl), -2);
+            }
         }
         std::vector<char> buf(1280);
         EXPECT_EQ(XPT_Proto_Make_MGMRemoteManagement(buf.data(), 1280, 1, 2, data.data(), c.len, count), -1);
@@ -332,7 +337,9 @@ TEST(XptProto, ParseChecksMagicSizeAndCapacity) {
         } else {
             EXPECT_EQ(type, 0xEE) << c.name;
         }
-        if (r != 0) EXPECT_EQ(body[0], '#') << c.name;  // nothing copied
+        if (r != 0) {
+            EXPECT_EQ(body[0], '#') << c.name;  // nothing copied
+        }
     }
 
     // 20 said, 30 arrived: -4 and nothing copied.
@@ -352,7 +359,7 @@ TEST(XptProto, ParseChecksMagicSizeAndCapacity) {
     big[1] = static_cast<char>(0xD0);
     big[2] = 0;
     big[3] = 100;
-    for (int i = 0; i < 100; ++i) big[4 + i] = static_cast<char>(i);
+    for (size_t i = 0; i < 100; ++i) big[4 + i] = static_cast<char>(i);
     char room[65];
     room[64] = '#';
     unsigned char type = 0;
@@ -486,7 +493,7 @@ TEST(XptProto, EncipheredLoginsDecipherToThePlainBodies) {
     ASSERT_EQ(n, 48);
     unsigned char out[40];
     ASSERT_EQ(XPT_CRCDec(reinterpret_cast<unsigned char*>(buf.data() + 4), 44, out, 40, "key-1"), 40);
-    EXPECT_EQ(std::memcmp(out, plain.data() + 4, p - 4), 0);
+    EXPECT_EQ(std::memcmp(out, plain.data() + 4, static_cast<size_t>(p - 4)), 0);
     EXPECT_EQ(XPT_CRCDec(reinterpret_cast<unsigned char*>(buf.data() + 4), 44, out, 40, "key-2"), -1);
 
     n = XPT_Proto_Make_SDevLgnAck_CRC(buf.data(), 256, &lan, "key-1");

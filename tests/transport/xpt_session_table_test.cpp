@@ -20,20 +20,20 @@ class XptSessionTable : public testing::Test {
 protected:
     void SetUp() override {
         xpttest::InitTransport();
-        XPT__InitSessionTable();
+        XptInitSessionTable();
         gLastHandle = 0;
     }
-    void TearDown() override { XPT__InitSessionTable(); }
+    void TearDown() override { XptInitSessionTable(); }
 };
 
 }  // namespace
 
 TEST_F(XptSessionTable, ClearedSlotIsZeroExceptTheTwoResults) {
-    st_XPT_SessionSlot* s = XPT__Slot(5);
+    st_XPT_SessionSlot* s = XptSlot(5);
     s->SlidWindowSize[3] = 77;
     s->bClosedByRemote = 1;
     sll_Put(&s->LL_Recv[2], sll_element_Allocate(0, 10));  // released by the clear
-    XPT__ClearSlot(s);
+    XptClearSlot(s);
     EXPECT_EQ(s->Skt, 0);
     EXPECT_EQ(s->P2PReqResult, 1);
     EXPECT_EQ(s->LoginResult, 1);
@@ -53,19 +53,19 @@ TEST_F(XptSessionTable, EverySlotFreeAfterInitialisation) {
 
 TEST_F(XptSessionTable, ReservationGoesRoundRobinAndEndsWithMaxSession) {
     std::vector<int> taken;
-    for (int i = 0; i < XPT_MAX_SESSION; ++i) taken.push_back(XPT__ReserveSlot());
+    for (int i = 0; i < XPT_MAX_SESSION; ++i) taken.push_back(XptReserveSlot());
     EXPECT_EQ(taken.front(), 1);  // the search starts behind the last handle
     EXPECT_EQ(taken[62], 63);
     EXPECT_EQ(taken.back(), 0);
     for (int h : taken) EXPECT_EQ(gSession[h].Skt, -2);
-    EXPECT_EQ(XPT__ReserveSlot(), XPT_ERR_MAX_SESSION);
+    EXPECT_EQ(XptReserveSlot(), XPT_ERR_MAX_SESSION);
 
     // A freed handle is not the next one taken while others are free.
-    XPT__ReleaseSlot(10);
-    XPT__ReleaseSlot(3);
+    XptReleaseSlot(10);
+    XptReleaseSlot(3);
     EXPECT_EQ(gSession[10].Skt, -1);
-    EXPECT_EQ(XPT__ReserveSlot(), 3);
-    EXPECT_EQ(XPT__ReserveSlot(), 10);
+    EXPECT_EQ(XptReserveSlot(), 3);
+    EXPECT_EQ(XptReserveSlot(), 10);
 }
 
 TEST_F(XptSessionTable, NotInitialisedComesFirst) {
@@ -84,7 +84,7 @@ TEST_F(XptSessionTable, NotInitialisedComesFirst) {
 }
 
 TEST_F(XptSessionTable, BadHandlesGiveInvalidSessionFromEveryOperation) {
-    int reserved = XPT__ReserveSlot();  // reserved by a connect, no session yet
+    int reserved = XptReserveSlot();  // reserved by a connect, no session yet
     for (int h : {-1, 64, 1000, 7, reserved}) {
         char buf[8] = {0};
         int len = 8;
@@ -121,7 +121,7 @@ TEST_F(XptSessionTable, ParametersAreCheckedBeforeTheHandle) {
 }
 
 TEST_F(XptSessionTable, SessionDumpTracesTheSlot) {
-    int h = XPT__ReserveSlot();
+    int h = XptReserveSlot();
     std::snprintf(gSession[h].DID, sizeof gSession[h].DID, "ABC-000123-XYZ");
     XPT_SetDebugTrace(0x20, "");
     testing::internal::CaptureStdout();
@@ -149,7 +149,7 @@ TEST_F(XptSessionTable, BufferStateCountsBlocksNotTheStagedBytes) {
     XptOutbox out;
     {
         std::lock_guard<std::mutex> g(TheLock);
-        XPT__SlotSendCycle(XPT__Slot(h), 1, &out);
+        XptSlotSendCycle(XptSlot(h), 1, getTickCount(), &out);
     }
     ASSERT_EQ(XPT_Check_Buffer(h, 0, &w, nullptr), 0);
     EXPECT_EQ(w, 500u);
@@ -172,13 +172,13 @@ TEST_F(XptSessionTable, WaitingReadNeverReadsTheNextSessionInItsSlot) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the reader is waiting
     {
         std::lock_guard<std::mutex> g(TheLock);
-        XPT__ClearSlot(&gSession[h]);  // closed ...
+        XptClearSlot(&gSession[h]);  // closed ...
         gSession[h].Skt = 101;         // ... and taken again, with a block ready on channel 0
         the_SLL_Element* e = sll_element_Allocate(0, 10);
         std::memcpy(e->DataBuf, "newcomer!!", 10);
         sll_Put(&gSession[h].LL_Recv[0], e);
     }
-    XPT__WakeReaders(h);
+    XptWakeReaders(h);
     reader.join();
     EXPECT_EQ(result, XPT_ERR_SESSION_CLOSED_CALLED);
     EXPECT_EQ(len, 0);

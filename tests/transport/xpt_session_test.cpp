@@ -387,3 +387,38 @@ TEST(XptSessionPeer, OnlyThePeerSpeaksInTheSession) {
     EXPECT_EQ(XPT_Read(ps.h, 0, buf, &n, 1000), 0);
     EXPECT_EQ(std::string(buf, 4), "real");
 }
+
+TEST(XptSessionPeer, AKeepAliveTimeOutEndsWaitingReadsAndRefusesEveryCall) {
+    PeerSession ps;
+    ASSERT_GE(ps.h, 0);
+    std::atomic<int> readResult{1};
+    std::atomic<int> readLen{-1};
+    std::thread reader([&] {
+        char b[8];
+        int n = 8;
+        readResult = XPT_Read(ps.h, 1, b, &n, 20000);
+        readLen = n;
+    });
+    // What the receive step does when the keep-alive runs out (the time-out
+    // itself is timed on the simulated clock).
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        gSession[ps.h].bClosedByTimeout = 1;
+        gSession[ps.h].bExit_DRW = 1;
+    }
+    XptWakeReaders(ps.h);
+    auto t0 = Clock::now();
+    reader.join();
+    EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(1000));
+    EXPECT_EQ(readResult, XPT_ERR_SESSION_CLOSED_TIMEOUT);
+    EXPECT_EQ(readLen, 0);
+    char buf[8];
+    int len = sizeof buf;
+    EXPECT_EQ(XPT_Read(ps.h, 1, buf, &len, 1000), XPT_ERR_SESSION_CLOSED_TIMEOUT);
+    EXPECT_EQ(XPT_Write(ps.h, 1, buf, 1), XPT_ERR_SESSION_CLOSED_TIMEOUT);
+    EXPECT_EQ(XPT_Check_Buffer(ps.h, 1, nullptr, nullptr), XPT_ERR_SESSION_CLOSED_TIMEOUT);
+    st_Zorvex_Session info;
+    EXPECT_EQ(XPT_Check(ps.h, &info), XPT_ERR_SESSION_CLOSED_TIMEOUT);
+    EXPECT_EQ(XPT_Close(ps.h), 0);
+    ps.h = -1;
+}

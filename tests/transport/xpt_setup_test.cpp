@@ -52,7 +52,7 @@ struct SetupRig {
     void Feed(const sockaddr_in& from, const char* dgram, int len, const char* key = "") {
         ASSERT_GE(len, 4);
         out.Clear();
-        XPT__SetupOnDatagram(slot.get(), &x, from, static_cast<unsigned char>(dgram[1]), dgram + 4,
+        XptSetupOnDatagram(slot.get(), &x, from, static_cast<unsigned char>(dgram[1]), dgram + 4,
                              static_cast<unsigned>(len - 4), 1000, key, &out);
     }
 };
@@ -242,28 +242,28 @@ TEST(ConnectSchedule, PhaseLengthFromTheLanSearchByte) {
         int start, end;
     } cases[] = {{1, -14, 45}, {0, 0, 45}, {30, 0, 0}, {31, -14, 0}, {2, 0, 10}, {5, -14, 20}, {-1, -14, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(XPT__P2PPhaseStart(c.lan), c.start) << int(c.lan);
-        EXPECT_EQ(XPT__P2PPhaseEnd(c.lan), c.end) << int(c.lan);
+        EXPECT_EQ(XptP2PPhaseStart(c.lan), c.start) << int(c.lan);
+        EXPECT_EQ(XptP2PPhaseEnd(c.lan), c.end) << int(c.lan);
     }
 }
 
 TEST(ConnectSchedule, DefaultScheduleSendsSevenBroadcastsThenRequests) {
     std::vector<int> broadcasts, requests;
-    for (int c = XPT__P2PPhaseStart(1); c < XPT__P2PPhaseEnd(1); ++c) {
-        XptP2PCycle cy = XPT__P2PCycle(c, true);
+    for (int c = XptP2PPhaseStart(1); c < XptP2PPhaseEnd(1); ++c) {
+        XptP2PCycle cy = XptP2PCycleOf(c, true);
         if (cy.Broadcast) broadcasts.push_back(c);
         if (cy.P2PReq) requests.push_back(c);
     }
     EXPECT_EQ(broadcasts, (std::vector<int>{-14, -12, -10, -8, -6, -4, -2}));
     EXPECT_EQ(requests, (std::vector<int>{0, 5, 10, 15, 20, 25, 30, 35, 40}));
-    EXPECT_FALSE(XPT__P2PCycle(-2, false).Broadcast);
-    EXPECT_EQ(XPT__P2PCycleStep(1), 1);
-    EXPECT_EQ(XPT__P2PCycleStep(0), 2);
-    EXPECT_EQ(XPT__P2PCycleStep(-2), 2);
-    EXPECT_TRUE(XPT__P2PPhaseLeave(false, -1));
-    EXPECT_TRUE(XPT__P2PPhaseLeave(false, -3));
-    EXPECT_FALSE(XPT__P2PPhaseLeave(false, -2));
-    EXPECT_TRUE(XPT__P2PPhaseLeave(true, 1));
+    EXPECT_FALSE(XptP2PCycleOf(-2, false).Broadcast);
+    EXPECT_EQ(XptP2PCycleStep(1), 1);
+    EXPECT_EQ(XptP2PCycleStep(0), 2);
+    EXPECT_EQ(XptP2PCycleStep(-2), 2);
+    EXPECT_TRUE(XptP2PPhaseLeave(false, -1));
+    EXPECT_TRUE(XptP2PPhaseLeave(false, -3));
+    EXPECT_FALSE(XptP2PPhaseLeave(false, -2));
+    EXPECT_TRUE(XptP2PPhaseLeave(true, 1));
 }
 
 TEST(ConnectSchedule, RelayPhaseRepeatsAndStepsBack) {
@@ -272,7 +272,7 @@ TEST(ConnectSchedule, RelayPhaseRepeatsAndStepsBack) {
     uint8_t state = 251, remembered = 251;
     while (c > 0 && steps < 200) {
         ++steps;
-        if (XPT__RelayStep(&c, &state, &remembered).Action == XPT_RLY_SEND_LIST_REQ) ++lists;
+        if (XptRelayStepOf(&c, &state, &remembered).Action == XPT_RLY_SEND_LIST_REQ) ++lists;
     }
     EXPECT_EQ(lists, 20);
     EXPECT_EQ(steps, 60);
@@ -288,42 +288,42 @@ TEST(ConnectSchedule, RelayPhaseRepeatsAndStepsBack) {
     for (const Case& k : cases) {
         int n = 3;
         uint8_t st = k.state, rem = 251;
-        EXPECT_EQ(XPT__RelayStep(&n, &st, &rem).Action, k.first);
+        EXPECT_EQ(XptRelayStepOf(&n, &st, &rem).Action, k.first);
         n = 3;
-        XptRelayStep second = XPT__RelayStep(&n, &st, &rem);
+        XptRelayStep second = XptRelayStepOf(&n, &st, &rem);
         EXPECT_EQ(second.Action, k.second) << int(k.state);
         EXPECT_EQ(st, k.after) << int(k.state);
     }
 }
 
 TEST(ConnectSchedule, ResultsInTheirOrder) {
-    EXPECT_EQ(XPT__ConnectResult(-2, true, false, 5), XPT_ERR_DEVICE_NOT_ONLINE);  // even when ready
-    EXPECT_EQ(XPT__ConnectResult(-3, false, true, 5), XPT_ERR_INVALID_PREFIX);
-    EXPECT_EQ(XPT__ConnectResult(-1, false, false, 5), XPT_ERR_INVALID_ID);
-    EXPECT_EQ(XPT__ConnectResult(0, true, true, 5), 5);
-    EXPECT_EQ(XPT__ConnectResult(0, false, true, 5), XPT_ERR_USER_CONNECT_BREAK);
-    EXPECT_EQ(XPT__ConnectResult(-5, false, false, 5), XPT_ERR_TIMEOUT);  // never a session not ready
-    EXPECT_EQ(XPT__ListenResult(-2, true, false, 3), XPT_ERR_ID_OUT_OF_DATE);
-    EXPECT_EQ(XPT__ListenResult(-3, false, false, 3), XPT_ERR_INVALID_PREFIX);
-    EXPECT_EQ(XPT__ListenResult(-1, false, false, 3), XPT_ERR_INVALID_ID);
-    EXPECT_EQ(XPT__ListenResult(1, true, true, 3), 3);
-    EXPECT_EQ(XPT__ListenResult(1, false, true, 3), XPT_ERR_USER_LISTEN_BREAK);
-    EXPECT_EQ(XPT__ListenResult(0, false, false, 3), XPT_ERR_TIMEOUT);
+    EXPECT_EQ(XptConnectResult(-2, true, false, 5), XPT_ERR_DEVICE_NOT_ONLINE);  // even when ready
+    EXPECT_EQ(XptConnectResult(-3, false, true, 5), XPT_ERR_INVALID_PREFIX);
+    EXPECT_EQ(XptConnectResult(-1, false, false, 5), XPT_ERR_INVALID_ID);
+    EXPECT_EQ(XptConnectResult(0, true, true, 5), 5);
+    EXPECT_EQ(XptConnectResult(0, false, true, 5), XPT_ERR_USER_CONNECT_BREAK);
+    EXPECT_EQ(XptConnectResult(-5, false, false, 5), XPT_ERR_TIMEOUT);  // never a session not ready
+    EXPECT_EQ(XptListenResult(-2, true, false, 3), XPT_ERR_ID_OUT_OF_DATE);
+    EXPECT_EQ(XptListenResult(-3, false, false, 3), XPT_ERR_INVALID_PREFIX);
+    EXPECT_EQ(XptListenResult(-1, false, false, 3), XPT_ERR_INVALID_ID);
+    EXPECT_EQ(XptListenResult(1, true, true, 3), 3);
+    EXPECT_EQ(XptListenResult(1, false, true, 3), XPT_ERR_USER_LISTEN_BREAK);
+    EXPECT_EQ(XptListenResult(0, false, false, 3), XPT_ERR_TIMEOUT);
 }
 
 TEST(SuperDevice, ForwardsOnlyBetweenThePair) {
     sockaddr_in client = A("10.0.0.50", 4000), device = A("10.0.0.60", 5000);
-    EXPECT_EQ(XPT__SDevRoute(client, client, device), 1);
-    EXPECT_EQ(XPT__SDevRoute(device, client, device), 2);
-    EXPECT_EQ(XPT__SDevRoute(A("10.0.0.50", 4001), client, device), 0);
-    EXPECT_EQ(XPT__SDevRoute(kStranger, client, device), 0);
+    EXPECT_EQ(XptSDevRoute(client, client, device), 1);
+    EXPECT_EQ(XptSDevRoute(device, client, device), 2);
+    EXPECT_EQ(XptSDevRoute(A("10.0.0.50", 4001), client, device), 0);
+    EXPECT_EQ(XptSDevRoute(kStranger, client, device), 0);
     unsigned char role = 9;
     char prefix[8], check[8];
     unsigned serial = 0;
     int len = XPT_Proto_Make_RlyPkt(d, sizeof d, "JQT", 42, "ABC", 1, 0x1234);
-    EXPECT_EQ(XPT__SDevPairPkt(0x1234, d + 4, static_cast<unsigned>(len - 4), &role, prefix, &serial, check), 1);
+    EXPECT_EQ(XptSDevPairPkt(0x1234, d + 4, static_cast<unsigned>(len - 4), &role, prefix, &serial, check), 1);
     EXPECT_EQ(role, 1);
     EXPECT_EQ(serial, 42u);
-    EXPECT_EQ(XPT__SDevPairPkt(0x1235, d + 4, static_cast<unsigned>(len - 4), &role, prefix, &serial, check), 0);
-    EXPECT_EQ(XPT__SDevPairPkt(0x1234, d + 4, 27, &role, prefix, &serial, check), 0);
+    EXPECT_EQ(XptSDevPairPkt(0x1235, d + 4, static_cast<unsigned>(len - 4), &role, prefix, &serial, check), 0);
+    EXPECT_EQ(XptSDevPairPkt(0x1234, d + 4, 27, &role, prefix, &serial, check), 0);
 }

@@ -75,7 +75,7 @@ TEST(XptSocket, RecvAllResults) {
     EXPECT_EQ(body[0], '#');
 
     Bytes big(100);
-    for (int i = 0; i < 100; ++i) big[i] = static_cast<unsigned char>(i);
+    for (size_t i = 0; i < 100; ++i) big[i] = static_cast<unsigned char>(i);
     tx.SendRaw(rx, Datagram(0xD0, big));
     EXPECT_EQ(XPT_Proto_Recv_ALL(rx.fd, &from, 1000, &type, &size, body, 64), -5);
     EXPECT_EQ(type, 0xD0);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         xpttest::InitTransport();
         ASSERT_EQ(XPT_Share_Bandwidth(1), 0);
-        XPT__SDevStart("JQR", 7, "ABCDE");
+        XptSDevStart("JQR", 7, "ABCDE");
         relay_.sin_family = AF_INET;
         relay_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         relay_.sin_port = htons(RelayPort());

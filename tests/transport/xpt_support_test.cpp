@@ -361,17 +361,17 @@ TEST(XptDid, SplitRefusesWhatWouldOverflow) {
         char prefix[8] = {1};
         char check[8] = {1};
         int serial = -1;
-        EXPECT_EQ(XPT__SplitDID(c.did, prefix, &serial, check), c.result) << c.did;
+        EXPECT_EQ(XptSplitDID(c.did, prefix, &serial, check), c.result) << c.did;
         if (c.result == 0) {
             EXPECT_STREQ(prefix, c.prefix) << c.did;
             EXPECT_EQ(serial, c.serial) << c.did;
             EXPECT_STREQ(check, c.check) << c.did;
             char text[XPT_DID_TEXT];
-            EXPECT_EQ(XPT__FormatDID(text, prefix, serial, check), 0);
+            EXPECT_EQ(XptFormatDID(text, prefix, serial, check), 0);
         }
     }
     char text[XPT_DID_TEXT];
-    ASSERT_EQ(XPT__FormatDID(text, "ABC", 7, "XYZ"), 0);
+    ASSERT_EQ(XptFormatDID(text, "ABC", 7, "XYZ"), 0);
     EXPECT_STREQ(text, "ABC-000007-XYZ");
 }
 
@@ -432,21 +432,21 @@ TEST(XptServices, BreakAndShareNeedInitialisation) {
 
 TEST(XptServices, ServerNamesSplitAtCommas) {
     char names[3][256];
-    EXPECT_EQ(XPT__SplitServerNames("a.test,b.test,c.test,d.test,", names), 3);
+    EXPECT_EQ(XptSplitServerNames("a.test,b.test,c.test,d.test,", names), 3);
     EXPECT_STREQ(names[0], "a.test");
     EXPECT_STREQ(names[2], "c.test");
-    EXPECT_EQ(XPT__SplitServerNames("one,two,tail-without-comma", names), 2);
+    EXPECT_EQ(XptSplitServerNames("one,two,tail-without-comma", names), 2);
     EXPECT_STREQ(names[1], "two");
     EXPECT_STREQ(names[2], "");
-    EXPECT_EQ(XPT__SplitServerNames("no-comma", names), 0);
+    EXPECT_EQ(XptSplitServerNames("no-comma", names), 0);
     std::string longName(300, 'n');
-    EXPECT_EQ(XPT__SplitServerNames((longName + ",").c_str(), names), 1);
+    EXPECT_EQ(XptSplitServerNames((longName + ",").c_str(), names), 1);
     EXPECT_EQ(std::strlen(names[0]), 255u);
 }
 
 TEST(XptServices, RandomPortsInRange) {
     for (int i = 0; i < 2000; ++i) {
-        unsigned short p = XPT__RandomPort();
+        unsigned short p = XptRandomPort();
         ASSERT_GE(p, 10000);
         ASSERT_LE(p, 29999);
     }

@@ -104,7 +104,7 @@ private:
         XPT_Initialize(&init[0]);
         XPT_SetLoginKey(key.c_str());
         // JQ_XPT_TRACE=<mask> shows the transport's trace on standard output.
-        if (const char* mask = std::getenv("JQ_XPT_TRACE")) XPT_SetDebugTrace(std::strtoul(mask, nullptr, 0), "");
+        if (const char* mask = std::getenv("JQ_XPT_TRACE")) XPT_SetDebugTrace(static_cast<unsigned>(std::strtoul(mask, nullptr, 0)), "");
     }
 };
 

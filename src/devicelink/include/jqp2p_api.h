@@ -1,5 +1,16 @@
 /* Device link: the flat interface to a camera by its DID, and every record
- * that crosses it or the device session (all little-endian, fixed size). */
+ * that crosses it or the device session (all little-endian, fixed size).
+ *
+ * Threads and locks: each connected DID has a channel with its own command,
+ * reply and media threads; callbacks run on those threads. Lock order, outer
+ * first:
+ *   a channel's stop lock -> its connection lock -> the transport's locks
+ *   (xpt_api.h); a channel's media lock or command queue lock -> the lock of
+ *   a ring buffer. The channel table lock guards only the table's slots: no
+ *   channel or transport lock is taken while it is held.
+ * A callback runs under its own kind's callback lock (stream, message, event)
+ * and under no other; it may call this interface, its own channel's
+ * disconnect included, but must not register a callback of its own kind. */
 #ifndef JQP2P_API_H
 #define JQP2P_API_H
 

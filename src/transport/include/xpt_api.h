@@ -1,5 +1,6 @@
 /*
- * The UDP P2P transport: public interface (C linkage).
+ * The UDP P2P transport: public interface (C linkage). The wire constants and
+ * records are in xpt_wire.h, included here.
  *
  * Layers, bottom up:
  *   - support: trace, tick, scrambling, block lists, DID text, name resolution;
@@ -7,12 +8,24 @@
  *     maker per message type that builds the whole datagram;
  *   - sockets: listen socket, receive with time-out, send, broadcast, and one
  *     sender per message type (maker + send + trace);
- *   - network detection.
+ *   - network detection;
+ *   - sessions, connection set-up, the device side and the relay service.
+ * A layer calls only the layers below it.
  *
- * Byte order on the wire: every number is big-endian, except the port and the
- * IPv4 address inside an address block, which are stored byte-reversed
- * (little-endian). Socket addresses passed in and out are struct sockaddr_in
- * with port and address in network order.
+ * Locks and threads. Each session runs two data threads (send, receive); a
+ * connect or listen runs set-up threads of its own; the relay service runs one
+ * thread per process. One process-wide lock (TheLock) guards the session
+ * table, the block lists and the server addresses; it is held for one step
+ * (one send cycle, one batch of received datagrams, one copy) and never while
+ * waiting or sending. Lock order, outer first:
+ *   initialisation lock -> close lock of a session -> TheLock
+ *   initialisation lock -> relay service lock -> TheLock
+ * The login key lock and the trace file lock are leaves: nothing is taken
+ * while either is held. Every call here may be made from any thread; a
+ * session has at most one reader per channel at a time.
+ *
+ * Socket addresses passed in and out are struct sockaddr_in with port and
+ * address in network order.
  */
 #ifndef JQ_XPT_API_H
 #define JQ_XPT_API_H
@@ -21,121 +34,50 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "xpt_wire.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* ======================================================================
- * Constants
- * ====================================================================== */
-
-#define XPT_MAGIC 0xF1          /* first byte of every datagram */
-#define XPT_DRW_MAGIC 0xD1      /* first byte of the DRW and DRW_ACK heads */
-#define XPT_MGM_MAGIC 0xF1      /* first byte of the remote-management head */
-
-#define XPT_MAX_PACKET_SIZE 1280 /* largest datagram written */
-#define XPT_MAX_RECV_SIZE 1440   /* largest datagram accepted */
-#define XPT_SETUP_BUF_SIZE 256   /* buffer of the set-up and management senders */
-#define XPT_MAX_DRW_DATA (XPT_MAX_PACKET_SIZE - 8) /* 1272 payload bytes per MSG_DRW */
-#define XPT_MAX_LIST_ADDRS 79    /* relay addresses that fit one MSG_LIST_REQ_ACK */
-#define XPT_MGM_FRAGMENT_SIZE 1268
-
-#define XPT_P2P_SERVER_PORT 32100
-#define XPT_LAN_SEARCH_PORT 32108
-#define XPT_API_VERSION 0x01050102u /* 1.5.1.2 */
-
-#define XPT_DID_FIELD 8   /* prefix and check code fields: 7 characters + NUL */
-#define XPT_DID_TEXT 24   /* "%s-%06d-%s" with its NUL */
-#define XPT_QUERY_DID_TEXT 64
-
-/* Message types. MSG_SDEV_LGN / MSG_SDEV_LGN_ACK share 0x91 and the two
- * enciphered forms share 0x92; the direction tells them apart. */
-#define MSG_HELLO 0x00
-#define MSG_HELLO_ACK 0x01
-#define MSG_HELLO_TO 0x02
-#define MSG_HELLO_TO_ACK 0x03
-#define MSG_QUERY_DID 0x08
-#define MSG_QUERY_DID_ACK 0x09
-#define MSG_DEV_LGN 0x10
-#define MSG_DEV_LGN_ACK 0x11
-#define MSG_DEV_LGN_CRC 0x12
-#define MSG_DEV_LGN_ACK_CRC 0x13
-#define MSG_P2P_REQ 0x20
-#define MSG_P2P_REQ_ACK 0x21
-#define MSG_LAN_SEARCH 0x30
-#define MSG_PUNCH_TO 0x40
-#define MSG_PUNCH_PKT 0x41
-#define MSG_P2P_RDY 0x42
-#define MSG_RS_LGN 0x60
-#define MSG_RS_LGN_ACK 0x61
-#define MSG_LIST_REQ1 0x67
-#define MSG_LIST_REQ 0x68
-#define MSG_LIST_REQ_ACK 0x69
-#define MSG_RLY_HELLO 0x70
-#define MSG_RLY_HELLO_ACK 0x71
-#define MSG_RLY_PORT 0x72
-#define MSG_RLY_PORT_ACK 0x73
-#define MSG_RLY_BYTE_COUNT 0x78
-#define MSG_RLY_REQ 0x80
-#define MSG_RLY_REQ_ACK 0x81
-#define MSG_RLY_TO 0x82
-#define MSG_RLY_PKT 0x83
-#define MSG_RLY_RDY 0x84
-#define MSG_SDEV_RUN 0x90
-#define MSG_SDEV_LGN 0x91
-#define MSG_SDEV_LGN_ACK 0x91
-#define MSG_SDEV_LGN_CRC 0x92
-#define MSG_SDEV_LGN_ACK_CRC 0x92
-#define MSG_DRW 0xD0
-#define MSG_DRW_ACK 0xD1
-#define MSG_ALIVE 0xE0
-#define MSG_ALIVE_ACK 0xE1
-#define MSG_CLOSE 0xF0
-#define MSG_MGM_DUMP_LOGIN_DID 0xF4
-#define MSG_MGM_DUMP_LOGIN_DID_DETAIL 0xF5
-#define MSG_MGM_DUMP_LOGIN_DID_1 0xF6
-#define MSG_MGM_LOG_CONTROL 0xF7
-#define MSG_MGM_REMOTE_MANAGEMENT 0xF8
-
-/* Body sizes of the fixed-size messages. */
-#define XPT_SIZE_ADDR 16
-#define XPT_SIZE_DID 20
-#define XPT_SIZE_RESULT 4
-#define XPT_SIZE_HELLO_TO 32
-#define XPT_SIZE_DEV_LGN 40
-#define XPT_SIZE_DEV_LGN_CRC 44
-#define XPT_SIZE_DEV_LGN_ACK_CRC 8
-#define XPT_SIZE_P2P_REQ 36
-#define XPT_SIZE_RS_LGN 28
-#define XPT_SIZE_RLY_PORT_ACK 8
-#define XPT_SIZE_BYTE_COUNT 4
-#define XPT_SIZE_RLY_REQ 40
-#define XPT_SIZE_RLY_TO 20
-#define XPT_SIZE_RLY_PKT 28
-#define XPT_SIZE_SDEV_LGN_CRC 24
-#define XPT_SIZE_SDEV_LGN_ACK_CRC 20
-#define XPT_SIZE_DRW_HEAD 4
-#define XPT_SIZE_MGM_HEAD 8
-
 /* Result codes of the transport (0 or a session handle for success). */
+/* The transport was not initialised. */
 #define XPT_ERR_NOT_INITIALIZED -1
+/* XPT_Initialize was called a second time. */
 #define XPT_ERR_ALREADY_INITIALIZED -2
+/* A connect or listen found no peer in time, or a read's time ran out. */
 #define XPT_ERR_TIMEOUT -3
+/* The DID is malformed, or a server answered that it is invalid. */
 #define XPT_ERR_INVALID_ID -4
+/* A null pointer, a channel above 7, a length of zero or a value out of range. */
 #define XPT_ERR_INVALID_PARAMETER -5
+/* A server answered that the device is not online. */
 #define XPT_ERR_DEVICE_NOT_ONLINE -6
+/* A server host name did not resolve. */
 #define XPT_ERR_RESOLVE_FAILED -7
+/* A server answered that the DID prefix is invalid. */
 #define XPT_ERR_INVALID_PREFIX -8
+/* The device's server login was answered that its ID is out of date. */
 #define XPT_ERR_ID_OUT_OF_DATE -9
+/* The handle is outside 0..63 or its slot holds no session. */
 #define XPT_ERR_INVALID_SESSION -11
+/* The peer closed the session or sent an abnormal data datagram. */
 #define XPT_ERR_SESSION_CLOSED_REMOTE -12
+/* The peer stopped answering keep-alives and the session ended. */
 #define XPT_ERR_SESSION_CLOSED_TIMEOUT -13
+/* The session was closed by XPT_Close or XPT_ForceClose. */
 #define XPT_ERR_SESSION_CLOSED_CALLED -14
+/* A listen was ended by XPT_Listen_Break. */
 #define XPT_ERR_USER_LISTEN_BREAK -16
+/* All 64 session slots are in use. */
 #define XPT_ERR_MAX_SESSION -17
+/* No UDP socket could be made or bound to the port. */
 #define XPT_ERR_UDP_BIND_FAILED -18
+/* A connect was ended by XPT_Connect_Break or XPT_Connect_Break_ByDID. */
 #define XPT_ERR_USER_CONNECT_BREAK -19
+/* A data block could not be allocated; the session is closed. */
 #define XPT_ERR_NO_MEMORY -20
+/* A session or listen thread could not be started. */
 #define XPT_ERR_THREAD_CREATE_FAILED -22
 
 /* Results of XPT_Proto_Recv_ALL / XPT_Proto_Parse. */
@@ -154,102 +96,6 @@ extern "C" {
 /* Results of the datagram makers: the datagram length, or */
 #define XPT_MAKE_NO_ROOM -1     /* the buffer is too small */
 #define XPT_MAKE_TOO_MANY -2    /* MSG_LIST_REQ_ACK with more than 79 addresses */
-
-/* ======================================================================
- * Wire records. All fields are bytes or byte arrays, so no record has
- * padding and each can be laid over a received body. Multi-byte numbers
- * are big-endian byte arrays; use the readers and writers below.
- * ====================================================================== */
-
-typedef struct {
-    unsigned char Magic;    /* 0xF1 */
-    unsigned char Type;     /* MSG_* */
-    unsigned char Size[2];  /* body size, big-endian */
-} st_XPT_SessionHeader;     /* 4 bytes */
-
-typedef struct {
-    char Prefix[8];         /* up to 7 upper-case letters, zero-padded */
-    unsigned char SN[4];    /* serial number, big-endian */
-    char CheckCode[8];      /* up to 7 upper-case letters, zero-padded */
-} st_XPT_DIDBlock;          /* 20 bytes */
-
-typedef struct {
-    unsigned char Family[2]; /* 2 (IPv4), big-endian */
-    unsigned char Port[2];   /* UDP port, little-endian */
-    unsigned char Addr[4];   /* a.b.c.d stored as d, c, b, a */
-    unsigned char Zero[8];
-} st_XPT_AddrBlock;          /* 16 bytes */
-
-typedef struct {
-    st_XPT_DIDBlock DID;
-    unsigned char NatType;
-    unsigned char Version[3];
-    st_XPT_AddrBlock LanAddr;
-} st_XPT_DevLgn;             /* 40 bytes */
-
-typedef struct {
-    st_XPT_DIDBlock DID;
-    st_XPT_AddrBlock LanAddr;
-} st_XPT_P2PReq;             /* 36 bytes */
-
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_PunchPkt;          /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_P2PRdy;            /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_ListReq1;          /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_RlyRdy;            /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_SDevLgn;           /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_MGMDumpLoginDID1;  /* 20 */
-
-typedef struct {
-    st_XPT_DIDBlock DID;
-    unsigned char Value1[4];
-    unsigned char Value2[4];
-} st_XPT_RSLgn;              /* 28 bytes */
-
-typedef struct {
-    unsigned char MagicWord[4];
-    unsigned char Port[2];   /* the relay's public port, big-endian */
-    unsigned char Zero[2];
-} st_XPT_RlyPortAck;         /* 8 bytes */
-
-typedef struct {
-    st_XPT_DIDBlock DID;
-    st_XPT_AddrBlock RlyAddr;
-    unsigned char MagicWord[4];
-} st_XPT_RlyReq;             /* 40 bytes */
-
-typedef struct {
-    st_XPT_AddrBlock RlyAddr;
-    unsigned char MagicWord[4];
-} st_XPT_RlyTo;              /* 20 bytes */
-
-typedef struct {
-    unsigned char MagicWord[4];
-    st_XPT_DIDBlock DID;
-    unsigned char Role;      /* 0 client, non-zero device */
-    unsigned char Zero[3];
-} st_XPT_RlyPkt;             /* 28 bytes */
-
-typedef struct {
-    unsigned char Magic;     /* 0xD1 */
-    unsigned char Channel;   /* 0..7 */
-    unsigned char Index[2];  /* block index, big-endian */
-} st_XPT_DRWHeader;          /* 4 bytes */
-
-typedef struct {
-    unsigned char Magic;     /* 0xD1 */
-    unsigned char Channel;   /* 0..7 */
-    unsigned char Count[2];  /* number of indices that follow, big-endian */
-} st_XPT_DRWAckHeader;       /* 4 bytes */
-
-typedef struct {
-    unsigned char Magic;     /* 0xF1 */
-    unsigned char Code2;     /* the sender's second code byte */
-    unsigned char Code1;     /* its first code byte */
-    unsigned char Zero;
-    unsigned char FragNo;    /* from 0 */
-    unsigned char FragCount;
-    unsigned char FragLen[2]; /* big-endian */
-} st_XPT_MGMRemoteManagement; /* 8 bytes */
 
 /* Network detection result (36 bytes). */
 typedef struct {
@@ -369,10 +215,10 @@ int XPT__CheckValidDID(const char* did);
  * when the text is not a valid DID, the prefix or check code has 8 or more
  * characters, the serial is not below 2^31, or the text "%s-%06d-%s" would
  * not fit the 24-byte DID field. */
-int XPT__SplitDID(const char* did, char prefix[XPT_DID_FIELD], int* serial,
+int XptSplitDID(const char* did, char prefix[XPT_DID_FIELD], int* serial,
                   char checkCode[XPT_DID_FIELD]);
 /* "%s-%06d-%s" into out (XPT_DID_TEXT bytes); -4 when it would not fit. */
-int XPT__FormatDID(char out[XPT_DID_TEXT], const char* prefix, int serial, const char* checkCode);
+int XptFormatDID(char out[XPT_DID_TEXT], const char* prefix, int serial, const char* checkCode);
 
 /* 0 with the first IPv4 address of name in addr->sin_addr (family and port
  * untouched), or -7. */
@@ -494,7 +340,8 @@ int XPT_Proto_Read_ListReqAck(const void* body, int size, signed char* count, st
 
 /* DRW and DRW_ACK heads. The readers return 0, -1 when the first byte is not
  * 0xD1, -2 when the body is too short: below 4 bytes, or for DRW_ACK below
- * 4 + 2 * count (so the indices may then be read). */
+ * 4 + 2 * count (so the indices may be read only after 0). A DRW_ACK head of
+ * 4 bytes is read into channel and count even when its indices fall short. */
 void XPT_DRW_Write_Header(st_XPT_DRWHeader* out, unsigned char channel, unsigned short index);
 int XPT_DRW_Read_Header(const void* body, int size, unsigned char* channel, unsigned short* index);
 void XPT_DRWAck_Write_Header(st_XPT_DRWAckHeader* out, unsigned char channel, unsigned short count);
@@ -709,9 +556,11 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
 int XPT_Check_Buffer(int handle, unsigned char channel, unsigned int* writeSize, unsigned int* readSize);
 /* 0 with the session's record, or -1, -5 (null info), -11, -14, -20, -13, -12. */
 int XPT_Check(int handle, st_Zorvex_Session* info);
-/* Waits until the written data are acknowledged (or the session ended),
- * tells the peer, stops the session's threads and frees the slot. 0, or -1,
- * -11 (handle outside 0..63 or no open session). */
+/* Waits until the written data are acknowledged (or the session ended, or
+ * no acknowledgement came for the session time-out of 6 s: the data are then
+ * dropped as by XPT_ForceClose), tells the peer, stops the session's threads
+ * and frees the slot. 0, or -1, -11 (handle outside 0..63 or no open
+ * session). */
 int XPT_Close(int handle);
 /* As XPT_Close without waiting for the data. 0, or -1, -11. */
 int XPT_ForceClose(int handle);
