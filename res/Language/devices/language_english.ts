@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AddDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Input Camera Name</source>
+        <translation>Input Camera Name</translation>
+    </message>
+    <message>
+        <source>Input Camera ID</source>
+        <translation>Input Camera ID</translation>
+    </message>
+    <message>
+        <source>Input Username</source>
+        <translation>Input Username</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>Input password</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Quit</source>
+        <translation>Save &amp;&amp; Quit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAN Search</source>
+        <translation>LAN Search</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation>Add Camera</translation>
+    </message>
+    <message>
+        <source>DID</source>
+        <translation>DID</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Http Port</source>
+        <translation>Http Port</translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation>Mac Address</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Camera ID can not be empty!</source>
+        <translation>Camera ID can not be empty!</translation>
+    </message>
+    <message>
+        <source>Camera name can not be empty!</source>
+        <translation>Camera name can not be empty!</translation>
+    </message>
+    <message>
+        <source>User name can not be empty!</source>
+        <translation>User name can not be empty!</translation>
+    </message>
+    <message>
+        <source>Camera ID can not contain '/', '\' or control characters, nor be "." or ".."!</source>
+        <translation>Camera ID can not contain '/', '\' or control characters, nor be "." or ".."!</translation>
+    </message>
+    <message>
+        <source>Save Failed! The device is exist!</source>
+        <translation>Save Failed! The device is exist!</translation>
+    </message>
+    <message>
+        <source>Save Succeed!</source>
+        <translation>Save Succeed!</translation>
+    </message>
+    <message>
+        <source>Save Failed!</source>
+        <translation>Save Failed!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,338 @@
+// The add-camera dialog and its LAN search panel.
+#include "adddevicedialog.h"
+#include "ui_adddevicedialog.h"
+
+#include "ckcamerainfoobj.h"
+#include "qkcameramanager.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMutexLocker>
+
+#include <cstdio>
+#include <cstring>
+
+static_assert(sizeof(SCH_SEARCH_RESP) == SCH_SEARCH_RESP_LEN, "search answer layout");
+static_assert(offsetof(SCH_SEARCH_RESP, ip) == 16 && offsetof(SCH_SEARCH_RESP, mac) == 336 &&
+                  offsetof(SCH_SEARCH_RESP, did) == 400 && offsetof(SCH_SEARCH_RESP, http_port) == 912 &&
+                  offsetof(SCH_SEARCH_RESP, kind) == 916,
+              "search answer fields");
+
+namespace {
+
+// A text field of a search answer: up to its first zero byte, never beyond the field.
+template <size_t N>
+QString FieldText(const char (&field)[N]) {
+    const void *end = std::memchr(field, 0, N);
+    const size_t len = end ? static_cast<size_t>(static_cast<const char *>(end) - field) : N;
+    return QString::fromUtf8(field, static_cast<int>(len));
+}
+
+int ON_PSCH_LANSearchCallback(char *record, unsigned int length, void *user) {
+    qDebug() << "ON_PSCH_LANSearchCallback dataSize=" << length;
+    if (!record || !user)
+        return 0;
+    // The command and result sit in the first 8 bytes; anything shorter carries neither.
+    if (length < 8)
+        return 0;
+    uint16_t cmd = 0;
+    int32_t result = 0;
+    std::memcpy(&cmd, record + 2, sizeof cmd);
+    std::memcpy(&result, record + 4, sizeof result);
+    qDebug() << "ON_PSCH_LANSearchCallback cmd =" << cmd;
+    if (cmd == CMD_SET_RESP) {
+        qDebug() << "ON_PSCH_LANSearchCallback CMD_SET_RESP result =" << result;
+    } else if (cmd == CMD_SEARCH_RESP && result == 0 && length >= SCH_SEARCH_RESP_LEN) {
+        SCH_SEARCH_RESP resp;
+        std::memcpy(&resp, record, sizeof resp);
+        static_cast<AddDeviceDialog *>(user)->OnReceiveSearchOneDevice(&resp);
+    }
+    return 0;
+}
+
+}  // namespace
+
+AddDeviceDialog::AddDeviceDialog(QWidget *parent) : QDialog(parent) {
+    ui = new Ui::AddDeviceDialog;
+    ui->setupUi(this);
+    try {
+        SCH_Initialize();
+        char buffer[256];
+        std::memset(buffer, 0, sizeof buffer);
+        const int ver = SCH_GetSdkVer(buffer, static_cast<int>(sizeof buffer));
+        buffer[sizeof buffer - 1] = 0;
+        std::printf("JQP2P_API ver=%d.%d.%d.%d, %s\n", ver >> 24, static_cast<int8_t>((ver >> 16) & 0xff),
+                    static_cast<int8_t>((ver >> 8) & 0xff), static_cast<int8_t>(ver & 0xff), buffer);
+        SCH_SetCallback(ON_PSCH_LANSearchCallback, this);
+        initUI();
+        ConnectAllSlots();
+    } catch (const QString &e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+AddDeviceDialog::~AddDeviceDialog() {
+    qDebug() << "析构函数调用：--~AddDeviceDialog()";
+    // Joins the search threads: no callback reaches this dialog afterwards.
+    SCH_DeInitialize();
+    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    delete ui;
+}
+
+bool AddDeviceDialog::IsDIDSavable(const QString &did) {
+    if (did == QLatin1String(".") || did == QLatin1String(".."))
+        return false;
+    for (const QChar c : did) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString AddDeviceDialog::GetSeriesStringBy(int kind) {
+    switch (kind) {
+    case 1: return QStringLiteral("Q");
+    case 2: return QStringLiteral("B");
+    case 3: return QStringLiteral("L");
+    case 4: return QStringLiteral("M");
+    case 9: return QStringLiteral("P2P");
+    default: return QString();
+    }
+}
+
+void AddDeviceDialog::initUI() {
+    setWindowTitle(tr("Add Camera"));
+    ui->stackedWidget_right->hide();
+    setFixedSize(400, 400);
+    InitTheLineEdit();
+    initTheTableWidget();
+    setFixedSize(400, 400);
+}
+
+void AddDeviceDialog::SetPlaceholders() {
+    ui->lineEdit_cameraID->setPlaceholderText(tr("Input Camera ID"));
+    ui->lineEdit_cameraName->setPlaceholderText(tr("Input Camera Name"));
+    ui->lineEdit_userName->setPlaceholderText(tr("Input Username"));
+    ui->lineEdit_Password->setPlaceholderText(tr("Input password"));
+}
+
+void AddDeviceDialog::InitTheLineEdit() {
+    CleanAllTheUI();
+    SetPlaceholders();
+}
+
+void AddDeviceDialog::SetHeaderTexts() {
+    m_modelDevices.setColumnCount(5);
+    m_modelDevices.setHorizontalHeaderLabels(
+        {tr("DID"), tr("IP Address"), tr("Http Port"), tr("Mac Address"), tr("Series")});
+}
+
+void AddDeviceDialog::initTheTableWidget() {
+    SetHeaderTexts();
+    QTableView *view = ui->tableView_devicelist;
+    view->setModel(&m_modelDevices);
+    view->setShowGrid(false);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FitTheColumns();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+// The DID column twice as wide as each of the others; while the panel is hidden the view has no
+// real width yet, so the panel fits them again each time it opens.
+void AddDeviceDialog::FitTheColumns() {
+    QTableView *view = ui->tableView_devicelist;
+    const int w = view->width() / 5;
+    view->setColumnWidth(0, 2 * w);
+    for (int c = 1; c < 5; ++c)
+        view->setColumnWidth(c, w);
+}
+
+void AddDeviceDialog::ShowThePanel() {
+    ui->stackedWidget_right->show();
+    setFixedSize(800, 400);
+    if (layout())
+        layout()->activate();
+    FitTheColumns();
+}
+
+void AddDeviceDialog::refreshTheUI() {
+    setWindowTitle(tr("Add Camera"));
+    SetHeaderTexts();
+    SetPlaceholders();
+}
+
+void AddDeviceDialog::ConnectAllSlots() {
+    connect(ui->pushButton_left_cancel, &QPushButton::clicked, this, &AddDeviceDialog::slot_btnCancelClicked);
+    connect(ui->pushButton_left_lanSearch, &QPushButton::clicked, this, &AddDeviceDialog::slot_btnLANSearchClicked);
+    connect(ui->pushButton_left_save, &QPushButton::clicked, this, &AddDeviceDialog::slot_btnSaveClicked);
+    connect(ui->pushButton_left_savequit, &QPushButton::clicked, this, &AddDeviceDialog::slot_btnSaveAndQuitClicked);
+    connect(ui->pushButton_left_showRight, &QPushButton::clicked, this,
+            &AddDeviceDialog::slot_btnShowRightWidgetClicked);
+    connect(ui->pushButton_searchAgain, &QPushButton::clicked, this, &AddDeviceDialog::slot_btnSearchAgainClicked);
+    connect(this, &AddDeviceDialog::singal_ReceiveOneDeviceToUpdateTableViewIndex, this,
+            &AddDeviceDialog::slot_ReceiveOneDeviceToUpdateTableViewIndex);
+    connect(ui->tableView_devicelist, &QTableView::clicked, this, &AddDeviceDialog::slot_tableviewRowClicked);
+}
+
+void AddDeviceDialog::CleanAllTheUI() {
+    ui->lineEdit_cameraID->setText(QString());
+    ui->lineEdit_cameraName->setText(QString());
+    ui->lineEdit_userName->setText(QString());
+    ui->lineEdit_Password->setText(QString());
+}
+
+void AddDeviceDialog::ShowTips(const QString &text) { QMessageBox::about(nullptr, tr("Tips"), text); }
+
+int AddDeviceDialog::slot_btnSaveClicked() {
+    const QString did = ui->lineEdit_cameraID->text();
+    const QString name = ui->lineEdit_cameraName->text();
+    const QString user = ui->lineEdit_userName->text();
+    const QString password = ui->lineEdit_Password->text();
+    if (did.isEmpty()) {
+        ShowTips(tr("Camera ID can not be empty!"));
+        return -1;
+    }
+    if (name.isEmpty()) {
+        ShowTips(tr("Camera name can not be empty!"));
+        return -2;
+    }
+    if (user.isEmpty()) {
+        ShowTips(tr("User name can not be empty!"));
+        return -3;
+    }
+    // The DID names the camera's folder of pictures and recordings.
+    if (!IsDIDSavable(did)) {
+        ShowTips(tr("Camera ID can not contain '/', '\\' or control characters, nor be \".\" or \"..\"!"));
+        return kSaveRefusedDIDPath;
+    }
+    CKCameraInfoObj info;
+    info.m_strDID = did;
+    info.m_strDeviceName = name;
+    info.m_strUserName = user;
+    info.m_strPassword = password;
+    QKCameraManager *registry = QKCameraManager::GetInstance();
+    if (registry->GetCameraInfoCountByID(did) > 0) {
+        ShowTips(tr("Save Failed! The device is exist!"));
+        return -4;
+    }
+    if (registry->InsertOneCameraInfo(info)) {
+        emit signal_SucceedAddOneDevice();
+        ShowTips(tr("Save Succeed!"));
+        return 1;
+    }
+    ShowTips(tr("Save Failed!"));
+    return -5;
+}
+
+int AddDeviceDialog::slot_btnSaveAndQuitClicked() {
+    const int result = slot_btnSaveClicked();
+    if (result > 0)
+        close();
+    return result;
+}
+
+void AddDeviceDialog::slot_btnCancelClicked() { close(); }
+
+bool AddDeviceDialog::event(QEvent *e) {
+    if (e->type() == QEvent::Close)
+        CleanAllTheUI();
+    return QDialog::event(e);
+}
+
+void AddDeviceDialog::changeEvent(QEvent *e) {
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    refreshTheUI();
+}
+
+// ---------------------------------------------------------------- LAN search panel
+
+void AddDeviceDialog::StartSearch() {
+    // The old search ends first, so none of its late answers lands in the new list.
+    SCH_StopSearch();
+    {
+        QMutexLocker lock(&m_mutexSearchResp);
+        m_listSearchResp.clear();
+    }
+    m_modelDevices.clear();
+    initTheTableWidget();
+    if (SCH_StartSearch(SERIES_P2P) == 0)
+        qDebug() << "SCH_StartSearch(SERIES_P2P) excute succeed";
+    else
+        qDebug() << "SCH_StartSearch(SERIES_P2P) excute failed";
+}
+
+void AddDeviceDialog::slot_btnLANSearchClicked() {
+    StartSearch();
+    ShowThePanel();
+}
+
+void AddDeviceDialog::slot_btnSearchAgainClicked() { StartSearch(); }
+
+void AddDeviceDialog::slot_btnShowRightWidgetClicked() {
+    if (ui->stackedWidget_right->isVisible()) {
+        ui->stackedWidget_right->hide();
+        setFixedSize(400, 400);
+    } else {
+        ShowThePanel();
+    }
+}
+
+void AddDeviceDialog::OnReceiveSearchOneDevice(const SCH_SEARCH_RESP *record) {
+    SCH_SEARCH_RESP copy;
+    std::memcpy(&copy, record, sizeof copy);
+    int index = 0;
+    {
+        QMutexLocker lock(&m_mutexSearchResp);
+        m_listSearchResp.append(copy);
+        index = m_listSearchResp.size() - 1;
+    }
+    qDebug() << "OnReceiveSearchOneDevice chIpAddr= " << FieldText(copy.ip) << " port = " << copy.http_port;
+    emit singal_ReceiveOneDeviceToUpdateTableViewIndex(index);
+}
+
+void AddDeviceDialog::slot_ReceiveOneDeviceToUpdateTableViewIndex(int index) {
+    InsertOneDataToTableViewAtIndex(index);
+}
+
+void AddDeviceDialog::InsertOneDataToTableViewAtIndex(int index) {
+    QStringList texts;
+    {
+        QMutexLocker lock(&m_mutexSearchResp);
+        if (index < 0 || index >= m_listSearchResp.size())
+            return;
+        const SCH_SEARCH_RESP &r = m_listSearchResp.at(index);
+        texts << FieldText(r.did) << FieldText(r.ip) << QString::number(r.http_port) << FieldText(r.mac)
+              << GetSeriesStringBy(static_cast<int8_t>(r.kind));
+    }
+    for (int c = 0; c < texts.size(); ++c) {
+        auto *item = new QStandardItem(texts.at(c));
+        item->setData(static_cast<int>(Qt::AlignCenter), Qt::TextAlignmentRole);
+        m_modelDevices.setItem(index, c, item);
+    }
+}
+
+void AddDeviceDialog::slot_tableviewRowClicked(QModelIndex index) {
+    int count = 0;
+    {
+        QMutexLocker lock(&m_mutexSearchResp);
+        count = m_listSearchResp.size();
+    }
+    if (count > 0 && index.isValid() && index.row() < count)
+        ShowTheSelectedItemDetailContent(index.row());
+}
+
+void AddDeviceDialog::ShowTheSelectedItemDetailContent(int row) {
+    QString did;
+    {
+        QMutexLocker lock(&m_mutexSearchResp);
+        if (row < 0 || row >= m_listSearchResp.size())
+            return;
+        did = FieldText(m_listSearchResp.at(row).did);
+    }
+    ui->lineEdit_cameraID->setText(did);
+    ui->lineEdit_cameraName->setText(did);
+}
