@@ -1,0 +1,73 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>QKLocalRecordLibraryWidget</name>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Please choose files that you want to delete!</source>
+        <translation>Escolha os ficheiros que pretende eliminar!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the selected files!</source>
+        <translation>Tem a certeza de que pretende eliminar todos os ficheiros selecionados!</translation>
+    </message>
+    <message>
+        <source>My Local Record</source>
+        <translation>As minhas gravações locais</translation>
+    </message>
+    <message>
+        <source>All Files(*.*);;a(*.*);;b(*.*)</source>
+        <translation>Todos os ficheiros(*.*);;a(*.*);;b(*.*)</translation>
+    </message>
+    <message>
+        <source>Find Record</source>
+        <translation>Procurar gravação</translation>
+    </message>
+</context>
+<context>
+    <name>QKLocalRecordLibraryControl</name>
+    <message>
+        <source>Icon</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Procurar ficheiros</translation>
+    </message>
+</context>
+<context>
+    <name>QKLocalRecordPlayer</name>
+    <message>
+        <source>Open Movie</source>
+        <translation>Abrir vídeo</translation>
+    </message>
+</context>
+</TS>
