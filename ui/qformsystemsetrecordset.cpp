@@ -1,0 +1,90 @@
+#include "qformsystemsetrecordset.h"
+#include "ui_qformsystemsetrecordset.h"
+
+#include "qkcameramanager.h"
+
+#include <QDebug>
+#include <QEvent>
+
+QFormSystemSetRecordSet::QFormSystemSetRecordSet(QWidget *parent) : QWidget(parent), ui(new Ui::QFormSystemSetRecordSet) {
+    try {
+        ui->setupUi(this);
+        InitData();
+        InitUI();
+        // Last, so that showing the stored values stores nothing.
+        ConnectAllSlots();
+    } catch (const QString &e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QFormSystemSetRecordSet::~QFormSystemSetRecordSet() {
+    qDebug() << "析构函数调用：--~QFormSystemSetRecordSet()";
+    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    delete ui;
+}
+
+void QFormSystemSetRecordSet::InitData() {
+    m_bAllowCoverRecordFile = false;
+    m_listRecordFileTime.clear();
+    m_listRecordFileTime << tr("10") << tr("20") << tr("30") << tr("40") << tr("50") << tr("60") << tr("70")
+                         << tr("80") << tr("90") << tr("100") << tr("110") << tr("120") << tr("150");
+    LoadDataFromIniFile();
+}
+
+void QFormSystemSetRecordSet::LoadDataFromIniFile() {
+    QKCameraManager *manager = QKCameraManager::GetInstance();
+    m_bAllowCoverRecordFile = manager->m_nAllowCoverRecordFile == 1;
+    m_nEveryRecordFileTime = manager->m_nRecordFileTimeLength;
+    m_nPrecentOfDisk = manager->m_nStopRecordWhenOverPrecentOfDisk;
+}
+
+void QFormSystemSetRecordSet::InitUI() {
+    ui->comboBox_RecordFileLength->clear();
+    ui->comboBox_RecordFileLength->addItems(m_listRecordFileTime);
+    RefreshTheUI();
+    ui->widget_RecoverRBg->hide();
+}
+
+void QFormSystemSetRecordSet::ConnectAllSlots() {
+    connect(this, &QFormSystemSetRecordSet::signal_hadLoadDataFromIniFile, this, &QFormSystemSetRecordSet::RefreshTheUI);
+    connect(ui->checkBox_RecoverRecordFile, &QCheckBox::stateChanged, this, &QFormSystemSetRecordSet::slot_CheckBoxStatusChanged);
+    connect(ui->checkBox_RecoverRecordFile, &QCheckBox::clicked, this, &QFormSystemSetRecordSet::slot_CheckBoxClicked);
+    connect(ui->comboBox_RecordFileLength, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { slot_ComboxRecordTimeCurrentIndexTextChanged(ui->comboBox_RecordFileLength->itemText(index)); });
+    connect(ui->spinBox_Percent, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &QFormSystemSetRecordSet::slot_SpinBoxPrecentDiskValueChanged);
+}
+
+void QFormSystemSetRecordSet::ClearAllResource() {}
+
+void QFormSystemSetRecordSet::refreshTheUI() {}
+
+void QFormSystemSetRecordSet::RefreshTheUI() {
+    ui->checkBox_RecoverRecordFile->setChecked(m_bAllowCoverRecordFile);
+    // A stored length that is no item leaves the selection alone; the stored number stays in force.
+    ui->comboBox_RecordFileLength->setCurrentText(QString::number(m_nEveryRecordFileTime));
+    ui->spinBox_Percent->setValue(m_nPrecentOfDisk);
+}
+
+void QFormSystemSetRecordSet::slot_CheckBoxStatusChanged(int nStatus) { Q_UNUSED(nStatus) }
+
+void QFormSystemSetRecordSet::slot_CheckBoxClicked(bool bchecked) {
+    m_bAllowCoverRecordFile = bchecked;
+    QKCameraManager::GetInstance()->SetAllowCoverRecordFile(bchecked ? 1 : 0);
+}
+
+void QFormSystemSetRecordSet::slot_ComboxRecordTimeCurrentIndexTextChanged(QString sText) {
+    m_nEveryRecordFileTime = sText.toInt(nullptr, 10);
+    QKCameraManager::GetInstance()->SetRecordFileTimeLength(m_nEveryRecordFileTime);
+}
+
+void QFormSystemSetRecordSet::slot_SpinBoxPrecentDiskValueChanged(int nValue) {
+    m_nPrecentOfDisk = nValue;
+    QKCameraManager::GetInstance()->SetStopRecordWhenOverPrecentOfDisk(nValue);
+}
+
+void QFormSystemSetRecordSet::changeEvent(QEvent *e) {
+    if (e->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
