@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QKRemoteRecordLibraryControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>QKRemoteRecordLibraryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Get SDcard record infomation succeed!</source>
+        <translation>Get SDcard record infomation succeed!</translation>
+    </message>
+    <message>
+        <source>Get SDCard record failed!
+ The device no sdcard!</source>
+        <translation>Get SDCard record failed!
+ The device no sdcard!</translation>
+    </message>
+    <message>
+        <source>Get SDCard record failed!</source>
+        <translation>Get SDCard record failed!</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>File Size（MB）</source>
+        <translation>File Size（MB）</translation>
+    </message>
+    <message>
+        <source>Time Length (Minute)</source>
+        <translation>Time Length (Minute)</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <translation>alarm</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>plan</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> Minute</source>
+        <translation> Minute</translation>
+    </message>
+</context>
+<context>
+    <name>QKRemoteRecordPlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,69 @@
+#pragma once
+
+// A stand-alone SD-card playback video worker bound to one camera: a ring of
+// whole frames (BRQ_STREAM_HEAD + payload) that a producer fills, and a thread
+// that takes them, decodes them and emits each picture.
+//
+// Threads and ownership: the controlling thread constructs, starts, stops and
+// destroys the object; run() is the only reader of the ring, any producer
+// thread may add frames. The camera is not owned. The ring lock is the only
+// lock (the ring's own mutex is taken inside it); the running flag is atomic.
+// Stop clears the flag and joins run() without a time limit: the worker
+// checks the flag at least every pass, so the join returns.
+
+#include <atomic>
+
+#include <QImage>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include "jqp2p_api.h"
+#include "qbrqccirclebuf.h"
+
+class BRQRemoteRecordVideoThread : public QThread {
+    Q_OBJECT
+
+public:
+    BRQRemoteRecordVideoThread(QString DID, void* camera, QObject* parent = nullptr);
+    ~BRQRemoteRecordVideoThread() override;
+
+    bool StartThread();
+    int StopThread();
+    int AddOneFrame(char* frame, int n);
+    char* GetAndRemoveOneFrame(int& length, BRQ_STREAM_HEAD& head);
+    int GetAndRemoveOneFrame(char*& block);
+    int ResetBuf();
+    void PlayVideoProcess();
+
+    // Ring size for a camera series.
+    static int RingSizeForSeries(int series);
+
+signals:
+    void signal_ReceiveOneRemotePlaybackMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize,
+                                                                int nTimeTamp);
+    void signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength,
+                                                              int nWidth, int nHeight, int nTimeTamp);
+    void signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength,
+                                                                int nWidth, int nHeight, int nTimeTamp);
+    void signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize,
+                                                               int nFrameType, int nTimeTamp);
+    void signal_ReceiveOneOneRemotePlaybackQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    void signal_PlayVideoThreadFinished();
+    void signal_threadStatusChanged(int nStatus);
+
+protected:
+    void run() override;
+
+private:
+    void StopAndJoin();
+    bool Running() const { return m_bThreadRuning.load() == 1; }
+
+    QString m_strDID;
+    std::atomic<int> m_bThreadRuning{0};
+    void* m_pCamera = nullptr;
+    bool m_bBufCreated = false;
+    QMutex m_lockBuf;
+    QBRQCCircleBuf m_buf;
+};

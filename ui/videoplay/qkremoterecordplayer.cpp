@@ -1,0 +1,340 @@
+#include "qkremoterecordplayer.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPainter>
+
+#include "brqcomfun.h"
+#include "qbrqcamera.h"
+#include "qkbuttonpicture.h"
+#include "qkcameramanager.h"
+#include "qkremoterecordlibrarywidget.h"
+#include "ui_qkremoterecordplayer.h"
+
+QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), ui(new Ui::QKRemoteRecordPlayer)
+{
+    ui->setupUi(this);
+    m_nTimeLength = 0;
+    m_nCurrentSecond = 0;
+    m_nPlayState = 5;
+    try {
+        initUI();
+        ConnectAllSlots();
+        SetTheStyleSheet();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QKRemoteRecordPlayer::~QKRemoteRecordPlayer()
+{
+    try {
+        StopPlayRemoteRecord();
+        QObject::disconnect(this, nullptr, nullptr, nullptr);
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+    delete ui;
+}
+
+void QKRemoteRecordPlayer::initUI()
+{
+    ui->pushButton_goPre->setText(QString());
+    ui->pushButton_goBack->setText(QString());
+    ui->pushButton_start->setText(QString());
+    ui->pushButton_goHead->setText(QString());
+    ui->pushButton_goNext->setText(QString());
+    ui->label_top_left1->setTextFormat(Qt::PlainText);
+    SetTheStartPlayButtonStyle(true);
+    UpdateTheTotalTime();
+    UpdateTheTimeStamp();
+}
+
+void QKRemoteRecordPlayer::ConnectAllSlots()
+{
+    connect(this, &QKRemoteRecordPlayer::signal_SendPlayRemoteRecordRequestFinished, this,
+            &QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished, Qt::QueuedConnection);
+    connect(this, &QKRemoteRecordPlayer::signal_SendStopRemoteRecordRequestFinished, this,
+            &QKRemoteRecordPlayer::slot_SendStopRemoteRecordRequestFinished, Qt::QueuedConnection);
+    connect(ui->pushButton_start, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnStartClicked);
+    connect(ui->pushButton_goBack, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnGoBackClicked);
+    connect(ui->pushButton_goHead, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnGoHeadClicked);
+    connect(ui->pushButton_goNext, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnNextClicked);
+    connect(ui->pushButton_goPre, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnPreClicked);
+    connect(ui->pushButton_middleStart, &QPushButton::clicked, this,
+            &QKRemoteRecordPlayer::slot_btnMiddleStartClicked);
+    connect(ui->pushButton_back, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnBackClicked);
+}
+
+void QKRemoteRecordPlayer::SetTheStyleSheet()
+{
+    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath(false) + "/remote_video_player.css",
+                                 true);
+}
+
+QBRQCamera* QKRemoteRecordPlayer::Camera() const
+{
+    if (m_strDID.isEmpty())
+        return nullptr;
+    return QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+}
+
+int QKRemoteRecordPlayer::SetTheDID(const QString& DID)
+{
+    if (DID.isEmpty())
+        return -1;
+    // Another camera: its answers and frames no longer concern this player.
+    if (!m_pBoundCamera.isNull() && DID != m_strDID)
+        QObject::disconnect(m_pBoundCamera.data(), nullptr, this, nullptr);
+    m_pBoundCamera.clear();
+    m_strDID = DID;
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return 1;
+    QObject::disconnect(camera, nullptr, this, nullptr);
+    connect(camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
+            &QKRemoteRecordPlayer::slot_ReceiveOneOneRemotePlaybackQImageNotify);
+    connect(camera, &QBRQCamera::signal_ReceiveTheStartPlayRemoteRecordFileResp, this,
+            &QKRemoteRecordPlayer::slot_ReceiveTheStartPlayRemoteRecordFileResp, Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_ReceiveTheStopPlayRemoteRecordFileResp, this,
+            &QKRemoteRecordPlayer::slot_ReceiveTheStopPlayRemoteRecordFileResp);
+    m_pBoundCamera = camera;
+    return 1;
+}
+
+int QKRemoteRecordPlayer::SetTheRecordFileList(const QList<REC_FILE_INFO>& list)
+{
+    m_listAllRecFile = list;
+    return 1;
+}
+
+int QKRemoteRecordPlayer::SetTheSelectedIndex(int row)
+{
+    m_nSelectedIndex = row;
+    return 1;
+}
+
+int QKRemoteRecordPlayer::SetTheSelectedFilePath(const QString& path)
+{
+    m_strSelectedPath = path;
+    return 1;
+}
+
+int QKRemoteRecordPlayer::SetTheSelectedFileTimeLength(int seconds)
+{
+    m_nTimeLength = seconds;
+    return 1;
+}
+
+int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest(const QString& path, int startSecond)
+{
+    if (path.isEmpty())
+        return -1;
+    m_strSelectedPath = path;
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -2;
+    const int result = camera->StartPlayRemoteRecordFile(path, startSecond);
+    ui->horizontalSlider->setRange(0, m_nTimeLength);
+    ui->label_top_left1->setText(QFileInfo(path).fileName());
+    UpdateTheTotalTime();
+    return result;
+}
+
+int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest()
+{
+    // A newly chosen file plays from its beginning.
+    m_nCurrentSecond = 0;
+    return SendStartPlayRemoteRecordRequest(m_strSelectedPath, 0);
+}
+
+int QKRemoteRecordPlayer::StopPlayRemoteRecord()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -1;
+    camera->StopPlayRemoteRecordFile(m_strSelectedPath);
+    camera->StopPlayTheRemoteRecordVideoThread();
+    const int result = camera->StopPlayTheRemoteRecordAuidoThread();
+    m_nPlayState = 5;
+    SetTheStartPlayButtonStyle(true);
+    update();
+    return result;
+}
+
+int QKRemoteRecordPlayer::StartPlayRemoteRecord()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return -1;
+    camera->StartPlayTheRemoteRecordVideoThread();
+    const int result = camera->StartPlayTheRemoteRecordAudioThread();
+    m_nPlayState = 2;
+    SetTheStartPlayButtonStyle(false);
+    update();
+    return result;
+}
+
+int QKRemoteRecordPlayer::StartEntry(int index)
+{
+    const REC_FILE_INFO& info = m_listAllRecFile.at(index);
+    m_strSelectedPath = BRQRecFilePath(info);
+    m_nTimeLength = info.nTimeLenSec;
+    m_nSelectedIndex = index;
+    // A different file starts from its beginning.
+    m_nCurrentSecond = 0;
+    return SendStartPlayRemoteRecordRequest(m_strSelectedPath, 0);
+}
+
+int QKRemoteRecordPlayer::StartPlayNextFile()
+{
+    qDebug() << "StartPlayNextFile(),m_listAllRecFile->count=" << m_listAllRecFile.size();
+    const int index = m_nSelectedIndex - 1;
+    if (m_nSelectedIndex < 1 || index >= m_listAllRecFile.size())
+        return -1;
+    return StartEntry(index);
+}
+
+int QKRemoteRecordPlayer::StartPlayPreFile()
+{
+    const int index = m_nSelectedIndex + 1;
+    if (index < 0 || index >= m_listAllRecFile.size())
+        return -1;
+    return StartEntry(index);
+}
+
+void QKRemoteRecordPlayer::SetTheStartPlayButtonStyle(bool play)
+{
+    const QString path = QKButtonPicture::PathOf(play ? "button_black_play.png" : "button_black_pause.png");
+    ui->pushButton_start->setStyleSheet(QString("border-image: url(%1); ").arg(path));
+}
+
+QString QKRemoteRecordPlayer::GetTheTimeStrForTimpStamp(int seconds)
+{
+    return QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void QKRemoteRecordPlayer::UpdateTheTimeStamp()
+{
+    ui->label_bottom_left->setText(GetTheTimeStrForTimpStamp(m_nCurrentSecond));
+    ui->horizontalSlider->setValue(m_nCurrentSecond);
+}
+
+void QKRemoteRecordPlayer::UpdateTheTotalTime()
+{
+    ui->label_bottom_right->setText(GetTheTimeStrForTimpStamp(m_nTimeLength));
+    ui->horizontalSlider->setRange(0, m_nTimeLength);
+    ui->horizontalSlider->setValue(0);
+}
+
+void QKRemoteRecordPlayer::SetTheSliderValue(int value)
+{
+    ui->horizontalSlider->setValue(value);
+}
+
+void QKRemoteRecordPlayer::slot_ReceiveOneOneRemotePlaybackQImageNotify(QString sDID, const QImage& image,
+                                                                        int nTimeTamp)
+{
+    if (sDID != m_strDID || m_nPlayState != 2)
+        return;
+    m_nCurrentSecond = nTimeTamp / 1000;
+    m_frame = image;
+    update();
+}
+
+void QKRemoteRecordPlayer::slot_ReceiveTheStartPlayRemoteRecordFileResp(QString sDID,
+                                                                        const MSG_START_PLAY_REC_FILE_RESP& resp)
+{
+    if (sDID != m_strDID)
+        return;
+    emit signal_SendPlayRemoteRecordRequestFinished(static_cast<int>(resp.nResult));
+}
+
+void QKRemoteRecordPlayer::slot_ReceiveTheStopPlayRemoteRecordFileResp(QString sDID,
+                                                                       const MSG_STOP_PLAY_REC_FILE_RESP& resp)
+{
+    if (sDID != m_strDID)
+        return;
+    emit signal_SendStopRemoteRecordRequestFinished(static_cast<int>(static_cast<int8_t>(resp.nResult)));
+}
+
+void QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished(int nResult)
+{
+    if (nResult == 0)
+        StartPlayRemoteRecord();
+    else if (nResult == 1)
+        StopPlayRemoteRecord();
+}
+
+void QKRemoteRecordPlayer::slot_SendStopRemoteRecordRequestFinished(int nResult)
+{
+    Q_UNUSED(nResult)
+}
+
+void QKRemoteRecordPlayer::slot_btnStartClicked()
+{
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr)
+        return;
+    m_nPlayState = camera->GetTheRemotePlaybackVideoStatus();
+    if (m_nPlayState == 2) {
+        StopPlayRemoteRecord();
+        SetTheStartPlayButtonStyle(true);
+    } else {
+        // Resume: the same file from the last shown second.
+        SendStartPlayRemoteRecordRequest(m_strSelectedPath, m_nCurrentSecond);
+        SetTheStartPlayButtonStyle(false);
+    }
+    update();
+}
+
+void QKRemoteRecordPlayer::slot_btnNextClicked()
+{
+    StopPlayRemoteRecord();
+    StartPlayNextFile();
+}
+
+void QKRemoteRecordPlayer::slot_btnPreClicked()
+{
+    StopPlayRemoteRecord();
+    StartPlayPreFile();
+}
+
+void QKRemoteRecordPlayer::slot_btnBackClicked()
+{
+    emit signal_btnBackClicked();
+    StopPlayRemoteRecord();
+    SetTheStartPlayButtonStyle(true);
+}
+
+void QKRemoteRecordPlayer::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    if (m_frame.isNull() || m_nPlayState != 2) {
+        m_background = QImage(BRQComFun::GetMyAppImagePath(false) + "/video_bg.png", "PNG");
+        if (m_background.isNull())
+            m_background = QImage(":/html/images/video_bg.png", "PNG");
+        m_frame = m_background;
+    }
+    const int W = width();
+    const int H = height();
+    if (!m_frame.isNull() && W > 0 && H > 0) {
+        const double frameAspect = static_cast<double>(m_frame.width()) / static_cast<double>(m_frame.height());
+        const double widgetAspect = static_cast<double>(W) / static_cast<double>(H);
+        m_frame = frameAspect > widgetAspect ? m_frame.scaledToWidth(W, Qt::FastTransformation)
+                                             : m_frame.scaledToHeight(H, Qt::FastTransformation);
+    }
+    painter.fillRect(rect(), Qt::black);
+    if (!m_frame.isNull())
+        painter.drawImage((W - m_frame.width()) / 2, (H - m_frame.height()) / 2, m_frame);
+    UpdateTheTimeStamp();
+    painter.end();
+}
+
+void QKRemoteRecordPlayer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
