@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMutexLocker>
 
@@ -73,6 +74,7 @@ void QFormWifiSet::InitData()
     ui->tableView_wifiList->setColumnWidth(1, q + 20);
     ui->tableView_wifiList->setColumnWidth(2, q + 10);
     ui->tableView_wifiList->setColumnWidth(3, q + 10);
+    ui->tableView_wifiList->horizontalHeader()->setStretchLastSection(true);
 }
 
 void QFormWifiSet::InitUI() { ui->lineEdit_Password->setEchoMode(QLineEdit::Password); }
@@ -199,6 +201,8 @@ void QFormWifiSet::RefreshTheTableView()
         m_model.setItem(i, 2, new QStandardItem(GetTheWifiEncryptMode(info.m_nMode)));
         m_model.setItem(i, 3, new QStandardItem(info.m_strSignal0));
     }
+    // Headers and texts stay readable whatever width the view had when it was built.
+    ui->tableView_wifiList->resizeColumnsToContents();
 }
 
 void QFormWifiSet::slot_GetDeviceCurrentWifiParams(QString sDID, const MSG_GET_CURRENT_WIFI_RESP* pResp)
