@@ -1,0 +1,197 @@
+// The SD-card list and player offscreen with real camera sessions on the fake device link, whose
+// answers come from its own threads, and the stand-alone playback worker class.
+#include "brqremoterecordvideothread.h"
+#include "fakelink.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+#include "qkremoterecordlibrarywidget.h"
+#include "qkremoterecordplayer.h"
+#include "uitest.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class SdRecTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakelink::Reset();
+        registry = QKCameraManager::GetInstance();
+        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
+        JQP2P_AV_PARAMETER av{};
+        av.nVideoCodec = JQP2P_CODEC_H264;
+        av.nAudioCodec = JQP2P_CODEC_G711;
+        fakelink::SetAVParameter(av, 0);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+        for (int i = 0; i < 2; ++i) {
+            CKCameraInfoObj info;
+            info.m_strDID = QString("SDRC-%1-ABCDE").arg(i + 1, 6, 10, QChar('0'));
+            info.m_strDeviceName = QString("Camera %1").arg(i + 1);
+            info.m_strUserName = "admin";
+            info.m_strPassword = "pw";
+            ASSERT_TRUE(registry->InsertOneCameraInfo(info));
+            dids << info.m_strDID;
+        }
+        for (const QString& did : dids) {
+            QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
+            ASSERT_NE(camera, nullptr);
+            ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+            ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+        }
+    }
+    void TearDown() override
+    {
+        for (const QString& did : dids) registry->DeleteCameraInfoByDID(did);
+        fakelink::Reset();
+    }
+
+    static REC_FILE_INFO Entry(int i)
+    {
+        REC_FILE_INFO e;
+        std::memset(&e, 0, sizeof(e));
+        e.byRecType = 1;
+        e.nTimeLenSec = 60 + i;
+        e.nFileSizeKB = 2048;
+        // A path filling its whole field without a terminating zero.
+        std::memset(e.szFilePath, 'p', sizeof(e.szFilePath));
+        const QByteArray path = QString("/sd/2026-12-13/rec_%1.h264").arg(i).toUtf8();
+        std::memcpy(e.szFilePath, path.constData(), static_cast<size_t>(path.size()));
+        if (i != 0) e.szFilePath[path.size()] = 0;
+        return e;
+    }
+
+    // One answer batch of entries first..last of total, delivered from the link's thread.
+    static void Batch(const QString& did, int total, int first, int last)
+    {
+        MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head{};
+        head.nResult = 0;
+        head.nFileTotal = total;
+        head.nBeginNo = first;
+        head.nEndNo = last;
+        std::vector<char> bytes(sizeof(head));
+        std::memcpy(bytes.data(), &head, sizeof(head));
+        for (int i = first; i <= last; ++i) {
+            const REC_FILE_INFO e = Entry(i);
+            const char* p = reinterpret_cast<const char*>(&e);
+            bytes.insert(bytes.end(), p, p + sizeof(e));
+        }
+        ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), 0x1A9, bytes.data(),
+                                            static_cast<unsigned>(bytes.size())));
+        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+    }
+
+    static int LastStartSecond(QString* path = nullptr)
+    {
+        const std::vector<fakelink::Call> calls = fakelink::Calls(fakelink::Call::SendMsg, 0x1AA);
+        if (calls.empty() || calls.back().bytes.size() < sizeof(MSG_START_PLAY_REC_FILE_REQ)) return -1;
+        MSG_START_PLAY_REC_FILE_REQ req;
+        std::memcpy(&req, calls.back().bytes.data(), sizeof(req));
+        if (path) *path = QString::fromUtf8(req.szFilePath, static_cast<int>(strnlen(req.szFilePath, sizeof(req.szFilePath))));
+        return req.nStartPos;
+    }
+
+    QKCameraManager* registry = nullptr;
+    QStringList dids;
+};
+
+TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras)
+{
+    QKRemoteRecordLibraryWidget list;
+    list.resize(662, 378);
+    ASSERT_EQ(list.SetTheDID(dids[0]), 1);
+    ASSERT_GE(list.GetAllRemoteRecordFilesInOneDay2(20261213, 3, 0, 0), 0);
+    Batch(dids[0], 3, 0, 1);
+    Batch(dids[1], 3, 0, 2);  // another camera: dropped
+    Batch(dids[0], 3, 2, 2);
+    auto* view = list.findChild<QTableView*>("tableView");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 3; }));
+    EXPECT_EQ(list.RecordList().size(), 3);
+    // The unterminated path is cut at its field's end.
+    EXPECT_EQ(BRQRecFilePath(list.RecordList().at(0)).size(), 120);
+    EXPECT_EQ(view->model()->index(1, 0).data().toString(), "rec_1.h264");
+    EXPECT_EQ(view->model()->index(1, 1).data().toString(), "2.00 MB");
+    EXPECT_EQ(view->model()->index(1, 3).data().toString(), "plan");
+}
+
+TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSecond)
+{
+    QKRemoteRecordLibraryWidget list;
+    ASSERT_EQ(list.SetTheDID(dids[0]), 1);
+    ASSERT_GE(list.GetAllRemoteRecordFilesInOneDay2(20261213, 3, 0, 0), 0);
+    Batch(dids[0], 2, 0, 1);
+    ASSERT_TRUE(uitest::waitUntil([&] { return list.RecordList().size() == 2; }));
+    list.SetTheDID(dids[1]);  // set afterwards: the list still belongs to the first camera
+
+    QKRemoteRecordPlayer player;
+    player.resize(649, 341);
+    QObject::connect(&list, &QKRemoteRecordLibraryWidget::signal_tableviewRowDoubleClicked,
+                     [&](int row, QString did, QList<REC_FILE_INFO> files) {
+                         player.SetTheDID(did);
+                         player.SetTheRecordFileList(files);
+                         player.SetTheSelectedIndex(row);
+                         player.SetTheSelectedFilePath(BRQRecFilePath(files.at(row)));
+                         player.SetTheSelectedFileTimeLength(files.at(row).nTimeLenSec);
+                         player.SendStartPlayRemoteRecordRequest();
+                     });
+    auto* view = list.findChild<QTableView*>("tableView");
+    ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 2; }));
+    list.slot_tableviewRowDoubleClicked(view->model()->index(1, 0));
+    ASSERT_EQ(fakelink::CountSendMsg(0x1AA), 1u);
+    QString path;
+    EXPECT_EQ(LastStartSecond(&path), 0);
+    EXPECT_EQ(path, "/sd/2026-12-13/rec_1.h264");
+    ASSERT_FALSE(fakelink::Calls(fakelink::Call::SendMsg, 0x1AA).empty());
+    EXPECT_EQ(fakelink::Calls(fakelink::Call::SendMsg, 0x1AA).back().did, dids[0].toStdString());
+
+    // Start answer 0: playback runs; a frame at 7.5 s is shown.
+    MSG_START_PLAY_REC_FILE_RESP ok{};
+    ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), 0x1AB, &ok, sizeof(ok)));
+    ASSERT_TRUE(uitest::waitUntil([&] { return player.PlaybackState() == 2; }));
+    // A frame of another camera is ignored.
+    player.slot_ReceiveOneOneRemotePlaybackQImageNotify(dids[1], QImage(4, 4, QImage::Format_RGB888), 99000);
+    EXPECT_EQ(player.CurrentSecond(), 0);
+    player.slot_ReceiveOneOneRemotePlaybackQImageNotify(dids[0], QImage(4, 4, QImage::Format_RGB888), 7500);
+    EXPECT_EQ(player.CurrentSecond(), 7);
+
+    // An answer for another camera changes nothing.
+    MSG_START_PLAY_REC_FILE_RESP stop{};
+    stop.nResult = 1;
+    player.slot_ReceiveTheStartPlayRemoteRecordFileResp(dids[1], stop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player.PlaybackState(), 2);
+
+    // Pause stops on the camera, resume asks again from the last shown second.
+    player.StopPlayRemoteRecord();
+    EXPECT_EQ(player.PlaybackState(), 5);
+    player.slot_btnStartClicked();
+    EXPECT_EQ(LastStartSecond(&path), 7);
+    EXPECT_EQ(path, "/sd/2026-12-13/rec_1.h264");
+
+    // Next steps to the lower row and starts it from its beginning.
+    player.slot_btnNextClicked();
+    EXPECT_EQ(player.SelectedIndex(), 0);
+    EXPECT_EQ(LastStartSecond(), 0);
+}
+
+TEST(SdRecThread, RingSizesFollowTheSeriesAndNoCameraStartsNothing)
+{
+    EXPECT_EQ(BRQRemoteRecordVideoThread::RingSizeForSeries(0x21), 6291456);
+    EXPECT_EQ(BRQRemoteRecordVideoThread::RingSizeForSeries(0x31), 4194304);
+    EXPECT_EQ(BRQRemoteRecordVideoThread::RingSizeForSeries(0x10), 2097152);
+    BRQRemoteRecordVideoThread none("X", nullptr);
+    EXPECT_FALSE(none.StartThread());
+    int len = 0;
+    BRQ_STREAM_HEAD head{};
+    EXPECT_EQ(none.GetAndRemoveOneFrame(len, head), nullptr);
+}
+
+} // namespace
