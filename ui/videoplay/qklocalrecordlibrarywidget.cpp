@@ -19,6 +19,8 @@ QKLocalRecordLibraryWidget::QKLocalRecordLibraryWidget(QWidget* parent)
     , ui(new Ui::QKLocalRecordLibraryWidget)
 {
     ui->setupUi(this);
+    // One column of rows: the header's "1" would only show the form's default column title.
+    ui->treeWidget->setHeaderHidden(true);
     try {
         LoadAllDataFromDB();
     } catch (const QString& e) {
