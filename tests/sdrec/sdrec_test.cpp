@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QBuffer>
 #include <QTableView>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,48 @@ TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSec
     player.slot_btnNextClicked();
     EXPECT_EQ(player.SelectedIndex(), 0);
     EXPECT_EQ(LastStartSecond(), 0);
+}
+
+TEST_F(SdRecTest, ARunningWorkerShowsA4KFrameAndItsStopReturns)
+{
+    QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[0]);
+    ASSERT_NE(camera, nullptr);
+    BRQRemoteRecordVideoThread worker(dids[0], camera);
+    QImage big(3840, 2160, QImage::Format_RGB888);
+    big.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.save(&buffer, "JPEG", 30));
+    std::vector<char> frame(sizeof(BRQ_STREAM_HEAD) + static_cast<size_t>(jpeg.size()));
+    BRQ_STREAM_HEAD head{};
+    head.nCodec = 1;
+    head.nLen = static_cast<uint32_t>(jpeg.size());
+    head.nTimestamp = 4200;
+    std::memcpy(frame.data(), &head, sizeof(head));
+    std::memcpy(frame.data() + sizeof(head), jpeg.constData(), static_cast<size_t>(jpeg.size()));
+    // Only the head: the frame stays until its payload is whole.
+    ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(sizeof(head))), static_cast<int>(sizeof(head)));
+    int len = 0;
+    BRQ_STREAM_HEAD got{};
+    EXPECT_EQ(worker.GetAndRemoveOneFrame(len, got), nullptr);
+    ASSERT_EQ(worker.ResetBuf(), 1);
+
+    std::atomic<int> shown{0};
+    std::atomic<int> width{0};
+    QObject::connect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify, &worker,
+                     [&](QString, const QImage& image, int ts) {
+                         width = image.width();
+                         if (ts == 4200) ++shown;
+                     },
+                     Qt::DirectConnection);
+    ASSERT_TRUE(worker.StartThread());
+    ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
+    ASSERT_TRUE(uitest::waitUntil([&] { return shown.load() == 1; }));
+    EXPECT_EQ(width.load(), 3840);
+    EXPECT_EQ(worker.StopThread(), 1);
+    EXPECT_TRUE(worker.isFinished());
+    EXPECT_EQ(worker.AddOneFrame(frame.data(), 24), -1);  // the ring went with the stop
 }
 
 TEST(SdRecThread, RingSizesFollowTheSeriesAndNoCameraStartsNothing)
