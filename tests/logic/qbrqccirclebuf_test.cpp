@@ -11,8 +11,8 @@
 namespace {
 
 std::vector<char> Bytes(int n, char first) {
-    std::vector<char> v(n);
-    for (int i = 0; i < n; ++i) v[i] = static_cast<char>(first + i);
+    std::vector<char> v(static_cast<size_t>(n));
+    for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<char>(static_cast<size_t>(first) + i);
     return v;
 }
 
@@ -220,7 +220,7 @@ TEST(RingConcurrency, WritersAndReadersSeeWholeRecords) {
                 if (!ok)
                     broken = true;
                 else
-                    seen[w][seq]++;
+                    seen[static_cast<size_t>(w)][static_cast<size_t>(seq)]++;
                 taken++;
             }
         });
@@ -228,8 +228,8 @@ TEST(RingConcurrency, WritersAndReadersSeeWholeRecords) {
     for (auto& t : threads) t.join();
     ASSERT_FALSE(late);
     EXPECT_FALSE(broken);
-    for (int w = 0; w < kWriters; ++w)
-        for (int s = 0; s < kPerWriter; ++s) ASSERT_EQ(seen[w][s].load(), 1) << w << "/" << s;
+    for (size_t w = 0; w < kWriters; ++w)
+        for (size_t s = 0; s < kPerWriter; ++s) ASSERT_EQ(seen[w][s].load(), 1) << w << "/" << s;
     EXPECT_EQ(ring.GetStock(), 0u);
 }
 
@@ -245,7 +245,7 @@ TEST(RingConcurrency, VariableFramesWithPeekAndTake) {
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&, w] {
             for (int seq = 0; seq < kFrames; ++seq) {
-                const uint32_t length = 1 + (seq * 37 + w * 11) % 300;
+                const uint32_t length = static_cast<uint32_t>(1 + (seq * 37 + w * 11) % 300);
                 auto f = StreamFrame(length, static_cast<char>('a' + w), length);
                 tag_stBRQ_StreamHead head;
                 std::memcpy(&head, f.data(), sizeof head);
