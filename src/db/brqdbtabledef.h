@@ -1,3 +1,4 @@
+// Table names, column names and CREATE texts of the application's database (Qt texts).
 #pragma once
 
 // Names and CREATE texts of the application's database tables. Every file that

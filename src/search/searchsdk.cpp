@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "basesearch.h"
-#include "bsearch.h"
-#include "lsearch.h"
-#include "msearch.h"
+#include "moisearch.h"
+#include "dhsearch.h"
+#include "hdssearch.h"
 #include "netadapters.h"
 #include "p2psearch.h"
 
