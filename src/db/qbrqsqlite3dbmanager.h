@@ -77,7 +77,7 @@ public:
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID, const QString& time);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID, const QString& start,
-                                                                         const QString& end);
+                                                                        const QString& end);
     QList<BRQAlarmLogInfo> GetAllAlarmLogInfo();
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfo(int type);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type);
