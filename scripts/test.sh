@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. an AddressSanitizer + UndefinedBehaviorSanitizer build of the whole tree, all tests;
 #   2. a ThreadSanitizer build of the tests labelled "tsan".
-# Build folders: build-asan/ and build-tsan/ (kept between runs).
+# Build folders: build-asan/ and build-tsan/ (kept between runs). Warnings are errors in the
+# folders of JQ_WERROR_DIRS (top CMakeLists.txt). Ends with the time of every step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,12 +19,36 @@ supp=$PWD/tests/sanitizers
 if [ -f "$supp/lsan.supp" ]; then export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$supp/lsan.supp:print_suppressions=0}; fi
 if [ -f "$supp/tsan.supp" ]; then TSAN_OPTIONS="$TSAN_OPTIONS:suppressions=$supp/tsan.supp"; fi
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=asan
-cmake --build build-asan -j "$JOBS"
-(cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 600)
+# The compiler cache is shared by every clone of the user: paths below the clone are hashed
+# relative to it and the build folder's own path is left out, so a fresh clone hits.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+mkdir -p "$CCACHE_DIR"
+if command -v ccache >/dev/null; then ccache -z >/dev/null || true; fi
+
+times=()
+step() {  # step <name> <command...>: runs the command and keeps its time
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  times+=("$(printf '%-12s %4d s' "$name" $((SECONDS - start)))")
+}
+report() {
+  echo "---- times ----"
+  for t in "${times[@]}"; do echo "$t"; done
+  echo "total        $((SECONDS - begin)) s"
+  if command -v ccache >/dev/null; then ccache -s 2>/dev/null | grep -Ei 'hits|misses' | head -3 || true; fi
+}
+begin=$SECONDS
+trap report EXIT
+
+step asan-config cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=asan -DJQ_WERROR=ON
+step asan-build cmake --build build-asan -j "$JOBS"
+step asan-test bash -c "cd build-asan && ctest --output-on-failure -j '$JOBS' --timeout 600"
 
 if [ "${JQ_SKIP_TSAN:-0}" != 1 ]; then
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=tsan
-  cmake --build build-tsan -j "$JOBS" --target tsan_tests
-  (cd build-tsan && ctest --output-on-failure -j "$JOBS" --timeout 600 -L tsan)
+  step tsan-config cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=tsan -DJQ_WERROR=ON
+  step tsan-build cmake --build build-tsan -j "$JOBS" --target tsan_tests
+  step tsan-test bash -c "cd build-tsan && ctest --output-on-failure -j '$JOBS' --timeout 600 -L tsan"
 fi

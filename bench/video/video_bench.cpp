@@ -157,7 +157,7 @@ void BenchClip(const char* name, const char* path) {
     std::printf("  decode   JQVideo_Decode2YUV %8.1f fps   ffmpeg -threads 1 %8.1f fps   ratio %.3f\n", ours,
                 theirs, theirs > 0 ? ours / theirs : 0.0);
 
-    Bytes rgb(size_t(w) * h * 3), plain(rgb.size()), sws(rgb.size());
+    Bytes rgb(size_t(w) * size_t(h) * 3), plain(rgb.size()), sws(rgb.size());
     double lib = MsPerCall([&] {
         unsigned size = unsigned(rgb.size());
         JQVideo_YUV420toRGB24(reinterpret_cast<char*>(picture.data()), int(picture.size()),
@@ -166,8 +166,8 @@ void BenchClip(const char* name, const char* path) {
     double table = MsPerCall([&] { yuv420torgb24_c_scalar(picture.data(), plain.data(), w, h); });
     SwsContext* ctx = sws_getContext(w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_RGB24, SWS_BILINEAR,
                                      nullptr, nullptr, nullptr);
-    const uint8_t* src[3] = {picture.data(), picture.data() + size_t(w) * h,
-                             picture.data() + size_t(w) * h * 5 / 4};
+    const uint8_t* src[3] = {picture.data(), picture.data() + size_t(w) * size_t(h),
+                             picture.data() + size_t(w) * size_t(h) * 5 / 4};
     int srcStride[3] = {w, w / 2, w / 2};
     uint8_t* dst[1] = {sws.data()};
     int dstStride[1] = {w * 3};

@@ -1,3 +1,4 @@
+// Table names, column names and CREATE texts of the application's database (Qt texts).
 #pragma once
 
 // Names and CREATE texts of the application's database tables. Every file that
@@ -18,8 +19,9 @@ static const QString S_BRQ_TABEL_CAMERA_FIELD_GROUP = QStringLiteral("dev_group"
 static const QString S_BRQ_TABEL_CAMERA_FIELD_RESERVE1 = QStringLiteral("reserve1");
 static const QString S_BRQ_TABEL_CAMERA_FIELD_RESERVE2 = QStringLiteral("reserve2");
 static const QString S_SBRQ_SQL_CREATE_TABLE_CAMERA =
-    QStringLiteral("create table %1(%2 INTEGER primary key, %3 VARCHAR(64),%4 VARCHAR(64),%5 VARCHAR(32),"
-                   "%6 VARCHAR(32),%7 VARCHAR(32),%8 VARCHAR(64),%9 VARCHAR(10), %10 VARCHAR(320));")
+    QStringLiteral(
+        "create table %1(%2 INTEGER primary key, %3 VARCHAR(64),%4 VARCHAR(64),%5 VARCHAR(32),"
+        "%6 VARCHAR(32),%7 VARCHAR(32),%8 VARCHAR(64),%9 VARCHAR(10), %10 VARCHAR(320));")
         .arg(S_BRQ_TABLE_CAMERA)
         .arg(S_BRQ_TABEL_CAMERA_FIELD_ID)
         .arg(S_BRQ_TABEL_CAMERA_FIELD_NAME)
@@ -40,8 +42,9 @@ static const QString S_BRQ_TABLE_PICPATH_FIELD_PICPATH = QStringLiteral("picpath
 static const QString S_BRQ_TABLE_PICPATH_FIELD_RESERVE1 = QStringLiteral("reserve1");
 static const QString S_BRQ_TABLE_PICPATH_FIELD_RESERVE2 = QStringLiteral("reserve2");
 static const QString S_BRQ_SQL_CREATE_TABLE_PICPATH =
-    QStringLiteral("create table %1(%2 INTEGER primary key, %3 VARCHAR(64),%4 VARCHAR(64),%5 VARCHAR(256),"
-                   "%6 NUMERIC, %7 VARCHAR(320));")
+    QStringLiteral(
+        "create table %1(%2 INTEGER primary key, %3 VARCHAR(64),%4 VARCHAR(64),%5 VARCHAR(256),"
+        "%6 NUMERIC, %7 VARCHAR(320));")
         .arg(S_BRQ_TABLE_PICPATH)
         .arg(S_BRQ_TABLE_PICPATH_FIELD_ID)
         .arg(S_BRQ_TABLE_PICPATH_FIELD_DID)
@@ -59,8 +62,9 @@ static const QString S_BRQ_TABLE_RECPATH_FIELD_PATH = QStringLiteral("path");
 static const QString S_BRQ_TABLE_RECPATH_FIELD_RESERVE1 = QStringLiteral("reserve1");
 static const QString S_BRQ_TABLE_RECPATH_FIELD_RESERVE2 = QStringLiteral("reserve2");
 static const QString S_BRQ_SQL_CREATE_TABLE_RECPATH =
-    QStringLiteral("create table %1(%2 INTEGER primary key, %3 VARCHAR(64),%4 VARCHAR(64),%5 VARCHAR(256),"
-                   "%6 NUMERIC, %7 VARCHAR(320));")
+    QStringLiteral(
+        "create table %1(%2 INTEGER primary key, %3 VARCHAR(64),%4 VARCHAR(64),%5 VARCHAR(256),"
+        "%6 NUMERIC, %7 VARCHAR(320));")
         .arg(S_BRQ_TABLE_RECPATH)
         .arg(S_BRQ_TABLE_RECPATH_FIELD_ID)
         .arg(S_BRQ_TABLE_RECPATH_FIELD_DID)

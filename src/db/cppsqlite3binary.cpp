@@ -10,8 +10,7 @@ namespace {
 constexpr unsigned char kQuote = 39;
 }
 
-int sqlite3_encode_binary(const unsigned char* in, int n, unsigned char* out)
-{
+int sqlite3_encode_binary(const unsigned char* in, int n, unsigned char* out) {
     if (n <= 0) {
         out[0] = 'x';
         out[1] = 0;
@@ -47,8 +46,7 @@ int sqlite3_encode_binary(const unsigned char* in, int n, unsigned char* out)
     return j;
 }
 
-int sqlite3_decode_binary(const unsigned char* in, unsigned char* out)
-{
+int sqlite3_decode_binary(const unsigned char* in, unsigned char* out) {
     // Every encoding has its offset byte; an empty text has nothing to decode.
     if (in[0] == 0) return -1;
     unsigned char e = in[0];
@@ -75,13 +73,11 @@ int sqlite3_decode_binary(const unsigned char* in, unsigned char* out)
 
 CppSQLite3Binary::CppSQLite3Binary() = default;
 
-CppSQLite3Binary::~CppSQLite3Binary()
-{
+CppSQLite3Binary::~CppSQLite3Binary() {
     clear();
 }
 
-void CppSQLite3Binary::clear()
-{
+void CppSQLite3Binary::clear() {
     if (m_pBuffer) {
         m_nBinaryLength = 0;
         m_nBufferLength = 0;
@@ -90,8 +86,7 @@ void CppSQLite3Binary::clear()
     }
 }
 
-unsigned char* CppSQLite3Binary::allocBuffer(int length)
-{
+unsigned char* CppSQLite3Binary::allocBuffer(int length) {
     clear();
     // Sized in 64 bits: a length near INT_MAX must not wrap to a small buffer.
     long long size = length < 0 ? -1 : 3 + (257LL * length) / 254;
@@ -104,14 +99,12 @@ unsigned char* CppSQLite3Binary::allocBuffer(int length)
     return m_pBuffer;
 }
 
-void CppSQLite3Binary::setBinary(const unsigned char* data, int length)
-{
+void CppSQLite3Binary::setBinary(const unsigned char* data, int length) {
     allocBuffer(length);
     if (length > 0) std::memcpy(m_pBuffer, data, static_cast<size_t>(length));
 }
 
-void CppSQLite3Binary::setEncoded(const unsigned char* text)
-{
+void CppSQLite3Binary::setEncoded(const unsigned char* text) {
     clear();
     size_t length = std::strlen(reinterpret_cast<const char*>(text));
     if (length >= static_cast<size_t>(INT_MAX)) throw CppSQLite3Exception(CPPSQLITE_ERROR, "Cannot allocate memory");
@@ -123,8 +116,7 @@ void CppSQLite3Binary::setEncoded(const unsigned char* text)
     m_bEncoded = true;
 }
 
-const unsigned char* CppSQLite3Binary::getEncoded()
-{
+const unsigned char* CppSQLite3Binary::getEncoded() {
     if (!m_pBuffer) allocBuffer(0);
     if (!m_bEncoded) {
         // The buffer is both source and target: encode from a copy.
@@ -138,8 +130,7 @@ const unsigned char* CppSQLite3Binary::getEncoded()
     return m_pBuffer;
 }
 
-const unsigned char* CppSQLite3Binary::getBinary()
-{
+const unsigned char* CppSQLite3Binary::getBinary() {
     if (m_bEncoded && m_pBuffer) {
         // Decode into a copy, so that a bad text is left as it was.
         unsigned char* decoded = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(m_nBufferLength)));
@@ -157,8 +148,7 @@ const unsigned char* CppSQLite3Binary::getBinary()
     return m_pBuffer;
 }
 
-int CppSQLite3Binary::getBinaryLength()
-{
+int CppSQLite3Binary::getBinaryLength() {
     getBinary();
     return m_nBinaryLength;
 }

@@ -1,3 +1,4 @@
+// SQLite wrapper (no Qt): binary data and the text form that lets it stand in an SQL literal.
 #pragma once
 
 // Binary data and its text form without NUL and single-quote characters, so

@@ -1,3 +1,4 @@
+// SQLite wrapper (no Qt): texts formatted with SQLite's quoting printf.
 #pragma once
 
 // A text formatted with SQLite's printf (with its quoting conversions %q, %Q, %w).

@@ -4,16 +4,13 @@
 
 CppSQLite3DB::CppSQLite3DB() = default;
 
-CppSQLite3DB::~CppSQLite3DB()
-{
+CppSQLite3DB::~CppSQLite3DB() {
     try {
         close();
-    } catch (const CppSQLite3Exception&) {
-    }
+    } catch (const CppSQLite3Exception&) {}
 }
 
-void CppSQLite3DB::open(const char* file)
-{
+void CppSQLite3DB::open(const char* file) {
     if (m_pConnection) close();
     int rc = sqlite3_open(file, &m_pConnection);
     if (rc != SQLITE_OK) {
@@ -23,8 +20,7 @@ void CppSQLite3DB::open(const char* file)
     setBusyTimeout(m_nBusyTimeoutMs);
 }
 
-void CppSQLite3DB::close()
-{
+void CppSQLite3DB::close() {
     if (m_pConnection) {
         if (sqlite3_close(m_pConnection) != SQLITE_OK)
             throw CppSQLite3Exception(CPPSQLITE_ERROR, "Unable to close database");
@@ -32,19 +28,16 @@ void CppSQLite3DB::close()
     }
 }
 
-void CppSQLite3DB::setBusyTimeout(int ms)
-{
+void CppSQLite3DB::setBusyTimeout(int ms) {
     m_nBusyTimeoutMs = ms;
     if (m_pConnection) sqlite3_busy_timeout(m_pConnection, m_nBusyTimeoutMs);
 }
 
-void CppSQLite3DB::checkDB() const
-{
+void CppSQLite3DB::checkDB() const {
     if (!m_pConnection) throw CppSQLite3Exception(CPPSQLITE_ERROR, "Database not open");
 }
 
-sqlite3_stmt* CppSQLite3DB::compile(const char* sql)
-{
+sqlite3_stmt* CppSQLite3DB::compile(const char* sql) {
     checkDB();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
@@ -55,8 +48,7 @@ sqlite3_stmt* CppSQLite3DB::compile(const char* sql)
     return statement;
 }
 
-int CppSQLite3DB::execDML(const char* sql)
-{
+int CppSQLite3DB::execDML(const char* sql) {
     checkDB();
     char* error = nullptr;
     int rc = sqlite3_exec(m_pConnection, sql, nullptr, nullptr, &error);
@@ -67,8 +59,7 @@ int CppSQLite3DB::execDML(const char* sql)
     return sqlite3_changes(m_pConnection);
 }
 
-CppSQLite3Query CppSQLite3DB::execQuery(const char* sql)
-{
+CppSQLite3Query CppSQLite3DB::execQuery(const char* sql) {
     checkDB();
     sqlite3_stmt* statement = compile(sql);
     int rc = sqlite3_step(statement);
@@ -78,8 +69,7 @@ CppSQLite3Query CppSQLite3DB::execQuery(const char* sql)
     throw CppSQLite3Exception(rc, sqlite3_errmsg(m_pConnection));
 }
 
-int CppSQLite3DB::execScalar(const char* sql, int nullValue)
-{
+int CppSQLite3DB::execScalar(const char* sql, int nullValue) {
     CppSQLite3Query query = execQuery(sql);
     if (query.eof() || query.numFields() < 1) throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid scalar query");
     int value = query.getIntField(0, nullValue);
@@ -87,8 +77,7 @@ int CppSQLite3DB::execScalar(const char* sql, int nullValue)
     return value;
 }
 
-bool CppSQLite3DB::tableExists(const char* table)
-{
+bool CppSQLite3DB::tableExists(const char* table) {
     // The name is bound, never spliced into the text.
     CppSQLite3Statement statement =
         compileStatement("select count(*) from sqlite_master where type='table' and name=?");
@@ -98,14 +87,12 @@ bool CppSQLite3DB::tableExists(const char* table)
     return query.getIntField(0, 0) > 0;
 }
 
-CppSQLite3Statement CppSQLite3DB::compileStatement(const char* sql)
-{
+CppSQLite3Statement CppSQLite3DB::compileStatement(const char* sql) {
     checkDB();
     return CppSQLite3Statement(m_pConnection, compile(sql));
 }
 
-CppSQLite3Table CppSQLite3DB::getTable(const char* sql)
-{
+CppSQLite3Table CppSQLite3DB::getTable(const char* sql) {
     checkDB();
     char** results = nullptr;
     int rows = 0;
@@ -119,14 +106,12 @@ CppSQLite3Table CppSQLite3DB::getTable(const char* sql)
     return CppSQLite3Table(results, rows, columns);
 }
 
-sqlite3_int64 CppSQLite3DB::lastRowId()
-{
+sqlite3_int64 CppSQLite3DB::lastRowId() {
     checkDB();
     return sqlite3_last_insert_rowid(m_pConnection);
 }
 
-bool CppSQLite3DB::IsAutoCommitOn()
-{
+bool CppSQLite3DB::IsAutoCommitOn() {
     checkDB();
     return sqlite3_get_autocommit(m_pConnection) != 0;
 }

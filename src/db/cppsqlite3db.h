@@ -1,3 +1,5 @@
+// SQLite wrapper (no Qt): one connection, the entry to queries, statements and tables.
+// Not thread-safe: the owner serialises every call (the database manager holds its lock).
 #pragma once
 
 #include "cppsqlite3query.h"

@@ -2,19 +2,16 @@
 
 #include <sqlite3.h>
 
-CppSQLite3Exception::CppSQLite3Exception(int errorCode, char* errorText, bool freeText)
-{
+CppSQLite3Exception::CppSQLite3Exception(int errorCode, char* errorText, bool freeText) {
     build(errorCode, errorText);
     if (freeText && errorText) sqlite3_free(errorText);
 }
 
-CppSQLite3Exception::CppSQLite3Exception(int errorCode, const char* errorText)
-{
+CppSQLite3Exception::CppSQLite3Exception(int errorCode, const char* errorText) {
     build(errorCode, errorText);
 }
 
-void CppSQLite3Exception::build(int errorCode, const char* errorText)
-{
+void CppSQLite3Exception::build(int errorCode, const char* errorText) {
     m_nErrorCode = errorCode;
     m_pszErrorMessage =
         sqlite3_mprintf("%s[%d]: %s", errorCodeAsString(errorCode), errorCode, errorText ? errorText : "");
@@ -22,12 +19,9 @@ void CppSQLite3Exception::build(int errorCode, const char* errorText)
 
 CppSQLite3Exception::CppSQLite3Exception(const CppSQLite3Exception& other)
     : m_nErrorCode(other.m_nErrorCode),
-      m_pszErrorMessage(other.m_pszErrorMessage ? sqlite3_mprintf("%s", other.m_pszErrorMessage) : nullptr)
-{
-}
+      m_pszErrorMessage(other.m_pszErrorMessage ? sqlite3_mprintf("%s", other.m_pszErrorMessage) : nullptr) {}
 
-CppSQLite3Exception& CppSQLite3Exception::operator=(const CppSQLite3Exception& other)
-{
+CppSQLite3Exception& CppSQLite3Exception::operator=(const CppSQLite3Exception& other) {
     if (this != &other) {
         char* copy = other.m_pszErrorMessage ? sqlite3_mprintf("%s", other.m_pszErrorMessage) : nullptr;
         sqlite3_free(m_pszErrorMessage);
@@ -37,13 +31,11 @@ CppSQLite3Exception& CppSQLite3Exception::operator=(const CppSQLite3Exception& o
     return *this;
 }
 
-CppSQLite3Exception::~CppSQLite3Exception()
-{
+CppSQLite3Exception::~CppSQLite3Exception() {
     sqlite3_free(m_pszErrorMessage);
 }
 
-const char* CppSQLite3Exception::errorCodeAsString(int errorCode)
-{
+const char* CppSQLite3Exception::errorCodeAsString(int errorCode) {
     switch (errorCode) {
     case SQLITE_OK: return "SQLITE_OK";
     case SQLITE_ERROR: return "SQLITE_ERROR";

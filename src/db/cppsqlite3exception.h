@@ -1,3 +1,4 @@
+// SQLite wrapper (no Qt): its one exception type and the wrapper's own error code.
 #pragma once
 
 // Error code of the failures the wrapper detects itself (SQLite's own codes

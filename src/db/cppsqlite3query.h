@@ -1,3 +1,4 @@
+// SQLite wrapper (no Qt): a cursor over the rows of one SELECT.
 #pragma once
 
 #include <sqlite3.h>

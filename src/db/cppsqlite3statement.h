@@ -1,3 +1,4 @@
+// SQLite wrapper (no Qt): a prepared statement and the values bound to it.
 #pragma once
 
 #include "cppsqlite3query.h"

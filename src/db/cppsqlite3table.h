@@ -1,3 +1,4 @@
+// SQLite wrapper (no Qt): the whole result of a query held in memory.
 #pragma once
 
 // The whole result of a query held in memory (the array of sqlite3_get_table:

@@ -3,6 +3,10 @@
 #include "brqdbtabledef.h"
 #include "cppsqlite3exception.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -11,10 +15,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const char* const QBRQSqlite3DBManager::kAlarmLogTable = "TB_ALARM_LOG";
 const char* const QBRQSqlite3DBManager::kAlarmLogCreateSql =
@@ -28,20 +28,17 @@ const char kNotOpen[] = "The DB is not open succeed!!!";
 // Shown in place of a password in every printed row and log line.
 const char kMasked[] = "******";
 
-std::mutex& OverrideMutex()
-{
+std::mutex& OverrideMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-QString& OverrideFolder()
-{
+QString& OverrideFolder() {
     static QString folder;
     return folder;
 }
 
-QString DataFolder()
-{
+QString DataFolder() {
     {
         std::lock_guard<std::mutex> lock(OverrideMutex());
         if (!OverrideFolder().isEmpty()) return OverrideFolder() + "/";
@@ -49,19 +46,16 @@ QString DataFolder()
     return QCoreApplication::applicationDirPath() + "/Data/";
 }
 
-void PrintException(const CppSQLite3Exception& e)
-{
+void PrintException(const CppSQLite3Exception& e) {
     printf("exception: %d:%s\n", e.errorCode(), e.errorMessage());
     fflush(stdout);
 }
 
-void LogNotOpen()
-{
+void LogNotOpen() {
     qDebug() << kNotOpen;
 }
 
-void BindValues(CppSQLite3Statement& statement, std::initializer_list<QVariant> values)
-{
+void BindValues(CppSQLite3Statement& statement, std::initializer_list<QVariant> values) {
     int parameter = 1;
     for (const QVariant& value : values) {
         if (value.type() == QVariant::Int) {
@@ -76,8 +70,7 @@ void BindValues(CppSQLite3Statement& statement, std::initializer_list<QVariant> 
 }
 
 // Prints a row as "<index>=<text> " per column; the password column is masked.
-void PrintRow(CppSQLite3Query& query, int columns)
-{
+void PrintRow(CppSQLite3Query& query, int columns) {
     static const QByteArray pwdColumn = S_BRQ_TABEL_CAMERA_FIELD_PWD.toUtf8();
     for (int i = 0; i < columns; ++i) {
         const char* value = query.fieldValue(i);
@@ -93,21 +86,18 @@ void PrintRow(CppSQLite3Query& query, int columns)
     fflush(stdout);
 }
 
-QString TextField(CppSQLite3Query& query, int column, int columns)
-{
+QString TextField(CppSQLite3Query& query, int column, int columns) {
     if (column >= columns) return QString();
     return QString::fromUtf8(query.fieldValue(column));
 }
 
-int IntField(CppSQLite3Query& query, int column, int columns)
-{
+int IntField(CppSQLite3Query& query, int column, int columns) {
     // Non-numeric text and NULL read as 0.
     return TextField(query, column, columns).toInt();
 }
 
 // Cuts the UTF-8 form of text to at most maxBytes, dropping a character the cut would split.
-QString CutUtf8(const QString& text, int maxBytes)
-{
+QString CutUtf8(const QString& text, int maxBytes) {
     QByteArray bytes = text.toUtf8();
     if (bytes.size() <= maxBytes) return text;
     int cut = maxBytes;
@@ -117,8 +107,7 @@ QString CutUtf8(const QString& text, int maxBytes)
 
 // Creates the database file readable by its owner only; an existing one is narrowed to that.
 // A symbolic link in its place is never followed (it could point anywhere): false.
-bool RestrictDatabaseFile(const QString& path)
-{
+bool RestrictDatabaseFile(const QString& path) {
     int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == ELOOP) {
         qDebug().noquote() << "The database file is a symbolic link, not opened:" << path;
@@ -133,8 +122,7 @@ bool RestrictDatabaseFile(const QString& path)
 
 // An existing Data folder open to others is narrowed to its owner, like the file (a link
 // in its place is left alone: its target is not ours to change).
-void RestrictDataFolder(QString folder)
-{
+void RestrictDataFolder(QString folder) {
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
     const QByteArray name = QFile::encodeName(folder);
     struct stat st {};
@@ -144,8 +132,7 @@ void RestrictDataFolder(QString folder)
 
 }  // namespace
 
-QString GetWindowAbsolutePath(const QString& path)
-{
+QString GetWindowAbsolutePath(const QString& path) {
     QString result;
     result.reserve(path.size());
     bool inRun = false;
@@ -161,8 +148,7 @@ QString GetWindowAbsolutePath(const QString& path)
     return result;
 }
 
-QBRQSqlite3DBManager::QBRQSqlite3DBManager(QObject* parent) : QObject(parent)
-{
+QBRQSqlite3DBManager::QBRQSqlite3DBManager(QObject* parent) : QObject(parent) {
     printf("SQLite Header Version: %s\n", SQLITE_VERSION);
     printf("SQLite Library Version: %s\n", sqlite3_libversion());
     printf("SQLite Library Version Number: %d\n", sqlite3_libversion_number());
@@ -175,26 +161,24 @@ QBRQSqlite3DBManager::QBRQSqlite3DBManager(QObject* parent) : QObject(parent)
     CreateDBTable(QString::fromLatin1(kAlarmLogTable), QString::fromLatin1(kAlarmLogCreateSql));
 }
 
-QBRQSqlite3DBManager::~QBRQSqlite3DBManager()
-{
+QBRQSqlite3DBManager::~QBRQSqlite3DBManager() {
     CloseDB();
 }
 
-void QBRQSqlite3DBManager::SetDataFolderOverride(const QString& folder)
-{
+void QBRQSqlite3DBManager::SetDataFolderOverride(const QString& folder) {
     std::lock_guard<std::mutex> lock(OverrideMutex());
     OverrideFolder() = folder;
 }
 
-bool QBRQSqlite3DBManager::OpenDB(const QString& path)
-{
+bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     Q_UNUSED(path);
     std::lock_guard<std::mutex> lock(m_mutex);
     const QString folder = DataFolder();
     if (!QDir(folder).exists()) {
         // The folder holds the camera passwords: owner access only.
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
-            qDebug() << "make dir error" << "./Data create failed";
+            qDebug() << "make dir error"
+                     << "./Data create failed";
             return false;
         }
     } else {
@@ -224,8 +208,7 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path)
     return true;
 }
 
-bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString& createSql)
-{
+bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString& createSql) {
     qDebug().noquote() << "数据库表名：" << tableName;
     qDebug().noquote() << "创建数据库的SQL语句：" << createSql;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -251,8 +234,7 @@ bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString
     }
 }
 
-void QBRQSqlite3DBManager::CloseDB()
-{
+void QBRQSqlite3DBManager::CloseDB() {
     std::lock_guard<std::mutex> lock(m_mutex);
     try {
         m_db.close();
@@ -262,8 +244,7 @@ void QBRQSqlite3DBManager::CloseDB()
     }
 }
 
-bool QBRQSqlite3DBManager::DeleteDBTable(const QString& tableName)
-{
+bool QBRQSqlite3DBManager::DeleteDBTable(const QString& tableName) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bDBOpened) {
         LogNotOpen();
@@ -292,8 +273,7 @@ bool QBRQSqlite3DBManager::DeleteDBTable(const QString& tableName)
     }
 }
 
-bool QBRQSqlite3DBManager::ResetDBTable(const QString& tableName)
-{
+bool QBRQSqlite3DBManager::ResetDBTable(const QString& tableName) {
     Q_UNUSED(tableName);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bDBOpened) {
@@ -303,25 +283,21 @@ bool QBRQSqlite3DBManager::ResetDBTable(const QString& tableName)
     return true;
 }
 
-bool QBRQSqlite3DBManager::ResetDBTable()
-{
+bool QBRQSqlite3DBManager::ResetDBTable() {
     return ResetDBTable(S_BRQ_TABLE_CAMERA);
 }
 
-void QBRQSqlite3DBManager::SetDBFilePath(const QString& path)
-{
+void QBRQSqlite3DBManager::SetDBFilePath(const QString& path) {
     m_strDBFilePath = path;
 }
 
-bool QBRQSqlite3DBManager::CheckDatabaseStatus()
-{
+bool QBRQSqlite3DBManager::CheckDatabaseStatus() {
     return m_bDBOpened;
 }
 
 // ---- shared statement runners ----
 
-bool QBRQSqlite3DBManager::ExecWrite(const QString& sql, Values values, const QString& successLine)
-{
+bool QBRQSqlite3DBManager::ExecWrite(const QString& sql, Values values, const QString& successLine) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bDBOpened) {
         LogNotOpen();
@@ -342,8 +318,7 @@ bool QBRQSqlite3DBManager::ExecWrite(const QString& sql, Values values, const QS
 }
 
 void QBRQSqlite3DBManager::ForEachRow(const QString& sql, Values values,
-                                      const std::function<void(CppSQLite3Query&, int)>& onRow)
-{
+                                      const std::function<void(CppSQLite3Query&, int)>& onRow) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bDBOpened) {
         LogNotOpen();
@@ -366,8 +341,7 @@ void QBRQSqlite3DBManager::ForEachRow(const QString& sql, Values values,
     }
 }
 
-QList<CKCameraInfoObj> QBRQSqlite3DBManager::QueryCameras(const QString& sql, Values values, bool logEachRow)
-{
+QList<CKCameraInfoObj> QBRQSqlite3DBManager::QueryCameras(const QString& sql, Values values, bool logEachRow) {
     QList<CKCameraInfoObj> list;
     ForEachRow(sql, values, [&](CppSQLite3Query& query, int columns) {
         CKCameraInfoObj info;
@@ -389,8 +363,7 @@ QList<CKCameraInfoObj> QBRQSqlite3DBManager::QueryCameras(const QString& sql, Va
     return list;
 }
 
-QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::QueryAlarms(const QString& sql, Values values, bool logEachRow)
-{
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::QueryAlarms(const QString& sql, Values values, bool logEachRow) {
     QList<BRQAlarmLogInfo> list;
     ForEachRow(sql, values, [&](CppSQLite3Query& query, int columns) {
         BRQAlarmLogInfo info;
@@ -413,57 +386,49 @@ QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::QueryAlarms(const QString& sql, Val
 
 // ---- camera table ----
 
-bool QBRQSqlite3DBManager::InsertOneCameraInfo(const CKCameraInfoObj& info)
-{
+bool QBRQSqlite3DBManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
     const QString sql = QString("INSERT INTO %1 (%2, %3, %4, %5, %6, %7)VALUES (?, ?,?,?,?,? )")
                             .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_NAME, S_BRQ_TABEL_CAMERA_FIELD_DID,
                                  S_BRQ_TABEL_CAMERA_FIELD_USER, S_BRQ_TABEL_CAMERA_FIELD_PWD,
                                  S_BRQ_TABEL_CAMERA_FIELD_TYPE, S_BRQ_TABEL_CAMERA_FIELD_GROUP);
     return ExecWrite(sql,
-                     {info.m_strDeviceName, info.m_strDID, info.m_strUserName, info.m_strPassword,
-                      info.m_strDeviceType, info.m_strGroupName},
+                     {info.m_strDeviceName, info.m_strDID, info.m_strUserName, info.m_strPassword, info.m_strDeviceType,
+                      info.m_strGroupName},
                      "succeed insert one camera into db, did=" + info.m_strDID);
 }
 
-bool QBRQSqlite3DBManager::DeleteCameraInfo(const CKCameraInfoObj& info)
-{
+bool QBRQSqlite3DBManager::DeleteCameraInfo(const CKCameraInfoObj& info) {
     return DeleteCameraInfoByDID(info.m_strDID);
 }
 
-bool QBRQSqlite3DBManager::DeleteCameraInfoByDID(const QString& DID)
-{
+bool QBRQSqlite3DBManager::DeleteCameraInfoByDID(const QString& DID) {
     if (DID.isEmpty()) return false;
-    const QString sql =
-        QString("DELETE FROM %1 WHERE %2 = ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    const QString sql = QString("DELETE FROM %1 WHERE %2 = ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
     return ExecWrite(sql, {DID}, "succeed delete one camera from db, did=" + DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateCameraInfo(const CKCameraInfoObj& info)
-{
+bool QBRQSqlite3DBManager::UpdateCameraInfo(const CKCameraInfoObj& info) {
     // The stored values keep their old size limits; the row is found by its whole DID.
     const QString sql = QString("UPDATE %1 SET  %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ? WHERE %7 = ? ")
                             .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_NAME, S_BRQ_TABEL_CAMERA_FIELD_USER,
                                  S_BRQ_TABEL_CAMERA_FIELD_PWD, S_BRQ_TABEL_CAMERA_FIELD_TYPE,
                                  S_BRQ_TABEL_CAMERA_FIELD_GROUP, S_BRQ_TABEL_CAMERA_FIELD_DID);
-    return ExecWrite(sql,
-                     {CutUtf8(info.m_strDeviceName, 40), CutUtf8(info.m_strUserName, 30),
-                      CutUtf8(info.m_strPassword, 20), CutUtf8(info.m_strDeviceType, 10),
-                      CutUtf8(info.m_strGroupName, 40), info.m_strDID},
-                     "succeed update one camera into db, device_did=" + info.m_strDID);
+    return ExecWrite(
+        sql,
+        {CutUtf8(info.m_strDeviceName, 40), CutUtf8(info.m_strUserName, 30), CutUtf8(info.m_strPassword, 20),
+         CutUtf8(info.m_strDeviceType, 10), CutUtf8(info.m_strGroupName, 40), info.m_strDID},
+        "succeed update one camera into db, device_did=" + info.m_strDID);
 }
 
-CKCameraInfoObj QBRQSqlite3DBManager::SelectCameraInfo(const QString& DID)
-{
+CKCameraInfoObj QBRQSqlite3DBManager::SelectCameraInfo(const QString& DID) {
     if (DID.isEmpty()) return CKCameraInfoObj();
-    const QString sql =
-        QString("SELECT * FROM %1 WHERE %2= ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
+    const QString sql = QString("SELECT * FROM %1 WHERE %2= ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
     const QList<CKCameraInfoObj> rows = QueryCameras(sql, {DID}, false);
     // With several rows of one DID the last one read wins.
     return rows.isEmpty() ? CKCameraInfoObj() : rows.last();
 }
 
-int QBRQSqlite3DBManager::GetCameraInfoCountByID(const QString& DID)
-{
+int QBRQSqlite3DBManager::GetCameraInfoCountByID(const QString& DID) {
     if (DID.isEmpty()) return 0;
     const QString sql =
         QString("select count(*) from %1 where %2 = ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_DID);
@@ -476,8 +441,7 @@ int QBRQSqlite3DBManager::GetCameraInfoCountByID(const QString& DID)
         CppSQLite3Statement statement = m_db.compileStatement(sql.toUtf8().constData());
         BindValues(statement, {DID});
         CppSQLite3Query query = statement.execQuery();
-        if (query.eof() || query.numFields() < 1)
-            throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid scalar query");
+        if (query.eof() || query.numFields() < 1) throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid scalar query");
         return query.getIntField(0, 0);
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
@@ -485,55 +449,46 @@ int QBRQSqlite3DBManager::GetCameraInfoCountByID(const QString& DID)
     }
 }
 
-QList<CKCameraInfoObj> QBRQSqlite3DBManager::SelectAllCameraInfos()
-{
+QList<CKCameraInfoObj> QBRQSqlite3DBManager::SelectAllCameraInfos() {
     qDebug() << "QKDBTool::SelectAllCameraInfos()";
     return QueryCameras(QString("SELECT * FROM %1").arg(S_BRQ_TABLE_CAMERA), {}, true);
 }
 
-QList<CKCameraInfoObj> QBRQSqlite3DBManager::SelectOneGroupCameraInfos(const QString& group)
-{
+QList<CKCameraInfoObj> QBRQSqlite3DBManager::SelectOneGroupCameraInfos(const QString& group) {
     if (group.isEmpty()) return QList<CKCameraInfoObj>();
     const QString sql =
         QString("SELECT * FROM %1  WHERE %2 = ? ").arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_GROUP);
     return QueryCameras(sql, {group}, true);
 }
 
-bool QBRQSqlite3DBManager::UpdateOneColumn(const QString& column, const QString& value, const QString& DID)
-{
+bool QBRQSqlite3DBManager::UpdateOneColumn(const QString& column, const QString& value, const QString& DID) {
     if (value.isEmpty() || DID.isEmpty()) return false;
     const QString sql =
         QString("UPDATE %1 SET  %2 = ? WHERE %3 = ? ").arg(S_BRQ_TABLE_CAMERA, column, S_BRQ_TABEL_CAMERA_FIELD_DID);
     return ExecWrite(sql, {value, DID}, "succeed update one camera into db, device_did=" + DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateCameraInfoForDeviceName(const QString& name, const QString& DID)
-{
+bool QBRQSqlite3DBManager::UpdateCameraInfoForDeviceName(const QString& name, const QString& DID) {
     return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_NAME, name, DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateCameraInfoForGroupName(const QString& group, const QString& DID)
-{
+bool QBRQSqlite3DBManager::UpdateCameraInfoForGroupName(const QString& group, const QString& DID) {
     return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_GROUP, group, DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateCameraInfoForUserName(const QString& user, const QString& DID)
-{
+bool QBRQSqlite3DBManager::UpdateCameraInfoForUserName(const QString& user, const QString& DID) {
     return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_USER, user, DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateCameraInfoForPasswordName(const QString& password, const QString& DID)
-{
+bool QBRQSqlite3DBManager::UpdateCameraInfoForPasswordName(const QString& password, const QString& DID) {
     return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_PWD, password, DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateCameraInfoForDeviceType(const QString& type, const QString& DID)
-{
+bool QBRQSqlite3DBManager::UpdateCameraInfoForDeviceType(const QString& type, const QString& DID) {
     return UpdateOneColumn(S_BRQ_TABEL_CAMERA_FIELD_TYPE, type, DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateCameraInfoForImagePath(const QString& path, const QString& DID)
-{
+bool QBRQSqlite3DBManager::UpdateCameraInfoForImagePath(const QString& path, const QString& DID) {
     if (path.isEmpty() || DID.isEmpty()) return false;
     // The camera table has no image column: the path is not kept.
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -546,8 +501,7 @@ bool QBRQSqlite3DBManager::UpdateCameraInfoForImagePath(const QString& path, con
 }
 
 bool QBRQSqlite3DBManager::UpdateCameraInfoForUserNameAndPassword(const QString& user, const QString& password,
-                                                                  const QString& DID)
-{
+                                                                  const QString& DID) {
     if (DID.isEmpty() || user.isEmpty()) return false;
     const QString sql = QString("UPDATE %1 SET  %2 = ?, %3 = ? WHERE %4 = ? ")
                             .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_USER, S_BRQ_TABEL_CAMERA_FIELD_PWD,
@@ -556,8 +510,7 @@ bool QBRQSqlite3DBManager::UpdateCameraInfoForUserNameAndPassword(const QString&
 }
 
 bool QBRQSqlite3DBManager::UpdateCameraInfoInDB(const QString& user, const QString& password, const QString& name,
-                                                const QString& DID)
-{
+                                                const QString& DID) {
     if (DID.isEmpty() || user.isEmpty()) return false;
     const QString sql = QString("UPDATE %1 SET  %2 = ?, %3 = ?, %4 = ? WHERE %5 = ? ")
                             .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_USER, S_BRQ_TABEL_CAMERA_FIELD_PWD,
@@ -567,82 +520,72 @@ bool QBRQSqlite3DBManager::UpdateCameraInfoInDB(const QString& user, const QStri
 
 // ---- alarm log ----
 
-bool QBRQSqlite3DBManager::InsertOneAlarmInfo(const BRQAlarmLogInfo& info)
-{
-    const QString sql = QString("INSERT INTO %1 (event_type, did, reserve1, reserve2, reserve3, reserve4)"
-                                "VALUES (?, ?,?,?,?,? )")
+bool QBRQSqlite3DBManager::InsertOneAlarmInfo(const BRQAlarmLogInfo& info) {
+    const QString sql = QString(
+                            "INSERT INTO %1 (event_type, did, reserve1, reserve2, reserve3, reserve4)"
+                            "VALUES (?, ?,?,?,?,? )")
                             .arg(kAlarmLogTable);
     return ExecWrite(sql, {info.event_type, info.did, info.reserve1, info.reserve2, info.reserve3, info.reserve4},
                      "succeed insert one alarm into db, did=" + info.did);
 }
 
-bool QBRQSqlite3DBManager::DeleteAllTheMatchAlarmInfo(const BRQAlarmLogInfo& info)
-{
+bool QBRQSqlite3DBManager::DeleteAllTheMatchAlarmInfo(const BRQAlarmLogInfo& info) {
     const QString sql = QString("DELETE FROM %1 WHERE did = ? AND event_type = ? ").arg(kAlarmLogTable);
     return ExecWrite(sql, {info.did, info.event_type}, "succeed delete the matching alarms from db, did=" + info.did);
 }
 
-bool QBRQSqlite3DBManager::DeleteOneAlarmInfo(int nRID)
-{
+bool QBRQSqlite3DBManager::DeleteOneAlarmInfo(int nRID) {
     const QString sql = QString("DELETE FROM %1 WHERE rid = ? ").arg(kAlarmLogTable);
     return ExecWrite(sql, {nRID}, QString("succeed delete one alarm from db, rid=%1").arg(nRID));
 }
 
-bool QBRQSqlite3DBManager::DeleteOneDeviceAllAlarmInfo(const QString& DID)
-{
+bool QBRQSqlite3DBManager::DeleteOneDeviceAllAlarmInfo(const QString& DID) {
     const QString sql = QString("DELETE FROM %1 WHERE did = ? ").arg(kAlarmLogTable);
     return ExecWrite(sql, {DID}, "succeed delete the alarms of one device from db, did=" + DID);
 }
 
-bool QBRQSqlite3DBManager::UpdateOneAlarmInfo(const BRQAlarmLogInfo& info)
-{
-    const QString sql = QString("UPDATE %1 SET event_type = ?, did = ?, reserve1 = ?, reserve2 = ?, reserve3 = ?, "
-                                "reserve4 = ? WHERE rid = ? ")
+bool QBRQSqlite3DBManager::UpdateOneAlarmInfo(const BRQAlarmLogInfo& info) {
+    const QString sql = QString(
+                            "UPDATE %1 SET event_type = ?, did = ?, reserve1 = ?, reserve2 = ?, reserve3 = ?, "
+                            "reserve4 = ? WHERE rid = ? ")
                             .arg(kAlarmLogTable);
     return ExecWrite(sql,
                      {info.event_type, info.did, info.reserve1, info.reserve2, info.reserve3, info.reserve4, info.rid},
                      QString("succeed update one alarm in db, rid=%1 did=%2").arg(info.rid).arg(info.did));
 }
 
-QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetAllAlarmLogInfoForOneDevice(const QString& DID)
-{
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetAllAlarmLogInfoForOneDevice(const QString& DID) {
     return QueryAlarms(QString("SELECT * FROM %1 WHERE did=? ").arg(kAlarmLogTable), {DID});
 }
 
-QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type)
-{
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type) {
     return QueryAlarms(QString("SELECT * FROM %1 WHERE  did = ? AND event_type=? ").arg(kAlarmLogTable), {DID, type});
 }
 
 QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID,
-                                                                                     const QString& time)
-{
+                                                                                     const QString& time) {
     return QueryAlarms(QString("SELECT * FROM %1 WHERE did = ? AND  create_time >=? ").arg(kAlarmLogTable),
                        {DID, time});
 }
 
 QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID,
                                                                                           const QString& start,
-                                                                                          const QString& end)
-{
+                                                                                          const QString& end) {
     return QueryAlarms(
         QString("SELECT * FROM %1 WHERE did = ? AND create_time>? AND create_time < ? ").arg(kAlarmLogTable),
         {DID, start, end});
 }
 
-QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetAllAlarmLogInfo()
-{
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetAllAlarmLogInfo() {
     qDebug() << "QBRQSqlite3DBManager::GetAllAlarmLogInfo()";
     return QueryAlarms(QString("SELECT * FROM %1 ").arg(kAlarmLogTable), {}, true);
 }
 
-QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheEvenTypeAlarmLogInfo(int type)
-{
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheEvenTypeAlarmLogInfo(int type) {
     return QueryAlarms(QString("SELECT * FROM %1 WHERE event_type=? ").arg(kAlarmLogTable), {type});
 }
 
-QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type)
-{
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type) {
     // The date is bound; only the blank and the wildcard behind it are written here.
     const QString sql =
         QString("SELECT * FROM %1 WHERE event_type=? AND  create_time like ?||' %' order by create_time")
@@ -651,15 +594,13 @@ QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTimeAndType(
     return QueryAlarms(sql, {type, date});
 }
 
-QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTime(const QString& date)
-{
+QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTime(const QString& date) {
     return QueryAlarms(
         QString("SELECT * FROM %1 WHERE create_time like ?||' %' order by create_time").arg(kAlarmLogTable), {date});
 }
 
 QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoBetweenTime(const QString& start,
-                                                                              const QString& end)
-{
+                                                                              const QString& end) {
     return QueryAlarms(QString("SELECT * FROM %1 WHERE create_time>? AND create_time < ? ").arg(kAlarmLogTable),
                        {start, end});
 }

@@ -1,3 +1,13 @@
+// The database manager: the camera table and the alarm log of the application's
+// database, over the SQLite wrapper.
+//
+// Locks and lifetime: the manager owns its connection (m_db). Every open, close and
+// table operation holds m_mutex for the whole call, so an alarm insert from a device
+// thread never runs while another thread closes the database. Lock order: m_mutex, then
+// the process-wide lock of the data-folder override (taken alone or inside m_mutex, never
+// the other way). Nothing outside the class is called with a lock held. m_bDBOpened is
+// atomic: CheckDatabaseStatus() reads it without the lock, every operation checks it
+// again under the lock. The manager must outlive every thread that calls it.
 #pragma once
 
 #include "brqalarmloginfo.h"
@@ -67,7 +77,7 @@ public:
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID, const QString& time);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID, const QString& start,
-                                                                         const QString& end);
+                                                                        const QString& end);
     QList<BRQAlarmLogInfo> GetAllAlarmLogInfo();
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfo(int type);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type);

@@ -405,7 +405,7 @@ int JQ_CCgiPacket::UnpacketSdCardRecordFileList(char* data, int length) {
         std::memcpy(data, &head, sizeof head);
     }
     for (long long i = 0; i < count; ++i) {
-        char* at = data + sizeof head + i * sizeof(REC_FILE_INFO);
+        char* at = data + sizeof head + static_cast<size_t>(i) * sizeof(REC_FILE_INFO);
         REC_FILE_INFO e;
         std::memcpy(&e, at, sizeof e);
         if (e.nTimeLenSec != 0) continue;

@@ -32,8 +32,8 @@ int JQ_CCircleBuf::Write(const void* data, int n) {
     const char* src = static_cast<const char*>(data);
     int first = m_nSize - m_nWritePos;
     if (first > n) first = n;
-    std::memcpy(m_pBuf + m_nWritePos, src, first);
-    std::memcpy(m_pBuf, src + first, n - first);
+    std::memcpy(m_pBuf + m_nWritePos, src, static_cast<size_t>(first));
+    std::memcpy(m_pBuf, src + first, static_cast<size_t>(n - first));
     m_nWritePos = (m_nWritePos + n) % m_nSize;
     m_nStock += n;
     return n;
@@ -44,8 +44,8 @@ int JQ_CCircleBuf::Peek1(void* dst, int n) {
     char* out = static_cast<char*>(dst);
     int first = m_nSize - m_nReadPos;
     if (first > n) first = n;
-    std::memcpy(out, m_pBuf + m_nReadPos, first);
-    std::memcpy(out + first, m_pBuf, n - first);
+    std::memcpy(out, m_pBuf + m_nReadPos, static_cast<size_t>(first));
+    std::memcpy(out + first, m_pBuf, static_cast<size_t>(n - first));
     return n;
 }
 

@@ -137,6 +137,6 @@ int JQ_CCmdCodec::DecodeReply(const JQ_CMD_HEAD& head, const uint8_t* payload, i
     int n = Uncompress(packed.data(), len, reinterpret_cast<uint8_t*>(out.data()), kBufSize);
     if (n < 0) n = 0;
     out.resize(static_cast<size_t>(n) + 1);
-    out[n] = '\0';
+    out[static_cast<size_t>(n)] = '\0';
     return n;
 }

@@ -69,7 +69,7 @@ int JQ_CTalkFramer::TalkAudioData(const char* data, int len, unsigned long long 
         for (int off = 0; off < len; off += block) {
             if (m_nTmpBufCount == 0)
                 JQ_CMediaFrame::PutAvHead(m_pTmpTalkBuf, TalkHead(JQ_AV_HEAD_TALK_MAGIC, codec, ts, 0));
-            std::memcpy(m_pTmpTalkBuf + kHeadLen + block * m_nTmpBufCount, data + off, block);
+            std::memcpy(m_pTmpTalkBuf + kHeadLen + block * m_nTmpBufCount, data + off, static_cast<size_t>(block));
             if (++m_nTmpBufCount == 3) {
                 const uint32_t payload = static_cast<uint32_t>(block * 3);
                 pub_PutLE32(m_pTmpTalkBuf + offsetof(JQ_AV_HEAD, nLen), payload);

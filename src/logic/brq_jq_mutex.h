@@ -1,3 +1,5 @@
+// BRQ_JQ_Mutex: the camera session's POSIX mutex, optionally process-shared.
+// A plain, non-recursive lock; the order in which several are taken is set by their users.
 #pragma once
 
 #include <pthread.h>

@@ -31,7 +31,7 @@ unsigned int brq_pub_GetTickCount() {
 
 int brq_pub_SscanfString(const char* text, const char* key, char* out, int outSize) {
     if (!out || outSize <= 0) return 0;
-    std::memset(out, 0, outSize);
+    std::memset(out, 0, static_cast<size_t>(outSize));
     if (!text || !key) return 0;
     const size_t keyLen = std::strlen(key);
     // The key must be followed at once by the opening quote.

@@ -1,3 +1,4 @@
+// Small C helpers of the camera session: threads, sleeps, the tick, key=value scanning.
 #pragma once
 
 #include <pthread.h>

@@ -1,26 +1,14 @@
+// Heads in front of the frames kept in the camera's rings (little-endian).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// Heads in front of the frames kept in the camera's rings (little-endian).
+#include "jqp2p_api.h"
 
-// The device link's head of every media frame: 24 bytes, payload length at 8.
-struct tag_stBRQ_StreamHead {
-    uint32_t codec;
-    uint8_t frameType;
-    uint8_t source;
-    uint8_t reserved1[2];
-    uint32_t length;
-    uint32_t timestamp;
-    uint8_t deviceValues[2];
-    uint8_t reserved2[2];
-    uint32_t deviceValue;
-};
-static_assert(sizeof(tag_stBRQ_StreamHead) == 24, "stream head size");
-static_assert(offsetof(tag_stBRQ_StreamHead, length) == 8, "stream head length");
-static_assert(offsetof(tag_stBRQ_StreamHead, timestamp) == 12, "stream head timestamp");
-static_assert(offsetof(tag_stBRQ_StreamHead, deviceValue) == 20, "stream head device value");
+// The device link's head of every media frame (24 bytes, payload length at 8): the ring
+// reads the very type the link hands out.
+using tag_stBRQ_StreamHead = BRQ_STREAM_HEAD;
 
 // A 24-byte audio/video head of the same layout.
 struct tag_stBRQ_AVStreamHead {

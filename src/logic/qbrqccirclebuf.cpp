@@ -66,11 +66,11 @@ int QBRQCCircleBuf::Write(void* data, int n) {
     const char* src = static_cast<const char*>(data);
     const int tail = m_nSize - m_nWritePos;
     if (tail > n) {
-        std::memcpy(m_pBuf + m_nWritePos, src, n);
+        std::memcpy(m_pBuf + m_nWritePos, src, static_cast<size_t>(n));
         m_nWritePos += n;
     } else {
-        std::memcpy(m_pBuf + m_nWritePos, src, tail);
-        std::memcpy(m_pBuf, src + tail, n - tail);
+        std::memcpy(m_pBuf + m_nWritePos, src, static_cast<size_t>(tail));
+        std::memcpy(m_pBuf, src + tail, static_cast<size_t>(n - tail));
         m_nWritePos = n - tail;
     }
     m_nStock += n;
@@ -83,11 +83,11 @@ int QBRQCCircleBuf::ReadLocked(void* data, int n, bool remove) {
     int readPos = m_nReadPos;
     const int tail = m_nSize - readPos;
     if (tail > n) {
-        std::memcpy(dst, m_pBuf + readPos, n);
+        std::memcpy(dst, m_pBuf + readPos, static_cast<size_t>(n));
         readPos += n;
     } else {
-        std::memcpy(dst, m_pBuf + readPos, tail);
-        std::memcpy(dst + tail, m_pBuf, n - tail);
+        std::memcpy(dst, m_pBuf + readPos, static_cast<size_t>(tail));
+        std::memcpy(dst + tail, m_pBuf, static_cast<size_t>(n - tail));
         readPos = n - tail;
     }
     if (remove) {
@@ -141,14 +141,14 @@ char* QBRQCCircleBuf::ReadFrameLocked(int& len, void* head, int headSize, int le
     len = 0;
     unsigned char raw[24];
     if (ReadLocked(raw, headSize, true) != headSize) return nullptr;
-    if (head) std::memcpy(head, raw, headSize);
+    if (head) std::memcpy(head, raw, static_cast<size_t>(headSize));
     const uint32_t announced = uint32_t(raw[lengthOffset]) | (uint32_t(raw[lengthOffset + 1]) << 8) |
                                (uint32_t(raw[lengthOffset + 2]) << 16) | (uint32_t(raw[lengthOffset + 3]) << 24);
     // The length comes from the camera: nothing is allocated for a payload
     // that is not all stored.
     if (announced == 0 || announced > static_cast<uint32_t>(m_nStock)) return nullptr;
     const int n = static_cast<int>(announced);
-    char* payload = new (std::nothrow) char[n];
+    char* payload = new (std::nothrow) char[announced];
     if (!payload) return nullptr;
     ReadLocked(payload, n, true);
     len = n;

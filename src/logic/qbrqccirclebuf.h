@@ -1,3 +1,10 @@
+// QBRQCCircleBuf: the camera session's byte ring of stream frames.
+//
+// Locks and lifetime: the ring owns its buffer. m_Mutex guards every member and each
+// call holds it for its whole run (Read1 alone does not: its caller holds the ring by
+// itself); the ring calls out to nothing, so it never takes part in a lock order.
+// Frames read out are new[] blocks that belong to the caller. Release() or the
+// destructor frees the storage; no other thread may still use the ring then.
 #pragma once
 
 #include <QMutex>

@@ -1,3 +1,4 @@
+// Record type: one row of a time-zone table.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Record type: one network of a Wi-Fi scan.
 #pragma once
 
 #include <QString>

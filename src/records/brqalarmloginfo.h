@@ -1,3 +1,4 @@
+// Record type: one row of the alarm log.
 #pragma once
 
 #include <QString>

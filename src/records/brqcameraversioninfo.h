@@ -1,3 +1,4 @@
+// Record type: a camera's version answer with the credentials it came under.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Record type: one snapshot or recording on disk.
 #pragma once
 
 #include <QString>

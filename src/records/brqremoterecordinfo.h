@@ -1,3 +1,4 @@
+// Record type: one recording on a camera's SD card.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Record type: one snapshot file.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Record type: one registered camera as the camera table keeps it.
 #pragma once
 
 #include <QString>

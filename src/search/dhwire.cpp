@@ -95,7 +95,7 @@ std::array<uint8_t, kDhRecordSize> BuildDhUpdate(const SCH_SEARCH_RESP& rec) {
     if (std::strlen(mac) > 16) {
         unsigned b[6] = {0, 0, 0, 0, 0, 0};
         std::sscanf(mac, "%X:%X:%X:%X:%X:%X", &b[0], &b[1], &b[2], &b[3], &b[4], &b[5]);
-        for (int i = 0; i < 6; ++i) p[kMac + i] = static_cast<uint8_t>(b[i]);
+        for (size_t i = 0; i < 6; ++i) p[kMac + i] = static_cast<uint8_t>(b[i]);
     }
     PutLe16(p + kPort, rec.http_port);
     PutField(p + kDid, 32, rec.did, sizeof rec.did);

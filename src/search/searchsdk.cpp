@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "basesearch.h"
-#include "bsearch.h"
-#include "lsearch.h"
-#include "msearch.h"
+#include "moisearch.h"
+#include "dhsearch.h"
+#include "hdssearch.h"
 #include "netadapters.h"
 #include "p2psearch.h"
 
@@ -73,7 +73,7 @@ int SCH_Initialize(void) {
 
     uint32_t local[SCH_MAX_ADAPTER] = {};
     uint32_t broadcast[SCH_MAX_ADAPTER] = {};
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         local[i] = inet_addr(list[i].ip);
         broadcast[i] = search::BroadcastOf(local[i], inet_addr(list[i].mask));
     }

@@ -71,7 +71,7 @@ TEST(AudioInterface, OutputSizesPerKind) {
     };
     for (const auto& c : cases) {
         Coder enc(c.kind), dec(c.kind);
-        std::vector<uint8_t> in(c.n + 1, 0x35), out(8 * c.n + 64);
+        std::vector<uint8_t> in(static_cast<size_t>(c.n) + 1, 0x35), out(8 * static_cast<size_t>(c.n) + 64);
         unsigned len = 12345;
         EXPECT_EQ(JQAudio_Encode(enc.tool, C(in), c.n, C(out), &len), c.encResult) << c.kind << "/" << c.n;
         EXPECT_EQ(len, c.encLen) << c.kind << "/" << c.n;
@@ -160,7 +160,7 @@ TEST(Adpcm, RoundTripSnrOnAVoiceLikeSignal) {
     Coder c(JQAUDIO_ADPCM);
     std::vector<uint8_t> decoded;
     for (size_t off = 0; off + 1024 <= pcm.size(); off += 1024) {
-        std::vector<uint8_t> block(pcm.begin() + off, pcm.begin() + off + 1024), coded(256), out(1024);
+        std::vector<uint8_t> block(pcm.data() + off, pcm.data() + off + 1024), coded(256), out(1024);
         unsigned len = 0;
         ASSERT_EQ(JQAudio_Encode(c.tool, C(block), 1024, C(coded), &len), 1);
         ASSERT_EQ(JQAudio_Decode(c.tool, C(coded), 256, C(out), &len), 1);
@@ -220,7 +220,7 @@ TEST(G711, EncodeRuleOverTheWholeRange) {
         // Decoding returns to within half a step of the sample.
         const int back = g711_alaw_to_linear(out[i]);
         const int mag = s < 0 ? -s : s;
-        const int halfStep = mag < 512 ? 8 : (1 << (31 - __builtin_clz(mag))) / 32;
+        const int halfStep = mag < 512 ? 8 : (1 << (31 - __builtin_clz(static_cast<unsigned>(mag)))) / 32;
         ASSERT_LE(std::abs(back - s), halfStep + 8) << s;
     }
 }

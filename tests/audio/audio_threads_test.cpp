@@ -11,9 +11,9 @@
 namespace {
 
 std::vector<char> Tone(int samples, int rate) {
-    std::vector<char> pcm(samples * 2);
-    for (int i = 0; i < samples; ++i) {
-        const int v = static_cast<int>(8000 * std::sin(2 * M_PI * 440.0 * i / rate) + 3000 * std::sin(0.37 * i));
+    std::vector<char> pcm(static_cast<size_t>(samples) * 2);
+    for (size_t i = 0; i < static_cast<size_t>(samples); ++i) {
+        const int v = static_cast<int>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate) + 3000 * std::sin(0.37 * static_cast<double>(i)));
         pcm[2 * i] = static_cast<char>(v & 0xFF);
         pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
     }
@@ -23,10 +23,11 @@ std::vector<char> Tone(int samples, int rate) {
 // Encodes in `block`-byte calls; returns the coded frames one per call.
 std::vector<std::vector<char>> EncodeBlocks(AudioManagerTool* tool, const std::vector<char>& pcm, int block) {
     std::vector<std::vector<char>> frames;
-    for (size_t off = 0; off + block <= pcm.size(); off += block) {
-        std::vector<char> out(8 * block + 2048);
+    const size_t step = static_cast<size_t>(block);
+    for (size_t off = 0; off + step <= pcm.size(); off += step) {
+        std::vector<char> out(8 * step + 2048);
         unsigned len = 0;
-        std::vector<char> in(pcm.begin() + off, pcm.begin() + off + block);
+        std::vector<char> in(pcm.data() + off, pcm.data() + off + step);
         if (JQAudio_Encode(tool, in.data(), block, out.data(), &len) >= 0 && len > 0) {
             out.resize(len);
             frames.push_back(out);

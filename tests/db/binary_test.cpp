@@ -12,7 +12,7 @@ std::vector<unsigned char> Encode(const std::vector<unsigned char>& in)
 {
     std::vector<unsigned char> out(3 + (257 * in.size()) / 254, 0xAA);
     int n = sqlite3_encode_binary(in.data(), static_cast<int>(in.size()), out.data());
-    EXPECT_EQ(out[n], 0);
+    EXPECT_EQ(out[static_cast<size_t>(n)], 0);
     out.resize(static_cast<size_t>(n));
     return out;
 }

@@ -98,7 +98,7 @@ TEST(CamMedia, SoundInEveryCodecDecodes) {
             EXPECT_EQ(s.nCodec, c.streamCodec);
             EXPECT_EQ(s.byFrameType, 4);
             EXPECT_EQ(s.bySource, i == 7 ? 1 : 0);
-            EXPECT_EQ(s.nTimestamp, 500 + i * src.FrameMs());
+            EXPECT_EQ(s.nTimestamp, static_cast<uint32_t>(500 + i * static_cast<size_t>(src.FrameMs())));
             std::vector<char> out(16384);
             unsigned n = static_cast<unsigned>(out.size());
             const int rc = JQAudio_Decode(dec, reinterpret_cast<char*>(const_cast<uint8_t*>(p)),

@@ -206,7 +206,7 @@ std::vector<char> RecFileExpected(int entries, int last, bool truncateLast) {
     const int whole = static_cast<int>((s.size() - sizeof *head) / sizeof(REC_FILE_INFO));
     if (head->nEndNo - head->nBeginNo + 1 > whole) head->nEndNo = head->nBeginNo + whole - 1;
     for (int i = 0; i < whole; ++i) {
-        auto* e = reinterpret_cast<REC_FILE_INFO*>(&s[sizeof *head + i * sizeof(REC_FILE_INFO)]);
+        auto* e = reinterpret_cast<REC_FILE_INFO*>(&s[sizeof *head + static_cast<size_t>(i) * sizeof(REC_FILE_INFO)]);
         if (i == 0) e->nTimeLenSec = 120; // across midnight
         if (i >= 2) e->nTimeLenSec = 330;
     }

@@ -26,14 +26,15 @@ TEST(CmdCodec, HeadIsLittleEndian) {
 
 TEST(CmdCodec, ScramblerKeepsLengthAndUndoesItself) {
     for (int len : {0, 1, 4, 5, 6, 100}) {
-        std::vector<uint8_t> d(len);
-        for (int i = 0; i < len; ++i) d[i] = static_cast<uint8_t>(i * 7);
+        const size_t n = static_cast<size_t>(len);
+        std::vector<uint8_t> d(n);
+        for (size_t i = 0; i < n; ++i) d[i] = static_cast<uint8_t>(i * 7);
         std::vector<uint8_t> s = d;
         JQ_CCmdCodec::Scramble(s.data(), len);
         if (len > 0) {
             EXPECT_NE(s, d);
         }
-        for (int i = 5; i < len; ++i) EXPECT_EQ(s[i], d[i]) << "only the first five bytes change";
+        for (size_t i = 5; i < n; ++i) EXPECT_EQ(s[i], d[i]) << "only the first five bytes change";
         JQ_CCmdCodec::Scramble(s.data(), len);
         EXPECT_EQ(s, d);
     }
@@ -62,8 +63,9 @@ TEST(CmdCodec, CompressedProductsRoundTrip) {
         // the reply reader's path undoes it: scrambled zlib back to the text
         std::vector<char> text;
         const int n = JQ_CCmdCodec::DecodeReply(h, cmd.data() + 8, h.nLen, text);
-        EXPECT_EQ(std::string(text.data(), n), std::string(plain.begin() + 8, plain.end()));
-        EXPECT_EQ(text[n], '\0');
+        ASSERT_GE(n, 0);
+        EXPECT_EQ(std::string(text.data(), static_cast<size_t>(n)), std::string(plain.begin() + 8, plain.end()));
+        EXPECT_EQ(text[static_cast<size_t>(n)], '\0');
     }
 }
 

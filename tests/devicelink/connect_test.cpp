@@ -144,7 +144,7 @@ TEST_F(ConnectTest, ACommandThatDoesNotFitCompressedIsDroppedAndThePumpGoesOn) {
     ASSERT_EQ(JQ_CRequestBuilder::UserMsg(0x200, noise.data(), 4096, 0x5809, "admin", "secret", big), 0);
     const std::string small = "small";
     JQ_RequestPlan next;
-    ASSERT_EQ(JQ_CRequestBuilder::UserMsg(0x300, small.data(), small.size(), 0x5809, "admin", "secret", next), 0);
+    ASSERT_EQ(JQ_CRequestBuilder::UserMsg(0x300, small.data(), static_cast<unsigned>(small.size()), 0x5809, "admin", "secret", next), 0);
     ASSERT_EQ(ch->AddPlan(big), 1);
     ASSERT_EQ(ch->AddPlan(next), 1);
     // the small message's answer (number + 1, the data echoed) comes; the big one never went

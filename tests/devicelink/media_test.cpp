@@ -166,7 +166,7 @@ TEST(TalkFramer, MSeriesG711MakesFramesOfThreeBlocks) {
     std::vector<char> block(160);
     for (int call = 0; call < 5; ++call) {
         std::fill(block.begin(), block.end(), static_cast<char>('a' + call));
-        EXPECT_EQ(t.TalkAudioData(block.data(), 160, 12345 + call, M1, 0, ring), 1);
+        EXPECT_EQ(t.TalkAudioData(block.data(), 160, 12345u + static_cast<unsigned>(call), M1, 0, ring), 1);
         EXPECT_EQ(ring.GetStock(), call >= 2 ? 512 : 0) << "after call " << call;
     }
     auto frames = Drain(ring);
@@ -223,7 +223,7 @@ TEST(TalkFramer, PerProduct) {
         EXPECT_EQ(t.TalkAudioData(data.data(), len, 2500, X3, 2, ring), 1);
         frames = Drain(ring);
         ASSERT_EQ(frames.size(), 1u) << len;
-        EXPECT_EQ(frames[0].size(), 32u + len) << "a 1024-byte frame is sent, not dropped";
+        EXPECT_EQ(frames[0].size(), 32u + static_cast<size_t>(len)) << "a 1024-byte frame is sent, not dropped";
         const JQ_AV_HEAD h = JQ_CMediaFrame::GetAvHead(frames[0].data());
         EXPECT_EQ(h.byType, 12);
         EXPECT_EQ(h.nSec, 2u);

@@ -89,9 +89,9 @@ std::vector<RequestCase> Cases() {
     c.push_back({"video record short", 0x110, M1, {1, 2, 3}, ERR_JQP2P_INVALID_PARAMETER, {}});
     c.push_back({"video stop", 0x111, M1, {}, 0, {Line("livestream.cgi?streamid=16&")}});
     c.push_back({"audio start", 0x112, M1, {}, 0, {Line("audiostream.cgi?streamid=1&")}});
-    MSG_START_AUDIO_REQ a{JQP2P_CODEC_AAC};
-    c.push_back({"audio AAC on X", 0x112, X3, R(a), 0, {Line("audiostream.cgi?streamid=1&")}});
-    c.push_back({"audio AAC on M", 0x112, M1, R(a), ERR_JQP2P_WRONG_STREAM_KIND, {}});
+    MSG_START_AUDIO_REQ aac{JQP2P_CODEC_AAC};
+    c.push_back({"audio AAC on X", 0x112, X3, R(aac), 0, {Line("audiostream.cgi?streamid=1&")}});
+    c.push_back({"audio AAC on M", 0x112, M1, R(aac), ERR_JQP2P_WRONG_STREAM_KIND, {}});
     c.push_back({"audio stop", 0x113, M1, {}, 0, {Line("audiostream.cgi?streamid=16&")}});
     {
         RequestCase t{"talk G.711", 0x114, M1, {}, 0, {Line("talk.cgi?streamid=11&")}};

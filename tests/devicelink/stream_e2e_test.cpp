@@ -71,7 +71,7 @@ TEST_F(StreamEndToEnd, TenSecondsOfH264ArriveWholeAndInOrder) {
     std::lock_guard<std::mutex> g(arrivals.lock);
     double late = 0;
     for (size_t i = 0; i < kFrames; ++i) {
-        const double d = std::chrono::duration<double, std::milli>(arrivals.at[i] - arrivals.at[0]).count() - 40.0 * i;
+        const double d = std::chrono::duration<double, std::milli>(arrivals.at[i] - arrivals.at[0]).count() - 40.0 * static_cast<double>(i);
         late = std::max(late, d);
     }
     const double span = std::chrono::duration<double>(arrivals.at.back() - arrivals.at.front()).count();

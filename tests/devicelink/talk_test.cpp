@@ -19,7 +19,7 @@ using TalkTest = MediaSuite;
 
 std::vector<char> Block(size_t n, int call) {
     std::vector<char> b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<char>(call * 31 + i);
+    for (size_t i = 0; i < n; ++i) b[i] = static_cast<char>(static_cast<size_t>(call) * 31 + i);
     return b;
 }
 
@@ -78,12 +78,12 @@ TEST_F(TalkTest, FramingPerProductEndToEnd) {
         std::vector<unsigned long long> stamps;
         for (int i = 0; i < c.calls; ++i) {
             block = Block(c.block, i);
-            const unsigned long long ts = 1700000000000ull + 40ull * i + 7;
+            const unsigned long long ts = 1700000000000ull + 40ull * static_cast<unsigned>(i) + 7;
             stamps.push_back(ts);
             ASSERT_EQ(JQP2P_SendTalkData(did, block.data(), static_cast<int>(c.block), ts), 0);
             sent.insert(sent.end(), block.begin(), block.end());
         }
-        const size_t frames = c.perFrame ? c.calls / c.perFrame : 0;
+        const size_t frames = c.perFrame ? static_cast<size_t>(c.calls) / c.perFrame : 0;
         if (frames) {
             ASSERT_TRUE(cam->Talk().WaitFor(frames, 5s));
         }
@@ -103,7 +103,7 @@ TEST_F(TalkTest, FramingPerProductEndToEnd) {
             EXPECT_EQ(h.nDevice, 0u);
             const size_t len = c.block * c.perFrame;
             ASSERT_EQ(h.nLen, len);
-            EXPECT_EQ(got[f].payload, std::vector<uint8_t>(sent.begin() + f * len, sent.begin() + (f + 1) * len));
+            EXPECT_EQ(got[f].payload, std::vector<uint8_t>(sent.data() + f * len, sent.data() + (f + 1) * len));
         }
 
         // a second start: only this product answers it, busy

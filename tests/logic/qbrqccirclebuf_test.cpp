@@ -11,8 +11,8 @@
 namespace {
 
 std::vector<char> Bytes(int n, char first) {
-    std::vector<char> v(n);
-    for (int i = 0; i < n; ++i) v[i] = static_cast<char>(first + i);
+    std::vector<char> v(static_cast<size_t>(n));
+    for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<char>(static_cast<size_t>(first) + i);
     return v;
 }
 
@@ -105,9 +105,9 @@ namespace {
 
 std::vector<char> StreamFrame(uint32_t length, char fill, uint32_t announced) {
     tag_stBRQ_StreamHead head{};
-    head.codec = 2;
-    head.length = announced;
-    head.timestamp = 1234;
+    head.nCodec = 2;
+    head.nLen = announced;
+    head.nTimestamp = 1234;
     std::vector<char> f(sizeof head + length, fill);
     std::memcpy(f.data(), &head, sizeof head);
     return f;
@@ -128,7 +128,7 @@ TEST(Ring, FrameReads) {
     char* payload = ring.ReadOneFrame2(len, head);
     ASSERT_NE(payload, nullptr);
     EXPECT_EQ(len, 40);
-    EXPECT_EQ(head.timestamp, 1234u);
+    EXPECT_EQ(head.nTimestamp, 1234u);
     EXPECT_EQ(payload[0], 'p');
     delete[] payload;
     EXPECT_EQ(ring.GetStock(), 0u);
@@ -220,7 +220,7 @@ TEST(RingConcurrency, WritersAndReadersSeeWholeRecords) {
                 if (!ok)
                     broken = true;
                 else
-                    seen[w][seq]++;
+                    seen[static_cast<size_t>(w)][static_cast<size_t>(seq)]++;
                 taken++;
             }
         });
@@ -228,8 +228,8 @@ TEST(RingConcurrency, WritersAndReadersSeeWholeRecords) {
     for (auto& t : threads) t.join();
     ASSERT_FALSE(late);
     EXPECT_FALSE(broken);
-    for (int w = 0; w < kWriters; ++w)
-        for (int s = 0; s < kPerWriter; ++s) ASSERT_EQ(seen[w][s].load(), 1) << w << "/" << s;
+    for (size_t w = 0; w < kWriters; ++w)
+        for (size_t s = 0; s < kPerWriter; ++s) ASSERT_EQ(seen[w][s].load(), 1) << w << "/" << s;
     EXPECT_EQ(ring.GetStock(), 0u);
 }
 
@@ -245,12 +245,12 @@ TEST(RingConcurrency, VariableFramesWithPeekAndTake) {
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&, w] {
             for (int seq = 0; seq < kFrames; ++seq) {
-                const uint32_t length = 1 + (seq * 37 + w * 11) % 300;
+                const uint32_t length = static_cast<uint32_t>(1 + (seq * 37 + w * 11) % 300);
                 auto f = StreamFrame(length, static_cast<char>('a' + w), length);
                 tag_stBRQ_StreamHead head;
                 std::memcpy(&head, f.data(), sizeof head);
-                head.codec = static_cast<uint32_t>(w);
-                head.timestamp = static_cast<uint32_t>(seq);
+                head.nCodec = static_cast<uint32_t>(w);
+                head.nTimestamp = static_cast<uint32_t>(seq);
                 std::memcpy(f.data(), &head, sizeof head);
                 while (ring.Write(f.data(), static_cast<int>(f.size())) == 0) {
                     if (std::chrono::steady_clock::now() > deadline) {
@@ -277,10 +277,10 @@ TEST(RingConcurrency, VariableFramesWithPeekAndTake) {
         char* payload = ring.ReadOneFrame2(len, taken);
         ASSERT_NE(payload, nullptr);
         ASSERT_EQ(std::memcmp(&head, &taken, sizeof head), 0);
-        const int w = static_cast<int>(taken.codec);
+        const int w = static_cast<int>(taken.nCodec);
         ASSERT_TRUE(w >= 0 && w < kWriters);
-        EXPECT_EQ(static_cast<int>(taken.timestamp), next[w]++);
-        EXPECT_EQ(len, static_cast<int>(taken.length));
+        EXPECT_EQ(static_cast<int>(taken.nTimestamp), next[w]++);
+        EXPECT_EQ(len, static_cast<int>(taken.nLen));
         for (int i = 0; i < len; ++i) mixed |= payload[i] != static_cast<char>('a' + w);
         delete[] payload;
         ++received;

@@ -143,7 +143,7 @@ TEST(Rtsp, DeliversEveryPacketWithItsHead) {
             EXPECT_EQ(f.codec, 259u);
             EXPECT_EQ(f.type, 14);
             ASSERT_EQ(f.payload.size(), p.data.size() + 7);
-            unsigned len = f.payload.size();
+            const unsigned len = static_cast<unsigned>(f.payload.size());
             Bytes adts = {0xFF, 0xF9, 0x60, uint8_t(0x40 + (len >> 11)), uint8_t((len >> 3) & 0xFF),
                           uint8_t(((len & 7) << 5) + 0x1F), 0xFC};
             EXPECT_TRUE(Bytes(f.payload.begin(), f.payload.begin() + 7) == adts);

@@ -67,7 +67,7 @@ struct MoiDevice {
         std::memcpy(v.data(), "MO_I", 4);
         v[4] = static_cast<uint8_t>(opcode);
         v[5] = static_cast<uint8_t>(opcode >> 8);
-        for (int i = 0; i < 4; ++i) v[15 + i] = static_cast<uint8_t>(bodyLen >> (8 * i));
+        for (size_t i = 0; i < 4; ++i) v[15 + i] = static_cast<uint8_t>(bodyLen >> (8 * i));
         return v;
     }
     std::vector<uint8_t> Build() const {

@@ -58,7 +58,7 @@ TEST_P(DecodeClip, MatchesFfmpegByteForByte) {
     const ClipCase& c = GetParam();
     std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(c.path));
     ASSERT_EQ(int(aus.size()), c.frames);
-    size_t frameBytes = size_t(c.width) * c.height * 3 / 2;
+    size_t frameBytes = size_t(c.width) * size_t(c.height) * 3 / 2;
     std::vector<Bytes> ref = ReferenceFrames(c.path, frameBytes);
     ASSERT_EQ(int(ref.size()), c.frames);
 
@@ -126,7 +126,7 @@ TEST(Decode, PredictedFramesBeforeTheFirstKeyFrameGiveNoPicture) {
     for (int i = 1; i < JQ_MEDIA_CLIP_GOP; ++i) {
         Bytes out(size_t(w) * h * 3 / 2);
         int ow = -7, oh = -7;
-        EXPECT_EQ(Decode(d, aus[i], out, ow, oh), -3) << i;
+        EXPECT_EQ(Decode(d, aus[size_t(i)], out, ow, oh), -3) << i;
         EXPECT_EQ(ow, -7);
         EXPECT_EQ(oh, -7);
     }
@@ -190,7 +190,7 @@ TEST(Decode, ArgumentsAndEmptyInput) {
     EXPECT_EQ(JQVideo_Decode2YUV(d.obj, in, -5, o, &size, nullptr, nullptr), -3);
     for (int i = 0; i < 3; ++i) {
         size = unsigned(out.size());
-        EXPECT_EQ(JQVideo_Decode2YUV(d.obj, reinterpret_cast<char*>(aus[i].data()), int(aus[i].size()), o,
+        EXPECT_EQ(JQVideo_Decode2YUV(d.obj, reinterpret_cast<char*>(aus[size_t(i)].data()), int(aus[size_t(i)].size()), o,
                                      &size, nullptr, nullptr),
                   1)
             << i;
@@ -231,7 +231,7 @@ TEST(Decode, Rgb565PathAgreesWithTheI420Picture) {
               -1);
     EXPECT_EQ(directSize, direct.size() - 1);
     Bytes yuv(size_t(w) * h * 3 / 2);
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(Decode(a, aus[i], yuv, ow, oh), 1);
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(Decode(a, aus[size_t(i)], yuv, ow, oh), 1);
     directSize = direct.size();
     ASSERT_EQ(JQVideo_Decode2RGB565(b.obj, reinterpret_cast<char*>(aus[1].data()), int(aus[1].size()),
                                     reinterpret_cast<char*>(direct.data()), &directSize, &ow, &oh),
@@ -348,7 +348,7 @@ TEST(Rgb24, EveryColourMatchesTheRuleInBothPaths) {
     int mismatches = 0;
     for (int round = 0; round < 64; ++round) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) yuv[size_t(y) * w + x] = uint8_t(round * 4 + (y & 1) * 2 + (x & 1) + x);
+            for (int x = 0; x < w; ++x) yuv[size_t(y) * size_t(w) + size_t(x)] = uint8_t(round * 4 + (y & 1) * 2 + (x & 1) + x);
         unsigned size = unsigned(fast.size());
         ASSERT_EQ(ToRgb(yuv, fast, size, w, h), 1);
         yuv420torgb24_c_scalar(yuv.data(), plain.data(), w, h);
@@ -356,8 +356,8 @@ TEST(Rgb24, EveryColourMatchesTheRuleInBothPaths) {
         for (int y = 0; y < h && mismatches < 5; ++y)
             for (int x = 0; x < w; ++x) {
                 uint8_t px[3];
-                Expected(yuv[size_t(y) * w + x], u[(y / 2) * (w / 2) + x / 2], v[(y / 2) * (w / 2) + x / 2], px);
-                if (memcmp(px, &fast[(size_t(y) * w + x) * 3], 3) != 0 && ++mismatches < 5)
+                Expected(yuv[size_t(y) * size_t(w) + size_t(x)], u[(y / 2) * (w / 2) + x / 2], v[(y / 2) * (w / 2) + x / 2], px);
+                if (memcmp(px, &fast[(size_t(y) * size_t(w) + size_t(x)) * 3], 3) != 0 && ++mismatches < 5)
                     ADD_FAILURE() << "pixel " << x << "," << y << " round " << round;
             }
     }
@@ -371,7 +371,7 @@ TEST(Rgb24, OddAndNarrowSizesStayInsideTheBuffers) {
             Bytes yuv(size_t(yuv420torgb24_input_size(w, h)));
             for (auto& b : yuv) b = uint8_t(rng());
             // Exact sizes: AddressSanitizer catches a byte too far either way.
-            Bytes rgb(size_t(w) * h * 3), plain(rgb.size());
+            Bytes rgb(size_t(w) * size_t(h) * 3), plain(rgb.size());
             unsigned size = unsigned(rgb.size());
             ASSERT_EQ(ToRgb(yuv, rgb, size, w, h), 1) << w << "x" << h;
             yuv420torgb24_c_scalar(yuv.data(), plain.data(), w, h);
@@ -382,8 +382,8 @@ TEST(Rgb24, OddAndNarrowSizesStayInsideTheBuffers) {
             for (int y = 0; y < (h & ~1); ++y)
                 for (int x = 0; x < (w & ~1); ++x) {
                     uint8_t px[3];
-                    Expected(yuv[size_t(y) * w + x], u[(y / 2) * (w / 2) + x / 2], v[(y / 2) * (w / 2) + x / 2], px);
-                    ASSERT_EQ(memcmp(px, &rgb[(size_t(y) * w + x) * 3], 3), 0) << w << "x" << h;
+                    Expected(yuv[size_t(y) * size_t(w) + size_t(x)], u[(y / 2) * (w / 2) + x / 2], v[(y / 2) * (w / 2) + x / 2], px);
+                    ASSERT_EQ(memcmp(px, &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3], 3), 0) << w << "x" << h;
                 }
         }
 }

@@ -1,3 +1,4 @@
+// ADTS framing of the AAC frames the cameras send and take.
 #pragma once
 
 #include <cstddef>

@@ -91,7 +91,7 @@ void AudioManagerTool::SetUpAac() {
     if (m_encoderContext && m_encoderContext->frame_size > 0) {
         m_encoderFloatSize =
             av_samples_get_buffer_size(nullptr, 1, m_encoderContext->frame_size, AV_SAMPLE_FMT_FLTP, 0);
-        if (m_encoderFloatSize > 0) m_encoderFloat = static_cast<uint8_t*>(av_malloc(m_encoderFloatSize));
+        if (m_encoderFloatSize > 0) m_encoderFloat = static_cast<uint8_t*>(av_malloc(static_cast<size_t>(m_encoderFloatSize)));
     }
     m_encoderPacket = av_packet_alloc();
     m_accumulator = static_cast<uint8_t*>(av_malloc(kAccumulatorSize));
@@ -172,7 +172,7 @@ int AudioManagerTool::Audio_encode(const uint8_t* in, int n, uint8_t* out, unsig
         return -1;
 
     if (m_accumulatorCount < kFrameBytes) {
-        std::memcpy(m_accumulator + m_accumulatorCount, in, n);
+        std::memcpy(m_accumulator + m_accumulatorCount, in, static_cast<size_t>(n));
         m_accumulatorCount += n;
         return 1;
     }
@@ -192,9 +192,9 @@ int AudioManagerTool::Audio_encode(const uint8_t* in, int n, uint8_t* out, unsig
                                                    m_encoderFloatSize, 0) >= 0)
         sent = avcodec_send_frame(m_encoderContext, m_encoderFrame);
 
-    std::memmove(m_accumulator, m_accumulator + kFrameBytes, m_accumulatorCount - kFrameBytes);
+    std::memmove(m_accumulator, m_accumulator + kFrameBytes, static_cast<size_t>(m_accumulatorCount - kFrameBytes));
     m_accumulatorCount -= kFrameBytes;
-    std::memcpy(m_accumulator + m_accumulatorCount, in, n);
+    std::memcpy(m_accumulator + m_accumulatorCount, in, static_cast<size_t>(n));
     m_accumulatorCount += n;
 
     if (sent < 0) return -1;
@@ -208,7 +208,7 @@ int AudioManagerTool::Audio_encode(const uint8_t* in, int n, uint8_t* out, unsig
         return packetSize == 0 ? 0 : -1;
     }
     const unsigned length = adts::kHeaderSize + static_cast<unsigned>(m_encoderPacket->size);
-    std::memcpy(out + adts::kHeaderSize, m_encoderPacket->data, m_encoderPacket->size);
+    std::memcpy(out + adts::kHeaderSize, m_encoderPacket->data, static_cast<size_t>(m_encoderPacket->size));
     av_packet_unref(m_encoderPacket);
     adts::WriteHeader(out, length);
     *outLen = length;
@@ -238,7 +238,7 @@ int AudioManagerTool::Audio_decode(const uint8_t* in, int n, uint8_t* out, unsig
     }
     const unsigned capacity = outLen ? *outLen : 0;
     if (n < 0 || n > kPendingSize - m_pendingCount) return FailDecode(-2, outLen);
-    std::memcpy(m_pending + m_pendingCount, in, n);
+    std::memcpy(m_pending + m_pendingCount, in, static_cast<size_t>(n));
     m_pendingCount += n;
 
     int pos = 0;
@@ -246,7 +246,7 @@ int AudioManagerTool::Audio_decode(const uint8_t* in, int n, uint8_t* out, unsig
     while (pos < m_pendingCount) {
         unsigned frameLength = 0;
         // Only whole ADTS frames go to the decoder; the rest waits for more input.
-        if (adts::ScanFrame(m_pending + pos, m_pendingCount - pos, &frameLength) != adts::Scan::Frame) break;
+        if (adts::ScanFrame(m_pending + pos, static_cast<size_t>(m_pendingCount - pos), &frameLength) != adts::Scan::Frame) break;
         m_decoderPacket->data = m_pending + pos;
         m_decoderPacket->size = static_cast<int>(frameLength);
         m_decoderPacket->pts = AV_NOPTS_VALUE;
@@ -291,7 +291,7 @@ int AudioManagerTool::Audio_decode(const uint8_t* in, int n, uint8_t* out, unsig
         pos += static_cast<int>(frameLength);
     }
 
-    std::memmove(m_pending, m_pending + pos, m_pendingCount - pos);
+    std::memmove(m_pending, m_pending + pos, static_cast<size_t>(m_pendingCount - pos));
     m_pendingCount -= pos;
     if (outLen) *outLen = produced;
     return pos;

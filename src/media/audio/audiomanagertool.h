@@ -1,3 +1,9 @@
+// AudioManagerTool: one audio coder (ADPCM, G.726, G.711 A-law or AAC) behind JQAudio_*.
+//
+// Threads and lifetime: no lock. The encoder members and the decoder members are
+// separate, so one thread may encode while another decodes; each side is used by one
+// thread at a time. JQAudio_Create makes the tool and JQAudio_Destroy frees it once
+// neither side is in use.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// CAdpcm: the 4-bit ADPCM coder of the cameras' sound.
 #pragma once
 
 #include <cstdint>

@@ -70,10 +70,10 @@ static void CopyRows(uint8_t* dst, int dstStride, const uint8_t* src, int srcStr
                      bool streaming) {
     if (!streaming) {
         for (int i = 0; i < rows; ++i)
-            memcpy(dst + size_t(i) * dstStride, src + size_t(i) * srcStride, size_t(width));
+            memcpy(dst + size_t(i) * size_t(dstStride), src + size_t(i) * size_t(srcStride), size_t(width));
         return;
     }
-    for (int i = 0; i < rows; ++i) StreamRow(dst + size_t(i) * dstStride, src + size_t(i) * srcStride, size_t(width));
+    for (int i = 0; i < rows; ++i) StreamRow(dst + size_t(i) * size_t(dstStride), src + size_t(i) * size_t(srcStride), size_t(width));
 #ifdef __SSE2__
     _mm_sfence();
 #endif
@@ -100,7 +100,7 @@ void CH264Decoder::OnBand(AVCodecContext* ctx, const AVFrame* src, int offset[],
     if (y > self->m_bandRows || cy > self->m_bandChromaRows || end <= y) return;
     uint8_t* out = self->m_bandTarget;
     bool streaming = luma * 3 / 2 > StreamingThreshold();
-    CopyRows(out + size_t(y) * w, w, src->data[0] + offset[0], src->linesize[0], w, end - y, streaming);
+    CopyRows(out + size_t(y) * size_t(w), w, src->data[0] + offset[0], src->linesize[0], w, end - y, streaming);
     if (cend > cy) {
         size_t cw = size_t(w / 2), plane = cw * size_t(h / 2);
         CopyRows(out + luma + size_t(cy) * cw, int(cw), src->data[1] + offset[1], src->linesize[1], int(cw),
@@ -167,7 +167,7 @@ static void CopyPlane(uint8_t* dst, const uint8_t* src, int srcStride, int width
         memcpy(dst, src, size_t(width) * size_t(rows));
         return;
     }
-    for (int i = 0; i < rows; ++i) memcpy(dst + size_t(i) * width, src + size_t(i) * srcStride, size_t(width));
+    for (int i = 0; i < rows; ++i) memcpy(dst + size_t(i) * size_t(width), src + size_t(i) * size_t(srcStride), size_t(width));
 }
 
 int CH264Decoder::GetYUVBuffer(uint8_t* out, unsigned* outSize, int* width, int* height) {
@@ -264,14 +264,14 @@ void CH264Decoder::DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8
             int cu = 128, cv = 128;
             if (cw > 0 && ch > 0) {
                 int cx = x / 2 < cw ? x / 2 : cw - 1;
-                cu = u[size_t(cr) * cStride + cx];
-                cv = v[size_t(cr) * cStride + cx];
+                cu = u[size_t(cr) * size_t(cStride) + size_t(cx)];
+                cv = v[size_t(cr) * size_t(cStride) + size_t(cx)];
             }
-            int l = y[size_t(row) * yStride + x];
+            int l = y[size_t(row) * size_t(yStride) + size_t(x)];
             uint32_t pix = uint32_t(m_r_2_pix[l + m_v_r_tab[cv]] +
                                     m_g_2_pix[l - m_u_g_tab[cu] - m_v_g_tab[cv]] +
                                     m_b_2_pix[l + m_u_b_tab[cu]]);
-            uint8_t* d = out + (size_t(row) * width + x) * 2;
+            uint8_t* d = out + (size_t(row) * size_t(width) + size_t(x)) * 2;
             d[0] = uint8_t(pix);
             d[1] = uint8_t(pix >> 8);
         }

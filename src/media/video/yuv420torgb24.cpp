@@ -58,8 +58,8 @@ Planes MakePlanes(const uint8_t* yuv, int w, int h) {
     p.cw = w >> 1;
     p.ch = h >> 1;
     p.y = yuv;
-    p.u = yuv + size_t(w) * h;
-    p.v = yuv + size_t(w) * h * 5 / 4;
+    p.u = yuv + size_t(w) * size_t(h);
+    p.v = yuv + size_t(w) * size_t(h) * 5 / 4;
     return p;
 }
 
@@ -73,8 +73,8 @@ inline void Chroma(const Planes& p, int cr, int x, int32_t& rc, int32_t& gc, int
     int cx = x >> 1;
     if (cx >= p.cw) cx = p.cw - 1;
     if (cr >= p.ch) cr = p.ch - 1;
-    int u = p.u[size_t(cr) * p.cw + cx];
-    int v = p.v[size_t(cr) * p.cw + cx];
+    int u = p.u[size_t(cr) * size_t(p.cw) + size_t(cx)];
+    int v = p.v[size_t(cr) * size_t(p.cw) + size_t(cx)];
     rc = g_crv_tab[v];
     gc = g_cgu_tab[u] + g_cgv_tab[v];
     bc = g_cbu_tab[u];
@@ -83,9 +83,9 @@ inline void Chroma(const Planes& p, int cr, int x, int32_t& rc, int32_t& gc, int
 // Columns [x0, w) of the row pair starting at row y (one row when it is the odd last one).
 void ScalarColumns(const Planes& p, uint8_t* rgb, int y, int x0) {
     bool pair = y + 1 < p.h;
-    const uint8_t* y0 = p.y + size_t(y) * p.w;
+    const uint8_t* y0 = p.y + size_t(y) * size_t(p.w);
     const uint8_t* y1 = y0 + p.w;
-    uint8_t* d0 = rgb + size_t(y) * p.w * 3;
+    uint8_t* d0 = rgb + size_t(y) * size_t(p.w) * 3;
     uint8_t* d1 = d0 + size_t(p.w) * 3;
     for (int x = x0; x < p.w; x += 2) {
         int32_t rc, gc, bc;
@@ -148,11 +148,11 @@ __attribute__((target("avx2"))) void ConvertAvx2(const Planes& p, uint8_t* rgb) 
     const __m256i idxHi = _mm256_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7);
     int blocks = p.w / 16;
     for (int y = 0; y + 1 < p.h; y += 2) {
-        const uint8_t* y0 = p.y + size_t(y) * p.w;
+        const uint8_t* y0 = p.y + size_t(y) * size_t(p.w);
         const uint8_t* y1 = y0 + p.w;
-        const uint8_t* u = p.u + size_t(y >> 1) * p.cw;
-        const uint8_t* v = p.v + size_t(y >> 1) * p.cw;
-        uint8_t* d0 = rgb + size_t(y) * p.w * 3;
+        const uint8_t* u = p.u + size_t(y >> 1) * size_t(p.cw);
+        const uint8_t* v = p.v + size_t(y >> 1) * size_t(p.cw);
+        uint8_t* d0 = rgb + size_t(y) * size_t(p.w) * 3;
         uint8_t* d1 = d0 + size_t(p.w) * 3;
         for (int i = 0; i < blocks; ++i) {
             __m256i u32 = _mm256_sub_epi32(_mm256_cvtepu8_epi32(_mm_loadl_epi64((const __m128i*)(u + i * 8))), c128);

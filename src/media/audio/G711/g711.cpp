@@ -27,13 +27,13 @@ constexpr uint8_t AlawSegmentCode(int mag) {
 
 constexpr std::array<int16_t, 256> MakeA2l() {
     std::array<int16_t, 256> t{};
-    for (int c = 0; c < 256; ++c) t[c] = AlawToLinear(static_cast<uint8_t>(c));
+    for (std::size_t c = 0; c < 256; ++c) t[c] = AlawToLinear(static_cast<uint8_t>(c));
     return t;
 }
 
 constexpr std::array<uint8_t, 2048> MakeL2A() {
     std::array<uint8_t, 2048> t{};
-    for (int m = 0; m < 2048; ++m) t[m] = static_cast<uint8_t>((AlawSegmentCode(m) | 0x80) ^ 0x55);
+    for (std::size_t m = 0; m < 2048; ++m) t[m] = static_cast<uint8_t>((AlawSegmentCode(static_cast<int>(m)) | 0x80) ^ 0x55);
     return t;
 }
 
@@ -51,7 +51,7 @@ int g711a_Encode(const uint8_t* pcm, int pcm_bytes, uint8_t* out) {
     for (int i = 0; i < samples; ++i) {
         const int s = static_cast<int16_t>(pcm[2 * i] | (pcm[2 * i + 1] << 8));
         const int mag = s == -32768 ? 32767 : (s < 0 ? -s : s);
-        const uint8_t code = _l2A[mag >> 4];
+        const uint8_t code = _l2A[static_cast<std::size_t>(mag >> 4)];
         // A negative sample takes the code of its magnitude with the sign bit clear.
         out[i] = s >= 0 ? code : static_cast<uint8_t>(code & 0x7F);
     }

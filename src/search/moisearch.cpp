@@ -1,4 +1,4 @@
-#include "bsearch.h"
+#include "moisearch.h"
 
 #include "searchsupport.h"
 

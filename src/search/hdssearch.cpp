@@ -1,4 +1,4 @@
-#include "msearch.h"
+#include "hdssearch.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

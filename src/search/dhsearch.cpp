@@ -1,4 +1,4 @@
-#include "lsearch.h"
+#include "dhsearch.h"
 
 #include "searchsupport.h"
 
