@@ -41,6 +41,13 @@ protected:
         f = dlg->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_right"));
         ASSERT_TRUE(f);
     }
+    // Saved cameras go again: their sessions must end before the process does.
+    void TearDown() override {
+        dlg.reset();
+        QKCameraManager *registry = QKCameraManager::GetInstance();
+        for (const CKCameraInfoObj &info : registry->GetAllCamera())
+            registry->DeleteCameraInfoByDID(info.m_strDID);
+    }
     QLineEdit *edit(const char *name) { return dlg->findChild<QLineEdit *>(QString::fromLatin1(name)); }
     QPushButton *button(const char *name) { return dlg->findChild<QPushButton *>(QString::fromLatin1(name)); }
     void fill(const QString &did, const QString &name, const QString &user, const QString &pwd) {
@@ -200,7 +207,8 @@ TEST_F(AddDialog, RestartsAndDestructionWhileAnswersArrive) {
     std::atomic<bool> stop{false};
     std::thread search([&] {
         uint16_t port = 1;
-        while (!stop.load()) {
+        // Bounded, so the queued hand-overs stay few.
+        for (int n = 0; n < 2000 && !stop.load(); ++n) {
             SCH_SEARCH_RESP a = Answer("RACE", "10.0.0.9", port++);
             dlg->OnReceiveSearchOneDevice(&a);
             std::this_thread::yield();
