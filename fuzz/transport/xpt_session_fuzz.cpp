@@ -95,7 +95,7 @@ public:
         case 1:  // a write of the bytes (repeated up to 64 times)
             if (!bytes.empty()) {
                 std::string data;
-                unsigned times = 1 + (bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) % 64 : 0);
+                unsigned times = 1u + (bytes.size() > 1 ? static_cast<unsigned>(static_cast<unsigned char>(bytes[1])) % 64u : 0u);
                 for (unsigned i = 0; i < times; ++i) data += bytes;
                 side.Write(channel, data);
             }
