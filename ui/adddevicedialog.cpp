@@ -9,7 +9,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QMutexLocker>
+#include <mutex>
 
 #include <cstdio>
 #include <cstring>
@@ -254,7 +254,7 @@ void AddDeviceDialog::StartSearch() {
     // The old search ends first, so none of its late answers lands in the new list.
     SCH_StopSearch();
     {
-        QMutexLocker lock(&m_mutexSearchResp);
+        std::lock_guard<std::mutex> lock(m_mutexSearchResp);
         m_listSearchResp.clear();
     }
     m_modelDevices.clear();
@@ -286,11 +286,11 @@ void AddDeviceDialog::OnReceiveSearchOneDevice(const SCH_SEARCH_RESP *record) {
     std::memcpy(&copy, record, sizeof copy);
     int index = 0;
     {
-        QMutexLocker lock(&m_mutexSearchResp);
+        std::lock_guard<std::mutex> lock(m_mutexSearchResp);
         m_listSearchResp.append(copy);
         index = m_listSearchResp.size() - 1;
     }
-    qDebug() << "OnReceiveSearchOneDevice chIpAddr= " << FieldText(copy.ip) << " port = " << copy.http_port;
+    // Logged on the GUI thread when the row is added: Qt's log is not for the search thread.
     emit singal_ReceiveOneDeviceToUpdateTableViewIndex(index);
 }
 
@@ -301,13 +301,14 @@ void AddDeviceDialog::slot_ReceiveOneDeviceToUpdateTableViewIndex(int index) {
 void AddDeviceDialog::InsertOneDataToTableViewAtIndex(int index) {
     QStringList texts;
     {
-        QMutexLocker lock(&m_mutexSearchResp);
+        std::lock_guard<std::mutex> lock(m_mutexSearchResp);
         if (index < 0 || index >= m_listSearchResp.size())
             return;
         const SCH_SEARCH_RESP &r = m_listSearchResp.at(index);
         texts << FieldText(r.did) << FieldText(r.ip) << QString::number(r.http_port) << FieldText(r.mac)
               << GetSeriesStringBy(static_cast<int8_t>(r.kind));
     }
+    qDebug() << "OnReceiveSearchOneDevice chIpAddr= " << texts.at(1) << " port = " << texts.at(2);
     for (int c = 0; c < texts.size(); ++c) {
         auto *item = new QStandardItem(texts.at(c));
         item->setData(static_cast<int>(Qt::AlignCenter), Qt::TextAlignmentRole);
@@ -318,7 +319,7 @@ void AddDeviceDialog::InsertOneDataToTableViewAtIndex(int index) {
 void AddDeviceDialog::slot_tableviewRowClicked(QModelIndex index) {
     int count = 0;
     {
-        QMutexLocker lock(&m_mutexSearchResp);
+        std::lock_guard<std::mutex> lock(m_mutexSearchResp);
         count = m_listSearchResp.size();
     }
     if (count > 0 && index.isValid() && index.row() < count)
@@ -328,7 +329,7 @@ void AddDeviceDialog::slot_tableviewRowClicked(QModelIndex index) {
 void AddDeviceDialog::ShowTheSelectedItemDetailContent(int row) {
     QString did;
     {
-        QMutexLocker lock(&m_mutexSearchResp);
+        std::lock_guard<std::mutex> lock(m_mutexSearchResp);
         if (row < 0 || row >= m_listSearchResp.size())
             return;
         did = FieldText(m_listSearchResp.at(row).did);

@@ -13,7 +13,7 @@
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
-#include <QMutex>
+#include <mutex>
 #include <QStandardItemModel>
 
 namespace Ui {
@@ -74,6 +74,6 @@ private:
 
     QStandardItemModel m_modelDevices;
     QList<SCH_SEARCH_RESP> m_listSearchResp;
-    QMutex m_mutexSearchResp;
+    std::mutex m_mutexSearchResp;  // a standard mutex: the thread checker sees it
     Ui::AddDeviceDialog *ui = nullptr;
 };
