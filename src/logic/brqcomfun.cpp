@@ -250,7 +250,8 @@ bool BRQComFun::IsDIDUsableInPath(const QString& did)
 {
     if (did.isEmpty() || did == QLatin1String(".") || did == QLatin1String("..")) return false;
     for (const QChar ch : did) {
-        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch.unicode() == 0) return false;
+        // NUL cuts the path short; other control characters make folders no file list shows as typed.
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch.category() == QChar::Other_Control) return false;
     }
     return true;
 }

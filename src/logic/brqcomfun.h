@@ -61,7 +61,7 @@ public:
     static double GetSystemFreeSpacePercent(QString path);
 
     // A DID comes from the user or a peer. It may become a path component only when it
-    // is not empty and holds no '/', '\' or NUL and is neither "." nor "..".
+    // is not empty and holds no '/', '\' or control character and is neither "." nor "..".
     static bool IsDIDUsableInPath(const QString& did);
     // The only way to build a path from a DID: folder + "/" + DID. For a DID that
     // IsDIDUsableInPath refuses it logs one line and returns an empty text; callers

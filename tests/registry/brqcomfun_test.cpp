@@ -191,6 +191,8 @@ TEST(DIDPath, OnlyPlainNamesBecomePathComponents)
     } cases[] = {
         {"VSTC123456ABCDE", true}, {"a.b", true}, {"...", true}, {"", false}, {".", false}, {"..", false},
         {"../x", false}, {"a/b", false}, {"a\\b", false}, {QString("a") + QChar(0) + "b", false}, {"/", false},
+        {"ab\ncd", false}, {"\t", false}, {"x\x1b[2J", false}, {"del\x7f", false},
+        {QString("c1") + QChar(0x85), false}, {QString::fromUtf8("Caméra-1"), true}, {" ", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BRQComFun::IsDIDUsableInPath(c.did), c.usable) << c.did.toStdString();
