@@ -1,0 +1,267 @@
+#include "e2elab.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "brqcomfun.h"
+#include "fakeaudiodevices.h"
+#include "qbrqsqlite3dbmanager.h"
+
+namespace e2e {
+
+bool WaitUntil(const std::function<bool()>& cond, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+ClientOn::ClientOn(int host) {
+    home_ = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    if (home_ < 0 || setns(host, CLONE_NEWNET) != 0) {
+        std::fprintf(stderr, "e2e: cannot enter the client's namespace\n");
+        std::abort();
+    }
+}
+
+ClientOn::~ClientOn() {
+    if (setns(home_, CLONE_NEWNET) != 0) {
+        std::fprintf(stderr, "e2e: cannot leave the client's namespace\n");
+        std::abort();
+    }
+    close(home_);
+}
+
+World& TheWorld() {
+    static World* world = new World;  // lives until exit, as the registry does
+    return *world;
+}
+
+namespace {
+
+void Die(const char* what) {
+    std::fprintf(stderr, "e2e: %s\n", what);
+    std::exit(1);
+}
+
+}  // namespace
+
+void Setup() {
+    World& w = TheWorld();
+    Lab& lab = Lab::Get();
+    // The link on the lab's servers first: the registry's start then leaves it as it is,
+    // so the build's own server table is never used here.
+    devlinklab::InitLink();
+    if (::testing::Test::HasFatalFailure()) Die("cannot start the device link");
+
+    w.lanClient = lab.net.AddHost("172.30.0.100");
+    w.lanCamera = lab.net.AddHost("172.30.0.101");
+    if (w.lanClient < 0 || w.lanCamera < 0) Die("cannot make the hosts");
+
+    if (!w.root.isValid()) Die("no temporary folder");
+    const QString root = w.root.path();
+    w.res = root + "/Res";
+    w.data = root + "/Data";
+    w.home = root + "/home";
+    for (const char* sub : {"Image", "AppDeviceIcon", "Ini", "Style", "Language", "Data/DB", "Data/AppIcon"})
+        QDir().mkpath(w.res + "/" + sub);
+    QDir().mkpath(w.data);
+    QDir().mkpath(w.home + "/Documents");
+    qputenv("HOME", w.home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (w.home + "/.config").toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", (w.home + "/Documents").toUtf8());
+    BRQComFun::SetMyAppResPathOverride(w.res);
+    QBRQSqlite3DBManager::SetDataFolderOverride(w.data);
+
+    // Sound goes into the test's output and the microphone is fed by the test.
+    audiotest::Install();
+    w.registry = QKCameraManager::GetInstance();
+    if (w.registry == nullptr) Die("no registry");
+}
+
+void SetupNat() {
+    World& w = TheWorld();
+    if (w.natClient >= 0) return;
+    Lab& lab = Lab::Get();
+    w.natClient = lab.net.AddNattedHost("172.30.0.50", "192.168.10", jqtest::NatKind::Cone);
+    w.natCamera = lab.net.AddNattedHost("172.30.0.60", "192.168.20", jqtest::NatKind::Cone);
+    ASSERT_GE(w.natClient, 0);
+    ASSERT_GE(w.natCamera, 0);
+    ASSERT_TRUE(lab.net.AddLocalAddress("172.30.0.20"));
+    jqtest::FakeRelayOptions ro;
+    ro.bindAddr = "172.30.0.20";
+    ro.port = 32200;
+    w.relay = std::make_unique<jqtest::FakeRelay>(ro);
+    ASSERT_TRUE(w.relay->Start());
+    lab.cluster->SetRelays({w.relay->Address()}, false);
+}
+
+void TearDown() {
+    World& w = TheWorld();
+    if (w.registry != nullptr) w.registry->TearDownAtQuit();
+    BRQSetAudioDeviceFactories(nullptr, nullptr);
+    w.relay.reset();
+}
+
+std::unique_ptr<cammedia::MediaCamera> StartCamera(int host, const std::string& did, uint16_t product,
+                                                   const cammedia::MediaOptions& media,
+                                                   const std::function<void(jqtest::SimCameraOptions&)>& edit) {
+    jqtest::SimCameraOptions o = devlinklab::CameraOptions(did, product, "s3cret pass");
+    o.aefmt[2] = 0;  // G.711 sound on the M series
+    if (edit) edit(o);
+    return medialab::StartMediaCamera(host, o, media);
+}
+
+CKCameraInfoObj CameraInfo(const QString& did) {
+    CKCameraInfoObj info;
+    info.m_strDID = did;
+    info.m_strDeviceName = "camera " + did.right(5);
+    info.m_strUserName = "admin";
+    info.m_strPassword = "s3cret pass";
+    info.m_strDeviceType = "1";
+    info.m_strGroupName = "home";
+    return info;
+}
+
+// ---- probe ----
+
+Probe::Probe(QBRQCamera* camera) {
+    connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
+            [this](QString, int s) {
+                std::lock_guard<std::mutex> g(lock_);
+                statuses_.push_back(s);
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_ReceiveOneQImageNotify, this,
+            [this](QString, const QImage& image, int) {
+                std::lock_guard<std::mutex> g(lock_);
+                ++pictures_;
+                size_ = image.size();
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
+            [this](QString, const QImage&, int) {
+                std::lock_guard<std::mutex> g(lock_);
+                ++playbackPictures_;
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_GetDeviceHardVersionInfo, this,
+            [this](QString, const MSG_GET_DEVICE_VERSION_RESP*) {
+                std::lock_guard<std::mutex> g(lock_);
+                version_ = true;
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_talkStatusChanged, this,
+            [this](int s) {
+                std::lock_guard<std::mutex> g(lock_);
+                talk_.push_back(s);
+            },
+            Qt::DirectConnection);
+    auto setResult = [this](QString, int r) {
+        std::lock_guard<std::mutex> g(lock_);
+        setResults_.push_back(r);
+    };
+    connect(camera, &QBRQCamera::signal_SetCameraParamsFinished, this, setResult, Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_SetAlarmInfoFinished, this, setResult, Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_GetCameraParams, this,
+            [this](QString, const MSG_GET_CAMERA_PARAM_RESP* p) {
+                std::lock_guard<std::mutex> g(lock_);
+                bright_.push_back(p->nBright);
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_GetAlarmInfo, this,
+            [this](QString, const MSG_GET_ALARM_INFO_RESP* p) {
+                std::lock_guard<std::mutex> g(lock_);
+                sensitivity_.push_back(p->nMotionSensitivity);
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, this,
+            [this](QString, int, const REC_FILE_INFO* f, bool, bool) {
+                std::lock_guard<std::mutex> g(lock_);
+                files_.push_back(*f);
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_ReceiveTheStartPlayRemoteRecordFileResp, this,
+            [this](QString, const MSG_START_PLAY_REC_FILE_RESP& r) {
+                std::lock_guard<std::mutex> g(lock_);
+                playStarts_.push_back(r);
+            },
+            Qt::DirectConnection);
+    connect(camera, &QBRQCamera::signal_ReceiveGetRemoteRecordDayByMonthResp, this,
+            [this](QString, const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* r) {
+                std::lock_guard<std::mutex> g(lock_);
+                days_.emplace_back(r->szDayList, strnlen(r->szDayList, sizeof r->szDayList));
+            },
+            Qt::DirectConnection);
+}
+
+#define E2E_GETTER(type, name, member) \
+    type Probe::name() {                \
+        std::lock_guard<std::mutex> g(lock_); \
+        return member;                  \
+    }
+E2E_GETTER(std::vector<int>, Statuses, statuses_)
+E2E_GETTER(int, Pictures, pictures_)
+E2E_GETTER(QSize, LastPictureSize, size_)
+E2E_GETTER(int, PlaybackPictures, playbackPictures_)
+E2E_GETTER(bool, HaveVersion, version_)
+E2E_GETTER(std::vector<int>, TalkStatuses, talk_)
+E2E_GETTER(std::vector<int>, SetResults, setResults_)
+E2E_GETTER(std::vector<int>, Brightness, bright_)
+E2E_GETTER(std::vector<int>, AlarmSensitivity, sensitivity_)
+E2E_GETTER(std::vector<REC_FILE_INFO>, Files, files_)
+E2E_GETTER(std::vector<MSG_START_PLAY_REC_FILE_RESP>, PlayStarts, playStarts_)
+E2E_GETTER(std::vector<std::string>, DayLists, days_)
+#undef E2E_GETTER
+
+// ---- adding and deleting ----
+
+QBRQCamera* AddAndConnect(int clientHost, const QString& did, std::unique_ptr<Probe>* probe) {
+    QKCameraManager* registry = TheWorld().registry;
+    QBRQCamera* camera = nullptr;
+    {
+        // The add connects at once: the link's threads start in the client's namespace.
+        ClientOn client(clientHost);
+        EXPECT_TRUE(registry->InsertOneCameraInfo(CameraInfo(did)));
+        camera = registry->GetCameraControllerObjByID(did);
+    }
+    EXPECT_NE(camera, nullptr);
+    if (camera == nullptr) return nullptr;
+    *probe = std::make_unique<Probe>(camera);
+    Probe* p = probe->get();
+    const bool up = WaitUntil([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000);
+    EXPECT_TRUE(up) << "status " << camera->GetCameraStatus();
+    if (!up) return nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return p->HaveVersion(); }));
+    return camera;
+}
+
+DeleteOnExit::~DeleteOnExit() {
+    QKCameraManager* registry = TheWorld().registry;
+    if (registry->GetCameraControllerObjByID(did_) != nullptr) registry->DeleteCameraInfoByDID(did_);
+}
+
+void DeleteAndWaitGone(const QString& did, cammedia::MediaCamera& cam) {
+    QKCameraManager* registry = TheWorld().registry;
+    ASSERT_TRUE(registry->DeleteCameraInfoByDID(did));
+    EXPECT_EQ(registry->GetCameraControllerObjByID(did), nullptr);
+    EXPECT_EQ(registry->GetCameraInfoCountByID(did), 0);
+    // The camera sees its session end and its streams stop; the link keeps no channel.
+    EXPECT_TRUE(WaitUntil([&] { return cam.Session() < 0 && !cam.Streaming(); }));
+    const QByteArray id = did.toUtf8();
+    EXPECT_EQ(JQP2P_SetRecvMsgCallback(id.constData(), nullptr, nullptr), ERR_JQP2P_NO_CONNECT_THIS_DID);
+    EXPECT_EQ(JQP2P_Disconnect(id.constData()), ERR_JQP2P_NO_CONNECT_THIS_DID);
+}
+
+}  // namespace e2e

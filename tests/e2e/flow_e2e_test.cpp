@@ -1,0 +1,176 @@
+// A camera on the LAN as a user meets it, over the real transport and device
+// link: added through the registry and found by LAN search; pictures, sound,
+// talk, an alarm into the alarm log, a recording read by ffprobe, a session
+// the camera drops and the client takes up again, and the delete.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "brqcomfun.h"
+#include "e2elab.h"
+#include "fakeaudiodevices.h"
+#include "mediafixtures.h"
+
+using namespace e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string Output(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return out;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// The tone's frequency in 16-bit mono PCM, from its rising zero crossings.
+double ToneHz(const std::vector<char>& pcm, int rate) {
+    const size_t samples = pcm.size() / 2;
+    if (samples < 2 || rate <= 0) return 0;
+    int rising = 0;
+    int16_t prev = 0;
+    for (size_t i = 0; i < samples; ++i) {
+        int16_t v;
+        std::memcpy(&v, pcm.data() + i * 2, 2);
+        if (i > 0 && prev < 0 && v >= 0) ++rising;
+        prev = v;
+    }
+    return rising * static_cast<double>(rate) / static_cast<double>(samples);
+}
+
+std::vector<char> Sine(int rate, int samples, double hz) {
+    std::vector<char> pcm(static_cast<size_t>(samples) * 2);
+    for (int i = 0; i < samples; ++i) {
+        const auto v = static_cast<int16_t>(8000.0 * std::sin(2.0 * M_PI * hz * i / rate));
+        std::memcpy(pcm.data() + static_cast<size_t>(i) * 2, &v, 2);
+    }
+    return pcm;
+}
+
+size_t SoundBytes() {
+    std::lock_guard<std::mutex> hold(audiotest::Output().lock);
+    return audiotest::Output().bytes.size();
+}
+
+}  // namespace
+
+TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
+    World& w = TheWorld();
+    QKCameraManager* registry = w.registry;
+    Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);  // only a LAN search finds the camera
+    const QString did = "JQETE-000001-LANCM";
+    auto cam = StartCamera(w.lanCamera, did.toStdString());
+    DeleteOnExit cleanup(did);
+    std::unique_ptr<Probe> probe;
+    QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetCameraConnectMode(), 0);
+    EXPECT_EQ(probe->Statuses(), (std::vector<int>{JQP2P_STATUS_UNKNOWN, JQP2P_STATUS_INITIALING,
+                                                   JQP2P_STATUS_CONNECTED}));
+
+    // Pictures.
+    ASSERT_EQ(camera->StartVideo(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return probe->Pictures() >= 5; })) << probe->Pictures() << " pictures";
+    EXPECT_EQ(probe->LastPictureSize(), QSize(JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT));
+
+    // Sound: the camera's 440 Hz tone reaches the output, decoded.
+    audiotest::Output().Clear();
+    ASSERT_EQ(camera->StartAudio(), 1);
+    ASSERT_TRUE(audiotest::Output().WaitFor([] { return audiotest::Output().bytes.size() >= 16000; }, 10000))
+        << SoundBytes() << " bytes of sound";
+    {
+        std::lock_guard<std::mutex> hold(audiotest::Output().lock);
+        ASSERT_EQ(audiotest::Output().openedRates.size(), 1u);
+        const int rate = audiotest::Output().openedRates[0];
+        EXPECT_NEAR(ToneHz(audiotest::Output().bytes, rate), 440.0, 15.0) << "at " << rate << " Hz";
+    }
+
+    // Talk: granted by the camera, the microphone's blocks reach it as G.711 frames.
+    ASSERT_EQ(camera->StartTalk(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }))
+        << "talk status " << camera->GetTalkStatus();
+    EXPECT_EQ(camera->GetTalkRequestStatus(), 0);
+    ASSERT_EQ(audiotest::FakeInput::Instances().size(), 1u);
+    audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
+    const std::vector<char> speech = Sine(mic->rate, 960, 300.0);  // six G.711 blocks of 320 bytes
+    mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
+    auto talkBytes = [&] {
+        size_t n = 0;
+        for (const cammedia::TalkFrame& f : cam->Talk().Frames()) n += f.payload.size();
+        return n;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk";
+    for (const cammedia::TalkFrame& f : cam->Talk().Frames()) EXPECT_EQ(f.head.byType, JQ_AV_AUDIO_G711);
+    EXPECT_FALSE(cam->Talk().Torn());
+    EXPECT_EQ(camera->StopTalk(), 1);
+    EXPECT_EQ(talkBytes(), 960u);
+
+    // An alarm of the camera becomes a row of the alarm log.
+    ASSERT_TRUE(registry->GetAllAlarmLogInfoForOneDevice(did).isEmpty());
+    ASSERT_TRUE(cam->SendAlarm(JQP2P_EVENT_MOTION_ALARM));
+    ASSERT_TRUE(WaitUntil([&] { return !registry->GetAllAlarmLogInfoForOneDevice(did).isEmpty(); }));
+    const QList<BRQAlarmLogInfo> alarms = registry->GetAllAlarmLogInfoForOneDevice(did);
+    ASSERT_EQ(alarms.size(), 1);
+    EXPECT_EQ(alarms[0].did, did);
+    EXPECT_EQ(alarms[0].event_type, JQP2P_EVENT_MOTION_ALARM);
+
+    // A recording of about two key-frame intervals is an MP4 that ffprobe reads.
+    const QString recordDir = registry->GetRecordDirPath();
+    ASSERT_FALSE(recordDir.isEmpty());
+    ASSERT_GE(camera->StartRecord(recordDir, 1800000), 0);
+    EXPECT_EQ(camera->GetVideoRecordStatus(), BRQ_MEDIA_STATUS_RUNNING);
+    const size_t sent = cam->VideoSent();
+    ASSERT_TRUE(cam->WaitVideoSent(sent + 2 * JQ_MEDIA_CLIP_GOP + 5, 10s));
+    const int shown = probe->Pictures();
+    ASSERT_TRUE(WaitUntil([&] { return probe->Pictures() > shown; }));  // the worker has caught up
+    EXPECT_EQ(camera->StopRecord(), 1);
+    const QString folder = BRQComFun::GetDIDSubPath(recordDir, did);
+    const QFileInfoList files = QDir(folder).entryInfoList({"*.mp4"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << folder.toStdString();
+    const std::string probeOut =
+        Output(std::string(JQ_FFPROBE) + " -v error -select_streams v:0 -count_frames -show_entries "
+               "stream=codec_name,width,height,nb_read_frames -of default=noprint_wrappers=1 '" +
+               files[0].absoluteFilePath().toStdString() + "'");
+    EXPECT_NE(probeOut.find("codec_name=h264"), std::string::npos) << probeOut;
+    EXPECT_NE(probeOut.find("width=" + std::to_string(JQ_MEDIA_CLIP_SMALL_WIDTH)), std::string::npos) << probeOut;
+    EXPECT_NE(probeOut.find("height=" + std::to_string(JQ_MEDIA_CLIP_SMALL_HEIGHT)), std::string::npos) << probeOut;
+    const size_t at = probeOut.find("nb_read_frames=");
+    ASSERT_NE(at, std::string::npos) << probeOut;
+    EXPECT_GE(std::atoi(probeOut.c_str() + at + 15), JQ_MEDIA_CLIP_GOP) << probeOut;
+
+    // The camera drops the session: the client connects again and pictures and sound resume.
+    const size_t before = probe->Statuses().size();
+    const int served = cam->SessionsServed();
+    ASSERT_TRUE(cam->DropSession());
+    auto reconnected = [&] {
+        const std::vector<int> s = probe->Statuses();
+        bool lost = false;
+        for (size_t i = before; i < s.size(); ++i) {
+            if (s[i] == JQP2P_STATUS_DISCONNECTED) lost = true;
+            if (lost && s[i] == JQP2P_STATUS_CONNECTED) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(reconnected, 15000)) << "statuses after the drop: " << probe->Statuses().size() - before;
+    EXPECT_EQ(cam->SessionsServed(), served + 1);
+    const int picturesThen = probe->Pictures();
+    const size_t soundThen = SoundBytes();
+    EXPECT_TRUE(WaitUntil([&] { return probe->Pictures() >= picturesThen + 5; }))
+        << probe->Pictures() - picturesThen << " pictures after the reconnect";
+    EXPECT_TRUE(WaitUntil([&] { return SoundBytes() >= soundThen + 8000; }))
+        << SoundBytes() - soundThen << " bytes of sound after the reconnect";
+    EXPECT_TRUE(cam->Streaming());
+
+    // Deleted: its session ends and the link holds nothing for it.
+    DeleteAndWaitGone(did, *cam);
+}
