@@ -1,0 +1,66 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QFormDeviceManager</name>
+    <message>
+        <source>My Devices</source>
+        <translation>My Devices</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icon</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Please choose device that you want to delete!</source>
+        <translation>Please choose device that you want to delete!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the selected cameras!</source>
+        <translation>Are you sure to delete all the selected cameras!</translation>
+    </message>
+    <message>
+        <source>Please choose one device that you want to set!</source>
+        <translation>Please choose one device that you want to set!</translation>
+    </message>
+    <message>
+        <source>These cameras could not be deleted:</source>
+        <translation>These cameras could not be deleted:</translation>
+    </message>
+</context>
+<context>
+    <name>QFormDeviceSetTreeItem</name>
+    <message>
+        <source>Local Record</source>
+        <translation>Local Record</translation>
+    </message>
+    <message>
+        <source>Local Image</source>
+        <translation>Local Image</translation>
+    </message>
+</context>
+</TS>

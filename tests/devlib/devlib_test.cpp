@@ -1,0 +1,486 @@
+// The device library page offscreen: the grid's shape and rebuilds, Delete and Set with their
+// boxes, status and snapshot changes reaching only their own cell and row, the local file counts,
+// and the texts after a language change. Real registry, real camera sessions on the fake link.
+#include "adddevicedialog.h"
+#include "fakelink.h"
+#include "qbrqcamera.h"
+#include "qformdevicemanager.h"
+#include "qformdevicesetrules.h"
+#include "qformdevicesettablewidgetcellitem.h"
+#include "qformdevicesettreeitem.h"
+#include "qkcameramanager.h"
+#include "uitest.h"
+
+#include "ui_qformdevicemanager.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char* const kDids[] = {"DLIB-000001-AAAAA", "DLIB-000002-BBBBB", "DLIB-000003-CCCCC",
+                             "DLIB-000004-DDDDD", "DLIB-000005-EEEEE", "DLIB-000006-FFFFF",
+                             "DLIB-000007-GGGGG", "DLIB-000008-HHHHH", "DLIB-000009-IIIII"};
+
+// ---------------------------------------------------------------- plain rules
+
+TEST(DevLibRules, GridShapeHasAtLeastOneColumn)
+{
+    const struct {
+        int cameras, width, rows, columns;
+    } cases[] = {
+        {0, 0, 1, 0},   {0, 640, 1, 0},  {1, 0, 1, 1},    {1, 640, 1, 1},  {3, 100, 3, 1},  {3, 0, 3, 1},
+        {3, -20, 3, 1}, {4, 640, 1, 4},  {5, 640, 2, 4},  {8, 640, 2, 4},  {9, 640, 3, 4},  {5, 749, 2, 4},
+        {5, 750, 1, 5}, {6, 750, 2, 5},  {2, 149, 2, 1},  {2, 150, 2, 1},  {2, 300, 1, 2},  {7, 1200, 1, 7},
+    };
+    for (const auto& c : cases) {
+        const devlib::GridShape s = devlib::GridFor(c.cameras, c.width);
+        EXPECT_EQ(s.rows, c.rows) << c.cameras << " cameras, width " << c.width;
+        EXPECT_EQ(s.columns, c.columns) << c.cameras << " cameras, width " << c.width;
+        // Every camera has a cell of its own inside the grid.
+        for (int i = 0; i < c.cameras; ++i) {
+            EXPECT_LT(devlib::GridRowOf(i, s.columns), s.rows);
+            EXPECT_LT(devlib::GridColumnOf(i, s.columns), s.columns);
+        }
+    }
+}
+
+TEST(DevLibRules, TextsAndChoices)
+{
+    EXPECT_EQ(devlib::NameStyleFor(11), QString("font-weight:bold;color:rgb(0,255,0); font-size:12px;"));
+    for (int status : {0, 4, 8, 12, 0xFFFFFF})
+        EXPECT_EQ(devlib::NameStyleFor(status), QString("font-weight:bold;color:rgb(255,0,0); font-size:12px;"));
+    EXPECT_EQ(devlib::RecordCountText("Local Record", 3), QString("Local Record:(3)"));
+    EXPECT_EQ(devlib::ImageCountText("Local Image", 12), QString("Local Image:12"));
+
+    CKCameraInfoObj a, b, empty;
+    a.m_strDID = "A";
+    b.m_strDID = "B";
+    EXPECT_EQ(devlib::DIDsToDelete({a, empty, b}), (QStringList{"A", "B"}));
+    EXPECT_EQ(devlib::DIDToSet({b}), QString("B"));
+    EXPECT_TRUE(devlib::DIDToSet({a, b}).isEmpty());
+    EXPECT_TRUE(devlib::DIDToSet({}).isEmpty());
+}
+
+// ---------------------------------------------------------------- page
+
+class DevLibPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakelink::Reset();
+        registry = QKCameraManager::GetInstance();
+        registry->m_nAppLanguageType = 1;
+        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+    }
+    void TearDown() override
+    {
+        page.reset();
+        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
+        for (const char* did : kDids) QFile::remove(uitest::resTree()->res() + "/AppDeviceIcon/" + did + ".jpg");
+        fakelink::Reset();
+    }
+
+    void AddCameras(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            CKCameraInfoObj info;
+            info.m_strDID = kDids[i];
+            info.m_strDeviceName = QString("Camera %1").arg(i + 1);
+            info.m_strUserName = "admin";
+            info.m_strPassword = "pw";
+            ASSERT_TRUE(registry->InsertOneCameraInfo(info));
+        }
+        for (int i = 0; i < count; ++i) {
+            QBRQCamera* camera = registry->GetCameraControllerObjByID(kDids[i]);
+            ASSERT_NE(camera, nullptr);
+            ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+            ASSERT_TRUE(fakelink::WaitIdle(kDids[i], 5000, [] { QCoreApplication::processEvents(); }));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void OpenPage(int width = 800, int height = 490)
+    {
+        if (!page)
+            page = std::make_unique<QFormDeviceManager>(nullptr);
+        page->resize(width, height);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    }
+
+    QTableWidget* grid() const { return page->form()->tableWidget_list; }
+    QTreeWidget* list() const { return page->form()->treeWidget_list; }
+
+    // DIDs of the grid's cells, row by row; empty cells skipped.
+    QStringList GridDIDs() const
+    {
+        QStringList dids;
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            for (int c = 0; c < grid()->columnCount(); ++c)
+                if (auto* cell = qobject_cast<QFormDeviceSetTableWidgetCellItem*>(grid()->cellWidget(r, c)))
+                    dids << cell->m_cameraInfo.m_strDID;
+        return dids;
+    }
+    QFormDeviceSetTableWidgetCellItem* CellOf(const QString& did) const
+    {
+        for (auto* cell : page->Cells())
+            if (cell->m_cameraInfo.m_strDID == did) return cell;
+        return nullptr;
+    }
+    QFormDeviceSetTreeItem* RowOf(const QString& did) const
+    {
+        for (auto* row : page->Rows())
+            if (row->m_cameraInfo.m_strDID == did) return row;
+        return nullptr;
+    }
+    static void ClickCenter(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(w, button, Qt::NoModifier, QPoint(w->width() / 2, w->height() - 5));
+    }
+    static QStringList Expected(int count)
+    {
+        QStringList dids;
+        for (int i = 0; i < count; ++i) dids << kDids[i];
+        return dids;
+    }
+    void ExpectGridMatchesItsWidth(int cameras)
+    {
+        const devlib::GridShape s = devlib::GridFor(cameras, grid()->geometry().width());
+        EXPECT_EQ(grid()->rowCount(), s.rows) << "width " << grid()->geometry().width();
+        EXPECT_EQ(grid()->columnCount(), s.columns) << "width " << grid()->geometry().width();
+        // Every camera exactly once, in list order, and no cell of an earlier build left over.
+        EXPECT_EQ(GridDIDs(), Expected(cameras));
+        EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), cameras);
+    }
+
+    QKCameraManager* registry = nullptr;
+    std::unique_ptr<QFormDeviceManager> page;
+    uitest::ModalAutoCloser closer;
+};
+
+TEST_F(DevLibPage, GridFollowsTheWidthAndShowsEveryCameraOnce)
+{
+    for (int cameras : {0, 1, 4, 5, 9}) {
+        SCOPED_TRACE(cameras);
+        TearDown();
+        SetUp();
+        AddCameras(cameras);
+        // Built before any layout (the grid's default width): every camera has its cell.
+        page = std::make_unique<QFormDeviceManager>(nullptr);
+        EXPECT_EQ(page->Cells().size(), cameras);
+        OpenPage();
+        for (int width : {800, 910, 1060, 460, 1200}) {
+            page->resize(width, 490);
+            QCoreApplication::processEvents();
+            ExpectGridMatchesItsWidth(cameras);
+        }
+    }
+    // A layout change that widens the grid without resizing the page builds it again too.
+    page->resize(800, 490);
+    QCoreApplication::processEvents();
+    const int columns = grid()->columnCount();
+    page->form()->stackedWidget_right->setMaximumWidth(10);
+    ASSERT_TRUE(uitest::waitUntil([&] { return grid()->columnCount() != columns; }));
+    ExpectGridMatchesItsWidth(9);
+    page->form()->stackedWidget_right->setMaximumWidth(160);
+    ASSERT_TRUE(uitest::waitUntil([&] { return grid()->columnCount() == columns; }));
+    ExpectGridMatchesItsWidth(9);
+    // A grid narrower than one cell: one column, every camera shown.
+    page->resize(260, 490);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid()->geometry().width(), devlib::kCellWidth);
+    ExpectGridMatchesItsWidth(9);
+    EXPECT_EQ(grid()->columnCount(), 1);
+}
+
+TEST_F(DevLibPage, DeleteAsksAndRemovesOnlyTheCheckedCameras)
+{
+    AddCameras(4);
+    OpenPage();
+    QStringList order;
+    QObject::connect(page.get(), &QFormDeviceManager::signal_deleteoneCameraFromDBChanged,
+                     [&](QString did) { order << "one " + did; });
+    QObject::connect(page.get(), &QFormDeviceManager::signal_dbCamerasChanged, [&] { order << "changed"; });
+    QObject::connect(page.get(), &QFormDeviceManager::signal_succeedDeleteCamera, [&] { order << "deleted"; });
+
+    // Nothing checked: a notice, nothing else.
+    closer.setButton("OK");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    ASSERT_EQ(closer.seen().size(), 1);
+    EXPECT_EQ(closer.seen()[0].title, QString("Tip"));
+    EXPECT_EQ(closer.seen()[0].text, QString("Please choose device that you want to delete!"));
+    EXPECT_TRUE(order.isEmpty());
+
+    // Two checked, answered No: nothing changes.
+    ClickCenter(CellOf(kDids[3]));
+    ClickCenter(CellOf(kDids[1]));
+    closer.clear();
+    closer.setButton("No");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    ASSERT_EQ(closer.seen().size(), 1);
+    EXPECT_EQ(closer.seen()[0].title, QString("Tips"));
+    EXPECT_EQ(closer.seen()[0].text, QString("Are you sure to delete all the selected cameras!"));
+    EXPECT_TRUE(order.isEmpty());
+    EXPECT_EQ(registry->GetAllCamera().size(), 4);
+    EXPECT_TRUE(CellOf(kDids[1])->IsChecked());
+
+    // Yes: the checked ones go, in grid order, then the two page signals.
+    closer.clear();
+    closer.setButton("Yes");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    ASSERT_EQ(closer.seen().size(), 1);
+    EXPECT_EQ(order, (QStringList{QString("one ") + kDids[1], QString("one ") + kDids[3], "changed", "deleted"}));
+    EXPECT_EQ(registry->GetCameraControllerObjByID(kDids[1]), nullptr);
+    EXPECT_EQ(registry->GetCameraControllerObjByID(kDids[3]), nullptr);
+    EXPECT_EQ(GridDIDs(), (QStringList{kDids[0], kDids[2]}));
+    EXPECT_EQ(page->Rows().size(), 2);
+    EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), 2);
+
+    // The list view deletes by its own check boxes.
+    order.clear();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    EXPECT_EQ(page->form()->stackedWidget_left->currentIndex(), 2);
+    RowOf(kDids[2])->findChild<QCheckBox*>("checkBox_select")->setChecked(true);
+    closer.clear();
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    EXPECT_EQ(order, (QStringList{QString("one ") + kDids[2], "changed", "deleted"}));
+    ASSERT_EQ(page->Rows().size(), 1);
+    EXPECT_EQ(page->Rows()[0]->m_cameraInfo.m_strDID, QString(kDids[0]));
+    EXPECT_EQ(list()->findChildren<QFormDeviceSetTreeItem*>().size(), 1);
+}
+
+TEST_F(DevLibPage, SetOpensExactlyOneCheckedCameraOfTheViewOnShow)
+{
+    AddCameras(3);
+    OpenPage();
+    QSignalSpy chosen(page.get(), &QFormDeviceManager::signal_hasChooseDevice);
+    closer.setButton("OK");
+
+    ClickCenter(CellOf(kDids[0]));
+    ClickCenter(CellOf(kDids[2]));
+    QTest::mouseClick(page->form()->pushButton_Set, Qt::LeftButton);
+    ASSERT_EQ(closer.seen().size(), 1);
+    EXPECT_EQ(closer.seen()[0].text, QString("Please choose one device that you want to set!"));
+    EXPECT_EQ(chosen.count(), 0);
+
+    ClickCenter(CellOf(kDids[0]));  // unchecks it again
+    EXPECT_FALSE(CellOf(kDids[0])->IsChecked());
+    QTest::mouseClick(page->form()->pushButton_Set, Qt::LeftButton);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toString(), QString(kDids[2]));
+    EXPECT_TRUE(CellOf(kDids[2])->IsChecked());  // left as it was
+
+    // The list has boxes of its own: none checked there.
+    closer.clear();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QTest::mouseClick(page->form()->pushButton_Set, Qt::LeftButton);
+    ASSERT_EQ(closer.seen().size(), 1);
+    EXPECT_EQ(chosen.count(), 1);
+
+    // A double click on a cell chooses its camera too.
+    QTest::mouseClick(page->form()->pushButton_icon, Qt::LeftButton);
+    QTest::mouseDClick(CellOf(kDids[1]), Qt::LeftButton, Qt::NoModifier, QPoint(75, 170));
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.at(1).at(0).toString(), QString(kDids[1]));
+    EXPECT_EQ(page->CurrentDID(), QString(kDids[1]));
+}
+
+TEST_F(DevLibPage, CellAndRowClicksToggleTheirBoxes)
+{
+    AddCameras(1);
+    OpenPage();
+    QFormDeviceSetTableWidgetCellItem* cell = CellOf(kDids[0]);
+    QSignalSpy clicked(cell, &QFormDeviceSetTableWidgetCellItem::signal_mouseClicked);
+    QSignalSpy boxed(cell, &QFormDeviceSetTableWidgetCellItem::signal_checkboxChecked);
+    ClickCenter(cell, Qt::RightButton);
+    EXPECT_FALSE(cell->IsChecked());
+    ClickCenter(cell);
+    EXPECT_TRUE(cell->IsChecked());
+    ClickCenter(cell);
+    EXPECT_FALSE(cell->IsChecked());
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_TRUE(clicked.at(0).at(0).toBool());
+    EXPECT_FALSE(clicked.at(1).at(0).toBool());
+    EXPECT_EQ(boxed.count(), 0);
+    // The box itself reports row and column, and the next click on the cell toggles from there.
+    QTest::mouseClick(cell->CheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(8, cell->CheckBox()->height() / 2));
+    ASSERT_EQ(boxed.count(), 1);
+    EXPECT_TRUE(boxed.at(0).at(0).toBool());
+    ClickCenter(cell);
+    EXPECT_FALSE(cell->IsChecked());
+
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QFormDeviceSetTreeItem* row = RowOf(kDids[0]);
+    ASSERT_NE(row, nullptr);
+    QSignalSpy photo(page.get(), &QFormDeviceManager::signal_gotoCameraManagerLocalRecordLibraryPage);
+    QTest::mouseClick(row->findChild<QPushButton*>("pushButton_localPhoto"), Qt::LeftButton);
+    QTest::mouseClick(row->findChild<QPushButton*>("pushButton_localVideo"), Qt::LeftButton);
+    ASSERT_EQ(photo.count(), 2);
+    EXPECT_EQ(photo.at(1).at(0).toString(), QString(kDids[0]));
+    EXPECT_FALSE(row->IsChecked());
+    QSignalSpy rowBox(row, &QFormDeviceSetTreeItem::signal_checkBoxChanged);
+    QTest::mouseClick(row->findChild<QLabel*>("label_DID"), Qt::LeftButton);
+    EXPECT_TRUE(row->IsChecked());
+    ASSERT_EQ(rowBox.count(), 1);
+    EXPECT_EQ(page->CurrentDID(), QString(kDids[0]));  // the list reported the click too
+}
+
+TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow)
+{
+    AddCameras(2);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QTest::mouseClick(page->form()->pushButton_icon, Qt::LeftButton);
+    auto nameOf = [](QWidget* w, const char* label) { return w->findChild<QLabel*>(label); };
+    QFormDeviceSetTableWidgetCellItem* cellA = CellOf(kDids[0]);
+    QFormDeviceSetTableWidgetCellItem* cellB = CellOf(kDids[1]);
+    QFormDeviceSetTreeItem* rowA = RowOf(kDids[0]);
+    QFormDeviceSetTreeItem* rowB = RowOf(kDids[1]);
+    for (QWidget* w : std::initializer_list<QWidget*>{cellA, cellB, rowA, rowB})
+        EXPECT_EQ(nameOf(w, "label_camera_status")->text(), QString("Connected"));
+    EXPECT_EQ(nameOf(cellA, "label_name")->text(), QString("Camera 1"));
+    EXPECT_TRUE(nameOf(cellA, "label_name")->styleSheet().contains("0,255,0"));
+
+    // Status 8 from the link's thread: only camera A's cell and row change.
+    ASSERT_TRUE(fakelink::DeliverStatus(kDids[0], JQP2P_STATUS_WRONG_PASSWORD));
+    ASSERT_TRUE(uitest::waitUntil([&] { return cellA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
+    ASSERT_TRUE(uitest::waitUntil([&] { return rowA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
+    EXPECT_EQ(nameOf(cellA, "label_camera_status")->text(), QString("wrong password"));
+    EXPECT_TRUE(nameOf(cellA, "label_name")->styleSheet().contains("255,0,0"));
+    EXPECT_TRUE(nameOf(rowA, "label_cameraName")->styleSheet().contains("255,0,0"));
+    EXPECT_EQ(cellB->Status(), JQP2P_STATUS_CONNECTED);
+    EXPECT_EQ(rowB->Status(), JQP2P_STATUS_CONNECTED);
+    EXPECT_TRUE(nameOf(cellB, "label_name")->styleSheet().contains("0,255,0"));
+    // A DID that differs only in letter case is someone else.
+    cellB->slot_DeviceStatusChanged(QString(kDids[1]).toLower(), 4);
+    EXPECT_EQ(cellB->Status(), JQP2P_STATUS_CONNECTED);
+
+    // A snapshot of camera A: its thumbnail file is read again by A's cell and row only.
+    const QImage before = cellB->Thumbnail();
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(QColor(230, 20, 20));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "JPEG"));
+    ASSERT_TRUE(fakelink::DeliverAnswer(kDids[0], JQP2P_MSG_SNAP_PICTURE_RESP, jpeg.constData(),
+                                        static_cast<unsigned>(jpeg.size())));
+    auto isRed = [](const QImage& img) {
+        if (img.isNull()) return false;
+        const QColor c = img.pixelColor(img.width() / 2, img.height() / 2);
+        return c.red() > 180 && c.green() < 80;
+    };
+    ASSERT_TRUE(uitest::waitUntil([&] { return isRed(rowA->Thumbnail()); }));
+    ASSERT_TRUE(uitest::waitUntil([&] { return isRed(cellA->Thumbnail()); }));
+    EXPECT_FALSE(isRed(rowB->Thumbnail()));
+    EXPECT_EQ(cellB->Thumbnail(), before);
+    EXPECT_FALSE(isRed(nameOf(rowB, "label_icon")->pixmap(Qt::ReturnByValue).toImage()));
+    EXPECT_TRUE(isRed(nameOf(rowA, "label_icon")->pixmap(Qt::ReturnByValue).toImage()));
+}
+
+TEST_F(DevLibPage, RowsCountOnlyPlainPictureAndRecordFiles)
+{
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    const QString saved = registry->m_strRecordAndImageDirPath;
+    registry->m_strRecordAndImageDirPath = records.path();
+    const QString folder = records.path() + "/" + kDids[0];
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub.jpg"));
+    for (const char* name : {"a.MP4", "b.avi", "c.JPG", "d.png", "e.Jpeg", "f.BMP", ".hidden.jpg", ".hidden.mp4",
+                             "notes.txt", "clip.mp4.part", "sub.jpg/inner.jpg", "sub.jpg/inner.mp4"}) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+        f.write("x");
+    }
+    ASSERT_TRUE(QFile::link(folder + "/c.JPG", folder + "/link.jpg"));
+    ASSERT_TRUE(QFile::link(folder + "/a.MP4", folder + "/link.mp4"));
+
+    AddCameras(2);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QFormDeviceSetTreeItem* row = RowOf(kDids[0]);
+    EXPECT_EQ(row->ImageCount(), 4);
+    EXPECT_EQ(row->RecordCount(), 2);
+    EXPECT_EQ(row->findChild<QPushButton*>("pushButton_localPhoto")->text(), QString("Local Image:4"));
+    EXPECT_EQ(row->findChild<QPushButton*>("pushButton_localVideo")->text(), QString("Local Record:(2)"));
+    // No folder at all.
+    EXPECT_EQ(RowOf(kDids[1])->findChild<QPushButton*>("pushButton_localPhoto")->text(), QString("Local Image:0"));
+    EXPECT_EQ(RowOf(kDids[1])->findChild<QPushButton*>("pushButton_localVideo")->text(), QString("Local Record:(0)"));
+    registry->m_strRecordAndImageDirPath = saved;
+}
+
+TEST_F(DevLibPage, RenamesAndLanguageChangesShowTheCameraTexts)
+{
+    AddCameras(1);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Porch", kDids[0]));
+    page->UpdateTheTableWidget();
+    EXPECT_EQ(CellOf(kDids[0])->findChild<QLabel*>("label_name")->text(), QString("Porch"));
+    EXPECT_EQ(RowOf(kDids[0])->findChild<QLabel*>("label_cameraName")->text(), QString("Porch"));
+
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* w : std::initializer_list<QWidget*>{page.get(), CellOf(kDids[0]), RowOf(kDids[0])})
+        QCoreApplication::sendEvent(w, &change);
+    EXPECT_EQ(page->form()->label_rightMyDevice->text(), QString("My Devices"));
+    EXPECT_EQ(page->form()->label_btnSet->text(), QString("Set"));
+    EXPECT_EQ(CellOf(kDids[0])->findChild<QLabel*>("label_name")->text(), QString("Porch"));
+    EXPECT_EQ(CellOf(kDids[0])->findChild<QLabel*>("label_camera_status")->text(), QString("Connected"));
+    QFormDeviceSetTreeItem* row = RowOf(kDids[0]);
+    EXPECT_EQ(row->findChild<QLabel*>("label_cameraName")->text(), QString("Porch"));
+    EXPECT_EQ(row->findChild<QLabel*>("label_DID")->text(), QString(kDids[0]));
+    EXPECT_EQ(row->findChild<QPushButton*>("pushButton_localPhoto")->text(), QString("Local Image:0"));
+}
+
+TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder)
+{
+    AddCameras(1);
+    OpenPage();
+    QStringList order;
+    QObject::connect(page.get(), &QFormDeviceManager::signal_succeedAddOneCamera, [&] { order << "added"; });
+    QObject::connect(page.get(), &QFormDeviceManager::signal_dbCamerasChanged, [&] { order << "changed"; });
+    QTest::mouseClick(page->form()->pushButton_Add, Qt::LeftButton);
+    EXPECT_TRUE(uitest::waitUntil([&] { return page->AddDialog()->isVisible(); }));
+    page->AddDialog()->hide();
+    AddCameras(2);  // the first is already there: updated, the second added
+    emit page->AddDialog()->signal_SucceedAddOneDevice();
+    EXPECT_EQ(order, (QStringList{"added", "changed"}));
+    EXPECT_EQ(GridDIDs(), Expected(2));
+    ASSERT_EQ(page->Rows().size(), 2);
+    EXPECT_EQ(page->Rows()[1]->m_cameraInfo.m_strDID, QString(kDids[1]));
+}
+
+// Last: it closes the registry's database for the rest of this process.
+TEST_F(DevLibPage, ZzAFailedDeleteKeepsTheSignalAndTellsTheUser)
+{
+    AddCameras(2);
+    OpenPage();
+    QSignalSpy one(page.get(), &QFormDeviceManager::signal_deleteoneCameraFromDBChanged);
+    ClickCenter(CellOf(kDids[1]));
+    registry->CloseDB();
+    closer.setButton("Yes");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    ASSERT_TRUE(closer.waitForBoxes(2));
+    ASSERT_EQ(one.count(), 1);
+    EXPECT_EQ(one.at(0).at(0).toString(), QString(kDids[1]));
+    EXPECT_EQ(closer.seen()[1].title, QString("Tip"));
+    EXPECT_TRUE(closer.seen()[1].text.contains(kDids[1]));
+    EXPECT_EQ(GridDIDs(), Expected(2));
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// Decisions of the device library page, its icon cells and list rows: the grid's shape, how a
+// camera's name and status show, the count button texts and which checked cameras Set and Delete
+// act on. Plain functions, no widgets.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "ckcamerainfoobj.h"
+
+namespace devlib {
+
+const int kCellWidth = 150;
+const int kCellHeight = 180;
+const int kConnectedStatus = 11;
+
+struct GridShape {
+    int rows = 1;
+    int columns = 0;
+};
+
+// Cameras laid out row by row in cells of kCellWidth. At least one column whatever the width,
+// so a grid not yet laid out (or narrower than one cell) still shows every camera. No camera:
+// one row, no column.
+GridShape GridFor(int cameras, int gridWidth);
+
+// Row and column of the camera at `index` in a grid of `columns` columns (columns >= 1).
+inline int GridRowOf(int index, int columns) { return columns > 0 ? index / columns : 0; }
+inline int GridColumnOf(int index, int columns) { return columns > 0 ? index % columns : 0; }
+
+// Style sheet of the camera's name: bold green when connected, bold red otherwise.
+QString NameStyleFor(int status);
+// The status label keeps one look whatever the status.
+QString StatusLabelStyle();
+
+// "<prefix>:(<n>)" and "<prefix>:<n>", the prefix already translated.
+QString RecordCountText(const QString& prefix, int count);
+QString ImageCountText(const QString& prefix, int count);
+
+// The DIDs Delete removes, in scan order: records with an empty DID are skipped.
+QStringList DIDsToDelete(const QList<CKCameraInfoObj>& checked);
+
+// The camera Set opens: the DID when exactly one camera is checked, empty otherwise.
+QString DIDToSet(const QList<CKCameraInfoObj>& checked);
+
+}  // namespace devlib

@@ -1,0 +1,226 @@
+#include "qformdevicesettablewidgetcellitem.h"
+#include "ui_qformdevicesettablewidgetcellitem.h"
+
+#include "brqcomfun.h"
+#include "qbrqcamera.h"
+#include "qformdevicesetrules.h"
+#include "qkbuttonpicture.h"
+#include "qkcameramanager.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+// The default camera pictures are built into this library.
+static void InitTheDeviceLibraryPictures() { Q_INIT_RESOURCE(devlib); }
+
+namespace {
+
+QImage LoadThumbnailOf(const QString& did)
+{
+    // The DID comes from the user or a peer: only through the DID path helper.
+    const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did);
+    return path.isEmpty() ? QImage() : QImage(path + QStringLiteral(".jpg"));
+}
+
+}  // namespace
+
+QFormDeviceSetTableWidgetCellItem::QFormDeviceSetTableWidgetCellItem(const CKCameraInfoObj& info, int index, int row,
+                                                                     int column, QWidget* parent)
+    : QWidget(parent), m_cameraInfo(info), m_nRow(row), m_nColumn(column), m_nIndex(index)
+{
+    try {
+        InitTheDeviceLibraryPictures();
+        ui = new Ui::QFormDeviceSetTableWidgetCellItem;
+        ui->setupUi(this);
+        // Names and statuses come from users and cameras: never rich text.
+        ui->label_name->setTextFormat(Qt::PlainText);
+        ui->label_camera_status->setTextFormat(Qt::PlainText);
+        InitData();
+        InitUI();
+        ConnectAllSlots();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QFormDeviceSetTableWidgetCellItem::~QFormDeviceSetTableWidgetCellItem()
+{
+    qDebug() << "析构函数调用：--~QFormDeviceSetTableWidgetCellItem()";
+    try {
+        delete m_pCheckBox;
+        m_pCheckBox = nullptr;
+        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        delete ui;
+        ui = nullptr;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+bool QFormDeviceSetTableWidgetCellItem::IsChecked() const
+{
+    return m_pCheckBox != nullptr && m_pCheckBox->checkState() != Qt::Unchecked;
+}
+
+void QFormDeviceSetTableWidgetCellItem::InitData()
+{
+    m_bChecked = false;
+    m_pCheckBox = nullptr;
+    m_strStatusText.clear();
+    m_nStatus = 0;
+}
+
+void QFormDeviceSetTableWidgetCellItem::InitUI()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->label_name->setText(m_cameraInfo.m_strDeviceName);
+    LoadTheThumbnail();
+    ui->pushButton_start->hide();
+    if (m_pCheckBox == nullptr) {
+        m_pCheckBox = new QCheckBox(this);
+        m_pCheckBox->setObjectName(QStringLiteral("checkBox_select"));
+        m_pCheckBox->setGeometry(5, 3, 40, 40);
+    }
+    update();
+}
+
+void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots()
+{
+    connect(m_pCheckBox, &QCheckBox::clicked, this, &QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked);
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
+    if (camera == nullptr)
+        return;
+    disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
+               &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
+    disconnect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
+               &QFormDeviceSetTableWidgetCellItem::slot_SucceedSnapOnePicture);
+    connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
+            &QFormDeviceSetTableWidgetCellItem::slot_SucceedSnapOnePicture);
+    connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
+            &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
+    m_nStatus = camera->GetCameraConnectStatus();
+    m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
+    ui->label_camera_status->setStyleSheet(devlib::StatusLabelStyle());
+    ui->label_camera_status->setText(m_strStatusText);
+    UpdateTheUIText();
+}
+
+void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText()
+{
+    ui->label_name->setStyleSheet(devlib::NameStyleFor(m_nStatus));
+    ui->label_camera_status->setText(m_strStatusText);
+}
+
+void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() { m_imageThumbnail = LoadThumbnailOf(m_cameraInfo.m_strDID); }
+
+QRectF QFormDeviceSetTableWidgetCellItem::PictureRect() const
+{
+    const int h = height() - ui->label_name->height() - ui->label_camera_status->height() - 20;
+    return QRectF(5.0, 10.0, static_cast<double>(width() - 10), static_cast<double>(h));
+}
+
+// ---------------------------------------------------------------- slots
+
+void QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked(bool bChecked)
+{
+    m_bChecked = bChecked;
+    emit signal_checkboxChecked(bChecked, m_nRow, m_nColumn);
+}
+
+void QFormDeviceSetTableWidgetCellItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&)
+{
+    if (sDID != m_cameraInfo.m_strDID)
+        return;
+    LoadTheThumbnail();
+    update();
+}
+
+void QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged(QString sDID, int nStatus)
+{
+    if (sDID != m_cameraInfo.m_strDID)
+        return;
+    m_nStatus = nStatus;
+    m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
+    UpdateTheUIText();
+}
+
+// ---------------------------------------------------------------- events
+
+void QFormDeviceSetTableWidgetCellItem::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        UpdateTheUIText();
+    QWidget::mousePressEvent(e);
+}
+
+void QFormDeviceSetTableWidgetCellItem::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(e);
+        return;
+    }
+    m_bChecked = !m_bChecked;
+    if (m_pCheckBox != nullptr)
+        m_pCheckBox->setChecked(m_bChecked);
+    // A receiver may rebuild the grid, which deletes this cell.
+    QPointer<QFormDeviceSetTableWidgetCellItem> self(this);
+    emit signal_mouseClicked(m_bChecked, m_cameraInfo.m_strDID);
+    if (self)
+        QWidget::mouseReleaseEvent(e);
+}
+
+void QFormDeviceSetTableWidgetCellItem::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(e);
+        return;
+    }
+    QPointer<QFormDeviceSetTableWidgetCellItem> self(this);
+    emit signal_mouseDoubleClicked(m_bChecked, m_cameraInfo.m_strDID);
+    if (self)
+        QWidget::mouseDoubleClickEvent(e);
+}
+
+void QFormDeviceSetTableWidgetCellItem::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
+void QFormDeviceSetTableWidgetCellItem::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
+void QFormDeviceSetTableWidgetCellItem::leaveEvent(QEvent* e) { QWidget::leaveEvent(e); }
+void QFormDeviceSetTableWidgetCellItem::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
+
+void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e)
+{
+    {
+        QPainter painter(this);
+        if (m_imageThumbnail.isNull())
+            m_imageThumbnail =
+                QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_200_200.png")), "PNG");
+        const QRectF target = PictureRect();
+        if (!m_imageThumbnail.isNull() && width() > 0 && height() > 0 && target.height() > 0.0) {
+            const double pictureRatio = static_cast<double>(m_imageThumbnail.width()) /
+                                        static_cast<double>(m_imageThumbnail.height());
+            const double cellRatio = static_cast<double>(width()) / static_cast<double>(height());
+            if (pictureRatio > cellRatio)
+                m_imageThumbnail = m_imageThumbnail.scaledToWidth(width(), Qt::FastTransformation);
+            else
+                m_imageThumbnail = m_imageThumbnail.scaledToHeight(height(), Qt::FastTransformation);
+            painter.drawImage(target, m_imageThumbnail,
+                              QRectF(0.0, 0.0, m_imageThumbnail.width(), m_imageThumbnail.height()));
+        }
+    }
+    QWidget::paintEvent(e);
+}
+
+void QFormDeviceSetTableWidgetCellItem::changeEvent(QEvent* e)
+{
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    // The form's texts are placeholders: the camera's name and status come back.
+    ui->label_name->setText(m_cameraInfo.m_strDeviceName);
+    if (QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID) != nullptr)
+        m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
+    UpdateTheUIText();
+}

@@ -1,0 +1,216 @@
+#include "qformdevicesettreeitem.h"
+#include "ui_qformdevicesettreeitem.h"
+
+#include "brqcomfun.h"
+#include "qbrqcamera.h"
+#include "qformdevicesetrules.h"
+#include "qkbuttonpicture.h"
+#include "qkcameramanager.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+
+// The default camera pictures are built into this library.
+static void InitTheDeviceListPictures() { Q_INIT_RESOURCE(devlib); }
+
+QFormDeviceSetTreeItem::QFormDeviceSetTreeItem(const CKCameraInfoObj& info, QWidget* parent)
+    : QWidget(parent), m_cameraInfo(info)
+{
+    try {
+        InitTheDeviceListPictures();
+        ui = new Ui::QFormDeviceSetTreeItem;
+        ui->setupUi(this);
+        // Names, statuses and DIDs come from users and cameras: never rich text.
+        ui->label_cameraName->setTextFormat(Qt::PlainText);
+        ui->label_camera_status->setTextFormat(Qt::PlainText);
+        ui->label_DID->setTextFormat(Qt::PlainText);
+        InitData();
+        InitUI();
+        ConnectAllSlots();
+        UpdateTheUIText();
+        UpdateThePicture();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QFormDeviceSetTreeItem::~QFormDeviceSetTreeItem()
+{
+    qDebug() << "析构函数调用：--~QFormDeviceSetTreeItem()";
+    try {
+        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        delete ui;
+        ui = nullptr;
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+bool QFormDeviceSetTreeItem::IsChecked() const { return ui->checkBox_select->checkState() != Qt::Unchecked; }
+
+void QFormDeviceSetTreeItem::InitData()
+{
+    m_bChecked = false;
+    m_strStatusText.clear();
+    m_nStatus = 0;
+    m_nRecordCount = 0;
+    m_nImageCount = 0;
+}
+
+void QFormDeviceSetTreeItem::InitUI()
+{
+    m_strDID = m_cameraInfo.m_strDID;
+    LoadTheThumbnail();
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    m_nRecordCount = registry->GetAllRecordFilesNumInFileFoldByDID(m_strDID);
+    m_nImageCount = registry->GetAllImageFilesNumInFileFoldByDID(m_strDID);
+    SetTheCameraTexts();
+}
+
+void QFormDeviceSetTreeItem::SetTheCameraTexts()
+{
+    ui->label_DID->setText(m_strDID);
+    ui->label_cameraName->setText(m_cameraInfo.m_strDeviceName);
+    ui->pushButton_localVideo->setText(devlib::RecordCountText(tr("Local Record"), m_nRecordCount));
+    ui->pushButton_localPhoto->setText(devlib::ImageCountText(tr("Local Image"), m_nImageCount));
+}
+
+void QFormDeviceSetTreeItem::LoadTheThumbnail()
+{
+    // The DID comes from the user or a peer: only through the DID path helper.
+    const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
+    m_imageThumbnail = path.isEmpty() ? QImage() : QImage(path + QStringLiteral(".jpg"));
+}
+
+void QFormDeviceSetTreeItem::ConnectAllSlots()
+{
+    connect(ui->checkBox_select, &QCheckBox::stateChanged, this, &QFormDeviceSetTreeItem::slot_checkBoxStateChanged);
+    connect(ui->pushButton_localPhoto, &QPushButton::clicked, this,
+            &QFormDeviceSetTreeItem::slot_buttonLocalPhotoClicked);
+    connect(ui->pushButton_localVideo, &QPushButton::clicked, this,
+            &QFormDeviceSetTreeItem::slot_buttonLocalVideoClicked);
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    if (camera == nullptr)
+        return;
+    disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
+    disconnect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
+               &QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture);
+    connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this, &QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture);
+    connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
+    m_nStatus = camera->GetCameraConnectStatus();
+    m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
+    ui->label_camera_status->setStyleSheet(devlib::StatusLabelStyle());
+    ui->label_camera_status->setText(m_strStatusText);
+    UpdateTheUIText();
+}
+
+void QFormDeviceSetTreeItem::UpdateTheUIText()
+{
+    ui->label_cameraName->setStyleSheet(devlib::NameStyleFor(m_nStatus));
+    ui->label_camera_status->setText(m_strStatusText);
+}
+
+void QFormDeviceSetTreeItem::UpdateThePicture()
+{
+    if (m_imageThumbnail.isNull())
+        m_imageThumbnail = QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_40_40.png")), "PNG");
+    if (m_imageThumbnail.isNull())
+        return;
+    const QPixmap pixmap = QPixmap::fromImage(m_imageThumbnail);
+    if (!pixmap.isNull())
+        ui->label_icon->setPixmap(
+            pixmap.scaled(ui->label_icon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// ---------------------------------------------------------------- slots
+
+void QFormDeviceSetTreeItem::slot_buttonLocalPhotoClicked() { emit signal_LocalPhotoClicked(m_strDID); }
+void QFormDeviceSetTreeItem::slot_buttonLocalVideoClicked() { emit signal_LocalVideoClicked(m_strDID); }
+void QFormDeviceSetTreeItem::slot_buttonLocalPhotoDoubleClicked() { emit signal_LocalPhotoDoubleClicked(m_strDID); }
+void QFormDeviceSetTreeItem::slot_buttonLocalVideoDoubleClicked() { emit signal_LocalVideoDoubleClicked(m_strDID); }
+
+void QFormDeviceSetTreeItem::slot_checkBoxStateChanged(int bChecked)
+{
+    if (bChecked == Qt::PartiallyChecked)
+        return;
+    m_bChecked = bChecked == Qt::Checked;
+    emit signal_checkBoxChanged(m_bChecked);
+}
+
+void QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&)
+{
+    if (sDID != m_strDID)
+        return;
+    LoadTheThumbnail();
+    UpdateThePicture();
+}
+
+void QFormDeviceSetTreeItem::slot_DeviceStatusChanged(QString sDID, int nStatus)
+{
+    // The camera object sends its own DID; another one's status must not change this row.
+    if (sDID != m_strDID)
+        return;
+    m_nStatus = nStatus;
+    m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
+    UpdateTheUIText();
+}
+
+// ---------------------------------------------------------------- events
+
+void QFormDeviceSetTreeItem::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        UpdateTheUIText();
+    QWidget::mousePressEvent(e);
+}
+
+void QFormDeviceSetTreeItem::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(e);
+        return;
+    }
+    // Receivers may rebuild the list, which deletes this row.
+    QPointer<QFormDeviceSetTreeItem> self(this);
+    const bool flag = !m_bChecked;
+    m_bChecked = flag;
+    ui->checkBox_select->setChecked(flag);
+    if (!self)
+        return;
+    emit signal_mouseClicked(flag, m_strDID);
+    if (self)
+        QWidget::mouseReleaseEvent(e);
+}
+
+void QFormDeviceSetTreeItem::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(e);
+        return;
+    }
+    QPointer<QFormDeviceSetTreeItem> self(this);
+    emit signal_mouseDoubleClicked(m_bChecked, m_strDID);
+    if (self)
+        QWidget::mouseDoubleClickEvent(e);
+}
+
+void QFormDeviceSetTreeItem::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
+void QFormDeviceSetTreeItem::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
+void QFormDeviceSetTreeItem::leaveEvent(QEvent* e) { QWidget::leaveEvent(e); }
+void QFormDeviceSetTreeItem::paintEvent(QPaintEvent* e) { QWidget::paintEvent(e); }
+void QFormDeviceSetTreeItem::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
+
+void QFormDeviceSetTreeItem::changeEvent(QEvent* e)
+{
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    // The form's texts are placeholders: the camera's texts and counts come back.
+    SetTheCameraTexts();
+    if (QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID) != nullptr)
+        m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
+    UpdateTheUIText();
+}
