@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QStandardItem>
 
 #include <cstring>
@@ -270,9 +271,13 @@ void QKRemoteRecordLibraryWidget::InitTheTableView()
 
 void QKRemoteRecordLibraryWidget::ResizeTheTableViewColWidth()
 {
-    const int w = ui->tableView->width() / 4;
-    for (int c = 0; c < 4; ++c)
-        ui->tableView->setColumnWidth(c, w);
+    // Four equal columns over the width inside the frame, whether a scroll bar shows or not (the
+    // row numbers, which say nothing, are hidden); a title longer than its column ends in an
+    // ellipsis instead of losing both ends.
+    QTableView* view = ui->tableView;
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void QKRemoteRecordLibraryWidget::resizeEvent(QResizeEvent* event)

@@ -96,4 +96,11 @@
         <translation>Formulaire</translation>
     </message>
 </context>
+<context>
+    <name>QKRemoteRecordPlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
 </TS>

@@ -96,4 +96,11 @@
         <translation>Formular</translation>
     </message>
 </context>
+<context>
+    <name>QKRemoteRecordPlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
 </TS>

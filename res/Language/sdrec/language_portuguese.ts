@@ -96,4 +96,11 @@
         <translation>Formulário</translation>
     </message>
 </context>
+<context>
+    <name>QKRemoteRecordPlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
 </TS>

@@ -96,4 +96,11 @@
         <translation>Форма</translation>
     </message>
 </context>
+<context>
+    <name>QKRemoteRecordPlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
 </TS>

@@ -96,4 +96,11 @@
         <translation>窗體</translation>
     </message>
 </context>
+<context>
+    <name>QKRemoteRecordPlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+</context>
 </TS>
