@@ -8,12 +8,21 @@
 #include "qbrqcamera.h"
 #include "qformvideoplayrighttreeitem.h"
 #include "qkcameramanager.h"
+#include "qklocalrecordlibrarycontrol.h"
+#include "qklocalrecordlibrarywidget.h"
+#include "qklocalrecordplayer.h"
+#include "qklocalrecordplayercontrol.h"
+#include "qkremoterecordlibrarycontrol.h"
+#include "qkremoterecordlibrarywidget.h"
+#include "qkremoterecordplayer.h"
+#include "qkremoterecordplayercontrol.h"
 #include "qkvideocolorcontrolwidget.h"
 #include "qkvideocontrolselectallwidget.h"
 #include "qkvideopresetbitcontrolwidget.h"
 #include "qkvideotypecontrolwidget.h"
 #include "qkvideowndswitchwidget.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -28,6 +37,15 @@ namespace {
 QVBoxLayout* NewTightVBox(QWidget* container)
 {
     auto* layout = new QVBoxLayout;
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    container->setLayout(layout);
+    return layout;
+}
+
+QHBoxLayout* NewTightHBox(QWidget* container)
+{
+    auto* layout = new QHBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     container->setLayout(layout);
@@ -74,9 +92,10 @@ void QFormVideoManager::InitUI()
     ui->stackedWidget_left->setCurrentIndex(StackLive);
     InitTheTreeWidgetList();
     InitTheVideoPlayerWidget();
-    // Record pages (local library, local player, SD-card list, SD-card player) are created here
-    // once they exist, into "widget_LocalRecordLibrary", "widget_LocalRecordPlay",
-    // "widget_RemoteRecordLibrary" and "widget_RemoteRecordPlay".
+    InitTheMiddleLocalRecordLibraryWidget();
+    InitTheMiddleLocalRecordPlayerWidget();
+    InitTheMiddleRemoteRecordLibraryWidget();
+    InitTheMiddleRemoteRecordPlayerWidget();
     InitTheBottomWidget();
     if (m_pMultiVideoWidget)
         m_pMultiVideoWidget->SwitchToOneWnd();
@@ -149,9 +168,88 @@ void QFormVideoManager::InitTheBottomWidget()
     ui->horizontalLayout_18->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
     ui->horizontalLayout_18->setSpacing(1);
 
-    // Record page bars are created here once they exist, into "widget_localRecordLibraryControl",
-    // "widget_localRecordPlayerControl", "widget_RemoteRecordLibraryControl" and
-    // "widget_RemoteRecordPlayerControl".
+    InitTheBottomLocalRecordLibraryControlWidget();
+    InitTheBottomLocalRecordPlayerControlWidget();
+    InitTheBottomRemoteRecordLibraryControlWidget();
+    InitTheBottomRemoteRecordPlayerControlWidget();
+}
+
+// ---- record pages ----
+
+void QFormVideoManager::InitTheMiddleLocalRecordLibraryWidget()
+{
+    if (m_pLocalRecordLibraryWidget)
+        return;
+    m_pLocalRecordLibraryWidget = new QKLocalRecordLibraryWidget(nullptr);
+    connect(m_pLocalRecordLibraryWidget, &QKLocalRecordLibraryWidget::signal_cellDoubleClicked, this,
+            &QFormVideoManager::slot_LocalVideoLibraryCellDoubleClicked);
+    connect(m_pLocalRecordLibraryWidget, &QKLocalRecordLibraryWidget::signal_PlayButtonClicked, this,
+            &QFormVideoManager::slot_LocalVideoLibraryPlayButtonClicked);
+    NewTightVBox(ui->widget_LocalRecordLibrary)->addWidget(m_pLocalRecordLibraryWidget);
+}
+
+void QFormVideoManager::InitTheMiddleLocalRecordPlayerWidget()
+{
+    if (m_pLocalRecordPlayer)
+        return;
+    m_pLocalRecordPlayer = new QKLocalRecordPlayer(nullptr);
+    connect(m_pLocalRecordPlayer, &QKLocalRecordPlayer::signal_btnBackClicked, this,
+            &QFormVideoManager::slot_LocalVideoLibraryVideoPlayWidgetBackButtonClicked);
+    NewTightVBox(ui->widget_LocalRecordPlay)->addWidget(m_pLocalRecordPlayer);
+}
+
+void QFormVideoManager::InitTheMiddleRemoteRecordLibraryWidget()
+{
+    if (m_pRemoteRecordLibraryWidget)
+        return;
+    m_pRemoteRecordLibraryWidget = new QKRemoteRecordLibraryWidget(nullptr);
+    connect(m_pRemoteRecordLibraryWidget, &QKRemoteRecordLibraryWidget::signal_tableviewRowDoubleClicked, this,
+            &QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked);
+    NewTightVBox(ui->widget_RemoteRecordLibrary)->addWidget(m_pRemoteRecordLibraryWidget);
+}
+
+void QFormVideoManager::InitTheMiddleRemoteRecordPlayerWidget()
+{
+    if (m_pRemoteRecordPlayer)
+        return;
+    m_pRemoteRecordPlayer = new QKRemoteRecordPlayer(nullptr);
+    connect(m_pRemoteRecordPlayer, &QKRemoteRecordPlayer::signal_btnBackClicked, this,
+            &QFormVideoManager::slot_RemoteSDCardRecordPlayerBtnBackClicked);
+    NewTightVBox(ui->widget_RemoteRecordPlay)->addWidget(m_pRemoteRecordPlayer);
+}
+
+void QFormVideoManager::InitTheBottomLocalRecordLibraryControlWidget()
+{
+    if (m_pLocalRecordLibraryControl)
+        return;
+    m_pLocalRecordLibraryControl = new QKLocalRecordLibraryControl(nullptr);
+    NewTightHBox(ui->widget_localRecordLibraryControl)->addWidget(m_pLocalRecordLibraryControl);
+}
+
+void QFormVideoManager::InitTheBottomLocalRecordPlayerControlWidget()
+{
+    if (m_pLocalRecordPlayerControl)
+        return;
+    m_pLocalRecordPlayerControl = new QKLocalRecordPlayerControl(nullptr);
+    NewTightHBox(ui->widget_localRecordPlayerControl)->addWidget(m_pLocalRecordPlayerControl);
+}
+
+void QFormVideoManager::InitTheBottomRemoteRecordLibraryControlWidget()
+{
+    if (m_pRemoteRecordLibraryControl)
+        return;
+    m_pRemoteRecordLibraryControl = new QKRemoteRecordLibraryControl(nullptr);
+    connect(m_pRemoteRecordLibraryControl, &QKRemoteRecordLibraryControl::signal_btnQueryClicked, this,
+            &QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked);
+    NewTightHBox(ui->widget_RemoteRecordLibraryControl)->addWidget(m_pRemoteRecordLibraryControl);
+}
+
+void QFormVideoManager::InitTheBottomRemoteRecordPlayerControlWidget()
+{
+    if (m_pRemoteRecordPlayerControl)
+        return;
+    m_pRemoteRecordPlayerControl = new QKRemoteRecordPlayerControl(nullptr);
+    NewTightHBox(ui->widget_RemoteRecordPlayerControl)->addWidget(m_pRemoteRecordPlayerControl);
 }
 
 void QFormVideoManager::ConnectAllSlots()
@@ -159,7 +257,20 @@ void QFormVideoManager::ConnectAllSlots()
     connect(ui->treeWidget_cameraList, &QTreeWidget::itemClicked, this, &QFormVideoManager::slot_ListTreeItemClicked);
     connect(ui->treeWidget_cameraList, &QTreeWidget::itemDoubleClicked, this,
             &QFormVideoManager::slot_ListTreeItemDoubleClicked);
-    // The local library bar is joined to the local library here once both exist.
+    if (m_pLocalRecordLibraryControl && m_pLocalRecordLibraryWidget) {
+        QKLocalRecordLibraryControl* bar = m_pLocalRecordLibraryControl;
+        QKLocalRecordLibraryWidget* library = m_pLocalRecordLibraryWidget;
+        connect(bar, &QKLocalRecordLibraryControl::signal_btnDeleteClicked, library,
+                &QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnDeleteClicked);
+        connect(bar, &QKLocalRecordLibraryControl::signal_btnFindFilesClicked, library,
+                &QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnFindFilesClicked);
+        connect(bar, &QKLocalRecordLibraryControl::signal_btnQueryClicked, library,
+                &QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnQueryClicked);
+        connect(bar, &QKLocalRecordLibraryControl::signal_checkboxChecked, library,
+                &QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlCheckboxChecked);
+        connect(bar, &QKLocalRecordLibraryControl::signal_selectedShowModeChanged, library,
+                &QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlSelectedShowModeChanged);
+    }
 }
 
 void QFormVideoManager::SetTheStyleSheet()
@@ -173,7 +284,14 @@ void QFormVideoManager::DeInitAllTheWidget()
 {
     delete m_pMultiVideoWidget;
     m_pMultiVideoWidget = nullptr;
-    // Record pages are deleted here once they exist.
+    delete m_pLocalRecordLibraryWidget;
+    m_pLocalRecordLibraryWidget = nullptr;
+    delete m_pLocalRecordPlayer;
+    m_pLocalRecordPlayer = nullptr;
+    delete m_pRemoteRecordLibraryWidget;
+    m_pRemoteRecordLibraryWidget = nullptr;
+    delete m_pRemoteRecordPlayer;
+    m_pRemoteRecordPlayer = nullptr;
     DeInitTheBottomWidget();
 }
 
@@ -189,7 +307,14 @@ void QFormVideoManager::DeInitTheBottomWidget()
     m_pVideoControlSelectAllWidget = nullptr;
     delete m_pVideoPresetBitControlWidget;
     m_pVideoPresetBitControlWidget = nullptr;
-    // Record page bars are deleted here once they exist.
+    delete m_pLocalRecordLibraryControl;
+    m_pLocalRecordLibraryControl = nullptr;
+    delete m_pLocalRecordPlayerControl;
+    m_pLocalRecordPlayerControl = nullptr;
+    delete m_pRemoteRecordLibraryControl;
+    m_pRemoteRecordLibraryControl = nullptr;
+    delete m_pRemoteRecordPlayerControl;
+    m_pRemoteRecordPlayerControl = nullptr;
 }
 
 // ---- operations of the main window ----
@@ -227,7 +352,8 @@ void QFormVideoManager::StopRemoteRecordPlayAndGotoTheRecordListPage()
 
 void QFormVideoManager::StopAllRemoteRecordPlay()
 {
-    // Stops the SD-card player once it is hosted here.
+    if (m_pRemoteRecordPlayer)
+        m_pRemoteRecordPlayer->StopPlayRemoteRecord();
 }
 
 void QFormVideoManager::ShowTheStacks(int middleAndBottomRight)
@@ -236,8 +362,10 @@ void QFormVideoManager::ShowTheStacks(int middleAndBottomRight)
     ui->stackedWidget_bottom_right->setCurrentIndex(middleAndBottomRight);
 }
 
+// The page type follows the shown page, so that a row click acts on the page the user sees.
 void QFormVideoManager::ShowTheLiveStreamPage()
 {
+    m_nPageType = PageLive;
     ShowTheStacks(StackLive);
     ui->stackedWidget_bottom_left->setCurrentIndex(0);
     if (m_pVideoTypeControlWidget)
@@ -247,29 +375,129 @@ void QFormVideoManager::ShowTheLiveStreamPage()
 
 void QFormVideoManager::ShowTheLocalRecordLibraryPage()
 {
+    m_nPageType = PageLocalLibrary;
     ShowTheStacks(StackLocalLibrary);
     if (m_pVideoTypeControlWidget)
         m_pVideoTypeControlWidget->SetTheButtonBeingSelected(1, true);
     ui->label_videoPlayerInfo1->setText(tr("Local Record"));
-    // The local library bar gets the selected DID here once it is hosted.
+    if (m_pLocalRecordLibraryControl)
+        m_pLocalRecordLibraryControl->SetTheDID(m_strSelectedDID);
 }
 
 void QFormVideoManager::ShowTheRemoteRecordLibraryPage()
 {
+    m_nPageType = PageRemoteLibrary;
     ShowTheStacks(StackRemoteLibrary);
     if (m_pVideoTypeControlWidget)
         m_pVideoTypeControlWidget->SetTheButtonBeingSelected(2, true);
     ui->label_videoPlayerInfo1->setText(tr("Remote Record"));
-    // The SD-card list gets the selected DID here once it is hosted.
+    if (m_pRemoteRecordLibraryWidget)
+        m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
 }
 
 void QFormVideoManager::slot_gotoTheLocalRecordPage(QString sDID)
 {
     qDebug() << "QFormVideoManager::slot_gotoTheLocalRecordPage()";
-    Q_UNUSED(sDID)
     ShowTheLocalRecordLibraryPage();
-    // The local library and its bar get sDID here once they are hosted.
+    // The camera chosen elsewhere becomes the selected one, so the type bar shows it again.
+    if (!sDID.isEmpty())
+        m_strSelectedDID = sDID;
+    if (m_pLocalRecordLibraryWidget) {
+        m_pLocalRecordLibraryWidget->SetTheDID(sDID);
+        m_pLocalRecordLibraryWidget->UpdateTheTableWidget();
+    }
+    if (m_pLocalRecordLibraryControl)
+        m_pLocalRecordLibraryControl->SetTheDID(sDID);
 }
+
+void QFormVideoManager::slot_loadAllTheLocalRecordImageFiles(QString sDID)
+{
+    if (m_pLocalRecordLibraryWidget) {
+        m_pLocalRecordLibraryWidget->SetTheDID(sDID);
+        m_pLocalRecordLibraryWidget->UpdateTheTableWidget();
+    }
+    if (m_pLocalRecordLibraryControl)
+        m_pLocalRecordLibraryControl->SetTheDID(sDID);
+}
+
+void QFormVideoManager::slot_gotoTheRemoteSDCardRecordPage(QString sDID)
+{
+    Q_UNUSED(sDID)
+    ShowTheRemoteRecordLibraryPage();
+}
+
+void QFormVideoManager::slot_loadAllTheRemoteSDCardRecordFiles(QString sDID) { Q_UNUSED(sDID) }
+
+void QFormVideoManager::slot_GetTheRemoteSDCardItemsByDefaultCondition(QString sDID)
+{
+    if (!m_pRemoteRecordLibraryWidget)
+        return;
+    if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID)
+        m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
+    QString date = QDateTime::currentDateTime().toString("yyyyMMdd");
+    int recordType = 0;
+    if (m_pRemoteRecordLibraryControl) {
+        recordType = m_pRemoteRecordLibraryControl->m_nRecordType;
+        date = m_pRemoteRecordLibraryControl->m_strDate;
+    }
+    m_pRemoteRecordLibraryWidget->GetAllRemoteRecordFilesInOneDay2(date.toInt(nullptr, 10), recordType, 0, 0);
+}
+
+void QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked(QString sDID, int nRecordType, QString sYearMonthDay)
+{
+    qDebug() << "QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked() sDID=" << sDID
+             << "recordType:" << nRecordType << "yearMonthDay=" << sYearMonthDay;
+    if (!m_pRemoteRecordLibraryWidget)
+        return;
+    // The bar has no DID of its own: the list refuses the empty one and keeps its camera.
+    if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID)
+        m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
+    m_pRemoteRecordLibraryWidget->GetAllRemoteRecordFilesInOneDay2(sYearMonthDay.toInt(nullptr, 10), nRecordType, 0,
+                                                                   0);
+}
+
+void QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked(int nSelectRow, QString sDID,
+                                                                               QList<REC_FILE_INFO> listAllRecFile)
+{
+    qDebug() << "QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked()";
+    if (!m_pRemoteRecordPlayer)
+        return;
+    // The list only sends rows it holds; anything else plays nothing.
+    if (nSelectRow < 0 || nSelectRow >= listAllRecFile.size())
+        return;
+    const REC_FILE_INFO& entry = listAllRecFile.at(nSelectRow);
+    m_pRemoteRecordPlayer->SetTheDID(sDID);
+    m_pRemoteRecordPlayer->SetTheRecordFileList(listAllRecFile);
+    m_pRemoteRecordPlayer->SetTheSelectedIndex(nSelectRow);
+    m_pRemoteRecordPlayer->SetTheSelectedFilePath(BRQRecFilePath(entry));
+    m_pRemoteRecordPlayer->SetTheSelectedFileTimeLength(entry.nTimeLenSec);
+    m_pRemoteRecordPlayer->SendStartPlayRemoteRecordRequest();
+    ShowTheStacks(StackRemotePlayer);
+}
+
+void QFormVideoManager::slot_RemoteSDCardRecordPlayerBtnBackClicked()
+{
+    // The player stops its playback itself right after this.
+    ShowTheRemoteRecordLibraryPage();
+}
+
+void QFormVideoManager::slot_LocalVideoLibraryPlayButtonClicked(const QFileInfo& fileInfo)
+{
+    if (fileInfo.suffix().compare(QLatin1String("mp4"), Qt::CaseInsensitive) != 0 || !m_pLocalRecordPlayer)
+        return;
+    m_pLocalRecordPlayer->stop();
+    m_pLocalRecordPlayer->setTheFilePath(fileInfo.absoluteFilePath());
+    m_pLocalRecordPlayer->setTheFileName(fileInfo.fileName());
+    m_pLocalRecordPlayer->play();
+    ShowTheStacks(StackLocalPlayer);
+}
+
+void QFormVideoManager::slot_LocalVideoLibraryVideoPlayWidgetBackButtonClicked()
+{
+    ShowTheLocalRecordLibraryPage();
+}
+
+void QFormVideoManager::slot_LocalVideoLibraryCellDoubleClicked(const QFileInfo& fileInfo) { Q_UNUSED(fileInfo) }
 
 void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index)
 {
@@ -277,11 +505,14 @@ void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index)
     switch (index) {
     case PageRemoteLibrary:
         ShowTheRemoteRecordLibraryPage();
-        // The SD-card list queries the selected camera here once it is hosted.
+        slot_GetTheRemoteSDCardItemsByDefaultCondition(m_strSelectedDID);
         break;
     case PageLocalLibrary:
         ShowTheLocalRecordLibraryPage();
-        // The local library lists the selected camera here once it is hosted.
+        if (m_pLocalRecordLibraryWidget) {
+            m_pLocalRecordLibraryWidget->SetTheDID(m_strSelectedDID);
+            m_pLocalRecordLibraryWidget->UpdateTheTableWidget();
+        }
         break;
     case PageLive:
         ShowTheLiveStreamPage();
@@ -321,10 +552,12 @@ void QFormVideoManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int colu
     ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
-        // The SD-card list takes the DID and queries it here once it is hosted.
+        if (m_pRemoteRecordLibraryWidget)
+            m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
+        slot_GetTheRemoteSDCardItemsByDefaultCondition(m_strSelectedDID);
         break;
     case PageLocalLibrary:
-        // The local library and its bar take the DID here once they are hosted.
+        slot_loadAllTheLocalRecordImageFiles(m_strSelectedDID);
         break;
     case PageLive:
         ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
@@ -345,10 +578,12 @@ void QFormVideoManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, in
     ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
-        // The SD-card list takes the DID here once it is hosted (no query on a double click).
+        // No query on a double click.
+        if (m_pRemoteRecordLibraryWidget)
+            m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
         break;
     case PageLocalLibrary:
-        // The local library and its bar take the DID here once they are hosted.
+        slot_loadAllTheLocalRecordImageFiles(m_strSelectedDID);
         break;
     case PageLive: {
         ui->label_videoPlayerInfo1->setText(tr("Living Stream"));

@@ -4,13 +4,25 @@
 // destructor; only the camera list's rows are rebuilt while the page lives. GUI thread only.
 #pragma once
 
+#include <QFileInfo>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include "jqp2p_api.h"
+
 class MultiVideoWidget;
 class QEvent;
 class QFormVideoPlayRightTreeItem;
+class QKLocalRecordLibraryControl;
+class QKLocalRecordLibraryWidget;
+class QKLocalRecordPlayer;
+class QKLocalRecordPlayerControl;
+class QKRemoteRecordLibraryControl;
+class QKRemoteRecordLibraryWidget;
+class QKRemoteRecordPlayer;
+class QKRemoteRecordPlayerControl;
 class QKVideoColorControlWidget;
 class QKVideoControlSelectAllWidget;
 class QKVideoPresetBitControlWidget;
@@ -60,6 +72,12 @@ public:
     int pageType() const { return m_nPageType; }
     QString selectedDID() const { return m_strSelectedDID; }
     QStringList listedDIDs() const { return m_listDID; }
+    QKLocalRecordLibraryWidget* localLibrary() const { return m_pLocalRecordLibraryWidget; }
+    QKLocalRecordLibraryControl* localLibraryBar() const { return m_pLocalRecordLibraryControl; }
+    QKLocalRecordPlayer* localPlayer() const { return m_pLocalRecordPlayer; }
+    QKRemoteRecordLibraryWidget* remoteLibrary() const { return m_pRemoteRecordLibraryWidget; }
+    QKRemoteRecordLibraryControl* remoteLibraryBar() const { return m_pRemoteRecordLibraryControl; }
+    QKRemoteRecordPlayer* remotePlayer() const { return m_pRemoteRecordPlayer; }
 
 signals:
     void signal_didTheVideoPlayStatusChanged(bool bPlaying, QString sDID);
@@ -85,6 +103,18 @@ public slots:
     void slot_presetBitComboxRunngingPresetClicked(int nPresetBitNum);
     void slot_SetTheCameraParamValues(QString sDID);
 
+    void slot_GetTheRemoteSDCardItemsByDefaultCondition(QString sDID);
+    void slot_btnRemoteSDCardWidgetQueryClicked(QString sDID, int nRecordType, QString sYearMonthDay);
+    void slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked(int nSelectRow, QString sDID,
+                                                                QList<REC_FILE_INFO> listAllRecFile);
+    void slot_RemoteSDCardRecordPlayerBtnBackClicked();
+    void slot_LocalVideoLibraryPlayButtonClicked(const QFileInfo& fileInfo);
+    void slot_LocalVideoLibraryVideoPlayWidgetBackButtonClicked();
+    void slot_LocalVideoLibraryCellDoubleClicked(const QFileInfo& fileInfo);
+    void slot_loadAllTheLocalRecordImageFiles(QString sDID);
+    void slot_gotoTheRemoteSDCardRecordPage(QString sDID);
+    void slot_loadAllTheRemoteSDCardRecordFiles(QString sDID);
+
 protected:
     void changeEvent(QEvent* e) override;
 
@@ -96,6 +126,14 @@ private:
     void InitTheTreeWidgetList();
     void InitTheVideoPlayerWidget();
     void InitTheBottomWidget();
+    void InitTheMiddleLocalRecordLibraryWidget();
+    void InitTheMiddleLocalRecordPlayerWidget();
+    void InitTheMiddleRemoteRecordLibraryWidget();
+    void InitTheMiddleRemoteRecordPlayerWidget();
+    void InitTheBottomLocalRecordLibraryControlWidget();
+    void InitTheBottomLocalRecordPlayerControlWidget();
+    void InitTheBottomRemoteRecordLibraryControlWidget();
+    void InitTheBottomRemoteRecordPlayerControlWidget();
     void ConnectAllSlots();
     void SetTheStyleSheet();
     void DeInitAllTheWidget();
@@ -111,8 +149,14 @@ private:
     QKVideoWndSwitchWidget* m_pVideoWndSwitchWidget = nullptr;
     QKVideoControlSelectAllWidget* m_pVideoControlSelectAllWidget = nullptr;
     QKVideoPresetBitControlWidget* m_pVideoPresetBitControlWidget = nullptr;
-    // Record pages and their bars (local library, local player, SD-card list, SD-card player) are
-    // hosted here once they exist; their containers in the form are still empty.
+    QKLocalRecordLibraryControl* m_pLocalRecordLibraryControl = nullptr;
+    QKLocalRecordLibraryWidget* m_pLocalRecordLibraryWidget = nullptr;
+    QKLocalRecordPlayer* m_pLocalRecordPlayer = nullptr;
+    QKLocalRecordPlayerControl* m_pLocalRecordPlayerControl = nullptr;
+    QKRemoteRecordLibraryControl* m_pRemoteRecordLibraryControl = nullptr;
+    QKRemoteRecordLibraryWidget* m_pRemoteRecordLibraryWidget = nullptr;
+    QKRemoteRecordPlayer* m_pRemoteRecordPlayer = nullptr;
+    QKRemoteRecordPlayerControl* m_pRemoteRecordPlayerControl = nullptr;
 
     bool m_bPlayAll = false;
     QStringList m_listDID;

@@ -104,7 +104,7 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera)
     EXPECT_EQ(Child<QTreeWidget>(p, "treeWidget_cameraList")->topLevelItemCount(), 2);
     EXPECT_FALSE(p->playAllFlag());
     EXPECT_EQ(p->chosenPaneCount(), 1);
-    // The record pages' containers wait empty in their stack slots.
+    // Five pages in each stack that follows the page type.
     EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_left")->count(), 5);
     EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_bottom_right")->count(), 5);
 }
