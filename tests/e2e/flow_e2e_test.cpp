@@ -75,8 +75,10 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetCameraConnectMode(), 0);
-    EXPECT_EQ(probe->Statuses(), (std::vector<int>{JQP2P_STATUS_UNKNOWN, JQP2P_STATUS_INITIALING,
-                                                   JQP2P_STATUS_CONNECTED}));
+    // The first status (0) may come before the probe is attached: the add connects at once.
+    std::vector<int> statuses = probe->Statuses();
+    if (!statuses.empty() && statuses.front() == JQP2P_STATUS_UNKNOWN) statuses.erase(statuses.begin());
+    EXPECT_EQ(statuses, (std::vector<int>{JQP2P_STATUS_INITIALING, JQP2P_STATUS_CONNECTED}));
 
     // Pictures.
     ASSERT_EQ(camera->StartVideo(), 1);
