@@ -109,9 +109,13 @@ void SetupNat() {
 
 void TearDown() {
     World& w = TheWorld();
-    if (w.registry != nullptr) w.registry->TearDownAtQuit();
+    if (w.registry != nullptr) {
+        w.registry->TearDownAtQuit();
+        w.registry->CloseDB();
+    }
     BRQSetAudioDeviceFactories(nullptr, nullptr);
     w.relay.reset();
+    w.root.remove();
 }
 
 std::unique_ptr<cammedia::MediaCamera> StartCamera(int host, const std::string& did, uint16_t product,
