@@ -25,7 +25,7 @@
 // that page is in the page's own block further down.
 #define MAINWIDGET_HAS_SYSTEM_SETTING_PAGE 1  // QFormSystemSet, qformsystemset.h
 #define MAINWIDGET_HAS_DEVICE_SETTING_PAGE 1  // QFormDeviceSetting, qformdevicesetting.h
-#define MAINWIDGET_HAS_DEVICE_LIBRARY_PAGE 0  // QFormDeviceManager, qformdevicemanager.h
+#define MAINWIDGET_HAS_DEVICE_LIBRARY_PAGE 1  // QFormDeviceManager, qformdevicemanager.h
 #define MAINWIDGET_HAS_VIDEO_LIBRARY_PAGE 1   // QFormVideoManager, qformvideomanager.h
 // ---------------------------------------------------------------------------------------------
 
