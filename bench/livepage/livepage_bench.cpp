@@ -1,0 +1,689 @@
+// The whole live page under load: the main window (offscreen, or on the display of xvfb-run) with
+// nine cameras registered in a throw-away data folder and connected over the fake device link,
+// each fed 1080p H.264 at 20 frames a second, all nine playing in the 3x3 grid. It prints frames
+// fed and decoded, pictures handed to the panes and painted, the GUI thread's processor time per
+// painted picture, the event loop's lag, the processor time and peak memory of the process, and
+// `ffmpeg -threads 1` decoding the same nine streams (a child process, timed by wait4).
+//
+// Run it from a build without sanitizers:
+//   build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras N] [--size WxH]
+//                                           [--no-ffmpeg] [--clip-dir DIR] [--log]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build-rel/bench/livepage/livepage_bench
+// The 1080p clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
+//
+// Threads: the GUI thread owns the window, the pane watch and the lag samples; one feeder thread
+// hands frames to the fake link and one probe thread posts lag probes. They share only atomics.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakelink.h"
+#include "h264split.h"
+#include "jqvideo.h"
+#include "mainwidget.h"
+#include "mediafixtures.h"
+#include "multivideowidget.h"
+#include "qbrqcamera.h"
+#include "qformvideomanager.h"
+#include "qkcameramanager.h"
+#include "restree.h"
+#include "videowidget.h"
+
+class QBRQCameraTestPeer {
+public:
+    static pthread_t Worker(QBRQCamera& c) { return c.m_PlayVideoThreadHandle; }
+};
+
+namespace {
+
+using jqtest::Bytes;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFps = 20;
+constexpr int kClipFrames = 200;  // ten seconds, looped
+constexpr int kGop = 40;          // a key frame every two seconds, as cameras send
+constexpr int kMaxCameras = 9;
+
+struct Options {
+    int seconds = 30;
+    int cameras = kMaxCameras;
+    int width = 1280;
+    int height = 800;
+    bool ffmpeg = true;
+    bool log = false;
+    std::string clipDir;
+};
+
+double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
+
+double ProcessCpu()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
+}
+
+double ClockCpu(clockid_t id)
+{
+    timespec ts{};
+    clock_gettime(id, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double ThreadCpu() { return ClockCpu(CLOCK_THREAD_CPUTIME_ID); }
+
+long PeakRssKb()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_maxrss;
+}
+
+// Runs a program without a shell; stderr goes to errFile. Processor seconds of the child in cpu.
+int RunChild(const std::vector<std::string>& args, const std::string& errFile, double* cpu)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        const int devnull = open("/dev/null", O_RDWR);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (devnull >= 0) {
+            dup2(devnull, 0);
+            dup2(devnull, 1);
+        }
+        if (err >= 0)
+            dup2(err, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage ru{};
+    if (wait4(pid, &status, 0, &ru) != pid)
+        return -1;
+    if (cpu)
+        *cpu = Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const std::string& path)
+{
+    const Bytes b = jqtest::ReadFile(path);
+    return std::string(b.begin(), b.end());
+}
+
+// The camera clip: made once, then taken from the cache folder.
+std::string MakeClip(const std::string& dir, std::string* error)
+{
+    QDir().mkpath(QString::fromStdString(dir));
+    const std::string clip = dir + "/live1080p20_g40_4M.h264";
+    if (QFile::exists(QString::fromStdString(clip)))
+        return clip;
+    const std::string part = clip + ".part";
+    const std::vector<std::string> args = {
+        JQ_FFMPEG, "-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+        "testsrc2=size=1920x1080:rate=" + std::to_string(kFps), "-frames:v", std::to_string(kClipFrames),
+        "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", std::to_string(kGop), "-keyint_min",
+        std::to_string(kGop), "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-x264-params", "repeat-headers=1",
+        "-bsf:v", "filter_units=remove_types=6", "-b:v", "4M", "-f", "h264", part};
+    const std::string errFile = dir + "/make.log";
+    if (RunChild(args, errFile, nullptr) != 0 || std::rename(part.c_str(), clip.c_str()) != 0) {
+        *error = "ffmpeg could not make the clip: " + ReadText(errFile);
+        return {};
+    }
+    return clip;
+}
+
+struct Camera {
+    std::string did;
+    QBRQCamera* session = nullptr;
+    int offset = 0;  // first clip frame fed (on a key frame)
+    std::atomic<int> fed{0}, taken{0}, decoded{0}, sent{0};
+    clockid_t workerClock{};
+    bool hasWorkerClock = false;
+    double worker0 = 0;
+};
+
+struct PaneStat {
+    Camera* camera = nullptr;
+    int arrived = 0;   // queued calls delivered to the pane (pictures, once playing)
+    int paints = 0;    // paint events of the pane
+    int painted = 0;   // paints that put a newly arrived picture on screen
+    bool waiting = false;
+    qint64 keyAfterPaint = 0;
+    double paintCpu = 0;
+    double slotCpu = 0;
+};
+
+// Watches the panes from outside: queued deliveries and paint events, and the pane's own paint time.
+class PaneWatch : public QObject {
+public:
+    std::map<QObject*, PaneStat> panes;
+    bool counting = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto it = panes.find(watched);
+        if (it == panes.end() || !counting)
+            return false;
+        PaneStat& s = it->second;
+        if (event->type() == QEvent::MetaCall) {
+            ++s.arrived;
+            s.waiting = true;
+            const double c0 = ThreadCpu();
+            static_cast<QObject*>(watched)->event(event);
+            s.slotCpu += ThreadCpu() - c0;
+            return true;
+        } else if (event->type() == QEvent::Paint) {
+            auto* pane = static_cast<VideoWidget*>(watched);
+            const qint64 before = pane->ShownImage().cacheKey();
+            const double c0 = ThreadCpu();
+            // Paint here, inside the same paint pass, to time the pane's own painting.
+            static_cast<QObject*>(pane)->event(event);
+            s.paintCpu += ThreadCpu() - c0;
+            ++s.paints;
+            if (s.waiting && before != s.keyAfterPaint)
+                ++s.painted;
+            s.keyAfterPaint = pane->ShownImage().cacheKey();
+            s.waiting = false;
+            return true;
+        }
+        return false;
+    }
+};
+
+class LagProbe : public QObject {
+public:
+    std::vector<double> lagsMs;
+    bool counting = false;
+};
+
+double Percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+bool ParseOptions(int argc, char** argv, Options* o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--seconds" && hasValue)
+            o->seconds = std::atoi(argv[++i]);
+        else if (a == "--cameras" && hasValue)
+            o->cameras = std::atoi(argv[++i]);
+        else if (a == "--size" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &o->width, &o->height) != 2)
+                return false;
+        } else if (a == "--clip-dir" && hasValue)
+            o->clipDir = argv[++i];
+        else if (a == "--no-ffmpeg")
+            o->ffmpeg = false;
+        else if (a == "--log")
+            o->log = true;
+        else
+            return false;
+    }
+    return o->seconds >= 1 && o->seconds <= 3600 && o->cameras >= 1 && o->cameras <= kMaxCameras &&
+           o->width >= 320 && o->height >= 240 && o->width <= 7680 && o->height <= 4320;
+}
+
+BRQ_STREAM_HEAD HeadFor(const Bytes& au, int index)
+{
+    const int nal = jqtest::FirstNalType(au);
+    BRQ_STREAM_HEAD head{};
+    head.nCodec = JQP2P_CODEC_H264;
+    head.byFrameType = (nal == 7 || nal == 5) ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
+    head.nLen = uint32_t(au.size());
+    head.nTimestamp = uint32_t(index * 1000 / kFps);
+    return head;
+}
+
+// Costs of the steps of one picture, each alone on this thread: what the live path is made of.
+struct StepCosts {
+    double decodeMs = 0, convertMs = 0, copyMs = 0, scaleMs = 0, drawMs = 0;
+};
+
+StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane)
+{
+    StepCosts c;
+    if (pane.isEmpty() || aus.empty())
+        return c;
+    VideoManagerTool* dec = nullptr;
+    JQVideo_Create(JQVIDEO_KIND_H264, &dec);
+    if (!dec)
+        return c;
+    std::vector<char> yuv(1920 * 1088 * 3 / 2);
+    QImage rgb(1920, 1080, QImage::Format_RGB888);
+    double decode = 0, convert = 0;
+    int n = 0;
+    for (const Bytes& au : aus) {
+        unsigned size = unsigned(yuv.size());
+        int w = 0, h = 0;
+        const double d0 = ThreadCpu();
+        const int r = JQVideo_Decode2YUV(dec, const_cast<char*>(reinterpret_cast<const char*>(au.data())),
+                                         int(au.size()), yuv.data(), &size, &w, &h);
+        const double d1 = ThreadCpu();
+        decode += d1 - d0;
+        if (r > 0 && w == 1920 && h == 1080) {
+            unsigned rgbLen = unsigned(rgb.sizeInBytes());
+            JQVideo_YUV420toRGB24(yuv.data(), int(size), reinterpret_cast<char*>(rgb.bits()), &rgbLen, w, h);
+            convert += ThreadCpu() - d1;
+        }
+        ++n;
+    }
+    JQVideo_Destroy(&dec);
+    c.decodeMs = decode * 1000 / n;
+    c.convertMs = convert * 1000 / n;
+
+    const int reps = 40;
+    QImage target(pane, QImage::Format_ARGB32_Premultiplied);
+    double t0 = ThreadCpu();
+    for (int i = 0; i < reps; ++i) {
+        QImage copy = rgb.copy();
+        copy.bits()[0] = uchar(i);
+    }
+    c.copyMs = (ThreadCpu() - t0) * 1000 / reps;
+    QImage scaled;
+    t0 = ThreadCpu();
+    for (int i = 0; i < reps; ++i)
+        scaled = rgb.scaledToWidth(pane.width(), Qt::FastTransformation);
+    c.scaleMs = (ThreadCpu() - t0) * 1000 / reps;
+    t0 = ThreadCpu();
+    for (int i = 0; i < reps; ++i) {
+        QPainter p(&target);
+        p.drawImage(0, 0, scaled);
+    }
+    c.drawMs = (ThreadCpu() - t0) * 1000 / reps;
+    return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options opt;
+    if (!ParseOptions(argc, argv, &opt)) {
+        std::fprintf(stderr,
+                     "usage: %s [--seconds N] [--cameras 1-9] [--size WxH] [--no-ffmpeg] [--clip-dir DIR] [--log]\n",
+                     argv[0]);
+        return 2;
+    }
+    if (opt.clipDir.empty())
+        opt.clipDir = QDir::tempPath().toStdString() + "/livepage_bench-" + std::to_string(getuid());
+    std::string error;
+    const std::string clip = MakeClip(opt.clipDir, &error);
+    if (clip.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(clip));
+    if (aus.size() < size_t(kGop)) {
+        std::fprintf(stderr, "the clip %s holds %zu frames\n", clip.c_str(), aus.size());
+        return 1;
+    }
+
+    const std::string loadBefore = ReadText("/proc/loadavg");
+    // The report goes to the original standard output; what the program prints on its own goes
+    // to /dev/null unless --log.
+    FILE* report = stdout;
+    const int reportFd = dup(1);
+    if (reportFd >= 0)
+        report = fdopen(reportFd, "w");
+    if (!report)
+        report = stdout;
+    if (!opt.log) {
+        ::setenv("QT_LOGGING_RULES", "*.debug=false", 1);
+        const int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0 && report != stdout) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            close(devnull);
+        }
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    uitest::ResTree* tree = uitest::makeResTree();
+    if (!tree || !tree->isValid()) {
+        std::fprintf(report, "cannot make the temporary data folder\n");
+        return 1;
+    }
+    ::setenv("XDG_RUNTIME_DIR", tree->root().toLocal8Bit().constData(), 0);
+    QApplication app(argc, argv);
+    uitest::useResTree();
+
+    JQP2P_AV_PARAMETER av{};
+    av.nVideoCodec = JQP2P_CODEC_H264;
+    av.nAudioCodec = JQP2P_CODEC_G711;
+    av.byResolution[0] = 4;
+    fakelink::SetAVParameter(av, 0);
+    fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+
+    // Cameras first, so the window's first look at the registry lists them.
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    registry->m_nAppLanguageType = 1;
+    std::vector<std::unique_ptr<Camera>> cams;
+    for (int i = 0; i < opt.cameras; ++i) {
+        auto c = std::make_unique<Camera>();
+        char did[32];
+        std::snprintf(did, sizeof did, "LPBA-%06d-BENCH", i + 1);
+        c->did = did;
+        c->offset = (i * kGop) % int(aus.size() - aus.size() % kGop);
+        CKCameraInfoObj info;
+        info.m_strDID = QString::fromStdString(c->did);
+        info.m_strDeviceName = QString("Camera %1").arg(i + 1);
+        info.m_strUserName = "admin";
+        info.m_strPassword = "bench";
+        if (!registry->InsertOneCameraInfo(info)) {
+            std::fprintf(report, "cannot register %s\n", did);
+            return 1;
+        }
+        cams.push_back(std::move(c));
+    }
+    for (auto& c : cams) {
+        c->session = registry->GetCameraControllerObjByID(QString::fromStdString(c->did));
+        if (!c->session ||
+            !QTest::qWaitFor([&] { return c->session->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }, 10000) ||
+            !fakelink::WaitIdle(c->did, 5000, [] { QCoreApplication::processEvents(); })) {
+            std::fprintf(report, "%s did not connect\n", c->did.c_str());
+            return 1;
+        }
+    }
+
+    auto window = std::make_unique<MainWidget>(nullptr);
+    window->resize(opt.width, opt.height);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get(), 10000)) {
+        std::fprintf(report, "the window was never exposed\n");
+        return 1;
+    }
+    window->gotoTheVideoLibraryPage();
+    auto* page = window->findChild<QFormVideoManager*>();
+    if (!page || !page->videoGrid()) {
+        std::fprintf(report, "no video page\n");
+        return 1;
+    }
+    // What the user does: play all.
+    page->slot_btnStartPlayAllVideoClicked();
+    MultiVideoWidget* grid = page->videoGrid();
+    QCoreApplication::processEvents();
+    if (grid->GetCurrentPlayingWndNum() != opt.cameras) {
+        std::fprintf(report, "%d of %d cameras play\n", grid->GetCurrentPlayingWndNum(), opt.cameras);
+        return 1;
+    }
+
+    PaneWatch watch;
+    for (int i = 0; i < grid->GetPaneCount() && i < kMaxCameras; ++i) {
+        VideoWidget* pane = grid->Pane(i);
+        if (!pane || pane->GetDID().isEmpty())
+            continue;
+        for (auto& c : cams)
+            if (QString::fromStdString(c->did) == pane->GetDID())
+                watch.panes[pane].camera = c.get();
+        pane->installEventFilter(&watch);
+    }
+    QSize paneSize;
+    if (!watch.panes.empty())
+        paneSize = static_cast<QWidget*>(watch.panes.begin()->first)->size();
+
+    QObject counters;
+    for (auto& c : cams) {
+        Camera* cp = c.get();
+        QObject::connect(cp->session, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &counters,
+                         [cp](QString, const char*, int, int, int) { ++cp->taken; }, Qt::DirectConnection);
+        QObject::connect(cp->session, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, &counters,
+                         [cp](QString, const char*, int, int, int, int) { ++cp->decoded; }, Qt::DirectConnection);
+        QObject::connect(cp->session, &QBRQCamera::signal_ReceiveOneQImageNotify, &counters,
+                         [cp](QString, const QImage&, int) { ++cp->sent; }, Qt::DirectConnection);
+        const pthread_t worker = QBRQCameraTestPeer::Worker(*cp->session);
+        cp->hasWorkerClock = worker != 0 && pthread_getcpuclockid(worker, &cp->workerClock) == 0;
+    }
+
+    // Let the start settle (connect answers, first idle paints), then measure.
+    QTest::qWait(500);
+    std::fprintf(report, "platform %s, window %dx%d, grid %dx%d, pane %dx%d, %d cameras\n",
+                qPrintable(QGuiApplication::platformName()), window->width(), window->height(), grid->GetRows(),
+                grid->GetColumns(), paneSize.width(), paneSize.height(), opt.cameras);
+    std::fflush(report);
+
+    LagProbe probe;
+    watch.counting = true;
+    probe.counting = true;
+    for (auto& c : cams)
+        if (c->hasWorkerClock)
+            c->worker0 = ClockCpu(c->workerClock);
+    const double gui0 = ThreadCpu(), cpu0 = ProcessCpu();
+    const int ticks = opt.seconds * kFps;
+    std::atomic<bool> feeding{true};
+    QEventLoop loop;
+    const auto t0 = Clock::now() + std::chrono::milliseconds(20);
+
+    std::thread feeder([&] {
+        // Cameras are not in step: each is shifted by a ninth of the frame interval.
+        const int n = int(cams.size());
+        for (int k = 0; k < ticks; ++k) {
+            for (int i = 0; i < n; ++i) {
+                Camera& c = *cams[size_t(i)];
+                std::this_thread::sleep_until(t0 + std::chrono::microseconds(int64_t(k) * 1000000 / kFps +
+                                                                           int64_t(i) * 1000000 / kFps / n));
+                const Bytes& au = aus[size_t(c.offset + k) % aus.size()];
+                const BRQ_STREAM_HEAD head = HeadFor(au, k);
+                if (fakelink::DeliverFrame(c.did, head, au.data(), head.nLen))
+                    ++c.fed;
+            }
+        }
+        feeding = false;
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    std::thread prober([&] {
+        auto next = Clock::now();
+        while (feeding.load()) {
+            next += std::chrono::milliseconds(10);
+            std::this_thread::sleep_until(next);
+            const auto posted = Clock::now();
+            QMetaObject::invokeMethod(
+                &probe,
+                [&probe, posted] {
+                    if (probe.counting)
+                        probe.lagsMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - posted).count());
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    loop.exec();
+    feeder.join();
+    prober.join();
+
+    // Drain: every frame taken by its worker and every picture arrived and painted, or no progress.
+    auto progress = [&] {
+        long sum = 0;
+        for (auto& c : cams)
+            sum += c->taken + c->decoded + c->sent;
+        for (auto& p : watch.panes)
+            sum += p.second.arrived + p.second.painted;
+        return sum;
+    };
+    auto drained = [&] {
+        int sent = 0, arrived = 0;
+        for (auto& c : cams) {
+            if (c->taken.load() < c->fed.load())
+                return false;
+            sent += c->sent.load();
+        }
+        for (auto& p : watch.panes) {
+            arrived += p.second.arrived;
+            if (p.second.waiting)
+                return false;
+        }
+        return arrived >= sent;
+    };
+    QElapsedTimer drainClock;
+    drainClock.start();
+    long last = progress();
+    qint64 lastMove = 0;
+    while (!drained() && drainClock.elapsed() < 15000 && drainClock.elapsed() - lastMove < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const long now = progress();
+        if (now != last) {
+            last = now;
+            lastMove = drainClock.elapsed();
+        }
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double gui = ThreadCpu() - gui0, cpu = ProcessCpu() - cpu0;
+    double workers = 0;
+    for (auto& c : cams)
+        if (c->hasWorkerClock)
+            workers += ClockCpu(c->workerClock) - c->worker0;
+    watch.counting = false;
+    probe.counting = false;
+    const long peakKb = PeakRssKb();
+    const bool wasDrained = drained();
+
+    window->StopAllVideoPlay();
+    window.reset();
+    registry->TearDownAtQuit();
+    fakelink::Reset();
+
+    int fed = 0, taken = 0, decoded = 0, sent = 0, arrived = 0, paints = 0, painted = 0;
+    double paintCpu = 0, slotCpu = 0;
+    for (auto& c : cams) {
+        fed += c->fed;
+        taken += c->taken;
+        decoded += c->decoded;
+        sent += c->sent;
+    }
+    for (auto& p : watch.panes) {
+        arrived += p.second.arrived;
+        paints += p.second.paints;
+        painted += p.second.painted;
+        paintCpu += p.second.paintCpu;
+        slotCpu += p.second.slotCpu;
+    }
+
+    // ffmpeg decoding the nine streams as fed, one after the other, one thread each.
+    double ffCpu = 0, ffStart = 0;
+    int ffFrames = 0;
+    bool ffOk = opt.ffmpeg;
+    if (opt.ffmpeg) {
+        QTemporaryDir tmp;
+        for (auto& c : cams) {
+            const std::string file = tmp.path().toStdString() + "/" + c->did + ".h264";
+            FILE* f = std::fopen(file.c_str(), "wb");
+            if (!f) {
+                ffOk = false;
+                break;
+            }
+            for (int k = 0; k < c->fed.load(); ++k) {
+                const Bytes& au = aus[size_t(c->offset + k) % aus.size()];
+                std::fwrite(au.data(), 1, au.size(), f);
+            }
+            std::fclose(f);
+            const std::string errFile = file + ".log";
+            double one = 0;
+            const int rc = RunChild({JQ_FFMPEG, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i",
+                                     file, "-f", "null", "-"},
+                                    errFile, &one);
+            const std::string log = ReadText(errFile);
+            const size_t fr = log.rfind("frame=");
+            if (rc != 0 || fr == std::string::npos) {
+                ffOk = false;
+                break;
+            }
+            ffFrames += std::atoi(log.c_str() + fr + 6);
+            ffCpu += one;
+            QFile::remove(QString::fromStdString(file));
+        }
+        // Its start-up: the same command on a stream of one key frame, best of three.
+        const std::string one = tmp.path().toStdString() + "/one.h264";
+        if (FILE* f = std::fopen(one.c_str(), "wb")) {
+            std::fwrite(aus[0].data(), 1, aus[0].size(), f);
+            std::fclose(f);
+            for (int r = 0; r < 3; ++r) {
+                double c = 0;
+                if (RunChild({JQ_FFMPEG, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i", one, "-f",
+                              "null", "-"},
+                             one + ".log", &c) == 0 &&
+                    (ffStart == 0 || c < ffStart))
+                    ffStart = c;
+            }
+        }
+    }
+
+    const StepCosts steps = MeasureSteps(std::vector<Bytes>(aus.begin(), aus.end()), paneSize);
+    std::vector<double> lags = probe.lagsMs;
+
+    std::fprintf(report, "load average before the run: %s", loadBefore.c_str());
+    std::fprintf(report, "1080p H.264 at %d fps, %d s, fed over %.2f s%s\n", kFps, opt.seconds, wall,
+                wasDrained ? "" : " (drain stopped: no progress)");
+    std::fprintf(report, "  frames fed        %7d\n", fed);
+    std::fprintf(report, "  taken by workers  %7d\n", taken);
+    std::fprintf(report, "  decoded           %7d  (%.2f %% of fed)\n", decoded, fed ? 100.0 * decoded / fed : 0.0);
+    std::fprintf(report, "  pictures to panes %7d sent, %d arrived\n", sent, arrived);
+    std::fprintf(report, "  pictures painted  %7d  (%.2f %% of sent; goal >= 99 %%), %d pane paints\n", painted,
+                sent ? 100.0 * painted / sent : 0.0, paints);
+    std::fprintf(report, "  GUI thread        %.2f ms per painted picture (%.2f s in all)\n", painted ? gui * 1000 / painted : 0.0,
+                 gui);
+    std::fprintf(report, "    of which the panes' picture slot %.2f ms per arrival, their paint %.2f ms per paint\n",
+                 arrived ? slotCpu * 1000 / arrived : 0.0, paints ? paintCpu * 1000 / paints : 0.0);
+    std::fprintf(report, "  event-loop lag    p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu probes)\n", Percentile(lags, 0.5),
+                Percentile(lags, 0.99), lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
+                lags.size());
+    std::fprintf(report, "  process CPU       %.2f s during the run (%.0f %% of one core), %.2f s since start\n", cpu,
+                100 * cpu / wall, ProcessCpu());
+    std::fprintf(report, "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
+                workers, gui, cpu - workers - gui);
+    std::fprintf(report, "  peak RSS          %.0f MB (goal <= 600 MB)\n", double(peakKb) / 1024.0);
+    const double ffDecode = ffCpu - ffStart * double(cams.size());
+    if (ffOk && ffDecode > 0)
+        std::fprintf(report,
+                     "  ffmpeg -threads 1 %.2f s for the same %d streams (%d frames), %.2f s without its start-up "
+                     "(%.3f s each)\n  process / ffmpeg decode = %.2f (goal <= 1.25; %.2f against ffmpeg with start-up)\n",
+                     ffCpu, int(cams.size()), ffFrames, ffDecode, ffStart, cpu / ffDecode, cpu / ffCpu);
+    else if (opt.ffmpeg)
+        std::fprintf(report, "  ffmpeg -threads 1 failed\n");
+    std::fprintf(report, "per picture, each step alone on one thread (pane %dx%d):\n", paneSize.width(), paneSize.height());
+    std::fprintf(report, "  decode %.2f ms, I420 to RGB24 %.2f ms | GUI: copy %.2f ms, scale to pane %.2f ms, draw %.2f ms\n",
+                steps.decodeMs, steps.convertMs, steps.copyMs, steps.scaleMs, steps.drawMs);
+    if (ffOk && ffFrames > 0)
+        std::fprintf(report, "  ffmpeg decode %.2f ms per frame (without its start-up)\n", ffDecode * 1000 / ffFrames);
+    std::fflush(report);
+    return 0;
+}
