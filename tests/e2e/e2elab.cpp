@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "brqcomfun.h"
 #include "fakeaudiodevices.h"
+#include "mediafixtures.h"
 #include "qbrqsqlite3dbmanager.h"
 
 namespace e2e {
@@ -123,6 +125,14 @@ std::unique_ptr<cammedia::MediaCamera> StartCamera(int host, const std::string& 
                                                    const std::function<void(jqtest::SimCameraOptions&)>& edit) {
     jqtest::SimCameraOptions o = devlinklab::CameraOptions(did, product, "s3cret pass");
     o.aefmt[2] = 0;  // G.711 sound on the M series
+    // A real picture as the snapshot: the client keeps it as the camera's thumbnail.
+    char path[512];
+    std::snprintf(path, sizeof path, JQ_MEDIA_JPEG_PATTERN, 1);
+    QFile jpeg(QString::fromUtf8(path));
+    if (jpeg.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = jpeg.readAll();
+        o.values.snapshot.assign(bytes.begin(), bytes.end());
+    }
     if (edit) edit(o);
     return medialab::StartMediaCamera(host, o, media);
 }

@@ -79,6 +79,10 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     std::vector<int> statuses = probe->Statuses();
     if (!statuses.empty() && statuses.front() == JQP2P_STATUS_UNKNOWN) statuses.erase(statuses.begin());
     EXPECT_EQ(statuses, (std::vector<int>{JQP2P_STATUS_INITIALING, JQP2P_STATUS_CONNECTED}));
+    // The snapshot the link asks for after the login becomes the camera's thumbnail.
+    const QString thumbnail = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did) + ".jpg";
+    EXPECT_TRUE(WaitUntil([&] { return QImage(thumbnail).size() == QSize(JQ_MEDIA_JPEG_WIDTH, JQ_MEDIA_JPEG_HEIGHT); }))
+        << thumbnail.toStdString();
 
     // Pictures.
     ASSERT_EQ(camera->StartVideo(), 1);
