@@ -1,0 +1,420 @@
+// Nine simulated cameras, each 1080p H.264 at 20 fps and about 4 Mbit/s, through the real
+// transport, device link and camera sessions (decoding and picture signals, no window): frames
+// sent, fed, decoded, pictures emitted, reconnects, the client's processor time and peak memory,
+// and the processor time `ffmpeg -threads 1` needs to decode the same frames.
+//
+// The cameras and the fake servers are child processes, so this process's own time is the
+// client's alone. Everything runs in a private network namespace: started outside one, the
+// program runs itself again through tests/netns/netns-run.
+//   ninecam_bench [--seconds N] [--cameras N] [--mode lan|punch]
+// Run it from a release build.
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+
+#include "h264split.h"
+#include "initstring.h"
+#include "jqp2p_api.h"
+#include "netnsguard.h"
+#include "qbrqcamera.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const int kFps = 20;
+const char* kServers = "10.77.0.1,10.77.0.1,10.77.0.1,";
+
+double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
+
+double SelfCpu() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return Seconds(u.ru_utime) + Seconds(u.ru_stime);
+}
+
+long PeakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string LoadAverage() {
+    std::string l = ReadAll("/proc/loadavg");
+    return l.substr(0, l.find(' ', l.find(' ', l.find(' ') + 1) + 1));
+}
+
+// A child with its output in a log file. The argument vector is built before the fork: between
+// fork and exec the child only calls async-signal-safe functions.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            dup2(fd, 2);
+            close(fd);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for a child, at most `limit`; then kills it. The child's processor time in cpu.
+bool Reap(pid_t pid, std::chrono::milliseconds limit, double* cpu = nullptr) {
+    const auto end = Clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        rusage u{};
+        const pid_t r = wait4(pid, &status, WNOHANG, &u);
+        if (r == pid) {
+            if (cpu) *cpu = Seconds(u.ru_utime) + Seconds(u.ru_stime);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (r < 0) return false;
+        if (Clock::now() > end) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &u);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+bool WaitForLine(const std::string& log, const std::string& text, std::chrono::milliseconds limit) {
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        if (ReadAll(log).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::map<std::string, long> ReadStats(const std::string& path) {
+    std::map<std::string, long> out;
+    std::ifstream f(path);
+    std::string key;
+    long value = 0;
+    while (f >> key >> value) out[key] = value;
+    return out;
+}
+
+// Processor seconds of each thread name of this process, most first.
+std::vector<std::pair<std::string, double>> ThreadCpu() {
+    std::map<std::string, double> byName;
+    const long tick = sysconf(_SC_CLK_TCK);
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.') continue;
+            const std::string base = std::string("/proc/self/task/") + e->d_name;
+            std::string name = ReadAll(base + "/comm");
+            if (!name.empty() && name.back() == '\n') name.pop_back();
+            const std::string stat = ReadAll(base + "/stat");
+            const size_t close = stat.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream s(stat.substr(close + 2));
+            std::string field;
+            unsigned long ut = 0, st = 0;
+            for (int i = 3; i <= 15 && s >> field; ++i) {
+                if (i == 14) ut = std::strtoul(field.c_str(), nullptr, 10);
+                if (i == 15) st = std::strtoul(field.c_str(), nullptr, 10);
+            }
+            byName[name] += double(ut + st) / double(tick);
+        }
+        closedir(d);
+    }
+    std::vector<std::pair<std::string, double>> out(byName.begin(), byName.end());
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return out;
+}
+
+struct Counters {
+    std::atomic<long> fed{0}, decoded{0}, pictures{0}, connects{0};
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: ninecam_bench [--seconds N] [--cameras N] [--mode lan|punch]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seconds = 30, cameras = 9;
+    std::string mode = "punch";
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const std::string v = argv[++i];
+        if (a == "--seconds") seconds = std::atoi(v.c_str());
+        else if (a == "--cameras") cameras = std::atoi(v.c_str());
+        else if (a == "--mode") mode = v;
+        else return Usage();
+    }
+    if (seconds < 1 || seconds > 3600 || cameras < 1 || cameras > 16 ||
+        (mode != "lan" && mode != "punch"))
+        return Usage();
+
+    if (!jqtest::InPrivateNetns()) {
+        // Run again inside a namespace of our own.
+        char self[4096] = {0};
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n <= 0) return 1;
+        std::vector<char*> args{const_cast<char*>(JQ_NINECAM_NETNS_RUN), self};
+        for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execv(JQ_NINECAM_NETNS_RUN, args.data());
+        std::perror("netns-run");
+        return 1;
+    }
+    signal(SIGPIPE, SIG_IGN);
+
+    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_NINECAM_CLIP));
+    if (units.empty()) {
+        std::fprintf(stderr, "no clip at %s\n", JQ_NINECAM_CLIP);
+        return 1;
+    }
+    size_t clipBytes = 0;
+    for (const auto& u : units) clipBytes += u.size();
+    const double clipMbps = double(clipBytes) * 8.0 * kFps / double(units.size()) / 1e6;
+
+    char dirName[] = "/tmp/ninecam.XXXXXX";
+    if (!mkdtemp(dirName)) return 1;
+    const std::string dir = dirName;
+    {
+        std::ofstream(dir + "/key") << "ninecamkey" << getpid() << "\n";
+        std::ofstream(dir + "/pwd") << "pw" << std::hex << (unsigned(getpid()) * 2654435761u) << "\n";
+    }
+    const std::string password = [&] {
+        std::string p;
+        std::ifstream f(dir + "/pwd");
+        std::getline(f, p);
+        return p;
+    }();
+    const std::string loadBefore = LoadAverage();
+
+    // Servers, then the cameras, all before this process starts any thread.
+    std::vector<pid_t> children;
+    const std::string life = std::to_string(seconds + 120);
+    const pid_t servers = Spawn({JQ_NINECAM_SERVERS, "--addr", "10.77.0.1", "--mode", mode, "--key-file",
+                                 dir + "/key", "--seconds", life},
+                                dir + "/servers.log");
+    if (!WaitForLine(dir + "/servers.log", "servers", std::chrono::seconds(10))) {
+        std::fprintf(stderr, "the fake servers did not start: %s\n", ReadAll(dir + "/servers.log").c_str());
+        kill(servers, SIGTERM);
+        Reap(servers, std::chrono::seconds(5));
+        return 1;
+    }
+    std::vector<std::string> dids;
+    const long framesPerCamera = long(seconds) * kFps;
+    for (int i = 0; i < cameras; ++i) {
+        char did[32];
+        std::snprintf(did, sizeof did, "NINE-%06d-BENCH", i + 1);
+        dids.push_back(did);
+        const std::string n = std::to_string(i);
+        children.push_back(Spawn({JQ_NINECAM_CAMERA, "--did", did, "--servers", kServers, "--clip", JQ_NINECAM_CLIP,
+                                  "--fps", std::to_string(kFps), "--frames", std::to_string(framesPerCamera),
+                                  "--key-file", dir + "/key", "--password-file", dir + "/pwd", "--seconds", life,
+                                  "--stats-file", dir + "/stats" + n},
+                                 dir + "/camera" + n + ".log"));
+    }
+    for (int i = 0; i < cameras; ++i) {
+        if (!WaitForLine(dir + "/camera" + std::to_string(i) + ".log", "listening", std::chrono::seconds(10)))
+            std::fprintf(stderr, "camera %d did not start\n", i);
+    }
+
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    auto* app = new QCoreApplication(argc, argv);
+    const double cpuStart = SelfCpu();
+    JQP2P_INIT_ENTRY entry{};
+    std::strncpy(entry.szDidPrefix, "NINE", sizeof entry.szDidPrefix - 1);
+    const std::string init = jqtest::EncodeServerString(kServers);
+    std::strncpy(entry.szInitString, init.c_str(), sizeof entry.szInitString - 1);
+    JQP2P_Initialize(&entry, 1);
+
+    std::vector<std::unique_ptr<Counters>> counts;
+    std::vector<QBRQCamera*> sessions;
+    std::vector<bool> started(size_t(cameras), false);
+    for (int i = 0; i < cameras; ++i) {
+        counts.emplace_back(new Counters);
+        Counters* c = counts.back().get();
+        auto* cam = new QBRQCamera(QString::fromStdString(dids[size_t(i)]), "admin", QString::fromStdString(password));
+        QObject::connect(cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam,
+                         [c](QString, const char*, int, int, int) { ++c->fed; }, Qt::DirectConnection);
+        QObject::connect(cam, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam,
+                         [c](QString, const char*, int, int, int, int) { ++c->decoded; }, Qt::DirectConnection);
+        QObject::connect(cam, &QBRQCamera::signal_ReceiveOneQImageNotify, cam,
+                         [c](QString, const QImage&, int) { ++c->pictures; }, Qt::DirectConnection);
+        QObject::connect(cam, &QBRQCamera::signal_DeviceStatusChanged, cam,
+                         [c](QString, int s) {
+                             if (s == JQP2P_STATUS_CONNECTED) ++c->connects;
+                         },
+                         Qt::DirectConnection);
+        sessions.push_back(cam);
+        cam->ConnectToDevice();
+    }
+
+    // Each session starts its video once connected.
+    const auto connectStart = Clock::now();
+    int running = 0;
+    while (running < cameras && Clock::now() - connectStart < std::chrono::seconds(30)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (int i = 0; i < cameras; ++i) {
+            if (!started[size_t(i)] && sessions[size_t(i)]->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED &&
+                sessions[size_t(i)]->StartVideo() == 1) {
+                started[size_t(i)] = true;
+                ++running;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const double connectSeconds = std::chrono::duration<double>(Clock::now() - connectStart).count();
+    if (running < cameras) std::fprintf(stderr, "only %d of %d cameras streaming after 30 s\n", running, cameras);
+
+    // The cameras stop after their frames; the run ends once nothing has come for a second.
+    const double cpuStreamStart = SelfCpu();
+    const auto streamStart = Clock::now();
+    long lastFed = -1;
+    auto lastChange = Clock::now();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        long fed = 0;
+        for (const auto& c : counts) fed += c->fed;
+        if (fed != lastFed) {
+            lastFed = fed;
+            lastChange = Clock::now();
+        }
+        const auto now = Clock::now();
+        if (now - streamStart > std::chrono::seconds(seconds) && now - lastChange > std::chrono::milliseconds(1500))
+            break;
+        if (now - streamStart > std::chrono::seconds(seconds + 30)) break;
+    }
+    const double streamSeconds = std::chrono::duration<double>(lastChange - streamStart).count();
+    const double cpuEnd = SelfCpu();
+    const long peakKb = PeakRssKb();
+    const auto threads = ThreadCpu();
+    const std::string loadAfter = LoadAverage();
+
+    for (QBRQCamera* cam : sessions) {
+        cam->StopVideo();
+        cam->DisconnectToDevice();
+        delete cam;
+    }
+    JQP2P_DeInitialize();
+    delete app;
+
+    for (pid_t p : children) kill(p, SIGTERM);
+    for (pid_t p : children) Reap(p, std::chrono::seconds(10));
+    kill(servers, SIGTERM);
+    Reap(servers, std::chrono::seconds(5));
+
+    long sent = 0, fed = 0, decoded = 0, pictures = 0, reconnects = 0, restarts = 0;
+    std::vector<long> fedBy;
+    for (int i = 0; i < cameras; ++i) {
+        const auto s = ReadStats(dir + "/stats" + std::to_string(i));
+        const auto it = s.find("video_frames");
+        sent += it == s.end() ? 0 : it->second;
+        const auto st = s.find("live_restarts");
+        if (st != s.end()) restarts += st->second;
+        const Counters& c = *counts[size_t(i)];
+        fed += c.fed;
+        decoded += c.decoded;
+        pictures += c.pictures;
+        reconnects += std::max(0L, c.connects.load() - 1);
+        fedBy.push_back(c.fed);
+    }
+
+    // ffmpeg on the frames each session was fed: the clip looped to that count.
+    double ffmpegCpu = 0;
+    bool ffmpegOk = true;
+    for (int i = 0; i < cameras; ++i) {
+        const std::string file = dir + "/stream" + std::to_string(i) + ".h264";
+        {
+            std::ofstream f(file, std::ios::binary);
+            for (long k = 0; k < fedBy[size_t(i)]; ++k) {
+                const auto& u = units[size_t(k) % units.size()];
+                f.write(reinterpret_cast<const char*>(u.data()), std::streamsize(u.size()));
+            }
+        }
+        double cpu = 0;
+        const pid_t p = Spawn({JQ_NINECAM_FFMPEG, "-hide_banner", "-loglevel", "error", "-nostdin", "-threads", "1",
+                               "-f", "h264", "-i", file, "-f", "null", "-"},
+                              dir + "/ffmpeg.log");
+        ffmpegOk = Reap(p, std::chrono::seconds(600), &cpu) && ffmpegOk;
+        ffmpegCpu += cpu;
+        unlink(file.c_str());
+    }
+
+    const double clientCpu = cpuEnd - cpuStart;
+    const double ratio = ffmpegCpu > 0 ? clientCpu / ffmpegCpu : 0;
+    std::printf("%d cameras, 1080p H.264 at %d fps, clip %.2f Mbit/s, %d s a camera (mode %s)\n", cameras, kFps,
+                clipMbps, seconds, mode.c_str());
+    std::printf("  load before %s, after %s; %ld processors\n", loadBefore.c_str(), loadAfter.c_str(),
+                sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("  all connected and streaming after %.2f s; streaming for %.2f s\n", connectSeconds, streamSeconds);
+    std::printf("  frames sent by the cameras  %ld\n", sent);
+    std::printf("  frames fed                  %ld (%ld dropped before the decoder: a key frame empties a ring\n"
+                "                              the worker has not caught up with)\n",
+                fed, sent - fed);
+    std::printf("  frames decoded              %ld\n", decoded);
+    std::printf("  pictures emitted            %ld (%.1f a second a camera)\n", pictures,
+                streamSeconds > 0 ? double(pictures) / streamSeconds / cameras : 0.0);
+    std::printf("  reconnects                  %ld (stream restarts %ld)\n", reconnects, restarts);
+    std::printf("  client CPU seconds          %.2f (%.2f while streaming)\n", clientCpu, cpuEnd - cpuStreamStart);
+    std::printf("  ffmpeg -threads 1 CPU s     %.2f for the same frames%s\n", ffmpegCpu,
+                ffmpegOk ? "" : " (an ffmpeg run failed)");
+    std::printf("  client / ffmpeg             %.2f\n", ratio);
+    std::printf("  peak RSS                    %.1f MB\n", double(peakKb) / 1024.0);
+    std::printf("  client CPU by thread name:");
+    for (size_t i = 0; i < threads.size() && i < 6; ++i)
+        std::printf(" %s %.2f s;", threads[i].first.c_str(), threads[i].second);
+    std::printf("\n");
+    const bool allDecoded = fed > 0 && decoded == fed;
+    const bool cpuOk = ffmpegCpu > 0 && ratio <= 1.25;
+    const bool rssOk = double(peakKb) / 1024.0 <= 600.0;
+    std::printf("goals: every fed frame decoded %s, CPU <= 1.25x ffmpeg %s, peak RSS <= 600 MB %s\n",
+                allDecoded ? "met" : "MISSED", cpuOk ? "met" : "MISSED", rssOk ? "met" : "MISSED");
+
+    for (const char* f : {"key", "pwd", "servers.log", "ffmpeg.log"}) unlink((dir + "/" + f).c_str());
+    for (int i = 0; i < cameras; ++i) {
+        unlink((dir + "/stats" + std::to_string(i)).c_str());
+        unlink((dir + "/camera" + std::to_string(i) + ".log").c_str());
+    }
+    rmdir(dir.c_str());
+    return allDecoded && cpuOk && rssOk ? 0 : 3;
+}
