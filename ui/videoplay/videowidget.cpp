@@ -368,7 +368,9 @@ void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
 {
     if (m_nVideoStatus != 2)
         return;
-    m_imageShown = image.copy();
+    // Shared, not copied: the session makes a new picture for every frame and never writes to
+    // one it has sent, and a 1080p copy per frame leaves the GUI thread behind nine cameras.
+    m_imageShown = image;
     update();
 }
 
