@@ -7,8 +7,9 @@
 // Threads: the test's main thread is the GUI thread. While a test adds or
 // reconnects a camera, that thread sits in the client host's namespace
 // (ClientOn), so the link's threads it starts live there too. The probes'
-// records sit under one std::mutex each; their slots run on the link's and
-// the session's worker threads (direct connections).
+// records sit under one process-wide std::mutex (Probe::Lock), also held
+// while a probe is built; their slots run on the link's and the session's
+// worker threads (direct connections).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -100,7 +101,8 @@ public:
     std::vector<std::string> DayLists();
 
 private:
-    std::mutex lock_;
+    // one lock for every probe's record
+    static std::mutex& Lock();
     std::vector<int> statuses_;
     int pictures_ = 0;
     QSize size_;
