@@ -82,6 +82,44 @@ TEST(EndToEnd, ASettingSetThroughTheSessionComesBackInTheNextGet) {
     DeleteAndWaitGone(did, *cam);
 }
 
+TEST(EndToEnd, AWrongPasswordIsReportedAndTheCorrectedOneConnects) {
+    World& w = TheWorld();
+    QKCameraManager* registry = w.registry;
+    Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);
+    const QString did = "JQETE-000013-PASSW";
+    auto cam = StartCamera(w.lanCamera, did.toStdString());
+    DeleteOnExit cleanup(did);
+    CKCameraInfoObj info = CameraInfo(did);
+    const QString right = info.m_strPassword;
+    info.m_strPassword = "not the password";
+    QBRQCamera* camera = nullptr;
+    {
+        ClientOn client(w.lanClient);
+        ASSERT_TRUE(registry->InsertOneCameraInfo(info));
+        camera = registry->GetCameraControllerObjByID(did);
+    }
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return camera->GetCameraStatus() == JQP2P_STATUS_WRONG_PASSWORD; }, 15000))
+        << "status " << camera->GetCameraStatus();
+
+    // What the camera's edit page does with a corrected password: store it, then reconnect.
+    ASSERT_TRUE(registry->UpdateCameraInfo2(info.m_strUserName, right, info.m_strDeviceName, did));
+    EXPECT_EQ(registry->GetCameraUserPassword(did), right);
+    EXPECT_EQ(registry->SelectCameraInfo(did).m_strPassword, right);
+    EXPECT_EQ(camera->GetPassword(), right);
+    Probe probe(camera);
+    {
+        ClientOn client(w.lanClient);
+        camera->DisconnectToDevice();
+        EXPECT_EQ(camera->ConnectToDevice(), 0);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000))
+        << "status " << camera->GetCameraStatus();
+    ASSERT_EQ(camera->StartVideo(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return probe.Pictures() >= 3; })) << probe.Pictures() << " pictures";
+    DeleteAndWaitGone(did, *cam);
+}
+
 TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
     World& w = TheWorld();
     Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);
