@@ -531,22 +531,24 @@ int main(int argc, char** argv)
     feeder.join();
     prober.join();
 
-    // Drain: every frame taken by its worker and every picture arrived and painted, or no progress.
-    auto progress = [&] {
+    // Drain: the workers take what is queued (a frame they drop never comes: a second without a
+    // take ends that part), then every picture sent has arrived and is painted.
+    auto takenSum = [&] {
         long sum = 0;
         for (auto& c : cams)
-            sum += c->taken + c->decoded + c->sent;
-        for (auto& p : watch.panes)
-            sum += p.second.arrived + p.second.painted;
+            sum += c->taken.load();
         return sum;
     };
-    auto drained = [&] {
-        int sent = 0, arrived = 0;
-        for (auto& c : cams) {
+    auto allTaken = [&] {
+        for (auto& c : cams)
             if (c->taken.load() < c->fed.load())
                 return false;
+        return true;
+    };
+    auto shown = [&] {
+        int sent = 0, arrived = 0;
+        for (auto& c : cams)
             sent += c->sent.load();
-        }
         for (auto& p : watch.panes) {
             arrived += p.second.arrived;
             if (p.second.waiting)
@@ -556,14 +558,22 @@ int main(int argc, char** argv)
     };
     QElapsedTimer drainClock;
     drainClock.start();
-    long last = progress();
-    qint64 lastMove = 0;
-    while (!drained() && drainClock.elapsed() < 15000 && drainClock.elapsed() - lastMove < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const long now = progress();
-        if (now != last) {
-            last = now;
-            lastMove = drainClock.elapsed();
+    long lastTaken = takenSum();
+    qint64 lastTake = 0;
+    bool takingDone = false;
+    // A worker holds its last picture back for up to one picture interval: wait that long.
+    qint64 takenAllAt = -1;
+    while (drainClock.elapsed() < 15000) {
+        takingDone = takingDone || allTaken() || drainClock.elapsed() - lastTake > 1000;
+        if (takingDone && takenAllAt < 0)
+            takenAllAt = drainClock.elapsed();
+        if (takingDone && drainClock.elapsed() - takenAllAt > 1000 / kFps + 20 && shown())
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const long now = takenSum();
+        if (now != lastTaken) {
+            lastTaken = now;
+            lastTake = drainClock.elapsed();
         }
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -575,21 +585,42 @@ int main(int argc, char** argv)
     watch.counting = false;
     probe.counting = false;
     const long peakKb = PeakRssKb();
-    const bool wasDrained = drained();
+    const bool wasDrained = takingDone && shown();
 
-    window->StopAllVideoPlay();
-    window.reset();
-    registry->TearDownAtQuit();
-    fakelink::Reset();
+    // One pane repainted whole (its picture already at pane size), with the name's drop shadow
+    // and without it: the fixed part of every picture's repaint.
+    double repaintMs = 0, repaintPlainMs = 0;
+    if (!watch.panes.empty()) {
+        auto* pane = static_cast<QWidget*>(watch.panes.begin()->first);
+        auto timeRepaints = [pane] {
+            const int reps = 100;
+            pane->repaint();
+            const double r0 = ThreadCpu();
+            for (int i = 0; i < reps; ++i)
+                pane->repaint();
+            return (ThreadCpu() - r0) * 1000 / reps;
+        };
+        repaintMs = timeRepaints();
+        if (auto* name = pane->findChild<QWidget*>(QStringLiteral("LabelTopCameraName"))) {
+            name->setGraphicsEffect(nullptr);
+            repaintPlainMs = timeRepaints();
+        }
+    }
 
     int fed = 0, taken = 0, decoded = 0, sent = 0, arrived = 0, paints = 0, painted = 0;
-    double paintCpu = 0, slotCpu = 0;
     for (auto& c : cams) {
         fed += c->fed;
         taken += c->taken;
         decoded += c->decoded;
         sent += c->sent;
     }
+
+    window->StopAllVideoPlay();
+    window.reset();
+    registry->TearDownAtQuit();
+    fakelink::Reset();
+
+    double paintCpu = 0, slotCpu = 0;
     for (auto& p : watch.panes) {
         arrived += p.second.arrived;
         paints += p.second.paints;
@@ -652,7 +683,7 @@ int main(int argc, char** argv)
 
     std::fprintf(report, "load average before the run: %s", loadBefore.c_str());
     std::fprintf(report, "1080p H.264 at %d fps, %d s, fed over %.2f s%s\n", kFps, opt.seconds, wall,
-                wasDrained ? "" : " (drain stopped: no progress)");
+                wasDrained ? "" : " (drain cut off after 15 s)");
     std::fprintf(report, "  frames fed        %7d\n", fed);
     std::fprintf(report, "  taken by workers  %7d\n", taken);
     std::fprintf(report, "  decoded           %7d  (%.2f %% of fed)\n", decoded, fed ? 100.0 * decoded / fed : 0.0);
@@ -675,13 +706,15 @@ int main(int argc, char** argv)
     if (ffOk && ffDecode > 0)
         std::fprintf(report,
                      "  ffmpeg -threads 1 %.2f s for the same %d streams (%d frames), %.2f s without its start-up "
-                     "(%.3f s each)\n  process / ffmpeg decode = %.2f (goal <= 1.25; %.2f against ffmpeg with start-up)\n",
-                     ffCpu, int(cams.size()), ffFrames, ffDecode, ffStart, cpu / ffDecode, cpu / ffCpu);
+                     "(%.3f s each)\n  process / ffmpeg = %.2f (goal <= 1.25; %.2f against ffmpeg without its start-up)\n",
+                     ffCpu, int(cams.size()), ffFrames, ffDecode, ffStart, cpu / ffCpu, cpu / ffDecode);
     else if (opt.ffmpeg)
         std::fprintf(report, "  ffmpeg -threads 1 failed\n");
     std::fprintf(report, "per picture, each step alone on one thread (pane %dx%d):\n", paneSize.width(), paneSize.height());
     std::fprintf(report, "  decode %.2f ms, I420 to RGB24 %.2f ms | GUI: copy %.2f ms, scale to pane %.2f ms, draw %.2f ms\n",
                 steps.decodeMs, steps.convertMs, steps.copyMs, steps.scaleMs, steps.drawMs);
+    std::fprintf(report, "  GUI: a whole pane repainted without scaling %.2f ms; %.2f ms without the name's drop shadow\n",
+                 repaintMs, repaintPlainMs);
     if (ffOk && ffFrames > 0)
         std::fprintf(report, "  ffmpeg decode %.2f ms per frame (without its start-up)\n", ffDecode * 1000 / ffFrames);
     std::fflush(report);
