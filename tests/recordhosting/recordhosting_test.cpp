@@ -259,6 +259,7 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary)
     QImage snapshot(64, 48, QImage::Format_RGB32);
     snapshot.fill(Qt::darkGreen);
     ASSERT_TRUE(snapshot.save(folder + "/2026-12-13__10-05-00.png", "PNG"));
+    ASSERT_TRUE(snapshot.save(folder + "/2026-12-12__09-00-00.png", "PNG"));
 
     ClickRow(0);
     page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageLocalLibrary);
@@ -283,6 +284,24 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary)
     Child<QPushButton>(page->localPlayer(), "m_pBtnBack")->click();
     ExpectStacks(1, "back to the local library");
     EXPECT_EQ(page->localPlayer()->videoStatus(), 0);
+
+    // The bar's day query reaches the library; a row click lists the other camera's folder.
+    EXPECT_EQ(page->localLibrary()->ShownFiles().size(), 3);
+    emit page->localLibraryBar()->signal_btnQueryClicked(dids[0], "2026-12-13");
+    EXPECT_EQ(page->localLibrary()->ShownFiles().size(), 2);
+    ClickRow(1);
+    ExpectStacks(1, "other camera");
+    EXPECT_TRUE(page->localLibrary()->ShownFiles().isEmpty());
+    EXPECT_EQ(page->selectedDID(), dids[1]);
+
+    // The main window's request for a camera's local records, from the live page.
+    page->ShowTheLiveStreamPage();
+    page->slot_gotoTheLocalRecordPage(dids[0]);
+    ExpectStacks(1, "local records requested");
+    EXPECT_EQ(title->text(), QString("Local Record"));
+    EXPECT_EQ(page->localLibrary()->ShownFiles().size(), 3);
+    EXPECT_EQ(page->pageType(), QFormVideoManager::PageLocalLibrary);
+    EXPECT_EQ(page->selectedDID(), dids[0]);
 }
 
 // What the main window does when the user closes the video tab.
