@@ -70,10 +70,11 @@ World& TheWorld();
 void Setup();
 // The NAT hosts and the relay, once.
 void SetupNat();
-// Deletes what is left of the cameras and stops the link.
+// Deletes what is left of the cameras, stops the link and removes the folders.
 void TearDown();
 
-// A simulated camera with media on a host, logged in to the servers.
+// A simulated camera with media on a host, logged in to the servers: H.264
+// pictures, G.711 sound, a JPEG snapshot and the login of CameraInfo.
 std::unique_ptr<cammedia::MediaCamera> StartCamera(int host, const std::string& did, uint16_t product = 0x4D02,
                                                    const cammedia::MediaOptions& media = {},
                                                    const std::function<void(jqtest::SimCameraOptions&)>& edit = {});
