@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -179,4 +180,47 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
 
     // Deleted: its session ends and the link holds nothing for it.
     DeleteAndWaitGone(did, *cam);
+}
+
+TEST(EndToEnd, ACameraDeletedWhileTheClientTakesItsSessionUpAgainLeavesNothingRunning) {
+    World& w = TheWorld();
+    Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);
+    const struct {
+        const char* did;
+        bool switchOff;  // false: the camera only drops the session and takes the next one
+    } cases[] = {
+        {"JQETE-000004-DROPS", false},
+        {"JQETE-000005-SWOFF", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.did);
+        const QString did = c.did;
+        auto cam = StartCamera(w.lanCamera, c.did);
+        DeleteOnExit cleanup(did);
+        std::unique_ptr<Probe> probe;
+        QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
+        ASSERT_NE(camera, nullptr);
+        ASSERT_EQ(camera->StartVideo(), 1);
+        ASSERT_TRUE(WaitUntil([&] { return probe->Pictures() >= 1; }));
+
+        const size_t before = probe->Statuses().size();
+        if (c.switchOff)
+            cam->Stop();
+        else
+            ASSERT_TRUE(cam->DropSession());
+        // Lost, and (the camera being off) the next attempt under way.
+        auto seen = [&](int status) {
+            const std::vector<int> s = probe->Statuses();
+            return std::find(s.begin() + static_cast<long>(before), s.end(), status) != s.end();
+        };
+        ASSERT_TRUE(WaitUntil([&] { return seen(JQP2P_STATUS_DISCONNECTED); }));
+        if (c.switchOff) {
+            ASSERT_TRUE(WaitUntil([&] { return seen(JQP2P_STATUS_UNKNOWN); }));
+        }
+
+        QElapsedTimer took;
+        took.start();
+        DeleteAndWaitGone(did, *cam);
+        std::printf("%s: deleted and gone after %lld ms\n", c.did, static_cast<long long>(took.elapsed()));
+    }
 }
