@@ -1,0 +1,8 @@
+#!/bin/sh
+# Runs the first-hour program twice on one work folder, each run in a network namespace of its
+# own: the first start, then the restart.
+#   usage: firsthour-run.sh <netns-run> <program> <work folder>
+set -eu
+"$1" "$2" --phase=first --work="$3"
+"$1" "$2" --phase=restart --work="$3"
+echo "screenshots: $3/screens"
