@@ -1,6 +1,8 @@
 // The SD-card list and player offscreen with real camera sessions on the fake device link, whose
 // answers come from its own threads.
 #include "fakelink.h"
+#include "h264split.h"
+#include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "qkremoterecordlibrarywidget.h"
@@ -192,6 +194,62 @@ TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSec
     player.slot_btnNextClicked();
     EXPECT_EQ(player.SelectedIndex(), 0);
     EXPECT_EQ(LastStartSecond(), 0);
+}
+
+// The camera streams right behind its start answer: the frames that come before the GUI thread
+// has seen the answer are kept, so the recording shows from its first key frame on.
+TEST_F(SdRecTest, FramesRightBehindTheStartAnswerAreShown)
+{
+    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_EQ(units.size(), static_cast<size_t>(JQ_MEDIA_CLIP_SMALL_FRAMES));
+    QKRemoteRecordPlayer player;
+    ASSERT_EQ(player.SetTheDID(dids[0]), 1);
+    player.SetTheSelectedFilePath("/sd/2026-12-13/rec_0.h264");
+    player.SetTheSelectedFileTimeLength(60);
+    ASSERT_EQ(player.SendStartPlayRemoteRecordRequest(), 0);
+
+    // Answer and the first key frame's group, all handed over before the GUI thread runs again.
+    MSG_START_PLAY_REC_FILE_RESP ok{};
+    ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), 0x1AB, &ok, sizeof(ok)));
+    for (size_t i = 0; i < static_cast<size_t>(JQ_MEDIA_CLIP_GOP); ++i) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        head.byFrameType = i == 0 ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
+        head.bySource = 1;
+        head.nLen = static_cast<uint32_t>(units[i].size());
+        head.nTimestamp = static_cast<uint32_t>(3000 + 40 * i);
+        ASSERT_TRUE(fakelink::DeliverFrame(dids[0].toStdString(), head, units[i].data(), head.nLen));
+    }
+    ASSERT_TRUE(fakelink::WaitIdle(dids[0].toStdString(), 5000));
+    ASSERT_TRUE(uitest::waitUntil([&] { return player.CurrentSecond() >= 3; }, 10000))
+        << "state " << player.PlaybackState();
+    EXPECT_EQ(player.PlaybackState(), 2);
+    player.StopPlayRemoteRecord();
+    EXPECT_EQ(registry->GetCameraControllerObjByID(dids[0])->GetTheRemotePlaybackVideoStatus(), 5);
+}
+
+// A start request the link refuses leaves no playback worker behind.
+TEST_F(SdRecTest, ARefusedStartRequestStopsTheWorkersAgain)
+{
+    QKRemoteRecordPlayer player;
+    ASSERT_EQ(player.SetTheDID(dids[0]), 1);
+    player.SetTheSelectedFilePath("/sd/2026-12-13/rec_0.h264");
+    fakelink::SetResult(0x1AA, -3);
+    EXPECT_EQ(player.SendStartPlayRemoteRecordRequest(), -3);
+    QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[0]);
+    EXPECT_EQ(camera->GetTheRemotePlaybackVideoStatus(), 5);
+    EXPECT_EQ(camera->GetTheRemotePlaybackAudioStatus(), 5);
+    fakelink::ClearResult(0x1AA);
+
+    // An answer that is neither "plays" nor "stopped" ends the workers without a stop request.
+    ASSERT_EQ(player.SendStartPlayRemoteRecordRequest(), 0);
+    EXPECT_EQ(camera->GetTheRemotePlaybackVideoStatus(), 2);
+    MSG_START_PLAY_REC_FILE_RESP odd{};
+    odd.nResult = 5;
+    ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), 0x1AB, &odd, sizeof(odd)));
+    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetTheRemotePlaybackVideoStatus() == 5; }));
+    EXPECT_EQ(player.PlaybackState(), 5);
+    EXPECT_EQ(fakelink::CountSendMsg(0x1AC), 0u);
 }
 
 } // namespace

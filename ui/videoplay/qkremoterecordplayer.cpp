@@ -135,7 +135,14 @@ int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest(const QString& path, 
     QBRQCamera* camera = Camera();
     if (camera == nullptr)
         return -2;
+    // The camera streams right behind its answer, and the session keeps playback frames only
+    // while the workers run: started on the answer, they would miss the first key frame.
+    const bool workersWereRunning = camera->GetTheRemotePlaybackVideoStatus() == 2;
+    camera->StartPlayTheRemoteRecordVideoThread();
+    camera->StartPlayTheRemoteRecordAudioThread();
     const int result = camera->StartPlayRemoteRecordFile(path, startSecond);
+    if (result < 0 && !workersWereRunning)
+        StopThePlaybackWorkers(camera);
     ui->horizontalSlider->setRange(0, m_nTimeLength);
     ui->label_top_left1->setText(QFileInfo(path).fileName());
     UpdateTheTotalTime();
@@ -261,10 +268,21 @@ void QKRemoteRecordPlayer::slot_ReceiveTheStopPlayRemoteRecordFileResp(QString s
 
 void QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished(int nResult)
 {
-    if (nResult == 0)
+    if (nResult == 0) {
         StartPlayRemoteRecord();
-    else if (nResult == 1)
+    } else if (nResult == 1) {
         StopPlayRemoteRecord();
+    } else if (m_nPlayState != 2) {
+        // Nothing plays: the workers started with the request go again; nothing is sent.
+        if (QBRQCamera* camera = Camera())
+            StopThePlaybackWorkers(camera);
+    }
+}
+
+void QKRemoteRecordPlayer::StopThePlaybackWorkers(QBRQCamera* camera)
+{
+    camera->StopPlayTheRemoteRecordVideoThread();
+    camera->StopPlayTheRemoteRecordAuidoThread();
 }
 
 void QKRemoteRecordPlayer::slot_SendStopRemoteRecordRequestFinished(int nResult)

@@ -79,6 +79,7 @@ private:
     void SetTheStyleSheet();
     QBRQCamera* Camera() const;
     int StartEntry(int index);
+    static void StopThePlaybackWorkers(QBRQCamera* camera);
 
     Ui::QKRemoteRecordPlayer* ui = nullptr;
     QString m_strDID;
