@@ -304,6 +304,13 @@ QString TabTitle(QBRQFormTopButton* tab) {
     return b ? b->text() : QString();
 }
 
+// Whether the home page has laid out a tile (its box has a size).
+bool HomeTileShown(MainWidgetTestAccess& access, const char* elementId) {
+    QWebHomePage* home = access.homePage();
+    const QRect r = home ? home->page()->mainFrame()->findFirstElement(QString::fromLatin1(elementId)).geometry() : QRect();
+    return r.isValid() && !r.isEmpty();
+}
+
 // A click on a tile of the home page's web view, where the user sees it.
 void ClickHomeTile(MainWidgetTestAccess& access, const char* elementId, int tileIndex) {
     QWebHomePage* home = access.homePage();
@@ -407,7 +414,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     MainWidget* win = p.window.get();
     QKCameraManager* registry = QKCameraManager::GetInstance();
     EXPECT_TRUE(registry->GetAllCamera().isEmpty());
-    WaitUntil([&] { return !p.access->homePage()->page()->mainFrame()->findFirstElement("#downleft").isNull(); });
+    EXPECT_TRUE(WaitUntil([&] { return HomeTileShown(*p.access, "#downleft"); }));
     Shot(win, "home");
 
     // Device tab, Add, LAN Search, a double click on the found camera, the login, Save & Quit.
@@ -577,6 +584,7 @@ TEST_F(FirstHour, RestartFindsBothCamerasAgain) {
     EXPECT_EQ(registry->GetCameraInfoCountByID(kGarden), 1);
     EXPECT_EQ(registry->GetCameraCameraName(kFront), kNewName);
     EXPECT_EQ(registry->m_nAppLanguageType, 0);
+    EXPECT_TRUE(WaitUntil([&] { return HomeTileShown(*p.access, "#downleft"); }));
     Shot(win, "start");
     // Chinese from the start: the device library's tile, both cameras connect again.
     ClickHomeTile(*p.access, "#downleft", 0);
