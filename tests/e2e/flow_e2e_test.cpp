@@ -1,7 +1,8 @@
 // A camera on the LAN as a user meets it, over the real transport and device
 // link: added through the registry and found by LAN search; pictures, sound,
 // talk, an alarm into the alarm log, a recording read by ffprobe, a session
-// the camera drops and the client takes up again, and the delete.
+// the camera drops and the client takes up again (talk included), and the
+// delete, also while the client is taking a lost session up again.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -223,4 +224,53 @@ TEST(EndToEnd, ACameraDeletedWhileTheClientTakesItsSessionUpAgainLeavesNothingRu
         DeleteAndWaitGone(did, *cam);
         std::printf("%s: deleted and gone after %lld ms\n", c.did, static_cast<long long>(took.elapsed()));
     }
+}
+
+TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
+    World& w = TheWorld();
+    Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);
+    const QString did = "JQETE-000006-TALKR";
+    auto cam = StartCamera(w.lanCamera, did.toStdString());
+    DeleteOnExit cleanup(did);
+    std::unique_ptr<Probe> probe;
+    QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(camera->StartVideo(), 1);
+    ASSERT_EQ(camera->StartTalk(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }));
+    ASSERT_EQ(audiotest::FakeInput::Instances().size(), 1u);
+    audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
+    const std::vector<char> speech = Sine(mic->rate, 960, 300.0);
+    auto talkBytes = [&] {
+        size_t n = 0;
+        for (const cammedia::TalkFrame& f : cam->Talk().Frames()) n += f.payload.size();
+        return n;
+    };
+    mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
+    ASSERT_TRUE(WaitUntil([&] { return talkBytes() >= 960; })) << talkBytes();
+
+    auto grants = [&] {
+        const std::vector<int> t = probe->TalkStatuses();
+        return std::count(t.begin(), t.end(), static_cast<int>(BRQ_MEDIA_STATUS_RUNNING));
+    };
+    const auto grantsBefore = grants();
+    const size_t before = probe->Statuses().size();
+    ASSERT_TRUE(cam->DropSession());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<int> s = probe->Statuses();
+            const auto lost = std::find(s.begin() + static_cast<long>(before), s.end(), JQP2P_STATUS_DISCONNECTED);
+            return lost != s.end() && std::find(lost, s.end(), JQP2P_STATUS_CONNECTED) != s.end();
+        },
+        15000));
+    // The talk request goes out again on the new session and is granted again; the microphone's
+    // next blocks reach the camera.
+    ASSERT_TRUE(WaitUntil([&] { return grants() > grantsBefore; })) << cam->Count("talk.cgi") << " talk starts";
+    EXPECT_EQ(cam->Count("talk.cgi"), 2);
+    EXPECT_EQ(camera->GetTalkRequestStatus(), 0);
+    cam->Talk().Clear();
+    mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
+    EXPECT_TRUE(WaitUntil([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk after the reconnect";
+    EXPECT_EQ(camera->StopTalk(), 1);
+    DeleteAndWaitGone(did, *cam);
 }
