@@ -717,6 +717,13 @@ int main(int argc, char** argv)
                  repaintMs, repaintPlainMs);
     if (ffOk && ffFrames > 0)
         std::fprintf(report, "  ffmpeg decode %.2f ms per frame (without its start-up)\n", ffDecode * 1000 / ffFrames);
+    const bool paintOk = sent > 0 && painted >= 0.99 * sent;
+    const bool cpuOk = ffOk && ffCpu > 0 && cpu <= 1.25 * ffCpu;
+    const bool rssOk = double(peakKb) / 1024.0 <= 600;
+    std::fprintf(report, "goals: painted %s, CPU %s, peak RSS %s\n", paintOk ? "met" : "MISSED",
+                 !(ffOk && ffCpu > 0) ? "not measured" : (cpuOk ? "met" : "MISSED"), rssOk ? "met" : "MISSED");
+    if (paints == 0)
+        std::fprintf(report, "no pane was painted: this platform does not paint shown widgets\n");
     std::fflush(report);
     return 0;
 }
