@@ -9,6 +9,7 @@
 
 #include "e2elab.h"
 #include "fakeaudiodevices.h"
+#include "mediafixtures.h"
 
 using namespace e2e;
 using namespace std::chrono_literals;
@@ -127,7 +128,9 @@ TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
     const std::string alarmFile = "/mnt/sd/record/20240105/alarm_080000.h264";
     const std::string planFile = "/mnt/sd/record/20240105/plan_093000.h264";
     cammedia::MediaOptions media;
-    media.playbackFrames = 100;  // four seconds, a key frame each second
+    // One key-frame interval: only its first frame is a key frame, so pictures show only if
+    // the frames right behind the start answer are kept.
+    media.playbackFrames = JQ_MEDIA_CLIP_GOP;
     auto cam = StartCamera(w.lanCamera, did.toStdString(), 0x4D02, media, [&](jqtest::SimCameraOptions& o) {
         o.values.recDays.nYearMonth = 202401;
         Put(o.values.recDays.szDayList, "0000100000000000000000000000000");
@@ -154,15 +157,15 @@ TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
     EXPECT_STREQ(files[1].szFilePath, planFile.c_str());
     EXPECT_EQ(files[1].nTimeLenSec, 60);
 
-    // Playback as the player does it: the request, and on its answer the two workers.
+    // Playback as the player does it: the two workers, then the request.
     audiotest::Output().Clear();
+    EXPECT_EQ(camera->StartPlayTheRemoteRecordVideoThread(), 1);
+    camera->StartPlayTheRemoteRecordAudioThread();
     ASSERT_EQ(camera->StartPlayRemoteRecordFile(QString::fromStdString(planFile), 0), 0);
     ASSERT_TRUE(WaitUntil([&] { return !probe->PlayStarts().empty(); }));
     const MSG_START_PLAY_REC_FILE_RESP start = probe->PlayStarts().back();
     EXPECT_EQ(start.nResult, 0);
     EXPECT_STREQ(start.szFilePath, planFile.c_str());
-    EXPECT_EQ(camera->StartPlayTheRemoteRecordVideoThread(), 1);
-    camera->StartPlayTheRemoteRecordAudioThread();
     EXPECT_TRUE(WaitUntil([&] { return probe->PlaybackPictures() >= 5; }))
         << probe->PlaybackPictures() << " pictures of the recording";
     EXPECT_TRUE(WaitUntil([&] { return SoundBytes() > 0; })) << "no sound of the recording";
