@@ -34,7 +34,8 @@
 #include <thread>
 #include <vector>
 
-#include <dirent.h>
+#include <pthread.h>
+#include <time.h>
 
 #include "h264split.h"
 #include "initstring.h"
@@ -133,33 +134,11 @@ std::map<std::string, long> ReadStats(const std::string& path) {
     return out;
 }
 
-// Processor seconds of each thread name of this process, most first.
-std::vector<std::pair<std::string, double>> ThreadCpu() {
-    std::map<std::string, double> byName;
-    const long tick = sysconf(_SC_CLK_TCK);
-    if (DIR* d = opendir("/proc/self/task")) {
-        while (dirent* e = readdir(d)) {
-            if (e->d_name[0] == '.') continue;
-            const std::string base = std::string("/proc/self/task/") + e->d_name;
-            std::string name = ReadAll(base + "/comm");
-            if (!name.empty() && name.back() == '\n') name.pop_back();
-            const std::string stat = ReadAll(base + "/stat");
-            const size_t close = stat.rfind(')');
-            if (close == std::string::npos) continue;
-            std::istringstream s(stat.substr(close + 2));
-            std::string field;
-            unsigned long ut = 0, st = 0;
-            for (int i = 3; i <= 15 && s >> field; ++i) {
-                if (i == 14) ut = std::strtoul(field.c_str(), nullptr, 10);
-                if (i == 15) st = std::strtoul(field.c_str(), nullptr, 10);
-            }
-            byName[name] += double(ut + st) / double(tick);
-        }
-        closedir(d);
-    }
-    std::vector<std::pair<std::string, double>> out(byName.begin(), byName.end());
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    return out;
+double ThreadCpu(pthread_t t) {
+    clockid_t id;
+    timespec ts{};
+    if (t == 0 || pthread_getcpuclockid(t, &id) != 0 || clock_gettime(id, &ts) != 0) return 0;
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 struct Counters {
@@ -172,6 +151,12 @@ int Usage() {
 }
 
 }  // namespace
+
+// The live video worker of a session (decoding and pictures), for its processor time.
+class QBRQCameraTestPeer {
+public:
+    static pthread_t Worker(QBRQCamera& c) { return c.m_PlayVideoThreadHandle; }
+};
 
 int main(int argc, char** argv) {
     int seconds = 30, cameras = 9;
@@ -327,7 +312,8 @@ int main(int argc, char** argv) {
     const double streamSeconds = std::chrono::duration<double>(lastChange - streamStart).count();
     const double cpuEnd = SelfCpu();
     const long peakKb = PeakRssKb();
-    const auto threads = ThreadCpu();
+    double workersCpu = 0;
+    for (QBRQCamera* cam : sessions) workersCpu += ThreadCpu(QBRQCameraTestPeer::Worker(*cam));
     const std::string loadAfter = LoadAverage();
 
     for (QBRQCamera* cam : sessions) {
@@ -400,10 +386,9 @@ int main(int argc, char** argv) {
                 ffmpegOk ? "" : " (an ffmpeg run failed)");
     std::printf("  client / ffmpeg             %.2f\n", ratio);
     std::printf("  peak RSS                    %.1f MB\n", double(peakKb) / 1024.0);
-    std::printf("  client CPU by thread name:");
-    for (size_t i = 0; i < threads.size() && i < 6; ++i)
-        std::printf(" %s %.2f s;", threads[i].first.c_str(), threads[i].second);
-    std::printf("\n");
+    std::printf("  client CPU: video workers (decoding, pictures) %.2f s, other threads (transport, link,\n"
+                "              event loop, start-up) %.2f s\n",
+                workersCpu, clientCpu - workersCpu);
     const bool allDecoded = fed > 0 && decoded == fed;
     const bool cpuOk = ffmpegCpu > 0 && ratio <= 1.25;
     const bool rssOk = double(peakKb) / 1024.0 <= 600.0;
