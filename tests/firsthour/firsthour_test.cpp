@@ -535,8 +535,11 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     ASSERT_TRUE(WaitUntil([&] { return nameEdit->isVisible() && nameEdit->text() == kFront; }));
     Shot(win, "camera-settings");
     Type(nameEdit, kNewName);
+    boxesBefore = boxes.texts.size();
     Click(Find<QPushButton>(win, "pushButton_Save"));
     EXPECT_TRUE(WaitUntil([&] { return registry->GetCameraCameraName(kFront) == kNewName; }));
+    // Only the name changed: the page warns about the login first, then saves all the same.
+    EXPECT_EQ(boxes.texts.mid(boxesBefore), QStringList{QStringLiteral("The username and password no changed!")});
     EXPECT_TRUE(WaitUntil([&] { return library->isVisible() && CellName(library, kFront) == kNewName; }));
     Shot(win, "after-rename");
     EXPECT_TRUE(WaitUntil([&] { return CellStatus(library, kFront) == QLatin1String("Connected"); }, 20000));
@@ -566,7 +569,10 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
             return combo->currentIndex() == 0;
         },
         5000));
-    EXPECT_TRUE(WaitUntil([&] { return TabTitle(p.access->videoTab()) != videoTitle; }));
+    const QString chineseVideo = QCoreApplication::translate("MainWidget", "Video Library");
+    EXPECT_NE(chineseVideo, videoTitle);
+    EXPECT_TRUE(WaitUntil([&] { return TabTitle(p.access->videoTab()) == chineseVideo; }))
+        << TabTitle(p.access->videoTab()).toStdString();
     Shot(win, "chinese");
     EXPECT_EQ(registry->m_nAppLanguageType, 0);
 
@@ -596,6 +602,8 @@ TEST_F(FirstHour, RestartFindsBothCamerasAgain) {
     }, 20000)) << CellStatus(library, kFront).toStdString() << " / " << CellStatus(library, kGarden).toStdString();
     EXPECT_EQ(CellName(library, kFront), kNewName);
     EXPECT_TRUE(Connected(kFront) && Connected(kGarden));
+    EXPECT_EQ(TabTitle(p.access->deviceTab()), QCoreApplication::translate("MainWidget", "Device Library"));
+    EXPECT_NE(TabTitle(p.access->deviceTab()), QStringLiteral("Device Library"));
     Shot(win, "device-library");
     Click(Find<QPushButton>(p.access->homeTab(), "pushButton_title"));
     ClickHomeTile(*p.access, "#downmid", 1);
