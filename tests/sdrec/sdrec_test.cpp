@@ -10,6 +10,7 @@
 #include "uitest.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -242,14 +243,19 @@ TEST_F(SdRecTest, ARefusedStartRequestStopsTheWorkersAgain)
     fakelink::ClearResult(0x1AA);
 
     // An answer that is neither "plays" nor "stopped" ends the workers without a stop request.
+    auto* start = player.findChild<QPushButton*>("pushButton_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->styleSheet().contains("button_black_pause.png"));
     ASSERT_EQ(player.SendStartPlayRemoteRecordRequest(), 0);
     EXPECT_EQ(camera->GetTheRemotePlaybackVideoStatus(), 2);
+    EXPECT_TRUE(start->styleSheet().contains("button_black_pause.png")) << "the button now stops";
     MSG_START_PLAY_REC_FILE_RESP odd{};
     odd.nResult = 5;
     ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), 0x1AB, &odd, sizeof(odd)));
     ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetTheRemotePlaybackVideoStatus() == 5; }));
     EXPECT_EQ(player.PlaybackState(), 5);
     EXPECT_EQ(fakelink::CountSendMsg(0x1AC), 0u);
+    EXPECT_TRUE(start->styleSheet().contains("button_black_play.png"));
 }
 
 } // namespace

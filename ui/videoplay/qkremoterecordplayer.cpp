@@ -143,6 +143,9 @@ int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest(const QString& path, 
     const int result = camera->StartPlayRemoteRecordFile(path, startSecond);
     if (result < 0 && !workersWereRunning)
         StopThePlaybackWorkers(camera);
+    // The button stops what runs, so it shows pause as soon as the workers wait for the file.
+    if (result >= 0)
+        SetTheStartPlayButtonStyle(false);
     ui->horizontalSlider->setRange(0, m_nTimeLength);
     ui->label_top_left1->setText(QFileInfo(path).fileName());
     UpdateTheTotalTime();
@@ -276,6 +279,7 @@ void QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished(int nResult)
         // Nothing plays: the workers started with the request go again; nothing is sent.
         if (QBRQCamera* camera = Camera())
             StopThePlaybackWorkers(camera);
+        SetTheStartPlayButtonStyle(true);
     }
 }
 
