@@ -103,6 +103,9 @@ void QFormVideoManager::InitUI()
         m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
     setAttribute(Qt::WA_MouseTracking);
     ui->stackedWidget_right->setCurrentIndex(0);
+    // At the page's smallest width the camera list would shrink below its rows' width and cut
+    // their names and statuses; it keeps its full width and the middle gives way instead.
+    ui->stackedWidget_right->setMinimumWidth(ui->stackedWidget_right->maximumWidth());
     ui->pushButton_back->hide();
     UpdateThePlayAllButtonStatus();
 }

@@ -107,6 +107,12 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera)
     // Five pages in each stack that follows the page type.
     EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_left")->count(), 5);
     EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_bottom_right")->count(), 5);
+
+    // At the page's smallest width the camera list keeps its 191 pixels.
+    p->resize(p->minimumSizeHint().width(), 650);
+    ASSERT_TRUE(uitest::waitUntil([&] { return p->width() == p->minimumSizeHint().width(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_right")->width(), 191);
 }
 
 TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused)
