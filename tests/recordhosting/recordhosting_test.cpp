@@ -139,6 +139,23 @@ protected:
         ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
     }
 
+    // The first camera's first recording plays in the SD-card player.
+    void PlaySdRecording()
+    {
+        page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageRemoteLibrary);
+        ClickRow(0);
+        AnswerDay(dids[0], 2);
+        auto* view = Child<QTableView>(page->remoteLibrary(), "tableView");
+        ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 2; }));
+        emit view->doubleClicked(view->model()->index(0, 0));
+        MSG_START_PLAY_REC_FILE_RESP ok{};
+        ASSERT_TRUE(
+            fakelink::DeliverAnswer(dids[0].toStdString(), JQP2P_MSG_START_PLAY_REC_FILE_RESP, &ok, sizeof(ok)));
+        ASSERT_TRUE(uitest::waitUntil([&] { return page->remotePlayer()->PlaybackState() == 2; }));
+        ASSERT_EQ(registry->GetCameraControllerObjByID(dids[0])->GetTheRemotePlaybackVideoStatus(), 2);
+        ExpectStacks(4, "SD-card player");
+    }
+
     QKCameraManager* registry = nullptr;
     QStringList dids;
     QString oldRecordDir;
@@ -308,18 +325,8 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary)
 TEST_F(RecordHostingTest, ClosingTheVideoTabStopsThePanesAndTheSdPlaybackAndShowsLive)
 {
     ASSERT_TRUE(page->PlayingTheVideo(dids[1]));
-    page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageRemoteLibrary);
-    ClickRow(0);
-    AnswerDay(dids[0], 2);
-    auto* view = Child<QTableView>(page->remoteLibrary(), "tableView");
-    ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 2; }));
-    emit view->doubleClicked(view->model()->index(0, 0));
-    MSG_START_PLAY_REC_FILE_RESP ok{};
-    ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), JQP2P_MSG_START_PLAY_REC_FILE_RESP, &ok, sizeof(ok)));
-    ASSERT_TRUE(uitest::waitUntil([&] { return page->remotePlayer()->PlaybackState() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(PlaySdRecording());
     QBRQCamera* sdCamera = registry->GetCameraControllerObjByID(dids[0]);
-    ASSERT_EQ(sdCamera->GetTheRemotePlaybackVideoStatus(), 2);
-    ExpectStacks(4, "SD-card player");
 
     page->StopAllVideo();
     page->StopRemoteRecordPlayAndGotoTheRecordListPage();
@@ -335,6 +342,17 @@ TEST_F(RecordHostingTest, ClosingTheVideoTabStopsThePanesAndTheSdPlaybackAndShow
     EXPECT_EQ(sdCamera->GetTheRemotePlaybackVideoStatus(), 5);
     // A row click now acts on the live page that shows.
     EXPECT_EQ(page->pageType(), QFormVideoManager::PageLive);
+}
+
+TEST_F(RecordHostingTest, DeletingThePageStopsTheSdPlayback)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaySdRecording());
+    ASSERT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_PLAY_REC_FILE_REQ), 0u);
+    page.reset();
+    EXPECT_GE(fakelink::CountSendMsg(JQP2P_MSG_STOP_PLAY_REC_FILE_REQ), 1u);
+    QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[0]);
+    EXPECT_EQ(camera->GetTheRemotePlaybackVideoStatus(), 5);
+    EXPECT_EQ(camera->GetTheRemotePlaybackAudioStatus(), 5);
 }
 
 }  // namespace
