@@ -155,7 +155,7 @@ protected:
     {
         JQP2P_AV_PARAMETER av{};
         av.nVideoCodec = JQP2P_CODEC_H264;
-        av.nAudioCodec = static_cast<uint32_t>(audioCodec);
+        av.nAudioCodec = static_cast<int32_t>(audioCodec);
         fakelink::SetAVParameter(av, 0);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();

@@ -29,7 +29,7 @@
 
 // Reaches the window's tab bookkeeping.
 struct MainWidgetTestAccess {
-    explicit MainWidgetTestAccess(MainWidget &w) : w(w) {}
+    explicit MainWidgetTestAccess(MainWidget &window) : w(window) {}
     MainWidget &w;
 
     int shownCount() const { return w.m_nShowTabCount; }
