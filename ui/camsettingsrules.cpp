@@ -1,5 +1,7 @@
 #include "camsettingsrules.h"
 
+#include "brqfieldtext.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 
@@ -9,11 +11,7 @@ namespace camsettings {
 
 QString FieldText(const char* field, std::size_t width)
 {
-    if (!field)
-        return QString();
-    const void* end = std::memchr(field, 0, width);
-    const std::size_t len = end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : width;
-    return QString::fromUtf8(field, static_cast<int>(len));
+    return BRQFieldText(field, width);
 }
 
 bool FitsField(const QString& text, std::size_t width)

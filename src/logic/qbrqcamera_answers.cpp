@@ -11,6 +11,7 @@
 
 #include "brqanswerrules.h"
 #include "brqcomfun.h"
+#include "brqfieldtext.h"
 #include "qbrqcamera.h"
 
 namespace {
@@ -37,13 +38,6 @@ void RegisterAnswerMetaTypes()
     qRegisterMetaType<const char*>("const char*");
 }
 Q_CONSTRUCTOR_FUNCTION(RegisterAnswerMetaTypes)
-
-// A text field of a record: up to its first zero byte, never beyond the field.
-template <std::size_t N>
-QString FieldText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N)));
-}
 
 int SetResult(const MSG_SET_RESULT_RESP* pResp)
 {
@@ -370,15 +364,15 @@ int QBRQCamera::DealWithTheGetDeviceHardVersionInfoMsg(const MSG_GET_DEVICE_VERS
     info.m_strDID = m_strDID;
     info.m_strUserName = GetAccount();
     info.m_strPassword = GetPassword();
-    info.m_strP2PApiVersion = FieldText(v.szP2PApiVer);
-    info.m_strP2PFirmwareVersion = FieldText(v.szFwAppVer);
-    info.m_strP2PFirmwareBuildTime = FieldText(v.szFwAppBuildTime);
-    info.m_strDdnsVersion = FieldText(v.szFwDdnsVer);
-    info.m_strHardwareVersion = FieldText(v.szFwHardVer);
-    info.m_strVendor = FieldText(v.szVendor);
-    info.m_strProduct = FieldText(v.szProduct);
-    info.m_strSeriesCode = FieldText(v.szSeries);
-    info.m_strVersionExtra = FieldText(v.szReserved);
+    info.m_strP2PApiVersion = BRQFieldText(v.szP2PApiVer);
+    info.m_strP2PFirmwareVersion = BRQFieldText(v.szFwAppVer);
+    info.m_strP2PFirmwareBuildTime = BRQFieldText(v.szFwAppBuildTime);
+    info.m_strDdnsVersion = BRQFieldText(v.szFwDdnsVer);
+    info.m_strHardwareVersion = BRQFieldText(v.szFwHardVer);
+    info.m_strVendor = BRQFieldText(v.szVendor);
+    info.m_strProduct = BRQFieldText(v.szProduct);
+    info.m_strSeriesCode = BRQFieldText(v.szSeries);
+    info.m_strVersionExtra = BRQFieldText(v.szReserved);
     {
         QMutexLocker lock(&m_lockVersionInfo);
         m_stVersionInfo = info;
@@ -481,7 +475,7 @@ int QBRQCamera::DealWithTheStartPlayRemoteRecordFileResp(const MSG_START_PLAY_RE
 int QBRQCamera::DealWithTheStopPlayRemoteRecordFileResp(const MSG_STOP_PLAY_REC_FILE_RESP* pResp)
 {
     qDebug() << "MSG_STOP_PLAY_REC_FILE_RESP: result=" << static_cast<int>(pResp->nResult)
-             << "filePath<<" << FieldText(pResp->szFilePath);
+             << "filePath<<" << BRQFieldText(pResp->szFilePath);
     emit signal_ReceiveTheStopPlayRemoteRecordFileResp(m_strDID, *pResp);
     return 0;
 }
