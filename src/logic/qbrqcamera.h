@@ -49,6 +49,7 @@
 
 #include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
+#include "brqpicturemailbox.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
 
@@ -175,6 +176,8 @@ private:
     std::atomic<int> m_bIsSnapping{0};
     QMutex m_lockVideoRecord;
     QImage m_imageVideoFrame;
+    // Live pictures on their way to the GUI thread (at most one).
+    brq::PictureMailbox m_pictureMailbox;
     QMutex m_lockSnap;
     QImage m_imageDeviceSnap;
     QImage m_imageLastFrame;

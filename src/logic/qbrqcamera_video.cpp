@@ -2,7 +2,8 @@
 //
 // The worker takes every frame out of the live ring as it arrives, feeds it to the
 // recording and decodes it; only the pictures handed to the panes are paced (at most one
-// per 50 ms, always the newest). Locks: m_lockLiveStreamVideoBuf around ring access,
+// per 50 ms, always the newest) and at most one of them is on its way to the GUI thread
+// (m_pictureMailbox). Locks: m_lockLiveStreamVideoBuf around ring access,
 // m_lockVideoRecord around the MP4 writer; never both at once, and no signal is emitted
 // while either is held.
 
@@ -108,6 +109,7 @@ int QBRQCamera::StartPlayVideoThread()
             return -2;
         }
         m_bVideoPlayThreadRuning.store(1);
+        m_pictureMailbox.Reset();
         if (brq_pub_CreateThread(&QBRQCamera::PlayVideoThread, this, 0, 0, &m_PlayVideoThreadID,
                                  &m_PlayVideoThreadHandle) != 0) {
             // No worker: nothing may stay half started.
@@ -304,11 +306,19 @@ void QBRQCamera::PlayVideoProcess()
         int pendingH = 0;
         int pendingTime = 0;
 
+        // The GUI thread runs the collect after every receiver has had the picture (its events
+        // run in order), and only then may the next picture go.
+        auto handOver = [&]() {
+            emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
+            const uint64_t ticket = m_pictureMailbox.Sent();
+            QMetaObject::invokeMethod(
+                this, [this, ticket]() { m_pictureMailbox.Collected(ticket); }, Qt::QueuedConnection);
+        };
         auto sendPicture = [&]() {
             if (pending == JpegPicture) {
                 m_imageVideoFrame = pendingJpeg;
                 pendingJpeg = QImage();
-                emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
+                handOver();
             } else if (pending == YuvPicture) {
                 const uint64_t need = static_cast<uint64_t>(pendingW) * static_cast<uint64_t>(pendingH) * 3u;
                 if (need <= kRgbBufferSize) {
@@ -331,15 +341,21 @@ void QBRQCamera::PlayVideoProcess()
                                             static_cast<std::size_t>(row));
                         }
                         m_imageVideoFrame = image;
-                        emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
+                        handOver();
                     }
                 }
             }
             pending = NoPicture;
             pacer.Sent(clock.elapsed());
         };
+        // A picture the pacer let go at once but the mailbox held back is due as soon as the
+        // mailbox is free.
+        auto due = [&]() {
+            return pending != NoPicture && (!pacer.HasPending() || pacer.Due(clock.elapsed())) &&
+                   m_pictureMailbox.MaySend();
+        };
         auto offerPicture = [&]() {
-            if (pacer.Offer(clock.elapsed()))
+            if (pacer.Offer(clock.elapsed()) && m_pictureMailbox.MaySend())
                 sendPicture();
         };
 
@@ -348,12 +364,12 @@ void QBRQCamera::PlayVideoProcess()
             BRQ_STREAM_HEAD head;
             char* payload = GetAndRemoveOneLiveStreamVideoFrame(len, head);
             if (payload == nullptr) {
-                if (pending != NoPicture && pacer.Due(clock.elapsed())) {
+                if (due()) {
                     sendPicture();
                     continue;
                 }
                 qint64 wait = 10;
-                if (pending != NoPicture)
+                if (pending != NoPicture && pacer.HasPending())
                     wait = std::max<qint64>(1, std::min<qint64>(wait, pacer.WaitMs(clock.elapsed())));
                 QThread::msleep(static_cast<unsigned long>(wait));
                 continue;
@@ -393,7 +409,7 @@ void QBRQCamera::PlayVideoProcess()
                 }
             }
             delete[] payload;
-            if (pending != NoPicture && pacer.Due(clock.elapsed()))
+            if (due())
                 sendPicture();
         }
         qDebug() << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag" << m_bVideoPlayThreadRuning.load();

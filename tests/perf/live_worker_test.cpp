@@ -1,0 +1,177 @@
+// The live video worker of the camera session on the fake device link: what a stalled GUI
+// thread costs, and how the worker wakes and stops.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "answerstestsupport.h"
+#include "h264split.h"
+#include "mediafixtures.h"
+#include "qbrqcamera.h"
+
+// Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
+// event and arguments to the receiver's thread through a mutex inside libQt5Core.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
+}
+
+namespace {
+
+using jqtest::kTestDid;
+using SteadyClock = std::chrono::steady_clock;
+
+bool PumpUntil(const std::function<bool()>& cond, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+struct Frame {
+    jqtest::Bytes payload;
+    bool key;
+};
+
+std::vector<Frame> ClipFrames(const char* path)
+{
+    std::vector<Frame> frames;
+    for (jqtest::Bytes& au : jqtest::SplitAccessUnits(jqtest::ReadFile(path))) {
+        const int t = jqtest::FirstNalType(au);
+        frames.push_back({std::move(au), t == 7 || t == 5});
+    }
+    return frames;
+}
+
+class LiveWorker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakelink::Reset();
+        JQP2P_INIT_ENTRY entry{};
+        std::strcpy(entry.szDidPrefix, "TEST");
+        JQP2P_Initialize(&entry, 1);
+        cam = std::make_unique<QBRQCamera>(kTestDid, "admin", "secret");
+        gui = std::make_unique<QObject>();
+        // Runs on the worker: what the worker sends.
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, cam.get(),
+            [this](QString, const QImage&, int) { ++emitted; }, Qt::DirectConnection);
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam.get(),
+            [this](QString, const char*, int, int, int, int) {
+                std::lock_guard<std::mutex> l(mutex);
+                ++decoded;
+                changed.notify_all();
+            },
+            Qt::DirectConnection);
+        // Runs on this (the GUI) thread: what a pane receives.
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, gui.get(),
+            [this](QString, const QImage& image, int time) {
+                ++delivered;
+                lastTime = time;
+                lastSize = image.size();
+            },
+            Qt::QueuedConnection);
+    }
+    void TearDown() override
+    {
+        cam.reset();
+        fakelink::Reset();
+    }
+
+    void Connect()
+    {
+        JQP2P_AV_PARAMETER av{};
+        av.nVideoCodec = JQP2P_CODEC_H264;
+        av.nAudioCodec = JQP2P_CODEC_G711;
+        fakelink::SetAVParameter(av, 0);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+        cam->ConnectToDevice();
+        ASSERT_TRUE(PumpUntil([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
+        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
+    }
+
+    void Deliver(const Frame& f, uint32_t time)
+    {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        head.byFrameType = f.key ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
+        head.nLen = static_cast<uint32_t>(f.payload.size());
+        head.nTimestamp = time;
+        ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, f.payload.data(), head.nLen));
+    }
+
+    // Waits, without running this thread's events, until the worker has decoded n frames.
+    bool WaitDecoded(int n, int timeoutMs)
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        return changed.wait_for(l, std::chrono::milliseconds(timeoutMs), [&] { return decoded >= n; });
+    }
+
+    std::unique_ptr<QBRQCamera> cam;
+    std::unique_ptr<QObject> gui;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int decoded = 0;
+    std::atomic<int> emitted{0};
+    int delivered = 0;
+    int lastTime = -1;
+    QSize lastSize;
+};
+
+}  // namespace
+
+// A GUI thread that runs no events while a second of frames comes in holds one picture, not
+// twenty; once it runs again it gets the newest picture.
+TEST_F(LiveWorker, StalledGuiThreadHoldsOnePicture)
+{
+    Connect();
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_GE(frames.size(), 25u);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    const int count = 25;
+    const auto t0 = SteadyClock::now();
+    for (int i = 0; i < count; ++i) {
+        // The camera's own rate, so that the worker's pacing lets pictures go.
+        std::this_thread::sleep_until(t0 + std::chrono::milliseconds(40 * i));
+        Deliver(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
+        ASSERT_TRUE(WaitDecoded(i + 1, 5000)) << "frame " << i;
+    }
+    EXPECT_EQ(emitted.load(), 1);
+    EXPECT_EQ(delivered, 0);
+
+    ASSERT_TRUE(PumpUntil([&] { return lastTime == 40 * (count - 1); }, 5000)) << lastTime;
+    EXPECT_LE(delivered, 3);
+    EXPECT_EQ(lastSize, QSize(JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT));
+    EXPECT_EQ(cam->StopVideo(), 1);
+}
+
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
