@@ -50,6 +50,7 @@
 #include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
 #include "brqpicturemailbox.h"
+#include "brqworkerwake.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
 
@@ -178,6 +179,8 @@ private:
     QImage m_imageVideoFrame;
     // Live pictures on their way to the GUI thread (at most one).
     brq::PictureMailbox m_pictureMailbox;
+    // Wakes the live video worker: a frame in its ring, a collected picture, a stop.
+    brq::WorkerWake m_videoWake;
     QMutex m_lockSnap;
     QImage m_imageDeviceSnap;
     QImage m_imageLastFrame;

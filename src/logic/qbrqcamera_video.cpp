@@ -31,6 +31,8 @@ namespace {
 constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
 constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
 constexpr int kPictureIntervalMs = 50;
+// Frames, collected pictures and stops wake the worker; the bound is only a safety net.
+constexpr int64_t kIdleWaitMs = 100;
 // A segment that is due waits for a key frame so that the next file starts decodable,
 // but not for ever.
 constexpr qint64 kRotationKeyFrameGraceMs = 10000;
@@ -138,6 +140,7 @@ int QBRQCamera::StopPlayVideoThread()
         JQP2P_SendMsg(did.data(), JQP2P_MSG_STOP_VIDEO, nullptr, 0);
         const bool wasRunning = m_bVideoPlayThreadRuning.load() == 1;
         m_bVideoPlayThreadRuning.store(0);
+        m_videoWake.Notify();
         // A worker that ended by itself is still joined, or its handle would block every later start.
         if (m_PlayVideoThreadHandle != 0)
             pthread_join(m_PlayVideoThreadHandle, nullptr);
@@ -161,6 +164,7 @@ int QBRQCamera::CreateTheLiveStreamVideoBuf()
     if (m_pLiveStreamVideoBuf != nullptr)
         return 0;
     auto* ring = new QBRQCCircleBuf(nullptr);
+    ring->SetWriteWake(&m_videoWake);
     if (!ring->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
         delete ring;
         return -2;
@@ -291,7 +295,7 @@ void QBRQCamera::PlayVideoProcess()
             qDebug() << "QBRQCamera::PlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
             JQVideo_Destroy(&decoder);
             while (m_bVideoPlayThreadRuning.load() == 1)
-                QThread::msleep(10);
+                m_videoWake.WaitAfter(m_videoWake.Seq(), kIdleWaitMs);
             return;
         }
 
@@ -312,7 +316,12 @@ void QBRQCamera::PlayVideoProcess()
             emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
             const uint64_t ticket = m_pictureMailbox.Sent();
             QMetaObject::invokeMethod(
-                this, [this, ticket]() { m_pictureMailbox.Collected(ticket); }, Qt::QueuedConnection);
+                this,
+                [this, ticket]() {
+                    if (m_pictureMailbox.Collected(ticket))
+                        m_videoWake.Notify();
+                },
+                Qt::QueuedConnection);
         };
         auto sendPicture = [&]() {
             if (pending == JpegPicture) {
@@ -360,6 +369,8 @@ void QBRQCamera::PlayVideoProcess()
         };
 
         while (m_bVideoPlayThreadRuning.load() == 1) {
+            // Read before looking into the ring, so a frame stored meanwhile ends the wait at once.
+            const uint64_t seen = m_videoWake.Seq();
             int len = 0;
             BRQ_STREAM_HEAD head;
             char* payload = GetAndRemoveOneLiveStreamVideoFrame(len, head);
@@ -368,10 +379,10 @@ void QBRQCamera::PlayVideoProcess()
                     sendPicture();
                     continue;
                 }
-                qint64 wait = 10;
+                int64_t wait = kIdleWaitMs;
                 if (pending != NoPicture && pacer.HasPending())
-                    wait = std::max<qint64>(1, std::min<qint64>(wait, pacer.WaitMs(clock.elapsed())));
-                QThread::msleep(static_cast<unsigned long>(wait));
+                    wait = std::max<int64_t>(1, std::min<int64_t>(wait, pacer.WaitMs(clock.elapsed())));
+                m_videoWake.WaitAfter(seen, wait);
                 continue;
             }
             const int frameType = static_cast<int8_t>(head.byFrameType);

@@ -1,5 +1,7 @@
 #include "qbrqccirclebuf.h"
 
+#include "brqworkerwake.h"
+
 #include <cstring>
 #include <new>
 
@@ -61,7 +63,17 @@ bool QBRQCCircleBuf::Create(int size) {
 }
 
 int QBRQCCircleBuf::Write(void* data, int n) {
-    RingLock lock(m_Mutex);
+    int written = 0;
+    {
+        RingLock lock(m_Mutex);
+        written = WriteLocked(data, n);
+    }
+    if (written > 0 && m_pWake != nullptr)
+        m_pWake->Notify();
+    return written;
+}
+
+int QBRQCCircleBuf::WriteLocked(void* data, int n) {
     if (!m_pBuf || n <= 0 || !data || n > m_nSize - m_nStock) return 0;
     const char* src = static_cast<const char*>(data);
     const int tail = m_nSize - m_nWritePos;

@@ -2,15 +2,23 @@
 //
 // Locks and lifetime: the ring owns its buffer. m_Mutex guards every member and each
 // call holds it for its whole run (Read1 alone does not: its caller holds the ring by
-// itself); the ring calls out to nothing, so it never takes part in a lock order.
+// itself); the ring calls out only to its write wake, after m_Mutex is released,
+// so it never takes part in a lock order.
 // Frames read out are new[] blocks that belong to the caller. Release() or the
 // destructor frees the storage; no other thread may still use the ring then.
+// A write wake (set before the ring is shared, owned by the ring's owner and
+// outliving the ring) is notified after each stored write, outside m_Mutex;
+// its own lock is a leaf.
 #pragma once
 
 #include <QMutex>
 #include <QObject>
 
 #include "brqstreamheads.h"
+
+namespace brq {
+class WorkerWake;
+}
 
 // Byte ring of the camera session.  Every operation holds the ring's mutex
 // for its whole run, and writes and reads are all or nothing, so a reader
@@ -22,6 +30,8 @@ public:
     explicit QBRQCCircleBuf(QObject* parent = nullptr);
     ~QBRQCCircleBuf() override;
 
+    // Notified after every write that stored bytes; set before other threads see the ring.
+    void SetWriteWake(brq::WorkerWake* wake) { m_pWake = wake; }
     // New storage of size bytes (size > 0), replacing any old content.
     bool Create(int size);
     // Stores n bytes and returns n, or 0 and stores nothing when they do not fit.
@@ -46,6 +56,7 @@ public:
     int Read1(void* data, int n);
 
 private:
+    int WriteLocked(void* data, int n);
     int ReadLocked(void* data, int n, bool remove);
     char* ReadFrameLocked(int& len, void* head, int headSize, int lengthOffset);
     void ReleaseLocked();
@@ -57,4 +68,5 @@ private:
     int m_nWritePos = 0;
     QMutex m_Mutex;
     bool m_bCreated = false;
+    brq::WorkerWake* m_pWake = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -168,6 +169,29 @@ TEST_F(LiveWorker, StalledGuiThreadHoldsOnePicture)
     EXPECT_EQ(cam->StopVideo(), 1);
 }
 
+// A stop returns while the worker waits for frames and while frames flow; a stop that hung
+// would fail here instead of holding the test until its time-out.
+TEST_F(LiveWorker, StopReturnsWhileIdleAndWhileStreaming)
+{
+    Connect();
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_FALSE(frames.empty());
+    for (bool streaming : {false, true}) {
+        ASSERT_EQ(cam->StartVideo(), 1);
+        if (streaming) {
+            for (int i = 0; i < 5; ++i)
+                Deliver(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
+            ASSERT_TRUE(WaitDecoded(1, 5000));
+        }
+        auto stop = std::async(std::launch::async, [this] { return cam->StopVideo(); });
+        if (stop.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the stop did not return, streaming " << streaming;
+            std::_Exit(1);
+        }
+        EXPECT_EQ(stop.get(), 1) << "streaming " << streaming;
+        QCoreApplication::processEvents();
+    }
+}
 
 int main(int argc, char** argv)
 {
