@@ -21,6 +21,7 @@
 
 #include "brqanswerrules.h"
 #include "brqcomfun.h"
+#include "brqpicturepool.h"
 #include "brqcommon.h"
 #include "jqmp4.h"
 #include "jqvideo.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
 constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
 constexpr int kPictureIntervalMs = 50;
+// Pictures in flight, the worker's last one, the snapshot's and a pane's fit; more are made anew.
+constexpr std::size_t kPooledPictures = 4;
 // Frames, collected pictures and stops wake the worker; the bound is only a safety net.
 constexpr int64_t kIdleWaitMs = 100;
 // A segment that is due waits for a key frame so that the next file starts decodable,
@@ -302,6 +305,7 @@ void QBRQCamera::PlayVideoProcess()
         QElapsedTimer clock;
         clock.start();
         brq::PicturePacer pacer(kPictureIntervalMs);
+        brq::PicturePool pool(kPooledPictures);
         // The picture waiting for its turn: a decoded JPEG, or the I420 picture still in yuv.
         enum { NoPicture, JpegPicture, YuvPicture } pending = NoPicture;
         QImage pendingJpeg;
@@ -331,9 +335,9 @@ void QBRQCamera::PlayVideoProcess()
             } else if (pending == YuvPicture) {
                 const uint64_t need = static_cast<uint64_t>(pendingW) * static_cast<uint64_t>(pendingH) * 3u;
                 if (need <= kRgbBufferSize) {
-                    // Each picture owns its pixels; rows without padding take the conversion
-                    // directly, others go through the RGB buffer.
-                    QImage image(pendingW, pendingH, QImage::Format_RGB888);
+                    // Each picture owns its pixels until every holder has let it go; rows without
+                    // padding take the conversion directly, others go through the RGB buffer.
+                    QImage image = pool.Take(pendingW, pendingH, QImage::Format_RGB888);
                     const bool packed = !image.isNull() && static_cast<uint64_t>(image.sizeInBytes()) == need;
                     char* target = packed ? reinterpret_cast<char*>(image.bits()) : rgb.get();
                     unsigned rgbLen = static_cast<unsigned>(need);
@@ -352,6 +356,7 @@ void QBRQCamera::PlayVideoProcess()
                         m_imageVideoFrame = image;
                         handOver();
                     }
+                    pool.Keep(image);
                 }
             }
             pending = NoPicture;

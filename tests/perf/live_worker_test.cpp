@@ -193,6 +193,39 @@ TEST_F(LiveWorker, StopReturnsWhileIdleAndWhileStreaming)
     }
 }
 
+// Pictures come from a small pool of buffers: one that a pane or snapshot still holds is never
+// filled again, and the pool stays in use once pictures are let go.
+TEST_F(LiveWorker, HeldPicturesKeepTheirPixels)
+{
+    std::vector<QImage> held;
+    std::vector<QImage> copies;
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, gui.get(),
+        [&](QString, const QImage& image, int) {
+            if (held.size() < 3) {
+                held.push_back(image);
+                copies.push_back(image.copy());
+            }
+        },
+        Qt::QueuedConnection);
+    Connect();
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_GE(frames.size(), 30u);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    const auto t0 = SteadyClock::now();
+    for (int i = 0; i < 30; ++i) {
+        while (SteadyClock::now() < t0 + std::chrono::milliseconds(40 * i))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Deliver(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return lastTime == 40 * 29; }, 5000)) << lastTime;
+    EXPECT_EQ(cam->StopVideo(), 1);
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_GT(delivered, 3);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_TRUE(held[i] == copies[i]) << "picture " << i << " was written again";
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
