@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -113,6 +114,23 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera)
     ASSERT_TRUE(uitest::waitUntil([&] { return p->width() == p->minimumSizeHint().width(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_right")->width(), 191);
+
+    // Every row lies wholly inside the list, also once the list is short enough to scroll.
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    for (int height : {650, p->minimumSizeHint().height()}) {
+        p->resize(p->minimumSizeHint().width(), height);
+        ASSERT_TRUE(uitest::waitUntil([&] { return p->height() == height; }));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QWidget* row = list->itemWidget(list->topLevelItem(i), 0);
+            ASSERT_NE(row, nullptr);
+            const QRect r = row->geometry();
+            EXPECT_GE(r.left(), 0) << "height " << height << " row " << i;
+            EXPECT_LE(r.right(), list->viewport()->width() - 1) << "height " << height << " row " << i;
+            EXPECT_GE(r.width(), row->minimumWidth()) << "height " << height << " row " << i;
+        }
+    }
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
 }
 
 TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused)
