@@ -10,9 +10,12 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTextDocument>
 
 // The default camera pictures are built into this library.
 static void InitTheDeviceLibraryPictures() { Q_INIT_RESOURCE(devlib); }
@@ -77,7 +80,7 @@ void QFormDeviceSetTableWidgetCellItem::InitData()
 void QFormDeviceSetTableWidgetCellItem::InitUI()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ui->label_name->setText(m_cameraInfo.m_strDeviceName);
+    ShowTheName();
     LoadTheThumbnail();
     ui->pushButton_start->hide();
     if (m_pCheckBox == nullptr) {
@@ -112,7 +115,21 @@ void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots()
 void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText()
 {
     ui->label_name->setStyleSheet(devlib::NameStyleFor(m_nStatus));
+    ShowTheName();
     ui->label_camera_status->setText(m_strStatusText);
+}
+
+// A name wider than the cell would be cut on both sides of the centred label: it ends in an
+// ellipsis instead, and the whole name is the tooltip (escaped, a tooltip may take rich text).
+void QFormDeviceSetTableWidgetCellItem::ShowTheName()
+{
+    QLabel* label = ui->label_name;
+    label->ensurePolished();
+    const QMargins outer = layout() != nullptr ? layout()->contentsMargins() : QMargins();
+    const int room = width() - outer.left() - outer.right() - 2 * label->margin() - 2 * label->frameWidth();
+    const QString& name = m_cameraInfo.m_strDeviceName;
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, qMax(room, 0)));
+    label->setToolTip(name.isEmpty() ? QString() : Qt::convertFromPlainText(name, Qt::WhiteSpaceNoWrap));
 }
 
 void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() { m_imageThumbnail = LoadThumbnailOf(m_cameraInfo.m_strDID); }
@@ -188,6 +205,13 @@ void QFormDeviceSetTableWidgetCellItem::mouseDoubleClickEvent(QMouseEvent* e)
 void QFormDeviceSetTableWidgetCellItem::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
 void QFormDeviceSetTableWidgetCellItem::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
 void QFormDeviceSetTableWidgetCellItem::leaveEvent(QEvent* e) { QWidget::leaveEvent(e); }
+void QFormDeviceSetTableWidgetCellItem::resizeEvent(QResizeEvent* e)
+{
+    // The page fixes the cell's size after building it: the name is fitted again.
+    ShowTheName();
+    QWidget::resizeEvent(e);
+}
+
 void QFormDeviceSetTableWidgetCellItem::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
 
 void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e)
@@ -219,7 +243,6 @@ void QFormDeviceSetTableWidgetCellItem::changeEvent(QEvent* e)
         return;
     ui->retranslateUi(this);
     // The form's texts are placeholders: the camera's name and status come back.
-    ui->label_name->setText(m_cameraInfo.m_strDeviceName);
     if (QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID) != nullptr)
         m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
     UpdateTheUIText();

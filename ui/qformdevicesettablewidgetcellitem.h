@@ -59,6 +59,7 @@ protected:
     void enterEvent(QEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -67,6 +68,7 @@ private:
     void InitUI();
     void ConnectAllSlots();
     void UpdateTheUIText();
+    void ShowTheName();
     void LoadTheThumbnail();
 
     Ui::QFormDeviceSetTableWidgetCellItem* ui = nullptr;

@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -445,6 +446,56 @@ TEST_F(DevLibPage, RenamesAndLanguageChangesShowTheCameraTexts)
     EXPECT_EQ(row->findChild<QLabel*>("label_cameraName")->text(), QString("Porch"));
     EXPECT_EQ(row->findChild<QLabel*>("label_DID")->text(), QString(kDids[0]));
     EXPECT_EQ(row->findChild<QPushButton*>("pushButton_localPhoto")->text(), QString("Local Image:0"));
+}
+
+TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip)
+{
+    AddCameras(1);
+    const struct {
+        const char* name;
+        bool fits;
+    } cases[] = {{"Porch", true},
+                 {"JQFHR-000001-FRONT", false},
+                 {"Garden <b>west</b> by the old shed", false},
+                 {"\xe5\x89\x8d\xe9\x97\xa8\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba\xe4\xb8\x80\xe5\x8f\xb7"
+                  "\xe5\x89\x8d\xe9\x97\xa8\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba\xe4\xba\x8c\xe5\x8f\xb7",
+                  false}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        CKCameraInfoObj info = registry->GetAllCamera().value(0);
+        info.m_strDeviceName = name;
+        QFormDeviceSetTableWidgetCellItem cell(info, 0, 0, 0, nullptr);
+        cell.setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
+        cell.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+        auto* label = cell.findChild<QLabel*>("label_name");
+        ASSERT_NE(label, nullptr);
+        // Connected and disconnected names differ in colour only; a language change puts the name back.
+        QEvent change(QEvent::LanguageChange);
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) cell.slot_DeviceStatusChanged(info.m_strDID, JQP2P_STATUS_DISCONNECTED);
+            if (step == 2) QCoreApplication::sendEvent(&cell, &change);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            const QString shown = label->text();
+            if (c.fits) {
+                EXPECT_EQ(shown, name) << "step " << step;
+            } else {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "step " << step << ": " << shown.toStdString();
+                EXPECT_TRUE(name.startsWith(shown.chopped(1))) << "step " << step << ": " << shown.toStdString();
+            }
+            // The shown text fits between the label's margins, and the label lies inside the cell.
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), room) << "step " << step;
+            EXPECT_GE(label->geometry().left(), 0) << "step " << step;
+            EXPECT_LE(label->geometry().right(), cell.width() - 1) << "step " << step;
+            // The tooltip shows the whole name as plain text.
+            QTextDocument tip;
+            tip.setHtml(label->toolTip());
+            EXPECT_EQ(tip.toPlainText(), name) << "step " << step;
+        }
+    }
 }
 
 TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder)
