@@ -203,28 +203,22 @@ int QBRQCamera::ClearAllResource() {
             *codec = nullptr;
         }
     }
-    auto release = [](QBRQCCircleBuf*& ring) {
-        if (ring == nullptr) return;
-        ring->Release();
-        delete ring;
-        ring = nullptr;
-    };
     {
         QMutexLocker locker(&m_lockLiveStreamVideoBuf);
-        release(m_pLiveStreamVideoBuf);
+        QBRQCCircleBuf::Dispose(m_pLiveStreamVideoBuf);
     }
     {
         QMutexLocker locker(&m_lockLiveStreamAudioDecode);
-        release(m_pLiveStreamAudioBuf);
+        QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
     }
-    release(m_pLiveStreamTalkBuf);
+    QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
     {
         QMutexLocker locker(&m_lockRemotePlaybackAudioDecode);
-        release(m_pRemotePlaybackAudioBuf);
+        QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     }
     {
         QMutexLocker locker(&m_lockRemotePlaybackVideoBuf);
-        release(m_pRemotePlaybackVideoBuf);
+        QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
     }
     return 0;
 }

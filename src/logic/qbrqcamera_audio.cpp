@@ -34,15 +34,6 @@ int SendPlainMsg(const QString& did, int msg)
     return JQP2P_SendMsg(d.data(), msg, nullptr, 0);
 }
 
-void ReleaseRing(QBRQCCircleBuf*& ring)
-{
-    if (ring == nullptr)
-        return;
-    ring->Release();
-    delete ring;
-    ring = nullptr;
-}
-
 void LogCaught(const char* where, const QString& text)
 {
     qDebug() << "Exception: " << where << text << "\n";
@@ -95,7 +86,7 @@ int QBRQCamera::StartPlayAudioThread()
             m_PlayAudioThreadHandle = 0;
             m_PlayAudioThreadID = 0;
             QMutexLocker locker(&m_lockLiveStreamAudioDecode);
-            ReleaseRing(m_pLiveStreamAudioBuf);
+            QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
         };
         if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
             announce(BRQ_MEDIA_STATUS_STOPPED);
@@ -158,7 +149,7 @@ int QBRQCamera::StopPlayAudioThread()
         {
             // The decoder writes into the ring under this lock.
             QMutexLocker locker(&m_lockLiveStreamAudioDecode);
-            ReleaseRing(m_pLiveStreamAudioBuf);
+            QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
         }
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPED);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
@@ -177,7 +168,7 @@ int QBRQCamera::CreateTheLiveStreamAudioBuf()
     if (m_pLiveStreamAudioBuf->Create(brq::kSpareSoundRingBytes))
         return 1;
     // A ring object only exists with its storage.
-    ReleaseRing(m_pLiveStreamAudioBuf);
+    QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
     return -2;
 }
 
@@ -186,7 +177,7 @@ int QBRQCamera::DestroyTheLiveStreamAudioBuf()
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
     if (m_pLiveStreamAudioBuf == nullptr)
         return 0;
-    ReleaseRing(m_pLiveStreamAudioBuf);
+    QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
     return 1;
 }
 
@@ -310,14 +301,14 @@ int QBRQCamera::StartTalkThread()
         if (m_pLiveStreamTalkBuf == nullptr)
             m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
         if (!m_pLiveStreamTalkBuf->Create(brq::kSoundRingBytes)) {
-            ReleaseRing(m_pLiveStreamTalkBuf);
+            QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             m_bTalkThreadRuning.store(0);
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return -2;
         }
         if (StartAudioRecord() != 1) {
             // No microphone: talk stays off and keeps no ring.
-            ReleaseRing(m_pLiveStreamTalkBuf);
+            QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             return 0;
         }
         m_bTalkThreadRuning.store(1);
@@ -327,7 +318,7 @@ int QBRQCamera::StartTalkThread()
             m_TalkThreadHandle = 0;
             m_TalkThreadID = 0;
             StopAudioRecord();
-            ReleaseRing(m_pLiveStreamTalkBuf);
+            QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return 0;
         }
@@ -354,7 +345,7 @@ int QBRQCamera::StopTalkThread()
             pthread_join(m_TalkThreadHandle, nullptr);
         m_TalkThreadHandle = 0;
         m_TalkThreadID = 0;
-        ReleaseRing(m_pLiveStreamTalkBuf);
+        QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
         qDebug() << "QBRQCamera::StopTalkThread22() succeed----- DID=" << m_strDID;
         m_nTalkStatus.store(BRQ_MEDIA_STATUS_STOPPED);
         emit signal_talkStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
@@ -401,7 +392,7 @@ int QBRQCamera::CreateTheLiveStreamTalkBuf()
         m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
     if (m_pLiveStreamTalkBuf->Create(brq::kSpareSoundRingBytes))
         return 1;
-    ReleaseRing(m_pLiveStreamTalkBuf);
+    QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
     return -2;
 }
 
@@ -409,7 +400,7 @@ int QBRQCamera::DestroyTheLiveStreamTalkBuf()
 {
     if (m_pLiveStreamTalkBuf == nullptr)
         return 0;
-    ReleaseRing(m_pLiveStreamTalkBuf);
+    QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
     return 1;
 }
 

@@ -54,15 +54,6 @@ void SleepTenthMs()
     std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
-void ReleaseRing(QBRQCCircleBuf*& ring)
-{
-    if (ring == nullptr)
-        return;
-    ring->Release();
-    delete ring;
-    ring = nullptr;
-}
-
 // The path's whole UTF-8 text with its terminating zero, or false when it does not fit:
 // a cut path would name another file.
 template <std::size_t N>
@@ -230,7 +221,7 @@ int QBRQCamera::CreateTheRemotePlaybackVideoBuf()
             m_pRemotePlaybackVideoBuf = new QBRQCCircleBuf(nullptr);
         if (!m_pRemotePlaybackVideoBuf->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
             // A ring object only exists with its storage.
-            ReleaseRing(m_pRemotePlaybackVideoBuf);
+            QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
             return -2;
         }
         qDebug() << "CreateTheRemotePlaybackVideoBuf() excute succeed";
@@ -246,7 +237,7 @@ int QBRQCamera::DestroyTheRemotePlaybackVideoBuf()
     QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
     if (m_pRemotePlaybackVideoBuf == nullptr)
         return 0;
-    ReleaseRing(m_pRemotePlaybackVideoBuf);
+    QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
     return 1;
 }
 
@@ -433,7 +424,7 @@ int QBRQCamera::StartRemoteRecordAudioThread()
         if (m_pRemotePlaybackAudioBuf == nullptr)
             m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
         if (!m_pRemotePlaybackAudioBuf->Create(brq::kSoundRingBytes)) {
-            ReleaseRing(m_pRemotePlaybackAudioBuf);
+            QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
             m_bRemoteRecordAudioThreadRuning.store(0);
             return -2;
         }
@@ -447,7 +438,7 @@ int QBRQCamera::StartRemoteRecordAudioThread()
         m_RemoteRecordAudioThreadHandle = 0;
         m_RemoteRecordAudioThreadID = 0;
         QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-        ReleaseRing(m_pRemotePlaybackAudioBuf);
+        QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
         DestroyTheRemotePlaybackAudioCodec();
         return 0;
     }
@@ -467,7 +458,7 @@ int QBRQCamera::StopRemoteRecordAuidoThread()
     if (!wasRunning)
         return 0;
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-    ReleaseRing(m_pRemotePlaybackAudioBuf);
+    QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     DestroyTheRemotePlaybackAudioCodec();
     return 1;
 }
@@ -553,7 +544,7 @@ int QBRQCamera::CreateTheRemotePlaybackAudioBuf()
         m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
     if (m_pRemotePlaybackAudioBuf->Create(brq::kSpareSoundRingBytes))
         return 1;
-    ReleaseRing(m_pRemotePlaybackAudioBuf);
+    QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     return -2;
 }
 
@@ -562,7 +553,7 @@ int QBRQCamera::DestroyTheRemotePlaybackAudioBuf()
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
     if (m_pRemotePlaybackAudioBuf == nullptr)
         return 0;
-    ReleaseRing(m_pRemotePlaybackAudioBuf);
+    QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     return 1;
 }
 

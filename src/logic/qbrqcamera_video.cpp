@@ -182,9 +182,7 @@ int QBRQCamera::DestroyTheLiveStreamVideoBuf()
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf == nullptr)
         return 0;
-    m_pLiveStreamVideoBuf->Release();
-    delete m_pLiveStreamVideoBuf;
-    m_pLiveStreamVideoBuf = nullptr;
+    QBRQCCircleBuf::Dispose(m_pLiveStreamVideoBuf);
     return 1;
 }
 

@@ -138,6 +138,13 @@ void QBRQCCircleBuf::Release() {
     ReleaseLocked();
 }
 
+void QBRQCCircleBuf::Dispose(QBRQCCircleBuf*& ring) {
+    if (ring == nullptr) return;
+    ring->Release();
+    delete ring;
+    ring = nullptr;
+}
+
 void QBRQCCircleBuf::ReleaseLocked() {
     if (!m_pBuf) return;
     delete[] m_pBuf;

@@ -43,6 +43,8 @@ public:
     unsigned GetStock();
     void Reset();
     void Release();
+    // Deletes the ring with its storage and clears the pointer; a null pointer is left alone.
+    static void Dispose(QBRQCCircleBuf*& ring);
 
     // Frame reads: a head, then the payload it announces, in a new[] block
     // the caller frees with delete[].  Null when no whole head is stored;
