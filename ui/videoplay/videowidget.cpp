@@ -4,13 +4,13 @@
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,7 +24,30 @@
 
 namespace {
 int s_nRelayTimeLimitMs = 180000;
-}
+
+// The camera name stays readable over light pictures: its text is drawn a second time, dark and
+// a pixel down and right, underneath. A graphics effect would render the label offscreen and blur
+// it on every repaint of the pane.
+class ShadowedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QString shown = text();
+        if (shown.isEmpty())
+            return;
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const int align = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+        painter.setPen(QColor(0, 0, 0, 200));
+        painter.drawText(area.translated(1, 1), align, shown);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(area, align, shown);
+    }
+};
+}  // namespace
 
 void VideoWidget::SetRelayTimeLimitMs(int ms) { s_nRelayTimeLimitMs = ms; }
 int VideoWidget::RelayTimeLimitMs() { return s_nRelayTimeLimitMs; }
@@ -96,16 +119,10 @@ void VideoWidget::LoadLayout()
     ZeroBox(top);
     m_pLabelTopLeftIcon = new QLabel(this);
     m_pLabelTopLeftIcon->setObjectName("LabelTopLeftIcon");
-    m_pLabelTopCameraName = new QLabel(this);
+    m_pLabelTopCameraName = new ShadowedLabel(this);
     m_pLabelTopCameraName->setObjectName("LabelTopCameraName");
     m_pLabelTopCameraName->setTextFormat(Qt::PlainText);
     m_pLabelTopCameraName->setContentsMargins(4, 2, 0, 0);
-    // The name stays readable over light pictures.
-    auto* shadow = new QGraphicsDropShadowEffect(m_pLabelTopCameraName);
-    shadow->setColor(Qt::black);
-    shadow->setBlurRadius(4);
-    shadow->setOffset(1, 1);
-    m_pLabelTopCameraName->setGraphicsEffect(shadow);
     m_pLabelTopTime = new QLabel(this);
     m_pLabelTopTime->setObjectName("LabelTopTime");
     m_pLabelTopTime->setTextFormat(Qt::PlainText);
