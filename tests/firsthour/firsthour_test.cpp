@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -384,7 +385,21 @@ QString CellText(QWidget* library, const QString& did, const char* label) {
 }
 
 QString CellStatus(QWidget* library, const QString& did) { return CellText(library, did, "label_camera_status"); }
-QString CellName(QWidget* library, const QString& did) { return CellText(library, did, "label_name"); }
+// The name a user reads in a cell: the label, or its tooltip where the label shows the name's
+// beginning with an ellipsis.
+QString CellName(QWidget* library, const QString& did) {
+    QFormDeviceSetTableWidgetCellItem* cell = CellOf(library, did);
+    auto* l = cell ? Find<QLabel>(cell, "label_name") : nullptr;
+    if (!l)
+        return QString();
+    const QString shown = l->text();
+    if (!shown.endsWith(QChar(0x2026)))
+        return shown;
+    QTextDocument tip;
+    tip.setHtml(l->toolTip());
+    const QString full = tip.toPlainText();
+    return full.startsWith(shown.chopped(1)) ? full : shown;
+}
 
 bool PictureChanges(VideoWidget* pane, int ms = 10000) {
     if (!pane)
