@@ -1,14 +1,11 @@
 // The program: one instance per machine, the main window centred on the desktop (or hidden with
 // "//min"), the event loop, then the teardown in a fixed order: window, camera registry,
 // single-instance segment, application.
-#include "mainwidget.h"
-#include "qkcameramanager.h"
+#include "vantrelapp.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSharedMemory>
 
 #include <pthread.h>
@@ -32,12 +29,6 @@ InstanceClaim ClaimTheSingleInstance(QSharedMemory &segment) {
     if (segment.create(1, QSharedMemory::ReadWrite))
         return InstanceClaim::Claimed;
     return segment.error() == QSharedMemory::AlreadyExists ? InstanceClaim::OtherRunning : InstanceClaim::Failed;
-}
-
-// The size of the whole virtual desktop.
-QSize DesktopSize() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry().size() : QSize();
 }
 
 }  // namespace
@@ -66,15 +57,7 @@ int main(int argc, char **argv) {
 
         pthread_mutex_init(&g_lockLog_JQP2P_BRQ, nullptr);
 
-        window = new MainWidget(nullptr);
-        window->show();
-        const QSize desktop = DesktopSize();
-        if (desktop.isValid())
-            window->move(MainWidget::CentredTopLeft(desktop, window->size()));
-        if (MainWidget::StartsHidden(QCoreApplication::arguments()))
-            window->hide();
-        else
-            window->showNormal();
+        window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
 
         result = app->exec();
     } catch (const QString &e) {
@@ -85,10 +68,7 @@ int main(int argc, char **argv) {
         result = 0;
     }
 
-    // Pages first (settings file, database, live panes), then the cameras and the device link
-    // while the application still exists.
-    delete window;
-    QKCameraManager::GetInstance()->TearDownAtQuit();
+    vantrelapp::QuitTheMainWindow(window);
     delete segment;
     delete app;
     return result;

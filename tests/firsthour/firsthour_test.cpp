@@ -66,6 +66,7 @@
 #include "qformvideomanager.h"
 #include "qkcameramanager.h"
 #include "qwebhomepage.h"
+#include "vantrelapp.h"
 #include "videoplay/videowidget.h"
 
 // What the test reads of the window: its pages and tabs.
@@ -416,19 +417,13 @@ struct Program {
     std::unique_ptr<MainWidget> window;
     std::unique_ptr<MainWidgetTestAccess> access;
     void Start() {
-        window = std::make_unique<MainWidget>(nullptr);
+        window.reset(vantrelapp::StartTheMainWindow(QStringList()));
         access = std::make_unique<MainWidgetTestAccess>(*window);
-        window->show();
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            window->move(MainWidget::CentredTopLeft(s->virtualGeometry().size(), window->size()));
-        window->showNormal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    // Window first, then the cameras and the link, as main does at quit.
     void Quit() {
         access.reset();
-        window.reset();
-        QKCameraManager::GetInstance()->TearDownAtQuit();
+        vantrelapp::QuitTheMainWindow(window.release());
     }
 };
 

@@ -1,0 +1,21 @@
+// The program's main window from start to quit: the set-up main does after claiming its single
+// instance, and the teardown order at quit. Shared by main and the tests that run the whole window.
+// GUI thread only.
+#pragma once
+
+#include <QStringList>
+
+class MainWidget;
+
+namespace vantrelapp {
+
+// A new main window, shown centred on the desktop, then hidden when the arguments ask for it
+// ("//min" as the first argument) or shown normally. The caller owns it.
+MainWidget* StartTheMainWindow(const QStringList& arguments);
+
+// Ends what StartTheMainWindow began, while the application still exists: the window first
+// (settings file, database, live panes), then the cameras and the device link. Takes the window;
+// null is fine.
+void QuitTheMainWindow(MainWidget* window);
+
+}  // namespace vantrelapp
