@@ -328,6 +328,13 @@ protected:
             WriteFileBytes(m_cam + "/" + name, "x");
         ASSERT_TRUE(QFile::link(m_cam + "/a.png", m_cam + "/g.png"));
     }
+    // The registry saves its settings when it goes: while the test's folders are still in use,
+    // not after the base has pointed Res back at the program's own staged folder.
+    void TearDown() override
+    {
+        m_registry.reset();
+        RegistryTest::TearDown();
+    }
     RegistryPtr m_registry;
     QString m_cam;
 };
