@@ -169,6 +169,11 @@ void SetUpFolders() {
         QDir(g_opt.work).removeRecursively();
         if (!CopyTree(QStringLiteral(JQ_STAGED_RES), w.res))
             Die("cannot copy the staged resources");
+        // A first start finds no settings of an earlier run, only what the program ships: a
+        // settings file another program left in the staged folder would name its record folder.
+        const QString settings = w.res + QStringLiteral("/Ini/sysconfig.ini");
+        if (QFile::exists(settings) && !QFile::remove(settings))
+            Die("cannot remove a staged settings file");
     }
     for (const char* sub : {"Image", "AppDeviceIcon", "Ini", "Style", "Language", "Data/DB", "Data/AppIcon"})
         QDir().mkpath(w.res + QLatin1Char('/') + QLatin1String(sub));
