@@ -64,12 +64,15 @@ bool QBRQCCircleBuf::Create(int size) {
 
 int QBRQCCircleBuf::Write(void* data, int n) {
     int written = 0;
+    brq::WorkerWake* wake = nullptr;
     {
         RingLock lock(m_Mutex);
         written = WriteLocked(data, n);
+        // Nothing of the ring is touched once its lock is gone: the owner may free it then.
+        wake = m_pWake;
     }
-    if (written > 0 && m_pWake != nullptr)
-        m_pWake->Notify();
+    if (written > 0 && wake != nullptr)
+        wake->Notify();
     return written;
 }
 
