@@ -182,7 +182,9 @@ int QBRQCamera::DestroyTheLiveStreamVideoBuf()
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf == nullptr)
         return 0;
-    QBRQCCircleBuf::Dispose(m_pLiveStreamVideoBuf);
+    m_pLiveStreamVideoBuf->Release();
+    delete m_pLiveStreamVideoBuf;
+    m_pLiveStreamVideoBuf = nullptr;
     return 1;
 }
 
