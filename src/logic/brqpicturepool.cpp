@@ -15,7 +15,10 @@ QImage PicturePool::Take(int width, int height, QImage::Format format)
         if (image.width() != width || image.height() != height || image.format() != format || !image.isDetached())
             continue;
         // The other holders' last release happens before our writes into the pixels.
+        // (The thread checker models no fences, and cannot see Qt's count anyway.)
+#if !defined(__SANITIZE_THREAD__)
         std::atomic_thread_fence(std::memory_order_acquire);
+#endif
         QImage taken = std::move(image);
         m_images.erase(m_images.begin() + static_cast<std::ptrdiff_t>(i));
         if (m_next > i)
