@@ -2,6 +2,7 @@
 // registry on the fake device link, whose answers come from its own threads.
 #include "qformvideomanager.h"
 
+#include "fakecameras.h"
 #include "fakelink.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
@@ -45,30 +46,10 @@ class RecordHostingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fakelink::Reset();
+        uitest::resetFakeCameras(4);
         registry = QKCameraManager::GetInstance();
-        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
-        JQP2P_AV_PARAMETER av{};
-        av.nVideoCodec = JQP2P_CODEC_H264;
-        av.nAudioCodec = JQP2P_CODEC_G711;
-        av.byResolution[0] = 4;
-        fakelink::SetAVParameter(av, 0);
-        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
-        for (int i = 0; i < 2; ++i) {
-            CKCameraInfoObj info;
-            info.m_strDID = QString("RHST-%1-ABCDE").arg(i + 1, 6, 10, QChar('0'));
-            info.m_strDeviceName = QString("Camera %1").arg(i + 1);
-            info.m_strUserName = "admin";
-            info.m_strPassword = "pw";
-            ASSERT_TRUE(registry->InsertOneCameraInfo(info));
-            dids << info.m_strDID;
-        }
-        for (const QString& did : dids) {
-            QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
-            ASSERT_NE(camera, nullptr);
-            ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
-            ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
-        }
+        dids = uitest::addConnectedCameras("RHST", 2);
+        ASSERT_EQ(dids.size(), 2);
         oldRecordDir = registry->GetRecordAndImageDirPath();
         page = std::make_unique<QFormVideoManager>(nullptr);
         page->resize(1000, 650);

@@ -2,6 +2,7 @@
 // connected over the fake device link.
 #include "qformvideomanager.h"
 
+#include "fakecameras.h"
 #include "fakelink.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
@@ -27,15 +28,8 @@ class VideoPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fakelink::Reset();
+        uitest::resetFakeCameras(4);
         registry = QKCameraManager::GetInstance();
-        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
-        JQP2P_AV_PARAMETER av{};
-        av.nVideoCodec = JQP2P_CODEC_H264;
-        av.nAudioCodec = JQP2P_CODEC_G711;
-        av.byResolution[0] = 4;
-        fakelink::SetAVParameter(av, 0);
-        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
     }
     void TearDown() override
     {
