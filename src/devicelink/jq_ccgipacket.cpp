@@ -160,7 +160,7 @@ int OwnAnswerSize(unsigned type) {
     }
 }
 
-} // namespace
+}  // namespace
 
 JQ_CCgiPacket::JQ_CCgiPacket() = default;
 
@@ -396,7 +396,8 @@ int JQ_CCgiPacket::UnpacketSdCardRecordFileList(char* data, int length) {
     MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head;
     std::memcpy(&head, data, sizeof head);
     const long long announced = static_cast<long long>(head.nEndNo) - head.nBeginNo + 1;
-    const long long held = (length - static_cast<long long>(sizeof head)) / static_cast<long long>(sizeof(REC_FILE_INFO));
+    const long long held =
+        (length - static_cast<long long>(sizeof head)) / static_cast<long long>(sizeof(REC_FILE_INFO));
     if (announced <= 0) return 1;
     const long long count = announced < held ? announced : held;
     if (count < announced) {
@@ -502,7 +503,8 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
     case kReplySetWifi: {
         const unsigned char res = SetResult(text);
         if (res == 0 && product == JQP2P_PRODUCT_L) out.queueReboot = true;
-        PushSetResult(out, replyId == kReplySetUsers ? JQP2P_MSG_SET_USER_INFO_RESP : JQP2P_MSG_SET_CURRENT_WIFI_RESP, res);
+        PushSetResult(out, replyId == kReplySetUsers ? JQP2P_MSG_SET_USER_INFO_RESP : JQP2P_MSG_SET_CURRENT_WIFI_RESP,
+                      res);
         break;
     }
     case kReplySetMail: PushSetResult(out, JQP2P_MSG_SET_EMAIL_INFO_RESP, SetResult(text)); break;
@@ -578,8 +580,9 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         if (r.szFwAppVer[0]) {
             int v[4] = {0, 0, 0, 0};
             if (ReadList(r.szFwAppVer, '.', v, 4) > 0)
-                st.firmware = static_cast<int>((static_cast<uint32_t>(v[0]) << 24) | ((static_cast<uint32_t>(v[1]) & 0xFF) << 16) |
-                                               ((static_cast<uint32_t>(v[2]) & 0xFF) << 8) | (static_cast<uint32_t>(v[3]) & 0xFF));
+                st.firmware = static_cast<int>(
+                    (static_cast<uint32_t>(v[0]) << 24) | ((static_cast<uint32_t>(v[1]) & 0xFF) << 16) |
+                    ((static_cast<uint32_t>(v[2]) & 0xFF) << 8) | (static_cast<uint32_t>(v[3]) & 0xFF));
         }
         Push(out, JQP2P_MSG_GET_DEVICE_VERSION_RESP, r);
         break;
@@ -593,8 +596,10 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         break;
     }
     case kReplyCapabilities: {
-        if (std::strstr(text, "ic=gm8136")) st.chip = 0;
-        else if (std::strstr(text, "ic=gm8139")) st.chip = 1;
+        if (std::strstr(text, "ic=gm8136"))
+            st.chip = 0;
+        else if (std::strstr(text, "ic=gm8139"))
+            st.chip = 1;
         if (const char* p = std::strstr(text, "reso=")) {
             int v[3];
             const int n = ReadList(p + 5, ',', v, 3);
@@ -667,7 +672,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
         out.answers.push_back(std::move(a));
         break;
     }
-    default: // kReplyRecordNames, kReplyFormatCard and unknown ids: nothing to deliver
+    default:  // kReplyRecordNames, kReplyFormatCard and unknown ids: nothing to deliver
         break;
     }
 }

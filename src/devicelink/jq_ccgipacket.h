@@ -12,19 +12,19 @@ struct JQ_DeviceState;
 
 // Reply ids the camera puts in the command field of a reply head.
 enum JQ_ReplyId : int {
-    kReplySettings = 0x6002,        // Wi-Fi, users, FTP, mail, date-time and alarm together
+    kReplySettings = 0x6002,  // Wi-Fi, users, FTP, mail, date-time and alarm together
     kReplyCameraParams = 0x6003,
     kReplySdRecordParams = 0x6006,
-    kReplyRecordNames = 0x6007,     // parsed by nobody: nothing to deliver
+    kReplyRecordNames = 0x6007,  // parsed by nobody: nothing to deliver
     kReplySetAlarm = 0x600C,
     kReplySetUsers = 0x600E,
     kReplySetMail = 0x6010,
     kReplySetWifi = 0x6011,
     kReplyCameraControl = 0x6012,
     kReplySetDatetime = 0x6013,
-    kReplySnapshot = 0x6015,        // a JPEG picture, never compressed
+    kReplySnapshot = 0x6015,  // a JPEG picture, never compressed
     kReplyPtzControl = 0x6019,
-    kReplyFormatCard = 0x6028,      // nothing to deliver
+    kReplyFormatCard = 0x6028,  // nothing to deliver
     kReplySetSdRecord = 0x6029,
     kReplyWifiScan = 0x602A,
     kReplySetFtp = 0x602C,
@@ -47,8 +47,8 @@ struct JQ_Answer {
 };
 
 struct JQ_ReplyResult {
-    std::vector<JQ_Answer> answers; // in delivery order
-    bool queueReboot = false;       // the channel queues "reboot.cgi?" itself
+    std::vector<JQ_Answer> answers;  // in delivery order
+    bool queueReboot = false;        // the channel queues "reboot.cgi?" itself
 };
 
 class JQ_CCgiPacket {

@@ -5,7 +5,9 @@
 
 JQ_CCircleBuf::JQ_CCircleBuf() = default;
 
-JQ_CCircleBuf::~JQ_CCircleBuf() { Release(); }
+JQ_CCircleBuf::~JQ_CCircleBuf() {
+    Release();
+}
 
 int JQ_CCircleBuf::Create(int size) {
     if (size <= 0) return 0;

@@ -8,7 +8,7 @@
 
 // kept in front of each frame by the playback store
 struct stJQ_VIDEO_BUF_HEAD {
-    uint32_t head; // 0x00FF00FF
+    uint32_t head;  // 0x00FF00FF
     uint32_t timestamp;
     uint32_t reserved0;
     uint32_t len;
@@ -26,10 +26,10 @@ public:
     JQ_CCircleBuf(const JQ_CCircleBuf&) = delete;
     JQ_CCircleBuf& operator=(const JQ_CCircleBuf&) = delete;
 
-    int Create(int size); // 1, or 0 when size <= 0 or no memory
+    int Create(int size);  // 1, or 0 when size <= 0 or no memory
     void Release();
-    int Write(const void* data, int n); // n, or 0 when it does not fit
-    int Read(void* dst, int n);         // n, or 0 when fewer are stored
+    int Write(const void* data, int n);  // n, or 0 when it does not fit
+    int Read(void* dst, int n);          // n, or 0 when fewer are stored
     // One stored frame (stJQ_VIDEO_BUF_HEAD + payload): a new[] buffer with the
     // payload, or null with len 0 when the ring is empty or the frame incomplete.
     char* ReadOneFrame(int& len);
@@ -39,8 +39,8 @@ public:
     void Reset();
 
 private:
-    int Read1(void* dst, int n); // caller holds the lock
-    int Peek1(void* dst, int n); // caller holds the lock
+    int Read1(void* dst, int n);  // caller holds the lock
+    int Peek1(void* dst, int n);  // caller holds the lock
 
     char* m_pBuf = nullptr;
     int m_nSize = 0;

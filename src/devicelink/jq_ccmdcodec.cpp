@@ -14,7 +14,7 @@ namespace {
 // Fixed mask of the payload scrambler: XOR is its own inverse.
 const uint8_t kScrambleMask[JQ_CCmdCodec::kScrambleBytes] = {0x5A, 0xC3, 0x96, 0x3E, 0xA7};
 
-} // namespace
+}  // namespace
 
 void JQ_CCmdCodec::PutHead(uint8_t* out, const JQ_CMD_HEAD& h) {
     pub_PutLE16(out, h.nMagic);

@@ -100,9 +100,12 @@ JQ_CMediaFrame::Action JQ_CMediaFrame::VideoHead(const JQ_AV_HEAD& in, uint16_t 
 
 bool JQ_CMediaFrame::VideoCodec(int& state, uint8_t type, BRQ_STREAM_HEAD& out) {
     if (state == kCodecUndecided) {
-        if (type == JQ_AV_FRAME_JPEG) state = kCodecMjpeg;
-        else if (type == JQ_AV_FRAME_KEY || type == JQ_AV_FRAME_PREDICTED) state = kCodecH264;
-        else return false;
+        if (type == JQ_AV_FRAME_JPEG)
+            state = kCodecMjpeg;
+        else if (type == JQ_AV_FRAME_KEY || type == JQ_AV_FRAME_PREDICTED)
+            state = kCodecH264;
+        else
+            return false;
     }
     if (state == kCodecMjpeg) {
         out.nCodec = JQP2P_CODEC_MJPEG;
@@ -129,8 +132,10 @@ JQ_CMediaFrame::Action JQ_CMediaFrame::AudioHead(const JQ_AV_HEAD& in, uint16_t 
     out.bySource = in.bySource;
     out.nDevice = in.nDevice;
     out.nLen = in.nLen;
-    if (product == JQP2P_PRODUCT_L || in.nMilliSec != 0) out.nTimestamp = in.nSec * 1000u + in.nMilliSec;
-    else out.nTimestamp = in.nSec;
+    if (product == JQP2P_PRODUCT_L || in.nMilliSec != 0)
+        out.nTimestamp = in.nSec * 1000u + in.nMilliSec;
+    else
+        out.nTimestamp = in.nSec;
     return kReadPayload;
 }
 

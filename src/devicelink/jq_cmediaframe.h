@@ -11,17 +11,17 @@
 class JQ_CMediaFrame {
 public:
     enum {
-        kMaxVideoLen = 0x60000, // a longer video frame ends the thread
-        kMaxAudioLen = 2048,    // a longer sound frame ends the thread
+        kMaxVideoLen = 0x60000,  // a longer video frame ends the thread
+        kMaxAudioLen = 2048,     // a longer sound frame ends the thread
     };
     // video codec state of a channel, undecided at each start of live video
     enum { kCodecMjpeg = 0, kCodecH264 = 1, kCodecUndecided = 2 };
 
     enum Action {
-        kEndThread,  // length out of range: the thread ends
-        kNext,       // nothing to read or deliver: next head
-        kDeliverHead, // deliver the 24-byte head alone (empty playback frame)
-        kReadPayload, // read the payload, then decide
+        kEndThread,    // length out of range: the thread ends
+        kNext,         // nothing to read or deliver: next head
+        kDeliverHead,  // deliver the 24-byte head alone (empty playback frame)
+        kReadPayload,  // read the payload, then decide
     };
 
     static JQ_AV_HEAD GetAvHead(const uint8_t* in);

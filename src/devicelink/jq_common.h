@@ -17,7 +17,9 @@ int pub_CreateThread(void* (*fn)(void*), void* arg, int priority, int detach, un
 void pub_CloseSocket(int* fd);
 
 // little-endian fields of the wire records
-inline uint16_t pub_GetLE16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint16_t pub_GetLE16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 inline uint32_t pub_GetLE32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);

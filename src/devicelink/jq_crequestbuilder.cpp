@@ -37,7 +37,9 @@ std::string F(const char (&field)[N]) {
     return JQ_CRequestBuilder::PercentEncode(field, N);
 }
 
-std::string E(const char* s) { return JQ_CRequestBuilder::PercentEncode(s ? s : ""); }
+std::string E(const char* s) {
+    return JQ_CRequestBuilder::PercentEncode(s ? s : "");
+}
 
 // the record, copied out whole (the caller's buffer may be unaligned)
 template <typename T>
@@ -78,7 +80,7 @@ int OneStep(int deviceCommand) {
     return deviceCommand >= 0 && deviceCommand <= 6 ? table[deviceCommand] : 0;
 }
 
-} // namespace
+}  // namespace
 
 std::string JQ_CRequestBuilder::PercentEncode(const char* value, size_t width) {
     static const char hex[] = "0123456789ABCDEF";
@@ -103,8 +105,8 @@ std::string JQ_CRequestBuilder::PercentEncode(const char* value, size_t width) {
 int JQ_CRequestBuilder::CgiCommon(const char* text, const char* user, const char* pwd, uint16_t fourth,
                                   std::vector<uint8_t>& cmd) {
     const std::string u = E(user), p = E(pwd);
-    const std::string line = Fmt("GET /%sloginuse=%s&loginpas=%s&user=%s&pwd=%s&manuf=%s&", text ? text : "",
-                                 u.c_str(), p.c_str(), u.c_str(), p.c_str(), kManuf);
+    const std::string line = Fmt("GET /%sloginuse=%s&loginpas=%s&user=%s&pwd=%s&manuf=%s&", text ? text : "", u.c_str(),
+                                 p.c_str(), u.c_str(), p.c_str(), kManuf);
     // cutting would drop the credential keys: refuse instead
     if (line.size() > kMaxLine) return ERR_JQP2P_INVALID_PARAMETER;
     cmd = JQ_CCmdCodec::Frame(0, fourth, line.data(), line.size());
@@ -155,9 +157,12 @@ int JQ_CRequestBuilder::CheckStartAudio(const void* data, unsigned len, uint16_t
     MSG_START_AUDIO_REQ r;
     if (!Take(data, len, r)) return ERR_JQP2P_INVALID_PARAMETER;
     bool ok = true;
-    if (JQ_IsMSeries(product)) ok = r.nCodec == JQP2P_CODEC_G726 || r.nCodec == JQP2P_CODEC_G711;
-    else if (JQ_IsXSeries(product)) ok = r.nCodec == JQP2P_CODEC_AAC;
-    else if (product == JQP2P_PRODUCT_L) ok = r.nCodec == JQP2P_CODEC_ADPCM;
+    if (JQ_IsMSeries(product))
+        ok = r.nCodec == JQP2P_CODEC_G726 || r.nCodec == JQP2P_CODEC_G711;
+    else if (JQ_IsXSeries(product))
+        ok = r.nCodec == JQP2P_CODEC_AAC;
+    else if (product == JQP2P_PRODUCT_L)
+        ok = r.nCodec == JQP2P_CODEC_ADPCM;
     return ok ? 0 : ERR_JQP2P_WRONG_STREAM_KIND;
 }
 
@@ -186,8 +191,7 @@ int JQ_CRequestBuilder::TalkStream(int start, uint16_t product, int aefmt2, cons
     return Queue(plan, Fmt("talk.cgi?streamid=%d&", id), user, pwd);
 }
 
-int JQ_CRequestBuilder::CameraControl(int param, int value, const char* user, const char* pwd,
-                                      JQ_RequestPlan& plan) {
+int JQ_CRequestBuilder::CameraControl(int param, int value, const char* user, const char* pwd, JQ_RequestPlan& plan) {
     return QueueDirect(plan, Fmt("GET /camera_control.cgi?param=%d&value=%d&user=%s&pwd=%s&manuf=%s&", param, value,
                                  E(user).c_str(), E(pwd).c_str(), kManuf));
 }
@@ -222,7 +226,7 @@ int JQ_CRequestBuilder::CameraParams(void* data, unsigned len, uint16_t product,
     send(JQP2P_CAMERA_PARAM_IRLED, 14, ir);
     send(JQP2P_CAMERA_PARAM_MODE, 3, r.nMode);
     if (rc) return rc;
-    std::memcpy(data, &r, sizeof r); // the record as sent
+    std::memcpy(data, &r, sizeof r);  // the record as sent
     for (auto& c : local.commands) plan.commands.push_back(std::move(c));
     plan.setMask = m;
     return 0;
@@ -255,13 +259,22 @@ int JQ_CRequestBuilder::Ptz(const void* data, unsigned len, const char* user, co
     if (!Take(data, len, r)) return ERR_JQP2P_INVALID_PARAMETER;
     int cmd = 0;
     switch (r.byCommand) {
-    case JQP2P_PTZ_STOP: cmd = 27; plan.cruise[0] = plan.cruise[1] = 0; break;
+    case JQP2P_PTZ_STOP:
+        cmd = 27;
+        plan.cruise[0] = plan.cruise[1] = 0;
+        break;
     case JQP2P_PTZ_UP: cmd = 0; break;
     case JQP2P_PTZ_DOWN: cmd = 2; break;
     case JQP2P_PTZ_LEFT: cmd = 4; break;
     case JQP2P_PTZ_RIGHT: cmd = 6; break;
-    case JQP2P_PTZ_LEFT_RIGHT_CRUISE: cmd = 28; plan.cruise[0] = 1; break;
-    case JQP2P_PTZ_UP_DOWN_CRUISE: cmd = 26; plan.cruise[1] = 1; break;
+    case JQP2P_PTZ_LEFT_RIGHT_CRUISE:
+        cmd = 28;
+        plan.cruise[0] = 1;
+        break;
+    case JQP2P_PTZ_UP_DOWN_CRUISE:
+        cmd = 26;
+        plan.cruise[1] = 1;
+        break;
     case JQP2P_PTZ_PRESET_SET:
     case JQP2P_PTZ_PRESET_CALL:
         if (r.byPreset > 15) return ERR_JQP2P_INVALID_PARAMETER;
@@ -299,15 +312,15 @@ int JQ_CRequestBuilder::SystemParams(int type, const void* data, unsigned len, c
         MSG_GET_CURRENT_WIFI_RESP r;
         if (!Take(data, len, r)) return bad;
         if (len != sizeof r) return ERR_JQP2P_NO_CONNECT_THIS_DID;
-        return Queue(plan,
-                     Fmt("set_wifi.cgi?enable=%d&ssid=%s&encrypt=%d&defkey=%d&key1=%s&key2=%s&key3=%s&key4=%s&"
-                         "authtype=%d&keyformat=%d&key1_bits=%d&key2_bits=%d&key3_bits=%d&key4_bits=%d&channel=%d&"
-                         "mode=%d&wpa_psk=%s&",
-                         r.bEnable, F(r.szSSID).c_str(), r.nEncrypt, r.nDefKey, F(r.szKey1).c_str(),
-                         F(r.szKey2).c_str(), F(r.szKey3).c_str(), F(r.szKey4).c_str(), r.nAuthtype, r.nKeyFormat,
-                         r.nKey1Bits, r.nKey2Bits, r.nKey3Bits, r.nKey4Bits, r.nChannel, r.nMode,
-                         F(r.szWpaPsk).c_str()),
-                     user, pwd);
+        return Queue(
+            plan,
+            Fmt("set_wifi.cgi?enable=%d&ssid=%s&encrypt=%d&defkey=%d&key1=%s&key2=%s&key3=%s&key4=%s&"
+                "authtype=%d&keyformat=%d&key1_bits=%d&key2_bits=%d&key3_bits=%d&key4_bits=%d&channel=%d&"
+                "mode=%d&wpa_psk=%s&",
+                r.bEnable, F(r.szSSID).c_str(), r.nEncrypt, r.nDefKey, F(r.szKey1).c_str(), F(r.szKey2).c_str(),
+                F(r.szKey3).c_str(), F(r.szKey4).c_str(), r.nAuthtype, r.nKeyFormat, r.nKey1Bits, r.nKey2Bits,
+                r.nKey3Bits, r.nKey4Bits, r.nChannel, r.nMode, F(r.szWpaPsk).c_str()),
+            user, pwd);
     }
     case JQP2P_MSG_SET_USER_INFO_REQ: {
         MSG_GET_USER_INFO_RESP r;
@@ -337,22 +350,22 @@ int JQ_CRequestBuilder::SystemParams(int type, const void* data, unsigned len, c
         if (!Take(data, len, r)) return bad;
         const std::string dir = r.szDir[0] ? F(r.szDir) : E("/");
         return Queue(plan,
-                     Fmt("set_ftp.cgi?svr=%s&port=%d&user=%s&pwd=%s&mode=%d&dir=%s&interval=%d&",
-                         F(r.szFTPSvr).c_str(), r.nPort <= 0 ? 21 : r.nPort, F(r.szUser).c_str(), F(r.szPwd).c_str(),
-                         r.nMode, dir.c_str(), r.nUploadInterval),
+                     Fmt("set_ftp.cgi?svr=%s&port=%d&user=%s&pwd=%s&mode=%d&dir=%s&interval=%d&", F(r.szFTPSvr).c_str(),
+                         r.nPort <= 0 ? 21 : r.nPort, F(r.szUser).c_str(), F(r.szPwd).c_str(), r.nMode, dir.c_str(),
+                         r.nUploadInterval),
                      user, pwd);
     }
     case JQP2P_MSG_SET_EMAIL_INFO_REQ: {
         MSG_GET_EMAIL_INFO_RESP r;
         if (!Take(data, len, r)) return bad;
-        return Queue(plan,
-                     Fmt("set_mail.cgi?svr=%s&user=%s&pwd=%s&sender=%s&receiver1=%s&receiver2=%s&receiver3=%s&"
-                         "receiver4=%s&subject=%s&port=%d&ssl=%d&text=%s&",
-                         F(r.szSMTPSvr).c_str(), F(r.szUser).c_str(), F(r.szPwd).c_str(), F(r.szSender).c_str(),
-                         F(r.szReceiver1).c_str(), F(r.szReceiver2).c_str(), F(r.szReceiver3).c_str(),
-                         F(r.szReceiver4).c_str(), F(r.szSubject).c_str(), r.nSMTPPort <= 0 ? 25 : r.nSMTPPort,
-                         r.nSSLAuth, F(r.szText).c_str()),
-                     user, pwd);
+        return Queue(
+            plan,
+            Fmt("set_mail.cgi?svr=%s&user=%s&pwd=%s&sender=%s&receiver1=%s&receiver2=%s&receiver3=%s&"
+                "receiver4=%s&subject=%s&port=%d&ssl=%d&text=%s&",
+                F(r.szSMTPSvr).c_str(), F(r.szUser).c_str(), F(r.szPwd).c_str(), F(r.szSender).c_str(),
+                F(r.szReceiver1).c_str(), F(r.szReceiver2).c_str(), F(r.szReceiver3).c_str(), F(r.szReceiver4).c_str(),
+                F(r.szSubject).c_str(), r.nSMTPPort <= 0 ? 25 : r.nSMTPPort, r.nSSLAuth, F(r.szText).c_str()),
+            user, pwd);
     }
     case JQP2P_MSG_SET_ALARM_INFO_REQ: {
         MSG_GET_ALARM_INFO_RESP r;
@@ -367,16 +380,16 @@ int JQ_CRequestBuilder::SystemParams(int type, const void* data, unsigned len, c
             md += Fmt("%smd%d=%d-%d-%d-%d", i ? "&" : "", i, r.nMdArea[0][i], r.nMdArea[1][i], r.nMdArea[2][i],
                       r.nMdArea[3][i]);
         const int schedule = r.bMotionArmed > 0 || r.bInputArmed > 0 ? 1 : 0;
-        return Queue(plan,
-                     Fmt("set_alarm.cgi?ex=1&motion_armed=%d&motion_sensitivity=%d&input_armed=%d&ioin_level=%d&"
-                         "preset=%d&iolinkage=%d&ioout_level=%d&mail=%d&record=%d&alarm_snapshot=%d&"
-                         "alarm_ftpsnapshot=%d&alarm_ftprecord=%d&upload_interval=%d&schedule_enable=%d&aalarm=%d&"
-                         "md_name=%s&%s&%s&",
-                         r.bMotionArmed, r.nMotionSensitivity, r.bInputArmed, r.nIoInLevel, r.nPreset, r.nIoLinkage,
-                         r.nIoOutLevel, r.bMail, r.bRecord, r.bSnapshot, r.bFtpSnapshot, r.bFtpRecord,
-                         r.nUploadInterval, schedule, r.byAudioAlarm, F(r.szMdName).c_str(), md.c_str(),
-                         Schedule(nullptr).c_str()),
-                     user, pwd);
+        return Queue(
+            plan,
+            Fmt("set_alarm.cgi?ex=1&motion_armed=%d&motion_sensitivity=%d&input_armed=%d&ioin_level=%d&"
+                "preset=%d&iolinkage=%d&ioout_level=%d&mail=%d&record=%d&alarm_snapshot=%d&"
+                "alarm_ftpsnapshot=%d&alarm_ftprecord=%d&upload_interval=%d&schedule_enable=%d&aalarm=%d&"
+                "md_name=%s&%s&%s&",
+                r.bMotionArmed, r.nMotionSensitivity, r.bInputArmed, r.nIoInLevel, r.nPreset, r.nIoLinkage,
+                r.nIoOutLevel, r.bMail, r.bRecord, r.bSnapshot, r.bFtpSnapshot, r.bFtpRecord, r.nUploadInterval,
+                schedule, r.byAudioAlarm, F(r.szMdName).c_str(), md.c_str(), Schedule(nullptr).c_str()),
+            user, pwd);
     }
     case JQP2P_MSG_SET_ALARM_OUTPUT_REQ: {
         MSG_SET_ALARM_OUTPUT_REQ r;
@@ -422,8 +435,8 @@ int JQ_CRequestBuilder::SystemParams(int type, const void* data, unsigned len, c
         MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ r;
         if (!Take(data, len, r)) return bad;
         return Queue(plan,
-                     Fmt("get_recfile_list.cgi?ymd=%d&rectype=%d&bno=%d&eno=%d&", r.nYearMonDay, r.nRecType,
-                         r.nBeginNo, r.nEndNo),
+                     Fmt("get_recfile_list.cgi?ymd=%d&rectype=%d&bno=%d&eno=%d&", r.nYearMonDay, r.nRecType, r.nBeginNo,
+                         r.nEndNo),
                      user, pwd);
     }
     case JQP2P_MSG_START_PLAY_REC_FILE_REQ: {

@@ -13,10 +13,10 @@
 struct JQ_DeviceState;
 
 struct JQ_RequestPlan {
-    std::vector<std::vector<uint8_t>> commands; // JQ_CMD_HEAD + payload each, in queue order
-    int setMask = 0;                 // 0x122: mask the next camera-command reply answers for
-    bool setDefaultPending = false;  // 0x124
-    int cruise[2] = {-1, -1};        // 0x126: new left-right / up-down cruise flags, -1 unchanged
+    std::vector<std::vector<uint8_t>> commands;  // JQ_CMD_HEAD + payload each, in queue order
+    int setMask = 0;                             // 0x122: mask the next camera-command reply answers for
+    bool setDefaultPending = false;              // 0x124
+    int cruise[2] = {-1, -1};                    // 0x126: new left-right / up-down cruise flags, -1 unchanged
 };
 
 class JQ_CRequestBuilder {
@@ -74,6 +74,6 @@ public:
     // What one message queues. For the stream messages 0x110..0x117 the plan
     // holds their texts only: the channel applies the stream rules (online,
     // rings, live-video flag) and the talk thread queues the talk texts.
-    static int Build(int type, void* data, unsigned len, const JQ_DeviceState& st, const char* user,
-                     const char* pwd, JQ_RequestPlan& plan);
+    static int Build(int type, void* data, unsigned len, const JQ_DeviceState& st, const char* user, const char* pwd,
+                     JQ_RequestPlan& plan);
 };

@@ -14,7 +14,9 @@ JQ_Mutex JQ_CSearchDVS::m_lockLANSearch;
 
 JQ_CSearchDVS::JQ_CSearchDVS(JQP2P_SEARCH_CALLBACK fn, void* user) : m_fn(fn), m_user(user) {}
 
-JQ_CSearchDVS::~JQ_CSearchDVS() { Close(); }
+JQ_CSearchDVS::~JQ_CSearchDVS() {
+    Close();
+}
 
 int JQ_CSearchDVS::Open() {
     if (m_socket >= 0) return 1;

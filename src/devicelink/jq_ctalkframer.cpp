@@ -22,11 +22,13 @@ JQ_AV_HEAD TalkHead(uint32_t magic, uint8_t codec, unsigned long long ts, uint32
     return h;
 }
 
-} // namespace
+}  // namespace
 
 JQ_CTalkFramer::JQ_CTalkFramer() = default;
 
-JQ_CTalkFramer::~JQ_CTalkFramer() { Stop(); }
+JQ_CTalkFramer::~JQ_CTalkFramer() {
+    Stop();
+}
 
 void JQ_CTalkFramer::Start() {
     m_nTmpBufCount = 0;
@@ -50,7 +52,7 @@ int JQ_CTalkFramer::TalkAudioData(const char* data, int len, unsigned long long 
         uint8_t frame[kHeadLen + 256];
         JQ_CMediaFrame::PutAvHead(frame, TalkHead(0, JQ_AV_AUDIO_TALK_L, ts, 256));
         std::memcpy(frame + kHeadLen, data, 256);
-        ring.Write(frame, sizeof frame); // a full ring drops the frame
+        ring.Write(frame, sizeof frame);  // a full ring drops the frame
         return kHandled;
     }
     if (JQ_IsMSeries(product)) {
@@ -82,7 +84,8 @@ int JQ_CTalkFramer::TalkAudioData(const char* data, int len, unsigned long long 
     if (JQ_IsXSeries(product)) {
         if (aefmt2 != 2) return kHandled;
         uint8_t frame[kHeadLen + kMaxInput];
-        JQ_CMediaFrame::PutAvHead(frame, TalkHead(JQ_AV_HEAD_TALK_MAGIC, JQ_AV_AUDIO_AAC, ts, static_cast<uint32_t>(len)));
+        JQ_CMediaFrame::PutAvHead(frame,
+                                  TalkHead(JQ_AV_HEAD_TALK_MAGIC, JQ_AV_AUDIO_AAC, ts, static_cast<uint32_t>(len)));
         std::memcpy(frame + kHeadLen, data, static_cast<size_t>(len));
         ring.Write(frame, kHeadLen + len);
         return kHandled;

@@ -14,7 +14,7 @@ public:
         kMaxInput = 1024,
         kFrameBufSize = 1056,
         kHeadLen = 32,
-        kMaxRingFrame = 1024, // ring entries announcing more are dropped
+        kMaxRingFrame = 1024,  // ring entries announcing more are dropped
     };
     // TalkAudioData results
     enum { kHandled = 1, kTooLong = 2, kBadSize = 3, kNotStarted = 4 };
@@ -24,8 +24,8 @@ public:
     JQ_CTalkFramer(const JQ_CTalkFramer&) = delete;
     JQ_CTalkFramer& operator=(const JQ_CTalkFramer&) = delete;
 
-    void Start(); // frame buffer made, count 0
-    void Stop();  // frame buffer freed
+    void Start();  // frame buffer made, count 0
+    void Stop();   // frame buffer freed
 
     // Frames one call's sound into the ring; 1 handled (also when the product
     // or format takes no talk, or the ring is full), 2 too long, 3 bad size,

@@ -32,10 +32,10 @@ bool LockUnlessStopped(JQ_Mutex& lock, const std::atomic<int>& stopped) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
-JQ_CXPTChannel::JQ_CXPTChannel(JQ_CCircleBuf* liveRing, JQ_CCircleBuf* playbackRing, const char* did,
-                               const char* user, const char* pwd, const char* initString)
+JQ_CXPTChannel::JQ_CXPTChannel(JQ_CCircleBuf* liveRing, JQ_CCircleBuf* playbackRing, const char* did, const char* user,
+                               const char* pwd, const char* initString)
     : m_pLiveRing(liveRing), m_pPlaybackRing(playbackRing), m_initString(initString ? initString : "") {
     CopyText(m_szDID, did);
     CopyText(m_szUser, user);
@@ -55,7 +55,7 @@ void* JQ_CXPTChannel::ThreadEntry(void* arg) {
     t_channel = start->self.get();
     ((*start->self).*(start->body))();
     t_channel = nullptr;
-    return nullptr; // the thread's reference goes with `start`
+    return nullptr;  // the thread's reference goes with `start`
 }
 
 bool JQ_CXPTChannel::StartThread(void (JQ_CXPTChannel::*body)(), Thread& t) {
@@ -80,7 +80,9 @@ void JQ_CXPTChannel::JoinThread(Thread& t) {
         pthread_join(t.handle, nullptr);
 }
 
-bool JQ_CXPTChannel::OnChannelThread() const { return t_channel == this; }
+bool JQ_CXPTChannel::OnChannelThread() const {
+    return t_channel == this;
+}
 
 // ---- life ---------------------------------------------------------------------------------
 
@@ -126,7 +128,9 @@ void JQ_CXPTChannel::Stop() {
     JoinThread(m_CommandThread);
 }
 
-void JQ_CXPTChannel::ReconnectImmediately() { m_bReconnectImmediately = 1; }
+void JQ_CXPTChannel::ReconnectImmediately() {
+    m_bReconnectImmediately = 1;
+}
 
 void JQ_CXPTChannel::XPTClose(bool breakConnect) {
     JQ_MutexLocker hold(m_ConnLock);
@@ -139,7 +143,7 @@ void JQ_CXPTChannel::XPTClose(bool breakConnect) {
 void JQ_CXPTChannel::StopOtherThread() {
     m_bCommandRecvRunning = 0;
     ClearMediaFlags();
-    XPTClose(false); // the command thread itself runs this: no connect of ours to break
+    XPTClose(false);  // the command thread itself runs this: no connect of ours to break
     JoinThread(m_CommandRecvThread);
     StopMediaThreads();
     if (m_pCommandBuffer) m_pCommandBuffer->Reset();
@@ -249,7 +253,7 @@ int JQ_CXPTChannel::XPT_IndeedRead(int session, unsigned char channel, char* buf
         if (n > 0 && n <= want) got += n;
         // a silent camera must not keep a stopping reader
         if (running && !running->load()) return XPT_ERR_SESSION_CLOSED_CALLED;
-        if (r == XPT_ERR_TIMEOUT) continue; // the read itself waited
+        if (r == XPT_ERR_TIMEOUT) continue;  // the read itself waited
         if (r < 0) return r;
     }
     return 0;
@@ -268,8 +272,7 @@ bool JQ_CXPTChannel::Pause() {
 }
 
 int JQ_CXPTChannel::Connect() {
-    if (!m_initString.empty())
-        return Zorvex_ConnectByServer(m_szDID, 1, 0, const_cast<char*>(m_initString.c_str()));
+    if (!m_initString.empty()) return Zorvex_ConnectByServer(m_szDID, 1, 0, const_cast<char*>(m_initString.c_str()));
     return Zorvex_Connect(m_szDID, 1, 0);
 }
 
@@ -314,7 +317,7 @@ void JQ_CXPTChannel::CommandProcess() {
                 JQ_MutexLocker hold(m_ConnLock);
                 m_hSessionHandle = h;
             }
-            if (!m_bCommandRunning.load()) break; // Stop closes what it finds
+            if (!m_bCommandRunning.load()) break;  // Stop closes what it finds
 
             // 5. a failed connect
             if (h < 0) {
@@ -342,7 +345,7 @@ void JQ_CXPTChannel::CommandProcess() {
             const int checked = Zorvex_Check(h, &info);
             if (checked < 0) {
                 if (checked != XPT_ERR_SESSION_CLOSED_CALLED) XPTClose(false);
-                break; // next cycle
+                break;  // next cycle
             }
 
             // 7. session up
@@ -402,7 +405,7 @@ void JQ_CXPTChannel::Pump(int h) {
             funOnRecvMsgCallback(JQP2P_MSG_GET_DEVICE_VERSION_RESP, &v, sizeof v);
             continue;
         }
-        if (JQ_CCmdCodec::PrepareForSend(cmd, m_state.productType.load()) != 0) continue; // does not fit: dropped
+        if (JQ_CCmdCodec::PrepareForSend(cmd, m_state.productType.load()) != 0) continue;  // does not fit: dropped
         r = Zorvex_Write(h, 0, reinterpret_cast<char*>(cmd.data()), static_cast<int>(cmd.size()));
         if (r < 0) {
             if (r != XPT_ERR_SESSION_CLOSED_CALLED) XPTClose(false);
@@ -632,8 +635,8 @@ void JQ_CXPTChannel::VideoProcess() {
             continue;
         }
         frame.resize(sizeof(BRQ_STREAM_HEAD) + in.nLen);
-        if (XPT_IndeedRead(h, 1, frame.data() + sizeof(BRQ_STREAM_HEAD), static_cast<int>(in.nLen),
-                           &m_bVideoRunning) != 0)
+        if (XPT_IndeedRead(h, 1, frame.data() + sizeof(BRQ_STREAM_HEAD), static_cast<int>(in.nLen), &m_bVideoRunning) !=
+            0)
             break;
         int state = m_nVideoCodecState.load();
         const int before = state;
@@ -661,8 +664,8 @@ void JQ_CXPTChannel::AudioProcess() {
             break;
         }
         if (a != JQ_CMediaFrame::kReadPayload) continue;
-        if (XPT_IndeedRead(h, 2, frame.data() + sizeof(BRQ_STREAM_HEAD), static_cast<int>(in.nLen),
-                           &m_bAudioRunning) != 0)
+        if (XPT_IndeedRead(h, 2, frame.data() + sizeof(BRQ_STREAM_HEAD), static_cast<int>(in.nLen), &m_bAudioRunning) !=
+            0)
             break;
         if (!JQ_CMediaFrame::AudioDeliver(out, m_bAudioStarted.load() != 0)) continue;
         JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);

@@ -36,15 +36,15 @@ struct JQ_RequestPlan;
 class JQ_CXPTChannel : public std::enable_shared_from_this<JQ_CXPTChannel> {
 public:
     enum {
-        kTextSize = 64,              // DID, user and password fields (63 characters kept)
+        kTextSize = 64,  // DID, user and password fields (63 characters kept)
         kCommandQueueSize = 32768,
-        kMaxUnsentCommands = 1048576, // unsent bytes on channel 0 before the pump waits
-        kMaxReadChunk = 0x60000,     // bytes asked of one transport read
+        kMaxUnsentCommands = 1048576,  // unsent bytes on channel 0 before the pump waits
+        kMaxReadChunk = 0x60000,       // bytes asked of one transport read
         kReadTimeoutMs = 100,
-        kConnectAttempts = 7,        // time-outs and breaks in a row before status 7
-        kPauseSteps = 29,            // x 100 ms between attempts
-        kMediaRingSize = 1048576,    // live, sound and talk rings while their stream runs
-        kMaxUnsentTalk = 32767,      // unsent bytes on channel 3 before talk waits
+        kConnectAttempts = 7,      // time-outs and breaks in a row before status 7
+        kPauseSteps = 29,          // x 100 ms between attempts
+        kMediaRingSize = 1048576,  // live, sound and talk rings while their stream runs
+        kMaxUnsentTalk = 32767,    // unsent bytes on channel 3 before talk waits
     };
 
     // A joinable thread of the channel.
@@ -120,10 +120,10 @@ public:
     int cgi_livestream(int start, int streamId, int selector);
     // Sound: 1 started (or already running on this session), 0 refused.
     int StartAudio();
-    int StopAudio(); // 1
+    int StopAudio();  // 1
     // Talk: the talk thread asks the camera and sends the talk ring. 1.
     int StartTalk();
-    int StopTalk(); // 1
+    int StopTalk();  // 1
     // Talk sound into the talk ring: 1 handled, 2 too long, 3 bad size,
     // 4 talk not started.
     int TalkAudioData(const char* data, int len, unsigned long long timestampMs);
@@ -165,10 +165,10 @@ private:
     void StopMediaThreads();
     // Clears the media running flags without waiting (SetStop, Stop).
     void ClearMediaFlags();
-    void VideoProcess(); // channel 1
-    void AudioProcess(); // channel 2
-    void AlarmProcess(); // channel 5
-    void TalkProcess();  // channel 3
+    void VideoProcess();  // channel 1
+    void AudioProcess();  // channel 2
+    void AlarmProcess();  // channel 5
+    void TalkProcess();   // channel 3
     // a new talk thread; media lock held
     void StartTalkThread();
 
@@ -176,7 +176,7 @@ private:
     std::atomic<int> m_bCommandRunning{0};
     std::atomic<int> m_bCommandRecvRunning{0};
     std::atomic<int> m_bCommandDone{0};
-    std::atomic<int> m_bStopped{0}; // no callback once set
+    std::atomic<int> m_bStopped{0};  // no callback once set
     Thread m_CommandThread;
     Thread m_CommandRecvThread;
     std::atomic<int> m_hSessionHandle{-1};
@@ -185,9 +185,9 @@ private:
     JQ_CCircleBuf* m_pLiveRing;
     JQ_CCircleBuf* m_pPlaybackRing;
 
-    JQ_Mutex m_ConnLock;       // closing the session
-    JQ_Mutex m_StopLock;       // Stop
-    JQ_Mutex m_QueueWriteLock; // keeps a plan's commands together
+    JQ_Mutex m_ConnLock;        // closing the session
+    JQ_Mutex m_StopLock;        // Stop
+    JQ_Mutex m_QueueWriteLock;  // keeps a plan's commands together
     JQ_Mutex m_StreamCbLock{2, "stream"};
     JQ_Mutex m_MsgCbLock{2, "msg"};
     JQ_Mutex m_EventCbLock{2, "event"};
@@ -218,20 +218,20 @@ private:
     std::atomic<int> m_bAlarmRunning{0};
     std::atomic<int> m_bTalkRunning{0};
     std::atomic<int> m_bPlaybackRunning{0};
-    Thread m_DataThread; // video
+    Thread m_DataThread;  // video
     Thread m_AudioThread;
     Thread m_AlarmThread;
     Thread m_TalkThread;
     Thread m_PlaybackThread;
-    std::atomic<int> m_hMediaSession{-1};   // the session the media threads read
-    std::atomic<unsigned> m_nSessionGen{0}; // sessions begun so far
-    std::atomic<int> m_nVideoCodecState{2}; // JQ_CMediaFrame: undecided at each start of live video
-    JQ_Mutex m_MediaLock; // sound and talk starts and stops, talk framing, the talk thread handle
+    std::atomic<int> m_hMediaSession{-1};    // the session the media threads read
+    std::atomic<unsigned> m_nSessionGen{0};  // sessions begun so far
+    std::atomic<int> m_nVideoCodecState{2};  // JQ_CMediaFrame: undecided at each start of live video
+    JQ_Mutex m_MediaLock;                    // sound and talk starts and stops, talk framing, the talk thread handle
     std::atomic<int> m_bAudioStarted{0};
-    unsigned m_nAudioSessionGen = 0; // the session the sound start was sent in
+    unsigned m_nAudioSessionGen = 0;  // the session the sound start was sent in
     std::atomic<int> m_bTalkStarted{0};
     std::atomic<int> m_bTalkThreadDone{1};
-    std::atomic<unsigned> m_nTalkGen{0}; // a talk thread runs only while its own start is the last
-    bool m_bMediaClosed = false;         // the channel has ended: no talk thread is started any more
+    std::atomic<unsigned> m_nTalkGen{0};  // a talk thread runs only while its own start is the last
+    bool m_bMediaClosed = false;          // the channel has ended: no talk thread is started any more
     JQ_CTalkFramer m_talkFramer;
 };

@@ -15,7 +15,9 @@ JQ_CXPTChannelManagement::JQ_CXPTChannelManagement() {
     std::memset(m_liveVideo, 0, sizeof m_liveVideo);
 }
 
-JQ_CXPTChannelManagement::~JQ_CXPTChannelManagement() { StopAll(); }
+JQ_CXPTChannelManagement::~JQ_CXPTChannelManagement() {
+    StopAll();
+}
 
 int JQ_CXPTChannelManagement::Lookup(const char* did) const {
     if (!did) return -1;
@@ -40,7 +42,7 @@ void JQ_CXPTChannelManagement::Release(int i) {
 }
 
 int JQ_CXPTChannelManagement::Start(const char* did, const char* user, const char* pwd, const char* initString) {
-    std::shared_ptr<JQ_CXPTChannel> keep; // a failed start is deleted outside the lock
+    std::shared_ptr<JQ_CXPTChannel> keep;  // a failed start is deleted outside the lock
     JQ_MutexLocker hold(m_lock);
     const int found = Lookup(did);
     if (found >= 0) {
@@ -53,9 +55,8 @@ int JQ_CXPTChannelManagement::Start(const char* did, const char* user, const cha
 
     JQ_CCircleBuf* live = new (std::nothrow) JQ_CCircleBuf();
     JQ_CCircleBuf* playback = new (std::nothrow) JQ_CCircleBuf();
-    JQ_CXPTChannel* raw = live && playback
-                              ? new (std::nothrow) JQ_CXPTChannel(live, playback, did, user, pwd, initString)
-                              : nullptr;
+    JQ_CXPTChannel* raw =
+        live && playback ? new (std::nothrow) JQ_CXPTChannel(live, playback, did, user, pwd, initString) : nullptr;
     if (!raw) {
         delete live;
         delete playback;
@@ -94,12 +95,12 @@ int JQ_CXPTChannelManagement::Stop(const char* did) {
         m_slots[i].closing = 1;
         channel = m_slots[i].channel;
     }
-    channel->Stop(); // joins the channel's threads: never under the table lock
+    channel->Stop();  // joins the channel's threads: never under the table lock
     {
         JQ_MutexLocker hold(m_lock);
         Release(i);
     }
-    return 1; // the channel goes with the last reference
+    return 1;  // the channel goes with the last reference
 }
 
 void JQ_CXPTChannelManagement::StopAll() {

@@ -23,7 +23,7 @@ public:
     enum { kStartFull = 0, kStartCreated = 1, kStartPresent = 2 };
 
     JQ_CXPTChannelManagement();
-    ~JQ_CXPTChannelManagement(); // StopAll
+    ~JQ_CXPTChannelManagement();  // StopAll
     JQ_CXPTChannelManagement(const JQ_CXPTChannelManagement&) = delete;
     JQ_CXPTChannelManagement& operator=(const JQ_CXPTChannelManagement&) = delete;
 
@@ -58,7 +58,7 @@ public:
 private:
     struct Slot {
         char did[JQ_CXPTChannel::kTextSize];
-        std::shared_ptr<JQ_CXPTChannel> channel; // deletes the rings after the channel
+        std::shared_ptr<JQ_CXPTChannel> channel;  // deletes the rings after the channel
         JQ_CCircleBuf* liveRing;
         JQ_CCircleBuf* playbackRing;
         int inUse;

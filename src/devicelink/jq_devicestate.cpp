@@ -2,11 +2,17 @@
 
 #include <cstring>
 
-bool JQ_IsMSeries(uint16_t p) { return p >= 0x4D01 && p <= 0x4D09; }
+bool JQ_IsMSeries(uint16_t p) {
+    return p >= 0x4D01 && p <= 0x4D09;
+}
 
-bool JQ_IsXSeries(uint16_t p) { return p >= 0x5801 && p <= 0x5809; }
+bool JQ_IsXSeries(uint16_t p) {
+    return p >= 0x5801 && p <= 0x5809;
+}
 
-bool JQ_IsCompressed(uint16_t p) { return (p >= 0x4D02 && p <= 0x4D09) || JQ_IsXSeries(p); }
+bool JQ_IsCompressed(uint16_t p) {
+    return (p >= 0x4D02 && p <= 0x4D09) || JQ_IsXSeries(p);
+}
 
 int JQ_DeviceState::FillAVParameter(JQP2P_AV_PARAMETER* out) const {
     const uint16_t p = productType.load();

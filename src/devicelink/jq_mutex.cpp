@@ -2,13 +2,21 @@
 
 #include <time.h>
 
-JQ_Mutex::JQ_Mutex() { Init(0); }
+JQ_Mutex::JQ_Mutex() {
+    Init(0);
+}
 
-JQ_Mutex::JQ_Mutex(const char*) { Init(0); }
+JQ_Mutex::JQ_Mutex(const char*) {
+    Init(0);
+}
 
-JQ_Mutex::JQ_Mutex(int kind, const char*) { Init(kind); }
+JQ_Mutex::JQ_Mutex(int kind, const char*) {
+    Init(kind);
+}
 
-JQ_Mutex::~JQ_Mutex() { pthread_mutex_destroy(&m_mutex); }
+JQ_Mutex::~JQ_Mutex() {
+    pthread_mutex_destroy(&m_mutex);
+}
 
 void JQ_Mutex::Init(int kind) {
     pthread_mutexattr_t attr;
@@ -19,9 +27,13 @@ void JQ_Mutex::Init(int kind) {
     pthread_mutexattr_destroy(&attr);
 }
 
-int JQ_Mutex::lock() { return -pthread_mutex_lock(&m_mutex); }
+int JQ_Mutex::lock() {
+    return -pthread_mutex_lock(&m_mutex);
+}
 
-int JQ_Mutex::tryLock() { return -pthread_mutex_trylock(&m_mutex); }
+int JQ_Mutex::tryLock() {
+    return -pthread_mutex_trylock(&m_mutex);
+}
 
 int JQ_Mutex::timedLock(int ms) {
     timespec ts;
@@ -35,4 +47,6 @@ int JQ_Mutex::timedLock(int ms) {
     return -pthread_mutex_timedlock(&m_mutex, &ts);
 }
 
-int JQ_Mutex::unlock() { return pthread_mutex_unlock(&m_mutex); }
+int JQ_Mutex::unlock() {
+    return pthread_mutex_unlock(&m_mutex);
+}

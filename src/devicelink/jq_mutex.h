@@ -14,10 +14,10 @@ public:
     JQ_Mutex(const JQ_Mutex&) = delete;
     JQ_Mutex& operator=(const JQ_Mutex&) = delete;
 
-    int lock();    // 0 or the negated error code
-    int tryLock(); // 0 or the negated error code
-    int timedLock(int ms); // 0, or the negated error code (-ETIMEDOUT)
-    int unlock();  // the POSIX result
+    int lock();             // 0 or the negated error code
+    int tryLock();          // 0 or the negated error code
+    int timedLock(int ms);  // 0, or the negated error code (-ETIMEDOUT)
+    int unlock();           // the POSIX result
 
 private:
     void Init(int kind);

@@ -21,7 +21,7 @@ namespace {
 const char kDefaultInitString[] =
     "GKGGGBMGNDIHKMNCOCKPDJHGDDEKIKNMPOIEMAFICELGFFMDFBIKMCCNGONLKFIIPGMPGABENAMFGGDENAIG";
 
-} // namespace
+}  // namespace
 
 std::atomic<unsigned char> g_bInitialize_JQP2P{0};
 std::atomic<JQ_CXPTChannelManagement*> g_pObjChnMgr_JQP2P{nullptr};
@@ -52,18 +52,25 @@ void StartTransport(const char* initString) {
     Zorvex_Initialize(copy);
 }
 
-JQ_CXPTChannelManagement* Table() { return g_pObjChnMgr_JQP2P.load(); }
+JQ_CXPTChannelManagement* Table() {
+    return g_pObjChnMgr_JQP2P.load();
+}
 
-bool Ready() { return g_bInitialize_JQP2P.load() && Table(); }
+bool Ready() {
+    return g_bInitialize_JQP2P.load() && Table();
+}
 
-} // namespace
+}  // namespace
 
-JQ_CXPTChannelManagement* JQ_ChannelTable() { return Ready() ? Table() : nullptr; }
+JQ_CXPTChannelManagement* JQ_ChannelTable() {
+    return Ready() ? Table() : nullptr;
+}
 
 extern "C" int JQP2P_GetSDKVersion(char* buf, int len) {
     if (buf && len >= 220)
-        std::snprintf(buf, static_cast<size_t>(len), "Zorvex SDK, 64Bit, BuildTime:%s, Maximum concurrent connect number:%d",
-                      "2015-04-16", JQP2P_MAX_CONNECT_NUM);
+        std::snprintf(buf, static_cast<size_t>(len),
+                      "Zorvex SDK, 64Bit, BuildTime:%s, Maximum concurrent connect number:%d", "2015-04-16",
+                      JQP2P_MAX_CONNECT_NUM);
     return 0x00010219;
 }
 
@@ -162,7 +169,7 @@ int Build(JQ_CXPTChannel* channel, int type, void* data, unsigned len, JQ_Reques
     return JQ_CRequestBuilder::Build(type, data, len, unknown, "", "", plan);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int JQP2P_SendMsg(char* did, int type, void* data, unsigned len) {
     if (!Ready()) return ERR_JQP2P_NOT_INITIALIZED;

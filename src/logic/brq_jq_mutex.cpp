@@ -1,10 +1,16 @@
 #include "brq_jq_mutex.h"
 
-BRQ_JQ_Mutex::BRQ_JQ_Mutex() { Init(0); }
+BRQ_JQ_Mutex::BRQ_JQ_Mutex() {
+    Init(0);
+}
 
-BRQ_JQ_Mutex::BRQ_JQ_Mutex(const char*) { Init(0); }
+BRQ_JQ_Mutex::BRQ_JQ_Mutex(const char*) {
+    Init(0);
+}
 
-BRQ_JQ_Mutex::BRQ_JQ_Mutex(int shared, const char*) { Init(shared); }
+BRQ_JQ_Mutex::BRQ_JQ_Mutex(int shared, const char*) {
+    Init(shared);
+}
 
 void BRQ_JQ_Mutex::Init(int shared) {
     if (shared == 1) {
@@ -18,10 +24,18 @@ void BRQ_JQ_Mutex::Init(int shared) {
     }
 }
 
-BRQ_JQ_Mutex::~BRQ_JQ_Mutex() { pthread_mutex_destroy(&m_mutex); }
+BRQ_JQ_Mutex::~BRQ_JQ_Mutex() {
+    pthread_mutex_destroy(&m_mutex);
+}
 
-int BRQ_JQ_Mutex::lock() { return -pthread_mutex_lock(&m_mutex); }
+int BRQ_JQ_Mutex::lock() {
+    return -pthread_mutex_lock(&m_mutex);
+}
 
-int BRQ_JQ_Mutex::tryLock() { return -pthread_mutex_trylock(&m_mutex); }
+int BRQ_JQ_Mutex::tryLock() {
+    return -pthread_mutex_trylock(&m_mutex);
+}
 
-int BRQ_JQ_Mutex::unlock() { return pthread_mutex_unlock(&m_mutex); }
+int BRQ_JQ_Mutex::unlock() {
+    return pthread_mutex_unlock(&m_mutex);
+}

@@ -8,10 +8,8 @@
 #include <mutex>
 #include <thread>
 
-bool BRQAnswerGate::Enter()
-{
-    if (m_closing.load())
-        return false;
+bool BRQAnswerGate::Enter() {
+    if (m_closing.load()) return false;
     m_inFlight.fetch_add(1);
     // A disconnect may have begun between the test and the count.
     if (m_closing.load()) {
@@ -21,13 +19,11 @@ bool BRQAnswerGate::Enter()
     return true;
 }
 
-void BRQAnswerGate::Leave()
-{
+void BRQAnswerGate::Leave() {
     m_inFlight.fetch_sub(1);
 }
 
-int BRQAnswerGate::RunWhilePumping(const std::function<int()>& call)
-{
+int BRQAnswerGate::RunWhilePumping(const std::function<int()>& call) {
     std::mutex mutex;
     std::condition_variable doneCond;
     bool done = false;
@@ -42,8 +38,7 @@ int BRQAnswerGate::RunWhilePumping(const std::function<int()>& call)
     for (;;) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         std::unique_lock<std::mutex> lock(mutex);
-        if (done)
-            break;
+        if (done) break;
         doneCond.wait_for(lock, std::chrono::milliseconds(2));
     }
     helper.join();

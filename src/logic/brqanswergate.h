@@ -37,10 +37,8 @@ public:
     class Pass {
     public:
         explicit Pass(BRQAnswerGate& gate) : m_gate(gate), m_open(gate.Enter()) {}
-        ~Pass()
-        {
-            if (m_open)
-                m_gate.Leave();
+        ~Pass() {
+            if (m_open) m_gate.Leave();
         }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;

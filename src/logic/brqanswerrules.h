@@ -24,7 +24,7 @@ int WifiCountToAnnounce(int32_t count);
 
 // One SD-card file list batch: the entries announced and whether the batch ends the day.
 struct RecFileBatch {
-    int entries = 0;        // min(last - first + 1, entries the answer really holds), >= 0
+    int entries = 0;           // min(last - first + 1, entries the answer really holds), >= 0
     bool allReceived = false;  // last + 1 == total
 };
 RecFileBatch RecFileBatchOf(int32_t total, int32_t first, int32_t last, unsigned answerLength);

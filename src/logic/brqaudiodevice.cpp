@@ -16,8 +16,7 @@
 
 namespace {
 
-QAudioFormat PcmFormat(int sampleRate)
-{
+QAudioFormat PcmFormat(int sampleRate) {
     QAudioFormat format;
     format.setSampleRate(sampleRate);
     format.setChannelCount(1);
@@ -40,10 +39,11 @@ BRQAudioInput::~BRQAudioInput() = default;
 
 // ---- Qt output ------------------------------------------------------------------------------
 
-BRQQtAudioOutput::~BRQQtAudioOutput() { Close(); }
+BRQQtAudioOutput::~BRQQtAudioOutput() {
+    Close();
+}
 
-bool BRQQtAudioOutput::Open(int sampleRate)
-{
+bool BRQQtAudioOutput::Open(int sampleRate) {
     Close();
     const QAudioFormat format = PcmFormat(sampleRate);
     if (!QAudioDeviceInfo::defaultOutputDevice().isFormatSupported(format))
@@ -59,23 +59,18 @@ bool BRQQtAudioOutput::Open(int sampleRate)
     return true;
 }
 
-int64_t BRQQtAudioOutput::Write(const char* data, int64_t len)
-{
-    if (m_pDevice == nullptr || data == nullptr || len <= 0)
-        return 0;
+int64_t BRQQtAudioOutput::Write(const char* data, int64_t len) {
+    if (m_pDevice == nullptr || data == nullptr || len <= 0) return 0;
     const qint64 n = m_pDevice->write(data, len);
     return n < 0 ? 0 : n;
 }
 
-int64_t BRQQtAudioOutput::BytesFree() const
-{
+int64_t BRQQtAudioOutput::BytesFree() const {
     return m_pOutput == nullptr || m_pDevice == nullptr ? 0 : m_pOutput->bytesFree();
 }
 
-void BRQQtAudioOutput::Close()
-{
-    if (m_pOutput == nullptr)
-        return;
+void BRQQtAudioOutput::Close() {
+    if (m_pOutput == nullptr) return;
     m_pOutput->stop();
     m_pDevice = nullptr;
     delete m_pOutput;
@@ -86,15 +81,15 @@ void BRQQtAudioOutput::Close()
 
 BRQQtAudioInput::BRQQtAudioInput(QObject* parent) : BRQAudioInput(parent) {}
 
-BRQQtAudioInput::~BRQQtAudioInput() { Stop(); }
+BRQQtAudioInput::~BRQQtAudioInput() {
+    Stop();
+}
 
-bool BRQQtAudioInput::Start(int sampleRate)
-{
+bool BRQQtAudioInput::Start(int sampleRate) {
     Stop();
     const QAudioDeviceInfo info = QAudioDeviceInfo::defaultInputDevice();
     QAudioFormat format = PcmFormat(sampleRate);
-    if (!info.isFormatSupported(format))
-        format = info.nearestFormat(format);
+    if (!info.isFormatSupported(format)) format = info.nearestFormat(format);
     m_pInput = new QAudioInput(info, format, this);
     m_pInput->setNotifyInterval(512);
     m_pDevice = m_pInput->start();
@@ -107,12 +102,9 @@ bool BRQQtAudioInput::Start(int sampleRate)
     return true;
 }
 
-void BRQQtAudioInput::Stop()
-{
-    if (m_pInput == nullptr)
-        return;
-    if (m_pDevice != nullptr)
-        disconnect(m_pDevice, nullptr, this, nullptr);
+void BRQQtAudioInput::Stop() {
+    if (m_pInput == nullptr) return;
+    if (m_pDevice != nullptr) disconnect(m_pDevice, nullptr, this, nullptr);
     m_pInput->stop();
     m_pInput->disconnect();
     m_pDevice = nullptr;
@@ -120,47 +112,38 @@ void BRQQtAudioInput::Stop()
     m_pInput = nullptr;
 }
 
-void BRQQtAudioInput::ReadAvailable()
-{
-    if (m_pDevice == nullptr)
-        return;
+void BRQQtAudioInput::ReadAvailable() {
+    if (m_pDevice == nullptr) return;
     const QByteArray block = m_pDevice->readAll();
-    if (!block.isEmpty())
-        emit signal_pcmBlock(block.constData(), block.size());
+    if (!block.isEmpty()) emit signal_pcmBlock(block.constData(), block.size());
 }
 
 // ---- factories ------------------------------------------------------------------------------
 
-void BRQSetAudioDeviceFactories(BRQAudioOutputFactory output, BRQAudioInputFactory input)
-{
+void BRQSetAudioDeviceFactories(BRQAudioOutputFactory output, BRQAudioInputFactory input) {
     g_outputFactory.store(output);
     g_inputFactory.store(input);
 }
 
-std::unique_ptr<BRQAudioOutput> BRQMakeAudioOutput()
-{
+std::unique_ptr<BRQAudioOutput> BRQMakeAudioOutput() {
     const BRQAudioOutputFactory f = g_outputFactory.load();
-    if (f != nullptr)
-        return f();
+    if (f != nullptr) return f();
     return std::make_unique<BRQQtAudioOutput>();
 }
 
-BRQAudioInput* BRQMakeAudioInput(QObject* parent)
-{
+BRQAudioInput* BRQMakeAudioInput(QObject* parent) {
     const BRQAudioInputFactory f = g_inputFactory.load();
-    if (f != nullptr)
-        return f(parent);
+    if (f != nullptr) return f(parent);
     return new BRQQtAudioInput(parent);
 }
 
-void BRQSetAudioWorkerStarter(BRQWorkerStarter starter) { g_workerStarter.store(starter); }
+void BRQSetAudioWorkerStarter(BRQWorkerStarter starter) {
+    g_workerStarter.store(starter);
+}
 
-int BRQStartAudioWorker(void* (*routine)(void*), void* arg, unsigned* id, pthread_t* handle)
-{
+int BRQStartAudioWorker(void* (*routine)(void*), void* arg, unsigned* id, pthread_t* handle) {
     const BRQWorkerStarter starter = g_workerStarter.load();
-    if (starter == nullptr)
-        return brq_pub_CreateThread(routine, arg, 0, 0, id, handle);
-    if (id != nullptr)
-        *id = 0;
+    if (starter == nullptr) return brq_pub_CreateThread(routine, arg, 0, 0, id, handle);
+    if (id != nullptr) *id = 0;
     return starter(routine, arg, handle);
 }

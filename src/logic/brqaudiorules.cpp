@@ -10,10 +10,11 @@
 
 namespace brq {
 
-int SoundSampleRate(int series) { return (series & ~1) == 0x30 ? 16000 : 8000; }
+int SoundSampleRate(int series) {
+    return (series & ~1) == 0x30 ? 16000 : 8000;
+}
 
-TalkCodec TalkCodecOf(int audioCodec)
-{
+TalkCodec TalkCodecOf(int audioCodec) {
     switch (audioCodec) {
     case JQP2P_CODEC_ADPCM: return {JQP2P_CODEC_ADPCM, JQAUDIO_ADPCM, 1024};
     case JQP2P_CODEC_G726: return {JQP2P_CODEC_G726, JQAUDIO_G726, 960};
@@ -23,20 +24,16 @@ TalkCodec TalkCodecOf(int audioCodec)
     }
 }
 
-uint64_t TalkTimeStamp(int64_t seconds, int64_t microseconds)
-{
+uint64_t TalkTimeStamp(int64_t seconds, int64_t microseconds) {
     const uint32_t ms = static_cast<uint32_t>(seconds) * 1000u + static_cast<uint32_t>(microseconds / 1000);
     return static_cast<uint64_t>(ms);
 }
 
-TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len)
-{
-    if (ring == nullptr || requestStatus != 0 || data == nullptr || len <= 0 ||
-        len > std::numeric_limits<int>::max())
+TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len) {
+    if (ring == nullptr || requestStatus != 0 || data == nullptr || len <= 0 || len > std::numeric_limits<int>::max())
         return TalkFeed::Dropped;
     const int n = static_cast<int>(len);
-    if (ring->Write(const_cast<char*>(data), n) > 0)
-        return TalkFeed::Written;
+    if (ring->Write(const_cast<char*>(data), n) > 0) return TalkFeed::Written;
     ring->Reset();
     return ring->Write(const_cast<char*>(data), n) > 0 ? TalkFeed::WrittenAfterReset : TalkFeed::Lost;
 }

@@ -21,9 +21,9 @@ constexpr int kSpareSoundRingBytes = 2097152;
 int SoundSampleRate(int series);
 
 struct TalkCodec {
-    int talkCodec = 0;   // 0x100..0x103, 0 when the camera's codec has no talk encoder
-    int encoderKind = 0; // JQAUDIO_* kind of the encoder object
-    int blockBytes = 0;  // PCM bytes encoded at a time
+    int talkCodec = 0;    // 0x100..0x103, 0 when the camera's codec has no talk encoder
+    int encoderKind = 0;  // JQAUDIO_* kind of the encoder object
+    int blockBytes = 0;   // PCM bytes encoded at a time
 };
 TalkCodec TalkCodecOf(int audioCodec);
 
@@ -31,10 +31,10 @@ TalkCodec TalkCodecOf(int audioCodec);
 uint64_t TalkTimeStamp(int64_t seconds, int64_t microseconds);
 
 enum class TalkFeed {
-    Dropped,           // no ring, talk not granted, or an empty/oversized block
-    Written,           // stored
-    WrittenAfterReset, // the ring was full: emptied, then stored
-    Lost,              // larger than the whole ring: emptied and still refused
+    Dropped,            // no ring, talk not granted, or an empty/oversized block
+    Written,            // stored
+    WrittenAfterReset,  // the ring was full: emptied, then stored
+    Lost,               // larger than the whole ring: emptied and still refused
 };
 // Stores one captured block in the talk ring; a full ring is emptied (newest sound wins).
 TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len);

@@ -32,15 +32,13 @@ struct FolderCache {
     QString language;
 };
 
-FolderCache& Cache()
-{
+FolderCache& Cache() {
     static FolderCache cache;
     return cache;
 }
 
 // Must be called with the cache's mutex held.
-const QString& ResRootLocked(FolderCache& c)
-{
+const QString& ResRootLocked(FolderCache& c) {
     if (c.res.isEmpty()) {
         c.res = c.override_.isEmpty() ? BRQComFun::FindResRootForAppDir(QCoreApplication::applicationDirPath())
                                       : c.override_;
@@ -48,8 +46,7 @@ const QString& ResRootLocked(FolderCache& c)
     return c.res;
 }
 
-QString SubFolder(QString FolderCache::*slot, const char* part)
-{
+QString SubFolder(QString FolderCache::*slot, const char* part) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     QString& kept = c.*slot;
@@ -57,8 +54,7 @@ QString SubFolder(QString FolderCache::*slot, const char* part)
     return kept;
 }
 
-QString DataSubFolder(QString FolderCache::*slot, const char* part)
-{
+QString DataSubFolder(QString FolderCache::*slot, const char* part) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     QString& kept = c.*slot;
@@ -69,8 +65,7 @@ QString DataSubFolder(QString FolderCache::*slot, const char* part)
     return kept;
 }
 
-int RegisterRefreshType()
-{
+int RegisterRefreshType() {
     static const int type = QEvent::registerEventType(2001);
     return type;
 }
@@ -80,17 +75,13 @@ int RegisterRefreshType()
 const int EventType_RefreshUI = RegisterRefreshType();
 
 QKCustomRefreshUIEvent::QKCustomRefreshUIEvent(int code)
-    : QEvent(static_cast<QEvent::Type>(RegisterRefreshType())), m_nRefreshCode(code)
-{
-}
+    : QEvent(static_cast<QEvent::Type>(RegisterRefreshType())), m_nRefreshCode(code) {}
 
-int QKCustomRefreshUIEvent::RefreshUIEventType()
-{
+int QKCustomRefreshUIEvent::RefreshUIEventType() {
     return RegisterRefreshType();
 }
 
-QString BRQComFun::GetMyAppPath(bool)
-{
+QString BRQComFun::GetMyAppPath(bool) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     if (c.app.isEmpty()) {
@@ -100,16 +91,14 @@ QString BRQComFun::GetMyAppPath(bool)
     return c.app;
 }
 
-QString BRQComFun::FindResRootForAppDir(const QString& appDir)
-{
+QString BRQComFun::FindResRootForAppDir(const QString& appDir) {
     if (QDir(appDir + QStringLiteral("/Res")).exists()) return appDir + QStringLiteral("/Res");
     if (QDir(appDir + QStringLiteral("/../") + QStringLiteral("Res")).exists())
         return appDir + QStringLiteral("/..") + QStringLiteral("/Res");
     return QStringLiteral("/Res");
 }
 
-void BRQComFun::SetMyAppResPathOverride(const QString& root)
-{
+void BRQComFun::SetMyAppResPathOverride(const QString& root) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     c.override_ = root;
@@ -124,55 +113,45 @@ void BRQComFun::SetMyAppResPathOverride(const QString& root)
     c.language.clear();
 }
 
-QString BRQComFun::GetMyAppResPath(bool)
-{
+QString BRQComFun::GetMyAppResPath(bool) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     return ResRootLocked(c);
 }
 
-QString BRQComFun::GetMyAppDataPath(bool)
-{
+QString BRQComFun::GetMyAppDataPath(bool) {
     return SubFolder(&FolderCache::data, "/Data");
 }
 
-QString BRQComFun::GetMyAppDBFilePath(bool)
-{
+QString BRQComFun::GetMyAppDBFilePath(bool) {
     return DataSubFolder(&FolderCache::db, "/DB");
 }
 
-QString BRQComFun::GetMyAppDeviceImageFilePath(bool)
-{
+QString BRQComFun::GetMyAppDeviceImageFilePath(bool) {
     return DataSubFolder(&FolderCache::deviceImage, "/AppIcon");
 }
 
-QString BRQComFun::GetMyAppImagePath(bool)
-{
+QString BRQComFun::GetMyAppImagePath(bool) {
     return SubFolder(&FolderCache::image, "/Image");
 }
 
-QString BRQComFun::GetMyAppDeviceIconPath(bool)
-{
+QString BRQComFun::GetMyAppDeviceIconPath(bool) {
     return SubFolder(&FolderCache::deviceIcon, "/AppDeviceIcon");
 }
 
-QString BRQComFun::GetMyAppIniFilePath(bool)
-{
+QString BRQComFun::GetMyAppIniFilePath(bool) {
     return SubFolder(&FolderCache::ini, "/Ini");
 }
 
-QString BRQComFun::GetMyAppStyleCssFileDirPath(bool)
-{
+QString BRQComFun::GetMyAppStyleCssFileDirPath(bool) {
     return SubFolder(&FolderCache::style, "/Style");
 }
 
-QString BRQComFun::GetMyAppLanguageFileDirPath(bool)
-{
+QString BRQComFun::GetMyAppLanguageFileDirPath(bool) {
     return SubFolder(&FolderCache::language, "/Language");
 }
 
-QString BRQComFun::GetWindowAbsolutePath(const QString& path)
-{
+QString BRQComFun::GetWindowAbsolutePath(const QString& path) {
     QString out;
     out.reserve(path.size());
     QChar previous;
@@ -187,8 +166,7 @@ QString BRQComFun::GetWindowAbsolutePath(const QString& path)
     return out;
 }
 
-void BRQComFun::SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append)
-{
+void BRQComFun::SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append) {
     if (!widget) return;
     QFile qss(file);
     if (!qss.open(QIODevice::ReadOnly)) return;
@@ -199,8 +177,7 @@ void BRQComFun::SetWidgetCSSStyle(QWidget* widget, const QString& file, bool app
     widget->setStyleSheet(text);
 }
 
-void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append)
-{
+void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append) {
     if (!widget) return;
     QFile qss(file);
     if (!qss.open(QIODevice::ReadOnly)) return;
@@ -211,43 +188,36 @@ void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QStri
     widget->setStyleSheet(text);
 }
 
-void BRQComFun::SetLayoutAllNull(QLayout* layout)
-{
+void BRQComFun::SetLayoutAllNull(QLayout* layout) {
     if (!layout) return;
     layout->setSpacing(0);
     layout->setMargin(0);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-int64_t BRQComFun::TimevalToMilliseconds(int64_t seconds, int64_t microseconds)
-{
+int64_t BRQComFun::TimevalToMilliseconds(int64_t seconds, int64_t microseconds) {
     return seconds * 1000 + microseconds / 1000;
 }
 
-int64_t BRQComFun::GetSystemCurrentTime()
-{
+int64_t BRQComFun::GetSystemCurrentTime() {
     struct timeval tv {};
     gettimeofday(&tv, nullptr);
     return TimevalToMilliseconds(static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec));
 }
 
-int64_t BRQComFun::GetSystemDiskFreeSpaceGB(QString)
-{
+int64_t BRQComFun::GetSystemDiskFreeSpaceGB(QString) {
     return 0;
 }
 
-int64_t BRQComFun::GetSystemDiskTotalSpaceGB(QString)
-{
+int64_t BRQComFun::GetSystemDiskTotalSpaceGB(QString) {
     return 0;
 }
 
-double BRQComFun::GetSystemFreeSpacePercent(QString)
-{
+double BRQComFun::GetSystemFreeSpacePercent(QString) {
     return 0.0;
 }
 
-bool BRQComFun::IsDIDUsableInPath(const QString& did)
-{
+bool BRQComFun::IsDIDUsableInPath(const QString& did) {
     if (did.isEmpty() || did == QLatin1String(".") || did == QLatin1String("..")) return false;
     for (const QChar ch : did) {
         // NUL cuts the path short; other control characters make folders no file list shows as typed.
@@ -256,8 +226,7 @@ bool BRQComFun::IsDIDUsableInPath(const QString& did)
     return true;
 }
 
-QString BRQComFun::GetDIDSubPath(const QString& folder, const QString& did)
-{
+QString BRQComFun::GetDIDSubPath(const QString& folder, const QString& did) {
     if (!IsDIDUsableInPath(did)) {
         qDebug() << "BRQComFun::GetDIDSubPath() refused a DID that cannot name a folder:" << did.left(64);
         return QString();

@@ -1,10 +1,10 @@
 #include "brqcommon.h"
 
+#include <sys/time.h>
+#include <unistd.h>
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <sys/time.h>
-#include <unistd.h>
 
 extern "C" {
 

@@ -10,7 +10,6 @@
 QString BRQFieldText(const char* field, std::size_t width);
 
 template <std::size_t N>
-QString BRQFieldText(const char (&field)[N])
-{
+QString BRQFieldText(const char (&field)[N]) {
     return BRQFieldText(field, N);
 }

@@ -4,10 +4,8 @@
 
 namespace brqpane {
 
-QRect FitPicture(int w, int h, int W, int H)
-{
-    if (w <= 0 || h <= 0 || W <= 0 || H <= 0)
-        return QRect();
+QRect FitPicture(int w, int h, int W, int H) {
+    if (w <= 0 || h <= 0 || W <= 0 || H <= 0) return QRect();
     int sw = 0;
     int sh = 0;
     if (static_cast<double>(w) / static_cast<double>(h) > static_cast<double>(W) / static_cast<double>(H)) {
@@ -20,8 +18,7 @@ QRect FitPicture(int w, int h, int W, int H)
     return QRect((W - sw) / 2, (H - sh) / 2, sw, sh);
 }
 
-BarSizes BarSizesForWidth(int paneWidth)
-{
+BarSizes BarSizesForWidth(int paneWidth) {
     BarSizes s;
     const int a = static_cast<int>(static_cast<double>(std::max(paneWidth, 0)) * 0.8);
     s.side = std::min(a / 10, 30);
@@ -31,8 +28,7 @@ BarSizes BarSizesForWidth(int paneWidth)
 }
 
 ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVideo, int savedRecord, int audioNow,
-                                     int talkNow, int videoNow)
-{
+                                     int talkNow, int videoNow) {
     ReconnectActions a;
     a.requestAudio = savedAudio == 2 && audioNow == 2;
     a.requestTalk = savedTalk == 2 && talkNow == 2;
@@ -41,38 +37,28 @@ ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVid
     return a;
 }
 
-StatusReaction ReactionToStatus(int status)
-{
+StatusReaction ReactionToStatus(int status) {
     switch (status) {
     case 0:
     case 1:
-    case 2:
-        return StatusReaction::NoticeOnly;
-    case 4:
-        return StatusReaction::SaveAndStop;
-    case 11:
-        return StatusReaction::Reconnected;
-    default:
-        return StatusReaction::Stop;
+    case 2: return StatusReaction::NoticeOnly;
+    case 4: return StatusReaction::SaveAndStop;
+    case 11: return StatusReaction::Reconnected;
+    default: return StatusReaction::Stop;
     }
 }
 
-RefusalNotice RefusalNoticeFor(int status)
-{
+RefusalNotice RefusalNoticeFor(int status) {
     switch (status) {
     case 3:
     case 4:
-    case 6:
-        return RefusalNotice::Disconnected;
-    case 11:
-        return RefusalNotice::None;
-    default:
-        return RefusalNotice::StatusText;
+    case 6: return RefusalNotice::Disconnected;
+    case 11: return RefusalNotice::None;
+    default: return RefusalNotice::StatusText;
     }
 }
 
-int ResolutionCodeFor(int choice, int streamType, const QList<int>& supported)
-{
+int ResolutionCodeFor(int choice, int streamType, const QList<int>& supported) {
     const int n = supported.size();
     if ((streamType == 1 || streamType == 2) && choice >= 0 && choice <= 2) {
         if (n == 3) {
@@ -88,59 +74,49 @@ int ResolutionCodeFor(int choice, int streamType, const QList<int>& supported)
     return n > 0 ? supported.last() : 1;
 }
 
-uint64_t RelayLimit::Arm(const QString& did)
-{
+uint64_t RelayLimit::Arm(const QString& did) {
     m_armed = true;
     m_did = did;
     return ++m_startNo;
 }
 
-void RelayLimit::Disarm()
-{
+void RelayLimit::Disarm() {
     m_armed = false;
     m_did.clear();
 }
 
-bool RelayLimit::Fire(const QString& did, uint64_t startNo, const QString& boundDid)
-{
-    if (!m_armed || startNo != m_startNo || did != m_did || boundDid != did)
-        return false;
+bool RelayLimit::Fire(const QString& did, uint64_t startNo, const QString& boundDid) {
+    if (!m_armed || startNo != m_startNo || did != m_did || boundDid != did) return false;
     Disarm();
     return true;
 }
 
-int LayoutButtonIndexForPaneCount(int paneCount)
-{
+int LayoutButtonIndexForPaneCount(int paneCount) {
     switch (paneCount) {
-    case 4:
-        return 1;
-    case 9:
-        return 2;
-    case 16:
-        return 3;
-    default:
-        return 0;
+    case 4: return 1;
+    case 9: return 2;
+    case 16: return 3;
+    default: return 0;
     }
 }
 
-int PaneRow(int index, int columns) { return columns > 0 ? index / columns : 0; }
-int PaneColumn(int index, int columns) { return columns > 0 ? index % columns : 0; }
+int PaneRow(int index, int columns) {
+    return columns > 0 ? index / columns : 0;
+}
+int PaneColumn(int index, int columns) {
+    return columns > 0 ? index % columns : 0;
+}
 
-PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates)
-{
+PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates) {
     PlayAllPlan plan;
     for (const PlayAllCandidate& c : candidates) {
-        if (!c.connected || c.did.isEmpty() || plan.picked.contains(c.did))
-            continue;
-        if (plan.picked.size() >= 9)
-            break;
+        if (!c.connected || c.did.isEmpty() || plan.picked.contains(c.did)) continue;
+        if (plan.picked.size() >= 9) break;
         plan.picked.append(c.did);
-        if (!c.playing)
-            plan.toStart.append(c.did);
+        if (!c.playing) plan.toStart.append(c.did);
     }
     const int n = plan.picked.size();
-    if (n == 0)
-        return plan;
+    if (n == 0) return plan;
     plan.any = true;
     if (n == 1) {
         plan.rows = plan.columns = 1;

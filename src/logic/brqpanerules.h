@@ -41,18 +41,18 @@ ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVid
 
 // What a pane does with a connection status of its camera.
 enum class StatusReaction {
-    NoticeOnly,      // 0, 1, 2: the status text only
-    SaveAndStop,     // 4: save the media statuses, stop a recording
-    Reconnected,     // 11: ask again for what ran before
-    Stop,            // everything else: stop a recording
+    NoticeOnly,   // 0, 1, 2: the status text only
+    SaveAndStop,  // 4: save the media statuses, stop a recording
+    Reconnected,  // 11: ask again for what ran before
+    Stop,         // everything else: stop a recording
 };
 StatusReaction ReactionToStatus(int status);
 
 // The notice a bar button shows while its camera is not usable.
 enum class RefusalNotice {
-    None,            // connected: nothing to say
-    Disconnected,    // 3, 4, 6: "Camera disconnected!"
-    StatusText,      // every other status: the status text
+    None,          // connected: nothing to say
+    Disconnected,  // 3, 4, 6: "Camera disconnected!"
+    StatusText,    // every other status: the status text
 };
 RefusalNotice RefusalNoticeFor(int status);
 
@@ -96,12 +96,12 @@ struct PlayAllCandidate {
 // What play-all does: the grid's layout by the number of distinct connected cameras (a camera
 // already playing counts once and is not started again), and the cameras to start, in order.
 struct PlayAllPlan {
-    bool any = false;      // false: no listed camera is connected; nothing changes
+    bool any = false;  // false: no listed camera is connected; nothing changes
     int rows = 0;
     int columns = 0;
     int paneCount = 0;
-    QStringList picked;    // the connected cameras used, at most nine, in list order
-    QStringList toStart;   // those of them that do not play yet
+    QStringList picked;   // the connected cameras used, at most nine, in list order
+    QStringList toStart;  // those of them that do not play yet
 };
 PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates);
 

@@ -13,22 +13,19 @@
 
 #include "qbrqcamera.h"
 
-int BRQRemoteRecordAudioThread::SampleRateForSeries(int series)
-{
+int BRQRemoteRecordAudioThread::SampleRateForSeries(int series) {
     return (series == 0x30 || series == 0x31) ? 16000 : 8000;
 }
 
 BRQRemoteRecordAudioThread::BRQRemoteRecordAudioThread(QString DID, void* camera, QObject* parent)
-    : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr)
-{
+    : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr) {
     if (m_pCamera != nullptr) {
         m_nCameraType = static_cast<QBRQCamera*>(m_pCamera)->GetCameraType();
         m_bBufCreated = m_buf.Create(kRingSize);
     }
 }
 
-BRQRemoteRecordAudioThread::~BRQRemoteRecordAudioThread()
-{
+BRQRemoteRecordAudioThread::~BRQRemoteRecordAudioThread() {
     m_bThreadRuning.store(0);
     wait();
     QMutexLocker lock(&m_lockBuf);
@@ -38,58 +35,45 @@ BRQRemoteRecordAudioThread::~BRQRemoteRecordAudioThread()
     }
 }
 
-int BRQRemoteRecordAudioThread::StartThread()
-{
+int BRQRemoteRecordAudioThread::StartThread() {
     {
         QMutexLocker lock(&m_lockBuf);
-        if (!m_bBufCreated)
-            return 0;
+        if (!m_bBufCreated) return 0;
     }
     m_bThreadRuning.store(1);
-    if (!isRunning())
-        start(QThread::TimeCriticalPriority);
+    if (!isRunning()) start(QThread::TimeCriticalPriority);
     return 1;
 }
 
-int BRQRemoteRecordAudioThread::StopThread()
-{
+int BRQRemoteRecordAudioThread::StopThread() {
     m_bThreadRuning.store(0);
     // The worker checks the flag at least every millisecond; an unbounded join is safe.
     wait();
     return 1;
 }
 
-int BRQRemoteRecordAudioThread::WirteDataToBuf(char* data, int n)
-{
+int BRQRemoteRecordAudioThread::WirteDataToBuf(char* data, int n) {
     QMutexLocker lock(&m_lockBuf);
-    if (!m_bBufCreated)
-        return -1;
-    if (data == nullptr || n <= 0)
-        return 0;
+    if (!m_bBufCreated) return -1;
+    if (data == nullptr || n <= 0) return 0;
     return m_buf.Write(data, n);
 }
 
-int BRQRemoteRecordAudioThread::ReadDataFromBuf(void* buffer, int n)
-{
+int BRQRemoteRecordAudioThread::ReadDataFromBuf(void* buffer, int n) {
     QMutexLocker lock(&m_lockBuf);
-    if (!m_bBufCreated)
-        return -1;
-    if (buffer == nullptr || n <= 0)
-        return 0;
+    if (!m_bBufCreated) return -1;
+    if (buffer == nullptr || n <= 0) return 0;
     return m_buf.Read(buffer, n);
 }
 
-int BRQRemoteRecordAudioThread::ResetBuf()
-{
+int BRQRemoteRecordAudioThread::ResetBuf() {
     QMutexLocker lock(&m_lockBuf);
-    if (!m_bBufCreated)
-        return -1;
+    if (!m_bBufCreated) return -1;
     m_buf.Reset();
     return 1;
 }
 
-void BRQRemoteRecordAudioThread::run()
-{
+void BRQRemoteRecordAudioThread::run() {
     {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated) {
@@ -112,11 +96,9 @@ void BRQRemoteRecordAudioThread::run()
     char block[kBlockSize];
     while (Running()) {
         if (ReadDataFromBuf(block, kBlockSize) == kBlockSize) {
-            if (device != nullptr)
-                device->write(block, kBlockSize);
+            if (device != nullptr) device->write(block, kBlockSize);
         } else {
-            for (int i = 0; i < 10 && Running(); ++i)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            for (int i = 0; i < 10 && Running(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
     output->stop();

@@ -21,33 +21,27 @@ constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
 constexpr qint64 kPictureIntervalMs = 50;
 constexpr int kHeadSize = static_cast<int>(sizeof(BRQ_STREAM_HEAD));
 
-} // namespace
+}  // namespace
 
-int BRQRemoteRecordVideoThread::RingSizeForSeries(int series)
-{
-    if (series >= 0x20 && series <= 0x24)
-        return 6291456;
-    if (series == 0x30 || series == 0x31)
-        return 4194304;
+int BRQRemoteRecordVideoThread::RingSizeForSeries(int series) {
+    if (series >= 0x20 && series <= 0x24) return 6291456;
+    if (series == 0x30 || series == 0x31) return 4194304;
     return 2097152;
 }
 
 BRQRemoteRecordVideoThread::BRQRemoteRecordVideoThread(QString DID, void* camera, QObject* parent)
-    : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr)
-{
+    : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr) {
     if (m_pCamera != nullptr) {
         const int series = static_cast<QBRQCamera*>(m_pCamera)->GetCameraType();
         m_bBufCreated = m_buf.Create(RingSizeForSeries(series));
     }
 }
 
-BRQRemoteRecordVideoThread::~BRQRemoteRecordVideoThread()
-{
+BRQRemoteRecordVideoThread::~BRQRemoteRecordVideoThread() {
     StopAndJoin();
 }
 
-void BRQRemoteRecordVideoThread::StopAndJoin()
-{
+void BRQRemoteRecordVideoThread::StopAndJoin() {
     m_bThreadRuning.store(0);
     // The worker checks the flag every pass; an unbounded join never leaves a lock held.
     wait();
@@ -58,8 +52,7 @@ void BRQRemoteRecordVideoThread::StopAndJoin()
     }
 }
 
-bool BRQRemoteRecordVideoThread::StartThread()
-{
+bool BRQRemoteRecordVideoThread::StartThread() {
     {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated) {
@@ -68,42 +61,33 @@ bool BRQRemoteRecordVideoThread::StartThread()
         }
     }
     m_bThreadRuning.store(1);
-    if (!isRunning())
-        start(QThread::TimeCriticalPriority);
+    if (!isRunning()) start(QThread::TimeCriticalPriority);
     return true;
 }
 
-int BRQRemoteRecordVideoThread::StopThread()
-{
+int BRQRemoteRecordVideoThread::StopThread() {
     StopAndJoin();
     return 1;
 }
 
-int BRQRemoteRecordVideoThread::AddOneFrame(char* frame, int n)
-{
+int BRQRemoteRecordVideoThread::AddOneFrame(char* frame, int n) {
     QMutexLocker lock(&m_lockBuf);
-    if (!m_bBufCreated)
-        return -1;
-    if (frame == nullptr || n <= 0)
-        return 0;
+    if (!m_bBufCreated) return -1;
+    if (frame == nullptr || n <= 0) return 0;
     return m_buf.Write(frame, n);
 }
 
-char* BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(int& length, BRQ_STREAM_HEAD& head)
-{
+char* BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(int& length, BRQ_STREAM_HEAD& head) {
     QMutexLocker lock(&m_lockBuf);
     length = 0;
-    if (!m_bBufCreated)
-        return nullptr;
+    if (!m_bBufCreated) return nullptr;
     BRQ_STREAM_HEAD peek;
-    if (m_buf.ReadByPeer(&peek, kHeadSize) != kHeadSize)
-        return nullptr;
+    if (m_buf.ReadByPeer(&peek, kHeadSize) != kHeadSize) return nullptr;
     const uint64_t whole = static_cast<uint64_t>(peek.nLen) + static_cast<uint64_t>(kHeadSize);
     if (static_cast<uint64_t>(peek.nLen) >= m_buf.GetStock() || whole > static_cast<uint64_t>(INT32_MAX))
         return nullptr;
     char* block = new (std::nothrow) char[whole];
-    if (block == nullptr)
-        return nullptr;
+    if (block == nullptr) return nullptr;
     if (m_buf.Read(block, static_cast<int>(whole)) != static_cast<int>(whole)) {
         delete[] block;
         return nullptr;
@@ -114,21 +98,16 @@ char* BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(int& length, BRQ_STREAM_H
     return block;
 }
 
-int BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(char*& block)
-{
+int BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(char*& block) {
     QMutexLocker lock(&m_lockBuf);
     block = nullptr;
-    if (!m_bBufCreated)
-        return -1;
+    if (!m_bBufCreated) return -1;
     BRQ_STREAM_HEAD peek;
-    if (m_buf.ReadByPeer(&peek, kHeadSize) != kHeadSize)
-        return 0;
+    if (m_buf.ReadByPeer(&peek, kHeadSize) != kHeadSize) return 0;
     const uint64_t whole = static_cast<uint64_t>(peek.nLen) + static_cast<uint64_t>(kHeadSize);
-    if (whole > m_buf.GetStock())
-        return 0;
+    if (whole > m_buf.GetStock()) return 0;
     block = new (std::nothrow) char[whole];
-    if (block == nullptr)
-        return -4;
+    if (block == nullptr) return -4;
     if (m_buf.Read(block, static_cast<int>(whole)) != static_cast<int>(whole)) {
         delete[] block;
         block = nullptr;
@@ -137,23 +116,19 @@ int BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(char*& block)
     return static_cast<int>(whole);
 }
 
-int BRQRemoteRecordVideoThread::ResetBuf()
-{
+int BRQRemoteRecordVideoThread::ResetBuf() {
     QMutexLocker lock(&m_lockBuf);
-    if (!m_bBufCreated)
-        return -1;
+    if (!m_bBufCreated) return -1;
     m_buf.Reset();
     return 1;
 }
 
 void BRQRemoteRecordVideoThread::PlayVideoProcess() {}
 
-void BRQRemoteRecordVideoThread::run()
-{
+void BRQRemoteRecordVideoThread::run() {
     {
         QMutexLocker lock(&m_lockBuf);
-        if (!m_bBufCreated)
-            return;
+        if (!m_bBufCreated) return;
     }
     VideoManagerTool* decoder = nullptr;
     JQVideo_Create(JQVIDEO_KIND_H264, &decoder);
@@ -172,8 +147,7 @@ void BRQRemoteRecordVideoThread::run()
         BRQ_STREAM_HEAD head;
         char* payload = GetAndRemoveOneFrame(len, head);
         if (payload == nullptr) {
-            for (int i = 0; i < 10 && Running(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (int i = 0; i < 10 && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
         const int timestamp = static_cast<int>(head.nTimestamp);
@@ -194,8 +168,7 @@ void BRQRemoteRecordVideoThread::run()
                 const uint64_t need = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u;
                 unsigned rgbLen = static_cast<unsigned>(need);
                 if (width > 0 && height > 0 && need <= kRgbBufferSize &&
-                    JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(yuvLen), rgb.get(), &rgbLen, width, height) >
-                        0 &&
+                    JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(yuvLen), rgb.get(), &rgbLen, width, height) > 0 &&
                     Running()) {
                     emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(
                         m_strDID, rgb.get(), static_cast<int>(rgbLen), width, height, timestamp);

@@ -9,28 +9,22 @@
 
 #include "brqaudiodevice.h"
 
-QBRQAudioRecorder::QBRQAudioRecorder(int nSampleRate, QObject* parent) : QObject(parent), m_nSampleRate(nSampleRate)
-{
+QBRQAudioRecorder::QBRQAudioRecorder(int nSampleRate, QObject* parent) : QObject(parent), m_nSampleRate(nSampleRate) {
     initial();
 }
 
-QBRQAudioRecorder::~QBRQAudioRecorder()
-{
+QBRQAudioRecorder::~QBRQAudioRecorder() {
     qDebug() << "析构函数调用：--~QBRQAudioRecorder()";
     stopRecording();
 }
 
-int QBRQAudioRecorder::initial()
-{
-    if (m_pAudioInput == nullptr)
-        m_pAudioInput = BRQMakeAudioInput(this);
+int QBRQAudioRecorder::initial() {
+    if (m_pAudioInput == nullptr) m_pAudioInput = BRQMakeAudioInput(this);
     return m_pAudioInput != nullptr ? 1 : 0;
 }
 
-void QBRQAudioRecorder::startRecording()
-{
-    if (m_pAudioInput == nullptr || m_bRecording)
-        return;
+void QBRQAudioRecorder::startRecording() {
+    if (m_pAudioInput == nullptr || m_bRecording) return;
     connect(m_pAudioInput, &BRQAudioInput::signal_pcmBlock, this, &QBRQAudioRecorder::captureDataFromDevice,
             Qt::UniqueConnection);
     m_bRecording = m_pAudioInput->Start(m_nSampleRate);
@@ -40,10 +34,8 @@ void QBRQAudioRecorder::startRecording()
     }
 }
 
-void QBRQAudioRecorder::stopRecording()
-{
-    if (m_pAudioInput == nullptr)
-        return;
+void QBRQAudioRecorder::stopRecording() {
+    if (m_pAudioInput == nullptr) return;
     // The input emits nothing after its stop, so no event loop has to run here: a nested one
     // could deliver queued calls to a camera that is being torn down.
     m_pAudioInput->Stop();
@@ -51,10 +43,8 @@ void QBRQAudioRecorder::stopRecording()
     m_bRecording = false;
 }
 
-void QBRQAudioRecorder::captureDataFromDevice(const char* pData, qint64 nDataSize)
-{
-    if (!m_bRecording || pData == nullptr || nDataSize <= 0)
-        return;
+void QBRQAudioRecorder::captureDataFromDevice(const char* pData, qint64 nDataSize) {
+    if (!m_bRecording || pData == nullptr || nDataSize <= 0) return;
     emit signal_readyReadAudioData(pData, nDataSize);
 }
 
@@ -66,15 +56,12 @@ QMutex* mutex = nullptr;
 QMutex g_queueInitLock;
 }  // namespace
 
-void packet_queue_init()
-{
+void packet_queue_init() {
     QMutexLocker hold(&g_queueInitLock);
-    if (mutex == nullptr)
-        mutex = new QMutex;
+    if (mutex == nullptr) mutex = new QMutex;
 }
 
-void packet_queue_put(QByteArray data)
-{
+void packet_queue_put(QByteArray data) {
     packet_queue_init();
     QMutexLocker hold(mutex);
     dataList.append(std::move(data));

@@ -35,8 +35,7 @@
 static_assert(sizeof(JQ_P2P_PREFIX_0) <= sizeof(JQP2P_INIT_ENTRY::szDidPrefix), "first DID prefix too long");
 static_assert(sizeof(JQ_P2P_PREFIX_1) <= sizeof(JQP2P_INIT_ENTRY::szDidPrefix), "second DID prefix too long");
 static_assert(sizeof(JQ_P2P_INIT_STRING_0) <= sizeof(JQP2P_INIT_ENTRY::szInitString), "first server string too long");
-static_assert(sizeof(JQ_P2P_INIT_STRING_1) <= sizeof(JQP2P_INIT_ENTRY::szInitString),
-              "second server string too long");
+static_assert(sizeof(JQ_P2P_INIT_STRING_1) <= sizeof(JQP2P_INIT_ENTRY::szInitString), "second server string too long");
 
 namespace {
 
@@ -59,7 +58,9 @@ bool ReadHead(const char* data, unsigned len, BRQ_STREAM_HEAD& head) {
     return static_cast<uint64_t>(head.nLen) + kHeadSize <= len;
 }
 
-QString DidText(const char* did) { return did != nullptr ? QString::fromUtf8(did) : QString(); }
+QString DidText(const char* did) {
+    return did != nullptr ? QString::fromUtf8(did) : QString();
+}
 
 int OnStreamCallback(char* did, char* data, unsigned len, void* user) {
     if (user == nullptr) return 0;
@@ -260,9 +261,13 @@ int QBRQCamera::SetPassword(QString sPassword) {
     return 0;
 }
 
-int QBRQCamera::GetCameraStatus() { return m_nCameraConnectStatus; }
+int QBRQCamera::GetCameraStatus() {
+    return m_nCameraConnectStatus;
+}
 
-int QBRQCamera::GetCameraType() { return m_nCameraType; }
+int QBRQCamera::GetCameraType() {
+    return m_nCameraType;
+}
 
 int64_t QBRQCamera::GetSystemCurrentTime() {
     struct timeval tv;
@@ -288,20 +293,34 @@ QString QBRQCamera::GetPassword() {
     return m_strPassword;
 }
 
-QString QBRQCamera::GetDeviceName() { return m_strDeviceName; }
+QString QBRQCamera::GetDeviceName() {
+    return m_strDeviceName;
+}
 
-QString QBRQCamera::GetCameraName() { return m_strDeviceName; }
+QString QBRQCamera::GetCameraName() {
+    return m_strDeviceName;
+}
 
 BRQCameraVersionInfo QBRQCamera::GetCameraVersionInfo() {
     QMutexLocker locker(&m_lockVersionInfo);
     return m_stVersionInfo;
 }
 
-int QBRQCamera::GetCameraConnectMode() { return m_nConnectMode; }
-int QBRQCamera::GetCameraBrightness() { return m_nBright; }
-int QBRQCamera::GetCameraContrast() { return m_nContrast; }
-int QBRQCamera::GetCameraIRLed() { return m_nIRLed; }
-int QBRQCamera::GetCameraFlip() { return m_nFlip; }
+int QBRQCamera::GetCameraConnectMode() {
+    return m_nConnectMode;
+}
+int QBRQCamera::GetCameraBrightness() {
+    return m_nBright;
+}
+int QBRQCamera::GetCameraContrast() {
+    return m_nContrast;
+}
+int QBRQCamera::GetCameraIRLed() {
+    return m_nIRLed;
+}
+int QBRQCamera::GetCameraFlip() {
+    return m_nFlip;
+}
 
 // ---- device link start-up and connection ------------------------------------------------------
 
@@ -322,7 +341,8 @@ int QBRQCamera::InitSDK() {
         m_strSDKVersion = text;
     }
     qDebug() << "SDK version:" << text;
-    qDebug() << "SDK version" << text << "application version" << "1.0.0";
+    qDebug() << "SDK version" << text << "application version"
+             << "1.0.0";
 
     JQP2P_INIT_ENTRY entries[2];
     std::memset(entries, 0, sizeof entries);
@@ -333,7 +353,9 @@ int QBRQCamera::InitSDK() {
     return JQP2P_Initialize(entries, 2);
 }
 
-int QBRQCamera::DeinitSDK() { return JQP2P_DeInitialize(); }
+int QBRQCamera::DeinitSDK() {
+    return JQP2P_DeInitialize();
+}
 
 QString QBRQCamera::GetSDKVersion() {
     QMutexLocker locker(&g_lockSDKVersion);
@@ -355,8 +377,7 @@ int QBRQCamera::ConnectToDevice() {
     qDebug() << "QBRQCamera::ConnectToDevice() the connect begining, DID =" << did << "username= " << user;
     // The answer gate is left alone: a reconnect from the link's thread may run while the GUI
     // thread is inside DisconnectToDevice, which reopens the gate itself when it ends.
-    const int ret =
-        JQP2P_Connect(did.toUtf8().constData(), user.toUtf8().constData(), password.toUtf8().constData());
+    const int ret = JQP2P_Connect(did.toUtf8().constData(), user.toUtf8().constData(), password.toUtf8().constData());
     switch (ret) {
     case 0: RegisterSDKCallbackFunction(); return 0;
     case ERR_JQP2P_ALREADY_CONNECTED:
@@ -371,9 +392,7 @@ int QBRQCamera::ConnectToDevice() {
     case ERR_JQP2P_NOT_INITIALIZED:
         qDebug() << "the connect failed, the reason is --->ERR_JQP2P_NOT_INITIALIZED, DID =" << did;
         break;
-    default:
-        qDebug() << "the connect failed, the reason is --->unknown, DID =" << did << "username= " << user;
-        break;
+    default: qDebug() << "the connect failed, the reason is --->unknown, DID =" << did << "username= " << user; break;
     }
     return ret;
 }
@@ -459,7 +478,8 @@ void QBRQCamera::DidReceiveSDKStreamCallBack(const char* did, const char* data, 
         const int running = playback ? m_bRemoteRecordVideoThreadRuning.load() : m_bVideoPlayThreadRuning.load();
         if (running != 1) return;
         auto add = [&]() {
-            return playback ? AddOneRemotePlaybackVideoFrame(frame, frameLen) : AddOneLiveStreamVideoFrame(frame, frameLen);
+            return playback ? AddOneRemotePlaybackVideoFrame(frame, frameLen)
+                            : AddOneLiveStreamVideoFrame(frame, frameLen);
         };
         auto reset = [&]() { return playback ? ResetRemotePlaybackVideoBuf() : ResetLiveStreamVideoBuf(); };
         if (head.nCodec == JQP2P_CODEC_MJPEG) {
@@ -570,8 +590,8 @@ int QBRQCamera::ResetRemotePlaybackVideoBuf() {
 }
 
 int QBRQCamera::DealWithTheAudioCallbackADPCMData(const char* data, unsigned len) {
-    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pADPCMAudioCodec,
-                            JQP2P_CODEC_ADPCM, data, len);
+    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pADPCMAudioCodec, JQP2P_CODEC_ADPCM,
+                            data, len);
 }
 
 int QBRQCamera::DealWithTheAudioCallbackG726Data(const char* data, unsigned len) {
@@ -585,8 +605,8 @@ int QBRQCamera::DealWithTheAudioCallbackG711Data(const char* data, unsigned len)
 }
 
 int QBRQCamera::DealWithTheXSeriesAACAudioCallbackMData(const char* data, unsigned len) {
-    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pAACAudioCodec, JQP2P_CODEC_AAC,
-                            data, len);
+    return DecodeAudioFrame(m_lockLiveStreamAudioDecode, m_pLiveStreamAudioBuf, m_pAACAudioCodec, JQP2P_CODEC_AAC, data,
+                            len);
 }
 
 int QBRQCamera::DealWithTheRemotePlaybackAudioCallbackADPCMData(const char* data, unsigned len) {

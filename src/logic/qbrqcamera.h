@@ -524,8 +524,7 @@ signals:
                                              int nTime);
     void signal_ReceiveOneRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength, int nWidth,
                                                int nHeight, int nTime);
-    void signal_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType,
-                                              int nTime);
+    void signal_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType, int nTime);
     void signal_ReceiveOneQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
     void signal_ReceiveOneVideoFrameData(QString sDID, const char* pData, int nDataSize, int nDeviceTimeTamp,
                                          int nLocalTimeTamp, int bIsIFrame);
@@ -574,10 +573,9 @@ private slots:
     void slot_ReceiveOneMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
     void slot_ReceiveOneYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength, int nWidth, int nHeight,
                                            int nTime);
-    void slot_ReceiveOneRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength, int nWidth,
-                                             int nHeight, int nTime);
-    void slot_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType,
-                                            int nTime);
+    void slot_ReceiveOneRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength, int nWidth, int nHeight,
+                                             int nTime);
+    void slot_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType, int nTime);
     void slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize);
     void slot_ReconnectDevicePerTime();
     void slot_startGetCameraParamInfoWhenSetParamFinished();

@@ -17,8 +17,7 @@
 namespace {
 
 // Queued receivers need every pointer and record type of the answer signals registered.
-void RegisterAnswerMetaTypes()
-{
+void RegisterAnswerMetaTypes() {
     qRegisterMetaType<const MSG_GET_CAMERA_PARAM_RESP*>("const MSG_GET_CAMERA_PARAM_RESP*");
     qRegisterMetaType<const MSG_GET_CURRENT_WIFI_RESP*>("const MSG_GET_CURRENT_WIFI_RESP*");
     qRegisterMetaType<const MSG_GET_WIFI_LIST_RESP*>("const MSG_GET_WIFI_LIST_RESP*");
@@ -39,19 +38,16 @@ void RegisterAnswerMetaTypes()
 }
 Q_CONSTRUCTOR_FUNCTION(RegisterAnswerMetaTypes)
 
-int SetResult(const MSG_SET_RESULT_RESP* pResp)
-{
+int SetResult(const MSG_SET_RESULT_RESP* pResp) {
     return static_cast<int>(static_cast<int8_t>(pResp->result));
 }
 
 }  // namespace
 
-void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, const char* data, unsigned len)
-{
+void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, const char* data, unsigned len) {
     // A disconnect in progress waits for this thread: hand nothing more to the pages.
     BRQAnswerGate::Pass pass(m_answerGate);
-    if (!pass)
-        return;
+    if (!pass) return;
     try {
         const QString sDID = did != nullptr ? QString::fromUtf8(did) : QString();
         const unsigned minLen = brq::AnswerMinimumLength(msgType);
@@ -65,21 +61,16 @@ void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, 
             qDebug() << "did=" << sDID << "status =" << status;
             emit signal_broadcastDeviceStatusChanged(sDID, status);
         }
-        if (sDID != m_strDID)
-            return;
+        if (sDID != m_strDID) return;
         switch (msgType) {
-        case JQP2P_MSG_START_TALK_RESP:
-            DealWithTheTalkCallbackData(data, len);
-            break;
+        case JQP2P_MSG_START_TALK_RESP: DealWithTheTalkCallbackData(data, len); break;
         case JQP2P_MSG_CONNECT_STATUS: {
             MSG_CONNECT_STATUS st{};
             std::memcpy(&st, data, std::min<std::size_t>(len, sizeof(st)));
             DealWithTheGetCameraStatusMsg(&st);
             break;
         }
-        case JQP2P_MSG_SNAP_PICTURE_RESP:
-            DealWithTheGetOneSnapPictureMsg(data, len);
-            break;
+        case JQP2P_MSG_SNAP_PICTURE_RESP: DealWithTheGetOneSnapPictureMsg(data, len); break;
         case JQP2P_MSG_CONNECT_MODE: {
             int32_t mode = 0;
             std::memcpy(&mode, data, sizeof(mode));
@@ -93,8 +84,7 @@ void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, 
             info.nLen = len;
             if (len != 0 && data != nullptr) {
                 info.pData = static_cast<char*>(std::malloc(len));
-                if (info.pData == nullptr)
-                    return;
+                if (info.pData == nullptr) return;
                 std::memcpy(info.pData, data, len);
             } else {
                 info.nLen = 0;
@@ -105,19 +95,17 @@ void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, 
         }
         }
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::DidReceiveSDKAllMsgCallBack()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::DidReceiveSDKAllMsgCallBack()" << e;
     }
 }
 
-int QBRQCamera::DealWithTheReceivedMsg(void* msg)
-{
-    if (msg == nullptr)
-        return 0;
+int QBRQCamera::DealWithTheReceivedMsg(void* msg) {
+    if (msg == nullptr) return 0;
     try {
         const BRQRecvMsgInfo* info = static_cast<const BRQRecvMsgInfo*>(msg);
         const char* p = info->pData;
-        if (!brq::AnswerHasHandler(info->nMsgType))
-            return 0;
+        if (!brq::AnswerHasHandler(info->nMsgType)) return 0;
         if (p == nullptr || info->nLen < brq::AnswerMinimumLength(info->nMsgType)) {
             qDebug() << "QBRQCamera: answer" << Qt::hex << info->nMsgType << Qt::dec << "dropped, length" << info->nLen;
             return 0;
@@ -194,21 +182,19 @@ int QBRQCamera::DealWithTheReceivedMsg(void* msg)
         case JQP2P_MSG_STOP_PLAY_REC_FILE_RESP:
             DealWithTheStopPlayRemoteRecordFileResp(reinterpret_cast<const MSG_STOP_PLAY_REC_FILE_RESP*>(p));
             break;
-        default:
-            break;
+        default: break;
         }
         m_nDispatchLen = 0;
     } catch (const QString& e) {
         m_nDispatchLen = 0;
-        qDebug() << "Exception: " << "QBRQCamera::DealWithTheReceivedMsg()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::DealWithTheReceivedMsg()" << e;
     }
     return 0;
 }
 
-int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len)
-{
-    if (data == nullptr || len < 1)
-        return 0;
+int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
+    if (data == nullptr || len < 1) return 0;
     const uint8_t r = static_cast<uint8_t>(data[0]);
     int status = 3;
     switch (r) {
@@ -224,23 +210,18 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len)
         qDebug() << "talk channel open failed, some error  happen!";
         status = 2;
         break;
-    default:
-        qDebug() << "talk channel open failed, the status is unknown!";
-        break;
+    default: qDebug() << "talk channel open failed, the status is unknown!"; break;
     }
     m_nTalkRequestStatus.store(static_cast<int8_t>(status));
-    if (status == 0)
-        emit signal_StartGatherSendTalkAudio();
+    if (status == 0) emit signal_StartGatherSendTalkAudio();
     emit signal_GetTheTalkStatusSucceed(m_strDID, status);
     const int t = m_bTalkThreadRuning.load() == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
     emit signal_talkRequestStatusChanged(m_strDID, status, t);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp)
-{
-    if (resp == nullptr)
-        return 0;
+int QBRQCamera::DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp) {
+    if (resp == nullptr) return 0;
     const int status = resp->nStatus;
     m_nCameraConnectStatus.store(status);
     qDebug() << "QBRQCamera::DealWithTheGetCameraStatusMsg() result:\n" << status;
@@ -249,29 +230,24 @@ int QBRQCamera::DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp)
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len)
-{
+int QBRQCamera::DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len) {
     const int n = len > static_cast<unsigned>(INT32_MAX) ? 0 : static_cast<int>(len);
     emit signal_SucceedSnapOnePictureData(m_strDID, data, data != nullptr ? n : 0);
     QImage image;
-    if (data != nullptr && n > 0)
-        image.loadFromData(reinterpret_cast<const uchar*>(data), n, "JPEG");
+    if (data != nullptr && n > 0) image.loadFromData(reinterpret_cast<const uchar*>(data), n, "JPEG");
     m_imageDeviceSnap = image;
     // The thumbnail file name comes from the DID: only through the one DID path helper.
     const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
-    if (!path.isEmpty() && !image.isNull())
-        image.save(path + QStringLiteral(".jpg"));
+    if (!path.isEmpty() && !image.isNull()) image.save(path + QStringLiteral(".jpg"));
     emit signal_SucceedSnapOnePicture(m_strDID, image);
     return 0;
 }
 
-int QBRQCamera::DealWithTheBroadCastDeviceStatusChange(MSG_CONNECT_STATUS*)
-{
+int QBRQCamera::DealWithTheBroadCastDeviceStatusChange(MSG_CONNECT_STATUS*) {
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetCameraParamMsg(const MSG_GET_CAMERA_PARAM_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetCameraParamMsg(const MSG_GET_CAMERA_PARAM_RESP* pResp) {
     std::memcpy(&m_stCameraParam, pResp, sizeof(m_stCameraParam));
     m_nVideoResolution.store(m_stCameraParam.nResolution);
     m_nBright.store(m_stCameraParam.nBright);
@@ -281,80 +257,68 @@ int QBRQCamera::DealWithTheGetCameraParamMsg(const MSG_GET_CAMERA_PARAM_RESP* pR
     m_nMode.store(m_stCameraParam.nMode);
     m_nFlip.store(m_stCameraParam.nFlip);
     uint8_t ir = 0;
-    std::memcpy(&ir, reinterpret_cast<const char*>(&m_stCameraParam) + offsetof(MSG_GET_CAMERA_PARAM_RESP, nIRLed),
-                1);
+    std::memcpy(&ir, reinterpret_cast<const char*>(&m_stCameraParam) + offsetof(MSG_GET_CAMERA_PARAM_RESP, nIRLed), 1);
     m_nIRLed.store(static_cast<int>(static_cast<int8_t>(ir)));
     emit signal_GetCameraParams(m_strDID, &m_stCameraParam);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetCameraWifiMsg(const MSG_GET_CURRENT_WIFI_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetCameraWifiMsg(const MSG_GET_CURRENT_WIFI_RESP* pResp) {
     std::memcpy(&m_stCurrentWifi, pResp, sizeof(m_stCurrentWifi));
     emit signal_GetDeviceCurrentWifiParams(m_strDID, &m_stCurrentWifi);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetCameraWifiListmMsg(const MSG_GET_WIFI_LIST_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetCameraWifiListmMsg(const MSG_GET_WIFI_LIST_RESP* pResp) {
     const int32_t count = pResp->nResultCount;
     qDebug() << m_strDID << "GET_CURRENT_WIFI_RESP, ssid count =" << count;
     // The record holds 50 networks whatever count it claims.
     const int n = brq::WifiCountToAnnounce(count);
-    if (n <= 0)
-        return -1;
+    if (n <= 0) return -1;
     std::memcpy(&m_stWifiList, pResp, sizeof(m_stWifiList));
     m_stWifiList.nResultCount = n;
     emit signal_GetAllScanWifi(m_strDID, &m_stWifiList);
-    for (int i = 0; i < n; ++i)
-        emit signal_GetOneWifiObjWhenScanWifi(m_strDID, &m_stWifiList.wifi[i], i, i == n - 1);
+    for (int i = 0; i < n; ++i) emit signal_GetOneWifiObjWhenScanWifi(m_strDID, &m_stWifiList.wifi[i], i, i == n - 1);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetUserInfoMsg(const MSG_GET_USER_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetUserInfoMsg(const MSG_GET_USER_INFO_RESP* pResp) {
     std::memcpy(&m_stUserInfo, pResp, sizeof(m_stUserInfo));
     emit signal_GetUserInfo(m_strDID, &m_stUserInfo);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetDatetimeMsg(const MSG_GET_DATETIME_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetDatetimeMsg(const MSG_GET_DATETIME_RESP* pResp) {
     std::memcpy(&m_stDatetime, pResp, sizeof(m_stDatetime));
     emit signal_GetDateTimeParams(m_strDID, &m_stDatetime);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetFTPInfoMsg(const MSG_GET_FTP_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetFTPInfoMsg(const MSG_GET_FTP_INFO_RESP* pResp) {
     std::memcpy(&m_stFTPInfo, pResp, sizeof(m_stFTPInfo));
     emit signal_GetFTPInfo(m_strDID, &m_stFTPInfo);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetEmailInfoMsg(const MSG_GET_EMAIL_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetEmailInfoMsg(const MSG_GET_EMAIL_INFO_RESP* pResp) {
     std::memcpy(&m_stEmailInfo, pResp, sizeof(m_stEmailInfo));
     emit signal_GetEmailInfo(m_strDID, &m_stEmailInfo);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetAlarmInfoMsg(const MSG_GET_ALARM_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetAlarmInfoMsg(const MSG_GET_ALARM_INFO_RESP* pResp) {
     std::memcpy(&m_stAlarmInfo, pResp, sizeof(m_stAlarmInfo));
     emit signal_GetAlarmInfo(m_strDID, &m_stAlarmInfo);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetSDCardInfoMsg(const MSG_GET_SDCARD_REC_PARAM_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetSDCardInfoMsg(const MSG_GET_SDCARD_REC_PARAM_RESP* pResp) {
     std::memcpy(&m_stSDCardRecParam, pResp, sizeof(m_stSDCardRecParam));
     emit signal_GetSDCardParams(m_strDID, &m_stSDCardRecParam);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetDeviceHardVersionInfoMsg(const MSG_GET_DEVICE_VERSION_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetDeviceHardVersionInfoMsg(const MSG_GET_DEVICE_VERSION_RESP* pResp) {
     std::memcpy(&m_stDeviceVersion, pResp, sizeof(m_stDeviceVersion));
     // Out before the series changes: a receiver asking for the series sees the old one.
     emit signal_GetDeviceHardVersionInfo(m_strDID, &m_stDeviceVersion);
@@ -381,77 +345,64 @@ int QBRQCamera::DealWithTheGetDeviceHardVersionInfoMsg(const MSG_GET_DEVICE_VERS
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetCameraParamsMsg(const MSG_SET_CAMERA_PARAM_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetCameraParamsMsg(const MSG_SET_CAMERA_PARAM_RESP* pResp) {
     emit signal_SetCameraParamsFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetRecoverDefaultParamsMsg(const MSG_SET_CAMERA_PARAM_DEFAULT_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetRecoverDefaultParamsMsg(const MSG_SET_CAMERA_PARAM_DEFAULT_RESP* pResp) {
     emit signal_SetRecoverDefaultParamsFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetCurrentWifiMsg(const MSG_SET_CURRENT_WIFI_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetCurrentWifiMsg(const MSG_SET_CURRENT_WIFI_RESP* pResp) {
     emit signal_SetDeviceCurrentWifiFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetUserInfoMsg(const MSG_SET_USER_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetUserInfoMsg(const MSG_SET_USER_INFO_RESP* pResp) {
     emit signal_SetUserInfoFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetDatetimeInfoMsg(const MSG_SET_DATETIME_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetDatetimeInfoMsg(const MSG_SET_DATETIME_RESP* pResp) {
     emit signal_SetDateTimeFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetFTPInfoMsg(const MSG_SET_FTP_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetFTPInfoMsg(const MSG_SET_FTP_INFO_RESP* pResp) {
     emit signal_SetFTPInfoFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetEmailInfoMsg(const MSG_SET_EMAIL_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetEmailInfoMsg(const MSG_SET_EMAIL_INFO_RESP* pResp) {
     emit signal_SetEmailInfoFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetAlarmInfoMsg(const MSG_SET_ALARM_INFO_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetAlarmInfoMsg(const MSG_SET_ALARM_INFO_RESP* pResp) {
     emit signal_SetAlarmInfoFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheSetSDCardInfoMsg(const MSG_SET_SDCARD_REC_PARAM_RESP* pResp)
-{
+int QBRQCamera::DealWithTheSetSDCardInfoMsg(const MSG_SET_SDCARD_REC_PARAM_RESP* pResp) {
     emit signal_SetSDCardParamsFinished(m_strDID, SetResult(pResp));
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetRemoteRecordDayByMonthResp(const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetRemoteRecordDayByMonthResp(const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* pResp) {
     std::memcpy(&m_stRecordDayByMonth, pResp, sizeof(m_stRecordDayByMonth));
     emit signal_ReceiveGetRemoteRecordDayByMonthResp(m_strDID, &m_stRecordDayByMonth);
     return 0;
 }
 
-int QBRQCamera::DealWithTheGetRemoteRecordFilesByDayResp(const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp)
-{
+int QBRQCamera::DealWithTheGetRemoteRecordFilesByDayResp(const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp) {
     // Only the dispatcher knows how long the answer is; without it no entry is read.
     return DealWithTheRemoteRecordFileList(pResp, m_nDispatchLen);
 }
 
-int QBRQCamera::DealWithTheRemoteRecordFileList(const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp, unsigned len)
-{
-    if (pResp == nullptr || len < sizeof(MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP))
-        return 0;
+int QBRQCamera::DealWithTheRemoteRecordFileList(const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp, unsigned len) {
+    if (pResp == nullptr || len < sizeof(MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)) return 0;
     const brq::RecFileBatch batch = brq::RecFileBatchOf(pResp->nFileTotal, pResp->nBeginNo, pResp->nEndNo, len);
     const int result = pResp->nResult;
     emit signal_ReceiveGetAllRemoteRecordFilesByDayResp(m_strDID, result, pResp, batch.allReceived);
@@ -466,50 +417,40 @@ int QBRQCamera::DealWithTheRemoteRecordFileList(const MSG_GET_REMOTE_REC_FILE_BY
     return 0;
 }
 
-int QBRQCamera::DealWithTheStartPlayRemoteRecordFileResp(const MSG_START_PLAY_REC_FILE_RESP* pResp)
-{
+int QBRQCamera::DealWithTheStartPlayRemoteRecordFileResp(const MSG_START_PLAY_REC_FILE_RESP* pResp) {
     emit signal_ReceiveTheStartPlayRemoteRecordFileResp(m_strDID, *pResp);
     return 0;
 }
 
-int QBRQCamera::DealWithTheStopPlayRemoteRecordFileResp(const MSG_STOP_PLAY_REC_FILE_RESP* pResp)
-{
-    qDebug() << "MSG_STOP_PLAY_REC_FILE_RESP: result=" << static_cast<int>(pResp->nResult)
-             << "filePath<<" << BRQFieldText(pResp->szFilePath);
+int QBRQCamera::DealWithTheStopPlayRemoteRecordFileResp(const MSG_STOP_PLAY_REC_FILE_RESP* pResp) {
+    qDebug() << "MSG_STOP_PLAY_REC_FILE_RESP: result=" << static_cast<int>(pResp->nResult) << "filePath<<"
+             << BRQFieldText(pResp->szFilePath);
     emit signal_ReceiveTheStopPlayRemoteRecordFileResp(m_strDID, *pResp);
     return 0;
 }
 
-int QBRQCamera::ListenTheCameraStatusChange(int nStatus)
-{
+int QBRQCamera::ListenTheCameraStatusChange(int nStatus) {
     // A disconnect asked for by the user is not undone by a status that was on its way.
-    if (m_answerGate.IsClosing())
-        return 0;
+    if (m_answerGate.IsClosing()) return 0;
     switch (brq::ReactionToStatus(nStatus)) {
-    case brq::StatusReaction::Reconnect:
-        ConnectToDevice();
-        break;
+    case brq::StatusReaction::Reconnect: ConnectToDevice(); break;
     case brq::StatusReaction::ReRequest:
         ReRequestTheVideoStream();
         GetCameraHardVersionInfo();
         GetTheAVCodeParams();
         GetAllCameraParams();
         break;
-    case brq::StatusReaction::None:
-        break;
+    case brq::StatusReaction::None: break;
     }
     return 0;
 }
 
-int QBRQCamera::ReRequestTheVideoStream()
-{
-    if (m_bVideoPlayThreadRuning.load() != 1)
-        return 0;
+int QBRQCamera::ReRequestTheVideoStream() {
+    if (m_bVideoPlayThreadRuning.load() != 1) return 0;
     QByteArray did = m_strDID.toUtf8();
     qDebug() << "----->>reSend start the video stream command to device ";
     int ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0);
-    if (ret == 0)
-        qDebug() << "----->>reSend start the video stream 重新请求视频流，成功";
+    if (ret == 0) qDebug() << "----->>reSend start the video stream 重新请求视频流，成功";
     if (m_bAudioPlayThreadRuning.load() == 1) {
         qDebug() << "----->>reSend start the audio stream command to device ";
         ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_AUDIO, nullptr, 0);
@@ -521,29 +462,24 @@ int QBRQCamera::ReRequestTheVideoStream()
     return ret;
 }
 
-int QBRQCamera::ReConnectToDevice()
-{
+int QBRQCamera::ReConnectToDevice() {
     ConnectToDevice();
     return 1;
 }
 
-int QBRQCamera::GetTheCamearaHardVersionInfo()
-{
+int QBRQCamera::GetTheCamearaHardVersionInfo() {
     return GetCameraHardVersionInfo();
 }
 
-const uint8_t* QBRQCamera::GetTheAVVideoResolutionParams()
-{
+const uint8_t* QBRQCamera::GetTheAVVideoResolutionParams() {
     return m_stAVParameter.byResolution;
 }
 
-void QBRQCamera::slot_Test(QString sDID, int time)
-{
+void QBRQCamera::slot_Test(QString sDID, int time) {
     qDebug() << "=====>>>QBRQCamera::slot_Test,sDID=" << sDID << ", Time=" << time;
 }
 
-void QBRQCamera::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
-{
+void QBRQCamera::slot_ReceiveOneQImageNotify(QString, const QImage& image, int) {
     QMutexLocker lock(&m_lockSnap);
     m_imageLastFrame = image;
 }
@@ -552,27 +488,22 @@ void QBRQCamera::slot_ReceiveOneMJPEGImageDataNotify(QString, const char*, int, 
 
 void QBRQCamera::slot_ReceiveOneMJPEGImageNotify(QString, const QImage&, int) {}
 
-void QBRQCamera::slot_ReceiveOneYUVDataFrameNotify(QString sDID, const char*, int, int, int, int)
-{
+void QBRQCamera::slot_ReceiveOneYUVDataFrameNotify(QString sDID, const char*, int, int, int, int) {
     qDebug() << "QBRQCamera::slot_ReceiveOneYUVDataFrameNotify() did=" << sDID;
 }
 
-void QBRQCamera::slot_ReceiveOneRGB24DataFrameNotify(QString sDID, const char*, int, int, int, int)
-{
+void QBRQCamera::slot_ReceiveOneRGB24DataFrameNotify(QString sDID, const char*, int, int, int, int) {
     qDebug() << "QBRQCamera::slot_ReceiveOneRGB24DataFrameNotify() did=" << sDID;
 }
 
-void QBRQCamera::slot_ReceiveOneH264DataFrameNotify(QString sDID, const char*, int, int, int)
-{
+void QBRQCamera::slot_ReceiveOneH264DataFrameNotify(QString sDID, const char*, int, int, int) {
     qDebug() << "QBRQCamera::slot_ReceiveOneH264DataFrameNotify() did=" << sDID;
 }
 
-void QBRQCamera::slot_ReconnectDevicePerTime()
-{
+void QBRQCamera::slot_ReconnectDevicePerTime() {
     ConnectToDevice();
 }
 
-void QBRQCamera::slot_startGetCameraParamInfoWhenSetParamFinished()
-{
+void QBRQCamera::slot_startGetCameraParamInfoWhenSetParamFinished() {
     GetAllCameraParams();
 }

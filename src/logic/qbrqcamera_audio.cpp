@@ -28,14 +28,12 @@ constexpr int kIdleSleepMs = 10;
 // Room of the talk encoder's output: an AAC frame may take its 7-byte header plus 1024 bytes.
 constexpr int kTalkOutputBytes = 2048;
 
-int SendPlainMsg(const QString& did, int msg)
-{
+int SendPlainMsg(const QString& did, int msg) {
     QByteArray d = did.toUtf8();
     return JQP2P_SendMsg(d.data(), msg, nullptr, 0);
 }
 
-void LogCaught(const char* where, const QString& text)
-{
+void LogCaught(const char* where, const QString& text) {
     qDebug() << "Exception: " << where << text << "\n";
 }
 
@@ -43,14 +41,11 @@ void LogCaught(const char* where, const QString& text)
 
 // ---- live sound -----------------------------------------------------------------------------
 
-int QBRQCamera::StartAudio()
-{
+int QBRQCamera::StartAudio() {
     try {
-        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-            return -6;
+        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
         const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_AUDIO);
-        if (ret != 0)
-            return ret;
+        if (ret != 0) return ret;
         return StartPlayAudioThread();
     } catch (const QString& e) {
         LogCaught("QBRQCamera::StartAudio()", e);
@@ -58,8 +53,7 @@ int QBRQCamera::StartAudio()
     }
 }
 
-int QBRQCamera::StopAudio()
-{
+int QBRQCamera::StopAudio() {
     try {
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
         const int ret = StopPlayAudioThread();
@@ -71,8 +65,7 @@ int QBRQCamera::StopAudio()
     }
 }
 
-int QBRQCamera::StartPlayAudioThread()
-{
+int QBRQCamera::StartPlayAudioThread() {
     try {
         auto announce = [this](int status) {
             m_nAudioStatus.store(status);
@@ -81,8 +74,7 @@ int QBRQCamera::StartPlayAudioThread()
         // Ends a worker (if any) and drops the ring, so a stopped sound leaves nothing behind.
         auto dropWorkerAndRing = [this] {
             m_bAudioPlayThreadRuning.store(0);
-            if (m_PlayAudioThreadHandle != 0)
-                pthread_join(m_PlayAudioThreadHandle, nullptr);
+            if (m_PlayAudioThreadHandle != 0) pthread_join(m_PlayAudioThreadHandle, nullptr);
             m_PlayAudioThreadHandle = 0;
             m_PlayAudioThreadID = 0;
             QMutexLocker locker(&m_lockLiveStreamAudioDecode);
@@ -100,10 +92,8 @@ int QBRQCamera::StartPlayAudioThread()
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return ret;
         }
-        if (m_bAudioPlayThreadRuning.load() == 1)
-            return 0;
-        if (m_pLiveStreamAudioBuf != nullptr)
-            return 0;
+        if (m_bAudioPlayThreadRuning.load() == 1) return 0;
+        if (m_pLiveStreamAudioBuf != nullptr) return 0;
         auto* ring = new QBRQCCircleBuf(nullptr);
         if (!ring->Create(brq::kSoundRingBytes)) {
             delete ring;
@@ -116,8 +106,7 @@ int QBRQCamera::StartPlayAudioThread()
             m_pLiveStreamAudioBuf = ring;
         }
         m_bAudioPlayThreadRuning.store(1);
-        if (BRQStartAudioWorker(&QBRQCamera::AudioThread, this, &m_PlayAudioThreadID, &m_PlayAudioThreadHandle) !=
-            0) {
+        if (BRQStartAudioWorker(&QBRQCamera::AudioThread, this, &m_PlayAudioThreadID, &m_PlayAudioThreadHandle) != 0) {
             qWarning() << "QBRQCamera::StartPlayAudioThread() no sound worker, did=" << m_strDID;
             m_PlayAudioThreadHandle = 0;
             dropWorkerAndRing();
@@ -132,18 +121,15 @@ int QBRQCamera::StartPlayAudioThread()
     }
 }
 
-int QBRQCamera::StopPlayAudioThread()
-{
+int QBRQCamera::StopPlayAudioThread() {
     try {
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
-        if (m_bAudioPlayThreadRuning.load() != 1)
-            return 0;
+        if (m_bAudioPlayThreadRuning.load() != 1) return 0;
         m_bAudioPlayThreadRuning.store(0);
         qDebug() << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
-        if (m_PlayAudioThreadHandle != 0)
-            pthread_join(m_PlayAudioThreadHandle, nullptr);
+        if (m_PlayAudioThreadHandle != 0) pthread_join(m_PlayAudioThreadHandle, nullptr);
         m_PlayAudioThreadHandle = 0;
         m_PlayAudioThreadID = 0;
         {
@@ -160,32 +146,25 @@ int QBRQCamera::StopPlayAudioThread()
     }
 }
 
-int QBRQCamera::CreateTheLiveStreamAudioBuf()
-{
+int QBRQCamera::CreateTheLiveStreamAudioBuf() {
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
-    if (m_pLiveStreamAudioBuf == nullptr)
-        m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
-    if (m_pLiveStreamAudioBuf->Create(brq::kSpareSoundRingBytes))
-        return 1;
+    if (m_pLiveStreamAudioBuf == nullptr) m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pLiveStreamAudioBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     // A ring object only exists with its storage.
     QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
     return -2;
 }
 
-int QBRQCamera::DestroyTheLiveStreamAudioBuf()
-{
+int QBRQCamera::DestroyTheLiveStreamAudioBuf() {
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
-    if (m_pLiveStreamAudioBuf == nullptr)
-        return 0;
+    if (m_pLiveStreamAudioBuf == nullptr) return 0;
     QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
     return 1;
 }
 
-int QBRQCamera::AddOneLiveStreamAudioFrame(char* data, int len)
-{
+int QBRQCamera::AddOneLiveStreamAudioFrame(char* data, int len) {
     QMutexLocker locker(&m_lockLiveStreamAudioBuf);
-    if (m_pLiveStreamAudioBuf == nullptr)
-        return -1;
+    if (m_pLiveStreamAudioBuf == nullptr) return -1;
     const int written = data != nullptr && len > 0 ? m_pLiveStreamAudioBuf->Write(data, len) : 0;
     if (written <= 0) {
         m_pLiveStreamAudioBuf->Reset();
@@ -194,45 +173,35 @@ int QBRQCamera::AddOneLiveStreamAudioFrame(char* data, int len)
     return written;
 }
 
-int QBRQCamera::GetAndRemoveOneLiveStreamAudioFrame(char* buf, int len)
-{
+int QBRQCamera::GetAndRemoveOneLiveStreamAudioFrame(char* buf, int len) {
     QMutexLocker locker(&m_lockLiveStreamAudioBuf);
-    if (m_pLiveStreamAudioBuf == nullptr)
-        return -1;
-    if (buf == nullptr)
-        return -3;
+    if (m_pLiveStreamAudioBuf == nullptr) return -1;
+    if (buf == nullptr) return -3;
     return len > 0 ? m_pLiveStreamAudioBuf->Read(buf, len) : 0;
 }
 
-int QBRQCamera::ResetLiveStreamAudioBuf()
-{
+int QBRQCamera::ResetLiveStreamAudioBuf() {
     QMutexLocker locker(&m_lockLiveStreamAudioBuf);
-    if (m_pLiveStreamAudioBuf == nullptr)
-        return -1;
+    if (m_pLiveStreamAudioBuf == nullptr) return -1;
     m_pLiveStreamAudioBuf->Reset();
     return 1;
 }
 
-void* QBRQCamera::AudioThread(void* camera)
-{
-    if (camera != nullptr)
-        static_cast<QBRQCamera*>(camera)->PlayAudioProcess();
+void* QBRQCamera::AudioThread(void* camera) {
+    if (camera != nullptr) static_cast<QBRQCamera*>(camera)->PlayAudioProcess();
     return nullptr;
 }
 
-void QBRQCamera::PlayAudioProcess()
-{
+void QBRQCamera::PlayAudioProcess() {
     try {
         QBRQCCircleBuf* ring = m_pLiveStreamAudioBuf;
-        if (ring == nullptr)
-            return;
+        if (ring == nullptr) return;
         std::vector<char> block(static_cast<size_t>(brq::kLiveSoundBlockBytes) + 1, 0);
         const int rate = brq::SoundSampleRate(m_nCameraType.load());
         std::unique_ptr<BRQAudioOutput> output = BRQMakeAudioOutput();
         const bool playing = output != nullptr && output->Open(rate);
         qDebug() << "PlayAudioProcess()---play begin!";
-        if (!playing)
-            qWarning() << "PlayAudioProcess(): no sound output, the live sound is discarded";
+        if (!playing) qWarning() << "PlayAudioProcess(): no sound output, the live sound is discarded";
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_RUNNING);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_RUNNING);
         while (m_bAudioPlayThreadRuning.load() == 1) {
@@ -243,11 +212,9 @@ void QBRQCamera::PlayAudioProcess()
                 continue;
             }
             // Without a device the ring is still drained, so it never fills up.
-            if (playing)
-                output->Write(block.data(), brq::kLiveSoundBlockBytes);
+            if (playing) output->Write(block.data(), brq::kLiveSoundBlockBytes);
         }
-        if (output != nullptr)
-            output->Close();
+        if (output != nullptr) output->Close();
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPED);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         qDebug() << "QBRQPlayAudioThread-----stoped";
@@ -258,11 +225,9 @@ void QBRQCamera::PlayAudioProcess()
 
 // ---- talk -----------------------------------------------------------------------------------
 
-int QBRQCamera::StartTalk()
-{
+int QBRQCamera::StartTalk() {
     try {
-        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-            return -6;
+        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
         return SendPlainMsg(m_strDID, JQP2P_MSG_START_TALK);
     } catch (const QString& e) {
         LogCaught("QBRQCamera::StartTalk()", e);
@@ -270,8 +235,7 @@ int QBRQCamera::StartTalk()
     }
 }
 
-int QBRQCamera::StopTalk()
-{
+int QBRQCamera::StopTalk() {
     try {
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_TALK);
         const int ret = StopGatherSendTalkAudioThread();
@@ -283,12 +247,15 @@ int QBRQCamera::StopTalk()
     }
 }
 
-int QBRQCamera::StartGatherSendTalkAudioThread() { return StartTalkThread(); }
+int QBRQCamera::StartGatherSendTalkAudioThread() {
+    return StartTalkThread();
+}
 
-int QBRQCamera::StopGatherSendTalkAudioThread() { return StopTalkThread(); }
+int QBRQCamera::StopGatherSendTalkAudioThread() {
+    return StopTalkThread();
+}
 
-int QBRQCamera::StartTalkThread()
-{
+int QBRQCamera::StartTalkThread() {
     try {
         auto announce = [this](int status) {
             m_nTalkStatus.store(status);
@@ -298,8 +265,7 @@ int QBRQCamera::StartTalkThread()
             announce(BRQ_MEDIA_STATUS_RUNNING);
             return -1;
         }
-        if (m_pLiveStreamTalkBuf == nullptr)
-            m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+        if (m_pLiveStreamTalkBuf == nullptr) m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
         if (!m_pLiveStreamTalkBuf->Create(brq::kSoundRingBytes)) {
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             m_bTalkThreadRuning.store(0);
@@ -331,18 +297,15 @@ int QBRQCamera::StartTalkThread()
     }
 }
 
-int QBRQCamera::StopTalkThread()
-{
+int QBRQCamera::StopTalkThread() {
     try {
         m_nTalkStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_talkStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
-        if (m_bTalkThreadRuning.load() != 1)
-            return 0;
+        if (m_bTalkThreadRuning.load() != 1) return 0;
         // The microphone first, so no block reaches the ring any more.
         StopAudioRecord();
         m_bTalkThreadRuning.store(0);
-        if (m_TalkThreadHandle != 0)
-            pthread_join(m_TalkThreadHandle, nullptr);
+        if (m_TalkThreadHandle != 0) pthread_join(m_TalkThreadHandle, nullptr);
         m_TalkThreadHandle = 0;
         m_TalkThreadID = 0;
         QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
@@ -356,10 +319,8 @@ int QBRQCamera::StopTalkThread()
     }
 }
 
-int QBRQCamera::StartAudioRecord()
-{
-    if (m_pAudioRecorder != nullptr)
-        return 0;
+int QBRQCamera::StartAudioRecord() {
+    if (m_pAudioRecorder != nullptr) return 0;
     auto* recorder = new QBRQAudioRecorder(brq::SoundSampleRate(m_nCameraType.load()), nullptr);
     connect(recorder, &QBRQAudioRecorder::signal_readyReadAudioData, this,
             &QBRQCamera::slot_AudioRecordReadyReadAudioData);
@@ -373,10 +334,8 @@ int QBRQCamera::StartAudioRecord()
     return 1;
 }
 
-int QBRQCamera::StopAudioRecord()
-{
-    if (m_pAudioRecorder == nullptr)
-        return 0;
+int QBRQCamera::StopAudioRecord() {
+    if (m_pAudioRecorder == nullptr) return 0;
     QBRQAudioRecorder* recorder = m_pAudioRecorder;
     m_pAudioRecorder = nullptr;
     recorder->stopRecording();
@@ -386,37 +345,28 @@ int QBRQCamera::StopAudioRecord()
     return 1;
 }
 
-int QBRQCamera::CreateTheLiveStreamTalkBuf()
-{
-    if (m_pLiveStreamTalkBuf == nullptr)
-        m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
-    if (m_pLiveStreamTalkBuf->Create(brq::kSpareSoundRingBytes))
-        return 1;
+int QBRQCamera::CreateTheLiveStreamTalkBuf() {
+    if (m_pLiveStreamTalkBuf == nullptr) m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pLiveStreamTalkBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
     return -2;
 }
 
-int QBRQCamera::DestroyTheLiveStreamTalkBuf()
-{
-    if (m_pLiveStreamTalkBuf == nullptr)
-        return 0;
+int QBRQCamera::DestroyTheLiveStreamTalkBuf() {
+    if (m_pLiveStreamTalkBuf == nullptr) return 0;
     QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
     return 1;
 }
 
-void* QBRQCamera::TalkThread(void* camera)
-{
-    if (camera != nullptr)
-        static_cast<QBRQCamera*>(camera)->SendTalkDataProcess();
+void* QBRQCamera::TalkThread(void* camera) {
+    if (camera != nullptr) static_cast<QBRQCamera*>(camera)->SendTalkDataProcess();
     return nullptr;
 }
 
-void QBRQCamera::SendTalkDataProcess()
-{
+void QBRQCamera::SendTalkDataProcess() {
     try {
         QBRQCCircleBuf* ring = m_pLiveStreamTalkBuf;
-        if (ring == nullptr)
-            return;
+        if (ring == nullptr) return;
         const brq::TalkCodec codec = brq::TalkCodecOf(m_nAudioStreamType.load());
         m_nTalkAudioCodec.store(codec.talkCodec);
         // The codec objects live until ClearAllResource, which stops talk first.
@@ -438,12 +388,10 @@ void QBRQCamera::SendTalkDataProcess()
                 brq_pub_Sleep(kIdleSleepMs);
                 continue;
             }
-            if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-                continue;
+            if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) continue;
             unsigned outLen = 1024;
             const int r = JQAudio_Encode(encoder, block.data(), codec.blockBytes, output.data(), &outLen);
-            if (r <= 0 || outLen == 0 || outLen > output.size())
-                continue;
+            if (r <= 0 || outLen == 0 || outLen > output.size()) continue;
             timeval now{};
             gettimeofday(&now, nullptr);
             JQP2P_SendTalkData(did.constData(), output.data(), static_cast<int>(outLen),
@@ -454,10 +402,11 @@ void QBRQCamera::SendTalkDataProcess()
     }
 }
 
-void QBRQCamera::slot_StartGatherSendTalkAudio() { StartGatherSendTalkAudioThread(); }
+void QBRQCamera::slot_StartGatherSendTalkAudio() {
+    StartGatherSendTalkAudioThread();
+}
 
-void QBRQCamera::slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize)
-{
+void QBRQCamera::slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize) {
     const brq::TalkFeed fed = brq::FeedTalkRing(m_pLiveStreamTalkBuf, m_nTalkRequestStatus.load(), pData, nDataSize);
     if (fed == brq::TalkFeed::WrittenAfterReset || fed == brq::TalkFeed::Lost)
         qDebug() << "reset the talk buffer,  datasize= " << nDataSize;
@@ -465,25 +414,18 @@ void QBRQCamera::slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong
 
 // ---- codec objects --------------------------------------------------------------------------
 
-int QBRQCamera::CreateTheAuidoCodec()
-{
-    if (m_pG726AudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_G726, &m_pG726AudioCodec);
-    if (m_pADPCMAudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_ADPCM, &m_pADPCMAudioCodec);
-    if (m_pG711AudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_G711A, &m_pG711AudioCodec);
-    if (m_pAACAudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_AAC, &m_pAACAudioCodec);
+int QBRQCamera::CreateTheAuidoCodec() {
+    if (m_pG726AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G726, &m_pG726AudioCodec);
+    if (m_pADPCMAudioCodec == nullptr) JQAudio_Create(JQAUDIO_ADPCM, &m_pADPCMAudioCodec);
+    if (m_pG711AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G711A, &m_pG711AudioCodec);
+    if (m_pAACAudioCodec == nullptr) JQAudio_Create(JQAUDIO_AAC, &m_pAACAudioCodec);
     return 1;
 }
 
-int QBRQCamera::DestroyTheAudioCodec()
-{
+int QBRQCamera::DestroyTheAudioCodec() {
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
     for (AudioManagerTool** codec : {&m_pG726AudioCodec, &m_pG711AudioCodec, &m_pADPCMAudioCodec, &m_pAACAudioCodec}) {
-        if (*codec != nullptr)
-            JQAudio_Destroy(codec);
+        if (*codec != nullptr) JQAudio_Destroy(codec);
         *codec = nullptr;
     }
     return 1;

@@ -20,22 +20,16 @@ constexpr int kHeldMoveRepeatMs = 1000;
 constexpr int kXSeriesStepStopMs = 500;
 constexpr int kXSeriesLeftStepStopMs = 50;
 
-uint8_t PtzCommandOfDirection(int direction)
-{
+uint8_t PtzCommandOfDirection(int direction) {
     switch (direction) {
-    case 0:
-        return JQP2P_PTZ_UP;
-    case 1:
-        return JQP2P_PTZ_DOWN;
-    case 2:
-        return JQP2P_PTZ_LEFT;
-    default:
-        return JQP2P_PTZ_RIGHT;
+    case 0: return JQP2P_PTZ_UP;
+    case 1: return JQP2P_PTZ_DOWN;
+    case 2: return JQP2P_PTZ_LEFT;
+    default: return JQP2P_PTZ_RIGHT;
     }
 }
 
-int SendPtz(const QString& did, uint8_t command, uint8_t argument = 0)
-{
+int SendPtz(const QString& did, uint8_t command, uint8_t argument = 0) {
     MSG_PTZ_CONTROL_REQ req;
     std::memset(&req, 0, sizeof req);
     req.byCommand = command;
@@ -46,8 +40,7 @@ int SendPtz(const QString& did, uint8_t command, uint8_t argument = 0)
 }
 
 // A preset number is one byte on the wire: anything outside it would name another preset.
-bool PresetInRange(int n)
-{
+bool PresetInRange(int n) {
     return n >= 0 && n <= 255;
 }
 
@@ -55,20 +48,16 @@ bool PresetInRange(int n)
 
 // ---- pan-tilt ----
 
-int QBRQCamera::StopAllPTZGo()
-{
+int QBRQCamera::StopAllPTZGo() {
     return SendPtz(m_strDID, JQP2P_PTZ_STOP);
 }
 
 namespace {
 // One step of the head: the move, and on the X series its stop after stopMs.
-int PtzStep(QBRQCamera* camera, const QString& did, int connectStatus, int series, uint8_t command, int stopMs)
-{
-    if (connectStatus != JQP2P_STATUS_CONNECTED)
-        return -6;
+int PtzStep(QBRQCamera* camera, const QString& did, int connectStatus, int series, uint8_t command, int stopMs) {
+    if (connectStatus != JQP2P_STATUS_CONNECTED) return -6;
     const int ret = SendPtz(did, command);
-    if (ret != 0)
-        return ret;
+    if (ret != 0) return ret;
     if (brq::IsXSeries(series))
         // Each step schedules its own stop; it is not cancelled by later commands.
         QTimer::singleShot(stopMs, camera, SLOT(slot_StopThePTZRunPerTimeForXSeries()));
@@ -76,55 +65,44 @@ int PtzStep(QBRQCamera* camera, const QString& did, int connectStatus, int serie
 }
 }  // namespace
 
-int QBRQCamera::GoUp()
-{
+int QBRQCamera::GoUp() {
     return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_UP,
                    kXSeriesStepStopMs);
 }
 
-int QBRQCamera::GoDown()
-{
+int QBRQCamera::GoDown() {
     return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_DOWN,
                    kXSeriesStepStopMs);
 }
 
-int QBRQCamera::GoLeft()
-{
+int QBRQCamera::GoLeft() {
     return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_LEFT,
                    kXSeriesLeftStepStopMs);
 }
 
-int QBRQCamera::GoRight()
-{
+int QBRQCamera::GoRight() {
     return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_RIGHT,
                    kXSeriesStepStopMs);
 }
 
-int QBRQCamera::RunThePTZ(int nDirection)
-{
+int QBRQCamera::RunThePTZ(int nDirection) {
     return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(),
                    PtzCommandOfDirection(nDirection), kXSeriesStepStopMs);
 }
 
-int QBRQCamera::StartKeepPTZRunningForM(int nDirection)
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::StartKeepPTZRunningForM(int nDirection) {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
 }
 
-int QBRQCamera::StartKeepPTZRunningForX(int nDirection)
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::StartKeepPTZRunningForX(int nDirection) {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
 }
 
-int QBRQCamera::RunThePTZForLong(int nDirection)
-{
+int QBRQCamera::RunThePTZForLong(int nDirection) {
     m_nPTZRunDirection.store(nDirection);
-    if (brq::IsXSeries(m_nCameraType.load()))
-        return StartKeepPTZRunningForX(nDirection);
+    if (brq::IsXSeries(m_nCameraType.load())) return StartKeepPTZRunningForX(nDirection);
     const int ret = StartKeepPTZRunningForM(nDirection);
     if (m_pPTZTimer == nullptr) {
         // The timer keeps its phase across presses; each tick reads the latest direction.
@@ -138,8 +116,7 @@ int QBRQCamera::RunThePTZForLong(int nDirection)
     return ret;
 }
 
-void QBRQCamera::StopThePTZForLong()
-{
+void QBRQCamera::StopThePTZForLong() {
     StopAllPTZGo();
     if (m_pPTZTimer != nullptr) {
         m_pPTZTimer->stop();
@@ -149,108 +126,110 @@ void QBRQCamera::StopThePTZForLong()
     m_bPTZRunForLong.store(0);
 }
 
-int QBRQCamera::StartGoLeftRight()
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::StartGoLeftRight() {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     return SendPtz(m_strDID, JQP2P_PTZ_LEFT_RIGHT_CRUISE);
 }
 
-int QBRQCamera::StartGoUpDown()
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::StartGoUpDown() {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     return SendPtz(m_strDID, JQP2P_PTZ_UP_DOWN_CRUISE);
 }
 
-int QBRQCamera::StopGoLeftRight()
-{
+int QBRQCamera::StopGoLeftRight() {
     return StopAllPTZGo();
 }
 
-int QBRQCamera::StopGoUpDown()
-{
+int QBRQCamera::StopGoUpDown() {
     return StopAllPTZGo();
 }
 
-int QBRQCamera::SetCameraPresetBit(int n)
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::SetCameraPresetBit(int n) {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n))
                                      : ERR_JQP2P_INVALID_PARAMETER;
     qDebug() << "QBRQCamera::SetCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
     return ret;
 }
 
-int QBRQCamera::RunCameraPresetBit(int n)
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::RunCameraPresetBit(int n) {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n))
                                      : ERR_JQP2P_INVALID_PARAMETER;
     qDebug() << "QBRQCamera::RunCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
     return ret;
 }
 
-int QBRQCamera::SetPresetBit(int n)
-{
+int QBRQCamera::SetPresetBit(int n) {
     qDebug() << "QBRQCamera::SetPresetBit() presetbit=" << n;
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
-    if (!PresetInRange(n))
-        return ERR_JQP2P_INVALID_PARAMETER;
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
     return SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n));
 }
 
-int QBRQCamera::GoToThePresetBit(int n)
-{
+int QBRQCamera::GoToThePresetBit(int n) {
     qDebug() << "QBRQCamera::GoToThePresetBit() presetbit=" << n;
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
-    if (!PresetInRange(n))
-        return ERR_JQP2P_INVALID_PARAMETER;
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
     return SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n));
 }
 
-int QBRQCamera::slot_StopThePTZRunPerTimeForXSeries()
-{
+int QBRQCamera::slot_StopThePTZRunPerTimeForXSeries() {
     return StopAllPTZGo();
 }
 
-void QBRQCamera::slot_ReStartThePTZRunPerTimeForM()
-{
+void QBRQCamera::slot_ReStartThePTZRunPerTimeForM() {
     // A refused repeat is not reported: only the release ends the held move.
     StartKeepPTZRunningForM(m_nPTZRunDirection.load());
 }
 
 // ---- status getters ----
 
-int QBRQCamera::GetVideoStatus() { return m_bVideoPlayThreadRuning == 1 ? 2 : 5; }
-int QBRQCamera::GetAudioStatus() { return m_bAudioPlayThreadRuning == 1 ? 2 : 5; }
-int QBRQCamera::GetTalkStatus() { return m_bTalkThreadRuning == 1 ? 2 : 5; }
-int QBRQCamera::GetTheRemotePlaybackVideoStatus() { return m_bRemoteRecordVideoThreadRuning == 1 ? 2 : 5; }
-int QBRQCamera::GetTheRemotePlaybackAudioStatus() { return m_bRemoteRecordAudioThreadRuning == 1 ? 2 : 5; }
-int QBRQCamera::GetTalkRequestStatus() { return m_nTalkRequestStatus; }
-int QBRQCamera::GetVideoRecordStatus() { return m_nVideoRecordStatus; }
-int QBRQCamera::GetCameraConnectStatus() { return m_nCameraConnectStatus; }
-int QBRQCamera::GetVideoStreamResolution() { return m_nVideoResolution; }
-int QBRQCamera::GetAudioStreamType() { return m_nAudioStreamType; }
-QList<int>* QBRQCamera::GetSupportVideoResolution() { return &m_listSupportVideoResolution; }
+int QBRQCamera::GetVideoStatus() {
+    return m_bVideoPlayThreadRuning == 1 ? 2 : 5;
+}
+int QBRQCamera::GetAudioStatus() {
+    return m_bAudioPlayThreadRuning == 1 ? 2 : 5;
+}
+int QBRQCamera::GetTalkStatus() {
+    return m_bTalkThreadRuning == 1 ? 2 : 5;
+}
+int QBRQCamera::GetTheRemotePlaybackVideoStatus() {
+    return m_bRemoteRecordVideoThreadRuning == 1 ? 2 : 5;
+}
+int QBRQCamera::GetTheRemotePlaybackAudioStatus() {
+    return m_bRemoteRecordAudioThreadRuning == 1 ? 2 : 5;
+}
+int QBRQCamera::GetTalkRequestStatus() {
+    return m_nTalkRequestStatus;
+}
+int QBRQCamera::GetVideoRecordStatus() {
+    return m_nVideoRecordStatus;
+}
+int QBRQCamera::GetCameraConnectStatus() {
+    return m_nCameraConnectStatus;
+}
+int QBRQCamera::GetVideoStreamResolution() {
+    return m_nVideoResolution;
+}
+int QBRQCamera::GetAudioStreamType() {
+    return m_nAudioStreamType;
+}
+QList<int>* QBRQCamera::GetSupportVideoResolution() {
+    return &m_listSupportVideoResolution;
+}
 
 // ---- slots and hooks that belong to no stream ----
 
 void QBRQCamera::CreateTheTimer() {}
 void QBRQCamera::DestroyTheTimer() {}
-void QBRQCamera::slot_TestThreadSignal()
-{
+void QBRQCamera::slot_TestThreadSignal() {
     qDebug() << "-->>>--slot_TestThreadSignal()";
 }
 void QBRQCamera::slot_PlayVideoThreadFinished() {}
 void QBRQCamera::slot_PlayAudioThreadFinished() {}
 void QBRQCamera::slot_TalkThreadFinished() {}
-void QBRQCamera::slot_VideoRecordFinished()
-{
+void QBRQCamera::slot_VideoRecordFinished() {
     StopRecord();
 }
 

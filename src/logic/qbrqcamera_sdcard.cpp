@@ -36,32 +36,27 @@ constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
 constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
 constexpr qint64 kPictureIntervalMs = 50;
 
-int Send(const QString& did, int msg, void* record, int len)
-{
+int Send(const QString& did, int msg, void* record, int len) {
     QByteArray d = did.toUtf8();
     return JQP2P_SendMsg(d.data(), msg, record, static_cast<unsigned>(len));
 }
 
-void LogCaught(const char* where, const QString& text)
-{
+void LogCaught(const char* where, const QString& text) {
     qDebug() << "Exception: " << where << text << "\n";
     const QByteArray line = (QString::fromLatin1(where) + QLatin1Char(' ') + text).toUtf8();
     brq_pub_TRACE_DEBUG(0x80, line.constData());
 }
 
-void SleepTenthMs()
-{
+void SleepTenthMs() {
     std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 // The path's whole UTF-8 text with its terminating zero, or false when it does not fit:
 // a cut path would name another file.
 template <std::size_t N>
-bool PutPath(char (&field)[N], const QString& path)
-{
+bool PutPath(char (&field)[N], const QString& path) {
     const QByteArray bytes = path.toUtf8();
-    if (static_cast<std::size_t>(bytes.size()) >= N)
-        return false;
+    if (static_cast<std::size_t>(bytes.size()) >= N) return false;
     std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     field[bytes.size()] = '\0';
     return true;
@@ -71,15 +66,12 @@ bool PutPath(char (&field)[N], const QString& path)
 
 // ---- searches ----
 
-int QBRQCamera::GetAllRemoteRecordDayByMonth(int nYear, int nMonth, int nType)
-{
+int QBRQCamera::GetAllRemoteRecordDayByMonth(int nYear, int nMonth, int nType) {
     return GetAllRemoteRecordDayByMonth2(nYear * 100 + nMonth, nType);
 }
 
-int QBRQCamera::GetAllRemoteRecordDayByMonth2(int nYearMonth, int nType)
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::GetAllRemoteRecordDayByMonth2(int nYearMonth, int nType) {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ req;
     std::memset(&req, 0, sizeof req);
     req.nYearMonth = nYearMonth;
@@ -87,15 +79,12 @@ int QBRQCamera::GetAllRemoteRecordDayByMonth2(int nYearMonth, int nType)
     return Send(m_strDID, JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ, &req, static_cast<int>(sizeof req));
 }
 
-int QBRQCamera::GetAllRemoteRecordFilesInOneDay(int nYear, int nMonth, int nDay, int nType, int nFirst, int nLast)
-{
+int QBRQCamera::GetAllRemoteRecordFilesInOneDay(int nYear, int nMonth, int nDay, int nType, int nFirst, int nLast) {
     return GetAllRemoteRecordFilesInOneDay2(nYear * 10000 + nMonth * 100 + nDay, nType, nFirst, nLast);
 }
 
-int QBRQCamera::GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nType, int nFirst, int nLast)
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nType, int nFirst, int nLast) {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ req;
     std::memset(&req, 0, sizeof req);
     req.nYearMonDay = nYearMonDay;
@@ -105,52 +94,41 @@ int QBRQCamera::GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nType, int
     return Send(m_strDID, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ, &req, static_cast<int>(sizeof req));
 }
 
-int QBRQCamera::GetAllAlarmRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast)
-{
+int QBRQCamera::GetAllAlarmRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast) {
     return GetAllRemoteRecordFilesInOneDay2(nYearMonDay, 2, nFirst, nLast);
 }
 
-int QBRQCamera::GetAllScheduleRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast)
-{
+int QBRQCamera::GetAllScheduleRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast) {
     return GetAllRemoteRecordFilesInOneDay2(nYearMonDay, 1, nFirst, nLast);
 }
 
-int QBRQCamera::GetAllTypesRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast)
-{
+int QBRQCamera::GetAllTypesRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast) {
     return GetAllRemoteRecordFilesInOneDay2(nYearMonDay, 3, nFirst, nLast);
 }
 
 // ---- playback requests ----
 
-int QBRQCamera::StartPlayRemoteRecordFile(const QString& sPath, int nStartSecond)
-{
-    if (sPath.isEmpty())
-        return -1;
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::StartPlayRemoteRecordFile(const QString& sPath, int nStartSecond) {
+    if (sPath.isEmpty()) return -1;
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     MSG_START_PLAY_REC_FILE_REQ req;
     std::memset(&req, 0, sizeof req);
-    if (!PutPath(req.szFilePath, sPath))
-        return ERR_JQP2P_INVALID_PARAMETER;
+    if (!PutPath(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
     req.nStartPos = nStartSecond;
     return Send(m_strDID, JQP2P_MSG_START_PLAY_REC_FILE_REQ, &req, static_cast<int>(sizeof req));
 }
 
-int QBRQCamera::StopPlayRemoteRecordFile(const QString& sPath)
-{
-    if (sPath.isEmpty())
-        return -1;
+int QBRQCamera::StopPlayRemoteRecordFile(const QString& sPath) {
+    if (sPath.isEmpty()) return -1;
     MSG_STOP_PLAY_REC_FILE_REQ req;
     std::memset(&req, 0, sizeof req);
-    if (!PutPath(req.szFilePath, sPath))
-        return ERR_JQP2P_INVALID_PARAMETER;
+    if (!PutPath(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
     return Send(m_strDID, JQP2P_MSG_STOP_PLAY_REC_FILE_REQ, &req, static_cast<int>(sizeof req));
 }
 
 // ---- playback video worker ----
 
-int QBRQCamera::StartPlayTheRemoteRecordVideoThread()
-{
+int QBRQCamera::StartPlayTheRemoteRecordVideoThread() {
     try {
         return StartRemoteRecordVideoThread();
     } catch (const QString& e) {
@@ -159,8 +137,7 @@ int QBRQCamera::StartPlayTheRemoteRecordVideoThread()
     }
 }
 
-int QBRQCamera::StopPlayTheRemoteRecordVideoThread()
-{
+int QBRQCamera::StopPlayTheRemoteRecordVideoThread() {
     try {
         return StopRemoteRecordVideoThread();
     } catch (const QString& e) {
@@ -169,21 +146,16 @@ int QBRQCamera::StopPlayTheRemoteRecordVideoThread()
     }
 }
 
-int QBRQCamera::StartRemoteRecordVideoThread()
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::StartRemoteRecordVideoThread() {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     // The player starts after every start answer: a running worker simply goes on.
-    if (m_bRemoteRecordVideoThreadRuning.load() == 1)
-        return 1;
+    if (m_bRemoteRecordVideoThreadRuning.load() == 1) return 1;
     // A worker that ended by itself is joined before a new one may take its place.
-    if (m_RemoteRecordVideoThreadHandle != 0)
-        pthread_join(m_RemoteRecordVideoThreadHandle, nullptr);
+    if (m_RemoteRecordVideoThreadHandle != 0) pthread_join(m_RemoteRecordVideoThreadHandle, nullptr);
     m_RemoteRecordVideoThreadHandle = 0;
     m_RemoteRecordVideoThreadID = 0;
     const int ring = CreateTheRemotePlaybackVideoBuf();
-    if (ring <= 0)
-        return ring;
+    if (ring <= 0) return ring;
     qDebug() << "StartPlayTheRemoteRecordVideoThread()22 excute succeed";
     m_bRemoteRecordVideoThreadRuning.store(1);
     if (BRQStartAudioWorker(&QBRQCamera::RemoteRecordVideoThread, this, &m_RemoteRecordVideoThreadID,
@@ -199,26 +171,21 @@ int QBRQCamera::StartRemoteRecordVideoThread()
     return 1;
 }
 
-int QBRQCamera::StopRemoteRecordVideoThread()
-{
+int QBRQCamera::StopRemoteRecordVideoThread() {
     const bool wasRunning = m_bRemoteRecordVideoThreadRuning.load() == 1;
     m_bRemoteRecordVideoThreadRuning.store(0);
-    if (m_RemoteRecordVideoThreadHandle != 0)
-        pthread_join(m_RemoteRecordVideoThreadHandle, nullptr);
+    if (m_RemoteRecordVideoThreadHandle != 0) pthread_join(m_RemoteRecordVideoThreadHandle, nullptr);
     m_RemoteRecordVideoThreadHandle = 0;
     m_RemoteRecordVideoThreadID = 0;
-    if (!wasRunning)
-        return 0;
+    if (!wasRunning) return 0;
     DestroyTheRemotePlaybackVideoBuf();
     return 1;
 }
 
-int QBRQCamera::CreateTheRemotePlaybackVideoBuf()
-{
+int QBRQCamera::CreateTheRemotePlaybackVideoBuf() {
     try {
         QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
-        if (m_pRemotePlaybackVideoBuf == nullptr)
-            m_pRemotePlaybackVideoBuf = new QBRQCCircleBuf(nullptr);
+        if (m_pRemotePlaybackVideoBuf == nullptr) m_pRemotePlaybackVideoBuf = new QBRQCCircleBuf(nullptr);
         if (!m_pRemotePlaybackVideoBuf->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
             // A ring object only exists with its storage.
             QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
@@ -232,21 +199,17 @@ int QBRQCamera::CreateTheRemotePlaybackVideoBuf()
     }
 }
 
-int QBRQCamera::DestroyTheRemotePlaybackVideoBuf()
-{
+int QBRQCamera::DestroyTheRemotePlaybackVideoBuf() {
     QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
-    if (m_pRemotePlaybackVideoBuf == nullptr)
-        return 0;
+    if (m_pRemotePlaybackVideoBuf == nullptr) return 0;
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
     return 1;
 }
 
-char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head)
-{
+char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head) {
     try {
         QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
-        if (m_pRemotePlaybackVideoBuf == nullptr)
-            return nullptr;
+        if (m_pRemotePlaybackVideoBuf == nullptr) return nullptr;
         len = 0;
         BRQ_STREAM_HEAD peeked;
         if (m_pRemotePlaybackVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof peeked)) !=
@@ -254,12 +217,10 @@ char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_H
             return nullptr;
         const uint32_t payload = peeked.nLen;
         // The stock bounds the allocation: a head cannot announce more than the ring holds.
-        if (payload >= m_pRemotePlaybackVideoBuf->GetStock())
-            return nullptr;
+        if (payload >= m_pRemotePlaybackVideoBuf->GetStock()) return nullptr;
         const int total = static_cast<int>(payload + sizeof(BRQ_STREAM_HEAD));
         char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-        if (block == nullptr)
-            return nullptr;
+        if (block == nullptr) return nullptr;
         if (m_pRemotePlaybackVideoBuf->Read(block, total) != total) {
             delete[] block;
             return nullptr;
@@ -274,22 +235,18 @@ char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_H
     }
 }
 
-int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame)
-{
+int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {
     frame = nullptr;
     QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
-    if (m_pRemotePlaybackVideoBuf == nullptr)
-        return -1;
+    if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
     BRQ_STREAM_HEAD peeked;
     if (m_pRemotePlaybackVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof peeked)) !=
         static_cast<int>(sizeof peeked))
         return 0;
-    if (peeked.nLen >= m_pRemotePlaybackVideoBuf->GetStock())
-        return 0;
+    if (peeked.nLen >= m_pRemotePlaybackVideoBuf->GetStock()) return 0;
     const int total = static_cast<int>(peeked.nLen + sizeof(BRQ_STREAM_HEAD));
     char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-    if (block == nullptr)
-        return -4;
+    if (block == nullptr) return -4;
     if (m_pRemotePlaybackVideoBuf->Read(block, total) != total) {
         delete[] block;
         return -4;
@@ -298,15 +255,12 @@ int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame)
     return total;
 }
 
-void* QBRQCamera::RemoteRecordVideoThread(void* camera)
-{
-    if (camera != nullptr)
-        static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayVideoProcess();
+void* QBRQCamera::RemoteRecordVideoThread(void* camera) {
+    if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayVideoProcess();
     return nullptr;
 }
 
-void QBRQCamera::RemotePlaybackPlayVideoProcess()
-{
+void QBRQCamera::RemotePlaybackPlayVideoProcess() {
     try {
         {
             QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
@@ -323,8 +277,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess()
             // Without its buffers the worker cannot show anything; the stop still joins it.
             qDebug() << "QBRQCamera::RemotePlaybackPlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
             JQVideo_Destroy(&decoder);
-            while (m_bRemoteRecordVideoThreadRuning.load() == 1)
-                brq_pub_Sleep(10);
+            while (m_bRemoteRecordVideoThreadRuning.load() == 1) brq_pub_Sleep(10);
             return;
         }
         QImage picture;
@@ -336,8 +289,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess()
             BRQ_STREAM_HEAD head;
             char* payload = GetAndRemoveOneRemotePlaybackVideoFrame(len, head);
             if (payload == nullptr) {
-                for (int i = 0; i < 10 && running(); ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                for (int i = 0; i < 10 && running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 continue;
             }
             const int timestamp = static_cast<int>(head.nTimestamp);
@@ -353,14 +305,13 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess()
                 int width = 0;
                 int height = 0;
                 if (JQVideo_Decode2YUV(decoder, payload, len, yuv.get(), &yuvLen, &width, &height) > 0 && running()) {
-                    emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(m_strDID, yuv.get(),
-                                                                              static_cast<int>(yuvLen), width,
-                                                                              height, timestamp);
+                    emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(
+                        m_strDID, yuv.get(), static_cast<int>(yuvLen), width, height, timestamp);
                     const uint64_t need = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u;
                     unsigned rgbLen = static_cast<unsigned>(need);
                     if (width > 0 && height > 0 && need <= kRgbBufferSize &&
-                        JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(yuvLen), rgb.get(), &rgbLen, width,
-                                              height) > 0 &&
+                        JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(yuvLen), rgb.get(), &rgbLen, width, height) >
+                            0 &&
                         running()) {
                         emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(
                             m_strDID, rgb.get(), static_cast<int>(rgbLen), width, height, timestamp);
@@ -377,8 +328,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess()
             // At most one picture per 50 ms; the flag is checked before each short sleep.
             if (pace.elapsed() < kPictureIntervalMs && running()) {
                 const qint64 remaining = kPictureIntervalMs - pace.elapsed();
-                for (qint64 i = 0; i < remaining * 10 && running(); ++i)
-                    SleepTenthMs();
+                for (qint64 i = 0; i < remaining * 10 && running(); ++i) SleepTenthMs();
             }
         }
         qDebug() << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
@@ -391,8 +341,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess()
 
 // ---- playback sound worker ----
 
-int QBRQCamera::StartPlayTheRemoteRecordAudioThread()
-{
+int QBRQCamera::StartPlayTheRemoteRecordAudioThread() {
     try {
         return StartRemoteRecordAudioThread();
     } catch (const QString& e) {
@@ -401,8 +350,7 @@ int QBRQCamera::StartPlayTheRemoteRecordAudioThread()
     }
 }
 
-int QBRQCamera::StopPlayTheRemoteRecordAuidoThread()
-{
+int QBRQCamera::StopPlayTheRemoteRecordAuidoThread() {
     try {
         return StopRemoteRecordAuidoThread();
     } catch (const QString& e) {
@@ -411,18 +359,14 @@ int QBRQCamera::StopPlayTheRemoteRecordAuidoThread()
     }
 }
 
-int QBRQCamera::StartRemoteRecordAudioThread()
-{
-    if (m_bRemoteRecordAudioThreadRuning.load() == 1)
-        return 1;
-    if (m_RemoteRecordAudioThreadHandle != 0)
-        pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
+int QBRQCamera::StartRemoteRecordAudioThread() {
+    if (m_bRemoteRecordAudioThreadRuning.load() == 1) return 1;
+    if (m_RemoteRecordAudioThreadHandle != 0) pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
     m_RemoteRecordAudioThreadHandle = 0;
     m_RemoteRecordAudioThreadID = 0;
     {
         QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-        if (m_pRemotePlaybackAudioBuf == nullptr)
-            m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
+        if (m_pRemotePlaybackAudioBuf == nullptr) m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
         if (!m_pRemotePlaybackAudioBuf->Create(brq::kSoundRingBytes)) {
             QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
             m_bRemoteRecordAudioThreadRuning.store(0);
@@ -445,41 +389,31 @@ int QBRQCamera::StartRemoteRecordAudioThread()
     return 1;
 }
 
-int QBRQCamera::StopRemoteRecordAuidoThread()
-{
+int QBRQCamera::StopRemoteRecordAuidoThread() {
     const bool wasRunning = m_bRemoteRecordAudioThreadRuning.load() == 1;
     m_bRemoteRecordAudioThreadRuning.store(0);
-    if (wasRunning)
-        qDebug() << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
-    if (m_RemoteRecordAudioThreadHandle != 0)
-        pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
+    if (wasRunning) qDebug() << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
+    if (m_RemoteRecordAudioThreadHandle != 0) pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
     m_RemoteRecordAudioThreadHandle = 0;
     m_RemoteRecordAudioThreadID = 0;
-    if (!wasRunning)
-        return 0;
+    if (!wasRunning) return 0;
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     DestroyTheRemotePlaybackAudioCodec();
     return 1;
 }
 
-int QBRQCamera::CreateTheRemotePlaybackAuidoCodec()
-{
+int QBRQCamera::CreateTheRemotePlaybackAuidoCodec() {
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-    if (m_pRemoteG726AudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_G726, &m_pRemoteG726AudioCodec);
-    if (m_pRemoteADPCMAudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_ADPCM, &m_pRemoteADPCMAudioCodec);
-    if (m_pRemoteG711AudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_G711A, &m_pRemoteG711AudioCodec);
-    if (m_pRemoteAACAudioCodec == nullptr)
-        JQAudio_Create(JQAUDIO_AAC, &m_pRemoteAACAudioCodec);
+    if (m_pRemoteG726AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G726, &m_pRemoteG726AudioCodec);
+    if (m_pRemoteADPCMAudioCodec == nullptr) JQAudio_Create(JQAUDIO_ADPCM, &m_pRemoteADPCMAudioCodec);
+    if (m_pRemoteG711AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G711A, &m_pRemoteG711AudioCodec);
+    if (m_pRemoteAACAudioCodec == nullptr) JQAudio_Create(JQAUDIO_AAC, &m_pRemoteAACAudioCodec);
     return 1;
 }
 
 // The caller holds m_lockRemotePlaybackAudioDecode (the stream thread decodes under it).
-int QBRQCamera::DestroyTheRemotePlaybackAudioCodec()
-{
+int QBRQCamera::DestroyTheRemotePlaybackAudioCodec() {
     for (AudioManagerTool** codec :
          {&m_pRemoteG726AudioCodec, &m_pRemoteG711AudioCodec, &m_pRemoteADPCMAudioCodec, &m_pRemoteAACAudioCodec}) {
         if (*codec != nullptr) {
@@ -490,15 +424,12 @@ int QBRQCamera::DestroyTheRemotePlaybackAudioCodec()
     return 1;
 }
 
-void* QBRQCamera::RemoteRecordAudioThread(void* camera)
-{
-    if (camera != nullptr)
-        static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayAudioProcess();
+void* QBRQCamera::RemoteRecordAudioThread(void* camera) {
+    if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayAudioProcess();
     return nullptr;
 }
 
-void QBRQCamera::RemotePlaybackPlayAudioProcess()
-{
+void QBRQCamera::RemotePlaybackPlayAudioProcess() {
     try {
         // The ring stays until this worker is joined.
         QBRQCCircleBuf* ring = nullptr;
@@ -513,22 +444,18 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess()
         std::vector<char> block(static_cast<std::size_t>(brq::kLiveSoundBlockBytes), 0);
         std::unique_ptr<BRQAudioOutput> output = BRQMakeAudioOutput();
         const bool playing = output != nullptr && output->Open(brq::SoundSampleRate(m_nCameraType.load()));
-        if (!playing)
-            qWarning() << "raw audio format not supported by backend, cannot play audio.";
+        if (!playing) qWarning() << "raw audio format not supported by backend, cannot play audio.";
         qDebug() << "RemotePlaybackPlayAudioProcess()---play begin!";
         while (m_bRemoteRecordAudioThreadRuning.load() == 1) {
             // All or nothing: fewer than one block stored reads nothing.
             if (ring->Read(block.data(), brq::kLiveSoundBlockBytes) != brq::kLiveSoundBlockBytes) {
-                for (int i = 0; i < 10 && m_bRemoteRecordAudioThreadRuning.load() == 1; ++i)
-                    SleepTenthMs();
+                for (int i = 0; i < 10 && m_bRemoteRecordAudioThreadRuning.load() == 1; ++i) SleepTenthMs();
                 continue;
             }
             // Without a device the ring is still drained, so it never fills up.
-            if (playing)
-                output->Write(block.data(), brq::kLiveSoundBlockBytes);
+            if (playing) output->Write(block.data(), brq::kLiveSoundBlockBytes);
         }
-        if (output != nullptr)
-            output->Close();
+        if (output != nullptr) output->Close();
         qDebug() << "RemotePlaybackPlayAudioProcess-----stoped";
     } catch (const QString& e) {
         LogCaught("QBRQCamera::RemotePlaybackPlayAudioProcess()", e);
@@ -537,31 +464,24 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess()
 
 // ---- spare sound ring operations (the workers handle their ring themselves) ----
 
-int QBRQCamera::CreateTheRemotePlaybackAudioBuf()
-{
+int QBRQCamera::CreateTheRemotePlaybackAudioBuf() {
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-    if (m_pRemotePlaybackAudioBuf == nullptr)
-        m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
-    if (m_pRemotePlaybackAudioBuf->Create(brq::kSpareSoundRingBytes))
-        return 1;
+    if (m_pRemotePlaybackAudioBuf == nullptr) m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pRemotePlaybackAudioBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     return -2;
 }
 
-int QBRQCamera::DestroyTheRemotePlaybackAudioBuf()
-{
+int QBRQCamera::DestroyTheRemotePlaybackAudioBuf() {
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-    if (m_pRemotePlaybackAudioBuf == nullptr)
-        return 0;
+    if (m_pRemotePlaybackAudioBuf == nullptr) return 0;
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     return 1;
 }
 
-int QBRQCamera::AddOneRemotePlaybackAudioFrame(char* data, int len)
-{
+int QBRQCamera::AddOneRemotePlaybackAudioFrame(char* data, int len) {
     QMutexLocker lock(&m_lockRemotePlaybackAudioBuf);
-    if (m_pRemotePlaybackAudioBuf == nullptr)
-        return -1;
+    if (m_pRemotePlaybackAudioBuf == nullptr) return -1;
     const int written = data != nullptr && len > 0 ? m_pRemotePlaybackAudioBuf->Write(data, len) : 0;
     if (written <= 0) {
         m_pRemotePlaybackAudioBuf->Reset();
@@ -570,41 +490,37 @@ int QBRQCamera::AddOneRemotePlaybackAudioFrame(char* data, int len)
     return written;
 }
 
-int QBRQCamera::GetAndRemoveOneRemotePlaybackAudioFrame(char* buf, int len)
-{
+int QBRQCamera::GetAndRemoveOneRemotePlaybackAudioFrame(char* buf, int len) {
     QMutexLocker lock(&m_lockRemotePlaybackAudioBuf);
-    if (m_pRemotePlaybackAudioBuf == nullptr)
-        return -1;
-    if (buf == nullptr)
-        return -3;
+    if (m_pRemotePlaybackAudioBuf == nullptr) return -1;
+    if (buf == nullptr) return -3;
     return len > 0 ? m_pRemotePlaybackAudioBuf->Read(buf, len) : 0;
 }
 
-int QBRQCamera::ResetRemotePlaybackAudioBuf()
-{
+int QBRQCamera::ResetRemotePlaybackAudioBuf() {
     QMutexLocker lock(&m_lockRemotePlaybackAudioBuf);
-    if (m_pRemotePlaybackAudioBuf == nullptr)
-        return -1;
+    if (m_pRemotePlaybackAudioBuf == nullptr) return -1;
     m_pRemotePlaybackAudioBuf->Reset();
     return 0;
 }
 
-int QBRQCamera::StartPlayTheRemoteRecordThread() { return 0; }
-int QBRQCamera::StopPlayTheRemoteRecordThread() { return 0; }
+int QBRQCamera::StartPlayTheRemoteRecordThread() {
+    return 0;
+}
+int QBRQCamera::StopPlayTheRemoteRecordThread() {
+    return 0;
+}
 
 // ---- bare stream re-requests ----
 
-int QBRQCamera::RequestTheVideoStream()
-{
+int QBRQCamera::RequestTheVideoStream() {
     return Send(m_strDID, JQP2P_MSG_START_VIDEO, nullptr, 0);
 }
 
-int QBRQCamera::RequestTheAudioStream()
-{
+int QBRQCamera::RequestTheAudioStream() {
     return Send(m_strDID, JQP2P_MSG_START_AUDIO, nullptr, 0);
 }
 
-int QBRQCamera::RequestTheTalkStream()
-{
+int QBRQCamera::RequestTheTalkStream() {
     return Send(m_strDID, JQP2P_MSG_START_TALK, nullptr, 0);
 }

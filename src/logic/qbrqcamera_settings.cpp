@@ -19,25 +19,21 @@ namespace {
 constexpr int kNotConnected = -6;
 constexpr int kResolutionWhileRecording = -100;
 
-bool Connected(const std::atomic<int>& status)
-{
+bool Connected(const std::atomic<int>& status) {
     return status.load() == JQP2P_STATUS_CONNECTED;
 }
 
-int Send(const QString& did, int msg, const void* record, int len)
-{
+int Send(const QString& did, int msg, const void* record, int len) {
     QByteArray d = did.toUtf8();
     return JQP2P_SendMsg(d.data(), msg, const_cast<void*>(record), static_cast<unsigned>(len));
 }
 
 template <typename Record>
-int SendRecord(const QString& did, int msg, const Record& record)
-{
+int SendRecord(const QString& did, int msg, const Record& record) {
     return Send(did, msg, &record, static_cast<int>(sizeof(Record)));
 }
 
-void PrintOutcome(const char* name, int ret)
-{
+void PrintOutcome(const char* name, int ret) {
     std::printf("%s() excute %s\n", name, ret == 0 ? "succeed" : "failed");
     std::fflush(stdout);
 }
@@ -45,13 +41,10 @@ void PrintOutcome(const char* name, int ret)
 // Writes the text's UTF-8 bytes and their terminating zero into a zeroed field; an empty text
 // leaves it zero. A text that does not fit is refused: a cut name or password is another one.
 template <std::size_t N>
-bool PutText(char (&field)[N], const QString& text)
-{
-    if (text.isEmpty())
-        return true;
+bool PutText(char (&field)[N], const QString& text) {
+    if (text.isEmpty()) return true;
     const QByteArray bytes = text.toUtf8();
-    if (static_cast<std::size_t>(bytes.size()) >= N)
-        return false;
+    if (static_cast<std::size_t>(bytes.size()) >= N) return false;
     std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     field[bytes.size()] = '\0';
     return true;
@@ -61,12 +54,10 @@ bool PutText(char (&field)[N], const QString& text)
 
 // ---- requests without a record ----
 
-#define JQ_PLAIN_REQUEST(Name, Msg)                  \
-    int QBRQCamera::Name()                           \
-    {                                                \
-        if (!Connected(m_nCameraConnectStatus))      \
-            return kNotConnected;                    \
-        return Send(m_strDID, Msg, nullptr, 0);      \
+#define JQ_PLAIN_REQUEST(Name, Msg)                                   \
+    int QBRQCamera::Name() {                                          \
+        if (!Connected(m_nCameraConnectStatus)) return kNotConnected; \
+        return Send(m_strDID, Msg, nullptr, 0);                       \
     }
 
 JQ_PLAIN_REQUEST(GetAllCameraParams, JQP2P_MSG_GET_CAMERA_PARAM_REQ)
@@ -82,19 +73,15 @@ JQ_PLAIN_REQUEST(GetCameraHardVersionInfo, JQP2P_MSG_GET_DEVICE_VERSION_REQ)
 
 #undef JQ_PLAIN_REQUEST
 
-int QBRQCamera::SetCameraRecoverDefaultParams()
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetCameraRecoverDefaultParams() {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     const int ret = Send(m_strDID, JQP2P_MSG_SET_CAMERA_PARAM_DEFAULT_REQ, nullptr, 0);
     PrintOutcome("SetCameraRecoverDefaultParams", ret);
     return ret;
 }
 
-int QBRQCamera::FormatSDCard()
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::FormatSDCard() {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     const int ret = Send(m_strDID, JQP2P_MSG_FORMAT_SDCARD_REQ, nullptr, 0);
     PrintOutcome("FormatSDCard", ret);
     return ret;
@@ -103,26 +90,21 @@ int QBRQCamera::FormatSDCard()
 // ---- image parameters ----
 
 namespace {
-int SendImageParams(const QString& did, const MSG_GET_CAMERA_PARAM_RESP& req)
-{
+int SendImageParams(const QString& did, const MSG_GET_CAMERA_PARAM_RESP& req) {
     return SendRecord(did, JQP2P_MSG_SET_CAMERA_PARAM_REQ, req);
 }
 
-MSG_GET_CAMERA_PARAM_RESP ZeroImageParams()
-{
+MSG_GET_CAMERA_PARAM_RESP ZeroImageParams() {
     MSG_GET_CAMERA_PARAM_RESP req;
     std::memset(&req, 0, sizeof req);
     return req;
 }
 }  // namespace
 
-int QBRQCamera::SetCameraResolution(int nValue)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetCameraResolution(int nValue) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     // A recording keeps its frame size for the whole file.
-    if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING)
-        return kResolutionWhileRecording;
+    if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING) return kResolutionWhileRecording;
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     req.nResolution = nValue;
     req.nMask = JQP2P_CAMERA_PARAM_RESOLUTION;
@@ -131,45 +113,37 @@ int QBRQCamera::SetCameraResolution(int nValue)
     return ret;
 }
 
-int QBRQCamera::SetCameraBright(int nValue)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetCameraBright(int nValue) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     req.nBright = nValue;
     req.nMask = JQP2P_CAMERA_PARAM_BRIGHTNESS;
     const int ret = SendImageParams(m_strDID, req);
     PrintOutcome("SetCameraBright", ret);
-    if (ret == 0)
-        emit signal_startGetCameraParamInfo();
+    if (ret == 0) emit signal_startGetCameraParamInfo();
     return ret;
 }
 
-int QBRQCamera::SetCameraContrast(int nValue)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetCameraContrast(int nValue) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     req.nContrast = nValue;
     req.nMask = JQP2P_CAMERA_PARAM_CONTRAST;
     const int ret = SendImageParams(m_strDID, req);
     PrintOutcome("SetCameraContrast", ret);
-    if (ret == 0)
-        emit signal_startGetCameraParamInfo();
+    if (ret == 0) emit signal_startGetCameraParamInfo();
     return ret;
 }
 
-#define JQ_IMAGE_SETTER(Name, Field, Mask)                 \
-    int QBRQCamera::Name(int nValue)                       \
-    {                                                      \
-        if (!Connected(m_nCameraConnectStatus))            \
-            return kNotConnected;                          \
-        MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams(); \
-        req.Field = nValue;                                \
-        req.nMask = Mask;                                  \
-        const int ret = SendImageParams(m_strDID, req);    \
-        PrintOutcome(#Name, ret);                          \
-        return ret;                                        \
+#define JQ_IMAGE_SETTER(Name, Field, Mask)                            \
+    int QBRQCamera::Name(int nValue) {                                \
+        if (!Connected(m_nCameraConnectStatus)) return kNotConnected; \
+        MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();            \
+        req.Field = nValue;                                           \
+        req.nMask = Mask;                                             \
+        const int ret = SendImageParams(m_strDID, req);               \
+        PrintOutcome(#Name, ret);                                     \
+        return ret;                                                   \
     }
 
 JQ_IMAGE_SETTER(SetCameraHue, nHue, JQP2P_CAMERA_PARAM_HUE)
@@ -180,10 +154,8 @@ JQ_IMAGE_SETTER(SetCameraFlip, nFlip, JQP2P_CAMERA_PARAM_FLIP)
 
 #undef JQ_IMAGE_SETTER
 
-int QBRQCamera::SetCameraIRLed(int nIRLed)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetCameraIRLed(int nIRLed) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     qDebug() << "QBRQCamera::SetCameraIRLed() nIRLed=" << nIRLed;
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     // Only the low byte of the value goes into the record.
@@ -194,12 +166,9 @@ int QBRQCamera::SetCameraIRLed(int nIRLed)
     return ret;
 }
 
-int QBRQCamera::SetCameraParams(const MSG_GET_CAMERA_PARAM_RESP* pParams)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
-    if (pParams == nullptr)
-        return ERR_JQP2P_INVALID_PARAMETER;
+int QBRQCamera::SetCameraParams(const MSG_GET_CAMERA_PARAM_RESP* pParams) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
+    if (pParams == nullptr) return ERR_JQP2P_INVALID_PARAMETER;
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     std::memcpy(&req, pParams, offsetof(MSG_GET_CAMERA_PARAM_RESP, byReserved1));
     const std::size_t ir = offsetof(MSG_GET_CAMERA_PARAM_RESP, nIRLed);
@@ -211,10 +180,8 @@ int QBRQCamera::SetCameraParams(const MSG_GET_CAMERA_PARAM_RESP* pParams)
 }
 
 int QBRQCamera::SetCamerAllParams(int nResolution, int nBright, int nContrast, int nIRLed, int nOSD, int nMode,
-                                  int nFlip, int nSaturation, int nHue, int nMask)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+                                  int nFlip, int nSaturation, int nHue, int nMask) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     req.nResolution = nResolution;
     req.nBright = nBright;
@@ -231,18 +198,15 @@ int QBRQCamera::SetCamerAllParams(int nResolution, int nBright, int nContrast, i
 
 // ---- whole-record setters ----
 
-#define JQ_RECORD_SETTER(Name, Type, Msg)                        \
-    int QBRQCamera::Name(const Type* pRecord)                    \
-    {                                                            \
-        if (!Connected(m_nCameraConnectStatus))                  \
-            return kNotConnected;                                \
-        if (pRecord == nullptr)                                  \
-            return ERR_JQP2P_INVALID_PARAMETER;                  \
-        Type req;                                                \
-        std::memcpy(&req, pRecord, sizeof req);                  \
-        const int ret = SendRecord(m_strDID, Msg, req);          \
-        PrintOutcome(#Name, ret);                                \
-        return ret;                                              \
+#define JQ_RECORD_SETTER(Name, Type, Msg)                             \
+    int QBRQCamera::Name(const Type* pRecord) {                       \
+        if (!Connected(m_nCameraConnectStatus)) return kNotConnected; \
+        if (pRecord == nullptr) return ERR_JQP2P_INVALID_PARAMETER;   \
+        Type req;                                                     \
+        std::memcpy(&req, pRecord, sizeof req);                       \
+        const int ret = SendRecord(m_strDID, Msg, req);               \
+        PrintOutcome(#Name, ret);                                     \
+        return ret;                                                   \
     }
 
 JQ_RECORD_SETTER(SetCameraCurrentWifiInfo, MSG_GET_CURRENT_WIFI_RESP, JQP2P_MSG_SET_CURRENT_WIFI_REQ)
@@ -259,10 +223,8 @@ JQ_RECORD_SETTER(SetCameraSDCardInfo, MSG_GET_SDCARD_REC_PARAM_RESP, JQP2P_MSG_S
 
 int QBRQCamera::SetWifiInfo(QString sSSID, QString sWpaPsk, int nEnable, int nChannel, int nMode, int nAuthtype,
                             int nEncrypt, int nKeyFormat, int nDefKey, QString sKey1, QString sKey2, QString sKey3,
-                            QString sKey4, int nKey1Bits, int nKey2Bits, int nKey3Bits, int nKey4Bits)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+                            QString sKey4, int nKey1Bits, int nKey2Bits, int nKey3Bits, int nKey4Bits) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_CURRENT_WIFI_RESP req;
     std::memset(&req, 0, sizeof req);
     if (!PutText(req.szSSID, sSSID) || !PutText(req.szWpaPsk, sWpaPsk) || !PutText(req.szKey1, sKey1) ||
@@ -287,10 +249,8 @@ int QBRQCamera::SetWifiInfo(QString sSSID, QString sWpaPsk, int nEnable, int nCh
 }
 
 int QBRQCamera::SetUserInfo(QString sAdminName, QString sAdminPassword, QString sVisitorName,
-                            QString sVisitorPassword)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+                            QString sVisitorPassword) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_USER_INFO_RESP req;
     std::memset(&req, 0, sizeof req);
     if (!PutText(req.szUser3, sAdminName) || !PutText(req.szPwd3, sAdminPassword) ||
@@ -303,10 +263,8 @@ int QBRQCamera::SetUserInfo(QString sAdminName, QString sAdminPassword, QString 
     return ret;
 }
 
-int QBRQCamera::SetDateTimeInfo(int nSecToNow, int nSecTimeZone, int bEnableNTP, QString sNtpServer)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetDateTimeInfo(int nSecToNow, int nSecTimeZone, int bEnableNTP, QString sNtpServer) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_DATETIME_RESP req;
     std::memset(&req, 0, sizeof req);
     if (!PutText(req.szNtpSvr, sNtpServer)) {
@@ -321,10 +279,8 @@ int QBRQCamera::SetDateTimeInfo(int nSecToNow, int nSecTimeZone, int bEnableNTP,
     return ret;
 }
 
-int QBRQCamera::SetFTPInfo(QString sServer, QString sUser, QString sPassword, QString sDir, int nPort, int nMode)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetFTPInfo(QString sServer, QString sUser, QString sPassword, QString sDir, int nPort, int nMode) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_FTP_INFO_RESP req;
     std::memset(&req, 0, sizeof req);
     if (!PutText(req.szFTPSvr, sServer) || !PutText(req.szUser, sUser) || !PutText(req.szPwd, sPassword) ||
@@ -341,10 +297,8 @@ int QBRQCamera::SetFTPInfo(QString sServer, QString sUser, QString sPassword, QS
 
 int QBRQCamera::SetEmailInfo(QString sServer, QString sSender, QString sUser, QString sPassword, QString sReceiver1,
                              QString sReceiver2, QString sReceiver3, QString sReceiver4, QString sSubject, int nPort,
-                             int nSSLAuth)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+                             int nSSLAuth) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_EMAIL_INFO_RESP req;
     std::memset(&req, 0, sizeof req);
     if (!PutText(req.szSMTPSvr, sServer) || !PutText(req.szSender, sSender) || !PutText(req.szUser, sUser) ||
@@ -361,12 +315,9 @@ int QBRQCamera::SetEmailInfo(QString sServer, QString sSender, QString sUser, QS
     return ret;
 }
 
-int QBRQCamera::SetAlarmInfo(int bMotionArmed, int nMotionSensitivity, int bInputArmed, int nIoInLevel,
-                             int nIoLinkage, int nPreset, int bMail, int bSnapshot, int bRecord, int bFtpSnapshot,
-                             int bFtpRecord)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetAlarmInfo(int bMotionArmed, int nMotionSensitivity, int bInputArmed, int nIoInLevel, int nIoLinkage,
+                             int nPreset, int bMail, int bSnapshot, int bRecord, int bFtpSnapshot, int bFtpRecord) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_ALARM_INFO_RESP req;
     std::memset(&req, 0, sizeof req);
     req.bMotionArmed = bMotionArmed;
@@ -385,10 +336,8 @@ int QBRQCamera::SetAlarmInfo(int bMotionArmed, int nMotionSensitivity, int bInpu
     return ret;
 }
 
-int QBRQCamera::SetSDCardInfo(int bRecordCoverEnable, int nRecordTimer, int bRecordTimeEnable)
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::SetSDCardInfo(int bRecordCoverEnable, int nRecordTimer, int bRecordTimeEnable) {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_SDCARD_REC_PARAM_RESP req;
     std::memset(&req, 0, sizeof req);
     req.bRecordCoverEnable = bRecordCoverEnable;
@@ -399,10 +348,8 @@ int QBRQCamera::SetSDCardInfo(int bRecordCoverEnable, int nRecordTimer, int bRec
     return ret;
 }
 
-int QBRQCamera::RestartCamera()
-{
-    if (!Connected(m_nCameraConnectStatus))
-        return kNotConnected;
+int QBRQCamera::RestartCamera() {
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     // The camera object offers no restart request.
     PrintOutcome("RestartCamera", -1);
     return -1;

@@ -21,8 +21,8 @@
 
 #include "brqanswerrules.h"
 #include "brqcomfun.h"
-#include "brqpicturepool.h"
 #include "brqcommon.h"
+#include "brqpicturepool.h"
 #include "jqmp4.h"
 #include "jqvideo.h"
 #include "qbrqcamera.h"
@@ -40,8 +40,7 @@ constexpr int64_t kIdleWaitMs = 100;
 // but not for ever.
 constexpr qint64 kRotationKeyFrameGraceMs = 10000;
 
-QString TimeFileBase()
-{
+QString TimeFileBase() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
 }
 
@@ -49,8 +48,7 @@ QString TimeFileBase()
 
 // ---- live video ----
 
-int QBRQCamera::StartVideo()
-{
+int QBRQCamera::StartVideo() {
     try {
         if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
             m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
@@ -59,17 +57,16 @@ int QBRQCamera::StartVideo()
         }
         QByteArray did = m_strDID.toUtf8();
         const int ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0);
-        if (ret != 0)
-            return ret;
+        if (ret != 0) return ret;
         return StartPlayVideoThread();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::StartVideo()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::StartVideo()" << e;
         return 0;
     }
 }
 
-int QBRQCamera::StopVideo()
-{
+int QBRQCamera::StopVideo() {
     try {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
@@ -79,13 +76,13 @@ int QBRQCamera::StopVideo()
         qDebug() << "QBRQCamera::StopVideo() did=" << m_strDID << "result" << r;
         return r;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::StopVideo()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::StopVideo()" << e;
         return 0;
     }
 }
 
-int QBRQCamera::StartPlayVideoThread()
-{
+int QBRQCamera::StartPlayVideoThread() {
     try {
         auto announce = [this](int status) {
             m_nVideoStatus.store(status);
@@ -101,8 +98,7 @@ int QBRQCamera::StartPlayVideoThread()
         }
         announce(BRQ_MEDIA_STATUS_REQUESTED);
         QByteArray did = m_strDID.toUtf8();
-        if (JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0) != 0)
-            return 0;
+        if (JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0) != 0) return 0;
         if (CreateTheLiveStreamVideoBuf() <= 0) {
             m_bVideoPlayThreadRuning.store(0);
             announce(BRQ_MEDIA_STATUS_STOPPED);
@@ -129,13 +125,13 @@ int QBRQCamera::StartPlayVideoThread()
         announce(BRQ_MEDIA_STATUS_RUNNING);
         return 1;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::StartPlayVideoThread()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::StartPlayVideoThread()" << e;
         return 0;
     }
 }
 
-int QBRQCamera::StopPlayVideoThread()
-{
+int QBRQCamera::StopPlayVideoThread() {
     try {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
@@ -145,27 +141,24 @@ int QBRQCamera::StopPlayVideoThread()
         m_bVideoPlayThreadRuning.store(0);
         m_videoWake.Notify();
         // A worker that ended by itself is still joined, or its handle would block every later start.
-        if (m_PlayVideoThreadHandle != 0)
-            pthread_join(m_PlayVideoThreadHandle, nullptr);
+        if (m_PlayVideoThreadHandle != 0) pthread_join(m_PlayVideoThreadHandle, nullptr);
         m_PlayVideoThreadHandle = 0;
         m_PlayVideoThreadID = 0;
-        if (!wasRunning)
-            return 0;
+        if (!wasRunning) return 0;
         DestroyTheLiveStreamVideoBuf();
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::StopPlayVideoThread()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::StopPlayVideoThread()" << e;
         return 0;
     }
 }
 
-int QBRQCamera::CreateTheLiveStreamVideoBuf()
-{
+int QBRQCamera::CreateTheLiveStreamVideoBuf() {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
-    if (m_pLiveStreamVideoBuf != nullptr)
-        return 0;
+    if (m_pLiveStreamVideoBuf != nullptr) return 0;
     auto* ring = new QBRQCCircleBuf(nullptr);
     ring->SetWriteWake(&m_videoWake);
     if (!ring->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
@@ -177,34 +170,29 @@ int QBRQCamera::CreateTheLiveStreamVideoBuf()
     return 1;
 }
 
-int QBRQCamera::DestroyTheLiveStreamVideoBuf()
-{
+int QBRQCamera::DestroyTheLiveStreamVideoBuf() {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
-    if (m_pLiveStreamVideoBuf == nullptr)
-        return 0;
+    if (m_pLiveStreamVideoBuf == nullptr) return 0;
     m_pLiveStreamVideoBuf->Release();
     delete m_pLiveStreamVideoBuf;
     m_pLiveStreamVideoBuf = nullptr;
     return 1;
 }
 
-char* QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head)
-{
+char* QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head) {
     len = 0;
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
-    if (m_pLiveStreamVideoBuf == nullptr)
-        return nullptr;
+    if (m_pLiveStreamVideoBuf == nullptr) return nullptr;
     BRQ_STREAM_HEAD peeked;
-    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) != static_cast<int>(sizeof(peeked)))
+    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) !=
+        static_cast<int>(sizeof(peeked)))
         return nullptr;
     const uint32_t payload = peeked.nLen;
     // The stock bounds the allocation: a head cannot announce more than the ring holds.
-    if (payload >= m_pLiveStreamVideoBuf->GetStock())
-        return nullptr;
+    if (payload >= m_pLiveStreamVideoBuf->GetStock()) return nullptr;
     const int total = static_cast<int>(payload + sizeof(BRQ_STREAM_HEAD));
     char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-    if (block == nullptr)
-        return nullptr;
+    if (block == nullptr) return nullptr;
     if (m_pLiveStreamVideoBuf->Read(block, total) != total) {
         delete[] block;
         return nullptr;
@@ -215,21 +203,18 @@ char* QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD&
     return block;
 }
 
-int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame)
-{
+int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame) {
     frame = nullptr;
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
-    if (m_pLiveStreamVideoBuf == nullptr)
-        return -1;
+    if (m_pLiveStreamVideoBuf == nullptr) return -1;
     BRQ_STREAM_HEAD peeked;
-    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) != static_cast<int>(sizeof(peeked)))
+    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) !=
+        static_cast<int>(sizeof(peeked)))
         return 0;
-    if (peeked.nLen >= m_pLiveStreamVideoBuf->GetStock())
-        return 0;
+    if (peeked.nLen >= m_pLiveStreamVideoBuf->GetStock()) return 0;
     const int total = static_cast<int>(peeked.nLen + sizeof(BRQ_STREAM_HEAD));
     char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-    if (block == nullptr)
-        return -4;
+    if (block == nullptr) return -4;
     if (m_pLiveStreamVideoBuf->Read(block, total) != total) {
         delete[] block;
         return -4;
@@ -238,21 +223,18 @@ int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame)
     return total;
 }
 
-bool QBRQCamera::IsLiveStreamVideoBufCreated()
-{
+bool QBRQCamera::IsLiveStreamVideoBufCreated() {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     // A ring exists only with its storage: a refused size never becomes the live ring.
     return m_pLiveStreamVideoBuf != nullptr;
 }
 
-int QBRQCamera::GetTheAVCodeParams()
-{
+int QBRQCamera::GetTheAVCodeParams() {
     JQP2P_AV_PARAMETER record;
     std::memset(&record, 0, sizeof(record));
     const QByteArray did = m_strDID.toUtf8();
     const int ret = JQP2P_GetAVParameterSupported(did.constData(), &record);
-    if (ret != 0)
-        return ret;
+    if (ret != 0) return ret;
     QMutexLocker lock(&m_lockAVParams);
     m_nVideoStreamType.store(record.nVideoCodec);
     m_nAudioStreamType.store(record.nAudioCodec);
@@ -261,26 +243,21 @@ int QBRQCamera::GetTheAVCodeParams()
     const uint8_t* codes = reinterpret_cast<const uint8_t*>(&record) + offsetof(JQP2P_AV_PARAMETER, byResolution);
     for (int i = 0; i < 7; ++i) {
         const int value = static_cast<int8_t>(codes[i]);
-        if (value > 0)
-            m_listSupportVideoResolution.append(value);
+        if (value > 0) m_listSupportVideoResolution.append(value);
     }
     return 0;
 }
 
-int QBRQCamera::GetVideoStreamType()
-{
+int QBRQCamera::GetVideoStreamType() {
     return m_nVideoStreamType.load();
 }
 
-void* QBRQCamera::PlayVideoThread(void* camera)
-{
-    if (camera != nullptr)
-        static_cast<QBRQCamera*>(camera)->PlayVideoProcess();
+void* QBRQCamera::PlayVideoThread(void* camera) {
+    if (camera != nullptr) static_cast<QBRQCamera*>(camera)->PlayVideoProcess();
     return nullptr;
 }
 
-void QBRQCamera::PlayVideoProcess()
-{
+void QBRQCamera::PlayVideoProcess() {
     try {
         {
             QMutexLocker lock(&m_lockLiveStreamVideoBuf);
@@ -297,8 +274,7 @@ void QBRQCamera::PlayVideoProcess()
             // Without its buffers the worker cannot show anything; the stop still joins it.
             qDebug() << "QBRQCamera::PlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
             JQVideo_Destroy(&decoder);
-            while (m_bVideoPlayThreadRuning.load() == 1)
-                m_videoWake.WaitAfter(m_videoWake.Seq(), kIdleWaitMs);
+            while (m_bVideoPlayThreadRuning.load() == 1) m_videoWake.WaitAfter(m_videoWake.Seq(), kIdleWaitMs);
             return;
         }
 
@@ -322,8 +298,7 @@ void QBRQCamera::PlayVideoProcess()
             QMetaObject::invokeMethod(
                 this,
                 [this, ticket]() {
-                    if (m_pictureMailbox.Collected(ticket))
-                        m_videoWake.Notify();
+                    if (m_pictureMailbox.Collected(ticket)) m_videoWake.Notify();
                 },
                 Qt::QueuedConnection);
         };
@@ -345,12 +320,13 @@ void QBRQCamera::PlayVideoProcess()
                         JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(pendingYuvLen), target, &rgbLen, pendingW,
                                               pendingH) > 0 &&
                         m_bVideoPlayThreadRuning.load() == 1) {
-                        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, target, static_cast<int>(rgbLen),
-                                                                   pendingW, pendingH, pendingTime);
+                        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, target, static_cast<int>(rgbLen), pendingW,
+                                                                   pendingH, pendingTime);
                         if (!packed) {
                             const int row = pendingW * 3;
                             for (int y = 0; y < pendingH; ++y)
-                                std::memcpy(image.scanLine(y), rgb.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(row),
+                                std::memcpy(image.scanLine(y),
+                                            rgb.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(row),
                                             static_cast<std::size_t>(row));
                         }
                         m_imageVideoFrame = image;
@@ -369,8 +345,7 @@ void QBRQCamera::PlayVideoProcess()
                    m_pictureMailbox.MaySend();
         };
         auto offerPicture = [&]() {
-            if (pacer.Offer(clock.elapsed()) && m_pictureMailbox.MaySend())
-                sendPicture();
+            if (pacer.Offer(clock.elapsed()) && m_pictureMailbox.MaySend()) sendPicture();
         };
 
         while (m_bVideoPlayThreadRuning.load() == 1) {
@@ -425,13 +400,13 @@ void QBRQCamera::PlayVideoProcess()
                 }
             }
             delete[] payload;
-            if (due())
-                sendPicture();
+            if (due()) sendPicture();
         }
         qDebug() << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag" << m_bVideoPlayThreadRuning.load();
         JQVideo_Destroy(&decoder);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::PlayVideoProcess()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::PlayVideoProcess()" << e;
     }
 }
 
@@ -439,31 +414,25 @@ void QBRQCamera::StopAllThread() {}
 
 // ---- recording ----
 
-void QBRQCamera::FeedRecordFrame(const char* payload, int len, bool keyFrame)
-{
-    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING)
-        return;
+void QBRQCamera::FeedRecordFrame(const char* payload, int len, bool keyFrame) {
+    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING) return;
     bool rotate = false;
     {
         QMutexLocker lock(&m_lockVideoRecord);
-        if (m_hMP4Handle == nullptr)
-            return;
+        if (m_hMP4Handle == nullptr) return;
         const qint64 elapsed = m_timerVideoRecord.isValid() ? m_timerVideoRecord.elapsed() : 0;
         const qint64 segment = m_nEveryRecordFileTime;
         const bool h264 = m_nVideoStreamType.load() == JQP2P_CODEC_H264;
         rotate = elapsed > segment && (!h264 || keyFrame || elapsed > segment + kRotationKeyFrameGraceMs);
     }
-    if (rotate)
-        slot_RecordVideoTimeout();
+    if (rotate) slot_RecordVideoTimeout();
     QMutexLocker lock(&m_lockVideoRecord);
-    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle == nullptr)
-        return;
+    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle == nullptr) return;
     const int local = static_cast<int>(brq_pub_GetTickCount());
     JQMP4_AddVideoFrame(m_hMP4Handle, const_cast<char*>(payload), len, local, keyFrame ? 1 : 0);
 }
 
-QString QBRQCamera::MakeCameraMediaFolder(const QString& dir, int& error)
-{
+QString QBRQCamera::MakeCameraMediaFolder(const QString& dir, int& error) {
     error = 0;
     const QString folder = BRQComFun::GetDIDSubPath(dir, m_strDID);
     if (folder.isEmpty()) {
@@ -478,58 +447,47 @@ QString QBRQCamera::MakeCameraMediaFolder(const QString& dir, int& error)
     return folder;
 }
 
-int QBRQCamera::OpenRecordFileLocked(bool announceFailure)
-{
+int QBRQCamera::OpenRecordFileLocked(bool announceFailure) {
     Q_UNUSED(announceFailure);
     int error = 0;
     const QString folder = MakeCameraMediaFolder(m_strVideoRecordDirPath, error);
-    if (error != 0)
-        return -3;
+    if (error != 0) return -3;
     const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".mp4"));
-    if (file.isEmpty())
-        return -4;
+    if (file.isEmpty()) return -4;
     m_strVideoRecordFilePath = QDir().absoluteFilePath(file);
     qDebug() << "QBRQCamera record file" << file << m_strVideoRecordFilePath;
     const brq::FrameSize size = brq::RecordFrameSize(m_nVideoResolution.load());
     const int kind = m_nVideoStreamType.load() == JQP2P_CODEC_H264 ? JQMP4_KIND_H264 : JQMP4_KIND_MJPEG;
     QByteArray path = m_strVideoRecordFilePath.toUtf8();
     const int ret = JQMP4_OpenMp4File(m_hMP4Handle, path.data(), size.width, size.height, kind);
-    if (ret < 0)
-        return -4;
+    if (ret < 0) return -4;
     m_timerVideoRecord.start();
     return ret;
 }
 
-int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime)
-{
+int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime) {
     try {
-        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING)
-            return -1;
-        if (sDirPath.isEmpty())
-            return -2;
-        if (!QDir(sDirPath).exists())
-            return -3;
+        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING) return -1;
+        if (sDirPath.isEmpty()) return -2;
+        if (!QDir(sDirPath).exists()) return -3;
         // Refresh the codec before taking the recorder's lock (no two locks at once).
         GetTheAVCodeParams();
         int announce = 0;
         int result = 0;
         {
             QMutexLocker lock(&m_lockVideoRecord);
-            if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle != nullptr)
-                return -1;
+            if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle != nullptr) return -1;
             int error = 0;
             MakeCameraMediaFolder(sDirPath, error);
-            if (error != 0)
-                return -4;
+            if (error != 0) return -4;
             m_strVideoRecordDirPath = sDirPath;
             m_nEveryRecordFileTime = nEveryFileTime > INT32_MAX ? INT32_MAX
-                                     : nEveryFileTime < 0   ? 0
-                                                            : static_cast<int>(nEveryFileTime);
+                                     : nEveryFileTime < 0       ? 0
+                                                                : static_cast<int>(nEveryFileTime);
             MP4* writer = nullptr;
             const int created = JQMP4_Create(&writer);
             if (created < 0 || writer == nullptr) {
-                if (writer != nullptr)
-                    JQMP4_Destroy(&writer);
+                if (writer != nullptr) JQMP4_Destroy(&writer);
                 return created < 0 ? created : -1;
             }
             m_hMP4Handle = writer;
@@ -548,19 +506,18 @@ int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime)
         emit signal_videoRecordStatusChanged(announce);
         return result;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::StartRecord()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::StartRecord()" << e;
         return 0;
     }
 }
 
-int QBRQCamera::slot_RecordVideoTimeout()
-{
+int QBRQCamera::slot_RecordVideoTimeout() {
     try {
         int result = 0;
         {
             QMutexLocker lock(&m_lockVideoRecord);
-            if (m_hMP4Handle == nullptr)
-                return -1;
+            if (m_hMP4Handle == nullptr) return -1;
             m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
             JQMP4_CloseMp4File(m_hMP4Handle);
             result = OpenRecordFileLocked(true);
@@ -574,16 +531,15 @@ int QBRQCamera::slot_RecordVideoTimeout()
         emit signal_videoRecordStatusChanged(result < 0 ? BRQ_MEDIA_STATUS_STOPPED : BRQ_MEDIA_STATUS_RUNNING);
         return result;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::slot_RecordVideoTimeout()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::slot_RecordVideoTimeout()" << e;
         return 0;
     }
 }
 
-int QBRQCamera::StopRecord()
-{
+int QBRQCamera::StopRecord() {
     try {
-        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_STOPPED)
-            return -1;
+        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_STOPPED) return -1;
         qDebug() << "QBRQCamera::StopRecord() did=" << m_strDID;
         {
             QMutexLocker lock(&m_lockVideoRecord);
@@ -597,56 +553,47 @@ int QBRQCamera::StopRecord()
         emit signal_videoRecordStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::StopRecord()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::StopRecord()" << e;
         return 0;
     }
 }
 
-void QBRQCamera::slot_ReceiveOneVideoFrameData(QString, const char* pData, int nDataSize, int, int, int bIsIFrame)
-{
-    if (pData == nullptr || nDataSize <= 0)
-        return;
+void QBRQCamera::slot_ReceiveOneVideoFrameData(QString, const char* pData, int nDataSize, int, int, int bIsIFrame) {
+    if (pData == nullptr || nDataSize <= 0) return;
     FeedRecordFrame(pData, nDataSize, bIsIFrame != 0);
 }
 
 // ---- snapshots ----
 
-int QBRQCamera::SnapOnePicture(const QString& sDirPath)
-{
+int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
     int expected = 0;
-    if (!m_bIsSnapping.compare_exchange_strong(expected, 1))
-        return -1;
+    if (!m_bIsSnapping.compare_exchange_strong(expected, 1)) return -1;
     struct Clear {
         std::atomic<int>& flag;
         ~Clear() { flag.store(0); }
     } clear{m_bIsSnapping};
     try {
-        if (sDirPath.isEmpty())
-            return -1;
-        if (!QDir(sDirPath).exists())
-            return -2;
+        if (sDirPath.isEmpty()) return -1;
+        if (!QDir(sDirPath).exists()) return -2;
         int error = 0;
         const QString folder = MakeCameraMediaFolder(sDirPath, error);
-        if (error != 0)
-            return -3;
+        if (error != 0) return -3;
         const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".png"));
-        if (file.isEmpty())
-            return 0;
+        if (file.isEmpty()) return 0;
         qDebug() << "QBRQCamera::SnapOnePicture()" << file;
         QMutexLocker lock(&m_lockSnap);
-        if (m_imageLastFrame.isNull())
-            return 0;
+        if (m_imageLastFrame.isNull()) return 0;
         return m_imageLastFrame.save(file) ? 1 : 0;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << "QBRQCamera::SnapOnePicture()" << e;
+        qDebug() << "Exception: "
+                 << "QBRQCamera::SnapOnePicture()" << e;
         return 0;
     }
 }
 
-int QBRQCamera::SnapPicture()
-{
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED)
-        return -6;
+int QBRQCamera::SnapPicture() {
+    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     QByteArray did = m_strDID.toUtf8();
     return JQP2P_SendMsg(did.data(), JQP2P_MSG_SNAP_PICTURE_REQ, nullptr, 0);
 }

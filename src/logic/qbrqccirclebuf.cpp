@@ -71,8 +71,7 @@ int QBRQCCircleBuf::Write(void* data, int n) {
         // Nothing of the ring is touched once its lock is gone: the owner may free it then.
         wake = m_pWake;
     }
-    if (written > 0 && wake != nullptr)
-        wake->Notify();
+    if (written > 0 && wake != nullptr) wake->Notify();
     return written;
 }
 
@@ -122,7 +121,9 @@ int QBRQCCircleBuf::ReadByPeer(void* data, int n) {
     return ReadLocked(data, n, false);
 }
 
-int QBRQCCircleBuf::Read1(void* data, int n) { return ReadLocked(data, n, true); }
+int QBRQCCircleBuf::Read1(void* data, int n) {
+    return ReadLocked(data, n, true);
+}
 
 unsigned QBRQCCircleBuf::GetStock() {
     RingLock lock(m_Mutex);

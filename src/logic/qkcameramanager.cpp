@@ -42,27 +42,23 @@ const char kKeyLanguageType[] = "LOCAL_LANGUAGE_TYPE";
 const char kGroupCommon[] = "APP_COMMON_SETTING";
 const char kKeyFirstRun[] = "IS_APP_FIRST_RUN";
 
-QString IniKey(const char* group, const char* key)
-{
+QString IniKey(const char* group, const char* key) {
     return QStringLiteral("%1/%2").arg(QLatin1String(group), QLatin1String(key));
 }
 
-const QStringList& ImagePatterns()
-{
+const QStringList& ImagePatterns() {
     static const QStringList patterns{"*.jpeg", "*.jpg", "*.png", "*.tiff", "*.gif", "*.bmp"};
     return patterns;
 }
 
-const QStringList& RecordPatterns()
-{
+const QStringList& RecordPatterns() {
     static const QStringList patterns{"*.mp4", "*.avi"};
     return patterns;
 }
 
 // Plain files only (no folders, no symbolic links, no hidden files), patterns without
 // regard to case, in name order ignoring case.
-QFileInfoList ListFiles(const QString& folder, const QStringList& patterns)
-{
+QFileInfoList ListFiles(const QString& folder, const QStringList& patterns) {
     QDir dir(folder);
     dir.setFilter(QDir::Files | QDir::NoSymLinks);
     dir.setNameFilters(patterns);
@@ -70,8 +66,7 @@ QFileInfoList ListFiles(const QString& folder, const QStringList& patterns)
     return dir.entryInfoList();
 }
 
-QString DefaultRecordFolder(const char* logText)
-{
+QString DefaultRecordFolder(const char* logText) {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QDir::separator() +
                          QStringLiteral("vantrel2_rec");
     if (!QDir(path).exists()) QDir().mkdir(path);
@@ -83,8 +78,7 @@ QString DefaultRecordFolder(const char* logText)
 
 // ---------------------------------------------------------------- construction
 
-QKCameraManager* QKCameraManager::GetInstance()
-{
+QKCameraManager* QKCameraManager::GetInstance() {
     QKCameraManager* instance = pCameraManagerInstanced.load(std::memory_order_acquire);
     if (instance) return instance;
     std::lock_guard<std::mutex> lock(gInstanceBuildMutex);
@@ -96,8 +90,7 @@ QKCameraManager* QKCameraManager::GetInstance()
     return instance;
 }
 
-QKCameraManager::QKCameraManager() : QObject(nullptr), m_dbManager(nullptr)
-{
+QKCameraManager::QKCameraManager() : QObject(nullptr), m_dbManager(nullptr) {
     m_nAppFirstRun = 0;
     try {
         InitTheSDK();
@@ -116,38 +109,33 @@ QKCameraManager::QKCameraManager() : QObject(nullptr), m_dbManager(nullptr)
     }
 }
 
-QKCameraManager::~QKCameraManager()
-{
+QKCameraManager::~QKCameraManager() {
     qDebug() << "析构函数调用：--~QKCameraManager()";
     m_dbManager.CloseDB();
     SaveAllValueIntoSystemConfigIniFile();
     m_listCameraInfos.clear();
 }
 
-int QKCameraManager::InitTheSDK()
-{
+int QKCameraManager::InitTheSDK() {
     qDebug() << "QKCameraManager::InitTheSDK()";
     return QBRQCamera::InitSDK();
 }
 
-int QKCameraManager::DeInitTheSDK()
-{
+int QKCameraManager::DeInitTheSDK() {
     qDebug() << "QKCameraManager::DeInitTheSDK()";
     return QBRQCamera::DeinitSDK();
 }
 
 // ---------------------------------------------------------------- camera objects
 
-int QKCameraManager::LoadAllDeviceDataFromDB()
-{
+int QKCameraManager::LoadAllDeviceDataFromDB() {
     QMutexLocker lock(&m_mutexLoadCameraData);
     m_listCameraInfos = m_dbManager.SelectAllCameraInfos();
     InitAllTheCameraControllerObjs();
     return 0;
 }
 
-void QKCameraManager::InitAllTheCameraControllerObjs()
-{
+void QKCameraManager::InitAllTheCameraControllerObjs() {
     const int count = m_listCameraInfos.size();
     for (int i = 0; i < count; ++i) {
         const CKCameraInfoObj& info = m_listCameraInfos.at(i);
@@ -159,21 +147,18 @@ void QKCameraManager::InitAllTheCameraControllerObjs()
     }
 }
 
-QBRQCamera* QKCameraManager::GetCameraControllerObjByID(const QString& DID)
-{
+QBRQCamera* QKCameraManager::GetCameraControllerObjByID(const QString& DID) {
     return m_mapCameraControllers.value(DID, nullptr);
 }
 
-CKCameraInfoObj* QKCameraManager::GetCameraInfoByID(const QString& DID)
-{
+CKCameraInfoObj* QKCameraManager::GetCameraInfoByID(const QString& DID) {
     for (CKCameraInfoObj& info : m_listCameraInfos) {
         if (info.m_strDID == DID) return &info;
     }
     return nullptr;
 }
 
-CKCameraInfoObj QKCameraManager::GetCameraInfoInBuffer(const QString& DID)
-{
+CKCameraInfoObj QKCameraManager::GetCameraInfoInBuffer(const QString& DID) {
     QMutexLocker lock(&m_mutexLoadCameraData);
     for (const CKCameraInfoObj& info : qAsConst(m_listCameraInfos)) {
         if (info.m_strDID == DID) return info;
@@ -181,48 +166,39 @@ CKCameraInfoObj QKCameraManager::GetCameraInfoInBuffer(const QString& DID)
     return CKCameraInfoObj();
 }
 
-QString QKCameraManager::GetCameraUserName(const QString& DID)
-{
+QString QKCameraManager::GetCameraUserName(const QString& DID) {
     return GetCameraInfoInBuffer(DID).m_strUserName;
 }
 
-QString QKCameraManager::GetCameraUserPassword(const QString& DID)
-{
+QString QKCameraManager::GetCameraUserPassword(const QString& DID) {
     return GetCameraInfoInBuffer(DID).m_strPassword;
 }
 
-QString QKCameraManager::GetCameraCameraName(const QString& DID)
-{
+QString QKCameraManager::GetCameraCameraName(const QString& DID) {
     return GetCameraInfoInBuffer(DID).m_strDeviceName;
 }
 
-QList<CKCameraInfoObj> QKCameraManager::GetAllCamera()
-{
+QList<CKCameraInfoObj> QKCameraManager::GetAllCamera() {
     return m_listCameraInfos;
 }
 
-CKCameraInfoObj QKCameraManager::SelectCameraInfo(const QString& DID)
-{
+CKCameraInfoObj QKCameraManager::SelectCameraInfo(const QString& DID) {
     return m_dbManager.SelectCameraInfo(DID);
 }
 
-QList<CKCameraInfoObj> QKCameraManager::SelectAllCameraInfos()
-{
+QList<CKCameraInfoObj> QKCameraManager::SelectAllCameraInfos() {
     return m_dbManager.SelectAllCameraInfos();
 }
 
-QList<CKCameraInfoObj> QKCameraManager::SelectOneGroupCameraInfos(const QString& group)
-{
+QList<CKCameraInfoObj> QKCameraManager::SelectOneGroupCameraInfos(const QString& group) {
     return m_dbManager.SelectOneGroupCameraInfos(group);
 }
 
-int QKCameraManager::GetCameraInfoCountByID(const QString& DID)
-{
+int QKCameraManager::GetCameraInfoCountByID(const QString& DID) {
     return m_dbManager.GetCameraInfoCountByID(DID);
 }
 
-bool QKCameraManager::HasTheCameraRecording()
-{
+bool QKCameraManager::HasTheCameraRecording() {
     for (QBRQCamera* camera : qAsConst(m_mapCameraControllers)) {
         if (camera && camera->GetVideoRecordStatus() == 2) return true;
     }
@@ -231,40 +207,34 @@ bool QKCameraManager::HasTheCameraRecording()
 
 // DisconnectToDevice runs queued slots while it waits for the link, and such a slot may add
 // or delete cameras: the walks go over the DIDs taken beforehand and look each one up again.
-void QKCameraManager::StartConnnectAllDevice()
-{
+void QKCameraManager::StartConnnectAllDevice() {
     for (const QString& did : m_mapCameraControllers.keys()) {
         if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->ConnectToDevice();
     }
 }
 
-void QKCameraManager::ConnectAllCameraControl()
-{
+void QKCameraManager::ConnectAllCameraControl() {
     StartConnnectAllDevice();
 }
 
-void QKCameraManager::StartReConnnectAllDevice()
-{
+void QKCameraManager::StartReConnnectAllDevice() {
     for (const QString& did : m_mapCameraControllers.keys()) {
         if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->DisconnectToDevice();
         if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->ConnectToDevice();
     }
 }
 
-void QKCameraManager::StopAllDeviceConnect()
-{
+void QKCameraManager::StopAllDeviceConnect() {
     for (const QString& did : m_mapCameraControllers.keys()) {
         if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->DisconnectToDevice();
     }
 }
 
-void QKCameraManager::DisConnectAllCameraControl()
-{
+void QKCameraManager::DisConnectAllCameraControl() {
     StopAllDeviceConnect();
 }
 
-void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera)
-{
+void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera) {
     // Connections go first: no page slot runs for an object that is going away.
     QObject::disconnect(camera, nullptr, nullptr, nullptr);
     camera->DisconnectToDevice();
@@ -274,8 +244,7 @@ void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera)
     delete camera;
 }
 
-void QKCameraManager::DeleteAllCameraControl()
-{
+void QKCameraManager::DeleteAllCameraControl() {
     // The map is emptied before the objects stop, so that a slot run meanwhile finds none;
     // a camera such a slot added is taken in the next round.
     while (!m_mapCameraControllers.isEmpty()) {
@@ -283,29 +252,26 @@ void QKCameraManager::DeleteAllCameraControl()
         m_mapCameraControllers.clear();
         for (auto it = cameras.constBegin(); it != cameras.constEnd(); ++it) {
             if (!it.value()) continue;
-            qDebug() << "QKCameraManager::DeleteAllCameraControl()" << " did=" << it.key();
+            qDebug() << "QKCameraManager::DeleteAllCameraControl()"
+                     << " did=" << it.key();
             StopAndDeleteCamera(it.value());
         }
     }
 }
 
-void QKCameraManager::ClearAllCameraControls()
-{
+void QKCameraManager::ClearAllCameraControls() {
     DeleteAllCameraControl();
 }
 
-void QKCameraManager::ClearAllCamera()
-{
+void QKCameraManager::ClearAllCamera() {
     m_listCameraInfos.clear();
 }
 
-void QKCameraManager::CloseDB()
-{
+void QKCameraManager::CloseDB() {
     m_dbManager.CloseDB();
 }
 
-void QKCameraManager::TearDownAtQuit()
-{
+void QKCameraManager::TearDownAtQuit() {
     ClearAllCameraControls();
     ClearAllCamera();
     DeInitTheSDK();
@@ -313,8 +279,7 @@ void QKCameraManager::TearDownAtQuit()
 
 // ---------------------------------------------------------------- adding and deleting
 
-bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info)
-{
+bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
     if (m_dbManager.GetCameraInfoCountByID(info.m_strDID) <= 0) {
         if (!m_dbManager.InsertOneCameraInfo(info)) return false;
         m_listCameraInfos.append(info);
@@ -326,8 +291,7 @@ bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info)
     return true;
 }
 
-void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info)
-{
+void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
     QMutexLocker lock(&m_mutexCameraControllers);
     if (m_mapCameraControllers.contains(info.m_strDID)) return;
     auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);
@@ -337,24 +301,21 @@ void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info)
     camera->ConnectToDevice();
 }
 
-bool QKCameraManager::DeleteCameraInfoByDID(const QString& DID)
-{
+bool QKCameraManager::DeleteCameraInfoByDID(const QString& DID) {
     if (!m_dbManager.DeleteCameraInfoByDID(DID)) return false;
     DeleteOneCameraControllerByID(DID);
     DeleteOneCameraInfoFromBufferList(DID);
     return true;
 }
 
-bool QKCameraManager::DeleteCameraInfo(const CKCameraInfoObj& info)
-{
+bool QKCameraManager::DeleteCameraInfo(const CKCameraInfoObj& info) {
     if (!m_dbManager.DeleteCameraInfo(info)) return false;
     DeleteOneCameraControllerByID(info.m_strDID);
     DeleteOneCameraInfoFromBufferList(info.m_strDID);
     return true;
 }
 
-void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID)
-{
+void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID) {
     QBRQCamera* camera = nullptr;
     {
         // Out of the map under the lock; stopped outside it, because stopping runs queued
@@ -367,8 +328,7 @@ void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID)
     StopAndDeleteCamera(camera);
 }
 
-bool QKCameraManager::DeleteOneCameraInfoFromBufferList(const QString& DID)
-{
+bool QKCameraManager::DeleteOneCameraInfoFromBufferList(const QString& DID) {
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (int i = 0; i < m_listCameraInfos.size(); ++i) {
         if (m_listCameraInfos.at(i).m_strDID == DID) {
@@ -381,16 +341,14 @@ bool QKCameraManager::DeleteOneCameraInfoFromBufferList(const QString& DID)
 
 // ---------------------------------------------------------------- changing cameras
 
-bool QKCameraManager::UpdateCameraInfo(const CKCameraInfoObj& info)
-{
+bool QKCameraManager::UpdateCameraInfo(const CKCameraInfoObj& info) {
     if (!m_dbManager.UpdateCameraInfo(info)) return false;
     UpdateOneCameraInfoInBufferList(info);
     UpdateTheOneCameraController(info);
     return true;
 }
 
-bool QKCameraManager::UpdateOneCameraInfoInBufferList(const CKCameraInfoObj& info)
-{
+bool QKCameraManager::UpdateOneCameraInfoInBufferList(const CKCameraInfoObj& info) {
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == info.m_strDID) {
@@ -401,8 +359,7 @@ bool QKCameraManager::UpdateOneCameraInfoInBufferList(const CKCameraInfoObj& inf
     return false;
 }
 
-void QKCameraManager::UpdateTheOneCameraController(const CKCameraInfoObj& info)
-{
+void QKCameraManager::UpdateTheOneCameraController(const CKCameraInfoObj& info) {
     QMutexLocker lock(&m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(info.m_strDID, nullptr);
     if (!camera) return;
@@ -412,8 +369,7 @@ void QKCameraManager::UpdateTheOneCameraController(const CKCameraInfoObj& info)
 }
 
 bool QKCameraManager::UpdateCameraInfo2(const QString& user, const QString& password, const QString& name,
-                                        const QString& DID)
-{
+                                        const QString& DID) {
     const CKCameraInfoObj* cached = GetCameraInfoByID(DID);
     if (!cached) return false;
     // The row changes first; the cache and the camera object follow only when it did.
@@ -427,9 +383,8 @@ bool QKCameraManager::UpdateCameraInfo2(const QString& user, const QString& pass
     return true;
 }
 
-void QKCameraManager::UpdateOneCameraControllerInfo2(const QString& DID, const QString& user,
-                                                     const QString& password, const QString& name)
-{
+void QKCameraManager::UpdateOneCameraControllerInfo2(const QString& DID, const QString& user, const QString& password,
+                                                     const QString& name) {
     QMutexLocker lock(&m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr);
     if (!camera) return;
@@ -439,8 +394,7 @@ void QKCameraManager::UpdateOneCameraControllerInfo2(const QString& DID, const Q
 }
 
 bool QKCameraManager::UpdateCameraInfoForUserNameAndPassword(const QString& user, const QString& password,
-                                                             const QString& DID)
-{
+                                                             const QString& DID) {
     if (!GetCameraInfoByID(DID)) return false;
     if (!m_dbManager.UpdateCameraInfoForUserNameAndPassword(user, password, DID)) return false;
     UpdateCameraInfoForUserNameAndPasswordInBufferList(user, password, DID);
@@ -448,9 +402,7 @@ bool QKCameraManager::UpdateCameraInfoForUserNameAndPassword(const QString& user
     return true;
 }
 
-void QKCameraManager::UpdateOneCameraControllerInfo1(const QString& DID, const QString& user,
-                                                     const QString& password)
-{
+void QKCameraManager::UpdateOneCameraControllerInfo1(const QString& DID, const QString& user, const QString& password) {
     QMutexLocker lock(&m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr);
     if (!camera) return;
@@ -458,10 +410,8 @@ void QKCameraManager::UpdateOneCameraControllerInfo1(const QString& DID, const Q
     camera->SetPassword(password);
 }
 
-bool QKCameraManager::UpdateCameraInfoForUserNameAndPasswordInBufferList(const QString& user,
-                                                                         const QString& password,
-                                                                         const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForUserNameAndPasswordInBufferList(const QString& user, const QString& password,
+                                                                         const QString& DID) {
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == DID) {
@@ -473,9 +423,8 @@ bool QKCameraManager::UpdateCameraInfoForUserNameAndPasswordInBufferList(const Q
     return false;
 }
 
-bool QKCameraManager::UpdateCameraInfoInBufferList(const QString& name, const QString& user,
-                                                   const QString& password, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoInBufferList(const QString& name, const QString& user, const QString& password,
+                                                   const QString& DID) {
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == DID) {
@@ -490,9 +439,8 @@ bool QKCameraManager::UpdateCameraInfoInBufferList(const QString& name, const QS
 
 namespace {
 
-bool SetCachedField(QMutex& mutex, QList<CKCameraInfoObj>& list, QString CKCameraInfoObj::*field,
-                    const QString& value, const QString& DID)
-{
+bool SetCachedField(QMutex& mutex, QList<CKCameraInfoObj>& list, QString CKCameraInfoObj::*field, const QString& value,
+                    const QString& DID) {
     QMutexLocker lock(&mutex);
     for (CKCameraInfoObj& cached : list) {
         if (cached.m_strDID == DID) {
@@ -505,184 +453,152 @@ bool SetCachedField(QMutex& mutex, QList<CKCameraInfoObj>& list, QString CKCamer
 
 }  // namespace
 
-bool QKCameraManager::UpdateCameraInfoForDeviceName(const QString& name, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForDeviceName(const QString& name, const QString& DID) {
     if (!m_dbManager.UpdateCameraInfoForDeviceName(name, DID)) return false;
     UpdateCameraInfoForDeviceNameInBufferList(name, DID);
     UpdateOneCameraControllerDeviceName(DID, name);
     return true;
 }
 
-bool QKCameraManager::UpdateCameraInfoForGroupName(const QString& group, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForGroupName(const QString& group, const QString& DID) {
     if (!m_dbManager.UpdateCameraInfoForGroupName(group, DID)) return false;
     UpdateCameraInfoForGroupNameInBufferList(group, DID);
     return true;
 }
 
-bool QKCameraManager::UpdateCameraInfoForUserName(const QString& user, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForUserName(const QString& user, const QString& DID) {
     if (!m_dbManager.UpdateCameraInfoForUserName(user, DID)) return false;
     UpdateCameraInfoForUserNameInBufferList(user, DID);
     UpdateOneCameraControllerUserName(DID, user);
     return true;
 }
 
-bool QKCameraManager::UpdateCameraInfoForPasswordName(const QString& password, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForPasswordName(const QString& password, const QString& DID) {
     if (!m_dbManager.UpdateCameraInfoForPasswordName(password, DID)) return false;
     UpdateCameraInfoForPasswordNameInBufferList(password, DID);
     UpdateOneCameraControllerPassword(DID, password);
     return true;
 }
 
-bool QKCameraManager::UpdateCameraInfoForDeviceType(const QString& type, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForDeviceType(const QString& type, const QString& DID) {
     if (!m_dbManager.UpdateCameraInfoForDeviceType(type, DID)) return false;
     UpdateCameraInfoForDeviceTypeInBufferList(type, DID);
     return true;
 }
 
-bool QKCameraManager::UpdateCameraInfoForImagePath(const QString& path, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForImagePath(const QString& path, const QString& DID) {
     if (!m_dbManager.UpdateCameraInfoForImagePath(path, DID)) return false;
     UpdateCameraInfoForImagePathInBufferList(path, DID);
     return true;
 }
 
-bool QKCameraManager::UpdateCameraInfoForDeviceNameInBufferList(const QString& name, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForDeviceNameInBufferList(const QString& name, const QString& DID) {
     return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strDeviceName, name, DID);
 }
 
-bool QKCameraManager::UpdateCameraInfoForGroupNameInBufferList(const QString& group, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForGroupNameInBufferList(const QString& group, const QString& DID) {
     return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strGroupName, group, DID);
 }
 
-bool QKCameraManager::UpdateCameraInfoForUserNameInBufferList(const QString& user, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForUserNameInBufferList(const QString& user, const QString& DID) {
     return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strUserName, user, DID);
 }
 
-bool QKCameraManager::UpdateCameraInfoForPasswordNameInBufferList(const QString& password, const QString& DID)
-{
-    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strPassword, password,
-                          DID);
+bool QKCameraManager::UpdateCameraInfoForPasswordNameInBufferList(const QString& password, const QString& DID) {
+    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strPassword, password, DID);
 }
 
-bool QKCameraManager::UpdateCameraInfoForDeviceTypeInBufferList(const QString& type, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForDeviceTypeInBufferList(const QString& type, const QString& DID) {
     return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strDeviceType, type, DID);
 }
 
-bool QKCameraManager::UpdateCameraInfoForImagePathInBufferList(const QString& path, const QString& DID)
-{
+bool QKCameraManager::UpdateCameraInfoForImagePathInBufferList(const QString& path, const QString& DID) {
     return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strImagePath, path, DID);
 }
 
-void QKCameraManager::UpdateOneCameraControllerDeviceName(const QString& DID, const QString& name)
-{
+void QKCameraManager::UpdateOneCameraControllerDeviceName(const QString& DID, const QString& name) {
     QMutexLocker lock(&m_mutexCameraControllers);
     if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) camera->m_strCameraName = name;
 }
 
-void QKCameraManager::UpdateOneCameraControllerUserName(const QString& DID, const QString& user)
-{
+void QKCameraManager::UpdateOneCameraControllerUserName(const QString& DID, const QString& user) {
     QMutexLocker lock(&m_mutexCameraControllers);
     if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) camera->SetAccount(user);
 }
 
-void QKCameraManager::UpdateOneCameraControllerPassword(const QString& DID, const QString& password)
-{
+void QKCameraManager::UpdateOneCameraControllerPassword(const QString& DID, const QString& password) {
     QMutexLocker lock(&m_mutexCameraControllers);
     if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) camera->SetPassword(password);
 }
 
 // ---------------------------------------------------------------- alarm log
 
-bool QKCameraManager::InsertOneAlarmInfo(const BRQAlarmLogInfo& info)
-{
+bool QKCameraManager::InsertOneAlarmInfo(const BRQAlarmLogInfo& info) {
     return m_dbManager.InsertOneAlarmInfo(info);
 }
 
-bool QKCameraManager::DeleteAllTheMatchAlarmInfo(const BRQAlarmLogInfo& info)
-{
+bool QKCameraManager::DeleteAllTheMatchAlarmInfo(const BRQAlarmLogInfo& info) {
     return m_dbManager.DeleteAllTheMatchAlarmInfo(info);
 }
 
-bool QKCameraManager::DeleteOneAlarmInfo(int nRID)
-{
+bool QKCameraManager::DeleteOneAlarmInfo(int nRID) {
     return m_dbManager.DeleteOneAlarmInfo(nRID);
 }
 
-bool QKCameraManager::DeleteOneDeviceAllAlarmInfo(const QString& DID)
-{
+bool QKCameraManager::DeleteOneDeviceAllAlarmInfo(const QString& DID) {
     return m_dbManager.DeleteOneDeviceAllAlarmInfo(DID);
 }
 
-bool QKCameraManager::UpdateOneAlarmInfo(const BRQAlarmLogInfo& info)
-{
+bool QKCameraManager::UpdateOneAlarmInfo(const BRQAlarmLogInfo& info) {
     return m_dbManager.UpdateOneAlarmInfo(info);
 }
 
-QList<BRQAlarmLogInfo> QKCameraManager::GetAllAlarmLogInfoForOneDevice(const QString& DID)
-{
+QList<BRQAlarmLogInfo> QKCameraManager::GetAllAlarmLogInfoForOneDevice(const QString& DID) {
     return m_dbManager.GetAllAlarmLogInfoForOneDevice(DID);
 }
 
-QList<BRQAlarmLogInfo> QKCameraManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type)
-{
+QList<BRQAlarmLogInfo> QKCameraManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type) {
     return m_dbManager.GetTheEvenTypeAlarmLogInfoForOneDevice(DID, type);
 }
 
 QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID,
-                                                                               const QString& time)
-{
+                                                                                const QString& time) {
     return m_dbManager.GetTheAllAlarmLogInfoForOneDeviceByTime(DID, time);
 }
 
 QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID,
-                                                                                    const QString& start,
-                                                                                    const QString& end)
-{
+                                                                                     const QString& start,
+                                                                                     const QString& end) {
     return m_dbManager.GetTheAllAlarmLogInfoForOneDeviceBetweenTime(DID, start, end);
 }
 
-QList<BRQAlarmLogInfo> QKCameraManager::GetAllAlarmLogInfo()
-{
+QList<BRQAlarmLogInfo> QKCameraManager::GetAllAlarmLogInfo() {
     return m_dbManager.GetAllAlarmLogInfo();
 }
 
-QList<BRQAlarmLogInfo> QKCameraManager::GetTheEvenTypeAlarmLogInfo(int type)
-{
+QList<BRQAlarmLogInfo> QKCameraManager::GetTheEvenTypeAlarmLogInfo(int type) {
     return m_dbManager.GetTheEvenTypeAlarmLogInfo(type);
 }
 
-QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type)
-{
+QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type) {
     return m_dbManager.GetTheAllAlarmLogInfoByTimeAndType(date, type);
 }
 
-QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoByTime(const QString& date)
-{
+QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoByTime(const QString& date) {
     return m_dbManager.GetTheAllAlarmLogInfoByTime(date);
 }
 
-QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end)
-{
+QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end) {
     return m_dbManager.GetTheAllAlarmLogInfoBetweenTime(start, end);
 }
 
 // ---------------------------------------------------------------- settings file
 
-QString QKCameraManager::SystemConfigIniFilePath() const
-{
+QString QKCameraManager::SystemConfigIniFilePath() const {
     return BRQComFun::GetMyAppIniFilePath(false) + QLatin1Char('/') + QLatin1String(kIniFileName);
 }
 
-void QKCameraManager::InitAllData()
-{
+void QKCameraManager::InitAllData() {
     m_strRecordAndImageDirPath = GetAppDefaultRecordSaveAbsolutePathForMac();
     m_strRecordDirPath = m_strRecordAndImageDirPath;
     m_strSnapImageDirPath = m_strRecordAndImageDirPath;
@@ -701,8 +617,7 @@ void QKCameraManager::InitAllData()
     }
 }
 
-bool QKCameraManager::GetAllValueFromSystemConfigIniFile()
-{
+bool QKCameraManager::GetAllValueFromSystemConfigIniFile() {
     QMutexLocker lock(&m_mutexIniFile);
     const QString path = SystemConfigIniFilePath();
     if (!QFileInfo::exists(path)) return false;
@@ -724,8 +639,7 @@ bool QKCameraManager::GetAllValueFromSystemConfigIniFile()
     return true;
 }
 
-bool QKCameraManager::SaveAllValueIntoSystemConfigIniFile()
-{
+bool QKCameraManager::SaveAllValueIntoSystemConfigIniFile() {
     QMutexLocker lock(&m_mutexIniFile);
     const QString path = SystemConfigIniFilePath();
     if (!QFileInfo::exists(path)) {
@@ -765,8 +679,7 @@ bool QKCameraManager::SaveAllValueIntoSystemConfigIniFile()
 
 namespace {
 
-bool SaveOneKey(QMutex& mutex, const QString& path, const char* group, const char* key, const QString& value)
-{
+bool SaveOneKey(QMutex& mutex, const QString& path, const char* group, const char* key, const QString& value) {
     QMutexLocker lock(&mutex);
     if (!QFileInfo::exists(path)) return false;
     QSettings ini(path, QSettings::IniFormat);
@@ -779,150 +692,125 @@ bool SaveOneKey(QMutex& mutex, const QString& path, const char* group, const cha
 
 }  // namespace
 
-bool QKCameraManager::SaveRecordAndImageDirPathIntoIniFile()
-{
+bool QKCameraManager::SaveRecordAndImageDirPathIntoIniFile() {
     return SaveOneKey(m_mutexIniFile, SystemConfigIniFilePath(), kGroupPath, kKeyRecordPath,
                       m_strRecordAndImageDirPath);
 }
 
-bool QKCameraManager::SaveAppIconDirPathIntoIniFile()
-{
+bool QKCameraManager::SaveAppIconDirPathIntoIniFile() {
     return SaveOneKey(m_mutexIniFile, SystemConfigIniFilePath(), kGroupPath, kKeyAppIconPath, m_strAppIconDirPath);
 }
 
-bool QKCameraManager::SaveDeviceCoverImageDirPathIntoIniFile()
-{
+bool QKCameraManager::SaveDeviceCoverImageDirPathIntoIniFile() {
     return SaveOneKey(m_mutexIniFile, SystemConfigIniFilePath(), kGroupPath, kKeyDeviceCoverImagePath,
                       m_strDeviceCoverImageDirPath);
 }
 
-QString QKCameraManager::GetRecordAndImageDirPath()
-{
+QString QKCameraManager::GetRecordAndImageDirPath() {
     return m_strRecordAndImageDirPath;
 }
 
-QString QKCameraManager::GetRecordDirPath()
-{
+QString QKCameraManager::GetRecordDirPath() {
     return m_strRecordDirPath;
 }
 
-QString QKCameraManager::GetSnapImageDirPath()
-{
+QString QKCameraManager::GetSnapImageDirPath() {
     return m_strSnapImageDirPath;
 }
 
-QString QKCameraManager::GetDeviceCoverImageDirPath()
-{
+QString QKCameraManager::GetDeviceCoverImageDirPath() {
     return m_strDeviceCoverImageDirPath;
 }
 
-QString QKCameraManager::GetAppIconDirPath()
-{
+QString QKCameraManager::GetAppIconDirPath() {
     return m_strAppIconDirPath;
 }
 
-bool QKCameraManager::SetRecordAndImageDirPath(const QString& path)
-{
+bool QKCameraManager::SetRecordAndImageDirPath(const QString& path) {
     m_strRecordAndImageDirPath = path;
     qDebug() << "录像文件保存路径改变，新路径为：" << path;
     return true;
 }
 
-bool QKCameraManager::SetAppIconDirPath(const QString& path)
-{
+bool QKCameraManager::SetAppIconDirPath(const QString& path) {
     m_strAppIconDirPath = path;
     return true;
 }
 
-bool QKCameraManager::SetDeviceCoverImageDirPath(const QString& path)
-{
+bool QKCameraManager::SetDeviceCoverImageDirPath(const QString& path) {
     m_strDeviceCoverImageDirPath = path;
     return true;
 }
 
-int QKCameraManager::SetRecordFileTimeLength(int minutes)
-{
+int QKCameraManager::SetRecordFileTimeLength(int minutes) {
     m_nRecordFileTimeLength = minutes;
     return 1;
 }
 
-int QKCameraManager::SetAllowCoverRecordFile(int value)
-{
+int QKCameraManager::SetAllowCoverRecordFile(int value) {
     m_nAllowCoverRecordFile = value;
     return 1;
 }
 
-int QKCameraManager::SetStopRecordWhenOverPrecentOfDisk(int percent)
-{
+int QKCameraManager::SetStopRecordWhenOverPrecentOfDisk(int percent) {
     m_nStopRecordWhenOverPrecentOfDisk = percent;
     return 1;
 }
 
-int QKCameraManager::SetAllowAutoStartWithSystemStart(int value)
-{
+int QKCameraManager::SetAllowAutoStartWithSystemStart(int value) {
     m_nAllowAutoStartWithSystemStart = value;
     return 1;
 }
 
-int QKCameraManager::SetAllowAutoMinimumWhenFirstStart(int value)
-{
+int QKCameraManager::SetAllowAutoMinimumWhenFirstStart(int value) {
     m_nAllowAutoMinimumWhenFirstStart = value;
     return 1;
 }
 
-int QKCameraManager::SetAllowAutoConnectAllDeviceWhenStart(int value)
-{
+int QKCameraManager::SetAllowAutoConnectAllDeviceWhenStart(int value) {
     m_nAllowAutoConnectAllDeviceWhenStart = value;
     return 1;
 }
 
-int QKCameraManager::SetAllowRunInBackgroundWhenClose(int value)
-{
+int QKCameraManager::SetAllowRunInBackgroundWhenClose(int value) {
     m_nAllowRunInBackgroundWhenClose = value;
     return 1;
 }
 
 // ---------------------------------------------------------------- record folders
 
-QString QKCameraManager::GetAppDefaultRecordSaveAbsolutePathForMac()
-{
+QString QKCameraManager::GetAppDefaultRecordSaveAbsolutePathForMac() {
     return DefaultRecordFolder("GetAppCurrentAbsolutePathForMac() 获取mac 下默认的录像文件保存路径 qsRecPath=");
 }
 
-QString QKCameraManager::GetAppDefaultRecordSaveAbsolutePathForWindow()
-{
+QString QKCameraManager::GetAppDefaultRecordSaveAbsolutePathForWindow() {
     return DefaultRecordFolder(
         "GetAppDefaultRecordSaveAbsolutePathForWindow() 获取win 下默认的录像文件保存路径 qsRecPath=");
 }
 
-int QKCameraManager::GetAllImageFilesNumInFileFold(const QString& folder)
-{
+int QKCameraManager::GetAllImageFilesNumInFileFold(const QString& folder) {
     if (folder.isEmpty() || !QDir(folder).exists()) return 0;
     return ListFiles(folder, ImagePatterns()).size();
 }
 
-int QKCameraManager::GetAllRecordFilesNumInFileFold(const QString& folder)
-{
+int QKCameraManager::GetAllRecordFilesNumInFileFold(const QString& folder) {
     if (folder.isEmpty() || !QDir(folder).exists()) return 0;
     return ListFiles(folder, RecordPatterns()).size();
 }
 
-int QKCameraManager::GetAllImageFilesNumInFileFoldByDID(const QString& DID)
-{
+int QKCameraManager::GetAllImageFilesNumInFileFoldByDID(const QString& DID) {
     const QString folder = BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID);
     return folder.isEmpty() ? 0 : GetAllImageFilesNumInFileFold(folder);
 }
 
-int QKCameraManager::GetAllRecordFilesNumInFileFoldByDID(const QString& DID)
-{
+int QKCameraManager::GetAllRecordFilesNumInFileFoldByDID(const QString& DID) {
     const QString folder = BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID);
     return folder.isEmpty() ? 0 : GetAllRecordFilesNumInFileFold(folder);
 }
 
 namespace {
 
-QStringList PathsWithSuffix(const QString& folder, const QStringList& patterns, const QString& suffix)
-{
+QStringList PathsWithSuffix(const QString& folder, const QStringList& patterns, const QString& suffix) {
     QStringList result;
     if (folder.isEmpty() || !QDir(folder).exists()) return result;
     for (const QFileInfo& info : ListFiles(folder, patterns)) {
@@ -931,53 +819,46 @@ QStringList PathsWithSuffix(const QString& folder, const QStringList& patterns, 
     return result;
 }
 
-QList<QFileInfo>* NewFileInfoList(const QString& folder, const QStringList& patterns)
-{
+QList<QFileInfo>* NewFileInfoList(const QString& folder, const QStringList& patterns) {
     if (folder.isEmpty() || !QDir(folder).exists()) return nullptr;
     return new QList<QFileInfo>(ListFiles(folder, patterns));
 }
 
 }  // namespace
 
-QStringList QKCameraManager::GetAllRecordFilesListInFileFoldByDID(const QString& DID)
-{
+QStringList QKCameraManager::GetAllRecordFilesListInFileFoldByDID(const QString& DID) {
     return PathsWithSuffix(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID), RecordPatterns(),
                            QStringLiteral("mp4"));
 }
 
-QStringList QKCameraManager::GetAllImageFilesListInFileFoldByDID(const QString& DID)
-{
+QStringList QKCameraManager::GetAllImageFilesListInFileFoldByDID(const QString& DID) {
     return PathsWithSuffix(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID), ImagePatterns(),
                            QStringLiteral("png"));
 }
 
-QList<QFileInfo>* QKCameraManager::GetAllImageFileInfoListByDID(const QString& DID)
-{
+QList<QFileInfo>* QKCameraManager::GetAllImageFileInfoListByDID(const QString& DID) {
     return NewFileInfoList(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID), ImagePatterns());
 }
 
-QList<QFileInfo>* QKCameraManager::GetAllRecordFileInfoListByDID(const QString& DID)
-{
+QList<QFileInfo>* QKCameraManager::GetAllRecordFileInfoListByDID(const QString& DID) {
     return NewFileInfoList(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID),
                            QStringList{QStringLiteral("*.mp4")});
 }
 
 // ---------------------------------------------------------------- language
 
-QString QKCameraManager::LanguageFileNameForType(int type)
-{
+QString QKCameraManager::LanguageFileNameForType(int type) {
     static const char* const kFiles[] = {
-        "language_cn.qm",        "language_english.qm", "language_tradtionChinese.qm", "language_french.qm",
-        "language_korean.qm",    "language_janpanese.qm", "language_portuguese.qm",    "language_german.qm",
-        "language_russian.qm",   "language_spanish.qm",
+        "language_cn.qm",      "language_english.qm",   "language_tradtionChinese.qm", "language_french.qm",
+        "language_korean.qm",  "language_janpanese.qm", "language_portuguese.qm",      "language_german.qm",
+        "language_russian.qm", "language_spanish.qm",
     };
     const auto index = static_cast<unsigned>(type);
     if (index < sizeof(kFiles) / sizeof(kFiles[0])) return QLatin1String(kFiles[index]);
     return QStringLiteral("language_english.qm");
 }
 
-int QKCameraManager::LanguageTypeForLocaleLanguage(int language)
-{
+int QKCameraManager::LanguageTypeForLocaleLanguage(int language) {
     switch (language) {
     case QLocale::Chinese: return 0;
     case QLocale::French: return 3;
@@ -991,10 +872,10 @@ int QKCameraManager::LanguageTypeForLocaleLanguage(int language)
     }
 }
 
-int QKCameraManager::SetTheAppLanguage(int type)
-{
+int QKCameraManager::SetTheAppLanguage(int type) {
     m_nAppLanguageType = type;
-    const QString path = BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + LanguageFileNameForType(type);
+    const QString path =
+        BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + LanguageFileNameForType(type);
     qDebug() << "Current Select language file path=" << path;
     m_appTranslator.load(path);
     // Installed again every time so that every widget gets its language-change event;
@@ -1004,8 +885,7 @@ int QKCameraManager::SetTheAppLanguage(int type)
     return 1;
 }
 
-int QKCameraManager::GetSystemCurrentLanguageType()
-{
+int QKCameraManager::GetSystemCurrentLanguageType() {
     const int language = static_cast<int>(QLocale::system().language());
     qDebug() << "system currentLanguage = %d \n" << language;
     return LanguageTypeForLocaleLanguage(language);

@@ -14,8 +14,8 @@
 // m_mutexIniFile are non-recursive and never held together; nothing is called with one
 // held that could take another.
 
-#include "ckcamerainfoobj.h"
 #include "brqalarmloginfo.h"
+#include "ckcamerainfoobj.h"
 #include "qbrqsqlite3dbmanager.h"
 
 #include <QFileInfo>
@@ -116,7 +116,7 @@ public:
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID, const QString& time);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID, const QString& start,
-                                                                         const QString& end);
+                                                                        const QString& end);
     QList<BRQAlarmLogInfo> GetAllAlarmLogInfo();
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfo(int type);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type);

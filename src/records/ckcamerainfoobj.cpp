@@ -2,7 +2,6 @@
 
 #include <QDebug>
 
-CKCameraInfoObj::~CKCameraInfoObj()
-{
+CKCameraInfoObj::~CKCameraInfoObj() {
     qDebug() << "析构函数调用：--~CKCameraInfoObj()";
 }

@@ -130,8 +130,7 @@ bool BaseSearch::SendToAll(int sock, const void* data, size_t len, uint32_t firs
     return true;
 }
 
-int BaseSearch::SendUpdateLocked(const void* data, size_t len, uint32_t firstHost, uint16_t firstPort,
-                                 uint16_t port) {
+int BaseSearch::SendUpdateLocked(const void* data, size_t len, uint32_t firstHost, uint16_t firstPort, uint16_t port) {
     if (m_sock < 0) return SCH_ERR_SOCKET;
     m_updatePending = true;
     return SendToAll(m_sock, data, len, firstHost, firstPort, port) ? 0 : SCH_ERR_SOCKET;

@@ -6,7 +6,9 @@ namespace search {
 
 LSearch::LSearch() : BaseSearch(3, kPort, 1024) {}
 
-LSearch::~LSearch() { SCH_StopSearch(); }
+LSearch::~LSearch() {
+    SCH_StopSearch();
+}
 
 void LSearch::SendFirst(int sock) {
     const auto probe = DhProbe();

@@ -29,7 +29,9 @@ enum : size_t {
 };
 }  // namespace
 
-std::array<uint8_t, 4> DhProbe() { return {'D', 'H', kDhCmdProbe & 0xff, kDhCmdProbe >> 8}; }
+std::array<uint8_t, 4> DhProbe() {
+    return {'D', 'H', kDhCmdProbe & 0xff, kDhCmdProbe >> 8};
+}
 
 Answer ParseDhAnswer(const uint8_t* data, size_t len, uint8_t kind, SCH_SEARCH_RESP* rec, char key[kKeySize]) {
     std::memset(rec, 0, sizeof *rec);

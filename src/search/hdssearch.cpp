@@ -13,7 +13,9 @@ namespace search {
 
 MSearch::MSearch() : BaseSearch(4, kPort, 2048) {}
 
-MSearch::~MSearch() { SCH_StopSearch(); }
+MSearch::~MSearch() {
+    SCH_StopSearch();
+}
 
 int MSearch::SCH_StartSearch() {
     std::lock_guard<std::mutex> guard(m_lifecycle);
@@ -62,7 +64,9 @@ int MSearch::CreateMultiServSocket() {
     return s;
 }
 
-void MSearch::ReleaseMultiServSocket() { pubSCH_CloseSocket(&m_multiSock); }
+void MSearch::ReleaseMultiServSocket() {
+    pubSCH_CloseSocket(&m_multiSock);
+}
 
 void MSearch::SendFirst(int sock) {
     const std::string request = HdsSearchRequest();

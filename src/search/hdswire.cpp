@@ -17,7 +17,9 @@ static_assert(sizeof kSearchClientId == 33 && sizeof kCommandClientId == 33, "cl
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool Contains(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view what) {
+    return text.find(what) != std::string_view::npos;
+}
 
 // Copies the value of key (up to the next line end) into a record field.
 void TakeValue(std::string_view text, std::string_view key, char* dst, size_t dstSize) {
@@ -36,7 +38,9 @@ bool SafeText(const char* field, size_t size, bool allowBlank) {
     return true;
 }
 
-std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+std::string Field(const char* field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
 
 bool Frame(const SCH_SEARCH_RESP& rec, const std::string& body, std::string* out) {
     if (!SafeText(rec.user, sizeof rec.user, true) || !SafeText(rec.password, sizeof rec.password, true) ||

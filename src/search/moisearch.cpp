@@ -7,7 +7,9 @@ namespace search {
 // Local port 0: a random one.
 BSearch::BSearch() : BaseSearch(2, 0, 1024) {}
 
-BSearch::~BSearch() { SCH_StopSearch(); }
+BSearch::~BSearch() {
+    SCH_StopSearch();
+}
 
 void BSearch::SendFirst(int sock) {
     const auto probe = MoiSearchRequest();

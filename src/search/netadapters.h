@@ -11,7 +11,7 @@ namespace search {
 
 // One entry of the interface address list, as getifaddrs gives it.
 struct IfAddrEntry {
-    std::string name;   // may carry an alias label ("eth0:1")
+    std::string name;  // may carry an alias label ("eth0:1")
     bool ipv4 = false;
     bool up = false;
     bool hasMask = false;
@@ -27,6 +27,8 @@ int FilterAdapters(const std::vector<IfAddrEntry>& entries, SCH_NET_ADAPTER* out
 std::vector<IfAddrEntry> ReadIfAddrs();
 
 // (local AND mask) OR NOT mask; all in network byte order.
-inline uint32_t BroadcastOf(uint32_t local, uint32_t mask) { return (local & mask) | ~mask; }
+inline uint32_t BroadcastOf(uint32_t local, uint32_t mask) {
+    return (local & mask) | ~mask;
+}
 
 }  // namespace search

@@ -6,7 +6,9 @@ namespace search {
 
 P2PSearch::P2PSearch() : BaseSearch(9, kLocalPort, 1024) {}
 
-P2PSearch::~P2PSearch() { SCH_StopSearch(); }
+P2PSearch::~P2PSearch() {
+    SCH_StopSearch();
+}
 
 bool P2PSearch::SendToAdapter(int sock, uint32_t broadcastHost) {
     const auto probe = DhProbe();

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "basesearch.h"
-#include "moisearch.h"
 #include "dhsearch.h"
 #include "hdssearch.h"
+#include "moisearch.h"
 #include "netadapters.h"
 #include "p2psearch.h"
 
@@ -49,7 +49,8 @@ void DeleteKindsLocked() {
 extern "C" {
 
 int SCH_GetSdkVer(char* buffer, int size) {
-    if (buffer && size >= 220) std::snprintf(buffer, static_cast<size_t>(size), "Search SDK, 32Bit, BuildTime:%s", "2014-08-20");
+    if (buffer && size >= 220)
+        std::snprintf(buffer, static_cast<size_t>(size), "Search SDK, 32Bit, BuildTime:%s", "2014-08-20");
     return 257;
 }
 

@@ -15,7 +15,9 @@
 
 namespace search {
 
-void pubSCH_Sleep(unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void pubSCH_Sleep(unsigned ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 uint32_t pubSCH_GetTickCount() {
     timeval tv{};

@@ -21,8 +21,12 @@ std::string gLoginKey;
 // One initialisation or de-initialisation at a time.
 std::mutex gInitLock;
 
-int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
-void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
+int HandleOf(void* arg) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(arg));
+}
+void* ArgOf(int handle) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(handle));
+}
 
 // Server names of a scrambled server string, traced as they are found.
 int DecodeServerNames(const char* serverString, char names[3][256]) {
@@ -402,14 +406,11 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
             for (const auto& srv : servers)
                 XPT_Proto_Send_ListReq1(skt, &srv, prefix, static_cast<unsigned>(serial), checkCode);
             break;
-        case XPT_RLY_SEND_PORT:
-            XPT_Proto_Send_RlyPort(skt, &relay);
-            break;
+        case XPT_RLY_SEND_PORT: XPT_Proto_Send_RlyPort(skt, &relay); break;
         case XPT_RLY_SEND_REQ:
             XPT_Proto_Send_RlyReq(skt, &p2p, prefix, static_cast<unsigned>(serial), checkCode, &relay, word);
             break;
-        case XPT_RLY_NOTHING:
-            break;
+        case XPT_RLY_NOTHING: break;
         }
         if (step.Sleep) mSecSleep(100);
     }
@@ -472,15 +473,27 @@ int XPT_ConnectByServer(const char* did, char lanSearch, unsigned short udpPort,
 
 // ---- exported names -------------------------------------------------------------------------------
 
-int Zorvex_Initialize(char* initString) { return XPT_Initialize(initString); }
-int Zorvex_DeInitialize(void) { return XPT_DeInitialize(); }
+int Zorvex_Initialize(char* initString) {
+    return XPT_Initialize(initString);
+}
+int Zorvex_DeInitialize(void) {
+    return XPT_DeInitialize();
+}
 int Zorvex_Connect(const char* did, char lanSearch, unsigned short udpPort) {
     return XPT_Connect(did, lanSearch, udpPort);
 }
 int Zorvex_ConnectByServer(const char* did, char lanSearch, unsigned short udpPort, char* serverString) {
     return XPT_ConnectByServer(did, lanSearch, udpPort, serverString);
 }
-int Zorvex_Connect_Break(void) { return XPT_Connect_Break(); }
-int Zorvex_Connect_Break_ByDID(const char* did) { return XPT_Connect_Break_ByDID(did); }
-int Zorvex_LoginStatus_Check(char* bLoginStatus) { return XPT_LoginStatus_Check(bLoginStatus); }
-int Zorvex_SetLoginKey(const char* key) { return XPT_SetLoginKey(key); }
+int Zorvex_Connect_Break(void) {
+    return XPT_Connect_Break();
+}
+int Zorvex_Connect_Break_ByDID(const char* did) {
+    return XPT_Connect_Break_ByDID(did);
+}
+int Zorvex_LoginStatus_Check(char* bLoginStatus) {
+    return XPT_LoginStatus_Check(bLoginStatus);
+}
+int Zorvex_SetLoginKey(const char* key) {
+    return XPT_SetLoginKey(key);
+}

@@ -8,9 +8,15 @@
 #include "xpt_api.h"
 
 namespace {
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 }  // namespace
 
 void XPT__DIDFormat(const char* in, char* out) {
@@ -49,7 +55,9 @@ int XPT__CheckValidDID(const char* did) {
     return dashes == 2 ? 0 : -1;
 }
 
-int Zorvex__CheckValidDID(const char* did) { return XPT__CheckValidDID(did); }
+int Zorvex__CheckValidDID(const char* did) {
+    return XPT__CheckValidDID(did);
+}
 
 int XptFormatDID(char out[XPT_DID_TEXT], const char* prefix, int serial, const char* checkCode) {
     char text[64];

@@ -26,7 +26,9 @@ void NoMemory(st_XPT_SessionSlot* s) {
 }
 
 // Every reader wakes when the session ended in this step.
-unsigned Ended(const st_XPT_SessionSlot* s, bool wasOpen) { return wasOpen && s->bExit_DRW ? XPT_WAKE_ALL : 0u; }
+unsigned Ended(const st_XPT_SessionSlot* s, bool wasOpen) {
+    return wasOpen && s->bExit_DRW ? XPT_WAKE_ALL : 0u;
+}
 
 // The channel's wake bit when the block its reader waits for arrived, else 0.
 unsigned OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
@@ -132,7 +134,8 @@ void TimeOutTick(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, int r, X
         out->Trace(0x800, "Session AliveCounter = %d , TimeOutCounter=%d\n", st->Alive, st->TimeOut);
     }
     if (st->Alive > 6) {
-        out->Trace(0x800, "Session is timeout!!, Due to %s\n", r == XPT_RECV_FAILED ? "socket recv Error" : "time out ");
+        out->Trace(0x800, "Session is timeout!!, Due to %s\n",
+                   r == XPT_RECV_FAILED ? "socket recv Error" : "time out ");
         s->bClosedByTimeout = 1;
         s->bExit_DRW = 1;
     }
@@ -149,8 +152,7 @@ void NoProgress(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, XptOutbox
 
 bool DataPending(const st_XPT_SessionSlot* s) {
     for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
-        if (s->WriteBufSize[c] > 0 || s->LL_Write[c].pHead || s->LL_ToSend[c].pHead || s->LL_Sent[c].pHead)
-            return true;
+        if (s->WriteBufSize[c] > 0 || s->LL_Write[c].pHead || s->LL_ToSend[c].pHead || s->LL_Sent[c].pHead) return true;
     }
     return false;
 }
@@ -194,8 +196,7 @@ int XptSlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int l
     // Refuse what the block lists could not order, before anything changes.
     uint64_t total = static_cast<uint64_t>(f) + static_cast<uint64_t>(len);
     uint64_t blocks = (total + XPT_BLOCK_SIZE - 1) / XPT_BLOCK_SIZE;
-    uint64_t pending =
-        s->LL_Write[channel].ListCount + s->LL_ToSend[channel].ListCount + s->LL_Sent[channel].ListCount;
+    uint64_t pending = s->LL_Write[channel].ListCount + s->LL_ToSend[channel].ListCount + s->LL_Sent[channel].ListCount;
     if (pending + blocks > XPT_MAX_PENDING_BLOCKS) return XPT_ERR_INVALID_PARAMETER;
 
     unsigned first = XPT_BLOCK_SIZE - f;
@@ -251,7 +252,8 @@ void XptSlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, unsigned now, Xpt
                     if (IndexCompare(i, h) > 0 && static_cast<unsigned short>(i - h) > window) {
                         uint16_t& w = s->SlidWindowSize[c];
                         if (w > 0) w = static_cast<uint16_t>(w * 0.8);
-                        out->Trace(0x10000, "Decrease SlidWindowSize to %d ToSend Head:%d, Sent Head=%d, LastIndex=%d\n",
+                        out->Trace(0x10000,
+                                   "Decrease SlidWindowSize to %d ToSend Head:%d, Sent Head=%d, LastIndex=%d\n",
                                    int(w + XPT_WINDOW_EXTRA), i, h, last);
                     }
                 }
@@ -281,12 +283,9 @@ unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now,
     const bool wasOpen = !s->bExit_DRW;
     unsigned wake = 0;
     switch (r) {
-    case XPT_RECV_OK:
-        break;
+    case XPT_RECV_OK: break;
     case XPT_RECV_NOTHING:
-    case XPT_RECV_FAILED:
-        TimeOutTick(s, st, now, r, out);
-        return Ended(s, wasOpen);
+    case XPT_RECV_FAILED: TimeOutTick(s, st, now, r, out); return Ended(s, wasOpen);
     case XPT_RECV_NOT_PEER:
         out->Trace(0x400, "Drop datagram 0x%02X, size %u: not from the peer\n", type, size);
         NoProgress(s, st, now, out);
@@ -339,9 +338,7 @@ unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now,
         st->LastTick = now;
         OnAck(s, body, size, now, out);
         break;
-    default:
-        NoProgress(s, st, now, out);
-        break;
+    default: NoProgress(s, st, now, out); break;
     }
     return wake | Ended(s, wasOpen);
 }

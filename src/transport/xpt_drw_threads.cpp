@@ -15,8 +15,12 @@ namespace {
 constexpr int kRecvBatch = 16;
 constexpr int kSocketBuffer = 1 << 20;
 
-int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
-void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
+int HandleOf(void* arg) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(arg));
+}
+void* ArgOf(int handle) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(handle));
+}
 
 // The socket and the peer's address; both stay as they are while the data
 // threads run.

@@ -85,12 +85,16 @@ extern in_addr_t gMYIPAddrs[XPT_MAX_IFS];
 // ---- helpers ------------------------------------------------------------------
 
 // Seconds since the epoch.
-inline time_t XptNow() { return std::time(nullptr); }
+inline time_t XptNow() {
+    return std::time(nullptr);
+}
 
 // Per-thread random numbers (never shared between threads).
 unsigned XptRandom();
 // A random UDP port 10000..29999.
-inline unsigned short XptRandomPort() { return static_cast<unsigned short>(10000 + XptRandom() % 20000); }
+inline unsigned short XptRandomPort() {
+    return static_cast<unsigned short>(10000 + XptRandom() % 20000);
+}
 
 // Splits a decoded server list "name,name,name," into up to three names of at
 // most 255 characters; text after the last comma and names beyond the third
@@ -107,7 +111,7 @@ int XptOpenBoundUdpSocket(unsigned short port, unsigned short* boundPort);
 // okLead in place of "Send <name> to ", or after a failed send
 // "[Failed!!] Send <name> to %s:%d\n". The send's result.
 int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
-                   const char* okLead = nullptr, unsigned extraMask = 0);
+                 const char* okLead = nullptr, unsigned extraMask = 0);
 
 // ---- batches of datagrams (socket layer) ----------------------------------------
 

@@ -4,8 +4,8 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "xpt_setup.h"
@@ -15,8 +15,12 @@ std::atomic<unsigned char> gFlagUserBreakListen{0};
 
 namespace {
 
-int HandleOf(void* arg) { return static_cast<int>(reinterpret_cast<intptr_t>(arg)); }
-void* ArgOf(int handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
+int HandleOf(void* arg) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(arg));
+}
+void* ArgOf(int handle) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(handle));
+}
 
 void CopyServerString(char out[257]) {
     std::memset(out, 0, 257);
@@ -259,8 +263,8 @@ int XPT_QueryDID(const char* did, char* answer, int answerSize) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
     int ret = -1;
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
-                        .count();
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
         sockaddr_in from{};
         unsigned char type = 0;
@@ -275,8 +279,7 @@ int XPT_QueryDID(const char* did, char* answer, int answerSize) {
         if (!fromServer) continue;
         if (XptTraceOn(0x1)) {
             char ip[16];
-            XPT_DebugTrace(0x1, "Receive MSG_QUERY_DID_ACK from %s:%d\n", XptAddrText(&from, ip),
-                           ntohs(from.sin_port));
+            XPT_DebugTrace(0x1, "Receive MSG_QUERY_DID_ACK from %s:%d\n", XptAddrText(&from, ip), ntohs(from.sin_port));
         }
         if (answer && answerSize > 0) XPT_Proto_Read_QueryDID(body, size, answer, answerSize);
         ret = 0;
@@ -297,7 +300,9 @@ int Zorvex_NetworkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort) {
 int Zorvex_NetworkDetectByServer(st_Zorvex_NetInfo* info, unsigned short udpPort, char* serverString) {
     return XPT_NetworkDetectByServer(info, udpPort, serverString);
 }
-int Zorvex_QueryDID(const char* did, char* answer, int answerSize) { return XPT_QueryDID(did, answer, answerSize); }
+int Zorvex_QueryDID(const char* did, char* answer, int answerSize) {
+    return XPT_QueryDID(did, answer, answerSize);
+}
 
 int XPT_Listen_Break(void) {
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
@@ -306,4 +311,6 @@ int XPT_Listen_Break(void) {
     return 0;
 }
 
-int Zorvex_Listen_Break(void) { return XPT_Listen_Break(); }
+int Zorvex_Listen_Break(void) {
+    return XPT_Listen_Break();
+}

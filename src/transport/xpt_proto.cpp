@@ -136,8 +136,7 @@ void XPT_Proto_Read_DID(const st_XPT_DIDBlock* in, char prefix[XPT_DID_FIELD], u
 // ---- body records ---------------------------------------------------------------
 
 void XPT_Proto_Write_DevLgn(st_XPT_DevLgn* out, const char* prefix, unsigned serial, const char* checkCode,
-                            unsigned char natType, const unsigned char version[3],
-                            const struct sockaddr_in* lanAddr) {
+                            unsigned char natType, const unsigned char version[3], const struct sockaddr_in* lanAddr) {
     std::memset(out, 0, sizeof *out);
     XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
     out->NatType = natType;
@@ -173,17 +172,16 @@ int XPT_Proto_Read_P2PReq(const void* body, int size, char prefix[XPT_DID_FIELD]
     return XPT_READ_OK;
 }
 
-#define XPT_DID_BODY(Name)                                                                                  \
-    void XPT_Proto_Write_##Name(st_XPT_##Name* out, const char* prefix, unsigned serial,                    \
-                                const char* checkCode) {                                                    \
-        XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);                                          \
-    }                                                                                                       \
-    int XPT_Proto_Read_##Name(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,     \
-                              char checkCode[XPT_DID_FIELD]) {                                              \
-        const auto* r = AsRecord<st_XPT_##Name>(body, size);                                                \
-        if (!r) return XPT_READ_SHORT;                                                                      \
-        XPT_Proto_Read_DID(&r->DID, prefix, serial, checkCode);                                             \
-        return XPT_READ_OK;                                                                                 \
+#define XPT_DID_BODY(Name)                                                                                        \
+    void XPT_Proto_Write_##Name(st_XPT_##Name* out, const char* prefix, unsigned serial, const char* checkCode) { \
+        XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);                                                \
+    }                                                                                                             \
+    int XPT_Proto_Read_##Name(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,           \
+                              char checkCode[XPT_DID_FIELD]) {                                                    \
+        const auto* r = AsRecord<st_XPT_##Name>(body, size);                                                      \
+        if (!r) return XPT_READ_SHORT;                                                                            \
+        XPT_Proto_Read_DID(&r->DID, prefix, serial, checkCode);                                                   \
+        return XPT_READ_OK;                                                                                       \
     }
 XPT_DID_BODY(PunchPkt)
 XPT_DID_BODY(P2PRdy)
@@ -317,8 +315,7 @@ int XPT_Proto_Read_QueryDID(const void* body, int size, char* text, int cap) {
     return XPT_READ_OK;
 }
 
-int XPT_Proto_Read_ListReqAck(const void* body, int size, signed char* count, struct sockaddr_in* addrs,
-                              int maxAddrs) {
+int XPT_Proto_Read_ListReqAck(const void* body, int size, signed char* count, struct sockaddr_in* addrs, int maxAddrs) {
     if (!body || size < 4) return XPT_READ_SHORT;
     const auto* b = static_cast<const unsigned char*>(body);
     signed char n = static_cast<signed char>(b[0]);
@@ -372,9 +369,8 @@ unsigned short XPT_DRWAck_Read_Index(const void* body, int i) {
     return static_cast<unsigned short>(XptGet16(b + 4 + 2 * i));
 }
 
-void XPT_Proto_Write_MGMRemoteManagement(st_XPT_MGMRemoteManagement* out, unsigned char code1,
-                                         unsigned char code2, unsigned char fragNo, unsigned char fragCount,
-                                         unsigned short fragLen) {
+void XPT_Proto_Write_MGMRemoteManagement(st_XPT_MGMRemoteManagement* out, unsigned char code1, unsigned char code2,
+                                         unsigned char fragNo, unsigned char fragCount, unsigned short fragLen) {
     std::memset(out, 0, sizeof *out);
     out->Magic = XPT_MGM_MAGIC;
     out->Code2 = code2;
@@ -466,7 +462,9 @@ int MakeCiphered(char* buf, int cap, unsigned char type, const void* plain, int 
 int XPT_Proto_Make_Empty(char* buf, int cap, unsigned char type) {
     return Begin(buf, cap, type, 0) ? 4 : XPT_MAKE_NO_ROOM;
 }
-int XPT_Proto_Make_Hello(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_HELLO); }
+int XPT_Proto_Make_Hello(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_HELLO);
+}
 int XPT_Proto_Make_HelloAck(char* buf, int cap, const struct sockaddr_in* seen) {
     return MakeAddr(buf, cap, MSG_HELLO_ACK, seen);
 }
@@ -477,7 +475,9 @@ int XPT_Proto_Make_HelloTo(char* buf, int cap, const struct sockaddr_in* addr1, 
     if (addr2) htonAddr(addr2, &b[1]);
     return 4 + XPT_SIZE_HELLO_TO;
 }
-int XPT_Proto_Make_HelloToAck(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_HELLO_TO_ACK); }
+int XPT_Proto_Make_HelloToAck(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_HELLO_TO_ACK);
+}
 int XPT_Proto_Make_QueryDID(char* buf, int cap, const char* did) {
     return MakeText64(buf, cap, MSG_QUERY_DID, did);
 }
@@ -492,8 +492,8 @@ int XPT_Proto_Make_DevLgn(char* buf, int cap, const char* prefix, unsigned seria
     return 4 + XPT_SIZE_DEV_LGN;
 }
 int XPT_Proto_Make_DevLgn_CRC(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode,
-                              unsigned char natType, const unsigned char version[3],
-                              const struct sockaddr_in* lanAddr, const char* key) {
+                              unsigned char natType, const unsigned char version[3], const struct sockaddr_in* lanAddr,
+                              const char* key) {
     st_XPT_DevLgn plain;
     XPT_Proto_Write_DevLgn(&plain, prefix, serial, checkCode, natType, version, lanAddr);
     return MakeCiphered(buf, cap, MSG_DEV_LGN_CRC, &plain, sizeof plain, key);
@@ -515,7 +515,9 @@ int XPT_Proto_Make_P2PReq(char* buf, int cap, const char* prefix, unsigned seria
 int XPT_Proto_Make_P2PReqAck(char* buf, int cap, signed char result) {
     return MakeResult(buf, cap, MSG_P2P_REQ_ACK, result);
 }
-int XPT_Proto_Make_LanSearch(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_LAN_SEARCH); }
+int XPT_Proto_Make_LanSearch(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_LAN_SEARCH);
+}
 int XPT_Proto_Make_PunchTo(char* buf, int cap, const struct sockaddr_in* peer) {
     return MakeAddr(buf, cap, MSG_PUNCH_TO, peer);
 }
@@ -538,7 +540,9 @@ int XPT_Proto_Make_RSLgnAck(char* buf, int cap, signed char result) {
 int XPT_Proto_Make_ListReq1(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode) {
     return MakeDID<st_XPT_ListReq1>(buf, cap, MSG_LIST_REQ1, prefix, serial, checkCode);
 }
-int XPT_Proto_Make_ListReq(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_LIST_REQ); }
+int XPT_Proto_Make_ListReq(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_LIST_REQ);
+}
 int XPT_Proto_Make_ListReqAck(char* buf, int cap, unsigned char count, const struct sockaddr_in* addrs) {
     // The datagram is 16 * count + 8 bytes and may not pass 1280.
     if (16 * count + 8 > XPT_MAX_PACKET_SIZE) return XPT_MAKE_TOO_MANY;
@@ -551,9 +555,15 @@ int XPT_Proto_Make_ListReqAck(char* buf, int cap, unsigned char count, const str
     }
     return 8 + XPT_SIZE_ADDR * count;
 }
-int XPT_Proto_Make_RlyHello(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_RLY_HELLO); }
-int XPT_Proto_Make_RlyHelloAck(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_RLY_HELLO_ACK); }
-int XPT_Proto_Make_RlyPort(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_RLY_PORT); }
+int XPT_Proto_Make_RlyHello(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_RLY_HELLO);
+}
+int XPT_Proto_Make_RlyHelloAck(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_RLY_HELLO_ACK);
+}
+int XPT_Proto_Make_RlyPort(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_RLY_PORT);
+}
 int XPT_Proto_Make_RlyPortAck(char* buf, int cap, unsigned magicWord, unsigned short port) {
     auto* r = BeginRec<st_XPT_RlyPortAck>(buf, cap, MSG_RLY_PORT_ACK);
     if (!r) return XPT_MAKE_NO_ROOM;
@@ -592,7 +602,9 @@ int XPT_Proto_Make_RlyPkt(char* buf, int cap, const char* prefix, unsigned seria
 int XPT_Proto_Make_RlyRdy(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode) {
     return MakeDID<st_XPT_RlyRdy>(buf, cap, MSG_RLY_RDY, prefix, serial, checkCode);
 }
-int XPT_Proto_Make_SDevRun(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_SDEV_RUN); }
+int XPT_Proto_Make_SDevRun(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_SDEV_RUN);
+}
 int XPT_Proto_Make_SDevLgn(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode) {
     return MakeDID<st_XPT_SDevLgn>(buf, cap, MSG_SDEV_LGN, prefix, serial, checkCode);
 }
@@ -628,17 +640,22 @@ int XPT_Proto_Make_DRWAck(char* buf, int cap, unsigned char channel, const unsig
     }
     return 8 + 2 * count;
 }
-int XPT_Proto_Make_Alive(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_ALIVE); }
-int XPT_Proto_Make_AliveAck(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_ALIVE_ACK); }
-int XPT_Proto_Make_Close(char* buf, int cap) { return XPT_Proto_Make_Empty(buf, cap, MSG_CLOSE); }
+int XPT_Proto_Make_Alive(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_ALIVE);
+}
+int XPT_Proto_Make_AliveAck(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_ALIVE_ACK);
+}
+int XPT_Proto_Make_Close(char* buf, int cap) {
+    return XPT_Proto_Make_Empty(buf, cap, MSG_CLOSE);
+}
 int XPT_Proto_Make_MGMDumpLoginDID(char* buf, int cap) {
     return XPT_Proto_Make_Empty(buf, cap, MSG_MGM_DUMP_LOGIN_DID);
 }
 int XPT_Proto_Make_MGMDumpLoginDIDDetail(char* buf, int cap) {
     return XPT_Proto_Make_Empty(buf, cap, MSG_MGM_DUMP_LOGIN_DID_DETAIL);
 }
-int XPT_Proto_Make_MGMDumpLoginDID1(char* buf, int cap, const char* prefix, unsigned serial,
-                                    const char* checkCode) {
+int XPT_Proto_Make_MGMDumpLoginDID1(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode) {
     return MakeDID<st_XPT_MGMDumpLoginDID1>(buf, cap, MSG_MGM_DUMP_LOGIN_DID_1, prefix, serial, checkCode);
 }
 int XPT_Proto_Make_MGMLogControl(char* buf, int cap, unsigned char control) {
@@ -647,8 +664,8 @@ int XPT_Proto_Make_MGMLogControl(char* buf, int cap, unsigned char control) {
     b[0] = control;
     return 4 + XPT_SIZE_RESULT;
 }
-int XPT_Proto_Make_MGMRemoteManagement(char* buf, int cap, unsigned char code1, unsigned char code2,
-                                       const char* data, int len, int fragNo) {
+int XPT_Proto_Make_MGMRemoteManagement(char* buf, int cap, unsigned char code1, unsigned char code2, const char* data,
+                                       int len, int fragNo) {
     if (len < 0) len = 0;
     int count = XPT_Proto_MGMFragmentCount(len);
     if (fragNo < 0 || fragNo >= count || count > 255) return XPT_MAKE_NO_ROOM;

@@ -45,9 +45,13 @@ st_XPT_SessionSlot* OpenSlot(int handle) {
 }
 
 // The closing flags' result for the calls that report them plainly.
-int ClosedCode(const st_XPT_SessionSlot* s) { return XptSlotClosedCode(s); }
+int ClosedCode(const st_XPT_SessionSlot* s) {
+    return XptSlotClosedCode(s);
+}
 
-bool ReadBufTaken(const st_XPT_SessionSlot* s, unsigned c) { return s->ReadBufPos[c] >= s->ReadBufSize[c]; }
+bool ReadBufTaken(const st_XPT_SessionSlot* s, unsigned c) {
+    return s->ReadBufPos[c] >= s->ReadBufSize[c];
+}
 
 // The peer closed or went silent and nothing is left to read.
 bool Drained(const st_XPT_SessionSlot* s, unsigned c) {
@@ -154,8 +158,7 @@ void XPT___Dump_Session_Info(int handle) {
     addr("RemoteAddr", copy.RemoteAddr);
     addr("MyLocalAddr", copy.MyLocalAddr);
     addr("MyWanAddr", copy.MyWanAddr);
-    XPT_DebugTrace(0x20, " ConnectTime: %d sec before\n",
-                   int(static_cast<uint32_t>(XptNow()) - copy.ConnectTime.v));
+    XPT_DebugTrace(0x20, " ConnectTime: %d sec before\n", int(static_cast<uint32_t>(XptNow()) - copy.ConnectTime.v));
     XPT_DebugTrace(0x20, " DID: %.*s\n", int(sizeof copy.DID), copy.DID);
     XPT_DebugTrace(0x20, " I am Client or Device: %s\n", copy.bDevice ? "Device" : "Client");
     XPT_DebugTrace(0x20, " Connection Mode: %s\n", copy.ConnectionMode.v == 0 ? "P2P" : "Relay");
@@ -248,10 +251,9 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
             }
             auto t0 = std::chrono::steady_clock::now();
             bool woken = gReadWake[handle][channel].wait_for(g, std::chrono::milliseconds(10),
-                                                    [&] { return nextWaiting() || ended(); });
-            unsigned waited = static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        std::chrono::steady_clock::now() - t0)
-                                                        .count());
+                                                             [&] { return nextWaiting() || ended(); });
+            unsigned waited = static_cast<unsigned>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
             unsigned charge = woken ? std::min(waited, 10u) : 10u;
             t -= charge < t ? charge : t;
         }
@@ -329,8 +331,8 @@ int XPT_Close(int handle) {
             {
                 std::lock_guard<std::mutex> g(TheLock);
                 if (s->bExit_DRW) break;
-                done = s->WriteBufSize[c] == 0 && !s->LL_Write[c].pHead && !s->LL_ToSend[c].pHead &&
-                       !s->LL_Sent[c].pHead;
+                done =
+                    s->WriteBufSize[c] == 0 && !s->LL_Write[c].pHead && !s->LL_ToSend[c].pHead && !s->LL_Sent[c].pHead;
             }
             if (done) break;
             mSecSleep(10);
@@ -381,9 +383,15 @@ int XPT_ForceClose(int handle) {
 
 // ---- exported names --------------------------------------------------------------------
 
-int Zorvex_Check(int handle, st_Zorvex_Session* info) { return XPT_Check(handle, info); }
-int Zorvex_Close(int handle) { return XPT_Close(handle); }
-int Zorvex_ForceClose(int handle) { return XPT_ForceClose(handle); }
+int Zorvex_Check(int handle, st_Zorvex_Session* info) {
+    return XPT_Check(handle, info);
+}
+int Zorvex_Close(int handle) {
+    return XPT_Close(handle);
+}
+int Zorvex_ForceClose(int handle) {
+    return XPT_ForceClose(handle);
+}
 int Zorvex_Write(int handle, unsigned char channel, char* buf, int len) {
     return XPT_Write(handle, channel, buf, len);
 }

@@ -18,13 +18,13 @@
 
 constexpr int XPT_MAX_SESSION = 64;
 constexpr int XPT_CHANNELS = 8;
-constexpr int XPT_BLOCK_SIZE = 1024;           // payload bytes per block at most
-constexpr int XPT_ACK_SLOTS = 82;              // pending acknowledgements per channel
-constexpr int XPT_ACK_AT_ONCE = 78;            // above this many, acknowledge at once
-constexpr unsigned XPT_ADMIT_LIMIT = 256;      // blocks in ToSend + Sent of a channel
-constexpr unsigned XPT_WINDOW_EXTRA = 10;      // unacknowledged blocks = window + 10
+constexpr int XPT_BLOCK_SIZE = 1024;       // payload bytes per block at most
+constexpr int XPT_ACK_SLOTS = 82;          // pending acknowledgements per channel
+constexpr int XPT_ACK_AT_ONCE = 78;        // above this many, acknowledge at once
+constexpr unsigned XPT_ADMIT_LIMIT = 256;  // blocks in ToSend + Sent of a channel
+constexpr unsigned XPT_WINDOW_EXTRA = 10;  // unacknowledged blocks = window + 10
 constexpr unsigned XPT_WINDOW_MAX = 100;
-constexpr unsigned XPT_RECV_LIST_LIMIT = 131072; // bytes waiting for the reader
+constexpr unsigned XPT_RECV_LIST_LIMIT = 131072;  // bytes waiting for the reader
 constexpr unsigned XPT_INDEX_MODULUS = 0x10000;
 // Blocks a channel may hold written and not yet acknowledged: the block
 // lists keep their indices within a third of the index space.
@@ -49,13 +49,13 @@ struct XptShared {
 // LoginResult (1). Skt: -1 free, -2 reserved by a connect.
 struct st_XPT_SessionSlot {
     XptShared<int> Skt;
-    struct sockaddr_in RemoteAddr;   // the peer, or the relay in relay mode
-    struct sockaddr_in MyLocalAddr;  // own LAN address and bound port
-    struct sockaddr_in MyWanAddr;    // own public address as a server saw it
-    XptShared<uint32_t> ConnectTime; // seconds since the epoch, when ready
-    char DID[XPT_DID_TEXT];          // "%s-%06d-%s"
-    uint8_t bDevice;                 // 0 client, 1 device
-    XptShared<uint8_t> ConnectionMode; // 0 P2P, 1 relay
+    struct sockaddr_in RemoteAddr;      // the peer, or the relay in relay mode
+    struct sockaddr_in MyLocalAddr;     // own LAN address and bound port
+    struct sockaddr_in MyWanAddr;       // own public address as a server saw it
+    XptShared<uint32_t> ConnectTime;    // seconds since the epoch, when ready
+    char DID[XPT_DID_TEXT];             // "%s-%06d-%s"
+    uint8_t bDevice;                    // 0 client, 1 device
+    XptShared<uint8_t> ConnectionMode;  // 0 P2P, 1 relay
     XptShared<uint8_t> bExit_recv_proto;
     XptShared<uint8_t> bExit_DRW;
     XptShared<uint8_t> bSessionReady;
@@ -63,15 +63,15 @@ struct st_XPT_SessionSlot {
     XptShared<uint8_t> bClosedByRemote;
     XptShared<uint8_t> bClosedByCall;
     XptShared<uint8_t> bClosedNoMemory;
-    pthread_t hthread_recv_proto;      // 0: none
+    pthread_t hthread_recv_proto;  // 0: none
     pthread_t hthread_recv_LanSearch;
     pthread_t hthread_recv_DRW;
     pthread_t hthread_send_DRW;
-    struct sockaddr_in P2PAddr;      // the server that answered the relay list request
-    struct sockaddr_in RLYAddr;      // the relay chosen, with the granted port
-    XptShared<int8_t> P2PReqResult;  // 1 no answer yet, 0, -1, -2, -3
-    XptShared<int8_t> LoginResult;   // device login result, 1 when cleared
-    XptShared<uint8_t> RLYReqResult; // 251..255 during the relay phase, 1 ready
+    struct sockaddr_in P2PAddr;       // the server that answered the relay list request
+    struct sockaddr_in RLYAddr;       // the relay chosen, with the granted port
+    XptShared<int8_t> P2PReqResult;   // 1 no answer yet, 0, -1, -2, -3
+    XptShared<int8_t> LoginResult;    // device login result, 1 when cleared
+    XptShared<uint8_t> RLYReqResult;  // 251..255 during the relay phase, 1 ready
     char Prefix[XPT_DID_FIELD];
     char CheckCode[XPT_DID_FIELD];
     int SerialNumber;

@@ -48,8 +48,8 @@ bool DidMatches(const st_XPT_SessionSlot* s, const char* body, unsigned size) {
     char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
     unsigned serial = 0;
     if (XPT_Proto_Read_PunchPkt(body, static_cast<int>(size), prefix, &serial, check) != XPT_READ_OK) return false;
-    return std::memcmp(prefix, s->Prefix, XPT_DID_FIELD) == 0 &&
-           std::memcmp(check, s->CheckCode, XPT_DID_FIELD) == 0 && serial == static_cast<unsigned>(s->SerialNumber);
+    return std::memcmp(prefix, s->Prefix, XPT_DID_FIELD) == 0 && std::memcmp(check, s->CheckCode, XPT_DID_FIELD) == 0 &&
+           serial == static_cast<unsigned>(s->SerialNumber);
 }
 
 XptSetupSend* NewSend(XptSetupOut* out, const sockaddr_in& to, const char* name, unsigned times = 1) {
@@ -105,7 +105,7 @@ void XptAddPunchPeer(XptSetupExtra* x, const sockaddr_in& a) {
 }
 
 void XptSetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockaddr_in& from, unsigned char type,
-                          const char* body, unsigned size, uint32_t now, const char* key, XptSetupOut* out) {
+                        const char* body, unsigned size, uint32_t now, const char* key, XptSetupOut* out) {
     const int n = static_cast<int>(size);
     const bool device = s->bDevice != 0;
     const bool fromServer = XptIsServer(x, from);
@@ -253,14 +253,15 @@ void XptSetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const sockaddr_
         out->Traces.Trace(0x10, "MSG_SDEV_RUN\n");
         if (x->SharingEnabled) out->StartSuperDevice = true;
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
 // ---- schedule -----------------------------------------------------------------------
 
-int XptP2PPhaseStart(char lanSearch) { return (lanSearch & 1) ? -14 : 0; }
+int XptP2PPhaseStart(char lanSearch) {
+    return (lanSearch & 1) ? -14 : 0;
+}
 
 int XptP2PPhaseEnd(char lanSearch) {
     int n = (static_cast<int>(lanSearch) >> 1) & 15;
@@ -276,9 +277,13 @@ XptP2PCycle XptP2PCycleOf(int c, bool lanSearch) {
     return r;
 }
 
-bool XptP2PPhaseLeave(bool ready, int8_t p2pResult) { return ready || p2pResult == -1 || p2pResult == -3; }
+bool XptP2PPhaseLeave(bool ready, int8_t p2pResult) {
+    return ready || p2pResult == -1 || p2pResult == -3;
+}
 
-int XptP2PCycleStep(int8_t p2pResult) { return (p2pResult == 0 || p2pResult == -2) ? 2 : 1; }
+int XptP2PCycleStep(int8_t p2pResult) {
+    return (p2pResult == 0 || p2pResult == -2) ? 2 : 1;
+}
 
 XptRelayStep XptRelayStepOf(int* c, uint8_t* state, uint8_t* remembered) {
     XptRelayStep r{XPT_RLY_NOTHING, true};
@@ -309,9 +314,7 @@ XptRelayStep XptRelayStepOf(int* c, uint8_t* state, uint8_t* remembered) {
         if (*remembered == 254) r.Action = XPT_RLY_SEND_REQ;
         --*c;
         break;
-    default:
-        --*c;
-        break;
+    default: --*c; break;
     }
     *remembered = st;
     return r;

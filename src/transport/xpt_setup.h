@@ -17,16 +17,16 @@ constexpr int XPT_MAX_PUNCH_PEERS = 8;
 // guarded by TheLock.
 struct XptSetupExtra {
     // Fixed while the set-up thread runs.
-    struct sockaddr_in Servers[3];     // this connect's (or listen's) servers
-    unsigned short BoundPort;          // the session socket's own port
-    char LanText[16];                  // own LAN address text at the start
-    bool SharingEnabled;               // bandwidth sharing allowed (device)
+    struct sockaddr_in Servers[3];  // this connect's (or listen's) servers
+    unsigned short BoundPort;       // the session socket's own port
+    char LanText[16];               // own LAN address text at the start
+    bool SharingEnabled;            // bandwidth sharing allowed (device)
     // Changed by set-up.
-    struct sockaddr_in Relays[XPT_MAX_LIST_ADDRS]; // listed by MSG_LIST_REQ_ACK
+    struct sockaddr_in Relays[XPT_MAX_LIST_ADDRS];  // listed by MSG_LIST_REQ_ACK
     int RelayCount;
-    struct sockaddr_in RelayTo[4];     // relays a server named in MSG_RLY_TO
+    struct sockaddr_in RelayTo[4];  // relays a server named in MSG_RLY_TO
     int RelayToCount;
-    struct sockaddr_in PunchPeers[XPT_MAX_PUNCH_PEERS]; // PUNCH_PKT exchanged with
+    struct sockaddr_in PunchPeers[XPT_MAX_PUNCH_PEERS];  // PUNCH_PKT exchanged with
     int PunchCount;
     // A first MSG_PUNCH_PKT from an unknown LAN peer is taken: the client
     // broadcast a LAN search, or the device answered one.
@@ -51,9 +51,9 @@ struct XptSetupSend {
 
 struct XptSetupOut {
     std::vector<XptSetupSend> Sends;
-    XptOutbox Traces;        // trace lines only
-    bool LoginSucceeded = false;   // the device login was accepted
-    bool StartSuperDevice = false; // the server asked this device to relay
+    XptOutbox Traces;               // trace lines only
+    bool LoginSucceeded = false;    // the device login was accepted
+    bool StartSuperDevice = false;  // the server asked this device to relay
     void Clear() {
         Sends.clear();
         Traces.Clear();
@@ -68,9 +68,8 @@ bool XptGetLoginKey(char* key, int cap);
 // One datagram received by the set-up thread. s and x are the session's slot
 // and set-up record (TheLock held); now is seconds since the epoch; key is
 // the login key ("" when none).
-void XptSetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const struct sockaddr_in& from,
-                          unsigned char type, const char* body, unsigned size, uint32_t now, const char* key,
-                          XptSetupOut* out);
+void XptSetupOnDatagram(st_XPT_SessionSlot* s, XptSetupExtra* x, const struct sockaddr_in& from, unsigned char type,
+                        const char* body, unsigned size, uint32_t now, const char* key, XptSetupOut* out);
 
 // True when from is one of the servers (by IP address).
 bool XptIsServer(const XptSetupExtra* x, const struct sockaddr_in& from);
@@ -97,7 +96,7 @@ int XptP2PCycleStep(int8_t p2pResult);
 enum XptRelayAction { XPT_RLY_NOTHING, XPT_RLY_SEND_LIST_REQ, XPT_RLY_SEND_PORT, XPT_RLY_SEND_REQ };
 struct XptRelayStep {
     XptRelayAction Action;
-    bool Sleep;      // 100 ms before the next step
+    bool Sleep;  // 100 ms before the next step
 };
 // One step of the relay phase with counter *c, relay state *state (the
 // slot's RLYReqResult) and the state remembered at the last check.
@@ -135,12 +134,11 @@ void XptSDevStop();
 void* XPT_thread_SuperDevice(void*);
 // Where the relay sends a datagram from: 1 to the device (it came from the
 // client), 2 to the client (it came from the device), 0 nowhere.
-int XptSDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client,
-                   const struct sockaddr_in& device);
+int XptSDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client, const struct sockaddr_in& device);
 // 1 when body is a 28-byte MSG_RLY_PKT body with this magic word (role and
 // DID out), else 0.
-int XptSDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role,
-                     char prefix[XPT_DID_FIELD], unsigned* serial, char checkCode[XPT_DID_FIELD]);
+int XptSDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role, char prefix[XPT_DID_FIELD],
+                   unsigned* serial, char checkCode[XPT_DID_FIELD]);
 
 // The device side's LAN search listener of a listening session.
 void* XPT_thread_recv_LanSearch(void* handle);

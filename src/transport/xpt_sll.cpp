@@ -64,7 +64,9 @@ void sll_element_Free(the_SLL_Element* e) {
 
 namespace {
 
-int Cmp(const the_SLL* list, unsigned a, unsigned b) { return SllIndexCompare(a, b, list->Max_I); }
+int Cmp(const the_SLL* list, unsigned a, unsigned b) {
+    return SllIndexCompare(a, b, list->Max_I);
+}
 
 void LinkAfter(the_SLL* list, the_SLL_Element* at, the_SLL_Element* e) {
     e->pPrev = at;
@@ -222,9 +224,7 @@ void sll_Dump(the_SLL* list, int kind) {
     if (!list) return;
     std::printf("Total num = %d, Total Size=%d, Max_I=%d\n", int(list->ListCount), int(list->TotalSize),
                 int(list->Max_I));
-    auto addr = [](const the_SLL_Element* e) {
-        return static_cast<unsigned>(reinterpret_cast<uintptr_t>(e->DataBuf));
-    };
+    auto addr = [](const the_SLL_Element* e) { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(e->DataBuf)); };
     if (kind == 1) {
         if (list->pHead)
             std::printf("Head: Idx=%06d, DataBuf=0x%08X, Size=%d\n", int(list->pHead->Idx), addr(list->pHead),

@@ -48,8 +48,8 @@ int WaitReadable(int skt, unsigned timeoutMs) {
     if (skt < 0) return -1;  // poll would just ignore it and wait
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
-                        .count();
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left < 0) left = 0;
         pollfd p{skt, POLLIN, 0};
         int r = poll(&p, 1, static_cast<int>(left));
@@ -91,8 +91,8 @@ int SendMessage(const char* data, int len, int skt, const struct sockaddr_in* ds
     // Linux would deliver a send to 0.0.0.0 to this host; an empty address
     // or port means "no server" here and must fail.
     if (!data || len < 0 || !dst || dst->sin_addr.s_addr == htonl(INADDR_ANY) || dst->sin_port == 0) return -1;
-    return static_cast<int>(sendto(skt, data, static_cast<size_t>(len), MSG_NOSIGNAL,
-                                   reinterpret_cast<const sockaddr*>(dst), sizeof *dst));
+    return static_cast<int>(
+        sendto(skt, data, static_cast<size_t>(len), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(dst), sizeof *dst));
 }
 
 void InitAddresses(void) {
@@ -247,8 +247,8 @@ int XptSendBatch(int skt, const struct sockaddr_in* dst, const XptSendItem* item
     return sent;
 }
 
-int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, unsigned char* type,
-                       unsigned short* size, char* body, unsigned short cap) {
+int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, unsigned char* type, unsigned short* size,
+                       char* body, unsigned short cap) {
     char buf[XPT_MAX_RECV_SIZE];
     int n = ReceiveOne(skt, buf, sizeof buf, from, timeoutMs);
     if (n == 0) return XPT_RECV_NOTHING;
@@ -265,7 +265,7 @@ int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, un
 // ---- senders ----------------------------------------------------------------------------
 
 int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int len, const char* name,
-                   const char* okLead, unsigned extraMask) {
+                 const char* okLead, unsigned extraMask) {
     int r = len < 0 ? len : SendMessage(dgram, len, skt, dst);
     unsigned masks[2] = {0x4, extraMask};
     for (unsigned mask : masks) {
@@ -285,9 +285,9 @@ int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int 
     return r;
 }
 
-#define XPT_SEND(name, ...)                                \
-    char buf[XPT_SETUP_BUF_SIZE];                          \
-    int n = __VA_ARGS__;                                   \
+#define XPT_SEND(name, ...)       \
+    char buf[XPT_SETUP_BUF_SIZE]; \
+    int n = __VA_ARGS__;          \
     return XptSendBuilt(skt, dst, buf, n, name)
 
 int XPT_Proto_Send_Hello(int skt, const struct sockaddr_in* dst) {
@@ -407,8 +407,7 @@ int XPT_Proto_Send_RlyReq(int skt, const struct sockaddr_in* dst, const char* pr
 int XPT_Proto_Send_RlyReqAck(int skt, const struct sockaddr_in* dst, signed char result) {
     XPT_SEND("MSG_RLY_REQ_ACK", XPT_Proto_Make_RlyReqAck(buf, sizeof buf, result));
 }
-int XPT_Proto_Send_RlyTo(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* relay,
-                         unsigned magicWord) {
+int XPT_Proto_Send_RlyTo(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* relay, unsigned magicWord) {
     XPT_SEND("MSG_RLY_TO", XPT_Proto_Make_RlyTo(buf, sizeof buf, relay, magicWord));
 }
 int XPT_Proto_Send_RlyPkt(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
@@ -443,8 +442,8 @@ int XPT_Proto_Send_SDevLgnAck_CRC(int skt, const struct sockaddr_in* dst, const 
                                   const char* key) {
     XPT_SEND("MSG_SDEV_LGN_ACK_CRC", XPT_Proto_Make_SDevLgnAck_CRC(buf, sizeof buf, seen, key));
 }
-int XPT_DRW_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, unsigned short index,
-                 const char* data, unsigned short len) {
+int XPT_DRW_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, unsigned short index, const char* data,
+                 unsigned short len) {
     char buf[XPT_MAX_PACKET_SIZE];
     int n = XPT_Proto_Make_DRW(buf, sizeof buf, channel, index, data, len);
     return XptSendBuilt(skt, dst, buf, n, "MSG_DRW", "Send MSG_DRW ");
@@ -477,8 +476,8 @@ int XPT_Proto_Send_MGMDumpLoginDID1(int skt, const struct sockaddr_in* dst, cons
 int XPT_Proto_Send_MGMLogControl(int skt, const struct sockaddr_in* dst, unsigned char control) {
     XPT_SEND("MSG_MGM_LOG_CONTROL", XPT_Proto_Make_MGMLogControl(buf, sizeof buf, control));
 }
-int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, unsigned char code1,
-                                       unsigned char code2, const char* data, int len) {
+int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, unsigned char code1, unsigned char code2,
+                                       const char* data, int len) {
     char buf[XPT_MAX_PACKET_SIZE];
     int count = XPT_Proto_MGMFragmentCount(len);
     int r = -1;

@@ -88,15 +88,14 @@ private:
 
 }  // namespace
 
-int XptSDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client,
-                   const struct sockaddr_in& device) {
+int XptSDevRoute(const struct sockaddr_in& from, const struct sockaddr_in& client, const struct sockaddr_in& device) {
     if (AddrIsTheSame(&from, &client) == 0) return 1;
     if (AddrIsTheSame(&from, &device) == 0) return 2;
     return 0;
 }
 
-int XptSDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role,
-                     char prefix[XPT_DID_FIELD], unsigned* serial, char checkCode[XPT_DID_FIELD]) {
+int XptSDevPairPkt(unsigned magicWord, const char* body, unsigned size, unsigned char* role, char prefix[XPT_DID_FIELD],
+                   unsigned* serial, char checkCode[XPT_DID_FIELD]) {
     if (size != XPT_SIZE_RLY_PKT) return 0;
     unsigned word = 0;
     if (XPT_Proto_Read_RlyPkt(body, static_cast<int>(size), prefix, serial, checkCode, role, &word) != XPT_READ_OK)
@@ -183,11 +182,8 @@ void* XPT_thread_SuperDevice(void*) {
             d.State = 2;
             break;
         }
-        case MSG_HELLO_TO:
-            OnHelloTo(skt, body, size, from);
-            break;
-        default:
-            break;
+        case MSG_HELLO_TO: OnHelloTo(skt, body, size, from); break;
+        default: break;
         }
     }
 
@@ -313,4 +309,6 @@ int XPT_Share_Bandwidth(char enable) {
     return 0;
 }
 
-int Zorvex_Share_Bandwidth(char enable) { return XPT_Share_Bandwidth(enable); }
+int Zorvex_Share_Bandwidth(char enable) {
+    return XPT_Share_Bandwidth(enable);
+}

@@ -44,8 +44,7 @@ void XPT_SetDebugTrace(unsigned level, const char* logFile) {
 
 unsigned getTickCount(void) {
     // A monotonic clock: wall-clock steps must not disturb time-outs.
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now().time_since_epoch())
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                   .count();
     return static_cast<unsigned>(static_cast<uint64_t>(ms));
 }
@@ -56,8 +55,8 @@ void XPT_DebugTrace(unsigned mask, const char* fmt, ...) {
     unsigned elapsed = getTickCount() - gTraceStartTick;
     unsigned s = elapsed / 1000;
     char stamp[64] = {0};
-    std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d ", int((s / 3600) % 24), int((s / 60) % 60),
-                  int(s % 60), int(elapsed % 1000));
+    std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d ", int((s / 3600) % 24), int((s / 60) % 60), int(s % 60),
+                  int(elapsed % 1000));
     char msg[512] = {0};
     va_list ap;
     va_start(ap, fmt);
@@ -146,7 +145,9 @@ int AddrIsTheSame(const struct sockaddr_in* a, const struct sockaddr_in* b) {
     return (a->sin_addr.s_addr == b->sin_addr.s_addr && a->sin_port == b->sin_port) ? 0 : 1;
 }
 
-unsigned XPT_GetAPIVersion(void) { return XPT_API_VERSION; }
+unsigned XPT_GetAPIVersion(void) {
+    return XPT_API_VERSION;
+}
 
 int XptOpenBoundUdpSocket(unsigned short port, unsigned short* boundPort) {
     int skt = socket(AF_INET, SOCK_DGRAM, 0);
@@ -170,4 +171,6 @@ int XptOpenBoundUdpSocket(unsigned short port, unsigned short* boundPort) {
     return XPT_ERR_UDP_BIND_FAILED;
 }
 
-unsigned Zorvex_GetAPIVersion(void) { return XPT_GetAPIVersion(); }
+unsigned Zorvex_GetAPIVersion(void) {
+    return XPT_GetAPIVersion();
+}

@@ -65,24 +65,14 @@ void XptOutbox::Flush(int skt, const struct sockaddr_in* dst) {
             continue;
         }
         switch (static_cast<unsigned char>(p[1])) {
-        case MSG_DRW:
-            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW", "Send MSG_DRW ");
-            break;
+        case MSG_DRW: XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW", "Send MSG_DRW "); break;
         case MSG_DRW_ACK:
             XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
             break;
-        case MSG_ALIVE:
-            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE");
-            break;
-        case MSG_ALIVE_ACK:
-            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE_ACK");
-            break;
-        case MSG_CLOSE:
-            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_CLOSE");
-            break;
-        default:
-            XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "datagram");
-            break;
+        case MSG_ALIVE: XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE"); break;
+        case MSG_ALIVE_ACK: XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_ALIVE_ACK"); break;
+        case MSG_CLOSE: XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "MSG_CLOSE"); break;
+        default: XptSendBuilt(skt, dst, p, static_cast<int>(it.len), "datagram"); break;
         }
     }
     Clear();

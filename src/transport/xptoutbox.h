@@ -30,7 +30,9 @@ public:
     // outbox. Call without TheLock.
     void Flush(int skt, const struct sockaddr_in* dst);
 
-    bool Empty() const { return items_.empty(); }
+    bool Empty() const {
+        return items_.empty();
+    }
     // Calls fn(bytes, length) for each queued datagram, in order.
     template <typename Fn>
     void ForEachDatagram(Fn&& fn) const {
@@ -43,8 +45,8 @@ public:
 
 private:
     struct Item {
-        unsigned mask;   // 0: a datagram; else a trace line of that mask
-        size_t offset;   // into bytes_
+        unsigned mask;  // 0: a datagram; else a trace line of that mask
+        size_t offset;  // into bytes_
         size_t len;
     };
     char* Reserve(size_t n);

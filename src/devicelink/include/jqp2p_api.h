@@ -648,8 +648,8 @@ JQP2P_AT(MSG_STOP_PLAY_REC_FILE_RESP, szFilePath, 16);
 
 typedef struct {
     uint32_t nMagic;
-    uint8_t byType;   /* video frame type or sound codec byte */
-    uint8_t byFlag;   /* 1 in talk frames */
+    uint8_t byType; /* video frame type or sound codec byte */
+    uint8_t byFlag; /* 1 in talk frames */
     uint16_t nMilliSec;
     uint32_t nSec;    /* a time in ms when nMilliSec is 0 */
     uint32_t nDevice; /* passed on at stream head offset 20 */
@@ -672,11 +672,11 @@ JQP2P_AT(JQ_AV_HEAD, byDevice, 24);
 JQP2P_AT(JQ_AV_HEAD, byAudioParam, 26);
 
 typedef struct {
-    uint32_t nCodec;    /* JQP2P_CODEC_*, 0 for an unknown sound codec */
+    uint32_t nCodec; /* JQP2P_CODEC_*, 0 for an unknown sound codec */
     uint8_t byFrameType;
-    uint8_t bySource;   /* 0 live, 1 SD-card playback */
+    uint8_t bySource; /* 0 live, 1 SD-card playback */
     uint8_t byReserved1[2];
-    uint32_t nLen;      /* payload length */
+    uint32_t nLen;       /* payload length */
     uint32_t nTimestamp; /* milliseconds */
     uint8_t byDevice[2];
     uint8_t byReserved2[2];

@@ -4,8 +4,8 @@ namespace adts {
 
 void WriteHeader(uint8_t out[kHeaderSize], unsigned frameLength) {
     out[0] = 0xFF;
-    out[1] = 0xF9;  // MPEG-2, layer 0, no CRC
-    out[2] = 0x60;  // AAC-LC, 16000 Hz
+    out[1] = 0xF9;                                                       // MPEG-2, layer 0, no CRC
+    out[2] = 0x60;                                                       // AAC-LC, 16000 Hz
     out[3] = static_cast<uint8_t>(0x40 + ((frameLength >> 11) & 0x03));  // mono
     out[4] = static_cast<uint8_t>((frameLength >> 3) & 0xFF);
     out[5] = static_cast<uint8_t>(((frameLength & 7) << 5) + 0x1F);

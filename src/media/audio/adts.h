@@ -16,9 +16,9 @@ constexpr unsigned kMaxFrameLength = 0x1FFF;
 void WriteHeader(uint8_t out[kHeaderSize], unsigned frameLength);
 
 enum class Scan {
-    Frame,       // a whole frame starts here; *frameLength tells its size
-    NeedMore,    // a frame may start here but its bytes are not all there
-    Invalid,     // no ADTS header here
+    Frame,     // a whole frame starts here; *frameLength tells its size
+    NeedMore,  // a frame may start here but its bytes are not all there
+    Invalid,   // no ADTS header here
 };
 
 // Looks at the bytes at data: an ADTS header (sync 0xFFF, layer 0, with or

@@ -39,19 +39,16 @@ bool ConfigureResampler(SwrContext* swr, AVSampleFormat in, AVSampleFormat out) 
 
 AudioManagerTool::AudioManagerTool(unsigned char kind) : m_kind(kind) {
     switch (kind) {
-        case JQAUDIO_ADPCM:
-            m_adpcmDecoder = new CAdpcm;
-            m_adpcmEncoder = new CAdpcm;
-            break;
-        case JQAUDIO_G726:
-            m_g726Decoder = g726_state_create(G726_RATE_16K, G726_CODING_LINEAR);
-            m_g726Encoder = g726_state_create(G726_RATE_16K, G726_CODING_LINEAR);
-            break;
-        case JQAUDIO_AAC:
-            SetUpAac();
-            break;
-        default:
-            break;
+    case JQAUDIO_ADPCM:
+        m_adpcmDecoder = new CAdpcm;
+        m_adpcmEncoder = new CAdpcm;
+        break;
+    case JQAUDIO_G726:
+        m_g726Decoder = g726_state_create(G726_RATE_16K, G726_CODING_LINEAR);
+        m_g726Encoder = g726_state_create(G726_RATE_16K, G726_CODING_LINEAR);
+        break;
+    case JQAUDIO_AAC: SetUpAac(); break;
+    default: break;
     }
 }
 
@@ -80,8 +77,7 @@ void AudioManagerTool::SetUpAac() {
             m_encoderContext->sample_fmt = AV_SAMPLE_FMT_FLTP;
             m_encoderContext->profile = FF_PROFILE_AAC_LOW;
             m_encoderContext->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
-            if (avcodec_open2(m_encoderContext, m_aacEncoder, nullptr) < 0)
-                avcodec_free_context(&m_encoderContext);
+            if (avcodec_open2(m_encoderContext, m_aacEncoder, nullptr) < 0) avcodec_free_context(&m_encoderContext);
         }
     }
     m_encoderResampler = swr_alloc();
@@ -91,7 +87,8 @@ void AudioManagerTool::SetUpAac() {
     if (m_encoderContext && m_encoderContext->frame_size > 0) {
         m_encoderFloatSize =
             av_samples_get_buffer_size(nullptr, 1, m_encoderContext->frame_size, AV_SAMPLE_FMT_FLTP, 0);
-        if (m_encoderFloatSize > 0) m_encoderFloat = static_cast<uint8_t*>(av_malloc(static_cast<size_t>(m_encoderFloatSize)));
+        if (m_encoderFloatSize > 0)
+            m_encoderFloat = static_cast<uint8_t*>(av_malloc(static_cast<size_t>(m_encoderFloatSize)));
     }
     m_encoderPacket = av_packet_alloc();
     m_accumulator = static_cast<uint8_t*>(av_malloc(kAccumulatorSize));
@@ -125,19 +122,16 @@ int AudioManagerTool::Encode(const uint8_t* in, int n, uint8_t* out, unsigned* o
     *outLen = 0;
     if (n < 0) return 0;
     switch (m_kind) {
-        case JQAUDIO_ADPCM:
-            *outLen = static_cast<unsigned>(m_adpcmEncoder->ADPCMEncode(in, n, out)); // n >> 2
-            return 1;
-        case JQAUDIO_G726:
-            if (!m_g726Encoder) return 0;
-            // Fewer than one sample: nothing to code.
-            if (n >= 2) *outLen = static_cast<unsigned>(g726_encode(m_g726Encoder, in, n, out));
-            return 1;
-        case JQAUDIO_G711A:
-            *outLen = static_cast<unsigned>(g711a_Encode(in, n, out));
-            return 1;
-        default:
-            return 0;
+    case JQAUDIO_ADPCM:
+        *outLen = static_cast<unsigned>(m_adpcmEncoder->ADPCMEncode(in, n, out));  // n >> 2
+        return 1;
+    case JQAUDIO_G726:
+        if (!m_g726Encoder) return 0;
+        // Fewer than one sample: nothing to code.
+        if (n >= 2) *outLen = static_cast<unsigned>(g726_encode(m_g726Encoder, in, n, out));
+        return 1;
+    case JQAUDIO_G711A: *outLen = static_cast<unsigned>(g711a_Encode(in, n, out)); return 1;
+    default: return 0;
     }
 }
 
@@ -148,18 +142,13 @@ int AudioManagerTool::Decode(const uint8_t* in, int n, uint8_t* out, unsigned* o
     // Output sizes must fit the unsigned length.
     if (n < 0 || n > INT_MAX / 8) return 0;
     switch (m_kind) {
-        case JQAUDIO_ADPCM:
-            *outLen = static_cast<unsigned>(m_adpcmDecoder->ADPCMDecode(in, n, out));
-            return 1;
-        case JQAUDIO_G726:
-            if (!m_g726Decoder) return 0;
-            *outLen = static_cast<unsigned>(g726_decode(m_g726Decoder, in, n, out));
-            return n;
-        case JQAUDIO_G711A:
-            *outLen = static_cast<unsigned>(g711a_Decode(in, n, out));
-            return 1;
-        default:
-            return 0;
+    case JQAUDIO_ADPCM: *outLen = static_cast<unsigned>(m_adpcmDecoder->ADPCMDecode(in, n, out)); return 1;
+    case JQAUDIO_G726:
+        if (!m_g726Decoder) return 0;
+        *outLen = static_cast<unsigned>(g726_decode(m_g726Decoder, in, n, out));
+        return n;
+    case JQAUDIO_G711A: *outLen = static_cast<unsigned>(g711a_Decode(in, n, out)); return 1;
+    default: return 0;
     }
 }
 
@@ -167,8 +156,8 @@ int AudioManagerTool::Audio_encode(const uint8_t* in, int n, uint8_t* out, unsig
     if (!outLen) return -1;
     *outLen = 0;
     if (!out || n < 0 || n > kFrameBytes) return -1;
-    if (!m_encoderContext || !m_encoderResamplerReady || !m_encoderFloat || !m_encoderFrame ||
-        !m_encoderPacket || !m_accumulator)
+    if (!m_encoderContext || !m_encoderResamplerReady || !m_encoderFloat || !m_encoderFrame || !m_encoderPacket ||
+        !m_accumulator)
         return -1;
 
     if (m_accumulatorCount < kFrameBytes) {
@@ -188,8 +177,8 @@ int AudioManagerTool::Audio_encode(const uint8_t* in, int n, uint8_t* out, unsig
     av_channel_layout_copy(&m_encoderFrame->ch_layout, &m_encoderContext->ch_layout);
     m_encoderFrame->pts = AV_NOPTS_VALUE;
     int sent = -1;
-    if (converted >= 0 && avcodec_fill_audio_frame(m_encoderFrame, 1, AV_SAMPLE_FMT_FLTP, m_encoderFloat,
-                                                   m_encoderFloatSize, 0) >= 0)
+    if (converted >= 0 &&
+        avcodec_fill_audio_frame(m_encoderFrame, 1, AV_SAMPLE_FMT_FLTP, m_encoderFloat, m_encoderFloatSize, 0) >= 0)
         sent = avcodec_send_frame(m_encoderContext, m_encoderFrame);
 
     std::memmove(m_accumulator, m_accumulator + kFrameBytes, static_cast<size_t>(m_accumulatorCount - kFrameBytes));
@@ -246,7 +235,9 @@ int AudioManagerTool::Audio_decode(const uint8_t* in, int n, uint8_t* out, unsig
     while (pos < m_pendingCount) {
         unsigned frameLength = 0;
         // Only whole ADTS frames go to the decoder; the rest waits for more input.
-        if (adts::ScanFrame(m_pending + pos, static_cast<size_t>(m_pendingCount - pos), &frameLength) != adts::Scan::Frame) break;
+        if (adts::ScanFrame(m_pending + pos, static_cast<size_t>(m_pendingCount - pos), &frameLength) !=
+            adts::Scan::Frame)
+            break;
         m_decoderPacket->data = m_pending + pos;
         m_decoderPacket->size = static_cast<int>(frameLength);
         m_decoderPacket->pts = AV_NOPTS_VALUE;

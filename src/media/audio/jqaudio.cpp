@@ -9,7 +9,9 @@
 extern "C" {
 
 int JQAudio_GetSdkVer(char* buf, int size) {
-    if (buf && size > 220) std::snprintf(buf, static_cast<size_t>(size), "Audio codec lib.ver:%d.%d.%d.%d;bulid:%s", 1, 0, 0, 4, "2014-11-18");
+    if (buf && size > 220)
+        std::snprintf(buf, static_cast<size_t>(size), "Audio codec lib.ver:%d.%d.%d.%d;bulid:%s", 1, 0, 0, 4,
+                      "2014-11-18");
     return 0x01000004;
 }
 

@@ -28,10 +28,10 @@ private:
     void bookmark(bool on);
 
     bool m_verbose = false;
-    uint32_t m_bitsInByte = 0;    // unread bits of the current byte
+    uint32_t m_bitsInByte = 0;       // unread bits of the current byte
     const uint8_t* m_ptr = nullptr;  // next byte to load
-    uint8_t m_byte = 0;           // current byte
-    uint32_t m_bitsAfterByte = 0;  // unread bits after the current byte
+    uint8_t m_byte = 0;              // current byte
+    uint32_t m_bitsAfterByte = 0;    // unread bits after the current byte
     bool m_bookmarkOn = false;
     uint32_t m_bmBitsInByte = 0;
     const uint8_t* m_bmPtr = nullptr;

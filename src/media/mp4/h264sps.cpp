@@ -42,7 +42,7 @@ static uint32_t h264_ue(Reader& r) {
     }
     if (C_Bitstream_bits_remain(r.bs) == 0) return 0;
     uint32_t code = Bits(r, zeros + 1);  // the 1 and the info bits, at most 32
-    return code ? code - 1 : 0;           // 0 when the data ran out
+    return code ? code - 1 : 0;          // 0 when the data ran out
 }
 
 static int32_t h264_se(Reader& r) {

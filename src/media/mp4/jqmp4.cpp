@@ -33,8 +33,7 @@ int JQMP4_OpenMp4File(MP4* obj, char* path, int width, int height, int kind) {
 
 int JQMP4_AddVideoFrame(MP4* obj, char* frame, int len, int timestampMs, int keyFrame) {
     if (!obj) return -1;
-    return obj->AddVideoFrame(reinterpret_cast<const uint8_t*>(frame), len, uint32_t(timestampMs),
-                              keyFrame);
+    return obj->AddVideoFrame(reinterpret_cast<const uint8_t*>(frame), len, uint32_t(timestampMs), keyFrame);
 }
 
 int JQMP4_CloseMp4File(MP4* obj) {
@@ -43,8 +42,7 @@ int JQMP4_CloseMp4File(MP4* obj) {
 }
 
 int JQMP4_GetSdkVer(char* buf, int size) {
-    if (buf && size > 220)
-        snprintf(buf, size_t(size), "Mp4 lib.ver:%d.%d.%d.%d;bulid:%s", 1, 0, 0, 9, "2015-01-31");
+    if (buf && size > 220) snprintf(buf, size_t(size), "Mp4 lib.ver:%d.%d.%d.%d;bulid:%s", 1, 0, 0, 9, "2015-01-31");
     return 0x01000009;
 }
 

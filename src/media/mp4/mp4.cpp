@@ -54,8 +54,7 @@ bool MP4::Prepare() {
     const AVOutputFormat* format = nullptr;
     // JPEG always goes into a MOV container, whatever the name says.
     if (m_codec == AV_CODEC_ID_MJPEG) format = av_guess_format("mov", nullptr, nullptr);
-    if (avformat_alloc_output_context2(&m_context, format, nullptr, m_path.c_str()) < 0 ||
-        !m_context) {
+    if (avformat_alloc_output_context2(&m_context, format, nullptr, m_path.c_str()) < 0 || !m_context) {
         m_context = nullptr;
         return false;
     }

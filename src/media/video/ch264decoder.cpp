@@ -73,7 +73,8 @@ static void CopyRows(uint8_t* dst, int dstStride, const uint8_t* src, int srcStr
             memcpy(dst + size_t(i) * size_t(dstStride), src + size_t(i) * size_t(srcStride), size_t(width));
         return;
     }
-    for (int i = 0; i < rows; ++i) StreamRow(dst + size_t(i) * size_t(dstStride), src + size_t(i) * size_t(srcStride), size_t(width));
+    for (int i = 0; i < rows; ++i)
+        StreamRow(dst + size_t(i) * size_t(dstStride), src + size_t(i) * size_t(srcStride), size_t(width));
 #ifdef __SSE2__
     _mm_sfence();
 #endif
@@ -103,8 +104,8 @@ void CH264Decoder::OnBand(AVCodecContext* ctx, const AVFrame* src, int offset[],
     CopyRows(out + size_t(y) * size_t(w), w, src->data[0] + offset[0], src->linesize[0], w, end - y, streaming);
     if (cend > cy) {
         size_t cw = size_t(w / 2), plane = cw * size_t(h / 2);
-        CopyRows(out + luma + size_t(cy) * cw, int(cw), src->data[1] + offset[1], src->linesize[1], int(cw),
-                 cend - cy, streaming);
+        CopyRows(out + luma + size_t(cy) * cw, int(cw), src->data[1] + offset[1], src->linesize[1], int(cw), cend - cy,
+                 streaming);
         CopyRows(out + luma + plane + size_t(cy) * cw, int(cw), src->data[2] + offset[2], src->linesize[2], int(cw),
                  cend - cy, streaming);
         if (cend > self->m_bandChromaRows) self->m_bandChromaRows = cend;
@@ -147,15 +148,13 @@ int CH264Decoder::DecoderFrame(const uint8_t* data, int len, uint8_t* target, un
     av_packet_unref(m_packet);
     m_bandTarget = nullptr;
     if (!got) return -3;
-    m_bandDone = r == 0 && m_bandPicture && m_bandPicture == m_frame->data[0] &&
-                 m_bandRows >= m_frame->height && m_bandChromaRows >= m_frame->height / 2 &&
-                 m_frame->decode_error_flags == 0 &&
+    m_bandDone = r == 0 && m_bandPicture && m_bandPicture == m_frame->data[0] && m_bandRows >= m_frame->height &&
+                 m_bandChromaRows >= m_frame->height / 2 && m_frame->decode_error_flags == 0 &&
                  !(m_frame->flags & AV_FRAME_FLAG_CORRUPT) && m_frame->width == m_context->width &&
                  m_frame->height == m_context->height;
     // Only 8-bit 4:2:0 fills the I420 layout; anything else is no usable picture.
-    if (!IsI420(m_frame->format) ||
-        m_frame->width <= 0 || m_frame->height <= 0 || !m_frame->data[0] || !m_frame->data[1] ||
-        !m_frame->data[2]) {
+    if (!IsI420(m_frame->format) || m_frame->width <= 0 || m_frame->height <= 0 || !m_frame->data[0] ||
+        !m_frame->data[1] || !m_frame->data[2]) {
         av_frame_unref(m_frame);
         return -3;
     }
@@ -167,7 +166,8 @@ static void CopyPlane(uint8_t* dst, const uint8_t* src, int srcStride, int width
         memcpy(dst, src, size_t(width) * size_t(rows));
         return;
     }
-    for (int i = 0; i < rows; ++i) memcpy(dst + size_t(i) * size_t(width), src + size_t(i) * size_t(srcStride), size_t(width));
+    for (int i = 0; i < rows; ++i)
+        memcpy(dst + size_t(i) * size_t(width), src + size_t(i) * size_t(srcStride), size_t(width));
 }
 
 int CH264Decoder::GetYUVBuffer(uint8_t* out, unsigned* outSize, int* width, int* height) {
@@ -196,8 +196,8 @@ int CH264Decoder::GetRGB565(uint8_t* out, unsigned long* outSize, int* width, in
     int w = m_frame->width, h = m_frame->height;
     uint64_t need = uint64_t(w) * uint64_t(h) * 2;
     if (uint64_t(*outSize) < need) return -1;
-    DisplayYUV_16(m_frame->data[0], m_frame->data[1], m_frame->data[2], m_frame->linesize[0],
-                  m_frame->linesize[1], out, w, h);
+    DisplayYUV_16(m_frame->data[0], m_frame->data[1], m_frame->data[2], m_frame->linesize[0], m_frame->linesize[1], out,
+                  w, h);
     *outSize = (unsigned long)need;
     if (width) *width = w;
     if (height) *height = h;
@@ -255,8 +255,8 @@ void CH264Decoder::DeleteYUVTab() {
 // Pixel by pixel, each stored as a little-endian 16-bit value, which is the same as two
 // pixels per 32-bit word with the left one low; an odd last column or row borrows its
 // neighbour's chroma, and a picture without chroma samples is grey.
-void CH264Decoder::DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8_t* v,
-                                 int yStride, int cStride, uint8_t* out, int width, int height) {
+void CH264Decoder::DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8_t* v, int yStride, int cStride,
+                                 uint8_t* out, int width, int height) {
     int cw = width / 2, ch = height / 2;
     for (int row = 0; row < height; ++row) {
         int cr = row / 2 < ch ? row / 2 : ch - 1;
@@ -268,8 +268,7 @@ void CH264Decoder::DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8
                 cv = v[size_t(cr) * size_t(cStride) + size_t(cx)];
             }
             int l = y[size_t(row) * size_t(yStride) + size_t(x)];
-            uint32_t pix = uint32_t(m_r_2_pix[l + m_v_r_tab[cv]] +
-                                    m_g_2_pix[l - m_u_g_tab[cu] - m_v_g_tab[cv]] +
+            uint32_t pix = uint32_t(m_r_2_pix[l + m_v_r_tab[cv]] + m_g_2_pix[l - m_u_g_tab[cu] - m_v_g_tab[cv]] +
                                     m_b_2_pix[l + m_u_b_tab[cu]]);
             uint8_t* d = out + (size_t(row) * size_t(width) + size_t(x)) * 2;
             d[0] = uint8_t(pix);

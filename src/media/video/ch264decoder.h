@@ -31,8 +31,8 @@ private:
     static void OnBand(AVCodecContext* ctx, const AVFrame* src, int offset[], int y, int type, int height);
     void CreateYUVTab_16();
     void DeleteYUVTab();
-    void DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8_t* v, int yStride,
-                       int cStride, uint8_t* out, int width, int height);
+    void DisplayYUV_16(const uint8_t* y, const uint8_t* u, const uint8_t* v, int yStride, int cStride, uint8_t* out,
+                       int width, int height);
 
     AVCodecContext* m_context = nullptr;
     const AVCodec* m_codec = nullptr;

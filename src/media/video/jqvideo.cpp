@@ -32,15 +32,14 @@ int JQVideo_Destroy(VideoManagerTool** obj) {
     return 0;
 }
 
-int JQVideo_Decode2YUV(VideoManagerTool* obj, char* in, int inLen, char* out, unsigned* outSize,
-                       int* width, int* height) {
+int JQVideo_Decode2YUV(VideoManagerTool* obj, char* in, int inLen, char* out, unsigned* outSize, int* width,
+                       int* height) {
     if (!obj) return 0;
-    return obj->Video_decode2yuv(reinterpret_cast<const uint8_t*>(in), inLen,
-                                 reinterpret_cast<uint8_t*>(out), outSize, width, height);
+    return obj->Video_decode2yuv(reinterpret_cast<const uint8_t*>(in), inLen, reinterpret_cast<uint8_t*>(out), outSize,
+                                 width, height);
 }
 
-int JQVideo_YUV420toRGB24(char* yuv, int yuvLen, char* rgb, unsigned* rgbSize, int width,
-                          int height) {
+int JQVideo_YUV420toRGB24(char* yuv, int yuvLen, char* rgb, unsigned* rgbSize, int width, int height) {
     if (!yuv || !rgb || !rgbSize || yuvLen == 0) return 0;
     // The input must hold the whole picture: never read past the caller's buffer.
     uint64_t in = yuv420torgb24_input_size(width, height);
@@ -50,24 +49,22 @@ int JQVideo_YUV420toRGB24(char* yuv, int yuvLen, char* rgb, unsigned* rgbSize, i
         *rgbSize = 0;
         return -1;
     }
-    yuv420torgb24_c(reinterpret_cast<const uint8_t*>(yuv), reinterpret_cast<uint8_t*>(rgb), width,
-                    height);
+    yuv420torgb24_c(reinterpret_cast<const uint8_t*>(yuv), reinterpret_cast<uint8_t*>(rgb), width, height);
     *rgbSize = unsigned(need);
     return 1;
 }
 
-int JQVideo_Decode2RGB565(VideoManagerTool* obj, char* in, int inLen, char* out,
-                          unsigned long* outSize, int* width, int* height) {
+int JQVideo_Decode2RGB565(VideoManagerTool* obj, char* in, int inLen, char* out, unsigned long* outSize, int* width,
+                          int* height) {
     if (!obj) return 0;
-    return obj->Video_decode2rgb565(reinterpret_cast<const uint8_t*>(in), inLen,
-                                    reinterpret_cast<uint8_t*>(out), outSize, width, height);
+    return obj->Video_decode2rgb565(reinterpret_cast<const uint8_t*>(in), inLen, reinterpret_cast<uint8_t*>(out),
+                                    outSize, width, height);
 }
 
-int JQVideo_YUV420toRGB565(VideoManagerTool* obj, char* yuv, char* rgb565, unsigned* size,
-                           int width, int height) {
+int JQVideo_YUV420toRGB565(VideoManagerTool* obj, char* yuv, char* rgb565, unsigned* size, int width, int height) {
     if (!obj) return 0;
-    return obj->Video_yuv2rgb565(reinterpret_cast<const uint8_t*>(yuv),
-                                 reinterpret_cast<uint8_t*>(rgb565), size, width, height);
+    return obj->Video_yuv2rgb565(reinterpret_cast<const uint8_t*>(yuv), reinterpret_cast<uint8_t*>(rgb565), size, width,
+                                 height);
 }
 
 int JQVideo_Encode(char*, char*, int, char*, unsigned*) {

@@ -10,22 +10,21 @@ VideoManagerTool::~VideoManagerTool() {
     delete m_decoder;
 }
 
-int VideoManagerTool::Video_decode2yuv(const uint8_t* in, int inLen, uint8_t* out,
-                                       unsigned* outSize, int* width, int* height) {
+int VideoManagerTool::Video_decode2yuv(const uint8_t* in, int inLen, uint8_t* out, unsigned* outSize, int* width,
+                                       int* height) {
     if (!in || !out || !outSize || m_kind != JQVIDEO_KIND_H264 || !m_decoder) return 0;
     if (m_decoder->DecoderFrame(in, inLen, out, *outSize) <= 0) return -3;
     return m_decoder->GetYUVBuffer(out, outSize, width, height);
 }
 
-int VideoManagerTool::Video_decode2rgb565(const uint8_t* in, int inLen, uint8_t* out,
-                                          unsigned long* outSize, int* width, int* height) {
+int VideoManagerTool::Video_decode2rgb565(const uint8_t* in, int inLen, uint8_t* out, unsigned long* outSize,
+                                          int* width, int* height) {
     if (!in || !out || !outSize || m_kind != JQVIDEO_KIND_H264 || !m_decoder) return 0;
     if (m_decoder->DecoderFrame(in, inLen) <= 0) return -3;
     return m_decoder->GetRGB565(out, outSize, width, height);
 }
 
-int VideoManagerTool::Video_yuv2rgb565(const uint8_t* yuv, uint8_t* out, unsigned* size,
-                                       int width, int height) {
+int VideoManagerTool::Video_yuv2rgb565(const uint8_t* yuv, uint8_t* out, unsigned* size, int width, int height) {
     if (!yuv || !out || !size || width <= 0 || height <= 0 || !m_decoder) return 0;
     uint64_t need = uint64_t(width) * uint64_t(height) * 2;
     if (uint64_t(*size) < need) return 0;

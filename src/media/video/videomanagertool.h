@@ -12,10 +12,9 @@ public:
     VideoManagerTool(const VideoManagerTool&) = delete;
     VideoManagerTool& operator=(const VideoManagerTool&) = delete;
 
-    int Video_decode2yuv(const uint8_t* in, int inLen, uint8_t* out, unsigned* outSize,
-                         int* width, int* height);
-    int Video_decode2rgb565(const uint8_t* in, int inLen, uint8_t* out, unsigned long* outSize,
-                            int* width, int* height);
+    int Video_decode2yuv(const uint8_t* in, int inLen, uint8_t* out, unsigned* outSize, int* width, int* height);
+    int Video_decode2rgb565(const uint8_t* in, int inLen, uint8_t* out, unsigned long* outSize, int* width,
+                            int* height);
     int Video_yuv2rgb565(const uint8_t* yuv, uint8_t* out, unsigned* size, int width, int height);
     int Video_encode();
 

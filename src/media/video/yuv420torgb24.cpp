@@ -103,13 +103,10 @@ void ScalarColumns(const Planes& p, uint8_t* rgb, int y, int x0) {
 #ifdef JQ_HAVE_X86
 // 16 pixels of one row: R, G, B computed exactly as the tables do (32-bit sums, arithmetic
 // shift by 16, clipped to 0..255 by saturating packs), stored as 48 RGB bytes.
-__attribute__((target("avx2"))) inline void Row16Avx2(const uint8_t* ys, uint8_t* d,
-                                                        __m256i rcLo, __m256i rcHi,
-                                                        __m256i gcLo, __m256i gcHi,
-                                                        __m256i bcLo, __m256i bcHi) {
+__attribute__((target("avx2"))) inline void Row16Avx2(const uint8_t* ys, uint8_t* d, __m256i rcLo, __m256i rcHi,
+                                                      __m256i gcLo, __m256i gcHi, __m256i bcLo, __m256i bcHi) {
     // L = (Y - 16) * 76309 = ((Y - 16) << 16) + (Y - 16) * 10773, built from 16-bit halves.
-    __m256i y16 = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)ys)),
-                                   _mm256_set1_epi16(16));
+    __m256i y16 = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)ys)), _mm256_set1_epi16(16));
     __m256i k = _mm256_set1_epi16(kY - 65536);
     __m256i lo = _mm256_mullo_epi16(y16, k);
     __m256i hi = _mm256_add_epi16(_mm256_mulhi_epi16(y16, k), y16);
@@ -125,14 +122,14 @@ __attribute__((target("avx2"))) inline void Row16Avx2(const uint8_t* ys, uint8_t
     // Per lane: rg = r0..r7 g0..g7, bb = b0..b7 (twice).
     __m256i rg = _mm256_packus_epi16(r, g);
     __m256i bb = _mm256_packus_epi16(b, b);
-    const __m256i mA_rg = _mm256_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5,
-                                           0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5);
-    const __m256i mA_b = _mm256_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1,
-                                          -1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
-    const __m256i mB_rg = _mm256_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                           13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m256i mB_b = _mm256_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1,
-                                          -1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i mA_rg = _mm256_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5, 0, 8, -1, 1, 9, -1,
+                                           2, 10, -1, 3, 11, -1, 4, 12, -1, 5);
+    const __m256i mA_b = _mm256_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1, -1, -1, 0, -1, -1,
+                                          1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
+    const __m256i mB_rg = _mm256_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, 13, -1, 6, 14,
+                                           -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i mB_b = _mm256_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, 5, -1, -1, 6,
+                                          -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
     __m256i a = _mm256_or_si256(_mm256_shuffle_epi8(rg, mA_rg), _mm256_shuffle_epi8(bb, mA_b));
     __m256i t = _mm256_or_si256(_mm256_shuffle_epi8(rg, mB_rg), _mm256_shuffle_epi8(bb, mB_b));
     _mm_storeu_si128((__m128i*)d, _mm256_castsi256_si128(a));

@@ -49,16 +49,16 @@ extern "C" {
 #define SCH_MAX_ADAPTER 10
 
 typedef struct tag_stSCHSearchResp {
-    uint16_t tag;           /* SCH_RESP_TAG */
-    uint16_t cmd;           /* CMD_SEARCH_RESP or CMD_SET_RESP */
-    int32_t result;         /* with CMD_SET_RESP: 0, SCH_ERR_SET_UNAUTHORIZED or SCH_ERR_SET_FAILED */
+    uint16_t tag;   /* SCH_RESP_TAG */
+    uint16_t cmd;   /* CMD_SEARCH_RESP or CMD_SET_RESP */
+    int32_t result; /* with CMD_SET_RESP: 0, SCH_ERR_SET_UNAUTHORIZED or SCH_ERR_SET_FAILED */
     char reserved1[8];
     char ip[64];
     char mask[64];
     char gateway[64];
     char dns1[64];
     char dns2[64];
-    char mac[64];           /* "AA:BB:CC:DD:EE:FF" */
+    char mac[64]; /* "AA:BB:CC:DD:EE:FF" */
     char did[64];
     char name[64];
     char ddns_domain[64];
@@ -68,12 +68,12 @@ typedef struct tag_stSCHSearchResp {
     char user[64];
     char password[64];
     uint16_t http_port;
-    uint8_t dhcp;           /* non-zero: DHCP on */
-    uint8_t p2p_mark;       /* 1 when found by kind 9: such a record cannot be updated */
-    uint8_t kind;           /* the search kind that found the device */
-    uint8_t update_flags;   /* set by the caller before SCH_Update */
-    char raw[2];            /* two raw bytes of a kind-9 answer */
-    char device_id[48];     /* device identifier of kind 4 */
+    uint8_t dhcp;         /* non-zero: DHCP on */
+    uint8_t p2p_mark;     /* 1 when found by kind 9: such a record cannot be updated */
+    uint8_t kind;         /* the search kind that found the device */
+    uint8_t update_flags; /* set by the caller before SCH_Update */
+    char raw[2];          /* two raw bytes of a kind-9 answer */
+    char device_id[48];   /* device identifier of kind 4 */
     char reserved3[16];
 } SCH_SEARCH_RESP;
 

@@ -82,42 +82,42 @@ extern "C" {
 
 /* Results of XPT_Proto_Recv_ALL / XPT_Proto_Parse. */
 #define XPT_RECV_OK 0
-#define XPT_RECV_NOTHING -1     /* time-out or empty datagram */
-#define XPT_RECV_FAILED -2      /* waiting or receiving failed */
-#define XPT_RECV_BAD_MAGIC -3   /* first byte not 0xF1 */
-#define XPT_RECV_BAD_SIZE -4    /* size field != received length - 4 */
-#define XPT_RECV_TOO_BIG -5     /* body larger than the capacity (prefix copied) */
+#define XPT_RECV_NOTHING -1   /* time-out or empty datagram */
+#define XPT_RECV_FAILED -2    /* waiting or receiving failed */
+#define XPT_RECV_BAD_MAGIC -3 /* first byte not 0xF1 */
+#define XPT_RECV_BAD_SIZE -4  /* size field != received length - 4 */
+#define XPT_RECV_TOO_BIG -5   /* body larger than the capacity (prefix copied) */
 
 /* Results of the body readers. */
 #define XPT_READ_OK 0
-#define XPT_READ_BAD_MAGIC -1   /* DRW, DRW_ACK and remote-management heads only */
-#define XPT_READ_SHORT -2       /* the body is shorter than what the reader reads */
+#define XPT_READ_BAD_MAGIC -1 /* DRW, DRW_ACK and remote-management heads only */
+#define XPT_READ_SHORT -2     /* the body is shorter than what the reader reads */
 
 /* Results of the datagram makers: the datagram length, or */
-#define XPT_MAKE_NO_ROOM -1     /* the buffer is too small */
-#define XPT_MAKE_TOO_MANY -2    /* MSG_LIST_REQ_ACK with more than 79 addresses */
+#define XPT_MAKE_NO_ROOM -1  /* the buffer is too small */
+#define XPT_MAKE_TOO_MANY -2 /* MSG_LIST_REQ_ACK with more than 79 addresses */
 
 /* Network detection result (36 bytes). */
 typedef struct {
-    unsigned char bServerAnswered;  /* a P2P server answered from port 32100 */
-    unsigned char bServerResolved;  /* all three server names resolved */
-    unsigned char bServerHello;     /* set together with bServerAnswered */
-    unsigned char NatType;          /* 0..3 */
-    char MyLanIP[16];               /* dotted text, "0.0.0.0" until found */
-    char MyWanIP[16];               /* dotted text, "0.0.0.0" until a server answered */
+    unsigned char bServerAnswered; /* a P2P server answered from port 32100 */
+    unsigned char bServerResolved; /* all three server names resolved */
+    unsigned char bServerHello;    /* set together with bServerAnswered */
+    unsigned char NatType;         /* 0..3 */
+    char MyLanIP[16];              /* dotted text, "0.0.0.0" until found */
+    char MyWanIP[16];              /* dotted text, "0.0.0.0" until a server answered */
 } st_Zorvex_NetInfo;
 
 /* Session information that XPT_Check fills (84 bytes; integers in host
  * order, addresses with port and address in network order). */
 typedef struct {
     int Skt;
-    struct sockaddr_in RemoteAddr;  /* the peer, or the relay in relay mode */
+    struct sockaddr_in RemoteAddr; /* the peer, or the relay in relay mode */
     struct sockaddr_in MyLocalAddr;
     struct sockaddr_in MyWanAddr;
-    unsigned int ConnectTime;       /* seconds since the session became ready */
-    char DID[XPT_DID_TEXT];         /* "%s-%06d-%s", zero-padded */
-    unsigned char bDevice;          /* 0 client, 1 device */
-    unsigned char ConnectionMode;   /* 0 P2P, 1 relay */
+    unsigned int ConnectTime;     /* seconds since the session became ready */
+    char DID[XPT_DID_TEXT];       /* "%s-%06d-%s", zero-padded */
+    unsigned char bDevice;        /* 0 client, 1 device */
+    unsigned char ConnectionMode; /* 0 P2P, 1 relay */
     unsigned char Reserved[2];
 } st_Zorvex_Session;
 
@@ -163,19 +163,19 @@ void CRCSelect4Key(unsigned char b, const unsigned char s[4], unsigned char out[
  * ====================================================================== */
 
 typedef struct __the_SLL_Element {
-    unsigned Idx;                    /* block index, below the list's Max_I */
-    unsigned Size;                   /* bytes of DataBuf */
-    char* DataBuf;                   /* owned, zero-filled at allocation */
+    unsigned Idx;  /* block index, below the list's Max_I */
+    unsigned Size; /* bytes of DataBuf */
+    char* DataBuf; /* owned, zero-filled at allocation */
     struct __the_SLL_Element* pNext;
     struct __the_SLL_Element* pPrev;
 } the_SLL_Element;
 
 typedef struct __the_SLL {
-    the_SLL_Element* pHead;          /* lowest index in wrap-around order */
+    the_SLL_Element* pHead; /* lowest index in wrap-around order */
     the_SLL_Element* pTail;
     unsigned ListCount;
     unsigned TotalSize;
-    unsigned Max_I;                  /* index modulus, 0x10000 in the transport */
+    unsigned Max_I; /* index modulus, 0x10000 in the transport */
 } the_SLL;
 
 void sll_Init(the_SLL* list, unsigned maxIndex);
@@ -215,8 +215,7 @@ int XPT__CheckValidDID(const char* did);
  * when the text is not a valid DID, the prefix or check code has 8 or more
  * characters, the serial is not below 2^31, or the text "%s-%06d-%s" would
  * not fit the 24-byte DID field. */
-int XptSplitDID(const char* did, char prefix[XPT_DID_FIELD], int* serial,
-                  char checkCode[XPT_DID_FIELD]);
+int XptSplitDID(const char* did, char prefix[XPT_DID_FIELD], int* serial, char checkCode[XPT_DID_FIELD]);
 /* "%s-%06d-%s" into out (XPT_DID_TEXT bytes); -4 when it would not fit. */
 int XptFormatDID(char out[XPT_DID_TEXT], const char* prefix, int serial, const char* checkCode);
 
@@ -247,8 +246,8 @@ int XPT_Proto_Read_Header(st_XPT_SessionHeader head, unsigned char* type, unsign
  * != len - 4 (nothing copied); -5 body larger than cap (cap bytes copied).
  * A datagram shorter than 4 bytes reads its missing head bytes as zero.
  * type and size are set for 0, -4 and -5. */
-int XPT_Proto_Parse(const char* dgram, int len, unsigned char* type, unsigned short* size,
-                    char* body, unsigned short cap);
+int XPT_Proto_Parse(const char* dgram, int len, unsigned char* type, unsigned short* size, char* body,
+                    unsigned short cap);
 
 /* Address blocks. */
 void htonAddr(const struct sockaddr_in* in, st_XPT_AddrBlock* out);
@@ -265,8 +264,7 @@ void XPT_Proto_Read_DID(const st_XPT_DIDBlock* in, char prefix[XPT_DID_FIELD], u
  * the received body and its size, returns 0, or -2 when the body is shorter
  * than the record (nothing read). Output pointers may be NULL. */
 void XPT_Proto_Write_DevLgn(st_XPT_DevLgn* out, const char* prefix, unsigned serial, const char* checkCode,
-                            unsigned char natType, const unsigned char version[3],
-                            const struct sockaddr_in* lanAddr);
+                            unsigned char natType, const unsigned char version[3], const struct sockaddr_in* lanAddr);
 int XPT_Proto_Read_DevLgn(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
                           char checkCode[XPT_DID_FIELD], unsigned char* natType, unsigned char version[3],
                           struct sockaddr_in* lanAddr);
@@ -335,8 +333,7 @@ int XPT_Proto_Read_QueryDID(const void* body, int size, char* text, int cap);
 /* MSG_LIST_REQ_ACK: *count gets the count byte taken signed (a negative
  * count lists nothing); decodes min(count, addresses present, maxAddrs)
  * addresses into addrs and returns their number, or -2 for a body below 4. */
-int XPT_Proto_Read_ListReqAck(const void* body, int size, signed char* count, struct sockaddr_in* addrs,
-                              int maxAddrs);
+int XPT_Proto_Read_ListReqAck(const void* body, int size, signed char* count, struct sockaddr_in* addrs, int maxAddrs);
 
 /* DRW and DRW_ACK heads. The readers return 0, -1 when the first byte is not
  * 0xD1, -2 when the body is too short: below 4 bytes, or for DRW_ACK below
@@ -351,9 +348,8 @@ unsigned short XPT_DRWAck_Read_Index(const void* body, int i);
 
 /* Remote-management head; the reader also checks that the fragment fits the
  * body (-2). */
-void XPT_Proto_Write_MGMRemoteManagement(st_XPT_MGMRemoteManagement* out, unsigned char code1,
-                                         unsigned char code2, unsigned char fragNo, unsigned char fragCount,
-                                         unsigned short fragLen);
+void XPT_Proto_Write_MGMRemoteManagement(st_XPT_MGMRemoteManagement* out, unsigned char code1, unsigned char code2,
+                                         unsigned char fragNo, unsigned char fragCount, unsigned short fragLen);
 int XPT_Proto_Read_MGMRemoteManagement(const void* body, int size, unsigned char* code1, unsigned char* code2,
                                        unsigned char* fragNo, unsigned char* fragCount, unsigned short* fragLen);
 /* Fragments that len data bytes take (at least 1). */
@@ -372,8 +368,8 @@ int XPT_Proto_Make_QueryDIDAck(char* buf, int cap, const char* did);
 int XPT_Proto_Make_DevLgn(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode,
                           unsigned char natType, const unsigned char version[3], const struct sockaddr_in* lanAddr);
 int XPT_Proto_Make_DevLgn_CRC(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode,
-                              unsigned char natType, const unsigned char version[3],
-                              const struct sockaddr_in* lanAddr, const char* key);
+                              unsigned char natType, const unsigned char version[3], const struct sockaddr_in* lanAddr,
+                              const char* key);
 int XPT_Proto_Make_DevLgnAck(char* buf, int cap, signed char result);
 int XPT_Proto_Make_DevLgnAck_CRC(char* buf, int cap, signed char result, const char* key);
 int XPT_Proto_Make_P2PReq(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode,
@@ -422,8 +418,8 @@ int XPT_Proto_Make_MGMDumpLoginDIDDetail(char* buf, int cap);
 int XPT_Proto_Make_MGMDumpLoginDID1(char* buf, int cap, const char* prefix, unsigned serial, const char* checkCode);
 int XPT_Proto_Make_MGMLogControl(char* buf, int cap, unsigned char control);
 /* Fragment fragNo of len data bytes (see XPT_Proto_MGMFragmentCount). */
-int XPT_Proto_Make_MGMRemoteManagement(char* buf, int cap, unsigned char code1, unsigned char code2,
-                                       const char* data, int len, int fragNo);
+int XPT_Proto_Make_MGMRemoteManagement(char* buf, int cap, unsigned char code1, unsigned char code2, const char* data,
+                                       int len, int fragNo);
 
 /* ======================================================================
  * Sockets
@@ -448,8 +444,8 @@ void InitAddresses(void);
 /* Receives one datagram (1440 bytes at most) and checks it as XPT_Proto_Parse
  * does; -1 also for a time-out, -2 for a failed receive. from is filled
  * whenever a datagram arrived. A datagram longer than 1440 bytes gives -4. */
-int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, unsigned char* type,
-                       unsigned short* size, char* body, unsigned short cap);
+int XPT_Proto_Recv_ALL(int skt, struct sockaddr_in* from, unsigned timeoutMs, unsigned char* type, unsigned short* size,
+                       char* body, unsigned short cap);
 
 /* Senders: build, send with SendMessage, trace (mask 0x4); the send's result. */
 int XPT_Proto_Send_Hello(int skt, const struct sockaddr_in* dst);
@@ -494,8 +490,7 @@ int XPT_Proto_Send_ByteCount(int skt, const struct sockaddr_in* dst, unsigned co
 int XPT_Proto_Send_RlyReq(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode, const struct sockaddr_in* relay, unsigned magicWord);
 int XPT_Proto_Send_RlyReqAck(int skt, const struct sockaddr_in* dst, signed char result);
-int XPT_Proto_Send_RlyTo(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* relay,
-                         unsigned magicWord);
+int XPT_Proto_Send_RlyTo(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* relay, unsigned magicWord);
 int XPT_Proto_Send_RlyPkt(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode, unsigned char role, unsigned magicWord);
 int XPT_Proto_Send_RlyRdy(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
@@ -508,8 +503,8 @@ int XPT_Proto_Send_SDevLgn_CRC(int skt, const struct sockaddr_in* dst, const cha
 int XPT_Proto_Send_SDevLgnAck(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* seen);
 int XPT_Proto_Send_SDevLgnAck_CRC(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* seen,
                                   const char* key);
-int XPT_DRW_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, unsigned short index,
-                 const char* data, unsigned short len);
+int XPT_DRW_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, unsigned short index, const char* data,
+                 unsigned short len);
 int XPT_DRWAck_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, const unsigned short* indices,
                     unsigned short count);
 int XPT_Proto_Send_Alive(int skt, const struct sockaddr_in* dst);
@@ -521,8 +516,8 @@ int XPT_Proto_Send_MGMDumpLoginDID1(int skt, const struct sockaddr_in* dst, cons
                                     const char* checkCode);
 int XPT_Proto_Send_MGMLogControl(int skt, const struct sockaddr_in* dst, unsigned char control);
 /* One datagram per 1268-byte fragment; the result of the last send. */
-int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, unsigned char code1,
-                                       unsigned char code2, const char* data, int len);
+int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, unsigned char code1, unsigned char code2,
+                                       const char* data, int len);
 
 /* ======================================================================
  * Network detection

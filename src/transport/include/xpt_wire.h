@@ -18,24 +18,23 @@ extern "C" {
  * Constants
  * ====================================================================== */
 
+#define XPT_MAGIC 0xF1     /* first byte of every datagram */
+#define XPT_DRW_MAGIC 0xD1 /* first byte of the DRW and DRW_ACK heads */
+#define XPT_MGM_MAGIC 0xF1 /* first byte of the remote-management head */
 
-#define XPT_MAGIC 0xF1          /* first byte of every datagram */
-#define XPT_DRW_MAGIC 0xD1      /* first byte of the DRW and DRW_ACK heads */
-#define XPT_MGM_MAGIC 0xF1      /* first byte of the remote-management head */
-
-#define XPT_MAX_PACKET_SIZE 1280 /* largest datagram written */
-#define XPT_MAX_RECV_SIZE 1440   /* largest datagram accepted */
-#define XPT_SETUP_BUF_SIZE 256   /* buffer of the set-up and management senders */
+#define XPT_MAX_PACKET_SIZE 1280                   /* largest datagram written */
+#define XPT_MAX_RECV_SIZE 1440                     /* largest datagram accepted */
+#define XPT_SETUP_BUF_SIZE 256                     /* buffer of the set-up and management senders */
 #define XPT_MAX_DRW_DATA (XPT_MAX_PACKET_SIZE - 8) /* 1272 payload bytes per MSG_DRW */
-#define XPT_MAX_LIST_ADDRS 79    /* relay addresses that fit one MSG_LIST_REQ_ACK */
+#define XPT_MAX_LIST_ADDRS 79                      /* relay addresses that fit one MSG_LIST_REQ_ACK */
 #define XPT_MGM_FRAGMENT_SIZE 1268
 
 #define XPT_P2P_SERVER_PORT 32100
 #define XPT_LAN_SEARCH_PORT 32108
 #define XPT_API_VERSION 0x01050102u /* 1.5.1.2 */
 
-#define XPT_DID_FIELD 8   /* prefix and check code fields: 7 characters + NUL */
-#define XPT_DID_TEXT 24   /* "%s-%06d-%s" with its NUL */
+#define XPT_DID_FIELD 8 /* prefix and check code fields: 7 characters + NUL */
+#define XPT_DID_TEXT 24 /* "%s-%06d-%s" with its NUL */
 #define XPT_QUERY_DID_TEXT 64
 
 /* Message types. MSG_SDEV_LGN / MSG_SDEV_LGN_ACK share 0x91 and the two
@@ -113,91 +112,103 @@ extern "C" {
  * ====================================================================== */
 
 typedef struct {
-    unsigned char Magic;    /* 0xF1 */
-    unsigned char Type;     /* MSG_* */
-    unsigned char Size[2];  /* body size, big-endian */
-} st_XPT_SessionHeader;     /* 4 bytes */
+    unsigned char Magic;   /* 0xF1 */
+    unsigned char Type;    /* MSG_* */
+    unsigned char Size[2]; /* body size, big-endian */
+} st_XPT_SessionHeader;    /* 4 bytes */
 
 typedef struct {
-    char Prefix[8];         /* up to 7 upper-case letters, zero-padded */
-    unsigned char SN[4];    /* serial number, big-endian */
-    char CheckCode[8];      /* up to 7 upper-case letters, zero-padded */
-} st_XPT_DIDBlock;          /* 20 bytes */
+    char Prefix[8];      /* up to 7 upper-case letters, zero-padded */
+    unsigned char SN[4]; /* serial number, big-endian */
+    char CheckCode[8];   /* up to 7 upper-case letters, zero-padded */
+} st_XPT_DIDBlock;       /* 20 bytes */
 
 typedef struct {
     unsigned char Family[2]; /* 2 (IPv4), big-endian */
     unsigned char Port[2];   /* UDP port, little-endian */
     unsigned char Addr[4];   /* a.b.c.d stored as d, c, b, a */
     unsigned char Zero[8];
-} st_XPT_AddrBlock;          /* 16 bytes */
+} st_XPT_AddrBlock; /* 16 bytes */
 
 typedef struct {
     st_XPT_DIDBlock DID;
     unsigned char NatType;
     unsigned char Version[3];
     st_XPT_AddrBlock LanAddr;
-} st_XPT_DevLgn;             /* 40 bytes */
+} st_XPT_DevLgn; /* 40 bytes */
 
 typedef struct {
     st_XPT_DIDBlock DID;
     st_XPT_AddrBlock LanAddr;
-} st_XPT_P2PReq;             /* 36 bytes */
+} st_XPT_P2PReq; /* 36 bytes */
 
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_PunchPkt;          /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_P2PRdy;            /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_ListReq1;          /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_RlyRdy;            /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_SDevLgn;           /* 20 */
-typedef struct { st_XPT_DIDBlock DID; } st_XPT_MGMDumpLoginDID1;  /* 20 */
+typedef struct {
+    st_XPT_DIDBlock DID;
+} st_XPT_PunchPkt; /* 20 */
+typedef struct {
+    st_XPT_DIDBlock DID;
+} st_XPT_P2PRdy; /* 20 */
+typedef struct {
+    st_XPT_DIDBlock DID;
+} st_XPT_ListReq1; /* 20 */
+typedef struct {
+    st_XPT_DIDBlock DID;
+} st_XPT_RlyRdy; /* 20 */
+typedef struct {
+    st_XPT_DIDBlock DID;
+} st_XPT_SDevLgn; /* 20 */
+typedef struct {
+    st_XPT_DIDBlock DID;
+} st_XPT_MGMDumpLoginDID1; /* 20 */
 
 typedef struct {
     st_XPT_DIDBlock DID;
     unsigned char Value1[4];
     unsigned char Value2[4];
-} st_XPT_RSLgn;              /* 28 bytes */
+} st_XPT_RSLgn; /* 28 bytes */
 
 typedef struct {
     unsigned char MagicWord[4];
-    unsigned char Port[2];   /* the relay's public port, big-endian */
+    unsigned char Port[2]; /* the relay's public port, big-endian */
     unsigned char Zero[2];
-} st_XPT_RlyPortAck;         /* 8 bytes */
+} st_XPT_RlyPortAck; /* 8 bytes */
 
 typedef struct {
     st_XPT_DIDBlock DID;
     st_XPT_AddrBlock RlyAddr;
     unsigned char MagicWord[4];
-} st_XPT_RlyReq;             /* 40 bytes */
+} st_XPT_RlyReq; /* 40 bytes */
 
 typedef struct {
     st_XPT_AddrBlock RlyAddr;
     unsigned char MagicWord[4];
-} st_XPT_RlyTo;              /* 20 bytes */
+} st_XPT_RlyTo; /* 20 bytes */
 
 typedef struct {
     unsigned char MagicWord[4];
     st_XPT_DIDBlock DID;
-    unsigned char Role;      /* 0 client, non-zero device */
+    unsigned char Role; /* 0 client, non-zero device */
     unsigned char Zero[3];
-} st_XPT_RlyPkt;             /* 28 bytes */
+} st_XPT_RlyPkt; /* 28 bytes */
 
 typedef struct {
-    unsigned char Magic;     /* 0xD1 */
-    unsigned char Channel;   /* 0..7 */
-    unsigned char Index[2];  /* block index, big-endian */
-} st_XPT_DRWHeader;          /* 4 bytes */
+    unsigned char Magic;    /* 0xD1 */
+    unsigned char Channel;  /* 0..7 */
+    unsigned char Index[2]; /* block index, big-endian */
+} st_XPT_DRWHeader;         /* 4 bytes */
 
 typedef struct {
-    unsigned char Magic;     /* 0xD1 */
-    unsigned char Channel;   /* 0..7 */
-    unsigned char Count[2];  /* number of indices that follow, big-endian */
-} st_XPT_DRWAckHeader;       /* 4 bytes */
+    unsigned char Magic;    /* 0xD1 */
+    unsigned char Channel;  /* 0..7 */
+    unsigned char Count[2]; /* number of indices that follow, big-endian */
+} st_XPT_DRWAckHeader;      /* 4 bytes */
 
 typedef struct {
-    unsigned char Magic;     /* 0xF1 */
-    unsigned char Code2;     /* the sender's second code byte */
-    unsigned char Code1;     /* its first code byte */
+    unsigned char Magic; /* 0xF1 */
+    unsigned char Code2; /* the sender's second code byte */
+    unsigned char Code1; /* its first code byte */
     unsigned char Zero;
-    unsigned char FragNo;    /* from 0 */
+    unsigned char FragNo; /* from 0 */
     unsigned char FragCount;
     unsigned char FragLen[2]; /* big-endian */
 } st_XPT_MGMRemoteManagement; /* 8 bytes */

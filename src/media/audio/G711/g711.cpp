@@ -33,7 +33,8 @@ constexpr std::array<int16_t, 256> MakeA2l() {
 
 constexpr std::array<uint8_t, 2048> MakeL2A() {
     std::array<uint8_t, 2048> t{};
-    for (std::size_t m = 0; m < 2048; ++m) t[m] = static_cast<uint8_t>((AlawSegmentCode(static_cast<int>(m)) | 0x80) ^ 0x55);
+    for (std::size_t m = 0; m < 2048; ++m)
+        t[m] = static_cast<uint8_t>((AlawSegmentCode(static_cast<int>(m)) | 0x80) ^ 0x55);
     return t;
 }
 
@@ -68,7 +69,9 @@ int g711a_Decode(const uint8_t* codes, int count, uint8_t* pcm) {
     return 2 * count;
 }
 
-int16_t g711_alaw_to_linear(uint8_t code) { return _A2l[code]; }
+int16_t g711_alaw_to_linear(uint8_t code) {
+    return _A2l[code];
+}
 
 uint8_t g711_linear_to_alaw(int16_t sample) {
     // Negative samples by one's complement, as the standard coder does.

@@ -30,7 +30,7 @@ struct RateTables {
     const int32_t* w;     // W(|I|) with 9 fractional bits
     const int16_t* f;     // F(|I|) with 9 fractional bits
     int codes_per_group;
-    int b_leak;           // UPB leak shift
+    int b_leak;  // UPB leak shift
 };
 
 const int16_t kQuan16[] = {261};
@@ -50,9 +50,9 @@ const int16_t kF32[] = {0, 0, 0, 1 << 9, 1 << 9, 1 << 9, 3 << 9, 7 << 9};
 
 const int16_t kQuan40[] = {-122, -16, 68, 139, 198, 250, 298, 339, 378, 413, 445, 475, 502, 528, 553};
 const int16_t kDqln40[] = {-2048, -66, 28, 104, 169, 224, 274, 318, 358, 395, 429, 459, 488, 514, 539, 566};
-const int32_t kW40[] = {448, 448, 768, 1248, 1280, 1312, 1856, 3200,
+const int32_t kW40[] = {448,  448,  768,  1248, 1280,  1312,  1856,  3200,
                         4512, 5728, 7008, 8960, 11456, 14080, 16928, 22272};
-const int16_t kF40[] = {0, 0, 0, 0, 0, 1 << 9, 1 << 9, 1 << 9,
+const int16_t kF40[] = {0,      0,      0,      0,      0,      1 << 9, 1 << 9, 1 << 9,
                         1 << 9, 1 << 9, 2 << 9, 3 << 9, 4 << 9, 5 << 9, 6 << 9, 6 << 9};
 
 const RateTables kRates[4] = {
@@ -76,7 +76,9 @@ inline int BitLength(int v) {
     return n;
 }
 
-inline int16_t Wrap16(int v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
+inline int16_t Wrap16(int v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(v));
+}
 
 Float11 ToFloat11(int sign, int mag) {
     const int exp = BitLength(mag);
@@ -92,8 +94,7 @@ int Fmult(int16_t an, const Float11& srn) {
     const int an_mant = an_mag == 0 ? 32 : (an_mag << 6) >> an_exp;
     const int wan_exp = an_exp + srn.exp;
     const int wan_mant = (an_mant * srn.mant + 48) >> 4;
-    const int wan_mag = wan_exp <= 26 ? (wan_mant << 7) >> (26 - wan_exp)
-                                      : ((wan_mant << 7) << (wan_exp - 26)) & 32767;
+    const int wan_mag = wan_exp <= 26 ? (wan_mant << 7) >> (26 - wan_exp) : ((wan_mant << 7) << (wan_exp - 26)) & 32767;
     return (an_sign ^ srn.sign) ? -wan_mag : wan_mag;
 }
 
@@ -102,17 +103,17 @@ int Fmult(int16_t an, const Float11& srn) {
 struct g726_state {
     uint8_t rate;
     uint8_t coding;
-    int32_t yl;      // locked quantizer scale factor
-    int16_t yu;      // unlocked quantizer scale factor
-    int16_t dms;     // short-term average of F(I)
-    int16_t dml;     // long-term average of F(I)
-    int16_t ap;      // speed control
-    int16_t a[2];    // pole predictor coefficients
-    int16_t b[6];    // zero predictor coefficients
-    uint8_t pk[2];   // signs of the last two DQ + SEZ
-    Float11 dq[6];   // last six quantized differences
-    Float11 sr[2];   // last two reconstructed signals
-    uint8_t td;      // tone detector
+    int32_t yl;     // locked quantizer scale factor
+    int16_t yu;     // unlocked quantizer scale factor
+    int16_t dms;    // short-term average of F(I)
+    int16_t dml;    // long-term average of F(I)
+    int16_t ap;     // speed control
+    int16_t a[2];   // pole predictor coefficients
+    int16_t b[6];   // zero predictor coefficients
+    uint8_t pk[2];  // signs of the last two DQ + SEZ
+    Float11 dq[6];  // last six quantized differences
+    Float11 sr[2];  // last two reconstructed signals
+    uint8_t td;     // tone detector
 
     void Reset() {
         yl = 34816;
@@ -177,7 +178,9 @@ inline int CodeMagnitude(int code, const RateTables& t) {
     return code <= t.levels ? code : 2 * t.levels + 1 - code;
 }
 
-inline int CodeSign(int code, const RateTables& t) { return (code >> (t.bits - 1)) & 1; }
+inline int CodeSign(int code, const RateTables& t) {
+    return (code >> (t.bits - 1)) & 1;
+}
 
 // RECONST, ADDA and ANTILOG: the magnitude of the quantized difference.
 int Reconstruct(int code, int y, const RateTables& t) {
@@ -195,8 +198,8 @@ int16_t Step(g726_state& s, const Prediction& p, int code, const RateTables& t) 
     const int dqs = CodeSign(code, t);
     const int dqmag = Reconstruct(code, p.y, t);
     const int dq = dqs ? -dqmag : dqmag;
-    const int16_t sr = Wrap16(p.se + dq);          // ADDB
-    const int16_t dqsez = Wrap16(dq + p.sez);      // ADDC
+    const int16_t sr = Wrap16(p.se + dq);      // ADDB
+    const int16_t dqsez = Wrap16(dq + p.sez);  // ADDC
     const uint8_t pk0 = dqsez < 0;
     const bool sigpk = dqsez == 0;
 
@@ -280,12 +283,9 @@ int16_t Step(g726_state& s, const Prediction& p, int code, const RateTables& t) 
 
 int ToLinear14(int sample, int coding) {
     switch (coding) {
-        case G726_CODING_ULAW:
-            return g711_ulaw_to_linear(static_cast<uint8_t>(sample)) >> 2;
-        case G726_CODING_ALAW:
-            return g711_alaw_to_linear(static_cast<uint8_t>(sample)) >> 2;
-        default:
-            return static_cast<int16_t>(sample) >> 2;
+    case G726_CODING_ULAW: return g711_ulaw_to_linear(static_cast<uint8_t>(sample)) >> 2;
+    case G726_CODING_ALAW: return g711_alaw_to_linear(static_cast<uint8_t>(sample)) >> 2;
+    default: return static_cast<int16_t>(sample) >> 2;
     }
 }
 
@@ -338,13 +338,23 @@ g726_state_t* g726_state_create(int rate, int coding) {
     return s;
 }
 
-void g726_state_destroy(g726_state_t* state) { delete state; }
+void g726_state_destroy(g726_state_t* state) {
+    delete state;
+}
 
-int g726_state_rate(const g726_state_t* state) { return state->rate; }
-int g726_state_coding(const g726_state_t* state) { return state->coding; }
+int g726_state_rate(const g726_state_t* state) {
+    return state->rate;
+}
+int g726_state_coding(const g726_state_t* state) {
+    return state->coding;
+}
 
-int g726_code_bits(int rate) { return rate >= 0 && rate <= 3 ? kRates[rate].bits : 0; }
-int g726_codes_per_group(int rate) { return rate >= 0 && rate <= 3 ? kRates[rate].codes_per_group : 0; }
+int g726_code_bits(int rate) {
+    return rate >= 0 && rate <= 3 ? kRates[rate].bits : 0;
+}
+int g726_codes_per_group(int rate) {
+    return rate >= 0 && rate <= 3 ? kRates[rate].codes_per_group : 0;
+}
 
 int g726_encoder(int sample, g726_state_t* state) {
     const RateTables& t = kRates[state->rate];

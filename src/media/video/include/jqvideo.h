@@ -25,23 +25,21 @@ int JQVideo_Destroy(VideoManagerTool** obj);
 /* Decodes one access unit into out as I420 (Y, then U, then V, no row gaps).
  * 1 picture (*outSize = w*h*3/2, *width and *height set when not null);
  * 0 bad arguments; -1 out too small (nothing changed); -3 no picture. */
-int JQVideo_Decode2YUV(VideoManagerTool* obj, char* in, int inLen, char* out, unsigned* outSize,
-                       int* width, int* height);
+int JQVideo_Decode2YUV(VideoManagerTool* obj, char* in, int inLen, char* out, unsigned* outSize, int* width,
+                       int* height);
 
 /* I420 to RGB24 (R, G, B bytes, rows top to bottom). 1 done (*rgbSize = w*h*3);
  * 0 null buffer or size pointer, empty or too short I420 input, or a size below 1;
  * -1 rgb buffer smaller than w*h*3 (*rgbSize = 0). */
-int JQVideo_YUV420toRGB24(char* yuv, int yuvLen, char* rgb, unsigned* rgbSize, int width,
-                          int height);
+int JQVideo_YUV420toRGB24(char* yuv, int yuvLen, char* rgb, unsigned* rgbSize, int width, int height);
 
 /* As JQVideo_Decode2YUV, writing RGB565 (w*h*2 bytes, two pixels per little-endian
  * 32-bit word, left pixel in the low half). */
-int JQVideo_Decode2RGB565(VideoManagerTool* obj, char* in, int inLen, char* out,
-                          unsigned long* outSize, int* width, int* height);
+int JQVideo_Decode2RGB565(VideoManagerTool* obj, char* in, int inLen, char* out, unsigned long* outSize, int* width,
+                          int* height);
 
 /* I420 (w*h*3/2 bytes) to RGB565. 1 done (*size = w*h*2); 0 bad arguments or too small. */
-int JQVideo_YUV420toRGB565(VideoManagerTool* obj, char* yuv, char* rgb565, unsigned* size,
-                           int width, int height);
+int JQVideo_YUV420toRGB565(VideoManagerTool* obj, char* yuv, char* rgb565, unsigned* size, int width, int height);
 
 /* Not supported: returns 0 and writes nothing. */
 int JQVideo_Encode(char* in, char* in2, int len, char* out, unsigned* outLen);
