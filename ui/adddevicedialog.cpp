@@ -25,18 +25,16 @@ namespace {
 // A text field of a search answer: up to its first zero byte, never beyond the field.
 template <size_t N>
 QString FieldText(const char (&field)[N]) {
-    const void *end = std::memchr(field, 0, N);
-    const size_t len = end ? static_cast<size_t>(static_cast<const char *>(end) - field) : N;
+    const void* end = std::memchr(field, 0, N);
+    const size_t len = end ? static_cast<size_t>(static_cast<const char*>(end) - field) : N;
     return QString::fromUtf8(field, static_cast<int>(len));
 }
 
-int ON_PSCH_LANSearchCallback(char *record, unsigned int length, void *user) {
+int ON_PSCH_LANSearchCallback(char* record, unsigned int length, void* user) {
     qDebug() << "ON_PSCH_LANSearchCallback dataSize=" << length;
-    if (!record || !user)
-        return 0;
+    if (!record || !user) return 0;
     // The command and result sit in the first 8 bytes; anything shorter carries neither.
-    if (length < 8)
-        return 0;
+    if (length < 8) return 0;
     uint16_t cmd = 0;
     int32_t result = 0;
     std::memcpy(&cmd, record + 2, sizeof cmd);
@@ -47,14 +45,14 @@ int ON_PSCH_LANSearchCallback(char *record, unsigned int length, void *user) {
     } else if (cmd == CMD_SEARCH_RESP && result == 0 && length >= SCH_SEARCH_RESP_LEN) {
         SCH_SEARCH_RESP resp;
         std::memcpy(&resp, record, sizeof resp);
-        static_cast<AddDeviceDialog *>(user)->OnReceiveSearchOneDevice(&resp);
+        static_cast<AddDeviceDialog*>(user)->OnReceiveSearchOneDevice(&resp);
     }
     return 0;
 }
 
 }  // namespace
 
-AddDeviceDialog::AddDeviceDialog(QWidget *parent) : QDialog(parent) {
+AddDeviceDialog::AddDeviceDialog(QWidget* parent) : QDialog(parent) {
     ui = new Ui::AddDeviceDialog;
     ui->setupUi(this);
     try {
@@ -68,7 +66,7 @@ AddDeviceDialog::AddDeviceDialog(QWidget *parent) : QDialog(parent) {
         SCH_SetCallback(ON_PSCH_LANSearchCallback, this);
         initUI();
         ConnectAllSlots();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -81,12 +79,10 @@ AddDeviceDialog::~AddDeviceDialog() {
     delete ui;
 }
 
-bool AddDeviceDialog::IsDIDSavable(const QString &did) {
-    if (did == QLatin1String(".") || did == QLatin1String(".."))
-        return false;
+bool AddDeviceDialog::IsDIDSavable(const QString& did) {
+    if (did == QLatin1String(".") || did == QLatin1String("..")) return false;
     for (const QChar c : did) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) return false;
     }
     return true;
 }
@@ -131,7 +127,7 @@ void AddDeviceDialog::SetHeaderTexts() {
 
 void AddDeviceDialog::initTheTableWidget() {
     SetHeaderTexts();
-    QTableView *view = ui->tableView_devicelist;
+    QTableView* view = ui->tableView_devicelist;
     view->setModel(&m_modelDevices);
     view->setShowGrid(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -142,18 +138,16 @@ void AddDeviceDialog::initTheTableWidget() {
 // The DID column twice as wide as each of the others; while the panel is hidden the view has no
 // real width yet, so the panel fits them again each time it opens.
 void AddDeviceDialog::FitTheColumns() {
-    QTableView *view = ui->tableView_devicelist;
+    QTableView* view = ui->tableView_devicelist;
     const int w = view->width() / 5;
     view->setColumnWidth(0, 2 * w);
-    for (int c = 1; c < 5; ++c)
-        view->setColumnWidth(c, w);
+    for (int c = 1; c < 5; ++c) view->setColumnWidth(c, w);
 }
 
 void AddDeviceDialog::ShowThePanel() {
     ui->stackedWidget_right->show();
     setFixedSize(800, 400);
-    if (layout())
-        layout()->activate();
+    if (layout()) layout()->activate();
     FitTheColumns();
 }
 
@@ -183,7 +177,9 @@ void AddDeviceDialog::CleanAllTheUI() {
     ui->lineEdit_Password->setText(QString());
 }
 
-void AddDeviceDialog::ShowTips(const QString &text) { QMessageBox::about(nullptr, tr("Tips"), text); }
+void AddDeviceDialog::ShowTips(const QString& text) {
+    QMessageBox::about(nullptr, tr("Tips"), text);
+}
 
 int AddDeviceDialog::slot_btnSaveClicked() {
     const QString did = ui->lineEdit_cameraID->text();
@@ -212,7 +208,7 @@ int AddDeviceDialog::slot_btnSaveClicked() {
     info.m_strDeviceName = name;
     info.m_strUserName = user;
     info.m_strPassword = password;
-    QKCameraManager *registry = QKCameraManager::GetInstance();
+    QKCameraManager* registry = QKCameraManager::GetInstance();
     if (registry->GetCameraInfoCountByID(did) > 0) {
         ShowTips(tr("Save Failed! The device is exist!"));
         return -4;
@@ -228,22 +224,21 @@ int AddDeviceDialog::slot_btnSaveClicked() {
 
 int AddDeviceDialog::slot_btnSaveAndQuitClicked() {
     const int result = slot_btnSaveClicked();
-    if (result > 0)
-        close();
+    if (result > 0) close();
     return result;
 }
 
-void AddDeviceDialog::slot_btnCancelClicked() { close(); }
+void AddDeviceDialog::slot_btnCancelClicked() {
+    close();
+}
 
-bool AddDeviceDialog::event(QEvent *e) {
-    if (e->type() == QEvent::Close)
-        CleanAllTheUI();
+bool AddDeviceDialog::event(QEvent* e) {
+    if (e->type() == QEvent::Close) CleanAllTheUI();
     return QDialog::event(e);
 }
 
-void AddDeviceDialog::changeEvent(QEvent *e) {
-    if (e->type() != QEvent::LanguageChange)
-        return;
+void AddDeviceDialog::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     refreshTheUI();
 }
@@ -270,7 +265,9 @@ void AddDeviceDialog::slot_btnLANSearchClicked() {
     ShowThePanel();
 }
 
-void AddDeviceDialog::slot_btnSearchAgainClicked() { StartSearch(); }
+void AddDeviceDialog::slot_btnSearchAgainClicked() {
+    StartSearch();
+}
 
 void AddDeviceDialog::slot_btnShowRightWidgetClicked() {
     if (ui->stackedWidget_right->isVisible()) {
@@ -281,7 +278,7 @@ void AddDeviceDialog::slot_btnShowRightWidgetClicked() {
     }
 }
 
-void AddDeviceDialog::OnReceiveSearchOneDevice(const SCH_SEARCH_RESP *record) {
+void AddDeviceDialog::OnReceiveSearchOneDevice(const SCH_SEARCH_RESP* record) {
     SCH_SEARCH_RESP copy;
     std::memcpy(&copy, record, sizeof copy);
     int index = 0;
@@ -302,15 +299,14 @@ void AddDeviceDialog::InsertOneDataToTableViewAtIndex(int index) {
     QStringList texts;
     {
         std::lock_guard<std::mutex> lock(m_mutexSearchResp);
-        if (index < 0 || index >= m_listSearchResp.size())
-            return;
-        const SCH_SEARCH_RESP &r = m_listSearchResp.at(index);
+        if (index < 0 || index >= m_listSearchResp.size()) return;
+        const SCH_SEARCH_RESP& r = m_listSearchResp.at(index);
         texts << FieldText(r.did) << FieldText(r.ip) << QString::number(r.http_port) << FieldText(r.mac)
               << GetSeriesStringBy(static_cast<int8_t>(r.kind));
     }
     qDebug() << "OnReceiveSearchOneDevice chIpAddr= " << texts.at(1) << " port = " << texts.at(2);
     for (int c = 0; c < texts.size(); ++c) {
-        auto *item = new QStandardItem(texts.at(c));
+        auto* item = new QStandardItem(texts.at(c));
         item->setData(static_cast<int>(Qt::AlignCenter), Qt::TextAlignmentRole);
         m_modelDevices.setItem(index, c, item);
     }
@@ -322,16 +318,14 @@ void AddDeviceDialog::slot_tableviewRowClicked(QModelIndex index) {
         std::lock_guard<std::mutex> lock(m_mutexSearchResp);
         count = m_listSearchResp.size();
     }
-    if (count > 0 && index.isValid() && index.row() < count)
-        ShowTheSelectedItemDetailContent(index.row());
+    if (count > 0 && index.isValid() && index.row() < count) ShowTheSelectedItemDetailContent(index.row());
 }
 
 void AddDeviceDialog::ShowTheSelectedItemDetailContent(int row) {
     QString did;
     {
         std::lock_guard<std::mutex> lock(m_mutexSearchResp);
-        if (row < 0 || row >= m_listSearchResp.size())
-            return;
+        if (row < 0 || row >= m_listSearchResp.size()) return;
         did = FieldText(m_listSearchResp.at(row).did);
     }
     ui->lineEdit_cameraID->setText(did);

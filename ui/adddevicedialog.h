@@ -13,8 +13,8 @@
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
-#include <mutex>
 #include <QStandardItemModel>
+#include <mutex>
 
 namespace Ui {
 class AddDeviceDialog;
@@ -24,23 +24,23 @@ class AddDeviceDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AddDeviceDialog(QWidget *parent);
+    explicit AddDeviceDialog(QWidget* parent);
     ~AddDeviceDialog() override;
 
     // Save's refusal for a DID that cannot name the camera's folder (see IsDIDSavable).
     static const int kSaveRefusedDIDPath = -6;
     // A DID may be stored when it can be one path component: no '/', '\', control character,
     // and neither "." nor "..". Empty DIDs are refused earlier with their own box.
-    static bool IsDIDSavable(const QString &did);
+    static bool IsDIDSavable(const QString& did);
     // Series text of a search kind ("P2P" for 9).
     static QString GetSeriesStringBy(int kind);
 
     // Takes one answer of the search library; the search thread calls it.
-    void OnReceiveSearchOneDevice(const SCH_SEARCH_RESP *record);
+    void OnReceiveSearchOneDevice(const SCH_SEARCH_RESP* record);
 
 protected:
-    bool event(QEvent *e) override;
-    void changeEvent(QEvent *e) override;
+    bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 signals:
     void signal_SucceedAddOneDevice();
@@ -70,10 +70,10 @@ private:
     void StartSearch();
     void InsertOneDataToTableViewAtIndex(int index);
     void ShowTheSelectedItemDetailContent(int row);
-    void ShowTips(const QString &text);
+    void ShowTips(const QString& text);
 
     QStandardItemModel m_modelDevices;
     QList<SCH_SEARCH_RESP> m_listSearchResp;
     std::mutex m_mutexSearchResp;  // a standard mutex: the thread checker sees it
-    Ui::AddDeviceDialog *ui = nullptr;
+    Ui::AddDeviceDialog* ui = nullptr;
 };

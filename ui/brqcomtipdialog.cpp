@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-BRQComTipDialog::BRQComTipDialog(int time, const QString &text, QWidget *parent)
+BRQComTipDialog::BRQComTipDialog(int time, const QString& text, QWidget* parent)
     : QDialog(parent), m_nTime(time), m_strText(text) {
     setObjectName(QStringLiteral("BRQComTipDialog"));
 
@@ -23,8 +23,8 @@ BRQComTipDialog::BRQComTipDialog(int time, const QString &text, QWidget *parent)
     connect(&m_Timer, &QTimer::timeout, this, &BRQComTipDialog::slot_hideTheWaitProgressDialog);
     m_ProgressBar->setTextVisible(false);
 
-    auto *outer = new QVBoxLayout;
-    auto *content = new QVBoxLayout;
+    auto* outer = new QVBoxLayout;
+    auto* content = new QVBoxLayout;
     m_lableContent = new QLabel;
     m_lableContent->setObjectName(QStringLiteral("m_lableContent"));
     m_lableContent->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -40,7 +40,7 @@ BRQComTipDialog::BRQComTipDialog(int time, const QString &text, QWidget *parent)
     m_lableMsgBar->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_lableMsgBar->hide();
 
-    auto *barLayout = new QHBoxLayout;
+    auto* barLayout = new QHBoxLayout;
     barLayout->addWidget(m_ProgressBar);
     outer->addLayout(content);
     outer->addLayout(barLayout);
@@ -59,11 +59,12 @@ BRQComTipDialog::BRQComTipDialog(int time, const QString &text, QWidget *parent)
     m_ProgressBar->hide();
 }
 
-BRQComTipDialog::~BRQComTipDialog() { m_Timer.stop(); }
+BRQComTipDialog::~BRQComTipDialog() {
+    m_Timer.stop();
+}
 
 void BRQComTipDialog::SetText(QString text) {
-    if (m_lableContent)
-        m_lableContent->setText(text);
+    if (m_lableContent) m_lableContent->setText(text);
 }
 
 void BRQComTipDialog::Start(int ms, int) {
@@ -71,7 +72,9 @@ void BRQComTipDialog::Start(int ms, int) {
     m_Timer.start(ms);
 }
 
-void BRQComTipDialog::Stop() { m_Timer.stop(); }
+void BRQComTipDialog::Stop() {
+    m_Timer.stop();
+}
 
 void BRQComTipDialog::SetHideCloseBtn(bool hide) {
     if (hide)
@@ -82,24 +85,25 @@ void BRQComTipDialog::SetHideCloseBtn(bool hide) {
 
 void BRQComTipDialog::SetHideTheProgressBar(bool hide) {
     m_bHideProgressBar = hide;
-    if (m_ProgressBar)
-        m_ProgressBar->setVisible(!hide);
+    if (m_ProgressBar) m_ProgressBar->setVisible(!hide);
 }
 
 void BRQComTipDialog::SetStyleSheet() {
-    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath(false) +
-                                           QStringLiteral("/common_tip_dialog.css"), true);
+    BRQComFun::SetWidgetCSSStyle(
+        this, BRQComFun::GetMyAppStyleCssFileDirPath(false) + QStringLiteral("/common_tip_dialog.css"), true);
 }
 
-bool BRQComTipDialog::event(QEvent *e) { return QDialog::event(e); }
+bool BRQComTipDialog::event(QEvent* e) {
+    return QDialog::event(e);
+}
 
-void BRQComTipDialog::slot_hideTheWaitProgressDialog() { close(); }
+void BRQComTipDialog::slot_hideTheWaitProgressDialog() {
+    close();
+}
 
 void BRQComTipDialog::slot_UpdateSlot() {
     const int next = m_nCurrentValue + 1;
     m_nCurrentValue = (next == m_nMaxValue) ? 0 : next;
-    if (m_ProgressBar)
-        m_ProgressBar->setValue(m_nCurrentValue);
-    if (m_lableMsgBar)
-        m_lableMsgBar->setText(tr("(%1 s)").arg(m_nMaxValue - m_nCurrentValue));
+    if (m_ProgressBar) m_ProgressBar->setValue(m_nCurrentValue);
+    if (m_lableMsgBar) m_lableMsgBar->setText(tr("(%1 s)").arg(m_nMaxValue - m_nCurrentValue));
 }

@@ -14,7 +14,7 @@ class BRQComTipDialog : public QDialog {
     Q_OBJECT
 public:
     // `time` is only kept; nothing starts until Start().
-    BRQComTipDialog(int time, const QString &text, QWidget *parent = nullptr);
+    BRQComTipDialog(int time, const QString& text, QWidget* parent = nullptr);
     ~BRQComTipDialog() override;
 
     void SetText(QString text);
@@ -27,7 +27,7 @@ public:
     void SetStyleSheet();
 
 protected:
-    bool event(QEvent *e) override;
+    bool event(QEvent* e) override;
 
 public slots:
     void slot_hideTheWaitProgressDialog();
@@ -40,9 +40,9 @@ private:
     int m_nMinValue = 0;
     int m_nMaxValue = 0;
     QTimer m_Timer;
-    QLabel *m_lableContent = nullptr;
-    QLabel *m_lableMsgBar = nullptr;
-    QProgressBar *m_ProgressBar = nullptr;
+    QLabel* m_lableContent = nullptr;
+    QLabel* m_lableMsgBar = nullptr;
+    QProgressBar* m_ProgressBar = nullptr;
     int m_nTime = 0;
     bool m_bHideProgressBar = true;
     QString m_strText;

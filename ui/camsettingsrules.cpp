@@ -9,34 +9,28 @@
 
 namespace camsettings {
 
-QString FieldText(const char* field, std::size_t width)
-{
+QString FieldText(const char* field, std::size_t width) {
     return BRQFieldText(field, width);
 }
 
-bool FitsField(const QString& text, std::size_t width)
-{
+bool FitsField(const QString& text, std::size_t width) {
     return static_cast<std::size_t>(text.toUtf8().size()) + 1 <= width;
 }
 
-void PutField(char* field, std::size_t width, const QString& text)
-{
+void PutField(char* field, std::size_t width, const QString& text) {
     std::memset(field, 0, width);
     const QByteArray bytes = text.toUtf8();
     const std::size_t n = static_cast<std::size_t>(bytes.size());
-    if (n + 1 <= width)
-        std::memcpy(field, bytes.constData(), n);
+    if (n + 1 <= width) std::memcpy(field, bytes.constData(), n);
 }
 
-int ScrollTargetFor(const QList<int>& heights, int index)
-{
+int ScrollTargetFor(const QList<int>& heights, int index) {
     int sum = 0;
     for (int i = 0; i < index && i < heights.size(); ++i) sum += heights[i];
     return sum;
 }
 
-const char* EncryptTypeSource(int security)
-{
+const char* EncryptTypeSource(int security) {
     static const char* const kTexts[] = {
         QT_TRANSLATE_NOOP("QFormWifiSet", "None"),     QT_TRANSLATE_NOOP("QFormWifiSet", "WEP"),
         QT_TRANSLATE_NOOP("QFormWifiSet", "WPA-PSK"),  QT_TRANSLATE_NOOP("QFormWifiSet", "WPA-PSK"),
@@ -44,8 +38,7 @@ const char* EncryptTypeSource(int security)
     return (security >= 0 && security <= 5) ? kTexts[security] : "";
 }
 
-const char* EncryptModeSource(int mode)
-{
+const char* EncryptModeSource(int mode) {
     static const char* const kTexts[] = {
         QT_TRANSLATE_NOOP("QFormWifiSet", "None"), QT_TRANSLATE_NOOP("QFormWifiSet", "WEP"),
         QT_TRANSLATE_NOOP("QFormWifiSet", "AES"),  QT_TRANSLATE_NOOP("QFormWifiSet", "TKIP"),

@@ -4,8 +4,7 @@
 
 namespace livevideo {
 
-StartAction StartActionForStatus(int connectStatus)
-{
+StartAction StartActionForStatus(int connectStatus) {
     switch (connectStatus) {
     case JQP2P_STATUS_CONNECT_FAILED:
     case JQP2P_STATUS_DISCONNECTED:
@@ -16,80 +15,54 @@ StartAction StartActionForStatus(int connectStatus)
     case JQP2P_STATUS_EXCEED_MAX_USER:
     case 0xFFFFFF:  // status unknown
         return StartAction::Reconnect;
-    case JQP2P_STATUS_CONNECTED:
-        return StartAction::Proceed;
-    default:
-        return StartAction::Ignore;
+    case JQP2P_STATUS_CONNECTED: return StartAction::Proceed;
+    default: return StartAction::Ignore;
     }
 }
 
-Layout LayoutForStart(int playingPanes, int chosenPaneCount)
-{
-    if (playingPanes >= 9)
-        return Layout::Refuse;
-    if (playingPanes >= 4)
-        return Layout::Nine;
+Layout LayoutForStart(int playingPanes, int chosenPaneCount) {
+    if (playingPanes >= 9) return Layout::Refuse;
+    if (playingPanes >= 4) return Layout::Nine;
     if (chosenPaneCount == 1) {
-        if (playingPanes == 0)
-            return Layout::One;
-        if (playingPanes >= 1)
-            return Layout::Four;
+        if (playingPanes == 0) return Layout::One;
+        if (playingPanes >= 1) return Layout::Four;
     }
     return Layout::Keep;
 }
 
-Layout LayoutForPlayAll(int listedCameras)
-{
-    if (listedCameras >= 2 && listedCameras <= 4)
-        return Layout::Four;
-    if (listedCameras >= 5 && listedCameras <= 9)
-        return Layout::Nine;
+Layout LayoutForPlayAll(int listedCameras) {
+    if (listedCameras >= 2 && listedCameras <= 4) return Layout::Four;
+    if (listedCameras >= 5 && listedCameras <= 9) return Layout::Nine;
     return Layout::Keep;
 }
 
-int ButtonOfLayout(Layout layout)
-{
+int ButtonOfLayout(Layout layout) {
     switch (layout) {
-    case Layout::One:
-        return 0;
-    case Layout::Four:
-        return 1;
-    case Layout::Nine:
-        return 2;
-    case Layout::FullScreen:
-        return 4;
-    default:
-        return -1;
+    case Layout::One: return 0;
+    case Layout::Four: return 1;
+    case Layout::Nine: return 2;
+    case Layout::FullScreen: return 4;
+    default: return -1;
     }
 }
 
-LayoutChoice LayoutChoiceForButton(int index)
-{
+LayoutChoice LayoutChoiceForButton(int index) {
     switch (index) {
-    case 0:
-        return {Layout::One, 0, 1};
-    case 1:
-        return {Layout::Four, 1, 4};
-    case 2:
-        return {Layout::Nine, 2, 9};
-    case 4:
-        return {Layout::FullScreen, 4, 0};
+    case 0: return {Layout::One, 0, 1};
+    case 1: return {Layout::Four, 1, 4};
+    case 2: return {Layout::Nine, 2, 9};
+    case 4: return {Layout::FullScreen, 4, 0};
     default:  // 3: sixteen panes, a layout the grid does not have
         return {};
     }
 }
 
-int ButtonAfterFullScreen(int paneCount)
-{
+int ButtonAfterFullScreen(int paneCount) {
     switch (paneCount) {
-    case 4:
-        return 1;
-    case 9:
-        return 2;
-    case 16:
-        return 3;
-    default:
-        return 0;
+    case 4: return 1;
+    case 9: return 2;
+    case 16: return 3;
+    default: return 0;
     }
 }
 

@@ -23,20 +23,18 @@ enum class InstanceClaim { Claimed, OtherRunning, Failed };
 
 // A segment that can be attached was made by a running instance or left by one that crashed.
 // Letting it go removes it when nobody else holds it; creating it then tells the two apart.
-InstanceClaim ClaimTheSingleInstance(QSharedMemory &segment) {
-    if (segment.attach(QSharedMemory::ReadWrite))
-        segment.detach();
-    if (segment.create(1, QSharedMemory::ReadWrite))
-        return InstanceClaim::Claimed;
+InstanceClaim ClaimTheSingleInstance(QSharedMemory& segment) {
+    if (segment.attach(QSharedMemory::ReadWrite)) segment.detach();
+    if (segment.create(1, QSharedMemory::ReadWrite)) return InstanceClaim::Claimed;
     return segment.error() == QSharedMemory::AlreadyExists ? InstanceClaim::OtherRunning : InstanceClaim::Failed;
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    auto *app = new QApplication(argc, argv);
-    QSharedMemory *segment = nullptr;
-    MainWidget *window = nullptr;
+int main(int argc, char** argv) {
+    auto* app = new QApplication(argc, argv);
+    QSharedMemory* segment = nullptr;
+    MainWidget* window = nullptr;
     int result = 0;
     try {
         segment = new QSharedMemory();
@@ -60,7 +58,7 @@ int main(int argc, char **argv) {
         window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
 
         result = app->exec();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
         result = 0;
     } catch (...) {

@@ -38,7 +38,7 @@ const QColor kTabBarColor(44, 167, 222);
 const QColor kHomeButtonClickedColor(85, 120, 235);
 const QColor kHomeButtonDefaultColor(51, 73, 143);
 
-void SetWindowColor(QWidget *widget, const QColor &color) {
+void SetWindowColor(QWidget* widget, const QColor& color) {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, color);
     widget->setPalette(pal);
@@ -46,8 +46,8 @@ void SetWindowColor(QWidget *widget, const QColor &color) {
 }
 
 // An empty page that holds a page's place in the stack until the page exists.
-[[maybe_unused]] QWidget *MakePlaceholderPage(const char *objectName) {
-    auto *page = new QWidget(nullptr);
+[[maybe_unused]] QWidget* MakePlaceholderPage(const char* objectName) {
+    auto* page = new QWidget(nullptr);
     page->setObjectName(QString::fromLatin1(objectName));
     return page;
 }
@@ -56,11 +56,13 @@ void SetWindowColor(QWidget *widget, const QColor &color) {
 
 // The tab icons are built into this library: registered where every tab passes, so the linker
 // keeps them.
-static void InitTheTabIconResources() { Q_INIT_RESOURCE(mainwin); }
+static void InitTheTabIconResources() {
+    Q_INIT_RESOURCE(mainwin);
+}
 
 // ---------------------------------------------------------------- construction and teardown
 
-MainWidget::MainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MainWidget) {
+MainWidget::MainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::MainWidget) {
     ui->setupUi(this);
     initData();
     QString error;
@@ -72,45 +74,44 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MainWidget
             SetStyleSheet();
         },
         &error);
-    if (!built)
-        ShowError(error);
+    if (!built) ShowError(error);
 }
 
 MainWidget::~MainWidget() {
     QString error;
-    if (!RunCatchingAll([this] { ClearAllResource(); }, &error))
-        ShowError(error);
+    if (!RunCatchingAll([this] { ClearAllResource(); }, &error)) ShowError(error);
     delete ui;
     ui = nullptr;
 }
 
-QPoint MainWidget::CentredTopLeft(const QSize &desktop, const QSize &window) {
+QPoint MainWidget::CentredTopLeft(const QSize& desktop, const QSize& window) {
     return QPoint((desktop.width() - window.width()) / 2, (desktop.height() - window.height()) / 2);
 }
 
-bool MainWidget::StartsHidden(const QStringList &arguments) {
+bool MainWidget::StartsHidden(const QStringList& arguments) {
     return arguments.size() > 1 && arguments.at(1) == QLatin1String("//min");
 }
 
-bool MainWidget::RunCatchingAll(const std::function<void()> &step, QString *text) {
+bool MainWidget::RunCatchingAll(const std::function<void()>& step, QString* text) {
     QString what;
     try {
         step();
         return true;
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         what = e;
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         what = QString::fromLocal8Bit(e.what());
     } catch (...) {
         what = QStringLiteral("Unknown exception");
     }
     qDebug() << "Exception: " << what;
-    if (text)
-        *text = what;
+    if (text) *text = what;
     return false;
 }
 
-void MainWidget::ShowError(const QString &text) { QMessageBox::about(this, QStringLiteral("Error"), text); }
+void MainWidget::ShowError(const QString& text) {
+    QMessageBox::about(this, QStringLiteral("Error"), text);
+}
 
 void MainWidget::initData() {
     m_pHomePage = nullptr;
@@ -129,7 +130,7 @@ void MainWidget::initData() {
 
 void MainWidget::initUI() {
     // The first registry call of the process: database, device link, settings, cameras.
-    QKCameraManager *manager = QKCameraManager::GetInstance();
+    QKCameraManager* manager = QKCameraManager::GetInstance();
     manager->SetTheAppLanguage(manager->m_nAppLanguageType);
     setWindowTitle(tr("Vantrel2 ") + tr("     V%1").arg(QString::fromLatin1(kVersion)));
     InitTheTopTabButtons();
@@ -156,8 +157,7 @@ void MainWidget::InitTheStackWidget() {
 }
 
 void MainWidget::InitTheHomePage() {
-    if (m_pHomePage)
-        return;
+    if (m_pHomePage) return;
     m_pHomePage = new QWebHomePage(this);
     connect(m_pHomePage, &QWebHomePage::signal_webHomePageButtonClicked, this,
             &MainWidget::slot_webHomePageButtonClicked);
@@ -166,15 +166,13 @@ void MainWidget::InitTheHomePage() {
 }
 
 void MainWidget::InitTheMessageManagerPage() {
-    if (m_pMessageManagerPage)
-        return;
+    if (m_pMessageManagerPage) return;
     m_pMessageManagerPage = new QFormMessageManager(nullptr);
     ui->stackedWidget->addWidget(m_pMessageManagerPage);
 }
 
 void MainWidget::InitTheImageMangerPage() {
-    if (m_pImageManagerPage)
-        return;
+    if (m_pImageManagerPage) return;
     m_pImageManagerPage = new QFormImageManager(nullptr);
     ui->stackedWidget->addWidget(m_pImageManagerPage);
 }
@@ -215,8 +213,7 @@ void MainWidget::DeInitTheImageMangerPage() {
 #include "qformsystemset.h"
 
 void MainWidget::InitTheSystemSettingPage() {
-    if (m_pSystemSettingPage)
-        return;
+    if (m_pSystemSettingPage) return;
     m_pSystemSettingPage = new QFormSystemSet(nullptr);
     m_pSystemSettingStackPage = m_pSystemSettingPage;
     ui->stackedWidget->addWidget(m_pSystemSettingPage);
@@ -230,8 +227,7 @@ void MainWidget::DeInitTheSystemSettingPage() {
 }
 #else
 void MainWidget::InitTheSystemSettingPage() {
-    if (m_pSystemSettingStackPage)
-        return;
+    if (m_pSystemSettingStackPage) return;
     m_pSystemSettingStackPage = MakePlaceholderPage("placeholder_systemSetting");
     ui->stackedWidget->addWidget(m_pSystemSettingStackPage);
 }
@@ -247,8 +243,7 @@ void MainWidget::DeInitTheSystemSettingPage() {
 #include "qformdevicesetting.h"
 
 void MainWidget::InitTheDeviceSettingPage() {
-    if (m_pDeviceSettingPage)
-        return;
+    if (m_pDeviceSettingPage) return;
     m_pDeviceSettingPage = new QFormDeviceSetting(nullptr);
     connect(m_pDeviceSettingPage, &QFormDeviceSetting::signal_CloseTheDeviceSettingTapPage, this,
             &MainWidget::slot_CloseTheDeviceSettingTapPage);
@@ -262,19 +257,16 @@ void MainWidget::DeInitTheDeviceSettingPage() {
     m_pDeviceSettingStackPage = nullptr;
 }
 
-void MainWidget::DeviceSettingSetTheDID(const QString &sDID) {
-    if (m_pDeviceSettingPage)
-        m_pDeviceSettingPage->SetTheDID(sDID);
+void MainWidget::DeviceSettingSetTheDID(const QString& sDID) {
+    if (m_pDeviceSettingPage) m_pDeviceSettingPage->SetTheDID(sDID);
 }
 
 void MainWidget::DeviceSettingLoadAllData() {
-    if (m_pDeviceSettingPage)
-        m_pDeviceSettingPage->LoadAllDataFromDevice();
+    if (m_pDeviceSettingPage) m_pDeviceSettingPage->LoadAllDataFromDevice();
 }
 #else
 void MainWidget::InitTheDeviceSettingPage() {
-    if (m_pDeviceSettingStackPage)
-        return;
+    if (m_pDeviceSettingStackPage) return;
     m_pDeviceSettingStackPage = MakePlaceholderPage("placeholder_deviceSetting");
     ui->stackedWidget->addWidget(m_pDeviceSettingStackPage);
 }
@@ -284,7 +276,7 @@ void MainWidget::DeInitTheDeviceSettingPage() {
     m_pDeviceSettingStackPage = nullptr;
 }
 
-void MainWidget::DeviceSettingSetTheDID(const QString &) {}
+void MainWidget::DeviceSettingSetTheDID(const QString&) {}
 void MainWidget::DeviceSettingLoadAllData() {}
 #endif
 
@@ -293,8 +285,7 @@ void MainWidget::DeviceSettingLoadAllData() {}
 #include "qformdevicemanager.h"
 
 void MainWidget::InitTheDeviceLibraryPage() {
-    if (m_pDeviceLibraryPage)
-        return;
+    if (m_pDeviceLibraryPage) return;
     m_pDeviceLibraryPage = new QFormDeviceManager(nullptr);
     connect(m_pDeviceLibraryPage, &QFormDeviceManager::signal_hasChooseDevice, this,
             &MainWidget::slot_DeviceLibraryChoosedOneDevice);
@@ -316,13 +307,11 @@ void MainWidget::DeInitTheDeviceLibraryPage() {
 }
 
 void MainWidget::DeviceLibraryReload() {
-    if (m_pDeviceLibraryPage)
-        m_pDeviceLibraryPage->UpdateTheTableWidget();
+    if (m_pDeviceLibraryPage) m_pDeviceLibraryPage->UpdateTheTableWidget();
 }
 #else
 void MainWidget::InitTheDeviceLibraryPage() {
-    if (m_pDeviceLibraryStackPage)
-        return;
+    if (m_pDeviceLibraryStackPage) return;
     m_pDeviceLibraryStackPage = MakePlaceholderPage("placeholder_deviceLibrary");
     ui->stackedWidget->addWidget(m_pDeviceLibraryStackPage);
 }
@@ -340,8 +329,7 @@ void MainWidget::DeviceLibraryReload() {}
 #include "qformvideomanager.h"
 
 void MainWidget::InitTheVideoLibraryPage() {
-    if (m_pVideoLibraryPage)
-        return;
+    if (m_pVideoLibraryPage) return;
     m_pVideoLibraryPage = new QFormVideoManager(nullptr);
     connect(this, &MainWidget::signal_gotoCameraManagerLocalRecordLibraryPage, m_pVideoLibraryPage,
             &QFormVideoManager::slot_gotoTheLocalRecordPage);
@@ -361,36 +349,30 @@ void MainWidget::DeInitTheVideoLibraryPage() {
 }
 
 void MainWidget::VideoLibraryReloadList() {
-    if (m_pVideoLibraryPage)
-        m_pVideoLibraryPage->UpdateTheTreeWidgetList();
+    if (m_pVideoLibraryPage) m_pVideoLibraryPage->UpdateTheTreeWidgetList();
 }
 
 void MainWidget::VideoLibrarySwitchToOneWnd() {
-    if (m_pVideoLibraryPage)
-        m_pVideoLibraryPage->SwithToOneWnd();
+    if (m_pVideoLibraryPage) m_pVideoLibraryPage->SwithToOneWnd();
 }
 
 void MainWidget::VideoLibraryStopAndReset() {
-    if (!m_pVideoLibraryPage)
-        return;
+    if (!m_pVideoLibraryPage) return;
     m_pVideoLibraryPage->StopAllVideo();
     m_pVideoLibraryPage->StopRemoteRecordPlayAndGotoTheRecordListPage();
     m_pVideoLibraryPage->ShowTheLiveStreamPage();
 }
 
 void MainWidget::StopAllVideoPlay() {
-    if (m_pVideoLibraryPage)
-        m_pVideoLibraryPage->StopAllVideo();
+    if (m_pVideoLibraryPage) m_pVideoLibraryPage->StopAllVideo();
 }
 
 void MainWidget::StopAllRemoteRecordPlay() {
-    if (m_pVideoLibraryPage)
-        m_pVideoLibraryPage->StopAllRemoteRecordPlay();
+    if (m_pVideoLibraryPage) m_pVideoLibraryPage->StopAllRemoteRecordPlay();
 }
 #else
 void MainWidget::InitTheVideoLibraryPage() {
-    if (m_pVideoLibraryStackPage)
-        return;
+    if (m_pVideoLibraryStackPage) return;
     m_pVideoLibraryStackPage = MakePlaceholderPage("placeholder_videoLibrary");
     ui->stackedWidget->addWidget(m_pVideoLibraryStackPage);
 }
@@ -408,66 +390,56 @@ void MainWidget::StopAllVideoPlay() {}
 void MainWidget::StopAllRemoteRecordPlay() {}
 #endif
 
-void MainWidget::DisconnectAllCameras() { QKCameraManager::GetInstance()->StopAllDeviceConnect(); }
+void MainWidget::DisconnectAllCameras() {
+    QKCameraManager::GetInstance()->StopAllDeviceConnect();
+}
 
 // ---------------------------------------------------------------- showing pages
 
 void MainWidget::gotoTheHomePage() {
     RecoverOtherTapButtonsColor();
     ui->stackedWidget->setCurrentIndex(kHomePageIndex);
-    if (m_pBtnTabHomePage)
-        m_pBtnTabHomePage->SetClickedColor();
+    if (m_pBtnTabHomePage) m_pBtnTabHomePage->SetClickedColor();
 }
 
 void MainWidget::gotoTheDeviceLibraryPage() {
     RecoverOtherTapButtonsColor();
-    if (m_pBtnTabDeviceLibrary)
-        m_pBtnTabDeviceLibrary->SetClickedColor();
-    if (m_pDeviceLibraryStackPage)
-        ui->stackedWidget->setCurrentWidget(m_pDeviceLibraryStackPage);
+    if (m_pBtnTabDeviceLibrary) m_pBtnTabDeviceLibrary->SetClickedColor();
+    if (m_pDeviceLibraryStackPage) ui->stackedWidget->setCurrentWidget(m_pDeviceLibraryStackPage);
     DeviceLibraryReload();
 }
 
 void MainWidget::gotoTheVideoLibraryPage() {
     RecoverOtherTapButtonsColor();
-    if (m_pVideoLibraryStackPage)
-        ui->stackedWidget->setCurrentWidget(m_pVideoLibraryStackPage);
-    if (m_pBtnTabVideoLibrary)
-        m_pBtnTabVideoLibrary->SetClickedColor();
+    if (m_pVideoLibraryStackPage) ui->stackedWidget->setCurrentWidget(m_pVideoLibraryStackPage);
+    if (m_pBtnTabVideoLibrary) m_pBtnTabVideoLibrary->SetClickedColor();
     VideoLibraryReloadList();
 }
 
 void MainWidget::gotoTheSystemSettingPage() {
     RecoverOtherTapButtonsColor();
-    if (m_pBtnTabSystemSet)
-        m_pBtnTabSystemSet->SetClickedColor();
-    if (m_pSystemSettingStackPage)
-        ui->stackedWidget->setCurrentWidget(m_pSystemSettingStackPage);
+    if (m_pBtnTabSystemSet) m_pBtnTabSystemSet->SetClickedColor();
+    if (m_pSystemSettingStackPage) ui->stackedWidget->setCurrentWidget(m_pSystemSettingStackPage);
     qDebug() << "gotoTheSystemSettingPage() ";
 }
 
 void MainWidget::gotoTheMessagePage() {
     RecoverOtherTapButtonsColor();
-    if (m_pBtnTabMessage)
-        m_pBtnTabMessage->SetClickedColor();
-    if (m_pMessageManagerPage)
-        ui->stackedWidget->setCurrentWidget(m_pMessageManagerPage);
+    if (m_pBtnTabMessage) m_pBtnTabMessage->SetClickedColor();
+    if (m_pMessageManagerPage) ui->stackedWidget->setCurrentWidget(m_pMessageManagerPage);
 }
 
 void MainWidget::gotoTheDeviceSettingPage() {
     RecoverOtherTapButtonsColor();
-    if (m_pBtnTabDeviceSet)
-        m_pBtnTabDeviceSet->SetClickedColor();
-    if (m_pDeviceSettingStackPage)
-        ui->stackedWidget->setCurrentWidget(m_pDeviceSettingStackPage);
+    if (m_pBtnTabDeviceSet) m_pBtnTabDeviceSet->SetClickedColor();
+    if (m_pDeviceSettingStackPage) ui->stackedWidget->setCurrentWidget(m_pDeviceSettingStackPage);
     DeviceSettingLoadAllData();
     qDebug() << "gotoTheDeviceSettingPage() ";
 }
 
 void MainWidget::gotoTheImageManagerPage() {
     RecoverOtherTapButtonsColor();
-    if (m_pImageManagerPage)
-        ui->stackedWidget->setCurrentWidget(m_pImageManagerPage);
+    if (m_pImageManagerPage) ui->stackedWidget->setCurrentWidget(m_pImageManagerPage);
 }
 
 void MainWidget::gotoTheLastShowPage() {
@@ -522,25 +494,29 @@ void MainWidget::slot_CloseTheDeviceSettingTapPage() {
     DeleteDeviceSetButton();
 }
 
-void MainWidget::slot_btnGotoHomePageClicked() { gotoTheHomePage(); }
+void MainWidget::slot_btnGotoHomePageClicked() {
+    gotoTheHomePage();
+}
 
-void MainWidget::slot_dbCamerasChanged() { emit signal_dbCamerasChanged(); }
+void MainWidget::slot_dbCamerasChanged() {
+    emit signal_dbCamerasChanged();
+}
 
-void MainWidget::slot_deleteoneCameraFromDBChanged(QString sDID) { emit signal_deleteoneCameraFromDBChanged(sDID); }
+void MainWidget::slot_deleteoneCameraFromDBChanged(QString sDID) {
+    emit signal_deleteoneCameraFromDBChanged(sDID);
+}
 
 // ---------------------------------------------------------------- tab bar
 
-QBRQFormTopButton *MainWidget::CreateTabButton(const QString &title, bool closable, const char *iconFile,
+QBRQFormTopButton* MainWidget::CreateTabButton(const QString& title, bool closable, const char* iconFile,
                                                void (MainWidget::*slot)(int)) {
-    auto *button = new QBRQFormTopButton(nullptr);
+    auto* button = new QBRQFormTopButton(nullptr);
     button->SetTitle(title);
-    if (closable)
-        button->SetCloseBtnText(tr("X"));
+    if (closable) button->SetCloseBtnText(tr("X"));
     const QString name = QString::fromLatin1(iconFile);
     // The installed picture first, the built-in one when that is missing or unreadable.
     QPixmap icon(QStringLiteral("%1%2").arg(BRQComFun::GetMyAppImagePath() + QStringLiteral("/"), name));
-    if (icon.isNull())
-        icon = QPixmap(QStringLiteral(":/html/images/%1").arg(name));
+    if (icon.isNull()) icon = QPixmap(QStringLiteral(":/html/images/%1").arg(name));
     button->SetLeftIconImage(icon);
     connect(button, &QBRQFormTopButton::signal_buttonClicked, this, slot);
     return button;
@@ -553,8 +529,8 @@ void MainWidget::InitTheTopTabButtons() {
     SetWindowColor(ui->widget_tapRightLeftContain, kTabBarColor);
 
     if (!m_pBtnTabHomePage)
-        m_pBtnTabHomePage = CreateTabButton(tr("HomePage"), false, "btn_top_tap_homepage.png",
-                                            &MainWidget::slot_btnHomePageClicked);
+        m_pBtnTabHomePage =
+            CreateTabButton(tr("HomePage"), false, "btn_top_tap_homepage.png", &MainWidget::slot_btnHomePageClicked);
     if (!m_pBtnTabDeviceLibrary)
         m_pBtnTabDeviceLibrary = CreateTabButton(tr("Device Library"), true, "btn_top_tap_device_library.png",
                                                  &MainWidget::slot_btnTabDeviceLibrayClicked);
@@ -587,9 +563,8 @@ void MainWidget::DeInitTheTopTabButtons() {
     m_pBtnTabDeviceSet = nullptr;
 }
 
-bool MainWidget::ShowTab(QBRQFormTopButton *button, bool &shown) {
-    if (shown || !button)
-        return false;
+bool MainWidget::ShowTab(QBRQFormTopButton* button, bool& shown) {
+    if (shown || !button) return false;
     // A hidden tab that kept its place (the video library's) moves to the end of the shown ones.
     ui->horizontalLayout_10->removeWidget(button);
     ui->horizontalLayout_10->insertWidget(m_nShowTabCount, button, 0, Qt::AlignRight);
@@ -599,43 +574,57 @@ bool MainWidget::ShowTab(QBRQFormTopButton *button, bool &shown) {
     return true;
 }
 
-void MainWidget::RemoveTab(QBRQFormTopButton *button, bool &shown) {
-    if (!shown || !button)
-        return;
+void MainWidget::RemoveTab(QBRQFormTopButton* button, bool& shown) {
+    if (!shown || !button) return;
     ui->horizontalLayout_10->removeWidget(button);
     button->hide();
     --m_nShowTabCount;
     shown = false;
 }
 
-void MainWidget::AddHomePageButton() { ShowTab(m_pBtnTabHomePage, m_bHomePageTabShown); }
-void MainWidget::AddDeviceLibraryButton() { ShowTab(m_pBtnTabDeviceLibrary, m_bDeviceLibraryTabShown); }
-void MainWidget::AddMessageButton() { ShowTab(m_pBtnTabMessage, m_bMessageTabShown); }
-void MainWidget::AddSystemSetButton() { ShowTab(m_pBtnTabSystemSet, m_bSystemSetTabShown); }
-void MainWidget::AddDeviceSetButton() { ShowTab(m_pBtnTabDeviceSet, m_bDeviceSetTabShown); }
+void MainWidget::AddHomePageButton() {
+    ShowTab(m_pBtnTabHomePage, m_bHomePageTabShown);
+}
+void MainWidget::AddDeviceLibraryButton() {
+    ShowTab(m_pBtnTabDeviceLibrary, m_bDeviceLibraryTabShown);
+}
+void MainWidget::AddMessageButton() {
+    ShowTab(m_pBtnTabMessage, m_bMessageTabShown);
+}
+void MainWidget::AddSystemSetButton() {
+    ShowTab(m_pBtnTabSystemSet, m_bSystemSetTabShown);
+}
+void MainWidget::AddDeviceSetButton() {
+    ShowTab(m_pBtnTabDeviceSet, m_bDeviceSetTabShown);
+}
 
 void MainWidget::AddVideoLibraryButton() {
-    if (m_bVideoLibraryTabShown)
-        return;
+    if (m_bVideoLibraryTabShown) return;
     ShowTab(m_pBtnTabVideoLibrary, m_bVideoLibraryTabShown);
     VideoLibrarySwitchToOneWnd();
 }
 
-void MainWidget::DeleteHomePageSetButton() { RemoveTab(m_pBtnTabHomePage, m_bHomePageTabShown); }
-void MainWidget::DeleteDeviceLibraryButton() { RemoveTab(m_pBtnTabDeviceLibrary, m_bDeviceLibraryTabShown); }
-void MainWidget::DeleteMessageButton() { RemoveTab(m_pBtnTabMessage, m_bMessageTabShown); }
-void MainWidget::DeleteDeviceSetButton() { RemoveTab(m_pBtnTabDeviceSet, m_bDeviceSetTabShown); }
+void MainWidget::DeleteHomePageSetButton() {
+    RemoveTab(m_pBtnTabHomePage, m_bHomePageTabShown);
+}
+void MainWidget::DeleteDeviceLibraryButton() {
+    RemoveTab(m_pBtnTabDeviceLibrary, m_bDeviceLibraryTabShown);
+}
+void MainWidget::DeleteMessageButton() {
+    RemoveTab(m_pBtnTabMessage, m_bMessageTabShown);
+}
+void MainWidget::DeleteDeviceSetButton() {
+    RemoveTab(m_pBtnTabDeviceSet, m_bDeviceSetTabShown);
+}
 
 void MainWidget::DeleteSystemSetButton() {
-    if (!m_bSystemSetTabShown || !m_pBtnTabSystemSet)
-        return;
+    if (!m_bSystemSetTabShown || !m_pBtnTabSystemSet) return;
     RemoveTab(m_pBtnTabSystemSet, m_bSystemSetTabShown);
     QKCameraManager::GetInstance()->SaveAllValueIntoSystemConfigIniFile();
 }
 
 void MainWidget::DeleteVideoLibraryButton() {
-    if (!m_bVideoLibraryTabShown || !m_pBtnTabVideoLibrary)
-        return;
+    if (!m_bVideoLibraryTabShown || !m_pBtnTabVideoLibrary) return;
     // Only hidden: the tab keeps its place in the bar.
     m_pBtnTabVideoLibrary->hide();
     --m_nShowTabCount;
@@ -644,20 +633,22 @@ void MainWidget::DeleteVideoLibraryButton() {
 }
 
 void MainWidget::RecoverOtherTapButtonsColor() {
-    for (QBRQFormTopButton *button : {m_pBtnTabDeviceLibrary, m_pBtnTabMessage, m_pBtnTabSystemSet,
+    for (QBRQFormTopButton* button : {m_pBtnTabDeviceLibrary, m_pBtnTabMessage, m_pBtnTabSystemSet,
                                       m_pBtnTabVideoLibrary, m_pBtnTabDeviceSet, m_pBtnTabHomePage}) {
-        if (button)
-            button->SetDefaultColor();
+        if (button) button->SetDefaultColor();
     }
 }
 
-void MainWidget::SetBtnHomePageTabClickedColor() { SetWindowColor(ui->widget_btnHomePageBg, kHomeButtonClickedColor); }
+void MainWidget::SetBtnHomePageTabClickedColor() {
+    SetWindowColor(ui->widget_btnHomePageBg, kHomeButtonClickedColor);
+}
 
-void MainWidget::SetBtnHomePageTabDefaultColor() { SetWindowColor(ui->widget_btnHomePageBg, kHomeButtonDefaultColor); }
+void MainWidget::SetBtnHomePageTabDefaultColor() {
+    SetWindowColor(ui->widget_btnHomePageBg, kHomeButtonDefaultColor);
+}
 
 void MainWidget::slot_btnHomePageClicked(int index) {
-    if (index == 0)
-        gotoTheHomePage();
+    if (index == 0) gotoTheHomePage();
 }
 
 void MainWidget::slot_btnTabDeviceLibrayClicked(int index) {
@@ -706,17 +697,17 @@ void MainWidget::slot_btnDeviceSetClicked(int index) {
 }
 
 void MainWidget::refreshTheUI() {
-    if (m_pBtnTabHomePage)
-        m_pBtnTabHomePage->SetTitle(tr("Home Page"));
+    if (m_pBtnTabHomePage) m_pBtnTabHomePage->SetTitle(tr("Home Page"));
     const struct {
-        QBRQFormTopButton *button;
+        QBRQFormTopButton* button;
         QString title;
-    } tabs[] = {{m_pBtnTabDeviceLibrary, tr("Device Library")}, {m_pBtnTabMessage, tr("Message")},
-                {m_pBtnTabSystemSet, tr("System Set")},         {m_pBtnTabVideoLibrary, tr("Video Library")},
+    } tabs[] = {{m_pBtnTabDeviceLibrary, tr("Device Library")},
+                {m_pBtnTabMessage, tr("Message")},
+                {m_pBtnTabSystemSet, tr("System Set")},
+                {m_pBtnTabVideoLibrary, tr("Video Library")},
                 {m_pBtnTabDeviceSet, tr("Device Setting")}};
-    for (const auto &tab : tabs) {
-        if (!tab.button)
-            continue;
+    for (const auto& tab : tabs) {
+        if (!tab.button) continue;
         tab.button->SetTitle(tab.title);
         tab.button->SetCloseBtnText(tr("X"));
     }
@@ -724,7 +715,6 @@ void MainWidget::refreshTheUI() {
 
 // Only the tab titles follow a language change; the form's texts and the window title keep the
 // language they were built in.
-void MainWidget::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange)
-        refreshTheUI();
+void MainWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) refreshTheUI();
 }

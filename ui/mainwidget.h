@@ -30,17 +30,17 @@ struct MainWidgetTestAccess;
 class MainWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWidget(QWidget *parent = nullptr);
+    explicit MainWidget(QWidget* parent = nullptr);
     ~MainWidget() override;
 
     // Top-left corner that centres a window of `window` size on a desktop of `desktop` size;
     // halves truncate toward zero and a window larger than the desktop gets a negative value.
-    static QPoint CentredTopLeft(const QSize &desktop, const QSize &window);
+    static QPoint CentredTopLeft(const QSize& desktop, const QSize& window);
     // Whether the program starts hidden: the first argument after the program name is "//min".
-    static bool StartsHidden(const QStringList &arguments);
+    static bool StartsHidden(const QStringList& arguments);
     // Runs `step`; anything it throws ends up in `text` (a thrown QString as it stands) and
     // gives false.
-    static bool RunCatchingAll(const std::function<void()> &step, QString *text);
+    static bool RunCatchingAll(const std::function<void()>& step, QString* text);
 
     void gotoTheHomePage();
     void gotoTheDeviceLibraryPage();
@@ -56,7 +56,7 @@ public:
     void StopAllRemoteRecordPlay();
     void DisconnectAllCameras();
 
-    Ui::MainWidget *form() const { return ui; }
+    Ui::MainWidget* form() const { return ui; }
 
 signals:
     void signal_gotoCameraManagerLocalRecordLibraryPage(QString sDID);
@@ -82,7 +82,7 @@ private slots:
     void slot_btnHomePageClicked(int index);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend struct MainWidgetTestAccess;
@@ -91,7 +91,7 @@ private:
     void initUI();
     void ConnectAllSlots();
     void SetStyleSheet();
-    void ShowError(const QString &text);
+    void ShowError(const QString& text);
 
     void InitTheStackWidget();
     void InitTheHomePage();
@@ -114,10 +114,10 @@ private:
     // Tab bar.
     void InitTheTopTabButtons();
     void DeInitTheTopTabButtons();
-    QBRQFormTopButton *CreateTabButton(const QString &title, bool closable, const char *iconFile,
+    QBRQFormTopButton* CreateTabButton(const QString& title, bool closable, const char* iconFile,
                                        void (MainWidget::*slot)(int));
-    bool ShowTab(QBRQFormTopButton *button, bool &shown);
-    void RemoveTab(QBRQFormTopButton *button, bool &shown);
+    bool ShowTab(QBRQFormTopButton* button, bool& shown);
+    void RemoveTab(QBRQFormTopButton* button, bool& shown);
     void AddHomePageButton();
     void AddDeviceLibraryButton();
     void AddMessageButton();
@@ -139,26 +139,26 @@ private:
     // defined in that page's block of mainwidget.cpp and does nothing while the page is a
     // placeholder.
     void DeviceLibraryReload();
-    void DeviceSettingSetTheDID(const QString &sDID);
+    void DeviceSettingSetTheDID(const QString& sDID);
     void DeviceSettingLoadAllData();
     void VideoLibraryReloadList();
     void VideoLibrarySwitchToOneWnd();
     void VideoLibraryStopAndReset();
 
-    Ui::MainWidget *ui = nullptr;
-    QWebHomePage *m_pHomePage = nullptr;
-    QFormDeviceManager *m_pDeviceLibraryPage = nullptr;
-    QFormImageManager *m_pImageManagerPage = nullptr;
-    QFormMessageManager *m_pMessageManagerPage = nullptr;
-    QFormVideoManager *m_pVideoLibraryPage = nullptr;
-    QFormDeviceSetting *m_pDeviceSettingPage = nullptr;
-    QFormSystemSet *m_pSystemSettingPage = nullptr;
-    QBRQFormTopButton *m_pBtnTabVideoLibrary = nullptr;
-    QBRQFormTopButton *m_pBtnTabDeviceLibrary = nullptr;
-    QBRQFormTopButton *m_pBtnTabSystemSet = nullptr;
-    QBRQFormTopButton *m_pBtnTabMessage = nullptr;
-    QBRQFormTopButton *m_pBtnTabDeviceSet = nullptr;
-    QBRQFormTopButton *m_pBtnTabHomePage = nullptr;
+    Ui::MainWidget* ui = nullptr;
+    QWebHomePage* m_pHomePage = nullptr;
+    QFormDeviceManager* m_pDeviceLibraryPage = nullptr;
+    QFormImageManager* m_pImageManagerPage = nullptr;
+    QFormMessageManager* m_pMessageManagerPage = nullptr;
+    QFormVideoManager* m_pVideoLibraryPage = nullptr;
+    QFormDeviceSetting* m_pDeviceSettingPage = nullptr;
+    QFormSystemSet* m_pSystemSettingPage = nullptr;
+    QBRQFormTopButton* m_pBtnTabVideoLibrary = nullptr;
+    QBRQFormTopButton* m_pBtnTabDeviceLibrary = nullptr;
+    QBRQFormTopButton* m_pBtnTabSystemSet = nullptr;
+    QBRQFormTopButton* m_pBtnTabMessage = nullptr;
+    QBRQFormTopButton* m_pBtnTabDeviceSet = nullptr;
+    QBRQFormTopButton* m_pBtnTabHomePage = nullptr;
     int m_nShowTabCount = 0;
     bool m_bVideoLibraryTabShown = false;
     bool m_bDeviceLibraryTabShown = false;
@@ -170,8 +170,8 @@ private:
 
     // The stack entry of each page another part provides: the page itself once it is wired,
     // an empty placeholder page until then.
-    QWidget *m_pSystemSettingStackPage = nullptr;
-    QWidget *m_pDeviceSettingStackPage = nullptr;
-    QWidget *m_pDeviceLibraryStackPage = nullptr;
-    QWidget *m_pVideoLibraryStackPage = nullptr;
+    QWidget* m_pSystemSettingStackPage = nullptr;
+    QWidget* m_pDeviceSettingStackPage = nullptr;
+    QWidget* m_pDeviceLibraryStackPage = nullptr;
+    QWidget* m_pVideoLibraryStackPage = nullptr;
 };

@@ -14,13 +14,13 @@ const QColor kClickedColor(9, 132, 187);
 const QColor kDefaultColor(44, 167, 222);
 }  // namespace
 
-QBRQFormTopButton::QBRQFormTopButton(QWidget *parent) : QWidget(parent), ui(new Ui::QBRQFormTopButton) {
+QBRQFormTopButton::QBRQFormTopButton(QWidget* parent) : QWidget(parent), ui(new Ui::QBRQFormTopButton) {
     ui->setupUi(this);
     try {
         initUI();
         ConnectAllSlots();
         ui->pushButton_close->setText(QString());
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -29,7 +29,7 @@ QBRQFormTopButton::~QBRQFormTopButton() {
     try {
         qDebug() << "析构函数调用：--~QBRQFormTopButton()";
         disconnect();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
     delete ui;
@@ -51,27 +51,38 @@ void QBRQFormTopButton::ConnectAllSlots() {
 
 void QBRQFormTopButton::refreshTheUI() {}
 
-void QBRQFormTopButton::SetTitle(QString title) { ui->pushButton_title->setText(title); }
+void QBRQFormTopButton::SetTitle(QString title) {
+    ui->pushButton_title->setText(title);
+}
 
-void QBRQFormTopButton::SetCloseBtnText(const QString &text) { ui->pushButton_close->setText(text); }
+void QBRQFormTopButton::SetCloseBtnText(const QString& text) {
+    ui->pushButton_close->setText(text);
+}
 
-void QBRQFormTopButton::SetCloseBtnImage(const QPixmap &) {}
+void QBRQFormTopButton::SetCloseBtnImage(const QPixmap&) {}
 
-void QBRQFormTopButton::SetLeftIconImage(const QPixmap &image) { ui->label_LeftIcon->setPixmap(image); }
+void QBRQFormTopButton::SetLeftIconImage(const QPixmap& image) {
+    ui->label_LeftIcon->setPixmap(image);
+}
 
-void QBRQFormTopButton::SetLeftIconText(const QString &text) { ui->label_LeftIcon->setText(text); }
+void QBRQFormTopButton::SetLeftIconText(const QString& text) {
+    ui->label_LeftIcon->setText(text);
+}
 
-void QBRQFormTopButton::SetLeftIconSytle(const QString &style) {
-    if (style.isEmpty())
-        return;
+void QBRQFormTopButton::SetLeftIconSytle(const QString& style) {
+    if (style.isEmpty()) return;
     ui->label_LeftIcon->setStyleSheet(style);
 }
 
-void QBRQFormTopButton::SetClickedColor() { SetWindowColor(kClickedColor); }
+void QBRQFormTopButton::SetClickedColor() {
+    SetWindowColor(kClickedColor);
+}
 
-void QBRQFormTopButton::SetDefaultColor() { SetWindowColor(kDefaultColor); }
+void QBRQFormTopButton::SetDefaultColor() {
+    SetWindowColor(kDefaultColor);
+}
 
-void QBRQFormTopButton::SetWindowColor(const QColor &color) {
+void QBRQFormTopButton::SetWindowColor(const QColor& color) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color);
     setPalette(pal);
@@ -84,8 +95,10 @@ void QBRQFormTopButton::slot_buttonTitleClicked() {
     SetClickedColor();
 }
 
-void QBRQFormTopButton::slot_buttonCloseClicked() { emit signal_buttonClicked(1); }
+void QBRQFormTopButton::slot_buttonCloseClicked() {
+    emit signal_buttonClicked(1);
+}
 
 void QBRQFormTopButton::slot_buttonClicked(int) {}
 
-void QBRQFormTopButton::changeEvent(QEvent *) {}
+void QBRQFormTopButton::changeEvent(QEvent*) {}

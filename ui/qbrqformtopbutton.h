@@ -14,7 +14,7 @@ class QBRQFormTopButton;
 class QBRQFormTopButton : public QWidget {
     Q_OBJECT
 public:
-    explicit QBRQFormTopButton(QWidget *parent = nullptr);
+    explicit QBRQFormTopButton(QWidget* parent = nullptr);
     ~QBRQFormTopButton() override;
 
     void initData();
@@ -23,16 +23,16 @@ public:
     void refreshTheUI();
 
     void SetTitle(QString title);
-    void SetCloseBtnText(const QString &text);
-    void SetCloseBtnImage(const QPixmap &image);
-    void SetLeftIconImage(const QPixmap &image);
-    void SetLeftIconText(const QString &text);
-    void SetLeftIconSytle(const QString &style);
+    void SetCloseBtnText(const QString& text);
+    void SetCloseBtnImage(const QPixmap& image);
+    void SetLeftIconImage(const QPixmap& image);
+    void SetLeftIconText(const QString& text);
+    void SetLeftIconSytle(const QString& style);
 
     void SetClickedColor();
     void SetDefaultColor();
 
-    Ui::QBRQFormTopButton *form() const { return ui; }
+    Ui::QBRQFormTopButton* form() const { return ui; }
 
 signals:
     // 0: the title was clicked; 1: the close button was clicked.
@@ -44,10 +44,10 @@ public slots:
     void slot_buttonClicked(int index);
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    void SetWindowColor(const QColor &color);
+    void SetWindowColor(const QColor& color);
 
-    Ui::QBRQFormTopButton *ui = nullptr;
+    Ui::QBRQFormTopButton* ui = nullptr;
 };

@@ -16,11 +16,12 @@ const int kNameBytes = 40;
 const int kUserBytes = 30;
 const int kPasswordBytes = 20;
 
-bool TooLong(const QString& text, int bytes) { return text.toUtf8().size() > bytes; }
+bool TooLong(const QString& text, int bytes) {
+    return text.toUtf8().size() > bytes;
+}
 }  // namespace
 
-QFormDeviceEdit::QFormDeviceEdit(QWidget* parent) : QWidget(parent)
-{
+QFormDeviceEdit::QFormDeviceEdit(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceEdit;
         ui->setupUi(this);
@@ -31,17 +32,14 @@ QFormDeviceEdit::QFormDeviceEdit(QWidget* parent) : QWidget(parent)
     }
 }
 
-QFormDeviceEdit::~QFormDeviceEdit()
-{
+QFormDeviceEdit::~QFormDeviceEdit() {
     qDebug() << "析构函数调用：--~QFormDeviceEdit()";
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 
-int QFormDeviceEdit::SetTheDID(const QString& sDID)
-{
-    if (sDID.isEmpty())
-        return -1;
+int QFormDeviceEdit::SetTheDID(const QString& sDID) {
+    if (sDID.isEmpty()) return -1;
     m_strDID = sDID;
     if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
         QObject::disconnect(camera, nullptr, this, nullptr);
@@ -55,16 +53,14 @@ int QFormDeviceEdit::SetTheDID(const QString& sDID)
     return 1;
 }
 
-void QFormDeviceEdit::FillTheForm()
-{
+void QFormDeviceEdit::FillTheForm() {
     ui->lineEdit_DeviceID->setText(m_strDID);
     ui->lineEdit_DeviceName->setText(m_strDeviceName);
     ui->lineEdit_Username->setText(m_strLoadedUser);
     ui->lineEdit_Password->setText(m_strLoadedPassword);
 }
 
-void QFormDeviceEdit::slot_btnSaveClicked()
-{
+void QFormDeviceEdit::slot_btnSaveClicked() {
     m_strEnteredUser = ui->lineEdit_Username->text();
     m_strEnteredPassword = ui->lineEdit_Password->text();
     m_strDeviceName = ui->lineEdit_DeviceName->text();
@@ -101,26 +97,21 @@ void QFormDeviceEdit::slot_btnSaveClicked()
     emit signal_CloseTheDeviceSettingTapPage();
 }
 
-void QFormDeviceEdit::slot_GetUserInfo(QString, const MSG_GET_USER_INFO_RESP* pResp)
-{
-    if (!pResp)
-        return;
+void QFormDeviceEdit::slot_GetUserInfo(QString, const MSG_GET_USER_INFO_RESP* pResp) {
+    if (!pResp) return;
     m_strAdminUser = camsettings::FieldText(pResp->szUser3, sizeof pResp->szUser3);
     m_strAdminPassword = camsettings::FieldText(pResp->szPwd3, sizeof pResp->szPwd3);
     m_strVisitorUser = camsettings::FieldText(pResp->szUser1, sizeof pResp->szUser1);
     m_strVisitorPassword = camsettings::FieldText(pResp->szPwd1, sizeof pResp->szPwd1);
 }
 
-void QFormDeviceEdit::slot_DidTheUserInfoPageSetUserInfoSucceed(QString, QString sUser, QString sPassword)
-{
+void QFormDeviceEdit::slot_DidTheUserInfoPageSetUserInfoSucceed(QString, QString sUser, QString sPassword) {
     m_strEnteredUser = sUser;
     m_strEnteredPassword = sPassword;
 }
 
-void QFormDeviceEdit::changeEvent(QEvent* e)
-{
-    if (e->type() != QEvent::LanguageChange)
-        return;
+void QFormDeviceEdit::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     FillTheForm();
 }

@@ -9,8 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 
-QFormDeviceInfo::QFormDeviceInfo(QWidget* parent) : QWidget(parent)
-{
+QFormDeviceInfo::QFormDeviceInfo(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceInfo;
         ui->setupUi(this);
@@ -25,17 +24,14 @@ QFormDeviceInfo::QFormDeviceInfo(QWidget* parent) : QWidget(parent)
     }
 }
 
-QFormDeviceInfo::~QFormDeviceInfo()
-{
+QFormDeviceInfo::~QFormDeviceInfo() {
     qDebug() << "析构函数调用：--~QFormDeviceInfo()";
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 
-int QFormDeviceInfo::SetTheDID(const QString& sDID)
-{
-    if (sDID.isEmpty())
-        return -1;
+int QFormDeviceInfo::SetTheDID(const QString& sDID) {
+    if (sDID.isEmpty()) return -1;
     m_strDID = sDID;
     if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
         QObject::disconnect(camera, nullptr, this, nullptr);
@@ -52,8 +48,7 @@ int QFormDeviceInfo::SetTheDID(const QString& sDID)
     return 1;
 }
 
-void QFormDeviceInfo::refreshTheUI()
-{
+void QFormDeviceInfo::refreshTheUI() {
     ui->label_apiVersion_value->setText(m_strApiVersion);
     ui->label_hardVersion_value->setText(m_strHardVersion);
     ui->label_p2pTime_value->setText(m_strP2pTime);
@@ -61,10 +56,8 @@ void QFormDeviceInfo::refreshTheUI()
     ui->label_productor_value->setText(m_strProductor);
 }
 
-void QFormDeviceInfo::slot_GetDeviceHardVersionInfo(QString sDID, const MSG_GET_DEVICE_VERSION_RESP* pResp)
-{
-    if (sDID != m_strDID || !pResp)
-        return;
+void QFormDeviceInfo::slot_GetDeviceHardVersionInfo(QString sDID, const MSG_GET_DEVICE_VERSION_RESP* pResp) {
+    if (sDID != m_strDID || !pResp) return;
     m_strApiVersion = camsettings::FieldText(pResp->szP2PApiVer, sizeof pResp->szP2PApiVer);
     m_strP2pVersion = camsettings::FieldText(pResp->szFwAppVer, sizeof pResp->szFwAppVer);
     m_strP2pTime = camsettings::FieldText(pResp->szFwAppBuildTime, sizeof pResp->szFwAppBuildTime);
@@ -73,17 +66,14 @@ void QFormDeviceInfo::slot_GetDeviceHardVersionInfo(QString sDID, const MSG_GET_
     update();
 }
 
-void QFormDeviceInfo::changeEvent(QEvent* e)
-{
-    if (e->type() != QEvent::LanguageChange)
-        return;
+void QFormDeviceInfo::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     ui->label_sdcardStatus_value->setText(QString());
     refreshTheUI();
 }
 
-void QFormDeviceInfo::paintEvent(QPaintEvent* e)
-{
+void QFormDeviceInfo::paintEvent(QPaintEvent* e) {
     refreshTheUI();
     QWidget::paintEvent(e);
 }

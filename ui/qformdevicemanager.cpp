@@ -14,8 +14,7 @@
 #include <QMessageBox>
 #include <QTreeWidgetItem>
 
-QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent)
-{
+QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceManager;
         ui->setupUi(this);
@@ -34,8 +33,7 @@ QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent)
     }
 }
 
-QFormDeviceManager::~QFormDeviceManager()
-{
+QFormDeviceManager::~QFormDeviceManager() {
     try {
         ClearAllResource();
         qDebug() << "析构函数调用：--~QFormDeviceManager()";
@@ -46,8 +44,7 @@ QFormDeviceManager::~QFormDeviceManager()
     }
 }
 
-void QFormDeviceManager::ClearAllResource()
-{
+void QFormDeviceManager::ClearAllResource() {
     // The registry owns its database and closes it itself: a page that closed it here would
     // make every later registry write fail for the rest of the process.
     QObject::disconnect(this, nullptr, nullptr, nullptr);
@@ -55,24 +52,22 @@ void QFormDeviceManager::ClearAllResource()
     m_pAddDeviceDialog = nullptr;
 }
 
-void QFormDeviceManager::LoadAllDataFromDB() { m_listCameras = QKCameraManager::GetInstance()->GetAllCamera(); }
-
-void QFormDeviceManager::UpdateTheTableWidget()
-{
-    LoadAllDataFromDB();
-    InitTheTableWidget();
-    if (ui->stackedWidget_left->currentIndex() == 2)
-        InitTheTreeWidget();
+void QFormDeviceManager::LoadAllDataFromDB() {
+    m_listCameras = QKCameraManager::GetInstance()->GetAllCamera();
 }
 
-void QFormDeviceManager::SetTheStyleSheet()
-{
+void QFormDeviceManager::UpdateTheTableWidget() {
+    LoadAllDataFromDB();
+    InitTheTableWidget();
+    if (ui->stackedWidget_left->currentIndex() == 2) InitTheTreeWidget();
+}
+
+void QFormDeviceManager::SetTheStyleSheet() {
     const QString path = BRQComFun::GetMyAppStyleCssFileDirPath(false) + QStringLiteral("/device_manager.css");
     BRQComFun::SetWidgetCSSStyle(this, path, true);
 }
 
-void QFormDeviceManager::ConnectAllSlots()
-{
+void QFormDeviceManager::ConnectAllSlots() {
     connect(m_pAddDeviceDialog, &AddDeviceDialog::signal_SucceedAddOneDevice, this,
             &QFormDeviceManager::slot_SucceedAddOneDevice);
     connect(ui->pushButton_Add, &QPushButton::clicked, this, &QFormDeviceManager::slot_btnAddClicked);
@@ -87,42 +82,35 @@ void QFormDeviceManager::ConnectAllSlots()
             &QFormDeviceManager::slot_ListTreeItemDoubleClicked);
 }
 
-QList<QFormDeviceSetTableWidgetCellItem*> QFormDeviceManager::Cells() const
-{
+QList<QFormDeviceSetTableWidgetCellItem*> QFormDeviceManager::Cells() const {
     QList<QFormDeviceSetTableWidgetCellItem*> cells;
     for (const auto& cell : m_listCells) {
-        if (cell)
-            cells.append(cell.data());
+        if (cell) cells.append(cell.data());
     }
     return cells;
 }
 
-QList<QFormDeviceSetTreeItem*> QFormDeviceManager::Rows() const
-{
+QList<QFormDeviceSetTreeItem*> QFormDeviceManager::Rows() const {
     QList<QFormDeviceSetTreeItem*> rows;
     for (const auto& row : m_listRows) {
-        if (row)
-            rows.append(row.data());
+        if (row) rows.append(row.data());
     }
     return rows;
 }
 
 // ---------------------------------------------------------------- grid and list builds
 
-void QFormDeviceManager::ClearTheTableWidget()
-{
+void QFormDeviceManager::ClearTheTableWidget() {
     // Removing the rows only schedules the cells' deletion: delete them now, so no cell of a
     // deleted or moved camera is left behind (or still follows its camera) after the build.
     QTableWidget* grid = ui->tableWidget_list;
     grid->setRowCount(0);
     grid->setColumnCount(0);
-    for (const auto& cell : m_listCells)
-        delete cell.data();
+    for (const auto& cell : m_listCells) delete cell.data();
     m_listCells.clear();
 }
 
-void QFormDeviceManager::InitTheTableWidget()
-{
+void QFormDeviceManager::InitTheTableWidget() {
     ClearTheTableWidget();
     QTableWidget* grid = ui->tableWidget_list;
     grid->setStyleSheet(QStringLiteral("selection-background-color:white;"));
@@ -140,8 +128,7 @@ void QFormDeviceManager::InitTheTableWidget()
     // The check boxes choose cameras: a highlighted current cell would only mislead.
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
-    for (int r = 0; r < shape.rows; ++r)
-        grid->setRowHeight(r, devlib::kCellHeight);
+    for (int r = 0; r < shape.rows; ++r) grid->setRowHeight(r, devlib::kCellHeight);
     for (int i = 0; i < count; ++i) {
         const int row = devlib::GridRowOf(i, shape.columns);
         const int column = devlib::GridColumnOf(i, shape.columns);
@@ -157,16 +144,13 @@ void QFormDeviceManager::InitTheTableWidget()
     }
 }
 
-void QFormDeviceManager::ClearTheTreeWidget()
-{
+void QFormDeviceManager::ClearTheTreeWidget() {
     ui->treeWidget_list->clear();
-    for (const auto& row : m_listRows)
-        delete row.data();
+    for (const auto& row : m_listRows) delete row.data();
     m_listRows.clear();
 }
 
-void QFormDeviceManager::InitTheTreeWidget()
-{
+void QFormDeviceManager::InitTheTreeWidget() {
     ClearTheTreeWidget();
     QTreeWidget* list = ui->treeWidget_list;
     for (const CKCameraInfoObj& info : m_listCameras) {
@@ -190,36 +174,33 @@ void QFormDeviceManager::InitTheTreeWidget()
 
 // ---------------------------------------------------------------- check scans
 
-void QFormDeviceManager::CheckTheAllIconTableSelectedCamera()
-{
+void QFormDeviceManager::CheckTheAllIconTableSelectedCamera() {
     m_listCheckedCells.clear();
     QTableWidget* grid = ui->tableWidget_list;
     for (int r = 0; r < grid->rowCount(); ++r) {
         for (int c = 0; c < grid->columnCount(); ++c) {
             auto* cell = qobject_cast<QFormDeviceSetTableWidgetCellItem*>(grid->cellWidget(r, c));
-            if (cell != nullptr && cell->IsChecked())
-                m_listCheckedCells.append(cell->m_cameraInfo);
+            if (cell != nullptr && cell->IsChecked()) m_listCheckedCells.append(cell->m_cameraInfo);
         }
     }
 }
 
-void QFormDeviceManager::CheckTheAllListTableSelectedCamera()
-{
+void QFormDeviceManager::CheckTheAllListTableSelectedCamera() {
     m_listCheckedRows.clear();
     QTreeWidget* list = ui->treeWidget_list;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         auto* row = qobject_cast<QFormDeviceSetTreeItem*>(list->itemWidget(list->topLevelItem(i), 0));
-        if (row != nullptr && row->IsChecked())
-            m_listCheckedRows.append(row->m_cameraInfo);
+        if (row != nullptr && row->IsChecked()) m_listCheckedRows.append(row->m_cameraInfo);
     }
 }
 
 // ---------------------------------------------------------------- Delete
 
-void QFormDeviceManager::slot_btnDeleteClicked() { DeleteAllSelectedCameras(); }
+void QFormDeviceManager::slot_btnDeleteClicked() {
+    DeleteAllSelectedCameras();
+}
 
-void QFormDeviceManager::DeleteAllSelectedCameras()
-{
+void QFormDeviceManager::DeleteAllSelectedCameras() {
     const int index = ui->stackedWidget_left->currentIndex();
     if (index == 0)
         DeleteTheTableWidgetAllSelectItems();
@@ -227,11 +208,14 @@ void QFormDeviceManager::DeleteAllSelectedCameras()
         DeleteTheTreeWidgetAllSelectItems();
 }
 
-void QFormDeviceManager::DeleteTheTableWidgetAllSelectItems() { DeleteTheCheckedCameras(true); }
-void QFormDeviceManager::DeleteTheTreeWidgetAllSelectItems() { DeleteTheCheckedCameras(false); }
+void QFormDeviceManager::DeleteTheTableWidgetAllSelectItems() {
+    DeleteTheCheckedCameras(true);
+}
+void QFormDeviceManager::DeleteTheTreeWidgetAllSelectItems() {
+    DeleteTheCheckedCameras(false);
+}
 
-void QFormDeviceManager::DeleteTheCheckedCameras(bool grid)
-{
+void QFormDeviceManager::DeleteTheCheckedCameras(bool grid) {
     auto scan = [this, grid]() -> const QList<CKCameraInfoObj>& {
         if (grid) {
             CheckTheAllIconTableSelectedCamera();
@@ -245,16 +229,13 @@ void QFormDeviceManager::DeleteTheCheckedCameras(bool grid)
         return;
     }
     QMessageBox question(QMessageBox::NoIcon, tr("Tips"), tr("Are you sure to delete all the selected cameras!"),
-                         QMessageBox::Yes | QMessageBox::No, nullptr,
-                         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    if (question.exec() != QMessageBox::Yes)
-        return;
+                         QMessageBox::Yes | QMessageBox::No, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    if (question.exec() != QMessageBox::Yes) return;
 
     QKCameraManager* registry = QKCameraManager::GetInstance();
     QStringList failed;
     for (const QString& did : devlib::DIDsToDelete(scan())) {
-        if (!registry->DeleteCameraInfoByDID(did))
-            failed.append(did);
+        if (!registry->DeleteCameraInfoByDID(did)) failed.append(did);
         emit signal_deleteoneCameraFromDBChanged(did);
     }
     LoadAllDataFromDB();
@@ -262,12 +243,10 @@ void QFormDeviceManager::DeleteTheCheckedCameras(bool grid)
     InitTheTreeWidget();
     emit signal_dbCamerasChanged();
     emit signal_succeedDeleteCamera();
-    if (!failed.isEmpty())
-        ShowDeleteFailures(failed);
+    if (!failed.isEmpty()) ShowDeleteFailures(failed);
 }
 
-void QFormDeviceManager::ShowDeleteFailures(const QStringList& dids)
-{
+void QFormDeviceManager::ShowDeleteFailures(const QStringList& dids) {
     // DIDs come from users and cameras: plain text.
     QMessageBox box(QMessageBox::Warning, tr("Tip"),
                     tr("These cameras could not be deleted:") + QLatin1Char('\n') + dids.join(QLatin1Char('\n')),
@@ -278,8 +257,7 @@ void QFormDeviceManager::ShowDeleteFailures(const QStringList& dids)
 
 // ---------------------------------------------------------------- Set and Add
 
-void QFormDeviceManager::slot_btnSetClicked()
-{
+void QFormDeviceManager::slot_btnSetClicked() {
     const int index = ui->stackedWidget_left->currentIndex();
     if (index == 0)
         DealTheSetButtonClickedForIconTablePage();
@@ -287,8 +265,7 @@ void QFormDeviceManager::slot_btnSetClicked()
         DealTheSetButtonClickedForListTablePage();
 }
 
-void QFormDeviceManager::DealTheSetButtonClickedForIconTablePage()
-{
+void QFormDeviceManager::DealTheSetButtonClickedForIconTablePage() {
     CheckTheAllIconTableSelectedCamera();
     const QString did = devlib::DIDToSet(m_listCheckedCells);
     if (m_listCheckedCells.size() != 1) {
@@ -299,8 +276,7 @@ void QFormDeviceManager::DealTheSetButtonClickedForIconTablePage()
     emit signal_hasChooseDevice(m_strCurrentDID);
 }
 
-void QFormDeviceManager::DealTheSetButtonClickedForListTablePage()
-{
+void QFormDeviceManager::DealTheSetButtonClickedForListTablePage() {
     CheckTheAllListTableSelectedCamera();
     const QString did = devlib::DIDToSet(m_listCheckedRows);
     if (m_listCheckedRows.size() != 1) {
@@ -312,10 +288,11 @@ void QFormDeviceManager::DealTheSetButtonClickedForListTablePage()
     emit signal_hasChooseDevice(m_strCurrentDID);
 }
 
-void QFormDeviceManager::slot_btnAddClicked() { m_pAddDeviceDialog->show(); }
+void QFormDeviceManager::slot_btnAddClicked() {
+    m_pAddDeviceDialog->show();
+}
 
-void QFormDeviceManager::slot_SucceedAddOneDevice()
-{
+void QFormDeviceManager::slot_SucceedAddOneDevice() {
     LoadAllDataFromDB();
     InitTheTableWidget();
     InitTheTreeWidget();
@@ -325,74 +302,61 @@ void QFormDeviceManager::slot_SucceedAddOneDevice()
 
 // ---------------------------------------------------------------- views and clicks
 
-void QFormDeviceManager::slot_btnShowIConsClicked()
-{
+void QFormDeviceManager::slot_btnShowIConsClicked() {
     ui->stackedWidget_left->setCurrentIndex(0);
     InitTheTableWidget();
 }
 
-void QFormDeviceManager::slot_btnShowListClicked()
-{
+void QFormDeviceManager::slot_btnShowListClicked() {
     ui->stackedWidget_left->setCurrentIndex(2);
     InitTheTreeWidget();
 }
 
 void QFormDeviceManager::slot_btnSynchronizedClicked() {}
 
-void QFormDeviceManager::slot_tableviewRowClicked(QModelIndex index)
-{
+void QFormDeviceManager::slot_tableviewRowClicked(QModelIndex index) {
     m_nTableRow = index.row();
     if (m_nTableRow >= 0 && m_nTableRow < m_listCameras.size())
         m_strCurrentDID = m_listCameras.at(m_nTableRow).m_strDID;
 }
 
-void QFormDeviceManager::slot_tableviewRowDoubleClicked(QModelIndex index) { slot_tableviewRowClicked(index); }
+void QFormDeviceManager::slot_tableviewRowDoubleClicked(QModelIndex index) {
+    slot_tableviewRowClicked(index);
+}
 
 void QFormDeviceManager::slot_tableWidgetCellClicked(int, int) {}
 void QFormDeviceManager::slot_tableWidgetCellDoubleClicked(int, int) {}
 void QFormDeviceManager::slot_hideTheMsgTip() {}
 
-void QFormDeviceManager::slot_TableWidgetCellMouseClicked(bool, QString sDID)
-{
-    if (!sDID.isEmpty())
-        m_strCurrentDID = sDID;
+void QFormDeviceManager::slot_TableWidgetCellMouseClicked(bool, QString sDID) {
+    if (!sDID.isEmpty()) m_strCurrentDID = sDID;
 }
 
-void QFormDeviceManager::slot_TableWidgetCellMouseDoubleClicked(bool, QString sDID)
-{
-    if (sDID.isEmpty())
-        return;
+void QFormDeviceManager::slot_TableWidgetCellMouseDoubleClicked(bool, QString sDID) {
+    if (sDID.isEmpty()) return;
     m_strCurrentDID = sDID;
     emit signal_hasChooseDevice(m_strCurrentDID);
 }
 
-void QFormDeviceManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int column)
-{
-    if (item == nullptr)
-        return;
+void QFormDeviceManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int column) {
+    if (item == nullptr) return;
     auto* row = qobject_cast<QFormDeviceSetTreeItem*>(ui->treeWidget_list->itemWidget(item, column));
-    if (row != nullptr && !row->m_cameraInfo.m_strDID.isEmpty())
-        m_strCurrentDID = row->m_cameraInfo.m_strDID;
+    if (row != nullptr && !row->m_cameraInfo.m_strDID.isEmpty()) m_strCurrentDID = row->m_cameraInfo.m_strDID;
 }
 
-void QFormDeviceManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, int column)
-{
-    if (item == nullptr)
-        return;
+void QFormDeviceManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, int column) {
+    if (item == nullptr) return;
     auto* row = qobject_cast<QFormDeviceSetTreeItem*>(ui->treeWidget_list->itemWidget(item, column));
-    if (row == nullptr || row->m_cameraInfo.m_strDID.isEmpty())
-        return;
+    if (row == nullptr || row->m_cameraInfo.m_strDID.isEmpty()) return;
     m_strCurrentDID = row->m_cameraInfo.m_strDID;
     emit signal_hasChooseDevice(m_strCurrentDID);
 }
 
-void QFormDeviceManager::slot_DeviceTreeListLocalPhotoClicked(QString sDID)
-{
+void QFormDeviceManager::slot_DeviceTreeListLocalPhotoClicked(QString sDID) {
     emit signal_gotoCameraManagerLocalRecordLibraryPage(sDID);
 }
 
-void QFormDeviceManager::slot_DeviceTreeListLocalVideoClicked(QString sDID)
-{
+void QFormDeviceManager::slot_DeviceTreeListLocalVideoClicked(QString sDID) {
     emit signal_gotoCameraManagerLocalRecordLibraryPage(sDID);
 }
 
@@ -401,21 +365,19 @@ void QFormDeviceManager::slot_DeviceTreeListLocalVideoDoubleClicked(QString) {}
 
 // ---------------------------------------------------------------- events
 
-void QFormDeviceManager::resizeEvent(QResizeEvent*) { InitTheTableWidget(); }
+void QFormDeviceManager::resizeEvent(QResizeEvent*) {
+    InitTheTableWidget();
+}
 
-bool QFormDeviceManager::eventFilter(QObject* watched, QEvent* e)
-{
+bool QFormDeviceManager::eventFilter(QObject* watched, QEvent* e) {
     if (ui != nullptr && watched == ui->tableWidget_list && e->type() == QEvent::Resize) {
         QTableWidget* grid = ui->tableWidget_list;
         const devlib::GridShape shape = devlib::GridFor(m_listCameras.size(), grid->geometry().width());
-        if (shape.rows != grid->rowCount() || shape.columns != grid->columnCount())
-            InitTheTableWidget();
+        if (shape.rows != grid->rowCount() || shape.columns != grid->columnCount()) InitTheTableWidget();
     }
     return QWidget::eventFilter(watched, e);
 }
 
-void QFormDeviceManager::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QFormDeviceManager::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

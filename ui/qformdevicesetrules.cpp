@@ -2,11 +2,9 @@
 
 namespace devlib {
 
-GridShape GridFor(int cameras, int gridWidth)
-{
+GridShape GridFor(int cameras, int gridWidth) {
     GridShape shape;
-    if (cameras <= 0)
-        return shape;
+    if (cameras <= 0) return shape;
     const int fit = gridWidth > 0 ? gridWidth / kCellWidth : 0;
     const int columns = fit < 1 ? 1 : fit;
     if (cameras <= columns) {
@@ -18,36 +16,32 @@ GridShape GridFor(int cameras, int gridWidth)
     return shape;
 }
 
-QString NameStyleFor(int status)
-{
+QString NameStyleFor(int status) {
     return status == kConnectedStatus ? QStringLiteral("font-weight:bold;color:rgb(0,255,0); font-size:12px;")
                                       : QStringLiteral("font-weight:bold;color:rgb(255,0,0); font-size:12px;");
 }
 
-QString StatusLabelStyle() { return QStringLiteral("color:rgb(0,255,0); font-size:8px;"); }
+QString StatusLabelStyle() {
+    return QStringLiteral("color:rgb(0,255,0); font-size:8px;");
+}
 
-QString RecordCountText(const QString& prefix, int count)
-{
+QString RecordCountText(const QString& prefix, int count) {
     return prefix + QStringLiteral(":(%1)").arg(count);
 }
 
-QString ImageCountText(const QString& prefix, int count)
-{
+QString ImageCountText(const QString& prefix, int count) {
     return prefix + QStringLiteral(":%1").arg(count);
 }
 
-QStringList DIDsToDelete(const QList<CKCameraInfoObj>& checked)
-{
+QStringList DIDsToDelete(const QList<CKCameraInfoObj>& checked) {
     QStringList dids;
     for (const CKCameraInfoObj& info : checked) {
-        if (!info.m_strDID.isEmpty())
-            dids.append(info.m_strDID);
+        if (!info.m_strDID.isEmpty()) dids.append(info.m_strDID);
     }
     return dids;
 }
 
-QString DIDToSet(const QList<CKCameraInfoObj>& checked)
-{
+QString DIDToSet(const QList<CKCameraInfoObj>& checked) {
     return checked.size() == 1 ? checked.first().m_strDID : QString();
 }
 

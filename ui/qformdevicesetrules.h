@@ -26,8 +26,12 @@ struct GridShape {
 GridShape GridFor(int cameras, int gridWidth);
 
 // Row and column of the camera at `index` in a grid of `columns` columns (columns >= 1).
-inline int GridRowOf(int index, int columns) { return columns > 0 ? index / columns : 0; }
-inline int GridColumnOf(int index, int columns) { return columns > 0 ? index % columns : 0; }
+inline int GridRowOf(int index, int columns) {
+    return columns > 0 ? index / columns : 0;
+}
+inline int GridColumnOf(int index, int columns) {
+    return columns > 0 ? index % columns : 0;
+}
 
 // Style sheet of the camera's name: bold green when connected, bold red otherwise.
 QString NameStyleFor(int status);

@@ -18,12 +18,13 @@
 #include <QTextDocument>
 
 // The default camera pictures are built into this library.
-static void InitTheDeviceLibraryPictures() { Q_INIT_RESOURCE(devlib); }
+static void InitTheDeviceLibraryPictures() {
+    Q_INIT_RESOURCE(devlib);
+}
 
 namespace {
 
-QImage LoadThumbnailOf(const QString& did)
-{
+QImage LoadThumbnailOf(const QString& did) {
     // The DID comes from the user or a peer: only through the DID path helper.
     const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did);
     return path.isEmpty() ? QImage() : QImage(path + QStringLiteral(".jpg"));
@@ -33,8 +34,7 @@ QImage LoadThumbnailOf(const QString& did)
 
 QFormDeviceSetTableWidgetCellItem::QFormDeviceSetTableWidgetCellItem(const CKCameraInfoObj& info, int index, int row,
                                                                      int column, QWidget* parent)
-    : QWidget(parent), m_cameraInfo(info), m_nRow(row), m_nColumn(column), m_nIndex(index)
-{
+    : QWidget(parent), m_cameraInfo(info), m_nRow(row), m_nColumn(column), m_nIndex(index) {
     try {
         InitTheDeviceLibraryPictures();
         ui = new Ui::QFormDeviceSetTableWidgetCellItem;
@@ -50,8 +50,7 @@ QFormDeviceSetTableWidgetCellItem::QFormDeviceSetTableWidgetCellItem(const CKCam
     }
 }
 
-QFormDeviceSetTableWidgetCellItem::~QFormDeviceSetTableWidgetCellItem()
-{
+QFormDeviceSetTableWidgetCellItem::~QFormDeviceSetTableWidgetCellItem() {
     qDebug() << "析构函数调用：--~QFormDeviceSetTableWidgetCellItem()";
     try {
         delete m_pCheckBox;
@@ -64,21 +63,18 @@ QFormDeviceSetTableWidgetCellItem::~QFormDeviceSetTableWidgetCellItem()
     }
 }
 
-bool QFormDeviceSetTableWidgetCellItem::IsChecked() const
-{
+bool QFormDeviceSetTableWidgetCellItem::IsChecked() const {
     return m_pCheckBox != nullptr && m_pCheckBox->checkState() != Qt::Unchecked;
 }
 
-void QFormDeviceSetTableWidgetCellItem::InitData()
-{
+void QFormDeviceSetTableWidgetCellItem::InitData() {
     m_bChecked = false;
     m_pCheckBox = nullptr;
     m_strStatusText.clear();
     m_nStatus = 0;
 }
 
-void QFormDeviceSetTableWidgetCellItem::InitUI()
-{
+void QFormDeviceSetTableWidgetCellItem::InitUI() {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ShowTheName();
     LoadTheThumbnail();
@@ -91,12 +87,10 @@ void QFormDeviceSetTableWidgetCellItem::InitUI()
     update();
 }
 
-void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots()
-{
+void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
     connect(m_pCheckBox, &QCheckBox::clicked, this, &QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked);
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
                &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
     disconnect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
@@ -112,8 +106,7 @@ void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots()
     UpdateTheUIText();
 }
 
-void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText()
-{
+void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText() {
     ui->label_name->setStyleSheet(devlib::NameStyleFor(m_nStatus));
     ShowTheName();
     ui->label_camera_status->setText(m_strStatusText);
@@ -121,8 +114,7 @@ void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText()
 
 // A name wider than the cell would be cut on both sides of the centred label: it ends in an
 // ellipsis instead, and the whole name is the tooltip (escaped, a tooltip may take rich text).
-void QFormDeviceSetTableWidgetCellItem::ShowTheName()
-{
+void QFormDeviceSetTableWidgetCellItem::ShowTheName() {
     QLabel* label = ui->label_name;
     label->ensurePolished();
     const QMargins outer = layout() != nullptr ? layout()->contentsMargins() : QMargins();
@@ -132,34 +124,30 @@ void QFormDeviceSetTableWidgetCellItem::ShowTheName()
     label->setToolTip(name.isEmpty() ? QString() : Qt::convertFromPlainText(name, Qt::WhiteSpaceNoWrap));
 }
 
-void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() { m_imageThumbnail = LoadThumbnailOf(m_cameraInfo.m_strDID); }
+void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() {
+    m_imageThumbnail = LoadThumbnailOf(m_cameraInfo.m_strDID);
+}
 
-QRectF QFormDeviceSetTableWidgetCellItem::PictureRect() const
-{
+QRectF QFormDeviceSetTableWidgetCellItem::PictureRect() const {
     const int h = height() - ui->label_name->height() - ui->label_camera_status->height() - 20;
     return QRectF(5.0, 10.0, static_cast<double>(width() - 10), static_cast<double>(h));
 }
 
 // ---------------------------------------------------------------- slots
 
-void QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked(bool bChecked)
-{
+void QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked(bool bChecked) {
     m_bChecked = bChecked;
     emit signal_checkboxChecked(bChecked, m_nRow, m_nColumn);
 }
 
-void QFormDeviceSetTableWidgetCellItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&)
-{
-    if (sDID != m_cameraInfo.m_strDID)
-        return;
+void QFormDeviceSetTableWidgetCellItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&) {
+    if (sDID != m_cameraInfo.m_strDID) return;
     LoadTheThumbnail();
     update();
 }
 
-void QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged(QString sDID, int nStatus)
-{
-    if (sDID != m_cameraInfo.m_strDID)
-        return;
+void QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged(QString sDID, int nStatus) {
+    if (sDID != m_cameraInfo.m_strDID) return;
     m_nStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
     UpdateTheUIText();
@@ -167,64 +155,62 @@ void QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged(QString sDID, i
 
 // ---------------------------------------------------------------- events
 
-void QFormDeviceSetTableWidgetCellItem::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        UpdateTheUIText();
+void QFormDeviceSetTableWidgetCellItem::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) UpdateTheUIText();
     QWidget::mousePressEvent(e);
 }
 
-void QFormDeviceSetTableWidgetCellItem::mouseReleaseEvent(QMouseEvent* e)
-{
+void QFormDeviceSetTableWidgetCellItem::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(e);
         return;
     }
     m_bChecked = !m_bChecked;
-    if (m_pCheckBox != nullptr)
-        m_pCheckBox->setChecked(m_bChecked);
+    if (m_pCheckBox != nullptr) m_pCheckBox->setChecked(m_bChecked);
     // A receiver may rebuild the grid, which deletes this cell.
     QPointer<QFormDeviceSetTableWidgetCellItem> self(this);
     emit signal_mouseClicked(m_bChecked, m_cameraInfo.m_strDID);
-    if (self)
-        QWidget::mouseReleaseEvent(e);
+    if (self) QWidget::mouseReleaseEvent(e);
 }
 
-void QFormDeviceSetTableWidgetCellItem::mouseDoubleClickEvent(QMouseEvent* e)
-{
+void QFormDeviceSetTableWidgetCellItem::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(e);
         return;
     }
     QPointer<QFormDeviceSetTableWidgetCellItem> self(this);
     emit signal_mouseDoubleClicked(m_bChecked, m_cameraInfo.m_strDID);
-    if (self)
-        QWidget::mouseDoubleClickEvent(e);
+    if (self) QWidget::mouseDoubleClickEvent(e);
 }
 
-void QFormDeviceSetTableWidgetCellItem::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
-void QFormDeviceSetTableWidgetCellItem::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
-void QFormDeviceSetTableWidgetCellItem::leaveEvent(QEvent* e) { QWidget::leaveEvent(e); }
-void QFormDeviceSetTableWidgetCellItem::resizeEvent(QResizeEvent* e)
-{
+void QFormDeviceSetTableWidgetCellItem::mouseMoveEvent(QMouseEvent* e) {
+    QWidget::mouseMoveEvent(e);
+}
+void QFormDeviceSetTableWidgetCellItem::enterEvent(QEvent* e) {
+    QWidget::enterEvent(e);
+}
+void QFormDeviceSetTableWidgetCellItem::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+}
+void QFormDeviceSetTableWidgetCellItem::resizeEvent(QResizeEvent* e) {
     // The page fixes the cell's size after building it: the name is fitted again.
     ShowTheName();
     QWidget::resizeEvent(e);
 }
 
-void QFormDeviceSetTableWidgetCellItem::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
+void QFormDeviceSetTableWidgetCellItem::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+}
 
-void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e)
-{
+void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e) {
     {
         QPainter painter(this);
         if (m_imageThumbnail.isNull())
-            m_imageThumbnail =
-                QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_200_200.png")), "PNG");
+            m_imageThumbnail = QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_200_200.png")), "PNG");
         const QRectF target = PictureRect();
         if (!m_imageThumbnail.isNull() && width() > 0 && height() > 0 && target.height() > 0.0) {
-            const double pictureRatio = static_cast<double>(m_imageThumbnail.width()) /
-                                        static_cast<double>(m_imageThumbnail.height());
+            const double pictureRatio =
+                static_cast<double>(m_imageThumbnail.width()) / static_cast<double>(m_imageThumbnail.height());
             const double cellRatio = static_cast<double>(width()) / static_cast<double>(height());
             if (pictureRatio > cellRatio)
                 m_imageThumbnail = m_imageThumbnail.scaledToWidth(width(), Qt::FastTransformation);
@@ -237,10 +223,8 @@ void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e)
     QWidget::paintEvent(e);
 }
 
-void QFormDeviceSetTableWidgetCellItem::changeEvent(QEvent* e)
-{
-    if (e->type() != QEvent::LanguageChange)
-        return;
+void QFormDeviceSetTableWidgetCellItem::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     // The form's texts are placeholders: the camera's name and status come back.
     if (QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID) != nullptr)

@@ -16,8 +16,7 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 
-QFormDeviceSetting::QFormDeviceSetting(QWidget* parent) : QWidget(parent)
-{
+QFormDeviceSetting::QFormDeviceSetting(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceSetting;
         ui->setupUi(this);
@@ -64,8 +63,7 @@ QFormDeviceSetting::QFormDeviceSetting(QWidget* parent) : QWidget(parent)
     }
 }
 
-QFormDeviceSetting::~QFormDeviceSetting()
-{
+QFormDeviceSetting::~QFormDeviceSetting() {
     qDebug() << "析构函数调用：--~QFormDeviceSetting()";
     delete m_pDeviceEdit;
     m_pDeviceEdit = nullptr;
@@ -79,30 +77,22 @@ QFormDeviceSetting::~QFormDeviceSetting()
     delete ui;
 }
 
-int QFormDeviceSetting::SetTheDID(const QString& sDID)
-{
-    if (sDID.isEmpty())
-        return -1;
+int QFormDeviceSetting::SetTheDID(const QString& sDID) {
+    if (sDID.isEmpty()) return -1;
     m_strDID = sDID;
-    if (m_pDeviceEdit)
-        m_pDeviceEdit->SetTheDID(sDID);
-    if (m_pDeviceInfo)
-        m_pDeviceInfo->SetTheDID(sDID);
-    if (m_pUserSet)
-        m_pUserSet->SetTheDID(sDID);
-    if (m_pWifiSet)
-        m_pWifiSet->SetTheDID(sDID);
+    if (m_pDeviceEdit) m_pDeviceEdit->SetTheDID(sDID);
+    if (m_pDeviceInfo) m_pDeviceInfo->SetTheDID(sDID);
+    if (m_pUserSet) m_pUserSet->SetTheDID(sDID);
+    if (m_pWifiSet) m_pWifiSet->SetTheDID(sDID);
     return 1;
 }
 
-int QFormDeviceSetting::LoadAllDataFromDevice()
-{
+int QFormDeviceSetting::LoadAllDataFromDevice() {
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraUserInfo() : 0;
 }
 
-int QFormDeviceSetting::ScrollTo(int pageIndex)
-{
+int QFormDeviceSetting::ScrollTo(int pageIndex) {
     const QList<int> heights = {m_pDeviceEdit ? m_pDeviceEdit->height() : 0,
                                 m_pDeviceInfo ? m_pDeviceInfo->height() : 0, m_pUserSet ? m_pUserSet->height() : 0};
     const int y = camsettings::ScrollTargetFor(heights, pageIndex);
@@ -110,26 +100,27 @@ int QFormDeviceSetting::ScrollTo(int pageIndex)
     return y;
 }
 
-void QFormDeviceSetting::MakeVerScrollBarGoTo(int y) { ui->scrollArea_all->verticalScrollBar()->setSliderPosition(y); }
+void QFormDeviceSetting::MakeVerScrollBarGoTo(int y) {
+    ui->scrollArea_all->verticalScrollBar()->setSliderPosition(y);
+}
 
-void QFormDeviceSetting::slot_buttonEditDeviceClicked() { ScrollTo(0); }
+void QFormDeviceSetting::slot_buttonEditDeviceClicked() {
+    ScrollTo(0);
+}
 
-void QFormDeviceSetting::slot_buttonDeviceInfoClicked()
-{
+void QFormDeviceSetting::slot_buttonDeviceInfoClicked() {
     ScrollTo(1);
     if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID))
         camera->GetAllCameraParams();
 }
 
-void QFormDeviceSetting::slot_buttonUserSetClicked()
-{
+void QFormDeviceSetting::slot_buttonUserSetClicked() {
     ScrollTo(2);
     if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID))
         camera->GetCameraUserInfo();
 }
 
-void QFormDeviceSetting::slot_buttonWifiSetClicked()
-{
+void QFormDeviceSetting::slot_buttonWifiSetClicked() {
     ScrollTo(3);
     if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID))
         camera->GetCameraCurrentWifiParams();
@@ -138,24 +129,19 @@ void QFormDeviceSetting::slot_buttonWifiSetClicked()
 void QFormDeviceSetting::slot_buttonTimeSetClicked() {}
 void QFormDeviceSetting::slot_buttonAlarmSetClicked() {}
 
-void QFormDeviceSetting::slot_CloseTheDeviceSettingTapPage()
-{
+void QFormDeviceSetting::slot_CloseTheDeviceSettingTapPage() {
     emit signal_CloseTheDeviceSettingTapPage();
     SetTheDID(m_strDID);
 }
 
-void QFormDeviceSetting::slot_DidTheUserInfoPageSetUserInfoSucceed(QString sDID, QString sUser, QString sPassword)
-{
+void QFormDeviceSetting::slot_DidTheUserInfoPageSetUserInfoSucceed(QString sDID, QString sUser, QString sPassword) {
     emit signal_DidTheUserInfoPageSetUserInfoSucceed(sDID, sUser, sPassword);
 }
 
-void QFormDeviceSetting::resizeEvent(QResizeEvent* e)
-{
+void QFormDeviceSetting::resizeEvent(QResizeEvent* e) {
     ui->widget_scrollContentContainer->setMinimumHeight(8 * e->size().height());
 }
 
-void QFormDeviceSetting::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QFormDeviceSetting::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

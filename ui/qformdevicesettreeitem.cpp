@@ -14,11 +14,12 @@
 #include <QPointer>
 
 // The default camera pictures are built into this library.
-static void InitTheDeviceListPictures() { Q_INIT_RESOURCE(devlib); }
+static void InitTheDeviceListPictures() {
+    Q_INIT_RESOURCE(devlib);
+}
 
 QFormDeviceSetTreeItem::QFormDeviceSetTreeItem(const CKCameraInfoObj& info, QWidget* parent)
-    : QWidget(parent), m_cameraInfo(info)
-{
+    : QWidget(parent), m_cameraInfo(info) {
     try {
         InitTheDeviceListPictures();
         ui = new Ui::QFormDeviceSetTreeItem;
@@ -37,8 +38,7 @@ QFormDeviceSetTreeItem::QFormDeviceSetTreeItem(const CKCameraInfoObj& info, QWid
     }
 }
 
-QFormDeviceSetTreeItem::~QFormDeviceSetTreeItem()
-{
+QFormDeviceSetTreeItem::~QFormDeviceSetTreeItem() {
     qDebug() << "析构函数调用：--~QFormDeviceSetTreeItem()";
     try {
         QObject::disconnect(this, nullptr, nullptr, nullptr);
@@ -49,10 +49,11 @@ QFormDeviceSetTreeItem::~QFormDeviceSetTreeItem()
     }
 }
 
-bool QFormDeviceSetTreeItem::IsChecked() const { return ui->checkBox_select->checkState() != Qt::Unchecked; }
+bool QFormDeviceSetTreeItem::IsChecked() const {
+    return ui->checkBox_select->checkState() != Qt::Unchecked;
+}
 
-void QFormDeviceSetTreeItem::InitData()
-{
+void QFormDeviceSetTreeItem::InitData() {
     m_bChecked = false;
     m_strStatusText.clear();
     m_nStatus = 0;
@@ -60,8 +61,7 @@ void QFormDeviceSetTreeItem::InitData()
     m_nImageCount = 0;
 }
 
-void QFormDeviceSetTreeItem::InitUI()
-{
+void QFormDeviceSetTreeItem::InitUI() {
     m_strDID = m_cameraInfo.m_strDID;
     LoadTheThumbnail();
     QKCameraManager* registry = QKCameraManager::GetInstance();
@@ -70,35 +70,33 @@ void QFormDeviceSetTreeItem::InitUI()
     SetTheCameraTexts();
 }
 
-void QFormDeviceSetTreeItem::SetTheCameraTexts()
-{
+void QFormDeviceSetTreeItem::SetTheCameraTexts() {
     ui->label_DID->setText(m_strDID);
     ui->label_cameraName->setText(m_cameraInfo.m_strDeviceName);
     ui->pushButton_localVideo->setText(devlib::RecordCountText(tr("Local Record"), m_nRecordCount));
     ui->pushButton_localPhoto->setText(devlib::ImageCountText(tr("Local Image"), m_nImageCount));
 }
 
-void QFormDeviceSetTreeItem::LoadTheThumbnail()
-{
+void QFormDeviceSetTreeItem::LoadTheThumbnail() {
     // The DID comes from the user or a peer: only through the DID path helper.
     const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
     m_imageThumbnail = path.isEmpty() ? QImage() : QImage(path + QStringLiteral(".jpg"));
 }
 
-void QFormDeviceSetTreeItem::ConnectAllSlots()
-{
+void QFormDeviceSetTreeItem::ConnectAllSlots() {
     connect(ui->checkBox_select, &QCheckBox::stateChanged, this, &QFormDeviceSetTreeItem::slot_checkBoxStateChanged);
     connect(ui->pushButton_localPhoto, &QPushButton::clicked, this,
             &QFormDeviceSetTreeItem::slot_buttonLocalPhotoClicked);
     connect(ui->pushButton_localVideo, &QPushButton::clicked, this,
             &QFormDeviceSetTreeItem::slot_buttonLocalVideoClicked);
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
-    if (camera == nullptr)
-        return;
-    disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
+    if (camera == nullptr) return;
+    disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
+               &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
     disconnect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
                &QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture);
-    connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this, &QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture);
+    connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
+            &QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture);
     connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
     m_nStatus = camera->GetCameraConnectStatus();
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
@@ -107,52 +105,50 @@ void QFormDeviceSetTreeItem::ConnectAllSlots()
     UpdateTheUIText();
 }
 
-void QFormDeviceSetTreeItem::UpdateTheUIText()
-{
+void QFormDeviceSetTreeItem::UpdateTheUIText() {
     ui->label_cameraName->setStyleSheet(devlib::NameStyleFor(m_nStatus));
     ui->label_camera_status->setText(m_strStatusText);
 }
 
-void QFormDeviceSetTreeItem::UpdateThePicture()
-{
+void QFormDeviceSetTreeItem::UpdateThePicture() {
     if (m_imageThumbnail.isNull())
         m_imageThumbnail = QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_40_40.png")), "PNG");
-    if (m_imageThumbnail.isNull())
-        return;
+    if (m_imageThumbnail.isNull()) return;
     const QPixmap pixmap = QPixmap::fromImage(m_imageThumbnail);
     if (!pixmap.isNull())
-        ui->label_icon->setPixmap(
-            pixmap.scaled(ui->label_icon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        ui->label_icon->setPixmap(pixmap.scaled(ui->label_icon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 // ---------------------------------------------------------------- slots
 
-void QFormDeviceSetTreeItem::slot_buttonLocalPhotoClicked() { emit signal_LocalPhotoClicked(m_strDID); }
-void QFormDeviceSetTreeItem::slot_buttonLocalVideoClicked() { emit signal_LocalVideoClicked(m_strDID); }
-void QFormDeviceSetTreeItem::slot_buttonLocalPhotoDoubleClicked() { emit signal_LocalPhotoDoubleClicked(m_strDID); }
-void QFormDeviceSetTreeItem::slot_buttonLocalVideoDoubleClicked() { emit signal_LocalVideoDoubleClicked(m_strDID); }
+void QFormDeviceSetTreeItem::slot_buttonLocalPhotoClicked() {
+    emit signal_LocalPhotoClicked(m_strDID);
+}
+void QFormDeviceSetTreeItem::slot_buttonLocalVideoClicked() {
+    emit signal_LocalVideoClicked(m_strDID);
+}
+void QFormDeviceSetTreeItem::slot_buttonLocalPhotoDoubleClicked() {
+    emit signal_LocalPhotoDoubleClicked(m_strDID);
+}
+void QFormDeviceSetTreeItem::slot_buttonLocalVideoDoubleClicked() {
+    emit signal_LocalVideoDoubleClicked(m_strDID);
+}
 
-void QFormDeviceSetTreeItem::slot_checkBoxStateChanged(int bChecked)
-{
-    if (bChecked == Qt::PartiallyChecked)
-        return;
+void QFormDeviceSetTreeItem::slot_checkBoxStateChanged(int bChecked) {
+    if (bChecked == Qt::PartiallyChecked) return;
     m_bChecked = bChecked == Qt::Checked;
     emit signal_checkBoxChanged(m_bChecked);
 }
 
-void QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&)
-{
-    if (sDID != m_strDID)
-        return;
+void QFormDeviceSetTreeItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&) {
+    if (sDID != m_strDID) return;
     LoadTheThumbnail();
     UpdateThePicture();
 }
 
-void QFormDeviceSetTreeItem::slot_DeviceStatusChanged(QString sDID, int nStatus)
-{
+void QFormDeviceSetTreeItem::slot_DeviceStatusChanged(QString sDID, int nStatus) {
     // The camera object sends its own DID; another one's status must not change this row.
-    if (sDID != m_strDID)
-        return;
+    if (sDID != m_strDID) return;
     m_nStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
     UpdateTheUIText();
@@ -160,15 +156,12 @@ void QFormDeviceSetTreeItem::slot_DeviceStatusChanged(QString sDID, int nStatus)
 
 // ---------------------------------------------------------------- events
 
-void QFormDeviceSetTreeItem::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        UpdateTheUIText();
+void QFormDeviceSetTreeItem::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) UpdateTheUIText();
     QWidget::mousePressEvent(e);
 }
 
-void QFormDeviceSetTreeItem::mouseReleaseEvent(QMouseEvent* e)
-{
+void QFormDeviceSetTreeItem::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(e);
         return;
@@ -178,35 +171,39 @@ void QFormDeviceSetTreeItem::mouseReleaseEvent(QMouseEvent* e)
     const bool flag = !m_bChecked;
     m_bChecked = flag;
     ui->checkBox_select->setChecked(flag);
-    if (!self)
-        return;
+    if (!self) return;
     emit signal_mouseClicked(flag, m_strDID);
-    if (self)
-        QWidget::mouseReleaseEvent(e);
+    if (self) QWidget::mouseReleaseEvent(e);
 }
 
-void QFormDeviceSetTreeItem::mouseDoubleClickEvent(QMouseEvent* e)
-{
+void QFormDeviceSetTreeItem::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(e);
         return;
     }
     QPointer<QFormDeviceSetTreeItem> self(this);
     emit signal_mouseDoubleClicked(m_bChecked, m_strDID);
-    if (self)
-        QWidget::mouseDoubleClickEvent(e);
+    if (self) QWidget::mouseDoubleClickEvent(e);
 }
 
-void QFormDeviceSetTreeItem::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
-void QFormDeviceSetTreeItem::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
-void QFormDeviceSetTreeItem::leaveEvent(QEvent* e) { QWidget::leaveEvent(e); }
-void QFormDeviceSetTreeItem::paintEvent(QPaintEvent* e) { QWidget::paintEvent(e); }
-void QFormDeviceSetTreeItem::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
+void QFormDeviceSetTreeItem::mouseMoveEvent(QMouseEvent* e) {
+    QWidget::mouseMoveEvent(e);
+}
+void QFormDeviceSetTreeItem::enterEvent(QEvent* e) {
+    QWidget::enterEvent(e);
+}
+void QFormDeviceSetTreeItem::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+}
+void QFormDeviceSetTreeItem::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+}
+void QFormDeviceSetTreeItem::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+}
 
-void QFormDeviceSetTreeItem::changeEvent(QEvent* e)
-{
-    if (e->type() != QEvent::LanguageChange)
-        return;
+void QFormDeviceSetTreeItem::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     // The form's texts are placeholders: the camera's texts and counts come back.
     SetTheCameraTexts();

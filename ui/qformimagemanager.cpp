@@ -5,7 +5,7 @@
 #include <QDebug>
 #include <QEvent>
 
-QFormImageManager::QFormImageManager(QWidget *parent) : QWidget(parent), ui(new Ui::QFormImageManager) {
+QFormImageManager::QFormImageManager(QWidget* parent) : QWidget(parent), ui(new Ui::QFormImageManager) {
     ui->setupUi(this);
 }
 
@@ -15,14 +15,13 @@ QFormImageManager::~QFormImageManager() {
         disconnect();
         delete ui;
         ui = nullptr;
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
 
 void QFormImageManager::refreshTheUI() {}
 
-void QFormImageManager::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QFormImageManager::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

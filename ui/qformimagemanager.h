@@ -11,15 +11,15 @@ class QFormImageManager;
 class QFormImageManager : public QWidget {
     Q_OBJECT
 public:
-    explicit QFormImageManager(QWidget *parent = nullptr);
+    explicit QFormImageManager(QWidget* parent = nullptr);
     ~QFormImageManager() override;
 
     void refreshTheUI();
-    Ui::QFormImageManager *form() const { return ui; }
+    Ui::QFormImageManager* form() const { return ui; }
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    Ui::QFormImageManager *ui = nullptr;
+    Ui::QFormImageManager* ui = nullptr;
 };

@@ -12,17 +12,19 @@
 #include <QStandardItem>
 
 namespace {
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString today() {
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
 
-QStandardItem *centredItem(const QString &text) {
-    auto *item = new QStandardItem(text);
+QStandardItem* centredItem(const QString& text) {
+    auto* item = new QStandardItem(text);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     item->setEditable(false);
     return item;
 }
 }  // namespace
 
-QFormMessageManager::QFormMessageManager(QWidget *parent) : QWidget(parent), ui(new Ui::QFormMessageManager) {
+QFormMessageManager::QFormMessageManager(QWidget* parent) : QWidget(parent), ui(new Ui::QFormMessageManager) {
     try {
         ui->setupUi(this);
         setMouseTracking(true);
@@ -33,7 +35,7 @@ QFormMessageManager::QFormMessageManager(QWidget *parent) : QWidget(parent), ui(
         InitUI();
         ConnectAllSlots();
         GetTodayAllLogMsg();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -67,14 +69,13 @@ void QFormMessageManager::InitTheTableView() {
     m_modelAlarmLog.clear();
     m_modelAlarmLog.setColumnCount(4);
     m_modelAlarmLog.setHorizontalHeaderLabels({tr("Alarm Type"), tr("DateTime"), tr("DID"), tr("Content")});
-    QTableView *view = ui->tableView_messagelist;
-    if (view->model() != &m_modelAlarmLog)
-        view->setModel(&m_modelAlarmLog);
+    QTableView* view = ui->tableView_messagelist;
+    if (view->model() != &m_modelAlarmLog) view->setModel(&m_modelAlarmLog);
     view->setShowGrid(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     int row = 0;
-    for (const BRQAlarmLogInfo &info : qAsConst(m_listAlarmLogInfos)) {
+    for (const BRQAlarmLogInfo& info : qAsConst(m_listAlarmLogInfos)) {
         // Texts from the database (the DID came from a camera) are shown as plain item text.
         m_modelAlarmLog.setItem(row, 0, centredItem(GetTheAlarmTypeMsg(info.event_type)));
         m_modelAlarmLog.setItem(row, 1, centredItem(info.create_time));
@@ -85,14 +86,14 @@ void QFormMessageManager::InitTheTableView() {
     ResizeTheTableViewColWidth();
 }
 
-void QFormMessageManager::UpdateTheTableView() { InitTheTableView(); }
+void QFormMessageManager::UpdateTheTableView() {
+    InitTheTableView();
+}
 
 void QFormMessageManager::ResizeTheTableViewColWidth() {
-    if (!ui)
-        return;
+    if (!ui) return;
     const int w = ui->tableView_messagelist->width() / 4;
-    for (int c = 0; c < 4; ++c)
-        ui->tableView_messagelist->setColumnWidth(c, w);
+    for (int c = 0; c < 4; ++c) ui->tableView_messagelist->setColumnWidth(c, w);
 }
 
 void QFormMessageManager::InitUI() {
@@ -103,7 +104,9 @@ void QFormMessageManager::InitUI() {
     m_modelAlarmLog.setHorizontalHeaderLabels({tr("Alarm Type"), tr("DateTime"), tr("DID"), tr("Content")});
 }
 
-void QFormMessageManager::refreshTheUI() { InitUI(); }
+void QFormMessageManager::refreshTheUI() {
+    InitUI();
+}
 
 QString QFormMessageManager::GetTheAlarmTypeMsg(int type) {
     switch (type) {
@@ -125,11 +128,10 @@ QString QFormMessageManager::GetTheAlarmContentMsg(int type) {
     }
 }
 
-int QFormMessageManager::SetTheDID(const QString &DID) {
-    if (DID.isEmpty())
-        return -1;
+int QFormMessageManager::SetTheDID(const QString& DID) {
+    if (DID.isEmpty()) return -1;
     m_strDID = DID;
-    if (QBRQCamera *camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID))
+    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID))
         disconnect(camera, nullptr, this, nullptr);
     return 1;
 }
@@ -145,7 +147,7 @@ void QFormMessageManager::slot_btnQueryClicked() {
     m_listAlarmLogInfos.clear();
     qDebug() << "slot_btnQueryClicked()";
     qDebug() << "the type:" << m_nSelectType << "the date:" << m_strSelectDate;
-    QKCameraManager *manager = QKCameraManager::GetInstance();
+    QKCameraManager* manager = QKCameraManager::GetInstance();
     if (m_nSelectType >= 1 && m_nSelectType <= 3)
         m_listAlarmLogInfos = manager->GetTheAllAlarmLogInfoByTimeAndType(m_strSelectDate, m_nSelectType);
     else
@@ -153,20 +155,21 @@ void QFormMessageManager::slot_btnQueryClicked() {
     InitTheTableView();
 }
 
-void QFormMessageManager::slot_comboxSelectTypeIndexChanged(int nIndex) { m_nSelectType = nIndex; }
+void QFormMessageManager::slot_comboxSelectTypeIndexChanged(int nIndex) {
+    m_nSelectType = nIndex;
+}
 
-void QFormMessageManager::resizeEvent(QResizeEvent *event) {
+void QFormMessageManager::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ResizeTheTableViewColWidth();
 }
 
-bool QFormMessageManager::eventFilter(QObject *watched, QEvent *event) {
-    if (ui && watched == ui->tableView_messagelist && event->type() == QEvent::Resize)
-        ResizeTheTableViewColWidth();
+bool QFormMessageManager::eventFilter(QObject* watched, QEvent* event) {
+    if (ui && watched == ui->tableView_messagelist && event->type() == QEvent::Resize) ResizeTheTableViewColWidth();
     return QWidget::eventFilter(watched, event);
 }
 
-void QFormMessageManager::changeEvent(QEvent *event) {
+void QFormMessageManager::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         InitUI();
@@ -174,33 +177,34 @@ void QFormMessageManager::changeEvent(QEvent *event) {
 }
 
 #define JQ_FORWARD(call) QKCameraManager::GetInstance()->call
-QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfoForOneDevice(const QString &DID) {
+QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfoForOneDevice(const QString& DID) {
     return JQ_FORWARD(GetAllAlarmLogInfoForOneDevice(DID));
 }
-QList<BRQAlarmLogInfo> QFormMessageManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString &DID, int type) {
+QList<BRQAlarmLogInfo> QFormMessageManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type) {
     return JQ_FORWARD(GetTheEvenTypeAlarmLogInfoForOneDevice(DID, type));
 }
-QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoForOneDeviceByTime(const QString &DID,
-                                                                                   const QString &time) {
+QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID,
+                                                                                    const QString& time) {
     return JQ_FORWARD(GetTheAllAlarmLogInfoForOneDeviceByTime(DID, time));
 }
-QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString &DID,
-                                                                                        const QString &start,
-                                                                                        const QString &end) {
+QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID,
+                                                                                         const QString& start,
+                                                                                         const QString& end) {
     return JQ_FORWARD(GetTheAllAlarmLogInfoForOneDeviceBetweenTime(DID, start, end));
 }
-QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfo() { return JQ_FORWARD(GetAllAlarmLogInfo()); }
+QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfo() {
+    return JQ_FORWARD(GetAllAlarmLogInfo());
+}
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheEvenTypeAlarmLogInfo(int type) {
     return JQ_FORWARD(GetTheEvenTypeAlarmLogInfo(type));
 }
-QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoByTimeAndType(const QString &date, int type) {
+QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type) {
     return JQ_FORWARD(GetTheAllAlarmLogInfoByTimeAndType(date, type));
 }
-QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoByTime(const QString &date) {
+QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoByTime(const QString& date) {
     return JQ_FORWARD(GetTheAllAlarmLogInfoByTime(date));
 }
-QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoBetweenTime(const QString &start,
-                                                                            const QString &end) {
+QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end) {
     return JQ_FORWARD(GetTheAllAlarmLogInfoBetweenTime(start, end));
 }
 #undef JQ_FORWARD

@@ -19,7 +19,7 @@ class QFormMessageManager;
 class QFormMessageManager : public QWidget {
     Q_OBJECT
 public:
-    explicit QFormMessageManager(QWidget *parent = nullptr);
+    explicit QFormMessageManager(QWidget* parent = nullptr);
     ~QFormMessageManager() override;
 
     void InitData();
@@ -31,24 +31,24 @@ public:
     void refreshTheUI();
     QString GetTheAlarmTypeMsg(int type);
     QString GetTheAlarmContentMsg(int type);
-    int SetTheDID(const QString &DID);
+    int SetTheDID(const QString& DID);
     void ClearAllResource();
 
-    QList<BRQAlarmLogInfo> GetAllAlarmLogInfoForOneDevice(const QString &DID);
-    QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfoForOneDevice(const QString &DID, int type);
-    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceByTime(const QString &DID, const QString &time);
-    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString &DID, const QString &start,
-                                                                         const QString &end);
+    QList<BRQAlarmLogInfo> GetAllAlarmLogInfoForOneDevice(const QString& DID);
+    QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID, const QString& time);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID, const QString& start,
+                                                                        const QString& end);
     QList<BRQAlarmLogInfo> GetAllAlarmLogInfo();
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfo(int type);
-    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString &date, int type);
-    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTime(const QString &date);
-    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoBetweenTime(const QString &start, const QString &end);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTime(const QString& date);
+    QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end);
 
     // Read-only views for the owner and tests.
-    const QString &selectedDate() const { return m_strSelectDate; }
+    const QString& selectedDate() const { return m_strSelectDate; }
     int selectedType() const { return m_nSelectType; }
-    const QString &did() const { return m_strDID; }
+    const QString& did() const { return m_strDID; }
 
 public slots:
     void slot_calenderWidgetClicked(QDate date);
@@ -56,16 +56,16 @@ public slots:
     void slot_comboxSelectTypeIndexChanged(int nIndex);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The table view also gets its final width when the page is first laid out or shown,
     // which sends the page no resize: the columns follow the view's own resizes too.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectAllSlots();
 
-    Ui::QFormMessageManager *ui = nullptr;
+    Ui::QFormMessageManager* ui = nullptr;
     QString m_strDID;
     QList<BRQAlarmLogInfo> m_listAlarmLogInfos;
     QStandardItemModel m_modelAlarmLog;

@@ -21,7 +21,7 @@ const int kAutoRestartHeight = 120;
 const int kAboutSoftHeight = 150;
 }  // namespace
 
-QFormSystemSet::QFormSystemSet(QWidget *parent) : QWidget(parent), ui(new Ui::QFormSystemSet) {
+QFormSystemSet::QFormSystemSet(QWidget* parent) : QWidget(parent), ui(new Ui::QFormSystemSet) {
     try {
         ui->setupUi(this);
         InitData();
@@ -29,7 +29,7 @@ QFormSystemSet::QFormSystemSet(QWidget *parent) : QWidget(parent), ui(new Ui::QF
         ConnectAllSlots();
         SetStyleSheet();
         setAttribute(Qt::WA_MouseTracking, true);
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -39,7 +39,7 @@ QFormSystemSet::~QFormSystemSet() {
         qDebug() << "析构函数调用：--~QFormSystemSet()";
         ClearAllResource();
         QObject::disconnect(this, nullptr, nullptr, nullptr);
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
     delete ui;
@@ -61,32 +61,28 @@ void QFormSystemSet::InitUI() {
 }
 
 void QFormSystemSet::InitTheLocalPathWidget() {
-    if (m_pLocalPathWidget)
-        return;
+    if (m_pLocalPathWidget) return;
     m_pLocalPathWidget = new QFormSystemSetLocalPath(nullptr);
     m_pLocalPathWidget->setFixedHeight(kLocalPathHeight);
     ui->verticalLayout_scrollV->addWidget(m_pLocalPathWidget, 0);
 }
 
 void QFormSystemSet::InitTheRecordSetWidget() {
-    if (m_pRecordSetWidget)
-        return;
+    if (m_pRecordSetWidget) return;
     m_pRecordSetWidget = new QFormSystemSetRecordSet(nullptr);
     m_pRecordSetWidget->setFixedHeight(kRecordSetHeight);
     ui->verticalLayout_scrollV->addWidget(m_pRecordSetWidget, 0);
 }
 
 void QFormSystemSet::InitTheAutoRestartWidget() {
-    if (m_pAutoRestartWidget)
-        return;
+    if (m_pAutoRestartWidget) return;
     m_pAutoRestartWidget = new QFormSystemSetAutoRestart(nullptr);
     m_pAutoRestartWidget->setFixedHeight(kAutoRestartHeight);
     ui->verticalLayout_scrollV->addWidget(m_pAutoRestartWidget, 0);
 }
 
 void QFormSystemSet::InitTheAboutSoftWidget() {
-    if (m_pAboutSoftWidget)
-        return;
+    if (m_pAboutSoftWidget) return;
     m_pAboutSoftWidget = new QFormSystemSetAboutSoft(nullptr);
     m_pAboutSoftWidget->setFixedHeight(kAboutSoftHeight);
     ui->verticalLayout_scrollV->addWidget(m_pAboutSoftWidget, 0);
@@ -106,7 +102,8 @@ void QFormSystemSet::ConnectAllSlots() {
 }
 
 void QFormSystemSet::SetStyleSheet() {
-    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + QStringLiteral("/system_setting.css"), true);
+    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + QStringLiteral("/system_setting.css"),
+                                 true);
 }
 
 void QFormSystemSet::ClearAllResource() {
@@ -122,40 +119,42 @@ void QFormSystemSet::ClearAllResource() {
     m_pRecordSetWidget = nullptr;
 }
 
-void QFormSystemSet::slot_buttonClicked(int index) { Q_UNUSED(index) }
+void QFormSystemSet::slot_buttonClicked(int index) {
+    Q_UNUSED(index)
+}
 
-void QFormSystemSet::MakeVerScrollBarGoTo(int y) { ui->scrollArea_left->verticalScrollBar()->setSliderPosition(y); }
+void QFormSystemSet::MakeVerScrollBarGoTo(int y) {
+    ui->scrollArea_left->verticalScrollBar()->setSliderPosition(y);
+}
 
-void QFormSystemSet::slot_buttonLocalPathClicked() { MakeVerScrollBarGoTo(0); }
+void QFormSystemSet::slot_buttonLocalPathClicked() {
+    MakeVerScrollBarGoTo(0);
+}
 
-void QFormSystemSet::slot_buttonRecordSetClicked() { MakeVerScrollBarGoTo(m_pLocalPathWidget ? m_pLocalPathWidget->height() : 0); }
+void QFormSystemSet::slot_buttonRecordSetClicked() {
+    MakeVerScrollBarGoTo(m_pLocalPathWidget ? m_pLocalPathWidget->height() : 0);
+}
 
 void QFormSystemSet::slot_buttonAutoRestartClicked() {
     int y = 0;
-    if (m_pLocalPathWidget)
-        y += m_pLocalPathWidget->height();
-    if (m_pRecordSetWidget)
-        y += m_pRecordSetWidget->height();
+    if (m_pLocalPathWidget) y += m_pLocalPathWidget->height();
+    if (m_pRecordSetWidget) y += m_pRecordSetWidget->height();
     MakeVerScrollBarGoTo(y);
 }
 
 void QFormSystemSet::slot_buttonAboutSoftClicked() {
     int y = 0;
-    if (m_pLocalPathWidget)
-        y += m_pLocalPathWidget->height();
-    if (m_pRecordSetWidget)
-        y += m_pRecordSetWidget->height();
-    if (m_pAutoRestartWidget)
-        y += m_pAutoRestartWidget->height();
+    if (m_pLocalPathWidget) y += m_pLocalPathWidget->height();
+    if (m_pRecordSetWidget) y += m_pRecordSetWidget->height();
+    if (m_pAutoRestartWidget) y += m_pAutoRestartWidget->height();
     MakeVerScrollBarGoTo(y);
 }
 
-void QFormSystemSet::resizeEvent(QResizeEvent *e) {
+void QFormSystemSet::resizeEvent(QResizeEvent* e) {
     ui->scrollAreaWidgetContents->setMinimumHeight(3 * height());
     QWidget::resizeEvent(e);
 }
 
-void QFormSystemSet::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QFormSystemSet::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -19,7 +19,7 @@ QT_END_NAMESPACE
 class QFormSystemSet : public QWidget {
     Q_OBJECT
 public:
-    explicit QFormSystemSet(QWidget *parent = nullptr);
+    explicit QFormSystemSet(QWidget* parent = nullptr);
     ~QFormSystemSet() override;
 
 signals:
@@ -34,8 +34,8 @@ public slots:
     void slot_buttonAboutSoftClicked();
 
 protected:
-    void resizeEvent(QResizeEvent *e) override;
-    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void InitData();
@@ -49,9 +49,9 @@ private:
     void SetStyleSheet();
     void ClearAllResource();
 
-    Ui::QFormSystemSet *ui;
-    QFormSystemSetAboutSoft *m_pAboutSoftWidget = nullptr;
-    QFormSystemSetAutoRestart *m_pAutoRestartWidget = nullptr;
-    QFormSystemSetLocalPath *m_pLocalPathWidget = nullptr;
-    QFormSystemSetRecordSet *m_pRecordSetWidget = nullptr;
+    Ui::QFormSystemSet* ui;
+    QFormSystemSetAboutSoft* m_pAboutSoftWidget = nullptr;
+    QFormSystemSetAutoRestart* m_pAutoRestartWidget = nullptr;
+    QFormSystemSetLocalPath* m_pLocalPathWidget = nullptr;
+    QFormSystemSetRecordSet* m_pRecordSetWidget = nullptr;
 };

@@ -6,11 +6,12 @@
 #include <QDebug>
 #include <QEvent>
 
-QFormSystemSetAboutSoft::QFormSystemSetAboutSoft(QWidget *parent) : QWidget(parent), ui(new Ui::QFormSystemSetAboutSoft) {
+QFormSystemSetAboutSoft::QFormSystemSetAboutSoft(QWidget* parent)
+    : QWidget(parent), ui(new Ui::QFormSystemSetAboutSoft) {
     try {
         ui->setupUi(this);
         InitUI();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -26,9 +27,11 @@ void QFormSystemSetAboutSoft::InitUI() {
     ui->label_SDKVersion_value->setText(QBRQCamera::GetSDKVersion());
 }
 
-void QFormSystemSetAboutSoft::refreshTheUI() { InitUI(); }
+void QFormSystemSetAboutSoft::refreshTheUI() {
+    InitUI();
+}
 
-void QFormSystemSetAboutSoft::changeEvent(QEvent *e) {
+void QFormSystemSetAboutSoft::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);  // empties both values
         InitUI();

@@ -12,15 +12,15 @@ QT_END_NAMESPACE
 class QFormSystemSetAboutSoft : public QWidget {
     Q_OBJECT
 public:
-    explicit QFormSystemSetAboutSoft(QWidget *parent = nullptr);
+    explicit QFormSystemSetAboutSoft(QWidget* parent = nullptr);
     ~QFormSystemSetAboutSoft() override;
 
     void InitUI();
     void refreshTheUI();
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    Ui::QFormSystemSetAboutSoft *ui;
+    Ui::QFormSystemSetAboutSoft* ui;
 };

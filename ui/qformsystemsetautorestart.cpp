@@ -6,14 +6,15 @@
 #include <QDebug>
 #include <QEvent>
 
-QFormSystemSetAutoRestart::QFormSystemSetAutoRestart(QWidget *parent) : QWidget(parent), ui(new Ui::QFormSystemSetAutoRestart) {
+QFormSystemSetAutoRestart::QFormSystemSetAutoRestart(QWidget* parent)
+    : QWidget(parent), ui(new Ui::QFormSystemSetAutoRestart) {
     try {
         ui->setupUi(this);
         InitData();
         InitUI();
         // Last, so that showing the stored values calls no setter.
         ConnectAllSlots();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -36,21 +37,28 @@ void QFormSystemSetAutoRestart::InitData() {
 }
 
 void QFormSystemSetAutoRestart::LoadDataFromIniFile() {
-    QKCameraManager *manager = QKCameraManager::GetInstance();
+    QKCameraManager* manager = QKCameraManager::GetInstance();
     m_nAllowAutoStartWithSystemStart = manager->m_nAllowAutoStartWithSystemStart;
     m_nAllowAutoMinimumWhenFirstStart = manager->m_nAllowAutoMinimumWhenFirstStart;
     m_nAllowAutoConnectAllDeviceWhenStart = manager->m_nAllowAutoConnectAllDeviceWhenStart;
     m_nAllowRunInBackgroundWhenClose = manager->m_nAllowRunInBackgroundWhenClose;
 }
 
-void QFormSystemSetAutoRestart::InitUI() { RefreshTheUI(); }
+void QFormSystemSetAutoRestart::InitUI() {
+    RefreshTheUI();
+}
 
 void QFormSystemSetAutoRestart::ConnectAllSlots() {
-    connect(this, &QFormSystemSetAutoRestart::signal_hadLoadDataFromIniFile, this, &QFormSystemSetAutoRestart::RefreshTheUI);
-    connect(ui->checkBox_autoRestart, &QCheckBox::clicked, this, &QFormSystemSetAutoRestart::slot_checkBoxAutoStartClicked);
-    connect(ui->checkBox_minAfterStart, &QCheckBox::clicked, this, &QFormSystemSetAutoRestart::slot_checkBoxAutoMinumClicked);
-    connect(ui->checkBox_connectAllAfterStart, &QCheckBox::clicked, this, &QFormSystemSetAutoRestart::slot_checkBoxAutoConnnectClicked);
-    connect(ui->checkBox_runInBackground, &QCheckBox::clicked, this, &QFormSystemSetAutoRestart::slot_checkRunInBackgroundClicked);
+    connect(this, &QFormSystemSetAutoRestart::signal_hadLoadDataFromIniFile, this,
+            &QFormSystemSetAutoRestart::RefreshTheUI);
+    connect(ui->checkBox_autoRestart, &QCheckBox::clicked, this,
+            &QFormSystemSetAutoRestart::slot_checkBoxAutoStartClicked);
+    connect(ui->checkBox_minAfterStart, &QCheckBox::clicked, this,
+            &QFormSystemSetAutoRestart::slot_checkBoxAutoMinumClicked);
+    connect(ui->checkBox_connectAllAfterStart, &QCheckBox::clicked, this,
+            &QFormSystemSetAutoRestart::slot_checkBoxAutoConnnectClicked);
+    connect(ui->checkBox_runInBackground, &QCheckBox::clicked, this,
+            &QFormSystemSetAutoRestart::slot_checkRunInBackgroundClicked);
     connect(ui->comboBox_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QFormSystemSetAutoRestart::slot_comboBoxChooseLanguageValueChanged);
 }
@@ -104,7 +112,7 @@ void QFormSystemSetAutoRestart::slot_comboBoxChooseLanguageValueChanged(int inde
     QKCameraManager::GetInstance()->SetTheAppLanguage(type);
 }
 
-void QFormSystemSetAutoRestart::changeEvent(QEvent *e) {
+void QFormSystemSetAutoRestart::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshTheUI();

@@ -14,7 +14,7 @@ QT_END_NAMESPACE
 class QFormSystemSetAutoRestart : public QWidget {
     Q_OBJECT
 public:
-    explicit QFormSystemSetAutoRestart(QWidget *parent = nullptr);
+    explicit QFormSystemSetAutoRestart(QWidget* parent = nullptr);
     ~QFormSystemSetAutoRestart() override;
 
 signals:
@@ -30,7 +30,7 @@ public slots:
     void slot_comboBoxChooseLanguageValueChanged(int index);
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void InitData();
@@ -39,7 +39,7 @@ private:
     void InitTheComboxListData();
     void refreshTheUI();
 
-    Ui::QFormSystemSetAutoRestart *ui;
+    Ui::QFormSystemSetAutoRestart* ui;
     int m_nAllowAutoStartWithSystemStart = 0;
     int m_nAllowAutoMinimumWhenFirstStart = 0;
     int m_nAllowAutoConnectAllDeviceWhenStart = 0;

@@ -10,11 +10,12 @@
 
 namespace {
 
-QString PlatformFolderChooser(QWidget *parent, const QString &title, const QString &start) {
-    return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+QString PlatformFolderChooser(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
-QFormSystemSetLocalPath::FolderChooser &Chooser() {
+QFormSystemSetLocalPath::FolderChooser& Chooser() {
     static QFormSystemSetLocalPath::FolderChooser chooser = PlatformFolderChooser;
     return chooser;
 }
@@ -25,13 +26,14 @@ void QFormSystemSetLocalPath::SetFolderChooser(FolderChooser chooser) {
     Chooser() = chooser ? std::move(chooser) : FolderChooser(PlatformFolderChooser);
 }
 
-QFormSystemSetLocalPath::QFormSystemSetLocalPath(QWidget *parent) : QWidget(parent), ui(new Ui::QFormSystemSetLocalPath) {
+QFormSystemSetLocalPath::QFormSystemSetLocalPath(QWidget* parent)
+    : QWidget(parent), ui(new Ui::QFormSystemSetLocalPath) {
     try {
         ui->setupUi(this);
         LoadDataFromIniFile();
         ui->lineEdit_path->setText(m_strRecordPath);
         ConnectAllSlots();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -43,20 +45,27 @@ QFormSystemSetLocalPath::~QFormSystemSetLocalPath() {
     delete ui;
 }
 
-void QFormSystemSetLocalPath::InitData() { LoadDataFromIniFile(); }
+void QFormSystemSetLocalPath::InitData() {
+    LoadDataFromIniFile();
+}
 
-void QFormSystemSetLocalPath::LoadDataFromIniFile() { m_strRecordPath = QKCameraManager::GetInstance()->GetRecordDirPath(); }
+void QFormSystemSetLocalPath::LoadDataFromIniFile() {
+    m_strRecordPath = QKCameraManager::GetInstance()->GetRecordDirPath();
+}
 
-void QFormSystemSetLocalPath::InitUI() { ui->lineEdit_path->setText(m_strRecordPath); }
+void QFormSystemSetLocalPath::InitUI() {
+    ui->lineEdit_path->setText(m_strRecordPath);
+}
 
 void QFormSystemSetLocalPath::ConnectAllSlots() {
     connect(ui->pushButton_change, &QPushButton::clicked, this, &QFormSystemSetLocalPath::slot_btnChangePathClicked);
-    connect(this, &QFormSystemSetLocalPath::signal_hadLoadDataFromIniFile, this, &QFormSystemSetLocalPath::RefreshTheUI);
+    connect(this, &QFormSystemSetLocalPath::signal_hadLoadDataFromIniFile, this,
+            &QFormSystemSetLocalPath::RefreshTheUI);
 }
 
-void QFormSystemSetLocalPath::SetTheRecordPath(const QString &path) {
+void QFormSystemSetLocalPath::SetTheRecordPath(const QString& path) {
     m_strRecordPath = path;
-    QKCameraManager *manager = QKCameraManager::GetInstance();
+    QKCameraManager* manager = QKCameraManager::GetInstance();
     manager->SetRecordAndImageDirPath(m_strRecordPath);
     manager->SaveAllValueIntoSystemConfigIniFile();
 }
@@ -69,20 +78,24 @@ void QFormSystemSetLocalPath::slot_btnChangePathClicked() {
     }
     const QString path = Chooser()(this, tr("Open Directory"), QStringLiteral("/Data"));
     qDebug() << path;
-    if (!path.isEmpty())
-        SetTheRecordPath(path);
+    if (!path.isEmpty()) SetTheRecordPath(path);
     ui->lineEdit_path->setText(m_strRecordPath);
 }
 
-void QFormSystemSetLocalPath::RefreshTheUI() { ui->lineEdit_path->setText(m_strRecordPath); }
+void QFormSystemSetLocalPath::RefreshTheUI() {
+    ui->lineEdit_path->setText(m_strRecordPath);
+}
 
-void QFormSystemSetLocalPath::slot_fileDialogCurrentChanged(QString sPath) { qDebug() << "slot_fileDialogCurrentChanged()" << sPath; }
+void QFormSystemSetLocalPath::slot_fileDialogCurrentChanged(QString sPath) {
+    qDebug() << "slot_fileDialogCurrentChanged()" << sPath;
+}
 
-void QFormSystemSetLocalPath::slot_fileDialogFileSelected() { qDebug() << "slot_fileDialogFileSelected()"; }
+void QFormSystemSetLocalPath::slot_fileDialogFileSelected() {
+    qDebug() << "slot_fileDialogFileSelected()";
+}
 
-void QFormSystemSetLocalPath::ShowTheAutoHideMsgTip(const QString &text) {
-    if (!m_pAutoHideMsgTip)
-        m_pAutoHideMsgTip = new BRQComTipDialog(1000, text, this);
+void QFormSystemSetLocalPath::ShowTheAutoHideMsgTip(const QString& text) {
+    if (!m_pAutoHideMsgTip) m_pAutoHideMsgTip = new BRQComTipDialog(1000, text, this);
     const QRect r = geometry();
     m_pAutoHideMsgTip->setGeometry(r.x() + r.width() / 2 - 100, r.y() + r.height() - 120, 200, 60);
     m_pAutoHideMsgTip->resize(200, 100);
@@ -92,18 +105,18 @@ void QFormSystemSetLocalPath::ShowTheAutoHideMsgTip(const QString &text) {
 }
 
 void QFormSystemSetLocalPath::HideTheAutoHideMsgTip() {
-    if (!m_pAutoHideMsgTip)
-        return;
+    if (!m_pAutoHideMsgTip) return;
     m_pAutoHideMsgTip->hide();
     delete m_pAutoHideMsgTip;
     m_pAutoHideMsgTip = nullptr;
 }
 
-void QFormSystemSetLocalPath::ClearAllResource() { HideTheAutoHideMsgTip(); }
+void QFormSystemSetLocalPath::ClearAllResource() {
+    HideTheAutoHideMsgTip();
+}
 
 void QFormSystemSetLocalPath::refreshTheUI() {}
 
-void QFormSystemSetLocalPath::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QFormSystemSetLocalPath::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -20,18 +20,18 @@ class QFormSystemSetLocalPath : public QWidget {
 public:
     // Asks the user for a folder (parent, title, start folder); empty when cancelled. Replaceable
     // so that tests can answer it.
-    using FolderChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
+    using FolderChooser = std::function<QString(QWidget*, const QString&, const QString&)>;
     static void SetFolderChooser(FolderChooser chooser);
 
-    explicit QFormSystemSetLocalPath(QWidget *parent = nullptr);
+    explicit QFormSystemSetLocalPath(QWidget* parent = nullptr);
     ~QFormSystemSetLocalPath() override;
 
     void InitData();
     void LoadDataFromIniFile();
     void InitUI();
     void ConnectAllSlots();
-    void SetTheRecordPath(const QString &path);
-    void ShowTheAutoHideMsgTip(const QString &text);
+    void SetTheRecordPath(const QString& path);
+    void ShowTheAutoHideMsgTip(const QString& text);
     void HideTheAutoHideMsgTip();
     void ClearAllResource();
     void refreshTheUI();
@@ -46,10 +46,10 @@ public slots:
     void slot_fileDialogFileSelected();
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    Ui::QFormSystemSetLocalPath *ui;
+    Ui::QFormSystemSetLocalPath* ui;
     QString m_strRecordPath;
-    BRQComTipDialog *m_pAutoHideMsgTip = nullptr;
+    BRQComTipDialog* m_pAutoHideMsgTip = nullptr;
 };

@@ -6,14 +6,15 @@
 #include <QDebug>
 #include <QEvent>
 
-QFormSystemSetRecordSet::QFormSystemSetRecordSet(QWidget *parent) : QWidget(parent), ui(new Ui::QFormSystemSetRecordSet) {
+QFormSystemSetRecordSet::QFormSystemSetRecordSet(QWidget* parent)
+    : QWidget(parent), ui(new Ui::QFormSystemSetRecordSet) {
     try {
         ui->setupUi(this);
         InitData();
         InitUI();
         // Last, so that showing the stored values stores nothing.
         ConnectAllSlots();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -27,13 +28,13 @@ QFormSystemSetRecordSet::~QFormSystemSetRecordSet() {
 void QFormSystemSetRecordSet::InitData() {
     m_bAllowCoverRecordFile = false;
     m_listRecordFileTime.clear();
-    m_listRecordFileTime << tr("10") << tr("20") << tr("30") << tr("40") << tr("50") << tr("60") << tr("70")
-                         << tr("80") << tr("90") << tr("100") << tr("110") << tr("120") << tr("150");
+    m_listRecordFileTime << tr("10") << tr("20") << tr("30") << tr("40") << tr("50") << tr("60") << tr("70") << tr("80")
+                         << tr("90") << tr("100") << tr("110") << tr("120") << tr("150");
     LoadDataFromIniFile();
 }
 
 void QFormSystemSetRecordSet::LoadDataFromIniFile() {
-    QKCameraManager *manager = QKCameraManager::GetInstance();
+    QKCameraManager* manager = QKCameraManager::GetInstance();
     m_bAllowCoverRecordFile = manager->m_nAllowCoverRecordFile == 1;
     m_nEveryRecordFileTime = manager->m_nRecordFileTimeLength;
     m_nPrecentOfDisk = manager->m_nStopRecordWhenOverPrecentOfDisk;
@@ -47,11 +48,15 @@ void QFormSystemSetRecordSet::InitUI() {
 }
 
 void QFormSystemSetRecordSet::ConnectAllSlots() {
-    connect(this, &QFormSystemSetRecordSet::signal_hadLoadDataFromIniFile, this, &QFormSystemSetRecordSet::RefreshTheUI);
-    connect(ui->checkBox_RecoverRecordFile, &QCheckBox::stateChanged, this, &QFormSystemSetRecordSet::slot_CheckBoxStatusChanged);
+    connect(this, &QFormSystemSetRecordSet::signal_hadLoadDataFromIniFile, this,
+            &QFormSystemSetRecordSet::RefreshTheUI);
+    connect(ui->checkBox_RecoverRecordFile, &QCheckBox::stateChanged, this,
+            &QFormSystemSetRecordSet::slot_CheckBoxStatusChanged);
     connect(ui->checkBox_RecoverRecordFile, &QCheckBox::clicked, this, &QFormSystemSetRecordSet::slot_CheckBoxClicked);
     connect(ui->comboBox_RecordFileLength, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slot_ComboxRecordTimeCurrentIndexTextChanged(ui->comboBox_RecordFileLength->itemText(index)); });
+            [this](int index) {
+                slot_ComboxRecordTimeCurrentIndexTextChanged(ui->comboBox_RecordFileLength->itemText(index));
+            });
     connect(ui->spinBox_Percent, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &QFormSystemSetRecordSet::slot_SpinBoxPrecentDiskValueChanged);
 }
@@ -67,7 +72,9 @@ void QFormSystemSetRecordSet::RefreshTheUI() {
     ui->spinBox_Percent->setValue(m_nPrecentOfDisk);
 }
 
-void QFormSystemSetRecordSet::slot_CheckBoxStatusChanged(int nStatus) { Q_UNUSED(nStatus) }
+void QFormSystemSetRecordSet::slot_CheckBoxStatusChanged(int nStatus) {
+    Q_UNUSED(nStatus)
+}
 
 void QFormSystemSetRecordSet::slot_CheckBoxClicked(bool bchecked) {
     m_bAllowCoverRecordFile = bchecked;
@@ -84,7 +91,6 @@ void QFormSystemSetRecordSet::slot_SpinBoxPrecentDiskValueChanged(int nValue) {
     QKCameraManager::GetInstance()->SetStopRecordWhenOverPrecentOfDisk(nValue);
 }
 
-void QFormSystemSetRecordSet::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QFormSystemSetRecordSet::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -14,7 +14,7 @@ QT_END_NAMESPACE
 class QFormSystemSetRecordSet : public QWidget {
     Q_OBJECT
 public:
-    explicit QFormSystemSetRecordSet(QWidget *parent = nullptr);
+    explicit QFormSystemSetRecordSet(QWidget* parent = nullptr);
     ~QFormSystemSetRecordSet() override;
 
     void InitData();
@@ -35,10 +35,10 @@ public slots:
     void slot_SpinBoxPrecentDiskValueChanged(int nValue);
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    Ui::QFormSystemSetRecordSet *ui;
+    Ui::QFormSystemSetRecordSet* ui;
     bool m_bAllowCoverRecordFile = false;
     int m_nPrecentOfDisk = 0;
     int m_nEveryRecordFileTime = 0;

@@ -18,11 +18,12 @@ const int kLoginUserBytes = 30;
 const int kLoginPasswordBytes = 20;
 const std::size_t kAccountField = 64;
 
-bool TooLong(const QString& text, int bytes) { return text.toUtf8().size() > bytes; }
+bool TooLong(const QString& text, int bytes) {
+    return text.toUtf8().size() > bytes;
+}
 }  // namespace
 
-QFormUserSet::QFormUserSet(QWidget* parent) : QWidget(parent)
-{
+QFormUserSet::QFormUserSet(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormUserSet;
         ui->setupUi(this);
@@ -36,18 +37,15 @@ QFormUserSet::QFormUserSet(QWidget* parent) : QWidget(parent)
     }
 }
 
-QFormUserSet::~QFormUserSet()
-{
+QFormUserSet::~QFormUserSet() {
     qDebug() << "析构函数调用：--~QFormUserSet()";
     HideTheAutoHideMsgTip();
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 
-int QFormUserSet::SetTheDID(const QString& sDID)
-{
-    if (sDID.isEmpty())
-        return -1;
+int QFormUserSet::SetTheDID(const QString& sDID) {
+    if (sDID.isEmpty()) return -1;
     m_strDID = sDID;
     if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
         QObject::disconnect(camera, nullptr, this, nullptr);
@@ -62,20 +60,19 @@ int QFormUserSet::SetTheDID(const QString& sDID)
     return 1;
 }
 
-void QFormUserSet::refreshTheUI()
-{
+void QFormUserSet::refreshTheUI() {
     ui->lineEdit_admin_username->setText(m_strAdminUser);
     ui->lineEdit_admin_pwd->setText(m_strAdminPassword);
     ui->lineEdit_visitor_username->setText(m_strVisitorUser);
     ui->lineEdit_visitor_pwd->setText(m_strVisitorPassword);
 }
 
-void QFormUserSet::slot_GetUserInfoSucceed() { refreshTheUI(); }
+void QFormUserSet::slot_GetUserInfoSucceed() {
+    refreshTheUI();
+}
 
-void QFormUserSet::slot_GetUserInfo(QString sDID, const MSG_GET_USER_INFO_RESP* pResp)
-{
-    if (sDID != m_strDID || !pResp)
-        return;
+void QFormUserSet::slot_GetUserInfo(QString sDID, const MSG_GET_USER_INFO_RESP* pResp) {
+    if (sDID != m_strDID || !pResp) return;
     m_strAdminUser = camsettings::FieldText(pResp->szUser3, sizeof pResp->szUser3);
     m_strAdminPassword = camsettings::FieldText(pResp->szPwd3, sizeof pResp->szPwd3);
     m_strVisitorUser = camsettings::FieldText(pResp->szUser1, sizeof pResp->szUser1);
@@ -83,8 +80,7 @@ void QFormUserSet::slot_GetUserInfo(QString sDID, const MSG_GET_USER_INFO_RESP* 
     emit signal_GetUserInfoSucceed();
 }
 
-void QFormUserSet::slot_btnSaveClicked()
-{
+void QFormUserSet::slot_btnSaveClicked() {
     const QString adminUser = ui->lineEdit_admin_username->text();
     const QString adminPassword = ui->lineEdit_admin_pwd->text();
     const QString visitorUser = ui->lineEdit_visitor_username->text();
@@ -108,8 +104,7 @@ void QFormUserSet::slot_btnSaveClicked()
     }
 
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
-    if (!camera)
-        return;
+    if (!camera) return;
     if (camera->GetCameraConnectStatus() != kConnected) {
         QMessageBox::warning(this, tr("Warnning"), tr("Camera is not connnected!"), QMessageBox::Ok);
         return;
@@ -127,17 +122,13 @@ void QFormUserSet::slot_btnSaveClicked()
     m_bPending = true;
 }
 
-void QFormUserSet::slot_SetUserInfoFinished(QString sDID, int nResult)
-{
-    if (sDID == m_strDID)
-        emit signal_SetUserInfoCallbackReturn(nResult);
+void QFormUserSet::slot_SetUserInfoFinished(QString sDID, int nResult) {
+    if (sDID == m_strDID) emit signal_SetUserInfoCallbackReturn(nResult);
 }
 
-void QFormUserSet::slot_SetUserInfoCallbackReturn(int nResult)
-{
+void QFormUserSet::slot_SetUserInfoCallbackReturn(int nResult) {
     if (nResult < 0 || !m_bPending) {
-        if (nResult < 0)
-            QMessageBox::about(nullptr, tr("Tips"), tr("Set user infomation failed!"));
+        if (nResult < 0) QMessageBox::about(nullptr, tr("Tips"), tr("Set user infomation failed!"));
         return;
     }
     m_bPending = false;
@@ -168,10 +159,8 @@ void QFormUserSet::slot_SetUserInfoCallbackReturn(int nResult)
     emit signal_SetUserInfoSucceed(m_strDID, m_strAdminUser, m_strAdminPassword);
 }
 
-void QFormUserSet::ShowTheAutoHideMsgTip(QString sText)
-{
-    if (!m_pAutoHideMsgTip)
-        m_pAutoHideMsgTip = new BRQComTipDialog(1000, sText, this);
+void QFormUserSet::ShowTheAutoHideMsgTip(QString sText) {
+    if (!m_pAutoHideMsgTip) m_pAutoHideMsgTip = new BRQComTipDialog(1000, sText, this);
     const QRect g = geometry();
     m_pAutoHideMsgTip->setGeometry(g.x() + g.width() / 2 - 100, g.y() + g.height() - 120, 200, 60);
     m_pAutoHideMsgTip->resize(200, 100);
@@ -180,21 +169,19 @@ void QFormUserSet::ShowTheAutoHideMsgTip(QString sText)
     m_pAutoHideMsgTip->Start(1000, 35);
 }
 
-void QFormUserSet::HideTheAutoHideMsgTip()
-{
-    if (!m_pAutoHideMsgTip)
-        return;
+void QFormUserSet::HideTheAutoHideMsgTip() {
+    if (!m_pAutoHideMsgTip) return;
     m_pAutoHideMsgTip->hide();
     delete m_pAutoHideMsgTip;
     m_pAutoHideMsgTip = nullptr;
 }
 
-void QFormUserSet::changeEvent(QEvent* e)
-{
-    if (e->type() != QEvent::LanguageChange)
-        return;
+void QFormUserSet::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     refreshTheUI();
 }
 
-void QFormUserSet::paintEvent(QPaintEvent* e) { QWidget::paintEvent(e); }
+void QFormUserSet::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+}

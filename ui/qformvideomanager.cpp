@@ -34,8 +34,7 @@
 
 namespace {
 
-QVBoxLayout* NewTightVBox(QWidget* container)
-{
+QVBoxLayout* NewTightVBox(QWidget* container) {
     auto* layout = new QVBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,8 +42,7 @@ QVBoxLayout* NewTightVBox(QWidget* container)
     return layout;
 }
 
-QHBoxLayout* NewTightHBox(QWidget* container)
-{
+QHBoxLayout* NewTightHBox(QWidget* container) {
     auto* layout = new QHBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -54,8 +52,7 @@ QHBoxLayout* NewTightHBox(QWidget* container)
 
 }  // namespace
 
-QFormVideoManager::QFormVideoManager(QWidget* parent) : QWidget(parent)
-{
+QFormVideoManager::QFormVideoManager(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui_QFormVideoManager;
         ui->setupUi(this);
@@ -68,13 +65,11 @@ QFormVideoManager::QFormVideoManager(QWidget* parent) : QWidget(parent)
     }
 }
 
-QFormVideoManager::~QFormVideoManager()
-{
+QFormVideoManager::~QFormVideoManager() {
     try {
         qDebug() << "析构函数调用：--~QFormVideoManager()";
         // Panes stop before the grid goes, so no camera keeps streaming into a deleted pane.
-        if (m_pMultiVideoWidget)
-            m_pMultiVideoWidget->StopAllVideoPlay();
+        if (m_pMultiVideoWidget) m_pMultiVideoWidget->StopAllVideoPlay();
         StopAllRemoteRecordPlay();
         DeInitAllTheWidget();
         QObject::disconnect(this, nullptr, nullptr, nullptr);
@@ -87,8 +82,7 @@ QFormVideoManager::~QFormVideoManager()
 
 // ---- construction ----
 
-void QFormVideoManager::InitUI()
-{
+void QFormVideoManager::InitUI() {
     ui->stackedWidget_left->setCurrentIndex(StackLive);
     InitTheTreeWidgetList();
     InitTheVideoPlayerWidget();
@@ -97,10 +91,8 @@ void QFormVideoManager::InitUI()
     InitTheMiddleRemoteRecordLibraryWidget();
     InitTheMiddleRemoteRecordPlayerWidget();
     InitTheBottomWidget();
-    if (m_pMultiVideoWidget)
-        m_pMultiVideoWidget->SwitchToOneWnd();
-    if (m_pVideoWndSwitchWidget)
-        m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
+    if (m_pMultiVideoWidget) m_pMultiVideoWidget->SwitchToOneWnd();
+    if (m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
     setAttribute(Qt::WA_MouseTracking);
     ui->stackedWidget_right->setCurrentIndex(0);
     // At the page's smallest width the camera list would shrink below its rows' width and cut
@@ -110,10 +102,8 @@ void QFormVideoManager::InitUI()
     UpdateThePlayAllButtonStatus();
 }
 
-void QFormVideoManager::InitTheVideoPlayerWidget()
-{
-    if (m_pMultiVideoWidget)
-        return;
+void QFormVideoManager::InitTheVideoPlayerWidget() {
+    if (m_pMultiVideoWidget) return;
     m_pMultiVideoWidget = new MultiVideoWidget(nullptr);
     m_pMultiVideoWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_pMultiVideoWidget->SetVideos(1, 1);
@@ -126,8 +116,7 @@ void QFormVideoManager::InitTheVideoPlayerWidget()
     NewTightVBox(ui->widget_oneCamera)->addWidget(m_pMultiVideoWidget);
 }
 
-void QFormVideoManager::InitTheBottomWidget()
-{
+void QFormVideoManager::InitTheBottomWidget() {
     if (!m_pVideoTypeControlWidget) {
         m_pVideoTypeControlWidget = new QKVideoTypeControlWidget(nullptr);
         connect(m_pVideoTypeControlWidget, &QKVideoTypeControlWidget::signal_buttonClicked, this,
@@ -179,10 +168,8 @@ void QFormVideoManager::InitTheBottomWidget()
 
 // ---- record pages ----
 
-void QFormVideoManager::InitTheMiddleLocalRecordLibraryWidget()
-{
-    if (m_pLocalRecordLibraryWidget)
-        return;
+void QFormVideoManager::InitTheMiddleLocalRecordLibraryWidget() {
+    if (m_pLocalRecordLibraryWidget) return;
     m_pLocalRecordLibraryWidget = new QKLocalRecordLibraryWidget(nullptr);
     connect(m_pLocalRecordLibraryWidget, &QKLocalRecordLibraryWidget::signal_cellDoubleClicked, this,
             &QFormVideoManager::slot_LocalVideoLibraryCellDoubleClicked);
@@ -191,72 +178,57 @@ void QFormVideoManager::InitTheMiddleLocalRecordLibraryWidget()
     NewTightVBox(ui->widget_LocalRecordLibrary)->addWidget(m_pLocalRecordLibraryWidget);
 }
 
-void QFormVideoManager::InitTheMiddleLocalRecordPlayerWidget()
-{
-    if (m_pLocalRecordPlayer)
-        return;
+void QFormVideoManager::InitTheMiddleLocalRecordPlayerWidget() {
+    if (m_pLocalRecordPlayer) return;
     m_pLocalRecordPlayer = new QKLocalRecordPlayer(nullptr);
     connect(m_pLocalRecordPlayer, &QKLocalRecordPlayer::signal_btnBackClicked, this,
             &QFormVideoManager::slot_LocalVideoLibraryVideoPlayWidgetBackButtonClicked);
     NewTightVBox(ui->widget_LocalRecordPlay)->addWidget(m_pLocalRecordPlayer);
 }
 
-void QFormVideoManager::InitTheMiddleRemoteRecordLibraryWidget()
-{
-    if (m_pRemoteRecordLibraryWidget)
-        return;
+void QFormVideoManager::InitTheMiddleRemoteRecordLibraryWidget() {
+    if (m_pRemoteRecordLibraryWidget) return;
     m_pRemoteRecordLibraryWidget = new QKRemoteRecordLibraryWidget(nullptr);
     connect(m_pRemoteRecordLibraryWidget, &QKRemoteRecordLibraryWidget::signal_tableviewRowDoubleClicked, this,
             &QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked);
     NewTightVBox(ui->widget_RemoteRecordLibrary)->addWidget(m_pRemoteRecordLibraryWidget);
 }
 
-void QFormVideoManager::InitTheMiddleRemoteRecordPlayerWidget()
-{
-    if (m_pRemoteRecordPlayer)
-        return;
+void QFormVideoManager::InitTheMiddleRemoteRecordPlayerWidget() {
+    if (m_pRemoteRecordPlayer) return;
     m_pRemoteRecordPlayer = new QKRemoteRecordPlayer(nullptr);
     connect(m_pRemoteRecordPlayer, &QKRemoteRecordPlayer::signal_btnBackClicked, this,
             &QFormVideoManager::slot_RemoteSDCardRecordPlayerBtnBackClicked);
     NewTightVBox(ui->widget_RemoteRecordPlay)->addWidget(m_pRemoteRecordPlayer);
 }
 
-void QFormVideoManager::InitTheBottomLocalRecordLibraryControlWidget()
-{
-    if (m_pLocalRecordLibraryControl)
-        return;
+void QFormVideoManager::InitTheBottomLocalRecordLibraryControlWidget() {
+    if (m_pLocalRecordLibraryControl) return;
     m_pLocalRecordLibraryControl = new QKLocalRecordLibraryControl(nullptr);
     NewTightHBox(ui->widget_localRecordLibraryControl)->addWidget(m_pLocalRecordLibraryControl);
 }
 
-void QFormVideoManager::InitTheBottomLocalRecordPlayerControlWidget()
-{
-    if (m_pLocalRecordPlayerControl)
-        return;
+void QFormVideoManager::InitTheBottomLocalRecordPlayerControlWidget() {
+    if (m_pLocalRecordPlayerControl) return;
     m_pLocalRecordPlayerControl = new QKLocalRecordPlayerControl(nullptr);
     NewTightHBox(ui->widget_localRecordPlayerControl)->addWidget(m_pLocalRecordPlayerControl);
 }
 
-void QFormVideoManager::InitTheBottomRemoteRecordLibraryControlWidget()
-{
-    if (m_pRemoteRecordLibraryControl)
-        return;
+void QFormVideoManager::InitTheBottomRemoteRecordLibraryControlWidget() {
+    if (m_pRemoteRecordLibraryControl) return;
     m_pRemoteRecordLibraryControl = new QKRemoteRecordLibraryControl(nullptr);
     connect(m_pRemoteRecordLibraryControl, &QKRemoteRecordLibraryControl::signal_btnQueryClicked, this,
             &QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked);
     NewTightHBox(ui->widget_RemoteRecordLibraryControl)->addWidget(m_pRemoteRecordLibraryControl);
 }
 
-void QFormVideoManager::InitTheBottomRemoteRecordPlayerControlWidget()
-{
-    if (m_pRemoteRecordPlayerControl)
-        return;
+void QFormVideoManager::InitTheBottomRemoteRecordPlayerControlWidget() {
+    if (m_pRemoteRecordPlayerControl) return;
     m_pRemoteRecordPlayerControl = new QKRemoteRecordPlayerControl(nullptr);
     NewTightHBox(ui->widget_RemoteRecordPlayerControl)->addWidget(m_pRemoteRecordPlayerControl);
 }
 
-void QFormVideoManager::ConnectAllSlots()
-{
+void QFormVideoManager::ConnectAllSlots() {
     connect(ui->treeWidget_cameraList, &QTreeWidget::itemClicked, this, &QFormVideoManager::slot_ListTreeItemClicked);
     connect(ui->treeWidget_cameraList, &QTreeWidget::itemDoubleClicked, this,
             &QFormVideoManager::slot_ListTreeItemDoubleClicked);
@@ -276,15 +248,13 @@ void QFormVideoManager::ConnectAllSlots()
     }
 }
 
-void QFormVideoManager::SetTheStyleSheet()
-{
+void QFormVideoManager::SetTheStyleSheet() {
     BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + "/" + "video_manager.css", true);
 }
 
 // ---- destruction ----
 
-void QFormVideoManager::DeInitAllTheWidget()
-{
+void QFormVideoManager::DeInitAllTheWidget() {
     delete m_pMultiVideoWidget;
     m_pMultiVideoWidget = nullptr;
     delete m_pLocalRecordLibraryWidget;
@@ -298,8 +268,7 @@ void QFormVideoManager::DeInitAllTheWidget()
     DeInitTheBottomWidget();
 }
 
-void QFormVideoManager::DeInitTheBottomWidget()
-{
+void QFormVideoManager::DeInitTheBottomWidget() {
     delete m_pVideoTypeControlWidget;
     m_pVideoTypeControlWidget = nullptr;
     delete m_pVideoWndSwitchWidget;
@@ -322,121 +291,99 @@ void QFormVideoManager::DeInitTheBottomWidget()
 
 // ---- operations of the main window ----
 
-void QFormVideoManager::UpdateTheTreeWidgetList() { InitTheTreeWidgetList(); }
+void QFormVideoManager::UpdateTheTreeWidgetList() {
+    InitTheTreeWidgetList();
+}
 
-void QFormVideoManager::slot_dbCamerasChanged() { InitTheTreeWidgetList(); }
+void QFormVideoManager::slot_dbCamerasChanged() {
+    InitTheTreeWidgetList();
+}
 
-void QFormVideoManager::slot_deleteoneCameraFromDBChanged(QString sDID)
-{
+void QFormVideoManager::slot_deleteoneCameraFromDBChanged(QString sDID) {
     Q_UNUSED(sDID)
-    if (m_pMultiVideoWidget)
-        m_pMultiVideoWidget->UpdateAllWnd();
+    if (m_pMultiVideoWidget) m_pMultiVideoWidget->UpdateAllWnd();
 }
 
-void QFormVideoManager::SwithToOneWnd()
-{
-    if (m_pMultiVideoWidget)
-        m_pMultiVideoWidget->SwitchToOneWnd();
-    if (m_pVideoWndSwitchWidget)
-        m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
+void QFormVideoManager::SwithToOneWnd() {
+    if (m_pMultiVideoWidget) m_pMultiVideoWidget->SwitchToOneWnd();
+    if (m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
 }
 
-void QFormVideoManager::StopAllVideo()
-{
-    if (m_pMultiVideoWidget)
-        m_pMultiVideoWidget->StopAllVideoPlay();
+void QFormVideoManager::StopAllVideo() {
+    if (m_pMultiVideoWidget) m_pMultiVideoWidget->StopAllVideoPlay();
 }
 
-void QFormVideoManager::StopRemoteRecordPlayAndGotoTheRecordListPage()
-{
+void QFormVideoManager::StopRemoteRecordPlayAndGotoTheRecordListPage() {
     StopAllRemoteRecordPlay();
     ShowTheRemoteRecordLibraryPage();
 }
 
-void QFormVideoManager::StopAllRemoteRecordPlay()
-{
-    if (m_pRemoteRecordPlayer)
-        m_pRemoteRecordPlayer->StopPlayRemoteRecord();
+void QFormVideoManager::StopAllRemoteRecordPlay() {
+    if (m_pRemoteRecordPlayer) m_pRemoteRecordPlayer->StopPlayRemoteRecord();
 }
 
-void QFormVideoManager::ShowTheStacks(int middleAndBottomRight)
-{
+void QFormVideoManager::ShowTheStacks(int middleAndBottomRight) {
     ui->stackedWidget_left->setCurrentIndex(middleAndBottomRight);
     ui->stackedWidget_bottom_right->setCurrentIndex(middleAndBottomRight);
 }
 
 // The page type follows the shown page, so that a row click acts on the page the user sees.
-void QFormVideoManager::ShowTheLiveStreamPage()
-{
+void QFormVideoManager::ShowTheLiveStreamPage() {
     m_nPageType = PageLive;
     ShowTheStacks(StackLive);
     ui->stackedWidget_bottom_left->setCurrentIndex(0);
-    if (m_pVideoTypeControlWidget)
-        m_pVideoTypeControlWidget->SetTheButtonBeingSelected(0, true);
+    if (m_pVideoTypeControlWidget) m_pVideoTypeControlWidget->SetTheButtonBeingSelected(0, true);
     ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
 }
 
-void QFormVideoManager::ShowTheLocalRecordLibraryPage()
-{
+void QFormVideoManager::ShowTheLocalRecordLibraryPage() {
     m_nPageType = PageLocalLibrary;
     ShowTheStacks(StackLocalLibrary);
-    if (m_pVideoTypeControlWidget)
-        m_pVideoTypeControlWidget->SetTheButtonBeingSelected(1, true);
+    if (m_pVideoTypeControlWidget) m_pVideoTypeControlWidget->SetTheButtonBeingSelected(1, true);
     ui->label_videoPlayerInfo1->setText(tr("Local Record"));
-    if (m_pLocalRecordLibraryControl)
-        m_pLocalRecordLibraryControl->SetTheDID(m_strSelectedDID);
+    if (m_pLocalRecordLibraryControl) m_pLocalRecordLibraryControl->SetTheDID(m_strSelectedDID);
 }
 
-void QFormVideoManager::ShowTheRemoteRecordLibraryPage()
-{
+void QFormVideoManager::ShowTheRemoteRecordLibraryPage() {
     m_nPageType = PageRemoteLibrary;
     ShowTheStacks(StackRemoteLibrary);
-    if (m_pVideoTypeControlWidget)
-        m_pVideoTypeControlWidget->SetTheButtonBeingSelected(2, true);
+    if (m_pVideoTypeControlWidget) m_pVideoTypeControlWidget->SetTheButtonBeingSelected(2, true);
     ui->label_videoPlayerInfo1->setText(tr("Remote Record"));
-    if (m_pRemoteRecordLibraryWidget)
-        m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
+    if (m_pRemoteRecordLibraryWidget) m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
 }
 
-void QFormVideoManager::slot_gotoTheLocalRecordPage(QString sDID)
-{
+void QFormVideoManager::slot_gotoTheLocalRecordPage(QString sDID) {
     qDebug() << "QFormVideoManager::slot_gotoTheLocalRecordPage()";
     ShowTheLocalRecordLibraryPage();
     // The camera chosen elsewhere becomes the selected one, so the type bar shows it again.
-    if (!sDID.isEmpty())
-        m_strSelectedDID = sDID;
+    if (!sDID.isEmpty()) m_strSelectedDID = sDID;
     if (m_pLocalRecordLibraryWidget) {
         m_pLocalRecordLibraryWidget->SetTheDID(sDID);
         m_pLocalRecordLibraryWidget->UpdateTheTableWidget();
     }
-    if (m_pLocalRecordLibraryControl)
-        m_pLocalRecordLibraryControl->SetTheDID(sDID);
+    if (m_pLocalRecordLibraryControl) m_pLocalRecordLibraryControl->SetTheDID(sDID);
 }
 
-void QFormVideoManager::slot_loadAllTheLocalRecordImageFiles(QString sDID)
-{
+void QFormVideoManager::slot_loadAllTheLocalRecordImageFiles(QString sDID) {
     if (m_pLocalRecordLibraryWidget) {
         m_pLocalRecordLibraryWidget->SetTheDID(sDID);
         m_pLocalRecordLibraryWidget->UpdateTheTableWidget();
     }
-    if (m_pLocalRecordLibraryControl)
-        m_pLocalRecordLibraryControl->SetTheDID(sDID);
+    if (m_pLocalRecordLibraryControl) m_pLocalRecordLibraryControl->SetTheDID(sDID);
 }
 
-void QFormVideoManager::slot_gotoTheRemoteSDCardRecordPage(QString sDID)
-{
+void QFormVideoManager::slot_gotoTheRemoteSDCardRecordPage(QString sDID) {
     Q_UNUSED(sDID)
     ShowTheRemoteRecordLibraryPage();
 }
 
-void QFormVideoManager::slot_loadAllTheRemoteSDCardRecordFiles(QString sDID) { Q_UNUSED(sDID) }
+void QFormVideoManager::slot_loadAllTheRemoteSDCardRecordFiles(QString sDID) {
+    Q_UNUSED(sDID)
+}
 
-void QFormVideoManager::slot_GetTheRemoteSDCardItemsByDefaultCondition(QString sDID)
-{
-    if (!m_pRemoteRecordLibraryWidget)
-        return;
-    if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID)
-        m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
+void QFormVideoManager::slot_GetTheRemoteSDCardItemsByDefaultCondition(QString sDID) {
+    if (!m_pRemoteRecordLibraryWidget) return;
+    if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID) m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
     QString date = QDateTime::currentDateTime().toString("yyyyMMdd");
     int recordType = 0;
     if (m_pRemoteRecordLibraryControl) {
@@ -446,28 +393,21 @@ void QFormVideoManager::slot_GetTheRemoteSDCardItemsByDefaultCondition(QString s
     m_pRemoteRecordLibraryWidget->GetAllRemoteRecordFilesInOneDay2(date.toInt(nullptr, 10), recordType, 0, 0);
 }
 
-void QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked(QString sDID, int nRecordType, QString sYearMonthDay)
-{
+void QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked(QString sDID, int nRecordType, QString sYearMonthDay) {
     qDebug() << "QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked() sDID=" << sDID
              << "recordType:" << nRecordType << "yearMonthDay=" << sYearMonthDay;
-    if (!m_pRemoteRecordLibraryWidget)
-        return;
+    if (!m_pRemoteRecordLibraryWidget) return;
     // The bar has no DID of its own: the list refuses the empty one and keeps its camera.
-    if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID)
-        m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
-    m_pRemoteRecordLibraryWidget->GetAllRemoteRecordFilesInOneDay2(sYearMonthDay.toInt(nullptr, 10), nRecordType, 0,
-                                                                   0);
+    if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID) m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
+    m_pRemoteRecordLibraryWidget->GetAllRemoteRecordFilesInOneDay2(sYearMonthDay.toInt(nullptr, 10), nRecordType, 0, 0);
 }
 
 void QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked(int nSelectRow, QString sDID,
-                                                                               QList<REC_FILE_INFO> listAllRecFile)
-{
+                                                                               QList<REC_FILE_INFO> listAllRecFile) {
     qDebug() << "QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked()";
-    if (!m_pRemoteRecordPlayer)
-        return;
+    if (!m_pRemoteRecordPlayer) return;
     // The list only sends rows it holds; anything else plays nothing.
-    if (nSelectRow < 0 || nSelectRow >= listAllRecFile.size())
-        return;
+    if (nSelectRow < 0 || nSelectRow >= listAllRecFile.size()) return;
     const REC_FILE_INFO& entry = listAllRecFile.at(nSelectRow);
     m_pRemoteRecordPlayer->SetTheDID(sDID);
     m_pRemoteRecordPlayer->SetTheRecordFileList(listAllRecFile);
@@ -478,16 +418,13 @@ void QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked(i
     ShowTheStacks(StackRemotePlayer);
 }
 
-void QFormVideoManager::slot_RemoteSDCardRecordPlayerBtnBackClicked()
-{
+void QFormVideoManager::slot_RemoteSDCardRecordPlayerBtnBackClicked() {
     // The player stops its playback itself right after this.
     ShowTheRemoteRecordLibraryPage();
 }
 
-void QFormVideoManager::slot_LocalVideoLibraryPlayButtonClicked(const QFileInfo& fileInfo)
-{
-    if (fileInfo.suffix().compare(QLatin1String("mp4"), Qt::CaseInsensitive) != 0 || !m_pLocalRecordPlayer)
-        return;
+void QFormVideoManager::slot_LocalVideoLibraryPlayButtonClicked(const QFileInfo& fileInfo) {
+    if (fileInfo.suffix().compare(QLatin1String("mp4"), Qt::CaseInsensitive) != 0 || !m_pLocalRecordPlayer) return;
     m_pLocalRecordPlayer->stop();
     m_pLocalRecordPlayer->setTheFilePath(fileInfo.absoluteFilePath());
     m_pLocalRecordPlayer->setTheFileName(fileInfo.fileName());
@@ -495,15 +432,15 @@ void QFormVideoManager::slot_LocalVideoLibraryPlayButtonClicked(const QFileInfo&
     ShowTheStacks(StackLocalPlayer);
 }
 
-void QFormVideoManager::slot_LocalVideoLibraryVideoPlayWidgetBackButtonClicked()
-{
+void QFormVideoManager::slot_LocalVideoLibraryVideoPlayWidgetBackButtonClicked() {
     ShowTheLocalRecordLibraryPage();
 }
 
-void QFormVideoManager::slot_LocalVideoLibraryCellDoubleClicked(const QFileInfo& fileInfo) { Q_UNUSED(fileInfo) }
+void QFormVideoManager::slot_LocalVideoLibraryCellDoubleClicked(const QFileInfo& fileInfo) {
+    Q_UNUSED(fileInfo)
+}
 
-void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index)
-{
+void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index) {
     m_nPageType = index;
     switch (index) {
     case PageRemoteLibrary:
@@ -517,18 +454,14 @@ void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index)
             m_pLocalRecordLibraryWidget->UpdateTheTableWidget();
         }
         break;
-    case PageLive:
-        ShowTheLiveStreamPage();
-        break;
-    default:
-        break;
+    case PageLive: ShowTheLiveStreamPage(); break;
+    default: break;
     }
 }
 
 // ---- camera list ----
 
-void QFormVideoManager::InitTheTreeWidgetList()
-{
+void QFormVideoManager::InitTheTreeWidgetList() {
     ui->treeWidget_cameraList->clear();
     const QList<CKCameraInfoObj> cameras = QKCameraManager::GetInstance()->GetAllCamera();
     m_listDID.clear();
@@ -546,76 +479,59 @@ void QFormVideoManager::InitTheTreeWidgetList()
     }
 }
 
-void QFormVideoManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int column)
-{
+void QFormVideoManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int column) {
     auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
-    if (!row)
-        return;
+    if (!row) return;
     m_strSelectedDID = row->m_cameraInfo.m_strDID;
     ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
-        if (m_pRemoteRecordLibraryWidget)
-            m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
+        if (m_pRemoteRecordLibraryWidget) m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
         slot_GetTheRemoteSDCardItemsByDefaultCondition(m_strSelectedDID);
         break;
-    case PageLocalLibrary:
-        slot_loadAllTheLocalRecordImageFiles(m_strSelectedDID);
-        break;
+    case PageLocalLibrary: slot_loadAllTheLocalRecordImageFiles(m_strSelectedDID); break;
     case PageLive:
         ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
         row->update();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-void QFormVideoManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, int column)
-{
+void QFormVideoManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, int column) {
     QPointer<QFormVideoPlayRightTreeItem> row =
         qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
-    if (!row)
-        return;
+    if (!row) return;
     m_strSelectedDID = row->m_cameraInfo.m_strDID;
     ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
         // No query on a double click.
-        if (m_pRemoteRecordLibraryWidget)
-            m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
+        if (m_pRemoteRecordLibraryWidget) m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
         break;
-    case PageLocalLibrary:
-        slot_loadAllTheLocalRecordImageFiles(m_strSelectedDID);
-        break;
+    case PageLocalLibrary: slot_loadAllTheLocalRecordImageFiles(m_strSelectedDID); break;
     case PageLive: {
         ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
         const QString did = m_strSelectedDID;
         PlayingTheVideo(did);
         // A message box inside the start runs the event loop; the list may have been rebuilt.
-        if (row)
-            row->update();
+        if (row) row->update();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
-void QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked(bool bPlay, QString sDID, void* pUser)
-{
+void QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked(bool bPlay, QString sDID, void* pUser) {
     qDebug() << "QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked() bPlay=" << (bPlay ? "true" : "false");
     const bool result = bPlay ? PlayingTheVideo(sDID) : !StopTheVideo(sDID);
     // pUser names the row; it is looked up among the live rows after the start, because a box
     // shown by the start runs the event loop, in which the list may have been rebuilt.
-    if (QFormVideoPlayRightTreeItem* row = RowOf(pUser))
-        row->ChangeThePlayMenuStatus(result);
+    if (QFormVideoPlayRightTreeItem* row = RowOf(pUser)) row->ChangeThePlayMenuStatus(result);
 }
 
-QFormVideoPlayRightTreeItem* QFormVideoManager::RowOf(const void* pUser) const
-{
-    if (!pUser)
-        return nullptr;
+QFormVideoPlayRightTreeItem* QFormVideoManager::RowOf(const void* pUser) const {
+    if (!pUser) return nullptr;
     QTreeWidget* tree = ui->treeWidget_cameraList;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QWidget* widget = tree->itemWidget(tree->topLevelItem(i), 0);
@@ -627,13 +543,10 @@ QFormVideoPlayRightTreeItem* QFormVideoManager::RowOf(const void* pUser) const
 
 // ---- live start and stop ----
 
-bool QFormVideoManager::PlayingTheVideo(const QString& sDID)
-{
-    if (!m_pMultiVideoWidget)
-        return false;
+bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
+    if (!m_pMultiVideoWidget) return false;
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
-    if (!camera)
-        return false;
+    if (!camera) return false;
     if (camera->GetVideoStatus() == 2) {
         QMessageBox::about(nullptr, tr("Tips"), tr("The Camera is playing, please try another!"));
         return true;
@@ -643,70 +556,50 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID)
         camera->DisconnectToDevice();
         camera->ConnectToDevice();
         return false;
-    case livevideo::StartAction::Ignore:
-        return false;
-    case livevideo::StartAction::Proceed:
-        break;
+    case livevideo::StartAction::Ignore: return false;
+    case livevideo::StartAction::Proceed: break;
     }
 
     const livevideo::Layout layout =
         livevideo::LayoutForStart(m_pMultiVideoWidget->GetCurrentPlayingWndNum(), m_nChosenPaneCount);
     switch (layout) {
     case livevideo::Layout::Refuse:
-        QMessageBox::about(
-            nullptr, tr("Tips"),
-            tr("There no play window leave, you should turn off one video before you start anohter!"));
+        QMessageBox::about(nullptr, tr("Tips"),
+                           tr("There no play window leave, you should turn off one video before you start anohter!"));
         return false;
-    case livevideo::Layout::One:
-        m_pMultiVideoWidget->SwitchToOneWnd();
-        break;
-    case livevideo::Layout::Four:
-        m_pMultiVideoWidget->SwicthToFourWnd();
-        break;
-    case livevideo::Layout::Nine:
-        m_pMultiVideoWidget->SwitchToNineWnd();
-        break;
-    default:
-        break;
+    case livevideo::Layout::One: m_pMultiVideoWidget->SwitchToOneWnd(); break;
+    case livevideo::Layout::Four: m_pMultiVideoWidget->SwicthToFourWnd(); break;
+    case livevideo::Layout::Nine: m_pMultiVideoWidget->SwitchToNineWnd(); break;
+    default: break;
     }
     const int button = livevideo::ButtonOfLayout(layout);
-    if (button >= 0 && m_pVideoWndSwitchWidget)
-        m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
+    if (button >= 0 && m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
 
-    if (m_pMultiVideoWidget->StartVideoPlay(sDID) <= 0)
-        return false;
+    if (m_pMultiVideoWidget->StartVideoPlay(sDID) <= 0) return false;
     ui->label_videoPlayerInfo2->setText(camera->GetCameraName());
     UpdateThePlayAllButtonStatus();
     return true;
 }
 
-bool QFormVideoManager::StopTheVideo(const QString& sDID)
-{
+bool QFormVideoManager::StopTheVideo(const QString& sDID) {
     qDebug() << "QFormVideoManager::StopTheVideo() did=" << sDID;
-    if (!m_pMultiVideoWidget)
-        return false;
-    if (!m_pMultiVideoWidget->StopVideoPlay(sDID))
-        return false;
+    if (!m_pMultiVideoWidget) return false;
+    if (!m_pMultiVideoWidget->StopVideoPlay(sDID)) return false;
     UpdateThePlayAllButtonStatus();
     return true;
 }
 
-void QFormVideoManager::UpdateThePlayAllButtonStatus()
-{
+void QFormVideoManager::UpdateThePlayAllButtonStatus() {
     const int playing = m_pMultiVideoWidget ? m_pMultiVideoWidget->GetCurrentPlayingWndNum() : 0;
     m_bPlayAll = playing > 0;
-    if (m_pVideoControlSelectAllWidget)
-        m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(!m_bPlayAll);
+    if (m_pVideoControlSelectAllWidget) m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(!m_bPlayAll);
 }
 
-void QFormVideoManager::slot_btnStartPlayAllVideoClicked()
-{
-    if (!m_pMultiVideoWidget)
-        return;
+void QFormVideoManager::slot_btnStartPlayAllVideoClicked() {
+    if (!m_pMultiVideoWidget) return;
     if (m_bPlayAll) {
         m_pMultiVideoWidget->StopAllVideoPlay();
-        if (m_pVideoControlSelectAllWidget)
-            m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(true);
+        if (m_pVideoControlSelectAllWidget) m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(true);
     } else {
         const livevideo::Layout layout = livevideo::LayoutForPlayAll(static_cast<int>(m_listDID.size()));
         if (layout == livevideo::Layout::Four)
@@ -714,100 +607,77 @@ void QFormVideoManager::slot_btnStartPlayAllVideoClicked()
         else if (layout == livevideo::Layout::Nine)
             m_pMultiVideoWidget->SwitchToNineWnd();
         const int button = livevideo::ButtonOfLayout(layout);
-        if (button >= 0 && m_pVideoWndSwitchWidget)
-            m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
+        if (button >= 0 && m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
         m_pMultiVideoWidget->StartAllVideoPlay(m_listDID);
-        if (m_pVideoControlSelectAllWidget)
-            m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(false);
+        if (m_pVideoControlSelectAllWidget) m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(false);
     }
     m_bPlayAll = !m_bPlayAll;
 }
 
 // ---- bottom bar ----
 
-void QFormVideoManager::slot_bottomVideoWndSwitchWidgetButtonClicked(int index)
-{
+void QFormVideoManager::slot_bottomVideoWndSwitchWidgetButtonClicked(int index) {
     const livevideo::LayoutChoice choice = livevideo::LayoutChoiceForButton(index);
     if (m_pMultiVideoWidget) {
         switch (choice.layout) {
-        case livevideo::Layout::One:
-            m_pMultiVideoWidget->SwitchToOneWnd();
-            break;
-        case livevideo::Layout::Four:
-            m_pMultiVideoWidget->SwicthToFourWnd();
-            break;
-        case livevideo::Layout::Nine:
-            m_pMultiVideoWidget->SwitchToNineWnd();
-            break;
-        case livevideo::Layout::FullScreen:
-            m_pMultiVideoWidget->OnClickedFullScreen();
-            break;
-        default:
-            break;
+        case livevideo::Layout::One: m_pMultiVideoWidget->SwitchToOneWnd(); break;
+        case livevideo::Layout::Four: m_pMultiVideoWidget->SwicthToFourWnd(); break;
+        case livevideo::Layout::Nine: m_pMultiVideoWidget->SwitchToNineWnd(); break;
+        case livevideo::Layout::FullScreen: m_pMultiVideoWidget->OnClickedFullScreen(); break;
+        default: break;
         }
     }
     if (choice.button >= 0 && m_pVideoWndSwitchWidget)
         m_pVideoWndSwitchWidget->SetTheButtonSelected(choice.button, true);
-    if (choice.chosenPaneCount > 0)
-        m_nChosenPaneCount = choice.chosenPaneCount;
+    if (choice.chosenPaneCount > 0) m_nChosenPaneCount = choice.chosenPaneCount;
 }
 
-void QFormVideoManager::slot_ReceiveQuitTheFullScreen(int nWndNum)
-{
+void QFormVideoManager::slot_ReceiveQuitTheFullScreen(int nWndNum) {
     slot_bottomVideoWndSwitchWidgetButtonClicked(livevideo::ButtonAfterFullScreen(nWndNum));
 }
 
-void QFormVideoManager::slot_cameraBrightnessChanged(int nValue)
-{
-    if (!m_pMultiVideoWidget)
-        return;
+void QFormVideoManager::slot_cameraBrightnessChanged(int nValue) {
+    if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->SetBrightness(nValue);
-    qDebug() << "QFormVideoManager::slot_cameraBrightnessChanged()" << "set the brightness=" << nValue;
+    qDebug() << "QFormVideoManager::slot_cameraBrightnessChanged()"
+             << "set the brightness=" << nValue;
 }
 
-void QFormVideoManager::slot_cameraContrastChanged(int nValue)
-{
-    if (!m_pMultiVideoWidget)
-        return;
+void QFormVideoManager::slot_cameraContrastChanged(int nValue) {
+    if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->SetContrast(nValue);
-    qDebug() << "QFormVideoManager::slot_cameraContrastChanged()" << "set the contrast=" << nValue;
+    qDebug() << "QFormVideoManager::slot_cameraContrastChanged()"
+             << "set the contrast=" << nValue;
 }
 
-void QFormVideoManager::slot_presetBitComboxSetPresetClicked(int nPresetBitNum)
-{
-    if (!m_pMultiVideoWidget)
-        return;
+void QFormVideoManager::slot_presetBitComboxSetPresetClicked(int nPresetBitNum) {
+    if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->SetPresetBit(nPresetBitNum);
-    qDebug() << "QFormVideoManager::slot_presetBitComboxSetPresetClicked()" << "设置 the bresetbit=" << nPresetBitNum;
+    qDebug() << "QFormVideoManager::slot_presetBitComboxSetPresetClicked()"
+             << "设置 the bresetbit=" << nPresetBitNum;
 }
 
-void QFormVideoManager::slot_presetBitComboxRunngingPresetClicked(int nPresetBitNum)
-{
-    if (!m_pMultiVideoWidget)
-        return;
+void QFormVideoManager::slot_presetBitComboxRunngingPresetClicked(int nPresetBitNum) {
+    if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->RunPresetBit(nPresetBitNum);
-    qDebug() << "QFormVideoManager::slot_presetBitComboxRunngingPresetClicked()" << "调用 the bresetbit="
-             << nPresetBitNum;
+    qDebug() << "QFormVideoManager::slot_presetBitComboxRunngingPresetClicked()"
+             << "调用 the bresetbit=" << nPresetBitNum;
 }
 
-void QFormVideoManager::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName)
-{
+void QFormVideoManager::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName) {
     emit signal_SingleClickedOneWidget(nIndex, sDID, sCameraName);
     ui->label_videoPlayerInfo2->setText(sCameraName);
     slot_SetTheCameraParamValues(sDID);
 }
 
-void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID)
-{
+void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID) {
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
-    if (!camera || !m_pVideoColorControlWidget)
-        return;
+    if (!camera || !m_pVideoColorControlWidget) return;
     m_pVideoColorControlWidget->SetTheBrightnessValue(camera->GetCameraBrightness());
     m_pVideoColorControlWidget->SetTheContrastValue(camera->GetCameraContrast());
 }
 
-void QFormVideoManager::changeEvent(QEvent* e)
-{
+void QFormVideoManager::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         // Both top labels start empty again, as in the form; the next page switch, row click,

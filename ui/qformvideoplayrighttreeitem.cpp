@@ -22,8 +22,7 @@ const char* const kRed = "font-weight:bold;color:rgb(255,0,0); font-size:12px;";
 }  // namespace
 
 QFormVideoPlayRightTreeItem::QFormVideoPlayRightTreeItem(const CKCameraInfoObj& info, QWidget* parent)
-    : QWidget(parent), m_cameraInfo(info), ui(new Ui::QFormVideoPlayRightTreeItem)
-{
+    : QWidget(parent), m_cameraInfo(info), ui(new Ui::QFormVideoPlayRightTreeItem) {
     try {
         ui->setupUi(this);
         // Names and statuses come from users and cameras: never rich text.
@@ -38,8 +37,7 @@ QFormVideoPlayRightTreeItem::QFormVideoPlayRightTreeItem(const CKCameraInfoObj& 
     }
 }
 
-QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem()
-{
+QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem() {
     qDebug() << "析构函数调用：--~QFormVideoPlayRightTreeItem()";
     try {
         delete m_pMenu;
@@ -53,8 +51,7 @@ QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem()
     }
 }
 
-void QFormVideoPlayRightTreeItem::InitData()
-{
+void QFormVideoPlayRightTreeItem::InitData() {
     m_strStatusText.clear();
     m_nConnectStatus = 0;
     m_pMenu = nullptr;
@@ -62,19 +59,16 @@ void QFormVideoPlayRightTreeItem::InitData()
     m_nVideoStatus = 5;
 }
 
-void QFormVideoPlayRightTreeItem::ConnectAllSlots()
-{
+void QFormVideoPlayRightTreeItem::ConnectAllSlots() {
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
             &QFormVideoPlayRightTreeItem::slot_SucceedSnapOnePicture, Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
             &QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged, Qt::QueuedConnection);
 }
 
-void QFormVideoPlayRightTreeItem::InitUI()
-{
+void QFormVideoPlayRightTreeItem::InitUI() {
     ui->pushButton_start->hide();
     if (m_pMenu == nullptr) {
         m_pMenu = new QMenu(this);
@@ -95,14 +89,12 @@ void QFormVideoPlayRightTreeItem::InitUI()
     update();
 }
 
-void QFormVideoPlayRightTreeItem::LoadTheThumbnail()
-{
+void QFormVideoPlayRightTreeItem::LoadTheThumbnail() {
     const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
     m_imageThumbnail = path.isEmpty() ? QImage() : QImage(path + ".jpg");
 }
 
-int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus()
-{
+int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus() {
     if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID)) {
         m_nConnectStatus = camera->GetCameraConnectStatus();
         m_nVideoStatus = camera->GetVideoStatus();
@@ -112,8 +104,7 @@ int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus()
     return 0;
 }
 
-int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus)
-{
+int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus) {
     m_nConnectStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
     ui->label_bottom_right_text2->setStyleSheet(nStatus == 11 ? kGreen : kRed);
@@ -121,32 +112,25 @@ int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus)
     return 0;
 }
 
-int QFormVideoPlayRightTreeItem::UpdateTheMenuText()
-{
+int QFormVideoPlayRightTreeItem::UpdateTheMenuText() {
     const bool connected = m_nConnectStatus == 11;
     if (m_pActionPlay != nullptr) {
         m_pActionPlay->setText(m_nVideoStatus == 2 ? tr("Stop") : tr("Play"));
         m_pActionPlay->setEnabled(connected);
     }
-    if (m_pActionConnect != nullptr)
-        m_pActionConnect->setText(connected ? tr("Disconnect") : tr("Connect"));
-    if (m_pActionFindRecord != nullptr)
-        m_pActionFindRecord->setText(tr("Find Record"));
+    if (m_pActionConnect != nullptr) m_pActionConnect->setText(connected ? tr("Disconnect") : tr("Connect"));
+    if (m_pActionFindRecord != nullptr) m_pActionFindRecord->setText(tr("Find Record"));
     return 0;
 }
 
-void QFormVideoPlayRightTreeItem::ChangeThePlayMenuStatus(bool bPlaying)
-{
-    if (m_pActionPlay != nullptr)
-        m_pActionPlay->setText(bPlaying ? tr("Stop") : tr("Play"));
+void QFormVideoPlayRightTreeItem::ChangeThePlayMenuStatus(bool bPlaying) {
+    if (m_pActionPlay != nullptr) m_pActionPlay->setText(bPlaying ? tr("Stop") : tr("Play"));
 }
 
 // ---------------------------------------------------------------- slots
 
-void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action)
-{
-    if (action == nullptr)
-        return;
+void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action) {
+    if (action == nullptr) return;
     // The page may rebuild its list (deleting this row) while it handles a signal or while a
     // dialog of this row runs: touch nothing of the row after that.
     QPointer<QFormVideoPlayRightTreeItem> self(this);
@@ -177,21 +161,17 @@ void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action)
             flag = true;
         }
         emit siganl_btnConnectMenuClicked(flag, did);
-        if (self)
-            UpdateTheConnectStatus();
+        if (self) UpdateTheConnectStatus();
         return;
     }
     if (action == m_pActionFindRecord) {
-        const QString folder =
-            QKCameraManager::GetInstance()->GetRecordAndImageDirPath() + QDir::separator() + did;
+        const QString folder = QKCameraManager::GetInstance()->GetRecordAndImageDirPath() + QDir::separator() + did;
         // A DID that cannot name a folder opens nothing.
-        if (BRQComFun::IsDIDUsableInPath(did))
-            OpenTheFileDialog(folder);
+        if (BRQComFun::IsDIDUsableInPath(did)) OpenTheFileDialog(folder);
     }
 }
 
-void QFormVideoPlayRightTreeItem::OpenTheFileDialog(const QString& sDir)
-{
+void QFormVideoPlayRightTreeItem::OpenTheFileDialog(const QString& sDir) {
     QPointer<QFileDialog> dialog = new QFileDialog(this, QString(), QString(), QString());
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFiles);
@@ -205,70 +185,66 @@ void QFormVideoPlayRightTreeItem::OpenTheFileDialog(const QString& sDir)
     delete dialog.data();
 }
 
-void QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged(QString sDID, int nStatus)
-{
-    if (sDID != m_strDID)
-        return;
+void QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged(QString sDID, int nStatus) {
+    if (sDID != m_strDID) return;
     m_nConnectStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
     qDebug() << "QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged() status=" << nStatus;
     UpdateTheConnectStatus();
 }
 
-void QFormVideoPlayRightTreeItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&)
-{
-    if (sDID != m_strDID)
-        return;
+void QFormVideoPlayRightTreeItem::slot_SucceedSnapOnePicture(QString sDID, const QImage&) {
+    if (sDID != m_strDID) return;
     LoadTheThumbnail();
     update();
 }
 
-void QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged(bool, QString sDID)
-{
-    if (sDID != m_strDID)
-        return;
+void QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged(bool, QString sDID) {
+    if (sDID != m_strDID) return;
     UpdateTheConnectStatus();
 }
 
 // ---------------------------------------------------------------- events
 
-void QFormVideoPlayRightTreeItem::mousePressEvent(QMouseEvent* e)
-{
-    if (e->buttons() == Qt::RightButton && m_pMenu != nullptr)
-        m_pMenu->popup(QCursor::pos());
+void QFormVideoPlayRightTreeItem::mousePressEvent(QMouseEvent* e) {
+    if (e->buttons() == Qt::RightButton && m_pMenu != nullptr) m_pMenu->popup(QCursor::pos());
     QWidget::mousePressEvent(e);
 }
 
-void QFormVideoPlayRightTreeItem::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->buttons() == Qt::RightButton && m_pMenu != nullptr)
-        m_pMenu->hide();
+void QFormVideoPlayRightTreeItem::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->buttons() == Qt::RightButton && m_pMenu != nullptr) m_pMenu->hide();
     QWidget::mouseReleaseEvent(e);
 }
 
-void QFormVideoPlayRightTreeItem::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
-void QFormVideoPlayRightTreeItem::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
-void QFormVideoPlayRightTreeItem::leaveEvent(QEvent* e) { QWidget::leaveEvent(e); }
-void QFormVideoPlayRightTreeItem::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
-void QFormVideoPlayRightTreeItem::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
+void QFormVideoPlayRightTreeItem::mouseMoveEvent(QMouseEvent* e) {
+    QWidget::mouseMoveEvent(e);
+}
+void QFormVideoPlayRightTreeItem::enterEvent(QEvent* e) {
+    QWidget::enterEvent(e);
+}
+void QFormVideoPlayRightTreeItem::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+}
+void QFormVideoPlayRightTreeItem::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+}
+void QFormVideoPlayRightTreeItem::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+}
 
-void QFormVideoPlayRightTreeItem::paintEvent(QPaintEvent* e)
-{
+void QFormVideoPlayRightTreeItem::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     QPainter painter(this);
     if (m_imageThumbnail.isNull()) {
         m_imageThumbnail =
             QImage(QString("%1/%2").arg(BRQComFun::GetMyAppImagePath(), "default_camera_160_100.png"), "PNG");
         if (m_imageThumbnail.isNull())
-            m_imageThumbnail =
-                QImage(QString("%1/%2").arg(":/html/images", "default_camera_160_100.png"), "PNG");
+            m_imageThumbnail = QImage(QString("%1/%2").arg(":/html/images", "default_camera_160_100.png"), "PNG");
     }
     const int W = width();
     const int H = height();
-    if (m_imageThumbnail.isNull() || W <= 4 || H <= 30)
-        return;
-    const double ratio =
-        static_cast<double>(m_imageThumbnail.width()) / static_cast<double>(m_imageThumbnail.height());
+    if (m_imageThumbnail.isNull() || W <= 4 || H <= 30) return;
+    const double ratio = static_cast<double>(m_imageThumbnail.width()) / static_cast<double>(m_imageThumbnail.height());
     if (ratio > static_cast<double>(W) / static_cast<double>(H))
         m_imageThumbnail = m_imageThumbnail.scaledToWidth(W, Qt::FastTransformation);
     else
@@ -276,8 +252,7 @@ void QFormVideoPlayRightTreeItem::paintEvent(QPaintEvent* e)
     painter.drawImage(QRect(2, 2, W - 4, H - 30), m_imageThumbnail);
 }
 
-void QFormVideoPlayRightTreeItem::changeEvent(QEvent* e)
-{
+void QFormVideoPlayRightTreeItem::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ChangeTheDeviceStatusText(m_nConnectStatus);

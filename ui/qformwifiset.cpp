@@ -22,8 +22,7 @@ const int kRefreshCode = 1101;
 // The process-wide refresh event of the pages: one int code.
 class QKCustomRefreshUIEvent : public QEvent {
 public:
-    static QEvent::Type EventType_RefreshUI()
-    {
+    static QEvent::Type EventType_RefreshUI() {
         static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType(2001));
         return type;
     }
@@ -32,8 +31,7 @@ public:
 };
 }  // namespace
 
-QFormWifiSet::QFormWifiSet(QWidget* parent) : QWidget(parent)
-{
+QFormWifiSet::QFormWifiSet(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormWifiSet;
         ui->setupUi(this);
@@ -46,22 +44,19 @@ QFormWifiSet::QFormWifiSet(QWidget* parent) : QWidget(parent)
     }
 }
 
-QFormWifiSet::~QFormWifiSet()
-{
+QFormWifiSet::~QFormWifiSet() {
     qDebug() << "析构函数调用：--~QFormWifiSet()";
     ClearAllResource();
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 
-void QFormWifiSet::SetHeaders()
-{
+void QFormWifiSet::SetHeaders() {
     m_model.setColumnCount(4);
     m_model.setHorizontalHeaderLabels({tr("SSID"), tr("Encryption Type"), tr("Security Mode"), tr("Signal Strength")});
 }
 
-void QFormWifiSet::InitData()
-{
+void QFormWifiSet::InitData() {
     m_strCurrentSSID.clear();
     m_model.clear();
     SetHeaders();
@@ -77,10 +72,11 @@ void QFormWifiSet::InitData()
     ui->tableView_wifiList->horizontalHeader()->setStretchLastSection(true);
 }
 
-void QFormWifiSet::InitUI() { ui->lineEdit_Password->setEchoMode(QLineEdit::Password); }
+void QFormWifiSet::InitUI() {
+    ui->lineEdit_Password->setEchoMode(QLineEdit::Password);
+}
 
-void QFormWifiSet::ConnectAllSlots()
-{
+void QFormWifiSet::ConnectAllSlots() {
     connect(ui->tableView_wifiList, &QTableView::clicked, this, &QFormWifiSet::slot_tableViewRowClicked);
     connect(ui->tableView_wifiList, &QTableView::doubleClicked, this, &QFormWifiSet::slot_tableViewRowDoubleClicked);
     connect(this, &QFormWifiSet::signal_refreshTheTableView, this, &QFormWifiSet::slot_refreshTheUI,
@@ -94,12 +90,12 @@ void QFormWifiSet::ConnectAllSlots()
     connect(ui->checkBox_ShowPassword, &QCheckBox::clicked, this, &QFormWifiSet::slot_btnCheckboxChecked);
 }
 
-void QFormWifiSet::ClearAllResource() { HideTheAutoHideMsgTip(); }
+void QFormWifiSet::ClearAllResource() {
+    HideTheAutoHideMsgTip();
+}
 
-int QFormWifiSet::SetTheDID(const QString& DID)
-{
-    if (DID.isEmpty())
-        return -1;
+int QFormWifiSet::SetTheDID(const QString& DID) {
+    if (DID.isEmpty()) return -1;
     if (DID != m_strDID) {
         // Another camera: nothing of the last one may be shown or sent back.
         {
@@ -115,8 +111,7 @@ int QFormWifiSet::SetTheDID(const QString& DID)
     }
     m_strDID = DID;
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID);
-    if (!camera)
-        return 1;
+    if (!camera) return 1;
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_GetAllScanWifi, this, &QFormWifiSet::slot_GetAllScanWifi,
             Qt::BlockingQueuedConnection);
@@ -129,30 +124,27 @@ int QFormWifiSet::SetTheDID(const QString& DID)
     return 1;
 }
 
-void QFormWifiSet::refreshTheUI() { ui->lineEdit_SSID->setText(m_strCurrentSSID); }
+void QFormWifiSet::refreshTheUI() {
+    ui->lineEdit_SSID->setText(m_strCurrentSSID);
+}
 
-QString QFormWifiSet::GetTheWifiEncryptType(int nType)
-{
+QString QFormWifiSet::GetTheWifiEncryptType(int nType) {
     const char* source = camsettings::EncryptTypeSource(nType);
     return *source ? tr(source) : QString();
 }
 
-QString QFormWifiSet::GetTheWifiEncryptMode(int nMode)
-{
+QString QFormWifiSet::GetTheWifiEncryptMode(int nMode) {
     const char* source = camsettings::EncryptModeSource(nMode);
     return *source ? tr(source) : QString();
 }
 
-void QFormWifiSet::SendRefreshUINotifiy()
-{
+void QFormWifiSet::SendRefreshUINotifiy() {
     QCoreApplication::postEvent(this, new QKCustomRefreshUIEvent(kRefreshCode), Qt::NormalEventPriority);
 }
 
-void QFormWifiSet::slot_btnSearchClicked()
-{
+void QFormWifiSet::slot_btnSearchClicked() {
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
-    if (!camera)
-        return;
+    if (!camera) return;
     if (camera->GetCameraConnectStatus() != kConnected) {
         QMessageBox::warning(this, tr("Warnning"), tr("Camera is not connnected!"), QMessageBox::Ok);
         return;
@@ -161,10 +153,8 @@ void QFormWifiSet::slot_btnSearchClicked()
     camera->GetCameraScanWifiList();
 }
 
-void QFormWifiSet::slot_GetAllScanWifi(QString sDID, const MSG_GET_WIFI_LIST_RESP* pResp)
-{
-    if (sDID != m_strDID || !pResp)
-        return;
+void QFormWifiSet::slot_GetAllScanWifi(QString sDID, const MSG_GET_WIFI_LIST_RESP* pResp) {
+    if (sDID != m_strDID || !pResp) return;
     QMutexLocker lock(&m_lockList);
     m_listWifi.clear();
     const int count = qBound(0, pResp->nResultCount, JQP2P_MAX_WIFI_LIST);
@@ -184,14 +174,12 @@ void QFormWifiSet::slot_GetAllScanWifi(QString sDID, const MSG_GET_WIFI_LIST_RES
     emit signal_refreshTheTableView();
 }
 
-void QFormWifiSet::slot_refreshTheUI()
-{
+void QFormWifiSet::slot_refreshTheUI() {
     ui->lineEdit_SSID->setText(m_strCurrentSSID);
     RefreshTheTableView();
 }
 
-void QFormWifiSet::RefreshTheTableView()
-{
+void QFormWifiSet::RefreshTheTableView() {
     m_model.clear();
     SetHeaders();
     for (int i = 0; i < m_listWifi.size(); ++i) {
@@ -205,29 +193,24 @@ void QFormWifiSet::RefreshTheTableView()
     ui->tableView_wifiList->resizeColumnsToContents();
 }
 
-void QFormWifiSet::slot_GetDeviceCurrentWifiParams(QString sDID, const MSG_GET_CURRENT_WIFI_RESP* pResp)
-{
-    if (sDID != m_strDID || !pResp)
-        return;
+void QFormWifiSet::slot_GetDeviceCurrentWifiParams(QString sDID, const MSG_GET_CURRENT_WIFI_RESP* pResp) {
+    if (sDID != m_strDID || !pResp) return;
     m_strCurrentSSID = camsettings::FieldText(pResp->szSSID, sizeof pResp->szSSID);
     std::memcpy(&m_stCurrentWifi, pResp, sizeof m_stCurrentWifi);
     m_bHaveCurrentWifi = true;
     emit signal_refreshTheTableView();
 }
 
-void QFormWifiSet::slot_tableViewRowClicked(QModelIndex index)
-{
+void QFormWifiSet::slot_tableViewRowClicked(QModelIndex index) {
     const int row = index.row();
-    if (row >= 0 && row < m_listWifi.size())
-        ui->lineEdit_SSID->setText(m_listWifi[row].m_strSSID);
+    if (row >= 0 && row < m_listWifi.size()) ui->lineEdit_SSID->setText(m_listWifi[row].m_strSSID);
 }
 
 void QFormWifiSet::slot_tableViewRowDoubleClicked(QModelIndex) {}
 void QFormWifiSet::slot_GetOneWifiObjWhenScanWifi(QString, const JQP2P_RESULT_WIFI_INFO*, int, bool) {}
 void QFormWifiSet::slot_ReceivedOneWifiObjWhenScanWifi(const JQP2P_RESULT_WIFI_INFO*, int, bool) {}
 
-void QFormWifiSet::slot_btnSaveClicked()
-{
+void QFormWifiSet::slot_btnSaveClicked() {
     const QString ssid = ui->lineEdit_SSID->text();
     const QString key = ui->lineEdit_Password->text();
     if (ssid.isEmpty()) {
@@ -243,8 +226,7 @@ void QFormWifiSet::slot_btnSaveClicked()
         return;
     }
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
-    if (!camera)
-        return;
+    if (!camera) return;
     if (camera->GetCameraConnectStatus() != kConnected) {
         QMessageBox::warning(this, tr("Warnning"), tr("Camera is not connnected!"), QMessageBox::Ok);
         return;
@@ -260,30 +242,24 @@ void QFormWifiSet::slot_btnSaveClicked()
     camera->SetCameraCurrentWifiInfo(&m_stCurrentWifi);
 }
 
-void QFormWifiSet::slot_SetDeviceCurrentWifiFinished(QString sDID, int nResult)
-{
-    if (sDID != m_strDID)
-        return;
+void QFormWifiSet::slot_SetDeviceCurrentWifiFinished(QString sDID, int nResult) {
+    if (sDID != m_strDID) return;
     emit signal_SetWifiFinishedReturnResult(nResult);
 }
 
-void QFormWifiSet::slot_SetWifiFinishedReturnResult(int nResult)
-{
+void QFormWifiSet::slot_SetWifiFinishedReturnResult(int nResult) {
     if (nResult >= 0)
         QMessageBox::about(nullptr, tr("Tips"), tr("Set wifi succeed!"));
     else
         QMessageBox::about(nullptr, tr("Tips"), tr("Set wifi failed!"));
 }
 
-void QFormWifiSet::slot_btnCheckboxChecked(bool bChecked)
-{
+void QFormWifiSet::slot_btnCheckboxChecked(bool bChecked) {
     ui->lineEdit_Password->setEchoMode(bChecked ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-void QFormWifiSet::ShowTheAutoHideMsgTip(QString sText)
-{
-    if (!m_pAutoHideMsgTip)
-        m_pAutoHideMsgTip = new BRQComTipDialog(1000, sText, this);
+void QFormWifiSet::ShowTheAutoHideMsgTip(QString sText) {
+    if (!m_pAutoHideMsgTip) m_pAutoHideMsgTip = new BRQComTipDialog(1000, sText, this);
     const QRect g = geometry();
     m_pAutoHideMsgTip->setGeometry(g.x() + g.width() / 2 - 100, g.y() + g.height() - 120, 200, 60);
     m_pAutoHideMsgTip->resize(200, 100);
@@ -292,24 +268,20 @@ void QFormWifiSet::ShowTheAutoHideMsgTip(QString sText)
     m_pAutoHideMsgTip->Start(1000, 35);
 }
 
-void QFormWifiSet::HideTheAutoHideMsgTip()
-{
-    if (!m_pAutoHideMsgTip)
-        return;
+void QFormWifiSet::HideTheAutoHideMsgTip() {
+    if (!m_pAutoHideMsgTip) return;
     m_pAutoHideMsgTip->hide();
     delete m_pAutoHideMsgTip;
     m_pAutoHideMsgTip = nullptr;
 }
 
-bool QFormWifiSet::eventFilter(QObject* watched, QEvent* event)
-{
+bool QFormWifiSet::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QKCustomRefreshUIEvent::EventType_RefreshUI())
         qDebug() << "receive the refresh ui event in QFormWifiSet::eventFilter";
     return QObject::eventFilter(watched, event);
 }
 
-void QFormWifiSet::customEvent(QEvent* event)
-{
+void QFormWifiSet::customEvent(QEvent* event) {
     if (event->type() == QKCustomRefreshUIEvent::EventType_RefreshUI()) {
         qDebug() << "receive the refresh ui event in QFormWifiSet::customEvent";
         refreshTheUI();
@@ -317,12 +289,12 @@ void QFormWifiSet::customEvent(QEvent* event)
     QObject::customEvent(event);
 }
 
-void QFormWifiSet::paintEvent(QPaintEvent* e) { QWidget::paintEvent(e); }
+void QFormWifiSet::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+}
 
-void QFormWifiSet::changeEvent(QEvent* e)
-{
-    if (e->type() != QEvent::LanguageChange)
-        return;
+void QFormWifiSet::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     refreshTheUI();
 }

@@ -1,7 +1,7 @@
 #include "qwebdeviceset.h"
 
-#include "qweblocalpage.h"
 #include "qwebdevicesetobj.h"
+#include "qweblocalpage.h"
 
 #include <QDebug>
 #include <QWebFrame>
@@ -13,7 +13,9 @@ const char kPage[] = "qrc:/html/DeviceSettingPage.html";
 const char kSampleCall[] = "updateTheUIInfo('sample_user','1234');";
 }  // namespace
 
-QWebDeviceSet::QWebDeviceSet(QWidget *parent) : QWebView(parent) { initUI(); }
+QWebDeviceSet::QWebDeviceSet(QWidget* parent) : QWebView(parent) {
+    initUI();
+}
 
 QWebDeviceSet::~QWebDeviceSet() {
     qDebug() << "析构函数调用：--~QWebDeviceSet()";
@@ -40,18 +42,17 @@ void QWebDeviceSet::initData() {}
 
 void QWebDeviceSet::refreshTheUI() {}
 
-void QWebDeviceSet::changeEvent(QEvent *) {}
+void QWebDeviceSet::changeEvent(QEvent*) {}
 
 void QWebDeviceSet::slot_addJavaScriptObject() {
-    QWebFrame *frame = page()->mainFrame();
-    if (!m_pLocalPage->isOwnPage(frame->requestedUrl()))
-        return;
+    QWebFrame* frame = page()->mainFrame();
+    if (!m_pLocalPage->isOwnPage(frame->requestedUrl())) return;
     frame->evaluateJavaScript(QString::fromLatin1(kSampleCall));
 }
 
 void QWebDeviceSet::slot_didWebLoadFinished(bool) {
     qDebug() << "addJavaScriptObject";
-    QWebFrame *frame = page()->mainFrame();
+    QWebFrame* frame = page()->mainFrame();
     if (!m_pLocalPage->isOwnPageFrame(frame)) {
         qDebug() << "bridge not published: not one of the program's pages";
         return;

@@ -10,23 +10,23 @@ class QWebLocalPage;
 class QWebDeviceSet : public QWebView {
     Q_OBJECT
 public:
-    explicit QWebDeviceSet(QWidget *parent = nullptr);
+    explicit QWebDeviceSet(QWidget* parent = nullptr);
     ~QWebDeviceSet() override;
 
     void initUI();
     void initData();
     void refreshTheUI();
 
-    QWebDeviceSetObj *bridge() const { return m_pWebDeviceSetObj; }
+    QWebDeviceSetObj* bridge() const { return m_pWebDeviceSetObj; }
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private slots:
     void slot_addJavaScriptObject();
     void slot_didWebLoadFinished(bool isFinished);
 
 private:
-    QWebDeviceSetObj *m_pWebDeviceSetObj = nullptr;
-    QWebLocalPage *m_pLocalPage = nullptr;
+    QWebDeviceSetObj* m_pWebDeviceSetObj = nullptr;
+    QWebLocalPage* m_pLocalPage = nullptr;
 };

@@ -9,9 +9,9 @@ class QEvent;
 class QWebDeviceSetObj : public QObject {
     Q_OBJECT
 public:
-    explicit QWebDeviceSetObj(QObject *parent = nullptr);
+    explicit QWebDeviceSetObj(QObject* parent = nullptr);
 
-    void changeEvent(QEvent *e);
+    void changeEvent(QEvent* e);
     void refreshTheUI();
     // The section's text for an index, empty for an index without section.
     static QString sectionText(int index);

@@ -1,8 +1,8 @@
 #include "qwebhomepage.h"
 
 #include "qkcameramanager.h"
-#include "qweblocalpage.h"
 #include "qwebhomepageobj.h"
+#include "qweblocalpage.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -16,10 +16,10 @@ const char kEnPage[] = "qrc:/html/web_home_en.html";
 const char kSampleCall[] = "updateTheUIInfo('sample_user','1234');";
 }  // namespace
 
-QWebHomePage::QWebHomePage(QWidget *parent) : QWebView(parent) {
+QWebHomePage::QWebHomePage(QWidget* parent) : QWebView(parent) {
     try {
         initUI();
-    } catch (const QString &e) {
+    } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
@@ -38,8 +38,7 @@ void QWebHomePage::initUI() {
     setWindowFlags(Qt::FramelessWindowHint);
     // Dropped addresses would navigate the view: refused.
     setAcceptDrops(false);
-    m_pLocalPage = new QWebLocalPage(
-        {QUrl(QString::fromLatin1(kCnPage)), QUrl(QString::fromLatin1(kEnPage))}, this);
+    m_pLocalPage = new QWebLocalPage({QUrl(QString::fromLatin1(kCnPage)), QUrl(QString::fromLatin1(kEnPage))}, this);
     setPage(m_pLocalPage);
 
     m_pWebHomePageObj = new QWebHomePageObj(this);
@@ -61,28 +60,27 @@ void QWebHomePage::refreshTheUI() {
     load(QUrl(pageForLanguage(type), QUrl::TolerantMode));
 }
 
-void QWebHomePage::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::LanguageChange)
-        refreshTheUI();
+void QWebHomePage::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) refreshTheUI();
 }
 
-void QWebHomePage::slot_buttonClicked(int index) { emit signal_webHomePageButtonClicked(index); }
+void QWebHomePage::slot_buttonClicked(int index) {
+    emit signal_webHomePageButtonClicked(index);
+}
 
 void QWebHomePage::slot_addJavaScriptObject() {
-    QWebFrame *frame = page()->mainFrame();
-    if (!m_pLocalPage->isOwnPage(frame->requestedUrl()))
-        return;
+    QWebFrame* frame = page()->mainFrame();
+    if (!m_pLocalPage->isOwnPage(frame->requestedUrl())) return;
     frame->evaluateJavaScript(QString::fromLatin1(kSampleCall));
 }
 
 void QWebHomePage::slot_didWebLoadFinished(bool) {
     qDebug() << "addJavaScriptObject";
-    QWebFrame *frame = page()->mainFrame();
+    QWebFrame* frame = page()->mainFrame();
     if (!m_pLocalPage->isOwnPageFrame(frame)) {
         qDebug() << "bridge not published: not one of the program's pages";
         return;
     }
-    frame->addToJavaScriptWindowObject(QStringLiteral("obj_webHomePage"), m_pWebHomePageObj,
-                                       QWebFrame::QtOwnership);
+    frame->addToJavaScriptWindowObject(QStringLiteral("obj_webHomePage"), m_pWebHomePageObj, QWebFrame::QtOwnership);
     frame->evaluateJavaScript(QStringLiteral("obj_open_vlc.signal_showInfo.connect(slot_showInfo_js);"));
 }

@@ -11,14 +11,14 @@ class QWebLocalPage;
 class QWebHomePage : public QWebView {
     Q_OBJECT
 public:
-    explicit QWebHomePage(QWidget *parent = nullptr);
+    explicit QWebHomePage(QWidget* parent = nullptr);
     ~QWebHomePage() override;
 
     void initUI();
     void initData();
     void refreshTheUI();
 
-    QWebHomePageObj *bridge() const { return m_pWebHomePageObj; }
+    QWebHomePageObj* bridge() const { return m_pWebHomePageObj; }
     // The page address for a language type: 0 Chinese, anything else English.
     static QString pageForLanguage(int languageType);
 
@@ -29,13 +29,13 @@ public slots:
     void slot_buttonClicked(int index);
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private slots:
     void slot_addJavaScriptObject();
     void slot_didWebLoadFinished(bool isFinished);
 
 private:
-    QWebHomePageObj *m_pWebHomePageObj = nullptr;
-    QWebLocalPage *m_pLocalPage = nullptr;
+    QWebHomePageObj* m_pWebHomePageObj = nullptr;
+    QWebLocalPage* m_pLocalPage = nullptr;
 };

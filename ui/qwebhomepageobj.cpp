@@ -3,9 +3,9 @@
 #include <QDebug>
 #include <QMessageBox>
 
-QWebHomePageObj::QWebHomePageObj(QObject *parent) : QObject(parent) {}
+QWebHomePageObj::QWebHomePageObj(QObject* parent) : QObject(parent) {}
 
-void QWebHomePageObj::changeEvent(QEvent *) {}
+void QWebHomePageObj::changeEvent(QEvent*) {}
 
 void QWebHomePageObj::refreshTheUI() {}
 
@@ -23,12 +23,22 @@ void QWebHomePageObj::slot_GetUserInfo(QString sUser, QString sPwd) {
     emit signal_showInfo();
 }
 
-void QWebHomePageObj::slot_showInfo() { qDebug() << "Obj_OpenVlc::slot_showInfo() "; }
+void QWebHomePageObj::slot_showInfo() {
+    qDebug() << "Obj_OpenVlc::slot_showInfo() ";
+}
 
-void QWebHomePageObj::slot_gotoDeviceLibrayPage() { emit signal_buttonclicked(0); }
+void QWebHomePageObj::slot_gotoDeviceLibrayPage() {
+    emit signal_buttonclicked(0);
+}
 
-void QWebHomePageObj::slot_gotoVideoLibrayPage() { emit signal_buttonclicked(1); }
+void QWebHomePageObj::slot_gotoVideoLibrayPage() {
+    emit signal_buttonclicked(1);
+}
 
-void QWebHomePageObj::slot_gotoSystemSettingPage() { emit signal_buttonclicked(2); }
+void QWebHomePageObj::slot_gotoSystemSettingPage() {
+    emit signal_buttonclicked(2);
+}
 
-void QWebHomePageObj::slot_gotoMessagePage() { emit signal_buttonclicked(3); }
+void QWebHomePageObj::slot_gotoMessagePage() {
+    emit signal_buttonclicked(3);
+}

@@ -11,9 +11,9 @@ class QEvent;
 class QWebHomePageObj : public QObject {
     Q_OBJECT
 public:
-    explicit QWebHomePageObj(QObject *parent = nullptr);
+    explicit QWebHomePageObj(QObject* parent = nullptr);
 
-    void changeEvent(QEvent *e);
+    void changeEvent(QEvent* e);
     void refreshTheUI();
 
 signals:

@@ -17,7 +17,7 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override {
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
         if (op == GetOperation && QWebLocalPage::isLocalResource(request.url()))
             return QNetworkAccessManager::createRequest(op, request, data);
         qDebug() << "refused web request:" << request.url().scheme();
@@ -25,18 +25,22 @@ protected:
     }
 };
 
-QUrl withoutFragment(const QUrl &url) { return url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery); }
+QUrl withoutFragment(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
+}
 
 }  // namespace
 
 // The pages live in a static library: their resources are registered here, where every web
 // view passes, so the linker keeps them.
-static void initWebResources() { Q_INIT_RESOURCE(web); }
+static void initWebResources() {
+    Q_INIT_RESOURCE(web);
+}
 
-QWebLocalPage::QWebLocalPage(const QList<QUrl> &ownPages, QObject *parent) : QWebPage(parent), m_ownPages(ownPages) {
+QWebLocalPage::QWebLocalPage(const QList<QUrl>& ownPages, QObject* parent) : QWebPage(parent), m_ownPages(ownPages) {
     initWebResources();
     setNetworkAccessManager(new LocalOnlyNetworkAccess(this));
-    QWebSettings *s = settings();
+    QWebSettings* s = settings();
     s->setAttribute(QWebSettings::PluginsEnabled, false);
     s->setAttribute(QWebSettings::JavaEnabled, false);
     s->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
@@ -52,31 +56,27 @@ QWebLocalPage::QWebLocalPage(const QList<QUrl> &ownPages, QObject *parent) : QWe
     setLinkDelegationPolicy(QWebPage::DontDelegateLinks);
 }
 
-bool QWebLocalPage::isLocalResource(const QUrl &url) {
+bool QWebLocalPage::isLocalResource(const QUrl& url) {
     return url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0;
 }
 
-bool QWebLocalPage::isOwnPage(const QUrl &url) const {
-    if (!isLocalResource(url))
-        return false;
+bool QWebLocalPage::isOwnPage(const QUrl& url) const {
+    if (!isLocalResource(url)) return false;
     const QUrl bare = withoutFragment(url);
-    for (const QUrl &own : m_ownPages) {
-        if (bare == own)
-            return true;
+    for (const QUrl& own : m_ownPages) {
+        if (bare == own) return true;
     }
     return false;
 }
 
-bool QWebLocalPage::isOwnPageFrame(QWebFrame *frame) const {
-    if (!frame || frame != mainFrame())
-        return false;
+bool QWebLocalPage::isOwnPageFrame(QWebFrame* frame) const {
+    if (!frame || frame != mainFrame()) return false;
     const QUrl shown = frame->url();
-    if (!shown.isEmpty())
-        return isOwnPage(shown);
+    if (!shown.isEmpty()) return isOwnPage(shown);
     return isOwnPage(frame->requestedUrl());
 }
 
-bool QWebLocalPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &request, NavigationType type) {
+bool QWebLocalPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) {
     if (!isLocalResource(request.url())) {
         qDebug() << "refused navigation to scheme" << request.url().scheme();
         return false;
@@ -84,17 +84,17 @@ bool QWebLocalPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequ
     return QWebPage::acceptNavigationRequest(frame, request, type);
 }
 
-void QWebLocalPage::javaScriptAlert(QWebFrame *, const QString &msg) {
+void QWebLocalPage::javaScriptAlert(QWebFrame*, const QString& msg) {
     QMessageBox box(QMessageBox::Information, tr("JavaScript Alert"), QString(), QMessageBox::Ok, view());
     box.setTextFormat(Qt::PlainText);
     box.setText(msg);
     box.exec();
 }
 
-void QWebLocalPage::javaScriptConsoleMessage(const QString &message, int lineNumber, const QString &sourceID) {
+void QWebLocalPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceID) {
     qDebug() << "web script:" << sourceID << lineNumber << message;
 }
 
-QObject *QWebLocalPage::createPlugin(const QString &, const QUrl &, const QStringList &, const QStringList &) {
+QObject* QWebLocalPage::createPlugin(const QString&, const QUrl&, const QStringList&, const QStringList&) {
     return nullptr;
 }

@@ -15,21 +15,21 @@ class QWebLocalPage : public QWebPage {
     Q_OBJECT
 public:
     // ownPages: the exact addresses whose main frame may receive the view's bridge.
-    QWebLocalPage(const QList<QUrl> &ownPages, QObject *parent = nullptr);
+    QWebLocalPage(const QList<QUrl>& ownPages, QObject* parent = nullptr);
 
     // True for an address with the "qrc" scheme.
-    static bool isLocalResource(const QUrl &url);
+    static bool isLocalResource(const QUrl& url);
     // True when `frame` is this page's main frame and shows (or, for a failed load, asked for)
     // one of the own pages.
-    bool isOwnPageFrame(QWebFrame *frame) const;
-    bool isOwnPage(const QUrl &url) const;
+    bool isOwnPageFrame(QWebFrame* frame) const;
+    bool isOwnPage(const QUrl& url) const;
 
 protected:
-    bool acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &request, NavigationType type) override;
-    void javaScriptAlert(QWebFrame *frame, const QString &msg) override;
-    void javaScriptConsoleMessage(const QString &message, int lineNumber, const QString &sourceID) override;
-    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
-                          const QStringList &paramValues) override;
+    bool acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) override;
+    void javaScriptAlert(QWebFrame* frame, const QString& msg) override;
+    void javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceID) override;
+    QObject* createPlugin(const QString& classid, const QUrl& url, const QStringList& paramNames,
+                          const QStringList& paramValues) override;
 
 private:
     QList<QUrl> m_ownPages;

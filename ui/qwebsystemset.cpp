@@ -13,7 +13,9 @@ const char kPage[] = "qrc:/html/SystemSettingPage.html";
 const char kSampleCall[] = "updateTheUIInfo('sample_user','1234');";
 }  // namespace
 
-QWebSystemSet::QWebSystemSet(QWidget *parent) : QWebView(parent) { initUI(); }
+QWebSystemSet::QWebSystemSet(QWidget* parent) : QWebView(parent) {
+    initUI();
+}
 
 QWebSystemSet::~QWebSystemSet() {
     qDebug() << "析构函数调用：--~QWebSystemSet()";
@@ -40,18 +42,17 @@ void QWebSystemSet::initData() {}
 
 void QWebSystemSet::refreshTheUI() {}
 
-void QWebSystemSet::changeEvent(QEvent *) {}
+void QWebSystemSet::changeEvent(QEvent*) {}
 
 void QWebSystemSet::slot_addJavaScriptObject() {
-    QWebFrame *frame = page()->mainFrame();
-    if (!m_pLocalPage->isOwnPage(frame->requestedUrl()))
-        return;
+    QWebFrame* frame = page()->mainFrame();
+    if (!m_pLocalPage->isOwnPage(frame->requestedUrl())) return;
     frame->evaluateJavaScript(QString::fromLatin1(kSampleCall));
 }
 
 void QWebSystemSet::slot_didWebLoadFinished(bool) {
     qDebug() << "addJavaScriptObject";
-    QWebFrame *frame = page()->mainFrame();
+    QWebFrame* frame = page()->mainFrame();
     if (!m_pLocalPage->isOwnPageFrame(frame)) {
         qDebug() << "bridge not published: not one of the program's pages";
         return;

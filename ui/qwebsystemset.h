@@ -10,23 +10,23 @@ class QWebLocalPage;
 class QWebSystemSet : public QWebView {
     Q_OBJECT
 public:
-    explicit QWebSystemSet(QWidget *parent = nullptr);
+    explicit QWebSystemSet(QWidget* parent = nullptr);
     ~QWebSystemSet() override;
 
     void initUI();
     void initData();
     void refreshTheUI();
 
-    QWebSystemSetObj *bridge() const { return m_pWebSystemSetObj; }
+    QWebSystemSetObj* bridge() const { return m_pWebSystemSetObj; }
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void changeEvent(QEvent* e) override;
 
 private slots:
     void slot_addJavaScriptObject();
     void slot_didWebLoadFinished(bool isFinished);
 
 private:
-    QWebSystemSetObj *m_pWebSystemSetObj = nullptr;
-    QWebLocalPage *m_pLocalPage = nullptr;
+    QWebSystemSetObj* m_pWebSystemSetObj = nullptr;
+    QWebLocalPage* m_pLocalPage = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 namespace {
-const char *const kSections[] = {
+const char* const kSections[] = {
     "go to local Path page",
     "go to Record Setting page",
     "go to Auto Start page",
@@ -12,21 +12,19 @@ const char *const kSections[] = {
 constexpr int kSectionCount = static_cast<int>(sizeof(kSections) / sizeof(kSections[0]));
 }  // namespace
 
-QWebSystemSetObj::QWebSystemSetObj(QObject *parent) : QObject(parent) {}
+QWebSystemSetObj::QWebSystemSetObj(QObject* parent) : QObject(parent) {}
 
-void QWebSystemSetObj::changeEvent(QEvent *) {}
+void QWebSystemSetObj::changeEvent(QEvent*) {}
 
 void QWebSystemSetObj::refreshTheUI() {}
 
 QString QWebSystemSetObj::sectionText(int index) {
-    if (index < 0 || index >= kSectionCount)
-        return QString();
+    if (index < 0 || index >= kSectionCount) return QString();
     return QString::fromLatin1(kSections[index]);
 }
 
 void QWebSystemSetObj::slot_gotoThePage(int index) {
     const QString text = sectionText(index);
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     QMessageBox::about(nullptr, tr("Tips"), text);
 }

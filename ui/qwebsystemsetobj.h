@@ -9,9 +9,9 @@ class QEvent;
 class QWebSystemSetObj : public QObject {
     Q_OBJECT
 public:
-    explicit QWebSystemSetObj(QObject *parent = nullptr);
+    explicit QWebSystemSetObj(QObject* parent = nullptr);
 
-    void changeEvent(QEvent *e);
+    void changeEvent(QEvent* e);
     void refreshTheUI();
     // The section's text for an index, empty for an index without section.
     static QString sectionText(int index);

@@ -8,15 +8,13 @@
 
 namespace vantrelapp {
 
-MainWidget* StartTheMainWindow(const QStringList& arguments)
-{
+MainWidget* StartTheMainWindow(const QStringList& arguments) {
     auto* window = new MainWidget(nullptr);
     window->show();
     // The size of the whole virtual desktop.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen != nullptr ? screen->virtualGeometry().size() : QSize();
-    if (desktop.isValid())
-        window->move(MainWidget::CentredTopLeft(desktop, window->size()));
+    if (desktop.isValid()) window->move(MainWidget::CentredTopLeft(desktop, window->size()));
     if (MainWidget::StartsHidden(arguments))
         window->hide();
     else
@@ -24,8 +22,7 @@ MainWidget* StartTheMainWindow(const QStringList& arguments)
     return window;
 }
 
-void QuitTheMainWindow(MainWidget* window)
-{
+void QuitTheMainWindow(MainWidget* window) {
     delete window;
     QKCameraManager::GetInstance()->TearDownAtQuit();
 }

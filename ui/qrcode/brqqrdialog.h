@@ -9,10 +9,10 @@ class BRQQRWidget;
 class BRQQRDialog : public QDialog {
     Q_OBJECT
 public:
-    BRQQRDialog(QWidget *parent, QString text);
+    BRQQRDialog(QWidget* parent, QString text);
 
-    BRQQRWidget *qrWidget() const { return m_pQRWidget; }
+    BRQQRWidget* qrWidget() const { return m_pQRWidget; }
 
 private:
-    BRQQRWidget *m_pQRWidget = nullptr;
+    BRQQRWidget* m_pQRWidget = nullptr;
 };

@@ -5,19 +5,19 @@
 
 #include <qrencode.h>
 
-BRQQRWidget::BRQQRWidget(QWidget *parent) : QWidget(parent), m_strQRData(QStringLiteral("Hello QR")) {}
+BRQQRWidget::BRQQRWidget(QWidget* parent) : QWidget(parent), m_strQRData(QStringLiteral("Hello QR")) {}
 
 void BRQQRWidget::setQRData(QString text) {
     m_strQRData = text;
     update();
 }
 
-void BRQQRWidget::paintEvent(QPaintEvent *) {
+void BRQQRWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int W = width();
     const int H = height();
     const QByteArray bytes = m_strQRData.toUtf8();
-    QRcode *code = QRcode_encodeString(bytes.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
+    QRcode* code = QRcode_encodeString(bytes.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
     if (!code) {
         painter.setBrush(QColor(QStringLiteral("red")));
         painter.drawRect(0, 0, W, H);
@@ -35,8 +35,7 @@ void BRQQRWidget::paintEvent(QPaintEvent *) {
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const unsigned char module = code->data[y * n + x];
-            if (module & 0x01)
-                painter.drawRect(QRectF(x * s, y * s, s, s));
+            if (module & 0x01) painter.drawRect(QRectF(x * s, y * s, s, s));
         }
     }
     QRcode_free(code);

@@ -9,13 +9,13 @@
 class BRQQRWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit BRQQRWidget(QWidget *parent = nullptr);
+    explicit BRQQRWidget(QWidget* parent = nullptr);
 
     void setQRData(QString text);
     QString qrData() const { return m_strQRData; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_strQRData;

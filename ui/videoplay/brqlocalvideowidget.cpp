@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QVideoSurfaceFormat>
 
-BRQLocalVideoWidget::BRQLocalVideoWidget(QWidget* parent)
-    : QWidget(parent)
-{
+BRQLocalVideoWidget::BRQLocalVideoWidget(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_NoSystemBackground, true);
     QPalette pal = palette();
@@ -18,26 +16,22 @@ BRQLocalVideoWidget::BRQLocalVideoWidget(QWidget* parent)
     m_surface = new BRQLocalVideoWidgetSurface(this);
 }
 
-BRQLocalVideoWidget::~BRQLocalVideoWidget()
-{
+BRQLocalVideoWidget::~BRQLocalVideoWidget() {
     delete m_surface;
 }
 
-QSize BRQLocalVideoWidget::sizeHint() const
-{
+QSize BRQLocalVideoWidget::sizeHint() const {
     return m_surface->surfaceFormat().sizeHint();
 }
 
-void BRQLocalVideoWidget::paintEvent(QPaintEvent* event)
-{
+void BRQLocalVideoWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QBrush brush = palette().window();
     if (m_surface->isActive()) {
         const QRect videoRect = m_surface->videoRect();
         if (!videoRect.contains(event->rect())) {
             const QRegion region = event->region().subtracted(videoRect);
-            for (const QRect& r : region)
-                painter.fillRect(r, brush);
+            for (const QRect& r : region) painter.fillRect(r, brush);
         }
         m_surface->paint(&painter);
     } else {
@@ -45,8 +39,7 @@ void BRQLocalVideoWidget::paintEvent(QPaintEvent* event)
     }
 }
 
-void BRQLocalVideoWidget::resizeEvent(QResizeEvent* event)
-{
+void BRQLocalVideoWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_surface->updateVideoRect();
 }

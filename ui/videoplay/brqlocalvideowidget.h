@@ -6,8 +6,7 @@
 
 class BRQLocalVideoWidgetSurface;
 
-class BRQLocalVideoWidget : public QWidget
-{
+class BRQLocalVideoWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -25,4 +24,4 @@ private:
     BRQLocalVideoWidgetSurface* m_surface;
 };
 
-#endif // BRQLOCALVIDEOWIDGET_H
+#endif  // BRQLOCALVIDEOWIDGET_H

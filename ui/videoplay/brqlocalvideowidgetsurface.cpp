@@ -6,35 +6,27 @@
 #include <QWidget>
 
 BRQLocalVideoWidgetSurface::BRQLocalVideoWidgetSurface(QWidget* widget, QObject* parent)
-    : QAbstractVideoSurface(parent)
-    , m_widget(widget)
-{
-}
+    : QAbstractVideoSurface(parent), m_widget(widget) {}
 
 QList<QVideoFrame::PixelFormat> BRQLocalVideoWidgetSurface::supportedPixelFormats(
-    QAbstractVideoBuffer::HandleType handleType) const
-{
-    if (handleType != QAbstractVideoBuffer::NoHandle)
-        return {};
+    QAbstractVideoBuffer::HandleType handleType) const {
+    if (handleType != QAbstractVideoBuffer::NoHandle) return {};
     return {QVideoFrame::Format_RGB32, QVideoFrame::Format_ARGB32, QVideoFrame::Format_ARGB32_Premultiplied,
             QVideoFrame::Format_RGB565, QVideoFrame::Format_RGB555};
 }
 
-bool BRQLocalVideoWidgetSurface::isFormatSupported(const QVideoSurfaceFormat& format) const
-{
+bool BRQLocalVideoWidgetSurface::isFormatSupported(const QVideoSurfaceFormat& format) const {
     const QImage::Format imageFormat = QVideoFrame::imageFormatFromPixelFormat(format.pixelFormat());
     const QSize size = format.frameSize();
-    return imageFormat != QImage::Format_Invalid && size.width() > 0 && size.height() > 0
-        && format.handleType() == QAbstractVideoBuffer::NoHandle;
+    return imageFormat != QImage::Format_Invalid && size.width() > 0 && size.height() > 0 &&
+           format.handleType() == QAbstractVideoBuffer::NoHandle;
 }
 
-bool BRQLocalVideoWidgetSurface::start(const QVideoSurfaceFormat& format)
-{
+bool BRQLocalVideoWidgetSurface::start(const QVideoSurfaceFormat& format) {
     const QImage::Format imageFormat = QVideoFrame::imageFormatFromPixelFormat(format.pixelFormat());
     const QSize size = format.frameSize();
     qDebug() << "BRQLocalVideoWidgetSurface::start() w=" << size.width() << "h=" << size.height();
-    if (imageFormat == QImage::Format_Invalid || size.width() <= 0 || size.height() <= 0)
-        return false;
+    if (imageFormat == QImage::Format_Invalid || size.width() <= 0 || size.height() <= 0) return false;
     m_imageFormat = imageFormat;
     m_imageSize = size;
     m_sourceRect = format.viewport();
@@ -43,16 +35,14 @@ bool BRQLocalVideoWidgetSurface::start(const QVideoSurfaceFormat& format)
     return true;
 }
 
-void BRQLocalVideoWidgetSurface::stop()
-{
+void BRQLocalVideoWidgetSurface::stop() {
     m_currentFrame = QVideoFrame();
     m_targetRect = QRect();
     QAbstractVideoSurface::stop();
     m_widget->update();
 }
 
-bool BRQLocalVideoWidgetSurface::present(const QVideoFrame& frame)
-{
+bool BRQLocalVideoWidgetSurface::present(const QVideoFrame& frame) {
     if (surfaceFormat().pixelFormat() != frame.pixelFormat() || surfaceFormat().frameSize() != frame.size()) {
         setError(IncorrectFormatError);
         stop();
@@ -64,18 +54,15 @@ bool BRQLocalVideoWidgetSurface::present(const QVideoFrame& frame)
     return true;
 }
 
-void BRQLocalVideoWidgetSurface::updateVideoRect()
-{
+void BRQLocalVideoWidgetSurface::updateVideoRect() {
     QSize size = surfaceFormat().sizeHint();
     size.scale(m_widget->size().boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)), Qt::KeepAspectRatio);
     m_targetRect = QRect(QPoint(0, 0), size);
     m_targetRect.moveCenter(m_widget->rect().center());
 }
 
-void BRQLocalVideoWidgetSurface::paint(QPainter* painter)
-{
-    if (!m_currentFrame.map(QAbstractVideoBuffer::ReadOnly))
-        return;
+void BRQLocalVideoWidgetSurface::paint(QPainter* painter) {
+    if (!m_currentFrame.map(QAbstractVideoBuffer::ReadOnly)) return;
     const QTransform oldTransform = painter->transform();
     if (surfaceFormat().scanLineDirection() == QVideoSurfaceFormat::BottomToTop) {
         painter->scale(1, -1);

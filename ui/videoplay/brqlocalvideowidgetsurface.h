@@ -12,8 +12,7 @@
 class QPainter;
 class QWidget;
 
-class BRQLocalVideoWidgetSurface : public QAbstractVideoSurface
-{
+class BRQLocalVideoWidgetSurface : public QAbstractVideoSurface {
     Q_OBJECT
 
 public:
@@ -43,4 +42,4 @@ private:
     quint64 m_presented = 0;
 };
 
-#endif // BRQLOCALVIDEOWIDGETSURFACE_H
+#endif  // BRQLOCALVIDEOWIDGETSURFACE_H

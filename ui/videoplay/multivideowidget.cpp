@@ -10,8 +10,7 @@
 #include "qkcameramanager.h"
 #include "videowidget.h"
 
-MultiVideoWidget::MultiVideoWidget(QWidget* parent) : QWidget(parent)
-{
+MultiVideoWidget::MultiVideoWidget(QWidget* parent) : QWidget(parent) {
     setObjectName("MultiVideoWidget");
     try {
         LoadLayout();
@@ -22,19 +21,16 @@ MultiVideoWidget::MultiVideoWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_MouseTracking);
 }
 
-MultiVideoWidget::~MultiVideoWidget()
-{
+MultiVideoWidget::~MultiVideoWidget() {
     qDebug() << "析构函数调用：--~MultiVideoWidget()";
     // The panes go with the grid's base part; what they report while they go is no longer
     // relayed by a grid that is half gone.
     for (VideoWidget* pane : m_pVideoWidgets) {
-        if (pane != nullptr)
-            QObject::disconnect(pane, nullptr, this, nullptr);
+        if (pane != nullptr) QObject::disconnect(pane, nullptr, this, nullptr);
     }
 }
 
-void MultiVideoWidget::LoadLayout()
-{
+void MultiVideoWidget::LoadLayout() {
     m_pGridLayout = new QGridLayout();
     m_pGridLayout->setContentsMargins(0, 0, 0, 0);
     m_pGridLayout->setSpacing(0);
@@ -58,17 +54,14 @@ void MultiVideoWidget::LoadLayout()
     setLayout(m_pGridLayout);
 }
 
-VideoWidget* MultiVideoWidget::Pane(int nIndex) const
-{
+VideoWidget* MultiVideoWidget::Pane(int nIndex) const {
     return nIndex >= 0 && nIndex < 9 ? m_pVideoWidgets[nIndex] : nullptr;
 }
 
 // ---------------------------------------------------------------- layouts
 
-void MultiVideoWidget::SetVideos(int nRows, int nColumns)
-{
-    if (nRows > 3 || nColumns > 3 || nRows < 1 || nColumns < 1)
-        return;
+void MultiVideoWidget::SetVideos(int nRows, int nColumns) {
+    if (nRows > 3 || nColumns > 3 || nRows < 1 || nColumns < 1) return;
     for (int i = 0; i < ShownPaneCount(); ++i) {
         m_pGridLayout->removeWidget(m_pVideoWidgets[i]);
         m_pVideoWidgets[i]->setVisible(false);
@@ -85,96 +78,80 @@ void MultiVideoWidget::SetVideos(int nRows, int nColumns)
     m_bEnlarged = false;
 }
 
-void MultiVideoWidget::SwitchToOneWnd()
-{
+void MultiVideoWidget::SwitchToOneWnd() {
     SetVideos(1, 1);
     m_nTotalWndNum = 1;
 }
 
-void MultiVideoWidget::SwicthToFourWnd()
-{
+void MultiVideoWidget::SwicthToFourWnd() {
     SetVideos(2, 2);
     m_nTotalWndNum = 4;
 }
 
-void MultiVideoWidget::SwitchToNineWnd()
-{
+void MultiVideoWidget::SwitchToNineWnd() {
     SetVideos(3, 3);
     m_nTotalWndNum = 9;
 }
 
 // ---------------------------------------------------------------- selection
 
-void MultiVideoWidget::slot_ClickedOneWidget(int nIndex)
-{
-    for (int i = 0; i < ShownPaneCount(); ++i)
-        m_pVideoWidgets[i]->SetThePlayWndSelected(false);
-    if (nIndex >= 0 && nIndex < ShownPaneCount())
-        m_pVideoWidgets[nIndex]->SetThePlayWndSelected(true);
+void MultiVideoWidget::slot_ClickedOneWidget(int nIndex) {
+    for (int i = 0; i < ShownPaneCount(); ++i) m_pVideoWidgets[i]->SetThePlayWndSelected(false);
+    if (nIndex >= 0 && nIndex < ShownPaneCount()) m_pVideoWidgets[nIndex]->SetThePlayWndSelected(true);
     emit signal_ClickedOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
     qDebug() << "MultiVideoWidget::slot_ClickedOneWidget() current select index=" << m_nSelectedIndex;
 }
 
-void MultiVideoWidget::slot_MousePressedOneWidget(int nIndex)
-{
+void MultiVideoWidget::slot_MousePressedOneWidget(int nIndex) {
     emit signal_MousePressedOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
     qDebug() << "MultiVideoWidget::slot_MousePressedOneWidget() current select index=" << m_nSelectedIndex;
 }
 
-void MultiVideoWidget::slot_MouseReleaseOneWidget(int nIndex)
-{
+void MultiVideoWidget::slot_MouseReleaseOneWidget(int nIndex) {
     emit signal_MouseReleaseOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
     qDebug() << "MultiVideoWidget::slot_MouseReleaseOneWidget() current select index=" << m_nSelectedIndex;
 }
 
-void MultiVideoWidget::slot_DbClickOneWidget(int nIndex)
-{
+void MultiVideoWidget::slot_DbClickOneWidget(int nIndex) {
     emit signal_DbClickOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
     qDebug() << "MultiVideoWidget::slot_DbClickOneWidget() current select index=" << m_nSelectedIndex;
 }
 
-void MultiVideoWidget::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName)
-{
+void MultiVideoWidget::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName) {
     emit signal_SingleClickedOneWidget(nIndex, sDID, sCameraName);
     m_nSelectedIndex = nIndex;
     qDebug() << "MultiVideoWidget::slot_SingleClickedOneWidget() current select index=" << m_nSelectedIndex;
 }
 
-void MultiVideoWidget::OnDbClickWidget(int nIndex)
-{
+void MultiVideoWidget::OnDbClickWidget(int nIndex) {
     if (m_bEnlarged) {
         SetVideos(m_nRows, m_nColumns);
         return;
     }
-    for (int i = 0; i < 9; ++i)
-        m_pVideoWidgets[i]->setVisible(i == nIndex);
+    for (int i = 0; i < 9; ++i) m_pVideoWidgets[i]->setVisible(i == nIndex);
     m_bEnlarged = true;
 }
 
 // ---------------------------------------------------------------- full screen
 
-void MultiVideoWidget::OnClickedFullScreen()
-{
-    if (isFullScreen())
-        return;
+void MultiVideoWidget::OnClickedFullScreen() {
+    if (isFullScreen()) return;
     setWindowFlags(Qt::Dialog);
     showFullScreen();
 }
 
-void MultiVideoWidget::QuitTheFullScreen()
-{
+void MultiVideoWidget::QuitTheFullScreen() {
     emit signal_QuitTheFullScreenNotify(m_nTotalWndNum);
     showNormal();
     setWindowFlags(Qt::SubWindow);
     show();
 }
 
-void MultiVideoWidget::keyPressEvent(QKeyEvent* e)
-{
+void MultiVideoWidget::keyPressEvent(QKeyEvent* e) {
     if (isFullScreen() && e->key() == Qt::Key_Escape) {
         QuitTheFullScreen();
         return;
@@ -182,8 +159,7 @@ void MultiVideoWidget::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void MultiVideoWidget::mousePressEvent(QMouseEvent* e)
-{
+void MultiVideoWidget::mousePressEvent(QMouseEvent* e) {
     if (isFullScreen() && e->buttons() == Qt::RightButton) {
         QuitTheFullScreen();
         return;
@@ -195,18 +171,15 @@ void MultiVideoWidget::changeEvent(QEvent*) {}
 
 // ---------------------------------------------------------------- start and stop
 
-int MultiVideoWidget::StartVideoPlay(const QString& sDID)
-{
+int MultiVideoWidget::StartVideoPlay(const QString& sDID) {
     for (int i = 0; i < ShownPaneCount(); ++i) {
         VideoWidget* pane = m_pVideoWidgets[i];
         const bool playing = pane->IsThePlayWndHasVideoPlaying();
         qDebug() << "MultiVideoWidget::StartVideoPlay(),DID=" << sDID;
         qDebug() << (playing ? "pVideo->IsThePlayWndHasVideoPlaying()=true"
                              : "pVideo->IsThePlayWndHasVideoPlaying()=false");
-        if (playing)
-            continue;
-        if (pane->SetDID(sDID) < 0)
-            continue;
+        if (playing) continue;
+        if (pane->SetDID(sDID) < 0) continue;
         pane->StartVideo();
         qDebug() << "成功播放视频在窗口：" << i;
         return 1;
@@ -214,12 +187,10 @@ int MultiVideoWidget::StartVideoPlay(const QString& sDID)
     return 0;
 }
 
-bool MultiVideoWidget::StopVideoPlay(const QString& sDID)
-{
+bool MultiVideoWidget::StopVideoPlay(const QString& sDID) {
     for (int i = 0; i < ShownPaneCount(); ++i) {
         VideoWidget* pane = m_pVideoWidgets[i];
-        if (pane->GetDID() != sDID || !pane->IsThePlayWndHasVideoPlaying())
-            continue;
+        if (pane->GetDID() != sDID || !pane->IsThePlayWndHasVideoPlaying()) continue;
         const bool result = pane->StopVideo() != 0;
         qDebug() << "MultiVideoWidget::StopVideoPlay() did=" << sDID << "; bResult=" << (result ? "true" : "false");
         pane->update();
@@ -228,16 +199,13 @@ bool MultiVideoWidget::StopVideoPlay(const QString& sDID)
     return false;
 }
 
-bool MultiVideoWidget::IsTheCameraPlaying(const QString& sDID)
-{
-    if (sDID.isEmpty())
-        return false;
+bool MultiVideoWidget::IsTheCameraPlaying(const QString& sDID) {
+    if (sDID.isEmpty()) return false;
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
     return camera != nullptr && camera->GetVideoStatus() == 2;
 }
 
-bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID)
-{
+bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID) {
     QList<brqpane::PlayAllCandidate> candidates;
     for (const QString& did : listDID) {
         brqpane::PlayAllCandidate c;
@@ -250,86 +218,75 @@ bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID)
     }
     const brqpane::PlayAllPlan plan = brqpane::PlanPlayAll(candidates);
     m_listPlayAll = plan.picked;
-    if (!plan.any)
-        return false;
+    if (!plan.any) return false;
     SetVideos(plan.rows, plan.columns);
     m_nTotalWndNum = plan.paneCount;
     // A camera that already plays keeps its pane; a second start would leave that pane bound
     // but idle and count the camera twice.
-    for (const QString& did : plan.toStart)
-        StartVideoPlay(did);
+    for (const QString& did : plan.toStart) StartVideoPlay(did);
     return true;
 }
 
-bool MultiVideoWidget::StopAllVideoPlay()
-{
+bool MultiVideoWidget::StopAllVideoPlay() {
     bool result = false;
     for (int i = 0; i < ShownPaneCount(); ++i) {
-        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying())
-            result = m_pVideoWidgets[i]->StopVideo() != 0;
+        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying()) result = m_pVideoWidgets[i]->StopVideo() != 0;
     }
-    for (int i = 0; i < ShownPaneCount(); ++i)
-        m_pVideoWidgets[i]->update();
+    for (int i = 0; i < ShownPaneCount(); ++i) m_pVideoWidgets[i]->update();
     return result;
 }
 
-int MultiVideoWidget::GetCurrentPlayingWndNum()
-{
+int MultiVideoWidget::GetCurrentPlayingWndNum() {
     int n = 0;
     for (int i = 0; i < ShownPaneCount(); ++i) {
-        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying())
-            ++n;
+        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying()) ++n;
     }
     return n;
 }
 
-int MultiVideoWidget::UpdateAllWnd()
-{
-    for (int i = 0; i < ShownPaneCount(); ++i)
-        m_pVideoWidgets[i]->update();
+int MultiVideoWidget::UpdateAllWnd() {
+    for (int i = 0; i < ShownPaneCount(); ++i) m_pVideoWidgets[i]->update();
     return 1;
 }
 
-QString MultiVideoWidget::GetTheCurrrentSelectedWndDID()
-{
-    if (m_nSelectedIndex < 0 || m_nSelectedIndex >= ShownPaneCount())
-        return QString();
+QString MultiVideoWidget::GetTheCurrrentSelectedWndDID() {
+    if (m_nSelectedIndex < 0 || m_nSelectedIndex >= ShownPaneCount()) return QString();
     return m_pVideoWidgets[m_nSelectedIndex]->GetDID();
 }
 
 // ---------------------------------------------------------------- presets and colour
 
-bool MultiVideoWidget::slot_SetPresetBit(int nIndex, int nPresetBit)
-{
+bool MultiVideoWidget::slot_SetPresetBit(int nIndex, int nPresetBit) {
     qDebug() << "MultiVideoWidget::slot_SetPresetBit() presetbit=" << nPresetBit;
-    if (nIndex < 0 || nIndex >= ShownPaneCount())
-        return false;
+    if (nIndex < 0 || nIndex >= ShownPaneCount()) return false;
     return m_pVideoWidgets[nIndex]->SetPresetBit(nPresetBit) != 0;
 }
 
-bool MultiVideoWidget::slot_RunPresetBit(int nIndex, int nPresetBit)
-{
+bool MultiVideoWidget::slot_RunPresetBit(int nIndex, int nPresetBit) {
     qDebug() << "MultiVideoWidget::slot_RunPresetBit() presetbit=" << nPresetBit;
-    if (nIndex < 0 || nIndex >= ShownPaneCount())
-        return false;
+    if (nIndex < 0 || nIndex >= ShownPaneCount()) return false;
     return m_pVideoWidgets[nIndex]->RunPresetBit(nPresetBit) != 0;
 }
 
-bool MultiVideoWidget::slot_SetContrast(int nIndex, int nContrast)
-{
-    if (nIndex < 0 || nIndex >= ShownPaneCount())
-        return false;
+bool MultiVideoWidget::slot_SetContrast(int nIndex, int nContrast) {
+    if (nIndex < 0 || nIndex >= ShownPaneCount()) return false;
     return m_pVideoWidgets[nIndex]->SetCameraContrast(nContrast) != 0;
 }
 
-bool MultiVideoWidget::slot_SetBrightness(int nIndex, int nBrightness)
-{
-    if (nIndex < 0 || nIndex >= ShownPaneCount())
-        return false;
+bool MultiVideoWidget::slot_SetBrightness(int nIndex, int nBrightness) {
+    if (nIndex < 0 || nIndex >= ShownPaneCount()) return false;
     return m_pVideoWidgets[nIndex]->SetCameraBright(nBrightness) != 0;
 }
 
-bool MultiVideoWidget::SetPresetBit(int nPresetBit) { return slot_SetPresetBit(m_nSelectedIndex, nPresetBit); }
-bool MultiVideoWidget::RunPresetBit(int nPresetBit) { return slot_RunPresetBit(m_nSelectedIndex, nPresetBit); }
-bool MultiVideoWidget::SetContrast(int nContrast) { return slot_SetContrast(m_nSelectedIndex, nContrast); }
-bool MultiVideoWidget::SetBrightness(int nBrightness) { return slot_SetBrightness(m_nSelectedIndex, nBrightness); }
+bool MultiVideoWidget::SetPresetBit(int nPresetBit) {
+    return slot_SetPresetBit(m_nSelectedIndex, nPresetBit);
+}
+bool MultiVideoWidget::RunPresetBit(int nPresetBit) {
+    return slot_RunPresetBit(m_nSelectedIndex, nPresetBit);
+}
+bool MultiVideoWidget::SetContrast(int nContrast) {
+    return slot_SetContrast(m_nSelectedIndex, nContrast);
+}
+bool MultiVideoWidget::SetBrightness(int nBrightness) {
+    return slot_SetBrightness(m_nSelectedIndex, nBrightness);
+}

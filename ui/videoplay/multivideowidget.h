@@ -23,7 +23,7 @@ public:
     void SwitchToOneWnd();
     void SwicthToFourWnd();
     void SwitchToNineWnd();
-    int StartVideoPlay(const QString& sDID);      // 1 bound and started, 0 no idle pane
+    int StartVideoPlay(const QString& sDID);  // 1 bound and started, 0 no idle pane
     bool StopVideoPlay(const QString& sDID);
     // Plays every connected listed camera that does not play yet; the layout follows the
     // number of connected cameras. False when none is connected.

@@ -6,8 +6,7 @@
 
 class QWidget;
 
-class QKButtonPicture
-{
+class QKButtonPicture {
 public:
     // The file in the image folder when it loads as a PNG there, otherwise the copy built into
     // the program under ":/html/images" (not tested: a missing one simply shows nothing).
@@ -17,4 +16,4 @@ public:
     static void Apply(QWidget* widget, const QString& fileName);
 };
 
-#endif // QKBUTTONPICTURE_H
+#endif  // QKBUTTONPICTURE_H

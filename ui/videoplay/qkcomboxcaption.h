@@ -8,8 +8,7 @@
 class QComboBox;
 class QLabel;
 
-class QKComboxCaption : public QObject
-{
+class QKComboxCaption : public QObject {
     Q_OBJECT
 
 public:
@@ -27,4 +26,4 @@ private:
     QComboBox* m_combo;
 };
 
-#endif // QKCOMBOXCAPTION_H
+#endif  // QKCOMBOXCAPTION_H

@@ -5,9 +5,7 @@
 #include <QDebug>
 
 QKLocalRecordLibraryControl::QKLocalRecordLibraryControl(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::QKLocalRecordLibraryControl)
-{
+    : QWidget(parent), ui(new Ui::QKLocalRecordLibraryControl) {
     ui->setupUi(this);
     InitData();
     try {
@@ -18,26 +16,21 @@ QKLocalRecordLibraryControl::QKLocalRecordLibraryControl(QWidget* parent)
     }
 }
 
-QKLocalRecordLibraryControl::~QKLocalRecordLibraryControl()
-{
+QKLocalRecordLibraryControl::~QKLocalRecordLibraryControl() {
     delete ui;
 }
 
-int QKLocalRecordLibraryControl::SetTheDID(const QString& DID)
-{
-    if (DID.isEmpty())
-        return -1;
+int QKLocalRecordLibraryControl::SetTheDID(const QString& DID) {
+    if (DID.isEmpty()) return -1;
     m_strDID = DID;
     return 1;
 }
 
-void QKLocalRecordLibraryControl::InitData()
-{
+void QKLocalRecordLibraryControl::InitData() {
     m_modeNames = QStringList{tr("Icon"), tr("List")};
 }
 
-void QKLocalRecordLibraryControl::InitUI()
-{
+void QKLocalRecordLibraryControl::InitUI() {
     ui->comboBox_chooseShowMode->clear();
     ui->comboBox_chooseShowMode->addItems(m_modeNames);
     const QDateTime now = QDateTime::currentDateTime();
@@ -46,10 +39,10 @@ void QKLocalRecordLibraryControl::InitUI()
     ui->dateEdit->setCalendarPopup(true);
 }
 
-void QKLocalRecordLibraryControl::ConnectAllSlots()
-{
+void QKLocalRecordLibraryControl::ConnectAllSlots() {
     connect(ui->pushButton_Delete, &QPushButton::clicked, this, &QKLocalRecordLibraryControl::slot_btnDeleteClicked);
-    connect(ui->pushButton_FindFiles, &QPushButton::clicked, this, &QKLocalRecordLibraryControl::slot_btnFindFilesClicked);
+    connect(ui->pushButton_FindFiles, &QPushButton::clicked, this,
+            &QKLocalRecordLibraryControl::slot_btnFindFilesClicked);
     connect(ui->pushButton_Query, &QPushButton::clicked, this, &QKLocalRecordLibraryControl::slot_btnQueryClicked);
     connect(ui->comboBox_chooseShowMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QKLocalRecordLibraryControl::slot_comboxShowModeTypeIndexChanged);
@@ -57,46 +50,38 @@ void QKLocalRecordLibraryControl::ConnectAllSlots()
     connect(ui->checkBox_selectAll, &QCheckBox::clicked, this, &QKLocalRecordLibraryControl::slot_checkboxChecked);
 }
 
-void QKLocalRecordLibraryControl::refreshTheUI()
-{
+void QKLocalRecordLibraryControl::refreshTheUI() {
     m_modeNames = QStringList{tr("Icon"), tr("List")};
     ui->comboBox_chooseShowMode->clear();
     ui->comboBox_chooseShowMode->addItems(m_modeNames);
 }
 
-void QKLocalRecordLibraryControl::slot_btnQueryClicked()
-{
+void QKLocalRecordLibraryControl::slot_btnQueryClicked() {
     emit signal_btnQueryClicked(m_strDID, m_strDay);
 }
 
-void QKLocalRecordLibraryControl::slot_userDateChanged(const QDate& date)
-{
+void QKLocalRecordLibraryControl::slot_userDateChanged(const QDate& date) {
     m_strDay = date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-void QKLocalRecordLibraryControl::slot_btnDeleteClicked()
-{
+void QKLocalRecordLibraryControl::slot_btnDeleteClicked() {
     emit signal_btnDeleteClicked(m_strDID);
 }
 
-void QKLocalRecordLibraryControl::slot_btnFindFilesClicked()
-{
+void QKLocalRecordLibraryControl::slot_btnFindFilesClicked() {
     emit signal_btnFindFilesClicked(m_strDID);
 }
 
-void QKLocalRecordLibraryControl::slot_comboxShowModeTypeIndexChanged(int nIndex)
-{
+void QKLocalRecordLibraryControl::slot_comboxShowModeTypeIndexChanged(int nIndex) {
     qDebug() << "QKLocalRecordLibraryControl show mode" << nIndex;
     emit signal_selectedShowModeChanged(m_strDID, nIndex);
 }
 
-void QKLocalRecordLibraryControl::slot_checkboxChecked(bool bChecked)
-{
+void QKLocalRecordLibraryControl::slot_checkboxChecked(bool bChecked) {
     emit signal_checkboxChecked(m_strDID, bChecked);
 }
 
-void QKLocalRecordLibraryControl::changeEvent(QEvent* event)
-{
+void QKLocalRecordLibraryControl::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshTheUI();

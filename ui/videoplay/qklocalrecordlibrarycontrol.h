@@ -11,8 +11,7 @@ namespace Ui {
 class QKLocalRecordLibraryControl;
 }
 
-class QKLocalRecordLibraryControl : public QWidget
-{
+class QKLocalRecordLibraryControl : public QWidget {
     Q_OBJECT
 
 public:
@@ -52,4 +51,4 @@ private:
     QStringList m_modeNames;
 };
 
-#endif // QKLOCALRECORDLIBRARYCONTROL_H
+#endif  // QKLOCALRECORDLIBRARYCONTROL_H

@@ -10,12 +10,11 @@
 #include <QPainter>
 
 QKLocalRecordLibraryTableCell::QKLocalRecordLibraryTableCell(QFileInfo info, int row, int column, QWidget* parent)
-    : QWidget(parent)
-    , m_nRow(row)
-    , m_nColumn(column)
-    , ui(new Ui::QKLocalRecordLibraryTableCell)
-    , m_fileInfo(std::move(info))
-{
+    : QWidget(parent),
+      m_nRow(row),
+      m_nColumn(column),
+      ui(new Ui::QKLocalRecordLibraryTableCell),
+      m_fileInfo(std::move(info)) {
     ui->setupUi(this);
     m_bChecked = false;
     try {
@@ -28,18 +27,15 @@ QKLocalRecordLibraryTableCell::QKLocalRecordLibraryTableCell(QFileInfo info, int
     }
 }
 
-QKLocalRecordLibraryTableCell::~QKLocalRecordLibraryTableCell()
-{
+QKLocalRecordLibraryTableCell::~QKLocalRecordLibraryTableCell() {
     delete ui;
 }
 
-void QKLocalRecordLibraryTableCell::InitData()
-{
+void QKLocalRecordLibraryTableCell::InitData() {
     m_bChecked = false;
 }
 
-void QKLocalRecordLibraryTableCell::InitUI()
-{
+void QKLocalRecordLibraryTableCell::InitUI() {
     setWindowFlags(Qt::FramelessWindowHint);
     m_strFileName = m_fileInfo.fileName();
     m_strAbsoluteFilePath = m_fileInfo.absoluteFilePath();
@@ -61,64 +57,54 @@ void QKLocalRecordLibraryTableCell::InitUI()
     SetTheStyleSheet();
 }
 
-void QKLocalRecordLibraryTableCell::InitTheButtonStyle()
-{
+void QKLocalRecordLibraryTableCell::InitTheButtonStyle() {
     ui->pushButton_localRecordStart->setStyleSheet(
-        QStringLiteral("border-image: url(%1); ").arg(QKButtonPicture::PathOf(QStringLiteral("icon_playback_128.png"))));
+        QStringLiteral("border-image: url(%1); ")
+            .arg(QKButtonPicture::PathOf(QStringLiteral("icon_playback_128.png"))));
 }
 
-void QKLocalRecordLibraryTableCell::SetTheStyleSheet()
-{
+void QKLocalRecordLibraryTableCell::SetTheStyleSheet() {
     BRQComFun::SetWidgetCSSStyle(
         this, BRQComFun::GetMyAppStyleCssFileDirPath() + QStringLiteral("/local_video_library_cell.css"), true);
 }
 
-void QKLocalRecordLibraryTableCell::SetName(const QString& name)
-{
+void QKLocalRecordLibraryTableCell::SetName(const QString& name) {
     ui->label_filename->setText(name);
 }
 
-void QKLocalRecordLibraryTableCell::SetBgImage(const QImage& image)
-{
+void QKLocalRecordLibraryTableCell::SetBgImage(const QImage& image) {
     m_thumbnail = image;
     update();
 }
 
-void QKLocalRecordLibraryTableCell::SetChecked(bool checked)
-{
+void QKLocalRecordLibraryTableCell::SetChecked(bool checked) {
     ui->checkBox->setChecked(checked);
 }
 
-bool QKLocalRecordLibraryTableCell::IsChecked()
-{
+bool QKLocalRecordLibraryTableCell::IsChecked() {
     m_bChecked = ui->checkBox->checkState() != Qt::Unchecked;
     return m_bChecked;
 }
 
-void QKLocalRecordLibraryTableCell::slot_btnCheckboxChecked(bool bChecked)
-{
+void QKLocalRecordLibraryTableCell::slot_btnCheckboxChecked(bool bChecked) {
     m_bChecked = bChecked;
     emit signal_checkboxChecked(bChecked, m_nRow, m_nColumn);
 }
 
-void QKLocalRecordLibraryTableCell::slot_btnStartRecordPlayClicked()
-{
+void QKLocalRecordLibraryTableCell::slot_btnStartRecordPlayClicked() {
     emit signal_PlayButtonClicked(m_fileInfo);
 }
 
-void QKLocalRecordLibraryTableCell::slot_cellClicked()
-{
+void QKLocalRecordLibraryTableCell::slot_cellClicked() {
     m_bChecked = !m_bChecked;
     ui->checkBox->setChecked(m_bChecked);
 }
 
-void QKLocalRecordLibraryTableCell::mousePressEvent(QMouseEvent* event)
-{
+void QKLocalRecordLibraryTableCell::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::mouseReleaseEvent(QMouseEvent* event)
-{
+void QKLocalRecordLibraryTableCell::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         m_bChecked = !m_bChecked;
         ui->checkBox->setChecked(m_bChecked);
@@ -127,30 +113,24 @@ void QKLocalRecordLibraryTableCell::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit signal_mouseDoubleClicked(m_bChecked, m_fileInfo);
+void QKLocalRecordLibraryTableCell::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit signal_mouseDoubleClicked(m_bChecked, m_fileInfo);
     QWidget::mouseDoubleClickEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::mouseMoveEvent(QMouseEvent* event)
-{
+void QKLocalRecordLibraryTableCell::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::enterEvent(QEvent* event)
-{
+void QKLocalRecordLibraryTableCell::enterEvent(QEvent* event) {
     QWidget::enterEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::leaveEvent(QEvent* event)
-{
+void QKLocalRecordLibraryTableCell::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::paintEvent(QPaintEvent* event)
-{
+void QKLocalRecordLibraryTableCell::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (m_thumbnail.isNull()) {
         // Loaded once: the scaled copy below replaces it.
@@ -168,13 +148,11 @@ void QKLocalRecordLibraryTableCell::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::closeEvent(QCloseEvent* event)
-{
+void QKLocalRecordLibraryTableCell::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void QKLocalRecordLibraryTableCell::changeEvent(QEvent* event)
-{
+void QKLocalRecordLibraryTableCell::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         // The form's texts are empty; the name and size are put back.

@@ -11,8 +11,7 @@ namespace Ui {
 class QKLocalRecordLibraryTableCell;
 }
 
-class QKLocalRecordLibraryTableCell : public QWidget
-{
+class QKLocalRecordLibraryTableCell : public QWidget {
     Q_OBJECT
 
 public:
@@ -75,4 +74,4 @@ private:
     QFileInfo m_fileInfo;
 };
 
-#endif // QKLOCALRECORDLIBRARYTABLECELL_H
+#endif  // QKLOCALRECORDLIBRARYTABLECELL_H

@@ -9,29 +9,22 @@
 #include <QMouseEvent>
 
 QKLocalRecordLibraryTreeItem::QKLocalRecordLibraryTreeItem(const QFileInfo& info, int row, QWidget* parent)
-    : QWidget(parent)
-    , m_nRow(row)
-    , m_fileInfo(info)
-    , ui(new Ui::QKLocalRecordLibraryTreeItem)
-{
+    : QWidget(parent), m_nRow(row), m_fileInfo(info), ui(new Ui::QKLocalRecordLibraryTreeItem) {
     ui->setupUi(this);
     m_bChecked = false;
     InitUI();
     ConnectAllSlots();
 }
 
-QKLocalRecordLibraryTreeItem::~QKLocalRecordLibraryTreeItem()
-{
+QKLocalRecordLibraryTreeItem::~QKLocalRecordLibraryTreeItem() {
     delete ui;
 }
 
-void QKLocalRecordLibraryTreeItem::InitData()
-{
+void QKLocalRecordLibraryTreeItem::InitData() {
     m_bChecked = false;
 }
 
-void QKLocalRecordLibraryTreeItem::InitUI()
-{
+void QKLocalRecordLibraryTreeItem::InitUI() {
     setWindowFlags(Qt::FramelessWindowHint);
     m_strFileName = m_fileInfo.fileName();
     m_strAbsoluteFilePath = m_fileInfo.absoluteFilePath();
@@ -52,54 +45,45 @@ void QKLocalRecordLibraryTreeItem::InitUI()
     SetTheStyleSheet();
 }
 
-void QKLocalRecordLibraryTreeItem::ConnectAllSlots()
-{
+void QKLocalRecordLibraryTreeItem::ConnectAllSlots() {
     connect(ui->checkBox, &QCheckBox::clicked, this, &QKLocalRecordLibraryTreeItem::slot_btnCheckboxChecked);
-    connect(ui->pushButton_Icon, &QPushButton::clicked, this, &QKLocalRecordLibraryTreeItem::slot_btnStartRecordPlayClicked);
+    connect(ui->pushButton_Icon, &QPushButton::clicked, this,
+            &QKLocalRecordLibraryTreeItem::slot_btnStartRecordPlayClicked);
 }
 
-void QKLocalRecordLibraryTreeItem::SetTheStyleSheet()
-{
+void QKLocalRecordLibraryTreeItem::SetTheStyleSheet() {
     BRQComFun::SetWidgetCSSStyle(
         this, BRQComFun::GetMyAppStyleCssFileDirPath() + QStringLiteral("/local_video_library_tree_item.css"), true);
 }
 
-void QKLocalRecordLibraryTreeItem::SetChecked(bool checked)
-{
+void QKLocalRecordLibraryTreeItem::SetChecked(bool checked) {
     ui->checkBox->setChecked(checked);
 }
 
-bool QKLocalRecordLibraryTreeItem::IsChecked() const
-{
+bool QKLocalRecordLibraryTreeItem::IsChecked() const {
     return ui->checkBox->checkState() != Qt::Unchecked;
 }
 
-void QKLocalRecordLibraryTreeItem::slot_btnCheckboxChecked(bool bChecked)
-{
+void QKLocalRecordLibraryTreeItem::slot_btnCheckboxChecked(bool bChecked) {
     qDebug() << "QKLocalRecordLibraryTreeItem::slot_btnCheckboxChecked()" << bChecked;
     m_bChecked = bChecked;
     emit signal_checkboxChecked(bChecked, m_nRow);
 }
 
-void QKLocalRecordLibraryTreeItem::slot_btnStartRecordPlayClicked()
-{
-    if (m_nFileType == 2)
-        emit signal_PlayButtonClicked(m_fileInfo);
+void QKLocalRecordLibraryTreeItem::slot_btnStartRecordPlayClicked() {
+    if (m_nFileType == 2) emit signal_PlayButtonClicked(m_fileInfo);
 }
 
-void QKLocalRecordLibraryTreeItem::slot_cellClicked()
-{
+void QKLocalRecordLibraryTreeItem::slot_cellClicked() {
     m_bChecked = !m_bChecked;
     ui->checkBox->setChecked(m_bChecked);
 }
 
-void QKLocalRecordLibraryTreeItem::mousePressEvent(QMouseEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::mouseReleaseEvent(QMouseEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         m_bChecked = !m_bChecked;
         ui->checkBox->setChecked(m_bChecked);
@@ -108,40 +92,32 @@ void QKLocalRecordLibraryTreeItem::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit signal_mouseDoubleClicked(m_bChecked, m_fileInfo);
+void QKLocalRecordLibraryTreeItem::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit signal_mouseDoubleClicked(m_bChecked, m_fileInfo);
     QWidget::mouseDoubleClickEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::mouseMoveEvent(QMouseEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::enterEvent(QEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::enterEvent(QEvent* event) {
     QWidget::enterEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::leaveEvent(QEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::paintEvent(QPaintEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::closeEvent(QCloseEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void QKLocalRecordLibraryTreeItem::changeEvent(QEvent* event)
-{
+void QKLocalRecordLibraryTreeItem::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ui->label_LocalTreeFileName->setText(m_strFileName);

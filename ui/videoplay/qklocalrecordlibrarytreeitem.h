@@ -10,8 +10,7 @@ namespace Ui {
 class QKLocalRecordLibraryTreeItem;
 }
 
-class QKLocalRecordLibraryTreeItem : public QWidget
-{
+class QKLocalRecordLibraryTreeItem : public QWidget {
     Q_OBJECT
 
 public:
@@ -69,4 +68,4 @@ private:
     Ui::QKLocalRecordLibraryTreeItem* ui;
 };
 
-#endif // QKLOCALRECORDLIBRARYTREEITEM_H
+#endif  // QKLOCALRECORDLIBRARYTREEITEM_H

@@ -15,9 +15,7 @@
 #include <QTreeWidgetItem>
 
 QKLocalRecordLibraryWidget::QKLocalRecordLibraryWidget(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::QKLocalRecordLibraryWidget)
-{
+    : QWidget(parent), ui(new Ui::QKLocalRecordLibraryWidget) {
     ui->setupUi(this);
     // One column of rows: the header's "1" would only show the form's default column title.
     ui->treeWidget->setHeaderHidden(true);
@@ -28,40 +26,33 @@ QKLocalRecordLibraryWidget::QKLocalRecordLibraryWidget(QWidget* parent)
     }
 }
 
-QKLocalRecordLibraryWidget::~QKLocalRecordLibraryWidget()
-{
+QKLocalRecordLibraryWidget::~QKLocalRecordLibraryWidget() {
     delete ui;
 }
 
-QString QKLocalRecordLibraryWidget::CameraFolder() const
-{
+QString QKLocalRecordLibraryWidget::CameraFolder() const {
     return BRQComFun::GetDIDSubPath(QKCameraManager::GetInstance()->GetRecordAndImageDirPath(), m_strDID);
 }
 
-void QKLocalRecordLibraryWidget::SetTheDID(const QString& DID)
-{
+void QKLocalRecordLibraryWidget::SetTheDID(const QString& DID) {
     qDebug() << "QKLocalRecordLibraryWidget::SetTheDID()" << DID;
     m_strDID = DID;
     LoadAllDataFromDB();
 }
 
-void QKLocalRecordLibraryWidget::UpdateTheTableWidget()
-{
+void QKLocalRecordLibraryWidget::UpdateTheTableWidget() {
     InitTheTableWidget();
 }
 
-void QKLocalRecordLibraryWidget::UpdateTheTreeWidgetList()
-{
+void QKLocalRecordLibraryWidget::UpdateTheTreeWidgetList() {
     InitTheTreeWidget();
 }
 
-void QKLocalRecordLibraryWidget::initData()
-{
+void QKLocalRecordLibraryWidget::initData() {
     LoadAllDataFromDB();
 }
 
-void QKLocalRecordLibraryWidget::LoadAllDataFromDB()
-{
+void QKLocalRecordLibraryWidget::LoadAllDataFromDB() {
     m_folderFiles.clear();
     m_shownFiles.clear();
     const QString path = CameraFolder();
@@ -70,26 +61,21 @@ void QKLocalRecordLibraryWidget::LoadAllDataFromDB()
     m_shownFiles = m_folderFiles;
 }
 
-void QKLocalRecordLibraryWidget::FindTheAllFilesByDay(const QString& day)
-{
-    if (m_folderFiles.isEmpty())
-        return;
+void QKLocalRecordLibraryWidget::FindTheAllFilesByDay(const QString& day) {
+    if (m_folderFiles.isEmpty()) return;
     m_shownFiles.clear();
     for (const QFileInfo& file : qAsConst(m_folderFiles)) {
-        if (LocalRecordRules::FileIsOfDay(file.fileName(), day))
-            m_shownFiles.append(file);
+        if (LocalRecordRules::FileIsOfDay(file.fileName(), day)) m_shownFiles.append(file);
     }
 }
 
-void QKLocalRecordLibraryWidget::InitTheTableWidget()
-{
+void QKLocalRecordLibraryWidget::InitTheTableWidget() {
     QTableWidget* table = ui->tableWidget;
     table->clear();
     ui->stackedWidget->setCurrentIndex(0);
     table->setStyleSheet(QStringLiteral("selection-background-color:white;"));
     const int n = m_shownFiles.size();
-    if (n == 0)
-        return;
+    if (n == 0) return;
     const LocalRecordRules::GridShape shape = LocalRecordRules::GridShapeFor(n, table->width());
     table->setRowCount(shape.rows);
     table->setColumnCount(shape.columns);
@@ -105,8 +91,7 @@ void QKLocalRecordLibraryWidget::InitTheTableWidget()
         table->setRowHeight(r, LocalRecordRules::kCellHeight);
         for (int k = 0; k < shape.columns; ++k) {
             const int index = r * shape.columns + k;
-            if (index >= n)
-                break;
+            if (index >= n) break;
             auto* cell = new QKLocalRecordLibraryTableCell(m_shownFiles.at(index), r, k, nullptr);
             cell->setFixedSize(LocalRecordRules::kCellWidth, LocalRecordRules::kCellHeight);
             connect(cell, &QKLocalRecordLibraryTableCell::signal_PlayButtonClicked, this,
@@ -116,14 +101,12 @@ void QKLocalRecordLibraryWidget::InitTheTableWidget()
             connect(cell, &QKLocalRecordLibraryTableCell::signal_mouseDoubleClicked, this,
                     &QKLocalRecordLibraryWidget::slot_TableWidgetCellMouseDoubleClicked);
             table->setCellWidget(r, k, cell);
-            if (shape.rows > 1)
-                table->setColumnWidth(k, LocalRecordRules::kCellHeight);
+            if (shape.rows > 1) table->setColumnWidth(k, LocalRecordRules::kCellHeight);
         }
     }
 }
 
-void QKLocalRecordLibraryWidget::InitTheTreeWidget()
-{
+void QKLocalRecordLibraryWidget::InitTheTreeWidget() {
     QTreeWidget* tree = ui->treeWidget;
     tree->clear();
     for (int i = 0; i < m_shownFiles.size(); ++i) {
@@ -141,20 +124,17 @@ void QKLocalRecordLibraryWidget::InitTheTreeWidget()
     }
 }
 
-void QKLocalRecordLibraryWidget::ShowTheIconMode()
-{
+void QKLocalRecordLibraryWidget::ShowTheIconMode() {
     InitTheTableWidget();
     ui->stackedWidget->setCurrentIndex(0);
 }
 
-void QKLocalRecordLibraryWidget::ShowTheListMode()
-{
+void QKLocalRecordLibraryWidget::ShowTheListMode() {
     InitTheTreeWidget();
     ui->stackedWidget->setCurrentIndex(1);
 }
 
-bool QKLocalRecordLibraryWidget::SelectAllFiles(bool bSelected)
-{
+bool QKLocalRecordLibraryWidget::SelectAllFiles(bool bSelected) {
     const int page = ui->stackedWidget->currentIndex();
     if (page == 1)
         SelectAllTreeItems(bSelected);
@@ -163,8 +143,7 @@ bool QKLocalRecordLibraryWidget::SelectAllFiles(bool bSelected)
     return true;
 }
 
-void QKLocalRecordLibraryWidget::SelectAllTableCellItems(bool bSelected)
-{
+void QKLocalRecordLibraryWidget::SelectAllTableCellItems(bool bSelected) {
     QTableWidget* table = ui->tableWidget;
     for (int r = 0; r < table->rowCount(); ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
@@ -174,8 +153,7 @@ void QKLocalRecordLibraryWidget::SelectAllTableCellItems(bool bSelected)
     }
 }
 
-void QKLocalRecordLibraryWidget::SelectAllTreeItems(bool bSelected)
-{
+void QKLocalRecordLibraryWidget::SelectAllTreeItems(bool bSelected) {
     QTreeWidget* tree = ui->treeWidget;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         if (auto* row = qobject_cast<QKLocalRecordLibraryTreeItem*>(tree->itemWidget(tree->topLevelItem(i), 0)))
@@ -183,34 +161,29 @@ void QKLocalRecordLibraryWidget::SelectAllTreeItems(bool bSelected)
     }
 }
 
-int QKLocalRecordLibraryWidget::CheckTheAllIconTableSelectedFiles()
-{
+int QKLocalRecordLibraryWidget::CheckTheAllIconTableSelectedFiles() {
     m_tableMarkedFiles.clear();
     QTableWidget* table = ui->tableWidget;
     for (int r = 0; r < table->rowCount(); ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
             auto* cell = qobject_cast<QKLocalRecordLibraryTableCell*>(table->cellWidget(r, c));
-            if (cell && cell->IsChecked())
-                m_tableMarkedFiles.append(cell->FileInfo());
+            if (cell && cell->IsChecked()) m_tableMarkedFiles.append(cell->FileInfo());
         }
     }
     return m_tableMarkedFiles.size();
 }
 
-int QKLocalRecordLibraryWidget::CheckTheAllListTreeSelectedFiles()
-{
+int QKLocalRecordLibraryWidget::CheckTheAllListTreeSelectedFiles() {
     m_treeMarkedFiles.clear();
     QTreeWidget* tree = ui->treeWidget;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         auto* row = qobject_cast<QKLocalRecordLibraryTreeItem*>(tree->itemWidget(tree->topLevelItem(i), 0));
-        if (row && row->IsChecked())
-            m_treeMarkedFiles.append(row->FileInfo());
+        if (row && row->IsChecked()) m_treeMarkedFiles.append(row->FileInfo());
     }
     return m_treeMarkedFiles.size();
 }
 
-bool QKLocalRecordLibraryWidget::ConfirmAndRemove(const QList<QFileInfo>& marked)
-{
+bool QKLocalRecordLibraryWidget::ConfirmAndRemove(const QList<QFileInfo>& marked) {
     if (marked.isEmpty()) {
         QMessageBox::information(this, tr("Tip"), tr("Please choose files that you want to delete!"), QMessageBox::Ok);
         return false;
@@ -221,8 +194,7 @@ bool QKLocalRecordLibraryWidget::ConfirmAndRemove(const QList<QFileInfo>& marked
     box.setText(tr("Are you sure to delete all the selected files!"));
     box.setTextFormat(Qt::PlainText);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return false;
+    if (box.exec() != QMessageBox::Yes) return false;
     // Only what the last listing showed, and only plain files still in the camera's folder.
     const QString folder = CameraFolder();
     for (const QFileInfo& file : marked) {
@@ -232,33 +204,27 @@ bool QKLocalRecordLibraryWidget::ConfirmAndRemove(const QList<QFileInfo>& marked
     return true;
 }
 
-void QKLocalRecordLibraryWidget::DeleteTheTableWidgetAllSelectItems()
-{
+void QKLocalRecordLibraryWidget::DeleteTheTableWidgetAllSelectItems() {
     CheckTheAllIconTableSelectedFiles();
-    if (!ConfirmAndRemove(m_tableMarkedFiles))
-        return;
+    if (!ConfirmAndRemove(m_tableMarkedFiles)) return;
     m_tableMarkedFiles.clear();
     LoadAllDataFromDB();
     InitTheTableWidget();
 }
 
-void QKLocalRecordLibraryWidget::DeleteTheTreeWidgetAllSelectItems()
-{
+void QKLocalRecordLibraryWidget::DeleteTheTreeWidgetAllSelectItems() {
     CheckTheAllListTreeSelectedFiles();
-    if (!ConfirmAndRemove(m_treeMarkedFiles))
-        return;
+    if (!ConfirmAndRemove(m_treeMarkedFiles)) return;
     m_treeMarkedFiles.clear();
     LoadAllDataFromDB();
     InitTheTreeWidget();
 }
 
-void QKLocalRecordLibraryWidget::DeleteAllSelectedFiles()
-{
+void QKLocalRecordLibraryWidget::DeleteAllSelectedFiles() {
     slot_LocalRecordLibraryControlBtnDeleteClicked(m_strDID);
 }
 
-void QKLocalRecordLibraryWidget::OpenTheFileDialog(const QString& dir)
-{
+void QKLocalRecordLibraryWidget::OpenTheFileDialog(const QString& dir) {
     QFileDialog dialog(this, QString(), QString(), QString());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -270,15 +236,15 @@ void QKLocalRecordLibraryWidget::OpenTheFileDialog(const QString& dir)
     dialog.exec();
 }
 
-void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnQueryClicked(const QString&, const QString& sYearMonthDay)
-{
+void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnQueryClicked(const QString&,
+                                                                               const QString& sYearMonthDay) {
     FindTheAllFilesByDay(sYearMonthDay);
     InitTheTableWidget();
     InitTheTreeWidget();
 }
 
-void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlSelectedShowModeChanged(const QString& sDID, int nIndex)
-{
+void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlSelectedShowModeChanged(const QString& sDID,
+                                                                                       int nIndex) {
     qDebug() << "QKLocalRecordLibraryWidget show mode" << nIndex << sDID;
     if (nIndex == 1) {
         InitTheTreeWidget();
@@ -289,13 +255,11 @@ void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlSelectedShowModeC
     }
 }
 
-void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlCheckboxChecked(const QString&, bool bChecked)
-{
+void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlCheckboxChecked(const QString&, bool bChecked) {
     SelectAllFiles(bChecked);
 }
 
-void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnDeleteClicked(const QString&)
-{
+void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnDeleteClicked(const QString&) {
     const int page = ui->stackedWidget->currentIndex();
     if (page == 1)
         DeleteTheTreeWidgetAllSelectItems();
@@ -303,41 +267,31 @@ void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnDeleteClicked(
         DeleteTheTableWidgetAllSelectItems();
 }
 
-void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnFindFilesClicked(const QString&)
-{
+void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnFindFilesClicked(const QString&) {
     OpenTheFileDialog(QKCameraManager::GetInstance()->GetRecordAndImageDirPath() + QDir::separator() + m_strDID);
 }
 
-void QKLocalRecordLibraryWidget::slot_TheItemPlayButtonClicked(const QFileInfo& fileInfo)
-{
+void QKLocalRecordLibraryWidget::slot_TheItemPlayButtonClicked(const QFileInfo& fileInfo) {
     emit signal_PlayButtonClicked(fileInfo);
 }
 
-void QKLocalRecordLibraryWidget::slot_TheCellPlayButtonClicked(const QFileInfo& fileInfo)
-{
+void QKLocalRecordLibraryWidget::slot_TheCellPlayButtonClicked(const QFileInfo& fileInfo) {
     qDebug() << "QKLocalRecordLibraryWidget::slot_TheCellPlayButtonClicked()" << fileInfo.fileName();
     emit signal_PlayButtonClicked(fileInfo);
 }
 
-void QKLocalRecordLibraryWidget::slot_TableWidgetCellMouseDoubleClicked(bool, const QFileInfo& fileInfo)
-{
-    if (LocalRecordRules::IsPlayable(fileInfo))
-        emit signal_PlayButtonClicked(fileInfo);
+void QKLocalRecordLibraryWidget::slot_TableWidgetCellMouseDoubleClicked(bool, const QFileInfo& fileInfo) {
+    if (LocalRecordRules::IsPlayable(fileInfo)) emit signal_PlayButtonClicked(fileInfo);
 }
 
-void QKLocalRecordLibraryWidget::slot_TreeItemMouseDoubleClicked(bool, const QFileInfo& fileInfo)
-{
-    if (LocalRecordRules::IsPlayable(fileInfo))
-        emit signal_PlayButtonClicked(fileInfo);
+void QKLocalRecordLibraryWidget::slot_TreeItemMouseDoubleClicked(bool, const QFileInfo& fileInfo) {
+    if (LocalRecordRules::IsPlayable(fileInfo)) emit signal_PlayButtonClicked(fileInfo);
 }
 
-void QKLocalRecordLibraryWidget::resizeEvent(QResizeEvent* event)
-{
+void QKLocalRecordLibraryWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void QKLocalRecordLibraryWidget::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QKLocalRecordLibraryWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

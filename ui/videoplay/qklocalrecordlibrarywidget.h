@@ -11,8 +11,7 @@ namespace Ui {
 class QKLocalRecordLibraryWidget;
 }
 
-class QKLocalRecordLibraryWidget : public QWidget
-{
+class QKLocalRecordLibraryWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -85,4 +84,4 @@ private:
     QList<QFileInfo> m_treeMarkedFiles;
 };
 
-#endif // QKLOCALRECORDLIBRARYWIDGET_H
+#endif  // QKLOCALRECORDLIBRARYWIDGET_H

@@ -15,10 +15,7 @@
 #include <QUrl>
 
 QKLocalRecordPlayer::QKLocalRecordPlayer(QWidget* parent)
-    : QWidget(parent)
-    , m_mediaPlayer(nullptr, QMediaPlayer::Flags())
-    , ui(new Ui::QKLocalRecordPlayer)
-{
+    : QWidget(parent), m_mediaPlayer(nullptr, QMediaPlayer::Flags()), ui(new Ui::QKLocalRecordPlayer) {
     ui->setupUi(this);
     try {
         InitUI();
@@ -28,8 +25,7 @@ QKLocalRecordPlayer::QKLocalRecordPlayer(QWidget* parent)
     }
 }
 
-QKLocalRecordPlayer::~QKLocalRecordPlayer()
-{
+QKLocalRecordPlayer::~QKLocalRecordPlayer() {
     // The media player must not deliver to the surface while it goes.
     m_mediaPlayer.stop();
     m_mediaPlayer.setVideoOutput(static_cast<QAbstractVideoSurface*>(nullptr));
@@ -42,8 +38,7 @@ QKLocalRecordPlayer::~QKLocalRecordPlayer()
     }
 }
 
-void QKLocalRecordPlayer::InitUI()
-{
+void QKLocalRecordPlayer::InitUI() {
     setObjectName(QStringLiteral("QKLocalRecordPlayer"));
     m_nPlayStatus = 0;
 
@@ -81,70 +76,53 @@ void QKLocalRecordPlayer::InitUI()
     connect(&m_mediaPlayer, &QMediaPlayer::durationChanged, this, &QKLocalRecordPlayer::slot_durationChanged);
 }
 
-void QKLocalRecordPlayer::SetTheStyleSheet()
-{
-    BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + QStringLiteral("/local_video_player.css"),
-                                 true);
+void QKLocalRecordPlayer::SetTheStyleSheet() {
+    BRQComFun::SetWidgetCSSStyle(
+        this, BRQComFun::GetMyAppStyleCssFileDirPath() + QStringLiteral("/local_video_player.css"), true);
 }
 
-bool QKLocalRecordPlayer::setTheFilePath(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
+bool QKLocalRecordPlayer::setTheFilePath(const QString& path) {
+    if (path.isEmpty()) return false;
     m_strFilePath = path;
     // A local file, never a URL: '#' and '?' stay part of the name.
     m_mediaPlayer.setMedia(QMediaContent(QUrl::fromLocalFile(path)), nullptr);
     return true;
 }
 
-int QKLocalRecordPlayer::setTheFileName(const QString& name)
-{
+int QKLocalRecordPlayer::setTheFileName(const QString& name) {
     m_strFileName = name;
     return 1;
 }
 
-bool QKLocalRecordPlayer::play()
-{
+bool QKLocalRecordPlayer::play() {
     m_pPlayButton->setEnabled(true);
-    if (m_mediaPlayer.state() == QMediaPlayer::PlayingState)
-        return false;
+    if (m_mediaPlayer.state() == QMediaPlayer::PlayingState) return false;
     m_mediaPlayer.play();
     return true;
 }
 
-bool QKLocalRecordPlayer::stop()
-{
+bool QKLocalRecordPlayer::stop() {
     m_pPlayButton->setEnabled(true);
-    if (m_mediaPlayer.state() != QMediaPlayer::PlayingState)
-        return false;
+    if (m_mediaPlayer.state() != QMediaPlayer::PlayingState) return false;
     m_mediaPlayer.stop();
     return true;
 }
 
-int QKLocalRecordPlayer::seekToPostion(int ms)
-{
+int QKLocalRecordPlayer::seekToPostion(int ms) {
     m_mediaPlayer.setPosition(ms);
     return 1;
 }
 
-int QKLocalRecordPlayer::videoStatus()
-{
+int QKLocalRecordPlayer::videoStatus() {
     switch (m_mediaPlayer.state()) {
-    case QMediaPlayer::PlayingState:
-        m_nPlayStatus = 1;
-        break;
-    case QMediaPlayer::PausedState:
-        m_nPlayStatus = 2;
-        break;
-    default:
-        m_nPlayStatus = 0;
-        break;
+    case QMediaPlayer::PlayingState: m_nPlayStatus = 1; break;
+    case QMediaPlayer::PausedState: m_nPlayStatus = 2; break;
+    default: m_nPlayStatus = 0; break;
     }
     return m_nPlayStatus;
 }
 
-void QKLocalRecordPlayer::slot_openFile()
-{
+void QKLocalRecordPlayer::slot_openFile() {
     const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Movie"), QDir::homePath());
     qDebug() << "playing file path = " << fileName;
     if (!fileName.isEmpty()) {
@@ -153,8 +131,7 @@ void QKLocalRecordPlayer::slot_openFile()
     }
 }
 
-void QKLocalRecordPlayer::slot_btnPlayClicked()
-{
+void QKLocalRecordPlayer::slot_btnPlayClicked() {
     qDebug() << "QKLocalRecordPlayer::slot_btnPlayClicked() ";
     if (m_mediaPlayer.state() == QMediaPlayer::PlayingState)
         m_mediaPlayer.pause();
@@ -162,21 +139,17 @@ void QKLocalRecordPlayer::slot_btnPlayClicked()
         m_mediaPlayer.play();
 }
 
-void QKLocalRecordPlayer::slot_btnBackClicked()
-{
+void QKLocalRecordPlayer::slot_btnBackClicked() {
     m_pPlayButton->setEnabled(true);
-    if (m_mediaPlayer.state() == QMediaPlayer::PlayingState)
-        m_mediaPlayer.stop();
+    if (m_mediaPlayer.state() == QMediaPlayer::PlayingState) m_mediaPlayer.stop();
     emit signal_btnBackClicked();
 }
 
-void QKLocalRecordPlayer::slot_sliderPositionChanged(int position)
-{
+void QKLocalRecordPlayer::slot_sliderPositionChanged(int position) {
     m_mediaPlayer.setPosition(position);
 }
 
-void QKLocalRecordPlayer::slot_mediaStateChanged(QMediaPlayer::State state)
-{
+void QKLocalRecordPlayer::slot_mediaStateChanged(QMediaPlayer::State state) {
     if (state == QMediaPlayer::PlayingState) {
         m_pPlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
     } else {
@@ -185,28 +158,22 @@ void QKLocalRecordPlayer::slot_mediaStateChanged(QMediaPlayer::State state)
     }
 }
 
-void QKLocalRecordPlayer::slot_positionChanged(qint64 position)
-{
+void QKLocalRecordPlayer::slot_positionChanged(qint64 position) {
     m_pPositionSlider->setValue(static_cast<int>(position));
 }
 
-void QKLocalRecordPlayer::slot_durationChanged(qint64 duration)
-{
+void QKLocalRecordPlayer::slot_durationChanged(qint64 duration) {
     m_pPositionSlider->setRange(0, static_cast<int>(duration));
 }
 
-void QKLocalRecordPlayer::slot_setPosition(int position)
-{
+void QKLocalRecordPlayer::slot_setPosition(int position) {
     m_mediaPlayer.setPosition(position);
 }
 
-void QKLocalRecordPlayer::resizeEvent(QResizeEvent* event)
-{
+void QKLocalRecordPlayer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void QKLocalRecordPlayer::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QKLocalRecordPlayer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

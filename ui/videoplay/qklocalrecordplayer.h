@@ -14,8 +14,7 @@ namespace Ui {
 class QKLocalRecordPlayer;
 }
 
-class QKLocalRecordPlayer : public QWidget
-{
+class QKLocalRecordPlayer : public QWidget {
     Q_OBJECT
 
 public:
@@ -68,4 +67,4 @@ private:
     int m_nPlayStatus = 0;
 };
 
-#endif // QKLOCALRECORDPLAYER_H
+#endif  // QKLOCALRECORDPLAYER_H

@@ -4,19 +4,14 @@
 #include <QEvent>
 
 QKLocalRecordPlayerControl::QKLocalRecordPlayerControl(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::QKLocalRecordPlayerControl)
-{
+    : QWidget(parent), ui(new Ui::QKLocalRecordPlayerControl) {
     ui->setupUi(this);
 }
 
-QKLocalRecordPlayerControl::~QKLocalRecordPlayerControl()
-{
+QKLocalRecordPlayerControl::~QKLocalRecordPlayerControl() {
     delete ui;
 }
 
-void QKLocalRecordPlayerControl::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QKLocalRecordPlayerControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -8,8 +8,7 @@ namespace Ui {
 class QKLocalRecordPlayerControl;
 }
 
-class QKLocalRecordPlayerControl : public QWidget
-{
+class QKLocalRecordPlayerControl : public QWidget {
     Q_OBJECT
 
 public:
@@ -24,4 +23,4 @@ private:
     Ui::QKLocalRecordPlayerControl* ui;
 };
 
-#endif // QKLOCALRECORDPLAYERCONTROL_H
+#endif  // QKLOCALRECORDPLAYERCONTROL_H

@@ -46,4 +46,4 @@ bool RemoveListedFile(const QString& folder, const QFileInfo& file, const QList<
 
 }  // namespace LocalRecordRules
 
-#endif // QKLOCALRECORDRULES_H
+#endif  // QKLOCALRECORDRULES_H

@@ -11,8 +11,7 @@ namespace Ui {
 class QKPresetBitComboxItem;
 }
 
-class QKPresetBitComboxItem : public QWidget
-{
+class QKPresetBitComboxItem : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,4 +50,4 @@ private:
     bool m_bSet;
 };
 
-#endif // QKPRESETBITCOMBOXITEM_H
+#endif  // QKPRESETBITCOMBOXITEM_H

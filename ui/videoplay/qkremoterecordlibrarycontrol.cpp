@@ -7,8 +7,7 @@
 #include "ui_qkremoterecordlibrarycontrol.h"
 
 QKRemoteRecordLibraryControl::QKRemoteRecordLibraryControl(QWidget* parent)
-    : QWidget(parent), ui(new Ui::QKRemoteRecordLibraryControl)
-{
+    : QWidget(parent), ui(new Ui::QKRemoteRecordLibraryControl) {
     ui->setupUi(this);
     try {
         initData();
@@ -19,29 +18,25 @@ QKRemoteRecordLibraryControl::QKRemoteRecordLibraryControl(QWidget* parent)
     }
 }
 
-QKRemoteRecordLibraryControl::~QKRemoteRecordLibraryControl()
-{
+QKRemoteRecordLibraryControl::~QKRemoteRecordLibraryControl() {
     delete ui;
 }
 
-void QKRemoteRecordLibraryControl::initData()
-{
+void QKRemoteRecordLibraryControl::initData() {
     m_listTypeNames = QStringList{tr("All"), tr("Plan"), tr("Alarm")};
     m_strDID.clear();
     m_nRecordType = 3;
     m_strDate = QDate::currentDate().toString("yyyyMMdd");
 }
 
-void QKRemoteRecordLibraryControl::initUI()
-{
+void QKRemoteRecordLibraryControl::initUI() {
     ui->comboBox_recordType->clear();
     ui->comboBox_recordType->addItems(m_listTypeNames);
     ui->dateEdit_chooseDate->setDateTime(QDateTime::currentDateTime());
     ui->dateEdit_chooseDate->setCalendarPopup(true);
 }
 
-void QKRemoteRecordLibraryControl::ConnectAllSlots()
-{
+void QKRemoteRecordLibraryControl::ConnectAllSlots() {
     connect(ui->comboBox_recordType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QKRemoteRecordLibraryControl::slot_comboxRecordTypeIndexChanged, Qt::UniqueConnection);
     connect(ui->dateEdit_chooseDate, &QDateEdit::userDateChanged, this,
@@ -50,16 +45,13 @@ void QKRemoteRecordLibraryControl::ConnectAllSlots()
             Qt::UniqueConnection);
 }
 
-int QKRemoteRecordLibraryControl::SetTheDID(const QString& DID)
-{
-    if (DID.isEmpty())
-        return -1;
+int QKRemoteRecordLibraryControl::SetTheDID(const QString& DID) {
+    if (DID.isEmpty()) return -1;
     m_strDID = DID;
     return 1;
 }
 
-void QKRemoteRecordLibraryControl::slot_comboxRecordTypeIndexChanged(int index)
-{
+void QKRemoteRecordLibraryControl::slot_comboxRecordTypeIndexChanged(int index) {
     if (index == 2)
         m_nRecordType = 2;
     else if (index == 1)
@@ -69,27 +61,23 @@ void QKRemoteRecordLibraryControl::slot_comboxRecordTypeIndexChanged(int index)
     emit signal_hasChooseRecordType(index);
 }
 
-void QKRemoteRecordLibraryControl::slot_userDateChanged(const QDate& date)
-{
+void QKRemoteRecordLibraryControl::slot_userDateChanged(const QDate& date) {
     m_strDate = date.toString("yyyyMMdd");
     emit signal_hasChooseDay(m_strDate);
 }
 
-void QKRemoteRecordLibraryControl::slot_btnQueryClicked()
-{
+void QKRemoteRecordLibraryControl::slot_btnQueryClicked() {
     m_strDate = ui->dateEdit_chooseDate->date().toString("yyyyMMdd");
     emit signal_btnQueryClicked(m_strDID, m_nRecordType, m_strDate);
 }
 
-void QKRemoteRecordLibraryControl::refreshTheUI()
-{
+void QKRemoteRecordLibraryControl::refreshTheUI() {
     m_listTypeNames = QStringList{tr("All"), tr("Plan"), tr("Alarm")};
     ui->comboBox_recordType->clear();
     ui->comboBox_recordType->addItems(m_listTypeNames);
 }
 
-void QKRemoteRecordLibraryControl::changeEvent(QEvent* event)
-{
+void QKRemoteRecordLibraryControl::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshTheUI();

@@ -17,8 +17,7 @@ namespace {
 
 // Copies a zero-terminated text of a field, never past the field's width.
 template <size_t N>
-void CopyField(char (&to)[N], const char (&from)[N])
-{
+void CopyField(char (&to)[N], const char (&from)[N]) {
     const void* end = std::memchr(from, 0, N);
     const size_t n = end != nullptr ? static_cast<size_t>(static_cast<const char*>(end) - from) : N;
     std::memset(to, 0, N);
@@ -26,25 +25,23 @@ void CopyField(char (&to)[N], const char (&from)[N])
 }
 
 template <size_t N>
-QString FieldText(const char (&field)[N])
-{
+QString FieldText(const char (&field)[N]) {
     const void* end = std::memchr(field, 0, N);
     const int n = end != nullptr ? static_cast<int>(static_cast<const char*>(end) - field) : static_cast<int>(N);
     return QString::fromUtf8(field, n);
 }
 
-} // namespace
+}  // namespace
 
-REC_FILE_INFO BRQCopyRecFileInfo(const REC_FILE_INFO& from)
-{
+REC_FILE_INFO BRQCopyRecFileInfo(const REC_FILE_INFO& from) {
     REC_FILE_INFO to;
     std::memset(&to, 0, sizeof(to));
     CopyField(to.szBeginTime, from.szBeginTime);
     CopyField(to.szEndTime, from.szEndTime);
     to.byRecType = from.byRecType;
     const void* end = std::memchr(from.byDevice, 0, sizeof(from.byDevice));
-    const size_t n = end != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(end) - from.byDevice)
-                                    : sizeof(from.byDevice);
+    const size_t n =
+        end != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(end) - from.byDevice) : sizeof(from.byDevice);
     std::memcpy(to.byDevice, from.byDevice, n);
     to.nTimeLenSec = from.nTimeLenSec;
     to.nFileSizeKB = from.nFileSizeKB;
@@ -52,14 +49,12 @@ REC_FILE_INFO BRQCopyRecFileInfo(const REC_FILE_INFO& from)
     return to;
 }
 
-QString BRQRecFilePath(const REC_FILE_INFO& info)
-{
+QString BRQRecFilePath(const REC_FILE_INFO& info) {
     return FieldText(info.szFilePath);
 }
 
 QKRemoteRecordLibraryWidget::QKRemoteRecordLibraryWidget(QWidget* parent)
-    : QWidget(parent), ui(new Ui::QKRemoteRecordLibraryWidget)
-{
+    : QWidget(parent), ui(new Ui::QKRemoteRecordLibraryWidget) {
     ui->setupUi(this);
     try {
         m_listAllRecFile.clear();
@@ -79,8 +74,7 @@ QKRemoteRecordLibraryWidget::QKRemoteRecordLibraryWidget(QWidget* parent)
     }
 }
 
-QKRemoteRecordLibraryWidget::~QKRemoteRecordLibraryWidget()
-{
+QKRemoteRecordLibraryWidget::~QKRemoteRecordLibraryWidget() {
     try {
         ClearAllResource();
     } catch (const QString& e) {
@@ -89,36 +83,29 @@ QKRemoteRecordLibraryWidget::~QKRemoteRecordLibraryWidget()
     delete ui;
 }
 
-void QKRemoteRecordLibraryWidget::ClearAllResource()
-{
+void QKRemoteRecordLibraryWidget::ClearAllResource() {
     if (!m_strDID.isEmpty()) {
         QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
-        if (camera != nullptr)
-            QObject::disconnect(camera, nullptr, this, nullptr);
+        if (camera != nullptr) QObject::disconnect(camera, nullptr, this, nullptr);
     }
     QObject::disconnect(this, nullptr, nullptr, nullptr);
 }
 
-void QKRemoteRecordLibraryWidget::initUI()
-{
+void QKRemoteRecordLibraryWidget::initUI() {
     ui->stackedWidget->setCurrentWidget(ui->page_tableView);
     InitTheTableView();
 }
 
-int QKRemoteRecordLibraryWidget::SetTheDID(const QString& DID)
-{
-    if (DID.isEmpty())
-        return -1;
+int QKRemoteRecordLibraryWidget::SetTheDID(const QString& DID) {
+    if (DID.isEmpty()) return -1;
     m_strDID = DID;
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID);
-    if (camera == nullptr)
-        return 1;
+    if (camera == nullptr) return 1;
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_ReceiveGetRemoteRecordDayByMonthResp, this,
             &QKRemoteRecordLibraryWidget::slot_ReceiveGetRemoteRecordDayByMonthResp, Qt::BlockingQueuedConnection);
     connect(camera, &QBRQCamera::signal_ReceiveGetAllRemoteRecordFilesByDayResp, this,
-            &QKRemoteRecordLibraryWidget::slot_ReceiveGetAllRemoteRecordFilesByDayResp,
-            Qt::BlockingQueuedConnection);
+            &QKRemoteRecordLibraryWidget::slot_ReceiveGetAllRemoteRecordFilesByDayResp, Qt::BlockingQueuedConnection);
     connect(camera, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, this,
             &QKRemoteRecordLibraryWidget::slot_ReceiveTheGetOneRemoteRecordFilesByDayResp,
             Qt::BlockingQueuedConnection);
@@ -126,11 +113,9 @@ int QKRemoteRecordLibraryWidget::SetTheDID(const QString& DID)
 }
 
 int QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nRecordType, int nFirst,
-                                                                  int nLast)
-{
+                                                                  int nLast) {
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
-    if (camera == nullptr)
-        return -1;
+    if (camera == nullptr) return -1;
     qDebug() << "QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2() nRecordType=" << nRecordType;
     const int result = camera->GetAllRemoteRecordFilesInOneDay2(nYearMonDay, nRecordType, nFirst, nLast);
     if (result >= 0) {
@@ -142,10 +127,8 @@ int QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2(int nYearMonDa
 }
 
 void QKRemoteRecordLibraryWidget::slot_ReceiveGetRemoteRecordDayByMonthResp(
-    QString sDID, const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* pResp)
-{
-    if (pResp == nullptr || sDID != m_strDID)
-        return;
+    QString sDID, const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* pResp) {
+    if (pResp == nullptr || sDID != m_strDID) return;
     MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP copy;
     std::memset(&copy, 0, sizeof(copy));
     copy.nYearMonth = pResp->nYearMonth;
@@ -159,33 +142,25 @@ void QKRemoteRecordLibraryWidget::slot_ReceiveGetRemoteRecordDayByMonthResp(
 }
 
 void QKRemoteRecordLibraryWidget::slot_ReceiveGetAllRemoteRecordFilesByDayResp(
-    QString sDID, int nResult, const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp, bool bAllReceivedFinished)
-{
+    QString sDID, int nResult, const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp, bool bAllReceivedFinished) {
     Q_UNUSED(pResp)
     Q_UNUSED(bAllReceivedFinished)
     qDebug() << "QKRemoteRecordLibraryWidget::slot_ReceiveGetAllRemoteRecordFilesByDayResp() did=" << sDID;
-    if (sDID == m_strDID)
-        emit signal_receiveTheGetRecordFilesResult(nResult);
+    if (sDID == m_strDID) emit signal_receiveTheGetRecordFilesResult(nResult);
 }
 
 void QKRemoteRecordLibraryWidget::slot_ReceiveTheGetOneRemoteRecordFilesByDayResp(QString sDID, int nResult,
-                                                                                  const REC_FILE_INFO* pResp,
-                                                                                  bool bEnd,
-                                                                                  bool bAllReceivedFinished)
-{
+                                                                                  const REC_FILE_INFO* pResp, bool bEnd,
+                                                                                  bool bAllReceivedFinished) {
     Q_UNUSED(nResult)
-    if (sDID != m_strDID || sDID != m_strListDID || pResp == nullptr)
-        return;
+    if (sDID != m_strDID || sDID != m_strListDID || pResp == nullptr) return;
     // Only the copy runs while the camera's thread waits; the table follows queued.
     m_listAllRecFile.append(BRQCopyRecFileInfo(*pResp));
-    if (bEnd)
-        emit signal_receiveTheRecordFileListFinished();
-    if (bAllReceivedFinished)
-        emit signal_succeedGetAllRecordFiles();
+    if (bEnd) emit signal_receiveTheRecordFileListFinished();
+    if (bAllReceivedFinished) emit signal_succeedGetAllRecordFiles();
 }
 
-void QKRemoteRecordLibraryWidget::slot_receiveTheGetRecordFilesResult(int nResult)
-{
+void QKRemoteRecordLibraryWidget::slot_receiveTheGetRecordFilesResult(int nResult) {
     if (nResult == 0)
         ShowTheAutoHideMsgTip(tr("Get SDcard record infomation succeed!"));
     else if (nResult == 1)
@@ -194,30 +169,24 @@ void QKRemoteRecordLibraryWidget::slot_receiveTheGetRecordFilesResult(int nResul
         ShowTheAutoHideMsgTip(tr("Get SDCard record failed!"));
 }
 
-void QKRemoteRecordLibraryWidget::slot_receiveTheRecordFileListFinished()
-{
+void QKRemoteRecordLibraryWidget::slot_receiveTheRecordFileListFinished() {
     qDebug() << "QKRemoteRecordLibraryWidget::slot_receiveTheRecordFileListFinished()";
     InitTheTableView();
 }
 
-void QKRemoteRecordLibraryWidget::slot_succeedGetAllRecordFiles()
-{
+void QKRemoteRecordLibraryWidget::slot_succeedGetAllRecordFiles() {
     InitTheTableView();
 }
 
-void QKRemoteRecordLibraryWidget::slot_tableviewRowDoubleClicked(const QModelIndex& index)
-{
+void QKRemoteRecordLibraryWidget::slot_tableviewRowDoubleClicked(const QModelIndex& index) {
     const int row = index.row();
-    if (row < 0 || row >= m_listAllRecFile.size())
-        return;
+    if (row < 0 || row >= m_listAllRecFile.size()) return;
     qDebug() << "QKRemoteRecordLibraryWidget select the row =" << row;
     emit signal_tableviewRowDoubleClicked(row, m_strListDID, m_listAllRecFile);
 }
 
-void QKRemoteRecordLibraryWidget::ShowTheAutoHideMsgTip(const QString& text)
-{
-    if (m_pTip == nullptr)
-        m_pTip = new BRQComTipDialog(1000, text, this);
+void QKRemoteRecordLibraryWidget::ShowTheAutoHideMsgTip(const QString& text) {
+    if (m_pTip == nullptr) m_pTip = new BRQComTipDialog(1000, text, this);
     const QRect g = geometry();
     const int cx = g.left() + g.width() / 2;
     const int cy = g.top() + g.height() / 2;
@@ -227,8 +196,7 @@ void QKRemoteRecordLibraryWidget::ShowTheAutoHideMsgTip(const QString& text)
     m_pTip->Start(1000, 35);
 }
 
-void QKRemoteRecordLibraryWidget::HideTheAutoHideMsgTip()
-{
+void QKRemoteRecordLibraryWidget::HideTheAutoHideMsgTip() {
     if (m_pTip != nullptr) {
         m_pTip->hide();
         delete m_pTip;
@@ -236,8 +204,7 @@ void QKRemoteRecordLibraryWidget::HideTheAutoHideMsgTip()
     }
 }
 
-void QKRemoteRecordLibraryWidget::InitTheTableView()
-{
+void QKRemoteRecordLibraryWidget::InitTheTableView() {
     m_model.clear();
     m_model.setColumnCount(4);
     m_model.setHorizontalHeaderLabels(
@@ -269,8 +236,7 @@ void QKRemoteRecordLibraryWidget::InitTheTableView()
     ResizeTheTableViewColWidth();
 }
 
-void QKRemoteRecordLibraryWidget::ResizeTheTableViewColWidth()
-{
+void QKRemoteRecordLibraryWidget::ResizeTheTableViewColWidth() {
     // Four equal columns over the width inside the frame, whether a scroll bar shows or not (the
     // row numbers, which say nothing, are hidden); a title longer than its column ends in an
     // ellipsis instead of losing both ends.
@@ -280,20 +246,17 @@ void QKRemoteRecordLibraryWidget::ResizeTheTableViewColWidth()
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-void QKRemoteRecordLibraryWidget::resizeEvent(QResizeEvent* event)
-{
+void QKRemoteRecordLibraryWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ResizeTheTableViewColWidth();
 }
 
-void QKRemoteRecordLibraryWidget::refreshTheUI()
-{
+void QKRemoteRecordLibraryWidget::refreshTheUI() {
     m_model.setHorizontalHeaderLabels(
         {tr("File Name"), tr("File Size（MB）"), tr("Time Length (Minute)"), tr("File Type")});
 }
 
-void QKRemoteRecordLibraryWidget::changeEvent(QEvent* event)
-{
+void QKRemoteRecordLibraryWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshTheUI();

@@ -12,8 +12,7 @@
 #include "qkremoterecordlibrarywidget.h"
 #include "ui_qkremoterecordplayer.h"
 
-QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), ui(new Ui::QKRemoteRecordPlayer)
-{
+QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), ui(new Ui::QKRemoteRecordPlayer) {
     ui->setupUi(this);
     m_nTimeLength = 0;
     m_nCurrentSecond = 0;
@@ -27,8 +26,7 @@ QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), u
     }
 }
 
-QKRemoteRecordPlayer::~QKRemoteRecordPlayer()
-{
+QKRemoteRecordPlayer::~QKRemoteRecordPlayer() {
     try {
         StopPlayRemoteRecord();
         QObject::disconnect(this, nullptr, nullptr, nullptr);
@@ -38,8 +36,7 @@ QKRemoteRecordPlayer::~QKRemoteRecordPlayer()
     delete ui;
 }
 
-void QKRemoteRecordPlayer::initUI()
-{
+void QKRemoteRecordPlayer::initUI() {
     ui->pushButton_goPre->setText(QString());
     ui->pushButton_goBack->setText(QString());
     ui->pushButton_start->setText(QString());
@@ -51,8 +48,7 @@ void QKRemoteRecordPlayer::initUI()
     UpdateTheTimeStamp();
 }
 
-void QKRemoteRecordPlayer::ConnectAllSlots()
-{
+void QKRemoteRecordPlayer::ConnectAllSlots() {
     connect(this, &QKRemoteRecordPlayer::signal_SendPlayRemoteRecordRequestFinished, this,
             &QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished, Qt::QueuedConnection);
     connect(this, &QKRemoteRecordPlayer::signal_SendStopRemoteRecordRequestFinished, this,
@@ -62,36 +58,28 @@ void QKRemoteRecordPlayer::ConnectAllSlots()
     connect(ui->pushButton_goHead, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnGoHeadClicked);
     connect(ui->pushButton_goNext, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnNextClicked);
     connect(ui->pushButton_goPre, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnPreClicked);
-    connect(ui->pushButton_middleStart, &QPushButton::clicked, this,
-            &QKRemoteRecordPlayer::slot_btnMiddleStartClicked);
+    connect(ui->pushButton_middleStart, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnMiddleStartClicked);
     connect(ui->pushButton_back, &QPushButton::clicked, this, &QKRemoteRecordPlayer::slot_btnBackClicked);
 }
 
-void QKRemoteRecordPlayer::SetTheStyleSheet()
-{
+void QKRemoteRecordPlayer::SetTheStyleSheet() {
     BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath(false) + "/remote_video_player.css",
                                  true);
 }
 
-QBRQCamera* QKRemoteRecordPlayer::Camera() const
-{
-    if (m_strDID.isEmpty())
-        return nullptr;
+QBRQCamera* QKRemoteRecordPlayer::Camera() const {
+    if (m_strDID.isEmpty()) return nullptr;
     return QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
 }
 
-int QKRemoteRecordPlayer::SetTheDID(const QString& DID)
-{
-    if (DID.isEmpty())
-        return -1;
+int QKRemoteRecordPlayer::SetTheDID(const QString& DID) {
+    if (DID.isEmpty()) return -1;
     // Another camera: its answers and frames no longer concern this player.
-    if (!m_pBoundCamera.isNull() && DID != m_strDID)
-        QObject::disconnect(m_pBoundCamera.data(), nullptr, this, nullptr);
+    if (!m_pBoundCamera.isNull() && DID != m_strDID) QObject::disconnect(m_pBoundCamera.data(), nullptr, this, nullptr);
     m_pBoundCamera.clear();
     m_strDID = DID;
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return 1;
+    if (camera == nullptr) return 1;
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
             &QKRemoteRecordPlayer::slot_ReceiveOneOneRemotePlaybackQImageNotify);
@@ -103,67 +91,55 @@ int QKRemoteRecordPlayer::SetTheDID(const QString& DID)
     return 1;
 }
 
-int QKRemoteRecordPlayer::SetTheRecordFileList(const QList<REC_FILE_INFO>& list)
-{
+int QKRemoteRecordPlayer::SetTheRecordFileList(const QList<REC_FILE_INFO>& list) {
     m_listAllRecFile = list;
     return 1;
 }
 
-int QKRemoteRecordPlayer::SetTheSelectedIndex(int row)
-{
+int QKRemoteRecordPlayer::SetTheSelectedIndex(int row) {
     m_nSelectedIndex = row;
     return 1;
 }
 
-int QKRemoteRecordPlayer::SetTheSelectedFilePath(const QString& path)
-{
+int QKRemoteRecordPlayer::SetTheSelectedFilePath(const QString& path) {
     m_strSelectedPath = path;
     return 1;
 }
 
-int QKRemoteRecordPlayer::SetTheSelectedFileTimeLength(int seconds)
-{
+int QKRemoteRecordPlayer::SetTheSelectedFileTimeLength(int seconds) {
     m_nTimeLength = seconds;
     return 1;
 }
 
-int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest(const QString& path, int startSecond)
-{
-    if (path.isEmpty())
-        return -1;
+int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest(const QString& path, int startSecond) {
+    if (path.isEmpty()) return -1;
     m_strSelectedPath = path;
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -2;
+    if (camera == nullptr) return -2;
     // The camera streams right behind its answer, and the session keeps playback frames only
     // while the workers run: started on the answer, they would miss the first key frame.
     const bool workersWereRunning = camera->GetTheRemotePlaybackVideoStatus() == 2;
     camera->StartPlayTheRemoteRecordVideoThread();
     camera->StartPlayTheRemoteRecordAudioThread();
     const int result = camera->StartPlayRemoteRecordFile(path, startSecond);
-    if (result < 0 && !workersWereRunning)
-        StopThePlaybackWorkers(camera);
+    if (result < 0 && !workersWereRunning) StopThePlaybackWorkers(camera);
     // The button stops what runs, so it shows pause as soon as the workers wait for the file.
-    if (result >= 0)
-        SetTheStartPlayButtonStyle(false);
+    if (result >= 0) SetTheStartPlayButtonStyle(false);
     ui->horizontalSlider->setRange(0, m_nTimeLength);
     ui->label_top_left1->setText(QFileInfo(path).fileName());
     UpdateTheTotalTime();
     return result;
 }
 
-int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest()
-{
+int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest() {
     // A newly chosen file plays from its beginning.
     m_nCurrentSecond = 0;
     return SendStartPlayRemoteRecordRequest(m_strSelectedPath, 0);
 }
 
-int QKRemoteRecordPlayer::StopPlayRemoteRecord()
-{
+int QKRemoteRecordPlayer::StopPlayRemoteRecord() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -1;
+    if (camera == nullptr) return -1;
     camera->StopPlayRemoteRecordFile(m_strSelectedPath);
     camera->StopPlayTheRemoteRecordVideoThread();
     const int result = camera->StopPlayTheRemoteRecordAuidoThread();
@@ -173,11 +149,9 @@ int QKRemoteRecordPlayer::StopPlayRemoteRecord()
     return result;
 }
 
-int QKRemoteRecordPlayer::StartPlayRemoteRecord()
-{
+int QKRemoteRecordPlayer::StartPlayRemoteRecord() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -1;
+    if (camera == nullptr) return -1;
     camera->StartPlayTheRemoteRecordVideoThread();
     const int result = camera->StartPlayTheRemoteRecordAudioThread();
     m_nPlayState = 2;
@@ -186,8 +160,7 @@ int QKRemoteRecordPlayer::StartPlayRemoteRecord()
     return result;
 }
 
-int QKRemoteRecordPlayer::StartEntry(int index)
-{
+int QKRemoteRecordPlayer::StartEntry(int index) {
     const REC_FILE_INFO& info = m_listAllRecFile.at(index);
     m_strSelectedPath = BRQRecFilePath(info);
     m_nTimeLength = info.nTimeLenSec;
@@ -197,108 +170,87 @@ int QKRemoteRecordPlayer::StartEntry(int index)
     return SendStartPlayRemoteRecordRequest(m_strSelectedPath, 0);
 }
 
-int QKRemoteRecordPlayer::StartPlayNextFile()
-{
+int QKRemoteRecordPlayer::StartPlayNextFile() {
     qDebug() << "StartPlayNextFile(),m_listAllRecFile->count=" << m_listAllRecFile.size();
     const int index = m_nSelectedIndex - 1;
-    if (m_nSelectedIndex < 1 || index >= m_listAllRecFile.size())
-        return -1;
+    if (m_nSelectedIndex < 1 || index >= m_listAllRecFile.size()) return -1;
     return StartEntry(index);
 }
 
-int QKRemoteRecordPlayer::StartPlayPreFile()
-{
+int QKRemoteRecordPlayer::StartPlayPreFile() {
     const int index = m_nSelectedIndex + 1;
-    if (index < 0 || index >= m_listAllRecFile.size())
-        return -1;
+    if (index < 0 || index >= m_listAllRecFile.size()) return -1;
     return StartEntry(index);
 }
 
-void QKRemoteRecordPlayer::SetTheStartPlayButtonStyle(bool play)
-{
+void QKRemoteRecordPlayer::SetTheStartPlayButtonStyle(bool play) {
     const QString path = QKButtonPicture::PathOf(play ? "button_black_play.png" : "button_black_pause.png");
     ui->pushButton_start->setStyleSheet(QString("border-image: url(%1); ").arg(path));
 }
 
-QString QKRemoteRecordPlayer::GetTheTimeStrForTimpStamp(int seconds)
-{
+QString QKRemoteRecordPlayer::GetTheTimeStrForTimpStamp(int seconds) {
     return QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
-void QKRemoteRecordPlayer::UpdateTheTimeStamp()
-{
+void QKRemoteRecordPlayer::UpdateTheTimeStamp() {
     ui->label_bottom_left->setText(GetTheTimeStrForTimpStamp(m_nCurrentSecond));
     ui->horizontalSlider->setValue(m_nCurrentSecond);
 }
 
-void QKRemoteRecordPlayer::UpdateTheTotalTime()
-{
+void QKRemoteRecordPlayer::UpdateTheTotalTime() {
     ui->label_bottom_right->setText(GetTheTimeStrForTimpStamp(m_nTimeLength));
     ui->horizontalSlider->setRange(0, m_nTimeLength);
     ui->horizontalSlider->setValue(0);
 }
 
-void QKRemoteRecordPlayer::SetTheSliderValue(int value)
-{
+void QKRemoteRecordPlayer::SetTheSliderValue(int value) {
     ui->horizontalSlider->setValue(value);
 }
 
 void QKRemoteRecordPlayer::slot_ReceiveOneOneRemotePlaybackQImageNotify(QString sDID, const QImage& image,
-                                                                        int nTimeTamp)
-{
-    if (sDID != m_strDID || m_nPlayState != 2)
-        return;
+                                                                        int nTimeTamp) {
+    if (sDID != m_strDID || m_nPlayState != 2) return;
     m_nCurrentSecond = nTimeTamp / 1000;
     m_frame = image;
     update();
 }
 
 void QKRemoteRecordPlayer::slot_ReceiveTheStartPlayRemoteRecordFileResp(QString sDID,
-                                                                        const MSG_START_PLAY_REC_FILE_RESP& resp)
-{
-    if (sDID != m_strDID)
-        return;
+                                                                        const MSG_START_PLAY_REC_FILE_RESP& resp) {
+    if (sDID != m_strDID) return;
     emit signal_SendPlayRemoteRecordRequestFinished(static_cast<int>(resp.nResult));
 }
 
 void QKRemoteRecordPlayer::slot_ReceiveTheStopPlayRemoteRecordFileResp(QString sDID,
-                                                                       const MSG_STOP_PLAY_REC_FILE_RESP& resp)
-{
-    if (sDID != m_strDID)
-        return;
+                                                                       const MSG_STOP_PLAY_REC_FILE_RESP& resp) {
+    if (sDID != m_strDID) return;
     emit signal_SendStopRemoteRecordRequestFinished(static_cast<int>(static_cast<int8_t>(resp.nResult)));
 }
 
-void QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished(int nResult)
-{
+void QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished(int nResult) {
     if (nResult == 0) {
         StartPlayRemoteRecord();
     } else if (nResult == 1) {
         StopPlayRemoteRecord();
     } else if (m_nPlayState != 2) {
         // Nothing plays: the workers started with the request go again; nothing is sent.
-        if (QBRQCamera* camera = Camera())
-            StopThePlaybackWorkers(camera);
+        if (QBRQCamera* camera = Camera()) StopThePlaybackWorkers(camera);
         SetTheStartPlayButtonStyle(true);
     }
 }
 
-void QKRemoteRecordPlayer::StopThePlaybackWorkers(QBRQCamera* camera)
-{
+void QKRemoteRecordPlayer::StopThePlaybackWorkers(QBRQCamera* camera) {
     camera->StopPlayTheRemoteRecordVideoThread();
     camera->StopPlayTheRemoteRecordAuidoThread();
 }
 
-void QKRemoteRecordPlayer::slot_SendStopRemoteRecordRequestFinished(int nResult)
-{
+void QKRemoteRecordPlayer::slot_SendStopRemoteRecordRequestFinished(int nResult) {
     Q_UNUSED(nResult)
 }
 
-void QKRemoteRecordPlayer::slot_btnStartClicked()
-{
+void QKRemoteRecordPlayer::slot_btnStartClicked() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     m_nPlayState = camera->GetTheRemotePlaybackVideoStatus();
     if (m_nPlayState == 2) {
         StopPlayRemoteRecord();
@@ -311,33 +263,28 @@ void QKRemoteRecordPlayer::slot_btnStartClicked()
     update();
 }
 
-void QKRemoteRecordPlayer::slot_btnNextClicked()
-{
+void QKRemoteRecordPlayer::slot_btnNextClicked() {
     StopPlayRemoteRecord();
     StartPlayNextFile();
 }
 
-void QKRemoteRecordPlayer::slot_btnPreClicked()
-{
+void QKRemoteRecordPlayer::slot_btnPreClicked() {
     StopPlayRemoteRecord();
     StartPlayPreFile();
 }
 
-void QKRemoteRecordPlayer::slot_btnBackClicked()
-{
+void QKRemoteRecordPlayer::slot_btnBackClicked() {
     emit signal_btnBackClicked();
     StopPlayRemoteRecord();
     SetTheStartPlayButtonStyle(true);
 }
 
-void QKRemoteRecordPlayer::paintEvent(QPaintEvent* event)
-{
+void QKRemoteRecordPlayer::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
     QPainter painter(this);
     if (m_frame.isNull() || m_nPlayState != 2) {
         m_background = QImage(BRQComFun::GetMyAppImagePath(false) + "/video_bg.png", "PNG");
-        if (m_background.isNull())
-            m_background = QImage(":/html/images/video_bg.png", "PNG");
+        if (m_background.isNull()) m_background = QImage(":/html/images/video_bg.png", "PNG");
         m_frame = m_background;
     }
     const int W = width();
@@ -349,14 +296,11 @@ void QKRemoteRecordPlayer::paintEvent(QPaintEvent* event)
                                              : m_frame.scaledToHeight(H, Qt::FastTransformation);
     }
     painter.fillRect(rect(), Qt::black);
-    if (!m_frame.isNull())
-        painter.drawImage((W - m_frame.width()) / 2, (H - m_frame.height()) / 2, m_frame);
+    if (!m_frame.isNull()) painter.drawImage((W - m_frame.width()) / 2, (H - m_frame.height()) / 2, m_frame);
     UpdateTheTimeStamp();
     painter.end();
 }
 
-void QKRemoteRecordPlayer::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QKRemoteRecordPlayer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -4,18 +4,14 @@
 #include <QEvent>
 
 QKRemoteRecordPlayerControl::QKRemoteRecordPlayerControl(QWidget* parent)
-    : QWidget(parent), ui(new Ui::QKRemoteRecordPlayerControl)
-{
+    : QWidget(parent), ui(new Ui::QKRemoteRecordPlayerControl) {
     ui->setupUi(this);
 }
 
-QKRemoteRecordPlayerControl::~QKRemoteRecordPlayerControl()
-{
+QKRemoteRecordPlayerControl::~QKRemoteRecordPlayerControl() {
     delete ui;
 }
 
-void QKRemoteRecordPlayerControl::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QKRemoteRecordPlayerControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

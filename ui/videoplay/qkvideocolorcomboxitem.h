@@ -9,8 +9,7 @@ namespace Ui {
 class QKVideoColorComboxItem;
 }
 
-class QKVideoColorComboxItem : public QWidget
-{
+class QKVideoColorComboxItem : public QWidget {
     Q_OBJECT
 
 public:
@@ -47,4 +46,4 @@ private:
     int m_nValue;
 };
 
-#endif // QKVIDEOCOLORCOMBOXITEM_H
+#endif  // QKVIDEOCOLORCOMBOXITEM_H

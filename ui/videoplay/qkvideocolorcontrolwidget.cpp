@@ -10,13 +10,12 @@
 #include "qkvideocolorcomboxitem.h"
 
 QKVideoColorControlWidget::QKVideoColorControlWidget(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::QKVideoColorControlWidget)
-    , m_pLabelCaption(nullptr)
-    , m_pListWidget(nullptr)
-    , m_pBrightnessItem(nullptr)
-    , m_pContrastItem(nullptr)
-{
+    : QWidget(parent),
+      ui(new Ui::QKVideoColorControlWidget),
+      m_pLabelCaption(nullptr),
+      m_pListWidget(nullptr),
+      m_pBrightnessItem(nullptr),
+      m_pContrastItem(nullptr) {
     try {
         ui->setupUi(this);
         InitData();
@@ -26,23 +25,19 @@ QKVideoColorControlWidget::QKVideoColorControlWidget(QWidget* parent)
     }
 }
 
-QKVideoColorControlWidget::~QKVideoColorControlWidget()
-{
+QKVideoColorControlWidget::~QKVideoColorControlWidget() {
     delete ui;
 }
 
-void QKVideoColorControlWidget::InitData()
-{
+void QKVideoColorControlWidget::InitData() {
     m_pLabelCaption = nullptr;
     m_pListWidget = nullptr;
     m_pBrightnessItem = nullptr;
     m_pContrastItem = nullptr;
 }
 
-void QKVideoColorControlWidget::InitUI()
-{
-    if (m_pListWidget != nullptr)
-        return;
+void QKVideoColorControlWidget::InitUI() {
+    if (m_pListWidget != nullptr) return;
 
     m_pListWidget = new QListWidget(nullptr);
     // Made without a parent, the list starts 640 pixels wide; the rows must follow the
@@ -66,52 +61,42 @@ void QKVideoColorControlWidget::InitUI()
     m_pContrastItem = AddRow(1, tr("Contrast:"));
 }
 
-QKVideoColorComboxItem* QKVideoColorControlWidget::AddRow(int nIndex, const QString& sTitle)
-{
+QKVideoColorComboxItem* QKVideoColorControlWidget::AddRow(int nIndex, const QString& sTitle) {
     auto* item = new QKVideoColorComboxItem(nIndex, nullptr);
     item->SetTheTitle(sTitle);
     item->SetTheSliderRange(0, 255);
-    connect(item, &QKVideoColorComboxItem::signal_sliderReleasedForValue,
-            this, &QKVideoColorControlWidget::slot_slideReleasedForValue);
+    connect(item, &QKVideoColorComboxItem::signal_sliderReleasedForValue, this,
+            &QKVideoColorControlWidget::slot_slideReleasedForValue);
     auto* listItem = new QListWidgetItem(m_pListWidget, 0);
     m_pListWidget->setItemWidget(listItem, item);
     return item;
 }
 
-bool QKVideoColorControlWidget::SetTheBrightnessValue(int nValue)
-{
-    if (m_pBrightnessItem == nullptr)
-        return false;
+bool QKVideoColorControlWidget::SetTheBrightnessValue(int nValue) {
+    if (m_pBrightnessItem == nullptr) return false;
     m_pBrightnessItem->SetTheSliderValue(nValue);
     return true;
 }
 
-bool QKVideoColorControlWidget::SetTheContrastValue(int nValue)
-{
-    if (m_pContrastItem == nullptr)
-        return false;
+bool QKVideoColorControlWidget::SetTheContrastValue(int nValue) {
+    if (m_pContrastItem == nullptr) return false;
     m_pContrastItem->SetTheSliderValue(nValue);
     return true;
 }
 
-bool QKVideoColorControlWidget::SetTheBrightnessValueRange(int nMin, int nMax)
-{
-    if (m_pBrightnessItem == nullptr)
-        return false;
+bool QKVideoColorControlWidget::SetTheBrightnessValueRange(int nMin, int nMax) {
+    if (m_pBrightnessItem == nullptr) return false;
     m_pBrightnessItem->SetTheSliderRange(nMin, nMax);
     return true;
 }
 
-bool QKVideoColorControlWidget::SetTheContrastValueRange(int nMin, int nMax)
-{
-    if (m_pContrastItem == nullptr)
-        return false;
+bool QKVideoColorControlWidget::SetTheContrastValueRange(int nMin, int nMax) {
+    if (m_pContrastItem == nullptr) return false;
     m_pContrastItem->SetTheSliderRange(nMin, nMax);
     return true;
 }
 
-void QKVideoColorControlWidget::slot_slideReleasedForValue(int nIndex, int nValue)
-{
+void QKVideoColorControlWidget::slot_slideReleasedForValue(int nIndex, int nValue) {
     emit signal_slideValueChanged(nValue, nIndex);
     QString sText;
     if (nIndex == 1) {
@@ -124,18 +109,13 @@ void QKVideoColorControlWidget::slot_slideReleasedForValue(int nIndex, int nValu
     qDebug() << sText;
 }
 
-void QKVideoColorControlWidget::refreshTheUI()
-{
-    if (m_pLabelCaption != nullptr)
-        m_pLabelCaption->setText(tr("Color Ajust"));
-    if (m_pBrightnessItem != nullptr)
-        m_pBrightnessItem->SetTheTitle(tr("Brightness:"));
-    if (m_pContrastItem != nullptr)
-        m_pContrastItem->SetTheTitle(tr("Contrast:"));
+void QKVideoColorControlWidget::refreshTheUI() {
+    if (m_pLabelCaption != nullptr) m_pLabelCaption->setText(tr("Color Ajust"));
+    if (m_pBrightnessItem != nullptr) m_pBrightnessItem->SetTheTitle(tr("Brightness:"));
+    if (m_pContrastItem != nullptr) m_pContrastItem->SetTheTitle(tr("Contrast:"));
 }
 
-void QKVideoColorControlWidget::changeEvent(QEvent* event)
-{
+void QKVideoColorControlWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshTheUI();

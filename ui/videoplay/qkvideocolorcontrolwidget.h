@@ -14,8 +14,7 @@ namespace Ui {
 class QKVideoColorControlWidget;
 }
 
-class QKVideoColorControlWidget : public QWidget
-{
+class QKVideoColorControlWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -54,4 +53,4 @@ private:
     QKVideoColorComboxItem* m_pContrastItem;
 };
 
-#endif // QKVIDEOCOLORCONTROLWIDGET_H
+#endif  // QKVIDEOCOLORCONTROLWIDGET_H

@@ -7,9 +7,7 @@
 #include "qkbuttonpicture.h"
 
 QKVideoControlSelectAllWidget::QKVideoControlSelectAllWidget(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::QKVideoControlSelectAllWidget)
-{
+    : QWidget(parent), ui(new Ui::QKVideoControlSelectAllWidget) {
     ui->setupUi(this);
     try {
         ui->pushButton_select_all->setToolTip(tr("Play/Stop all"));
@@ -19,30 +17,24 @@ QKVideoControlSelectAllWidget::QKVideoControlSelectAllWidget(QWidget* parent)
     }
 }
 
-QKVideoControlSelectAllWidget::~QKVideoControlSelectAllWidget()
-{
+QKVideoControlSelectAllWidget::~QKVideoControlSelectAllWidget() {
     delete ui;
 }
 
-void QKVideoControlSelectAllWidget::ConnectAllSlots()
-{
-    connect(ui->pushButton_select_all, &QPushButton::clicked,
-            this, &QKVideoControlSelectAllWidget::slot_btnStartAllVideoClicked, Qt::UniqueConnection);
+void QKVideoControlSelectAllWidget::ConnectAllSlots() {
+    connect(ui->pushButton_select_all, &QPushButton::clicked, this,
+            &QKVideoControlSelectAllWidget::slot_btnStartAllVideoClicked, Qt::UniqueConnection);
 }
 
-void QKVideoControlSelectAllWidget::SetTheStartAllButtonStyle(bool playAll)
-{
-    QKButtonPicture::Apply(ui->pushButton_select_all,
-                           playAll ? QStringLiteral("btn_video_player_all.png") : QStringLiteral("btn_stop_all_video.png"));
+void QKVideoControlSelectAllWidget::SetTheStartAllButtonStyle(bool playAll) {
+    QKButtonPicture::Apply(ui->pushButton_select_all, playAll ? QStringLiteral("btn_video_player_all.png")
+                                                              : QStringLiteral("btn_stop_all_video.png"));
 }
 
-void QKVideoControlSelectAllWidget::slot_btnStartAllVideoClicked()
-{
+void QKVideoControlSelectAllWidget::slot_btnStartAllVideoClicked() {
     emit signal_btnStartAllVideoClicked();
 }
 
-void QKVideoControlSelectAllWidget::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QKVideoControlSelectAllWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

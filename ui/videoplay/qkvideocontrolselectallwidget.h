@@ -9,8 +9,7 @@ namespace Ui {
 class QKVideoControlSelectAllWidget;
 }
 
-class QKVideoControlSelectAllWidget : public QWidget
-{
+class QKVideoControlSelectAllWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -38,4 +37,4 @@ private:
     Ui::QKVideoControlSelectAllWidget* ui;
 };
 
-#endif // QKVIDEOCONTROLSELECTALLWIDGET_H
+#endif  // QKVIDEOCONTROLSELECTALLWIDGET_H

@@ -10,11 +10,7 @@
 #include "qkpresetbitcomboxitem.h"
 
 QKVideoPresetBitControlWidget::QKVideoPresetBitControlWidget(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::QKVideoPresetBitControlWidget)
-    , m_pListWidget(nullptr)
-    , m_pLabelCaption(nullptr)
-{
+    : QWidget(parent), ui(new Ui::QKVideoPresetBitControlWidget), m_pListWidget(nullptr), m_pLabelCaption(nullptr) {
     try {
         ui->setupUi(this);
         InitData();
@@ -24,8 +20,7 @@ QKVideoPresetBitControlWidget::QKVideoPresetBitControlWidget(QWidget* parent)
     }
 }
 
-QKVideoPresetBitControlWidget::~QKVideoPresetBitControlWidget()
-{
+QKVideoPresetBitControlWidget::~QKVideoPresetBitControlWidget() {
     // The combo box reports its emptied model while the base class deletes it; by then this
     // object is gone, so nothing of it may answer.
     disconnect(ui->comboBox_PresetBit, nullptr, this, nullptr);
@@ -35,26 +30,21 @@ QKVideoPresetBitControlWidget::~QKVideoPresetBitControlWidget()
     delete ui;
 }
 
-void QKVideoPresetBitControlWidget::FillTheNames()
-{
+void QKVideoPresetBitControlWidget::FillTheNames() {
     m_listNames.clear();
-    m_listNames << tr("Preset1") << tr("Preset2") << tr("Preset3") << tr("Preset4")
-                << tr("Preset5") << tr("Preset6") << tr("Preset7") << tr("Preset8")
-                << tr("Preset9") << tr("Preset10") << tr("Preset11") << tr("Preset12")
+    m_listNames << tr("Preset1") << tr("Preset2") << tr("Preset3") << tr("Preset4") << tr("Preset5") << tr("Preset6")
+                << tr("Preset7") << tr("Preset8") << tr("Preset9") << tr("Preset10") << tr("Preset11") << tr("Preset12")
                 << tr("Preset13") << tr("Preset14") << tr("Preset15") << tr("Preset16");
 }
 
-void QKVideoPresetBitControlWidget::InitData()
-{
+void QKVideoPresetBitControlWidget::InitData() {
     m_pListWidget = nullptr;
     m_pLabelCaption = nullptr;
     FillTheNames();
 }
 
-void QKVideoPresetBitControlWidget::InitUI()
-{
-    if (m_pListWidget != nullptr)
-        return;
+void QKVideoPresetBitControlWidget::InitUI() {
+    if (m_pListWidget != nullptr) return;
 
     m_pListWidget = new QListWidget(nullptr);
     // Made without a parent, the list starts 640 pixels wide; the rows must follow the
@@ -68,8 +58,8 @@ void QKVideoPresetBitControlWidget::InitUI()
         "QComboBox QAbstractItemView::item { min-height: 22px; min-width: 200px; max-width: 200px; }");
 
     m_listItems.clear();
-    connect(ui->comboBox_PresetBit, QOverload<int>::of(&QComboBox::currentIndexChanged),
-            this, &QKVideoPresetBitControlWidget::slot_comboxCurrentIndexChanged);
+    connect(ui->comboBox_PresetBit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QKVideoPresetBitControlWidget::slot_comboxCurrentIndexChanged);
 
     m_pLabelCaption = new QLabel(ui->widget_combox_bg);
     m_pLabelCaption->setObjectName("LabelSelectPresetBitComboxText");
@@ -83,60 +73,49 @@ void QKVideoPresetBitControlWidget::InitUI()
         m_listItems.append(item);
         item->SetTheText(m_listNames.at(i));
         item->SetTitleHide(false);
-        connect(item, &QKPresetBitComboxItem::signal_presetBitClicked,
-                this, &QKVideoPresetBitControlWidget::slot_btnPresetClicked);
-        connect(item, &QKPresetBitComboxItem::signal_runPresetBitClicked,
-                this, &QKVideoPresetBitControlWidget::slot_ItemBtnRunPresetBitClicked);
+        connect(item, &QKPresetBitComboxItem::signal_presetBitClicked, this,
+                &QKVideoPresetBitControlWidget::slot_btnPresetClicked);
+        connect(item, &QKPresetBitComboxItem::signal_runPresetBitClicked, this,
+                &QKVideoPresetBitControlWidget::slot_ItemBtnRunPresetBitClicked);
         auto* listItem = new QListWidgetItem(m_pListWidget, 0);
         m_pListWidget->setItemWidget(listItem, item);
     }
 }
 
-void QKVideoPresetBitControlWidget::slot_btnPresetClicked()
-{
+void QKVideoPresetBitControlWidget::slot_btnPresetClicked() {
     auto* item = qobject_cast<QKPresetBitComboxItem*>(sender());
-    if (item == nullptr)
-        return;
+    if (item == nullptr) return;
     const int index = item->GetIndex();
     emit signal_ChoosedThePresetBit(index);
     qDebug() << "QKVideoPresetBitControlWidget::slot_btnPresetClicked() 选择了预置位：" << index + 1;
 }
 
-void QKVideoPresetBitControlWidget::RunThePreset(int nIndex, const char* sLogPrefix)
-{
+void QKVideoPresetBitControlWidget::RunThePreset(int nIndex, const char* sLogPrefix) {
     qDebug() << sLogPrefix << nIndex + 1;
     emit signal_RunningThePresetBit(nIndex);
-    if (nIndex >= 0 && nIndex < m_listNames.size())
-        SetTheCurrentComboxText(m_listNames.at(nIndex));
+    if (nIndex >= 0 && nIndex < m_listNames.size()) SetTheCurrentComboxText(m_listNames.at(nIndex));
 }
 
-void QKVideoPresetBitControlWidget::slot_ItemBtnRunPresetBitClicked(int nIndex)
-{
+void QKVideoPresetBitControlWidget::slot_ItemBtnRunPresetBitClicked(int nIndex) {
     RunThePreset(nIndex, "QKVideoPresetBitControlWidget::slot_ItemBtnRunPresetBitClicked() 调用预置位：");
 }
 
-void QKVideoPresetBitControlWidget::slot_comboxCurrentIndexChanged(int nIndex)
-{
+void QKVideoPresetBitControlWidget::slot_comboxCurrentIndexChanged(int nIndex) {
     RunThePreset(nIndex, "QKVideoPresetBitControlWidget::slot_comboxCurrentIndexChanged() 调用预置位：");
 }
 
-void QKVideoPresetBitControlWidget::SetTheCurrentComboxText(const QString& sText)
-{
-    if (m_pLabelCaption != nullptr)
-        m_pLabelCaption->setText(sText);
+void QKVideoPresetBitControlWidget::SetTheCurrentComboxText(const QString& sText) {
+    if (m_pLabelCaption != nullptr) m_pLabelCaption->setText(sText);
 }
 
-void QKVideoPresetBitControlWidget::refreshTheUI()
-{
+void QKVideoPresetBitControlWidget::refreshTheUI() {
     FillTheNames();
-    if (m_pListWidget == nullptr)
-        return;
+    if (m_pListWidget == nullptr) return;
     for (int i = 0; i < m_listNames.size() && i < m_listItems.size(); ++i)
         m_listItems.at(i)->SetTheText(m_listNames.at(i));
 }
 
-void QKVideoPresetBitControlWidget::changeEvent(QEvent* event)
-{
+void QKVideoPresetBitControlWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshTheUI();

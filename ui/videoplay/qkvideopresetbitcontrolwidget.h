@@ -16,8 +16,7 @@ namespace Ui {
 class QKVideoPresetBitControlWidget;
 }
 
-class QKVideoPresetBitControlWidget : public QWidget
-{
+class QKVideoPresetBitControlWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -55,4 +54,4 @@ private:
     QLabel* m_pLabelCaption;
 };
 
-#endif // QKVIDEOPRESETBITCONTROLWIDGET_H
+#endif  // QKVIDEOPRESETBITCONTROLWIDGET_H

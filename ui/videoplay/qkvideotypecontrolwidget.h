@@ -9,8 +9,7 @@ namespace Ui {
 class QKVideoTypeControlWidget;
 }
 
-class QKVideoTypeControlWidget : public QWidget
-{
+class QKVideoTypeControlWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -45,4 +44,4 @@ private:
     Ui::QKVideoTypeControlWidget* ui;
 };
 
-#endif // QKVIDEOTYPECONTROLWIDGET_H
+#endif  // QKVIDEOTYPECONTROLWIDGET_H

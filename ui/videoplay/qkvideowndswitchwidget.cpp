@@ -9,8 +9,7 @@
 namespace {
 
 // Picture base names by button index; index 3 (sixteen panes) has none.
-const char* PictureBaseName(int index)
-{
+const char* PictureBaseName(int index) {
     switch (index) {
     case 0: return "btn_one_video";
     case 1: return "btn_four_video";
@@ -20,12 +19,9 @@ const char* PictureBaseName(int index)
     }
 }
 
-} // namespace
+}  // namespace
 
-QKVideoWndSwitchWidget::QKVideoWndSwitchWidget(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::QKVideoWndSwitchWidget)
-{
+QKVideoWndSwitchWidget::QKVideoWndSwitchWidget(QWidget* parent) : QWidget(parent), ui(new Ui::QKVideoWndSwitchWidget) {
     ui->setupUi(this);
     try {
         ui->pushButton_sixteen_video->hide();
@@ -37,35 +33,30 @@ QKVideoWndSwitchWidget::QKVideoWndSwitchWidget(QWidget* parent)
         connect(ui->pushButton_one_video, &QPushButton::clicked, this, &QKVideoWndSwitchWidget::OnClickedSingleVideo);
         connect(ui->pushButton_four_video, &QPushButton::clicked, this, &QKVideoWndSwitchWidget::OnClickedFourVideo);
         connect(ui->pushButton_nine_video, &QPushButton::clicked, this, &QKVideoWndSwitchWidget::OnClickedNineVideo);
-        connect(ui->pushButton_sixteen_video, &QPushButton::clicked, this, &QKVideoWndSwitchWidget::OnClickedSixteenVideo);
+        connect(ui->pushButton_sixteen_video, &QPushButton::clicked, this,
+                &QKVideoWndSwitchWidget::OnClickedSixteenVideo);
         connect(ui->pushButton_full_screen, &QPushButton::clicked, this, &QKVideoWndSwitchWidget::OnClickedFullScreen);
     } catch (const QString& e) {
         qDebug() << "Exception: " << e;
     }
 }
 
-QKVideoWndSwitchWidget::~QKVideoWndSwitchWidget()
-{
+QKVideoWndSwitchWidget::~QKVideoWndSwitchWidget() {
     delete ui;
 }
 
-void QKVideoWndSwitchWidget::SetAllButtonUnSelected()
-{
-    for (int index : {0, 1, 2, 4})
-        SetTheButtonStyle(index, false);
+void QKVideoWndSwitchWidget::SetAllButtonUnSelected() {
+    for (int index : {0, 1, 2, 4}) SetTheButtonStyle(index, false);
 }
 
-void QKVideoWndSwitchWidget::SetTheButtonSelected(int index, bool selected)
-{
+void QKVideoWndSwitchWidget::SetTheButtonSelected(int index, bool selected) {
     SetAllButtonUnSelected();
     SetTheButtonStyle(index, selected);
 }
 
-void QKVideoWndSwitchWidget::SetTheButtonStyle(int index, bool selected)
-{
+void QKVideoWndSwitchWidget::SetTheButtonStyle(int index, bool selected) {
     const char* base = PictureBaseName(index);
-    if (base == nullptr)
-        return;
+    if (base == nullptr) return;
     QPushButton* button = nullptr;
     switch (index) {
     case 0: button = ui->pushButton_one_video; break;
@@ -76,43 +67,33 @@ void QKVideoWndSwitchWidget::SetTheButtonStyle(int index, bool selected)
     QKButtonPicture::Apply(button, QString::fromLatin1(base) + (selected ? "_checked.png" : ".png"));
 }
 
-void QKVideoWndSwitchWidget::SelectAndReport(int index)
-{
+void QKVideoWndSwitchWidget::SelectAndReport(int index) {
     SetTheButtonSelected(index, true);
     emit signal_buttonClicked(index);
 }
 
-void QKVideoWndSwitchWidget::OnClickedSingleVideo()
-{
+void QKVideoWndSwitchWidget::OnClickedSingleVideo() {
     SelectAndReport(0);
 }
 
-void QKVideoWndSwitchWidget::OnClickedFourVideo()
-{
+void QKVideoWndSwitchWidget::OnClickedFourVideo() {
     SelectAndReport(1);
 }
 
-void QKVideoWndSwitchWidget::OnClickedNineVideo()
-{
+void QKVideoWndSwitchWidget::OnClickedNineVideo() {
     SelectAndReport(2);
 }
 
-void QKVideoWndSwitchWidget::OnClickedSixteenVideo()
-{
+void QKVideoWndSwitchWidget::OnClickedSixteenVideo() {
     emit signal_buttonClicked(3);
 }
 
-void QKVideoWndSwitchWidget::OnClickedFullScreen()
-{
+void QKVideoWndSwitchWidget::OnClickedFullScreen() {
     SelectAndReport(4);
 }
 
-void QKVideoWndSwitchWidget::paintEvent(QPaintEvent*)
-{
-}
+void QKVideoWndSwitchWidget::paintEvent(QPaintEvent*) {}
 
-void QKVideoWndSwitchWidget::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+void QKVideoWndSwitchWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -9,8 +9,7 @@ namespace Ui {
 class QKVideoWndSwitchWidget;
 }
 
-class QKVideoWndSwitchWidget : public QWidget
-{
+class QKVideoWndSwitchWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -46,4 +45,4 @@ private:
     Ui::QKVideoWndSwitchWidget* ui;
 };
 
-#endif // QKVIDEOWNDSWITCHWIDGET_H
+#endif  // QKVIDEOWNDSWITCHWIDGET_H

@@ -33,11 +33,9 @@ public:
     using QLabel::QLabel;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         const QString shown = text();
-        if (shown.isEmpty())
-            return;
+        if (shown.isEmpty()) return;
         QPainter painter(this);
         const QRect area = contentsRect();
         const int align = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
@@ -49,11 +47,14 @@ protected:
 };
 }  // namespace
 
-void VideoWidget::SetRelayTimeLimitMs(int ms) { s_nRelayTimeLimitMs = ms; }
-int VideoWidget::RelayTimeLimitMs() { return s_nRelayTimeLimitMs; }
+void VideoWidget::SetRelayTimeLimitMs(int ms) {
+    s_nRelayTimeLimitMs = ms;
+}
+int VideoWidget::RelayTimeLimitMs() {
+    return s_nRelayTimeLimitMs;
+}
 
-VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent)
-{
+VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent) {
     try {
         m_nIndex = nIndex;
         setObjectName("VideoWidget");
@@ -74,8 +75,7 @@ VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent)
     }
 }
 
-VideoWidget::~VideoWidget()
-{
+VideoWidget::~VideoWidget() {
     qDebug() << "析构函数调用：--~VideoWidget()";
     try {
         ClearAllResource();
@@ -84,8 +84,7 @@ VideoWidget::~VideoWidget()
     }
 }
 
-void VideoWidget::InitData()
-{
+void VideoWidget::InitData() {
     m_imageShown = QImage();
     m_ptLastCursor = QPoint(0, 0);
     m_strDID.clear();
@@ -104,14 +103,12 @@ void VideoWidget::InitData()
     m_bNameShown = false;
 }
 
-static void ZeroBox(QBoxLayout* l)
-{
+static void ZeroBox(QBoxLayout* l) {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
 }
 
-void VideoWidget::LoadLayout()
-{
+void VideoWidget::LoadLayout() {
     auto* main = new QVBoxLayout(this);
     ZeroBox(main);
 
@@ -196,13 +193,11 @@ void VideoWidget::LoadLayout()
     m_pLabelTopLeftIcon->hide();
 }
 
-void VideoWidget::SetTheStyleSheet()
-{
+void VideoWidget::SetTheStyleSheet() {
     BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + "/" + "video_player.css", true);
 }
 
-void VideoWidget::ClearAllResource()
-{
+void VideoWidget::ClearAllResource() {
     StopAllPlaying();
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     if (m_pMsgTip != nullptr) {
@@ -215,10 +210,9 @@ void VideoWidget::ClearAllResource()
         delete m_pHideTimer;
         m_pHideTimer = nullptr;
     }
-    QWidget* buttons[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo, m_pBtnListen, m_pBtnTalk,
+    QWidget* buttons[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo, m_pBtnListen,      m_pBtnTalk,
                           m_pBtnInfrate,   m_pBtnVFlip,       m_pBtnHFlip,       m_pBtnVideoQuality};
-    for (QWidget* b : buttons)
-        delete b;
+    for (QWidget* b : buttons) delete b;
     m_pBtnPlayVideo = m_pBtnSnapPicture = m_pBtnRecordVideo = m_pBtnListen = m_pBtnTalk = nullptr;
     m_pBtnInfrate = m_pBtnVFlip = m_pBtnHFlip = nullptr;
     m_pBtnVideoQuality = nullptr;
@@ -226,21 +220,16 @@ void VideoWidget::ClearAllResource()
     m_pControlBar = nullptr;
 }
 
-QBRQCamera* VideoWidget::Camera() const
-{
-    if (m_strDID.isEmpty())
-        return nullptr;
+QBRQCamera* VideoWidget::Camera() const {
+    if (m_strDID.isEmpty()) return nullptr;
     return QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
 }
 
 // ---------------------------------------------------------------- binding
 
-int VideoWidget::SetDID(const QString& sDID)
-{
-    if (sDID.isEmpty())
-        return -1;
-    if (QBRQCamera* old = Camera())
-        QObject::disconnect(old, nullptr, this, nullptr);
+int VideoWidget::SetDID(const QString& sDID) {
+    if (sDID.isEmpty()) return -1;
+    if (QBRQCamera* old = Camera()) QObject::disconnect(old, nullptr, this, nullptr);
     // A limit armed for the old binding must not stop the new camera.
     m_relayLimit.Disarm();
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
@@ -252,18 +241,16 @@ int VideoWidget::SetDID(const QString& sDID)
     return 1;
 }
 
-void VideoWidget::ConnectAllSlots()
-{
+void VideoWidget::ConnectAllSlots() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &VideoWidget::slot_DeviceStatusChanged,
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_GetCameraParams, this, &VideoWidget::slot_GetCameraParams,
             Qt::QueuedConnection);
-    connect(camera, &QBRQCamera::signal_talkRequestStatusChanged, this,
-            &VideoWidget::slot_talkRequestStatusChanged, Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_talkRequestStatusChanged, this, &VideoWidget::slot_talkRequestStatusChanged,
+            Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_ReceiveOneQImageNotify, this, &VideoWidget::slot_ReceiveOneQImageNotify,
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_audioStatusChanged, this, &VideoWidget::slot_audioStatusChanged);
@@ -272,11 +259,9 @@ void VideoWidget::ConnectAllSlots()
     connect(camera, &QBRQCamera::signal_talkStatusChanged, this, &VideoWidget::slot_talkStatusChanged);
 }
 
-int VideoWidget::StartVideo()
-{
+int VideoWidget::StartVideo() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return 0;
+    if (camera == nullptr) return 0;
     ConnectAllSlots();
     camera->StartVideo();
     m_nVideoStatus = camera->GetVideoStatus();
@@ -287,17 +272,14 @@ int VideoWidget::StartVideo()
     slot_updateTheMenuStatus();
     // A handler of the signal above may have rebound or stopped the pane; look again.
     if (QBRQCamera* now = Camera()) {
-        if (now->GetCameraConnectMode() == 1)
-            ArmTheRelayTimeLimit();
+        if (now->GetCameraConnectMode() == 1) ArmTheRelayTimeLimit();
     }
     return playing ? 1 : 0;
 }
 
-int VideoWidget::StopVideo()
-{
+int VideoWidget::StopVideo() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return 0;
+    if (camera == nullptr) return 0;
     m_relayLimit.Disarm();
     QObject::disconnect(camera, nullptr, this, nullptr);
     camera->StopVideo();
@@ -318,11 +300,9 @@ int VideoWidget::StopVideo()
     return playing ? 0 : 1;
 }
 
-int VideoWidget::StopAllPlaying()
-{
+int VideoWidget::StopAllPlaying() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return 0;
+    if (camera == nullptr) return 0;
     m_relayLimit.Disarm();
     QObject::disconnect(camera, nullptr, this, nullptr);
     camera->StopAudio();
@@ -334,85 +314,78 @@ int VideoWidget::StopAllPlaying()
     return 1;
 }
 
-bool VideoWidget::IsThePlayWndHasVideoPlaying()
-{
+bool VideoWidget::IsThePlayWndHasVideoPlaying() {
     QBRQCamera* camera = Camera();
     return camera != nullptr && camera->GetVideoStatus() == 2;
 }
 
-int VideoWidget::SetThePlayWndSelected(bool bSelected)
-{
+int VideoWidget::SetThePlayWndSelected(bool bSelected) {
     m_bSelected = bSelected;
     update();
     return 1;
 }
 
-int VideoWidget::SetCameraBright(int nValue)
-{
+int VideoWidget::SetCameraBright(int nValue) {
     QBRQCamera* camera = Camera();
     return camera != nullptr ? camera->SetCameraBright(nValue) : -1;
 }
 
-int VideoWidget::SetCameraContrast(int nValue)
-{
+int VideoWidget::SetCameraContrast(int nValue) {
     QBRQCamera* camera = Camera();
     return camera != nullptr ? camera->SetCameraContrast(nValue) : -1;
 }
 
-int VideoWidget::SetPresetBit(int n)
-{
+int VideoWidget::SetPresetBit(int n) {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -1;
+    if (camera == nullptr) return -1;
     qDebug() << "VideoWidget::SetPresetBit() presetbit=" << n;
     return camera->SetCameraPresetBit(n);
 }
 
-int VideoWidget::RunPresetBit(int n)
-{
+int VideoWidget::RunPresetBit(int n) {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -1;
+    if (camera == nullptr) return -1;
     qDebug() << "VideoWidget::RunPresetBit() presetbit=" << n;
     return camera->RunCameraPresetBit(n);
 }
 
 // ---------------------------------------------------------------- camera signals
 
-void VideoWidget::slot_updateUI() { update(); }
+void VideoWidget::slot_updateUI() {
+    update();
+}
 
-void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
-{
-    if (m_nVideoStatus != 2)
-        return;
+void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int) {
+    if (m_nVideoStatus != 2) return;
     // Shared, not copied: the session makes a new picture for every frame and never writes to
     // one it has sent, and a 1080p copy per frame leaves the GUI thread behind nine cameras.
     m_imageShown = image;
     update();
 }
 
-void VideoWidget::slot_audioStatusChanged(int nStatus) { m_nAudioStatus = nStatus; }
-void VideoWidget::slot_videoRecordStatusChanged(int nStatus) { m_nVideoRecordStatus = nStatus; }
-void VideoWidget::slot_talkStatusChanged(int nStatus) { m_nTalkStatus = nStatus; }
+void VideoWidget::slot_audioStatusChanged(int nStatus) {
+    m_nAudioStatus = nStatus;
+}
+void VideoWidget::slot_videoRecordStatusChanged(int nStatus) {
+    m_nVideoRecordStatus = nStatus;
+}
+void VideoWidget::slot_talkStatusChanged(int nStatus) {
+    m_nTalkStatus = nStatus;
+}
 
-void VideoWidget::slot_videoStatusChanged(int nStatus)
-{
+void VideoWidget::slot_videoStatusChanged(int nStatus) {
     m_nVideoStatus = nStatus;
     update();
 }
 
 void VideoWidget::slot_GetCameraParams(QString, const MSG_GET_CAMERA_PARAM_RESP*) {}
 
-void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus)
-{
-    if (sDID != m_strDID)
-        return;
+void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus) {
+    if (sDID != m_strDID) return;
     m_nCameraConnectStatus = nStatus;
     QString text;
     switch (brqpane::ReactionToStatus(nStatus)) {
-    case brqpane::StatusReaction::NoticeOnly:
-        text = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
-        break;
+    case brqpane::StatusReaction::NoticeOnly: text = QBRQCamera::GetDeviceStatusStringByValue(nStatus); break;
     case brqpane::StatusReaction::SaveAndStop:
         text = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
         if (QBRQCamera* camera = Camera()) {
@@ -425,8 +398,7 @@ void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus)
         break;
     case brqpane::StatusReaction::Reconnected: {
         QBRQCamera* camera = Camera();
-        if (camera == nullptr)
-            return;
+        if (camera == nullptr) return;
         m_nVideoStatus = camera->GetVideoStatus();
         m_nAudioStatus = camera->GetAudioStatus();
         m_nTalkStatus = camera->GetTalkStatus();
@@ -435,12 +407,9 @@ void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus)
         const brqpane::ReconnectActions a =
             brqpane::ReconnectActionsFor(m_nSavedAudioStatus, m_nSavedTalkStatus, m_nSavedVideoStatus,
                                          m_nSavedRecordStatus, m_nAudioStatus, m_nTalkStatus, m_nVideoStatus);
-        if (a.requestAudio)
-            camera->RequestTheAudioStream();
-        if (a.requestTalk)
-            camera->RequestTheTalkStream();
-        if (a.requestVideo)
-            camera->RequestTheVideoStream();
+        if (a.requestAudio) camera->RequestTheAudioStream();
+        if (a.requestTalk) camera->RequestTheTalkStream();
+        if (a.requestVideo) camera->RequestTheVideoStream();
         if (a.restartRecord && StartVideoRecord() < 0) {
             // Shown as failed below: StartVideoRecord has put the button back already.
             text = tr("Start record failed!");
@@ -455,29 +424,24 @@ void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus)
     ShowTheAutoHideMsgTip2(text);
 }
 
-void VideoWidget::StopAllPlayingWhenDisconnected()
-{
+void VideoWidget::StopAllPlayingWhenDisconnected() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     m_nVideoStatus = camera->GetVideoStatus();
     m_nAudioStatus = camera->GetAudioStatus();
     m_nTalkStatus = camera->GetTalkStatus();
     m_nVideoRecordStatus = camera->GetVideoRecordStatus();
     if (m_nVideoRecordStatus == 2) {
-        if (camera->StopRecord() >= 0)
-            m_pLabelTopLeftIcon->setVisible(false);
+        if (camera->StopRecord() >= 0) m_pLabelTopLeftIcon->setVisible(false);
         SetTheStartRecordButtonStyle(false);
         m_pBtnVideoQuality->setEnabled(true);
     }
 }
 
-void VideoWidget::slot_talkRequestStatusChanged(QString, int nTalkRequesStatus, int)
-{
+void VideoWidget::slot_talkRequestStatusChanged(QString, int nTalkRequesStatus, int) {
     m_nTalkRequestStatus = nTalkRequesStatus;
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     m_nTalkStatus = camera->GetTalkStatus();
     if (m_nTalkStatus == 2) {
         SetTheStartTalkButtonStyle(true);
@@ -502,32 +466,27 @@ void VideoWidget::slot_talkRequestStatusChanged(QString, int nTalkRequesStatus, 
 
 // ---------------------------------------------------------------- relay time limit
 
-void VideoWidget::ArmTheRelayTimeLimit()
-{
+void VideoWidget::ArmTheRelayTimeLimit() {
     const QString did = m_strDID;
     const uint64_t startNo = m_relayLimit.Arm(did);
     QTimer::singleShot(s_nRelayTimeLimitMs, this, [this, did, startNo] { OnRelayTimeLimit(did, startNo); });
 }
 
-void VideoWidget::OnRelayTimeLimit(const QString& sDID, uint64_t startNo)
-{
-    if (!m_relayLimit.Fire(sDID, startNo, m_strDID))
-        return;
+void VideoWidget::OnRelayTimeLimit(const QString& sDID, uint64_t startNo) {
+    if (!m_relayLimit.Fire(sDID, startNo, m_strDID)) return;
     qDebug() << "VideoWidget: relay time limit reached, did=" << sDID;
     StopAllPlaying();
 }
 
 // ---------------------------------------------------------------- painting and events
 
-void VideoWidget::paintEvent(QPaintEvent* e)
-{
+void VideoWidget::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     const int W = width();
     const int H = height();
     if (m_imageShown.isNull() || m_nVideoStatus != 2) {
         m_imageShown = QImage(BRQComFun::GetMyAppImagePath() + "/video_bg.png", "PNG");
-        if (m_imageShown.isNull())
-            m_imageShown = QImage(":/html/images/video_bg.png", "PNG");
+        if (m_imageShown.isNull()) m_imageShown = QImage(":/html/images/video_bg.png", "PNG");
         ClearTheCameraName();
     }
     if (!m_imageShown.isNull() && W > 0 && H > 0) {
@@ -551,10 +510,11 @@ void VideoWidget::paintEvent(QPaintEvent* e)
     QWidget::paintEvent(e);
 }
 
-void VideoWidget::ClearTheCameraName() { m_pLabelTopCameraName->clear(); }
+void VideoWidget::ClearTheCameraName() {
+    m_pLabelTopCameraName->clear();
+}
 
-void VideoWidget::mousePressEvent(QMouseEvent* e)
-{
+void VideoWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         emit signal_ClickedWidget(m_nIndex);
         emit signal_MousePressed(m_nIndex);
@@ -563,29 +523,26 @@ void VideoWidget::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
 }
 
-void VideoWidget::mouseReleaseEvent(QMouseEvent* e)
-{
+void VideoWidget::mouseReleaseEvent(QMouseEvent* e) {
     QWidget::mouseReleaseEvent(e);
     emit signal_MouseRelease(m_nIndex);
 }
 
-void VideoWidget::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        emit DbClickWidget(m_nIndex);
+void VideoWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit DbClickWidget(m_nIndex);
     QWidget::mouseDoubleClickEvent(e);
 }
 
-void VideoWidget::enterEvent(QEvent* e) { QWidget::enterEvent(e); }
+void VideoWidget::enterEvent(QEvent* e) {
+    QWidget::enterEvent(e);
+}
 
-void VideoWidget::resizeEvent(QResizeEvent* e)
-{
+void VideoWidget::resizeEvent(QResizeEvent* e) {
     ResizeTheVideoMenuSize();
     QWidget::resizeEvent(e);
 }
 
-void VideoWidget::closeEvent(QCloseEvent* e)
-{
+void VideoWidget::closeEvent(QCloseEvent* e) {
     StopAllPlaying();
     QWidget::closeEvent(e);
 }
@@ -594,15 +551,17 @@ void VideoWidget::changeEvent(QEvent*) {}
 
 // ---------------------------------------------------------------- notices
 
-void VideoWidget::ShowTip(const QString& sText, int y, int h)
-{
-    if (m_pMsgTip == nullptr)
-        m_pMsgTip = new BRQComTipDialog(1000, sText, this);
+void VideoWidget::ShowTip(const QString& sText, int y, int h) {
+    if (m_pMsgTip == nullptr) m_pMsgTip = new BRQComTipDialog(1000, sText, this);
     m_pMsgTip->setGeometry(width() / 2 - 100, y, 200, h);
     m_pMsgTip->SetText(sText);
     m_pMsgTip->show();
     m_pMsgTip->Start(1000, 35);
 }
 
-void VideoWidget::ShowTheAutoHideMsgTip(const QString& sText) { ShowTip(sText, height() - 80, 40); }
-void VideoWidget::ShowTheAutoHideMsgTip2(const QString& sText) { ShowTip(sText, height() - 120, 60); }
+void VideoWidget::ShowTheAutoHideMsgTip(const QString& sText) {
+    ShowTip(sText, height() - 80, 40);
+}
+void VideoWidget::ShowTheAutoHideMsgTip2(const QString& sText) {
+    ShowTip(sText, height() - 120, 60);
+}

@@ -33,14 +33,14 @@ public:
     ~VideoWidget() override;
 
     // ---- binding, start and stop (used by the grid) ----
-    int SetDID(const QString& sDID);          // -1 for an empty DID, else 1
+    int SetDID(const QString& sDID);  // -1 for an empty DID, else 1
     QString GetDID() const { return m_strDID; }
     QString GetCameraName() const { return m_strCameraName; }
     int GetIndex() const { return m_nIndex; }
-    int StartVideo();                         // 1 when the camera's video runs afterwards
-    int StopVideo();                          // 1 when the camera's video no longer runs
-    int StopAllPlaying();                     // stops every stream, bar looks untouched
-    bool IsThePlayWndHasVideoPlaying();       // the camera's own video status, not the pane's copy
+    int StartVideo();                    // 1 when the camera's video runs afterwards
+    int StopVideo();                     // 1 when the camera's video no longer runs
+    int StopAllPlaying();                // stops every stream, bar looks untouched
+    bool IsThePlayWndHasVideoPlaying();  // the camera's own video status, not the pane's copy
     int SetThePlayWndSelected(bool bSelected);
     bool IsThePlayWndSelected() const { return m_bSelected; }
     int SetCameraBright(int nValue);

@@ -16,8 +16,7 @@
 #include "qkcameramanager.h"
 #include "videowidget.h"
 
-QWidget* VideoWidget::LoadControlBar()
-{
+QWidget* VideoWidget::LoadControlBar() {
     m_pControlBar = new QWidget(this);
     m_pControlBar->setObjectName("VideoPlayerMenuControlBarBgWidget");
     auto* layout = new QHBoxLayout(m_pControlBar);
@@ -58,23 +57,18 @@ QWidget* VideoWidget::LoadControlBar()
     return m_pControlBar;
 }
 
-void VideoWidget::ResizeTheVideoMenuSize()
-{
-    if (m_pControlBar == nullptr)
-        return;
+void VideoWidget::ResizeTheVideoMenuSize() {
+    if (m_pControlBar == nullptr) return;
     const brqpane::BarSizes s = brqpane::BarSizesForWidth(width());
     m_pControlBar->setFixedSize(s.barWidth, s.side);
-    QPushButton* square[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo, m_pBtnListen,
-                             m_pBtnTalk,      m_pBtnInfrate,     m_pBtnVFlip,       m_pBtnHFlip,
-                             m_pBtnPTZUp,     m_pBtnPTZDown,     m_pBtnPTZLeft,     m_pBtnPTZRight,
-                             m_pBtnMiddleStartStop};
-    for (QPushButton* b : square)
-        b->setFixedSize(s.side, s.side);
+    QPushButton* square[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo,    m_pBtnListen, m_pBtnTalk,
+                             m_pBtnInfrate,   m_pBtnVFlip,       m_pBtnHFlip,          m_pBtnPTZUp,  m_pBtnPTZDown,
+                             m_pBtnPTZLeft,   m_pBtnPTZRight,    m_pBtnMiddleStartStop};
+    for (QPushButton* b : square) b->setFixedSize(s.side, s.side);
     m_pBtnVideoQuality->setFixedSize(s.qualityWidth, s.side);
 }
 
-void VideoWidget::ShowTheBar(bool bShow)
-{
+void VideoWidget::ShowTheBar(bool bShow) {
     m_pControlBar->setVisible(bShow);
     m_pBtnPTZUp->setVisible(bShow);
     m_pBtnPTZDown->setVisible(bShow);
@@ -82,12 +76,10 @@ void VideoWidget::ShowTheBar(bool bShow)
     m_pBtnPTZRight->setVisible(bShow);
 }
 
-void VideoWidget::mouseMoveEvent(QMouseEvent* e)
-{
+void VideoWidget::mouseMoveEvent(QMouseEvent* e) {
     QBRQCamera* camera = Camera();
     if (camera != nullptr && camera->GetVideoStatus() == 2) {
-        if (m_pHideTimer->isActive())
-            m_pHideTimer->stop();
+        if (m_pHideTimer->isActive()) m_pHideTimer->stop();
         m_ptLastCursor = QCursor::pos();
         m_pHideTimer->start(5000);
         ShowTheBar(true);
@@ -96,63 +88,48 @@ void VideoWidget::mouseMoveEvent(QMouseEvent* e)
     QWidget::mouseMoveEvent(e);
 }
 
-void VideoWidget::OnHideCtrlBar()
-{
+void VideoWidget::OnHideCtrlBar() {
     const QPoint pos = QCursor::pos();
-    if (pos != m_ptLastCursor && rect().contains(mapFromGlobal(pos)))
-        return;
+    if (pos != m_ptLastCursor && rect().contains(mapFromGlobal(pos))) return;
     m_pHideTimer->stop();
     ShowTheBar(false);
 }
 
-void VideoWidget::leaveEvent(QEvent* e)
-{
-    if (!rect().contains(mapFromGlobal(QCursor::pos())))
-        ShowTheBar(false);
+void VideoWidget::leaveEvent(QEvent* e) {
+    if (!rect().contains(mapFromGlobal(QCursor::pos()))) ShowTheBar(false);
     QWidget::leaveEvent(e);
 }
 
 // ---------------------------------------------------------------- looks
 
-void VideoWidget::SetTheStartVideoButtonStyle(bool bOn)
-{
+void VideoWidget::SetTheStartVideoButtonStyle(bool bOn) {
     QKButtonPicture::Apply(m_pBtnPlayVideo, bOn ? "btn_stop_video_checked22.png" : "btn_play_video.png");
 }
-void VideoWidget::SetTheStartRecordButtonStyle(bool bOn)
-{
+void VideoWidget::SetTheStartRecordButtonStyle(bool bOn) {
     QKButtonPicture::Apply(m_pBtnRecordVideo, bOn ? "btn_record_checked22.png" : "btn_record.png");
 }
-void VideoWidget::SetTheStartAudioButtonStyle(bool bOn)
-{
+void VideoWidget::SetTheStartAudioButtonStyle(bool bOn) {
     QKButtonPicture::Apply(m_pBtnListen, bOn ? "btn_audio_checked22.png" : "btn_audio.png");
 }
-void VideoWidget::SetTheStartTalkButtonStyle(bool bOn)
-{
+void VideoWidget::SetTheStartTalkButtonStyle(bool bOn) {
     QKButtonPicture::Apply(m_pBtnTalk, bOn ? "btn_talk_checked22.png" : "btn_talk.png");
 }
-void VideoWidget::SetTheInfrateIRLedButtonStyle(bool bOn)
-{
+void VideoWidget::SetTheInfrateIRLedButtonStyle(bool bOn) {
     QKButtonPicture::Apply(m_pBtnInfrate, bOn ? "btn_Led_on_checked22.png" : "btn_Led_on.png");
 }
-void VideoWidget::SetTheHFlipButtonStyle(bool bOn)
-{
+void VideoWidget::SetTheHFlipButtonStyle(bool bOn) {
     QKButtonPicture::Apply(m_pBtnHFlip, bOn ? "btn_hflip_checked22.png" : "btn_hflip.png");
 }
-void VideoWidget::SetTheVFlipButtonStyle(bool bOn)
-{
+void VideoWidget::SetTheVFlipButtonStyle(bool bOn) {
     QKButtonPicture::Apply(m_pBtnVFlip, bOn ? "btn_vflip_checked22.png" : "btn_vflip.png");
 }
 
 // ---------------------------------------------------------------- handlers
 
-void VideoWidget::ShowTheCameraDisConnectMsg()
-{
+void VideoWidget::ShowTheCameraDisConnectMsg() {
     switch (brqpane::RefusalNoticeFor(m_nCameraConnectStatus)) {
-    case brqpane::RefusalNotice::None:
-        return;
-    case brqpane::RefusalNotice::Disconnected:
-        ShowTheAutoHideMsgTip2(tr("Camera disconnected!"));
-        return;
+    case brqpane::RefusalNotice::None: return;
+    case brqpane::RefusalNotice::Disconnected: ShowTheAutoHideMsgTip2(tr("Camera disconnected!")); return;
     case brqpane::RefusalNotice::StatusText:
         ShowTheAutoHideMsgTip2(QBRQCamera::GetDeviceStatusStringByValue(m_nCameraConnectStatus));
         return;
@@ -160,19 +137,17 @@ void VideoWidget::ShowTheCameraDisConnectMsg()
 }
 
 // Every bar button first needs a connected camera; otherwise it only says why not.
-#define JQ_PANE_NEEDS_CONNECTED_CAMERA()                                  \
-    do {                                                                  \
-        QBRQCamera* c0 = Camera();                                        \
-        if (c0 != nullptr)                                                \
-            m_nCameraConnectStatus = c0->GetCameraConnectStatus();        \
-        if (c0 == nullptr || m_nCameraConnectStatus != 11) {              \
-            ShowTheCameraDisConnectMsg();                                 \
-            return;                                                       \
-        }                                                                 \
+#define JQ_PANE_NEEDS_CONNECTED_CAMERA()                                          \
+    do {                                                                          \
+        QBRQCamera* c0 = Camera();                                                \
+        if (c0 != nullptr) m_nCameraConnectStatus = c0->GetCameraConnectStatus(); \
+        if (c0 == nullptr || m_nCameraConnectStatus != 11) {                      \
+            ShowTheCameraDisConnectMsg();                                         \
+            return;                                                               \
+        }                                                                         \
     } while (0)
 
-void VideoWidget::OnClickedPlayVideo()
-{
+void VideoWidget::OnClickedPlayVideo() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     QBRQCamera* camera = Camera();
     if (camera != nullptr && camera->GetVideoStatus() == 2) {
@@ -181,36 +156,29 @@ void VideoWidget::OnClickedPlayVideo()
     } else {
         StartVideo();
         m_pBtnVideoQuality->setEnabled(true);
-        if (QBRQCamera* now = Camera())
-            now->GetAllCameraParams();
+        if (QBRQCamera* now = Camera()) now->GetAllCameraParams();
     }
     update();
 }
 
-void VideoWidget::OnClickedSnapshot()
-{
+void VideoWidget::OnClickedSnapshot() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     SnapPicture();
 }
 
-int VideoWidget::SnapPicture()
-{
+int VideoWidget::SnapPicture() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -1;
+    if (camera == nullptr) return -1;
     return camera->SnapOnePicture(QKCameraManager::GetInstance()->GetRecordAndImageDirPath());
 }
 
-void VideoWidget::OnClickedRecordVideo()
-{
+void VideoWidget::OnClickedRecordVideo() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     m_nVideoRecordStatus = camera->GetVideoRecordStatus();
     if (m_nVideoRecordStatus == 2) {
-        if (camera->StopRecord() >= 0)
-            m_pLabelTopLeftIcon->setVisible(false);
+        if (camera->StopRecord() >= 0) m_pLabelTopLeftIcon->setVisible(false);
         SetTheStartRecordButtonStyle(false);
         m_pBtnVideoQuality->setEnabled(true);
         return;
@@ -218,11 +186,9 @@ void VideoWidget::OnClickedRecordVideo()
     StartVideoRecord();
 }
 
-int VideoWidget::StartVideoRecord()
-{
+int VideoWidget::StartVideoRecord() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -1;
+    if (camera == nullptr) return -1;
     QKCameraManager* registry = QKCameraManager::GetInstance();
     const long segmentMs = static_cast<long>(registry->m_nRecordFileTimeLength) * 60000L;
     const int result = camera->StartRecord(registry->GetRecordAndImageDirPath(), segmentMs);
@@ -240,12 +206,10 @@ int VideoWidget::StartVideoRecord()
     return result;
 }
 
-void VideoWidget::OnClickedListenDev()
-{
+void VideoWidget::OnClickedListenDev() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     m_nAudioStatus = camera->GetAudioStatus();
     if (m_nAudioStatus == 2) {
         camera->StopAudio();
@@ -256,12 +220,10 @@ void VideoWidget::OnClickedListenDev()
     }
 }
 
-void VideoWidget::OnClickedSpeakDev()
-{
+void VideoWidget::OnClickedSpeakDev() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     m_nTalkStatus = camera->GetTalkStatus();
     if (m_nTalkStatus == 2) {
         camera->StopTalk();
@@ -272,8 +234,7 @@ void VideoWidget::OnClickedSpeakDev()
     }
 }
 
-void VideoWidget::OnClickedInfrate()
-{
+void VideoWidget::OnClickedInfrate() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     if (QBRQCamera* camera = Camera()) {
         if (m_bInfrateOn) {
@@ -289,31 +250,25 @@ void VideoWidget::OnClickedInfrate()
     m_bInfrateOn = !m_bInfrateOn;
 }
 
-void VideoWidget::OnClickedVFlip()
-{
+void VideoWidget::OnClickedVFlip() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     const bool v = !m_bVFlip;
     SetTheVFlipButtonStyle(v);
-    if (QBRQCamera* camera = Camera())
-        camera->SetCameraFlip((m_bHFlip ? 1 : 0) * 2 + (v ? 1 : 0));
+    if (QBRQCamera* camera = Camera()) camera->SetCameraFlip((m_bHFlip ? 1 : 0) * 2 + (v ? 1 : 0));
     m_bVFlip = v;
 }
 
-void VideoWidget::OnClickedHorFlip()
-{
+void VideoWidget::OnClickedHorFlip() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     const bool h = !m_bHFlip;
     SetTheHFlipButtonStyle(h);
-    if (QBRQCamera* camera = Camera())
-        camera->SetCameraFlip((h ? 1 : 0) * 2 + (m_bVFlip ? 1 : 0));
+    if (QBRQCamera* camera = Camera()) camera->SetCameraFlip((h ? 1 : 0) * 2 + (m_bVFlip ? 1 : 0));
     m_bHFlip = h;
 }
 
-void VideoWidget::OnTriggeredQuality(QAction* action)
-{
+void VideoWidget::OnTriggeredQuality(QAction* action) {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
-    if (action == nullptr)
-        return;
+    if (action == nullptr) return;
     QBRQCamera* camera = Camera();
     if (camera != nullptr && camera->GetVideoRecordStatus() == 2) {
         ShowTheAutoHideMsgTip2(tr("You cannot change the video quality when recording!"));
@@ -333,28 +288,21 @@ void VideoWidget::OnTriggeredQuality(QAction* action)
     }
 }
 
-int VideoWidget::SetResolution(int nIndex)
-{
+int VideoWidget::SetResolution(int nIndex) {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return -1;
-    if (camera->GetVideoRecordStatus() == 2)
-        return -100;
+    if (camera == nullptr) return -1;
+    if (camera->GetVideoRecordStatus() == 2) return -100;
     const int streamType = camera->GetVideoStreamType();
     QList<int> supported;
-    if (const QList<int>* list = camera->GetSupportVideoResolution())
-        supported = *list;
-    for (int r : supported)
-        qDebug() << "当前支撑的分配率为：" << r;
+    if (const QList<int>* list = camera->GetSupportVideoResolution()) supported = *list;
+    for (int r : supported) qDebug() << "当前支撑的分配率为：" << r;
     camera->SetCameraResolution(brqpane::ResolutionCodeFor(nIndex, streamType, supported));
     return 1;
 }
 
-void VideoWidget::slot_updateTheMenuStatus()
-{
+void VideoWidget::slot_updateTheMenuStatus() {
     QBRQCamera* camera = Camera();
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     const int ir = camera->GetCameraIRLed();
     const int flip = camera->GetCameraFlip();
     qDebug() << "VideoWidget::slot_updateTheMenuStatus() 红外灯状态=" << ir << "镜像翻转=" << flip;
@@ -371,23 +319,35 @@ void VideoWidget::slot_updateTheMenuStatus()
 
 // ---------------------------------------------------------------- pan-tilt
 
-void VideoWidget::MovePTZ(int nDirection)
-{
-    if (QBRQCamera* camera = Camera())
-        camera->RunThePTZForLong(nDirection);
+void VideoWidget::MovePTZ(int nDirection) {
+    if (QBRQCamera* camera = Camera()) camera->RunThePTZForLong(nDirection);
 }
 
-void VideoWidget::StopPTZ()
-{
-    if (QBRQCamera* camera = Camera())
-        camera->StopThePTZForLong();
+void VideoWidget::StopPTZ() {
+    if (QBRQCamera* camera = Camera()) camera->StopThePTZForLong();
 }
 
-void VideoWidget::slot_btnPTZUpMousePressed() { MovePTZ(0); }
-void VideoWidget::slot_btnPTZUpMouseRelease() { StopPTZ(); }
-void VideoWidget::slot_btnPTZDownMousePressed() { MovePTZ(1); }
-void VideoWidget::slot_btnPTZDownMouseRelease() { StopPTZ(); }
-void VideoWidget::slot_btnPTZLeftMousePressed() { MovePTZ(2); }
-void VideoWidget::slot_btnPTZLeftMouseRelease() { StopPTZ(); }
-void VideoWidget::slot_btnPTZRightMousePressed() { MovePTZ(3); }
-void VideoWidget::slot_btnPTZRightMouseRelease() { StopPTZ(); }
+void VideoWidget::slot_btnPTZUpMousePressed() {
+    MovePTZ(0);
+}
+void VideoWidget::slot_btnPTZUpMouseRelease() {
+    StopPTZ();
+}
+void VideoWidget::slot_btnPTZDownMousePressed() {
+    MovePTZ(1);
+}
+void VideoWidget::slot_btnPTZDownMouseRelease() {
+    StopPTZ();
+}
+void VideoWidget::slot_btnPTZLeftMousePressed() {
+    MovePTZ(2);
+}
+void VideoWidget::slot_btnPTZLeftMouseRelease() {
+    StopPTZ();
+}
+void VideoWidget::slot_btnPTZRightMousePressed() {
+    MovePTZ(3);
+}
+void VideoWidget::slot_btnPTZRightMouseRelease() {
+    StopPTZ();
+}
