@@ -1,10 +1,10 @@
 // Runs a fuzz target once over every file of its seed corpus, so the corpus
 // is an ordinary test in every build (libFuzzer is only used with clang).
+#include <dirent.h>
+#include <sys/stat.h>
 #include <cstdint>
 #include <cstdio>
-#include <dirent.h>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

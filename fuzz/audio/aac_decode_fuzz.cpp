@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<char> in(data + off, data + off + n);
         unsigned capacity;
         switch (control & 3) {
-            case 0: capacity = n * 20 > 4097 ? static_cast<unsigned>(n * 20) : 4097; break;
-            case 1: capacity = 2047; break;
-            case 2: capacity = 2048; break;
-            default: capacity = 16384; break;
+        case 0: capacity = n * 20 > 4097 ? static_cast<unsigned>(n * 20) : 4097; break;
+        case 1: capacity = 2047; break;
+        case 2: capacity = 2048; break;
+        default: capacity = 16384; break;
         }
         // Exactly the capacity, so a write past it is caught.
         std::vector<char> out(capacity);

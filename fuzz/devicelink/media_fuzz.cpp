@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ring.Create(8192);
     ring.Write(buf.data(), static_cast<int>(buf.size() < 8192 ? buf.size() : 8192));
     std::vector<uint8_t> frame;
-    for (int i = 0; i < 64 && JQ_CTalkFramer::TakeFrame(ring, frame) == 1; ++i) {
-    }
+    for (int i = 0; i < 64 && JQ_CTalkFramer::TakeFrame(ring, frame) == 1; ++i) {}
     ring.Reset();
     ring.Write(buf.data(), static_cast<int>(buf.size() < 8192 ? buf.size() : 8192));
     int len;

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (size - at >= sizeof(JQ_CMD_HEAD)) {
         const JQ_CMD_HEAD head = JQ_CCmdCodec::GetHead(data + at);
         at += sizeof head;
-        if (head.nMagic != JQ_CMD_HEAD_MAGIC) break; // the reader ends here
-        if (size - at < head.nLen) break;            // and here, the session gone
+        if (head.nMagic != JQ_CMD_HEAD_MAGIC) break;  // the reader ends here
+        if (size - at < head.nLen) break;             // and here, the session gone
         // exactly the payload, so reads past it are caught
         std::vector<uint8_t> payload(data + at, data + at + head.nLen);
         at += head.nLen;

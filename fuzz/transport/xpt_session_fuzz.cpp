@@ -95,7 +95,8 @@ public:
         case 1:  // a write of the bytes (repeated up to 64 times)
             if (!bytes.empty()) {
                 std::string data;
-                unsigned times = 1u + (bytes.size() > 1 ? static_cast<unsigned>(static_cast<unsigned char>(bytes[1])) % 64u : 0u);
+                unsigned times =
+                    1u + (bytes.size() > 1 ? static_cast<unsigned>(static_cast<unsigned char>(bytes[1])) % 64u : 0u);
                 for (unsigned i = 0; i < times; ++i) data += bytes;
                 side.Write(channel, data);
             }
@@ -103,20 +104,11 @@ public:
         case 2:  // a read of what is in order
             side.Read(channel, bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) * 64u + 1 : 4096);
             break;
-        case 3:
-            side.BeginClose();
-            break;
-        case 4:
-            Receive(bytes, XPT_RECV_NOT_PEER);
-            break;
-        case 5:
-            Receive("", XPT_RECV_NOTHING);
-            break;
-        case 6:
-            Pass(1000);
-            break;
-        default:
-            break;
+        case 3: side.BeginClose(); break;
+        case 4: Receive(bytes, XPT_RECV_NOT_PEER); break;
+        case 5: Receive("", XPT_RECV_NOTHING); break;
+        case 6: Pass(1000); break;
+        default: break;
         }
         CheckSlot(side.slot());
     }
