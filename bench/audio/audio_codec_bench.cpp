@@ -10,7 +10,9 @@
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
         const int samples = k.rate * seconds;
         std::vector<char> pcm(static_cast<size_t>(samples) * 2);
         for (size_t i = 0; i < static_cast<size_t>(samples); ++i) {
-            const int v = static_cast<int>(9000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / k.rate) + 2000 * std::sin(0.41 * static_cast<double>(i)));
+            const int v = static_cast<int>(9000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / k.rate) +
+                                           2000 * std::sin(0.41 * static_cast<double>(i)));
             pcm[2 * i] = static_cast<char>(v & 0xFF);
             pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
         }
@@ -41,7 +44,8 @@ int main(int argc, char** argv) {
         std::vector<char> out(8 * static_cast<size_t>(k.block) + 2048);
         const auto t0 = std::chrono::steady_clock::now();
         int calls = 0;
-        for (size_t off = 0; off + static_cast<size_t>(k.block) <= pcm.size(); off += static_cast<size_t>(k.block), ++calls) {
+        for (size_t off = 0; off + static_cast<size_t>(k.block) <= pcm.size();
+             off += static_cast<size_t>(k.block), ++calls) {
             unsigned len = 0;
             if (JQAudio_Encode(enc, pcm.data() + off, k.block, out.data(), &len) >= 0 && len > 0)
                 frames.emplace_back(out.begin(), out.begin() + len);
@@ -55,8 +59,8 @@ int main(int argc, char** argv) {
         }
         const double decodeTime = Seconds(std::chrono::steady_clock::now() - t1);
         std::printf("%-9s encode %8.2f us/call (%7.0fx real time)  decode %8.2f us/frame (%7.0fx real time)\n", k.name,
-                    1e6 * encodeTime / calls, seconds / encodeTime, 1e6 * decodeTime / static_cast<double>(frames.size()),
-                    seconds / decodeTime);
+                    1e6 * encodeTime / calls, seconds / encodeTime,
+                    1e6 * decodeTime / static_cast<double>(frames.size()), seconds / decodeTime);
         JQAudio_Destroy(&enc);
         JQAudio_Destroy(&dec);
     }

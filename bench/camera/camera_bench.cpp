@@ -42,53 +42,45 @@ const char* kDid = "TEST-000001-BENCH";
 const int kSeconds = 10;
 const int kFps = 25;
 
-double CpuOf(clockid_t id)
-{
+double CpuOf(clockid_t id) {
     timespec ts;
     clock_gettime(id, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-std::string Run(const std::string& cmd)
-{
+std::string Run(const std::string& cmd) {
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
+    if (!p) return out;
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
     pclose(p);
     return out;
 }
 
-int ProbeFrames(const QString& path)
-{
-    return std::atoi(Run(std::string(JQ_FFPROBE) +
-                         " -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 '" +
-                         path.toStdString() + "' 2>/dev/null")
-                         .c_str());
+int ProbeFrames(const QString& path) {
+    return std::atoi(
+        Run(std::string(JQ_FFPROBE) +
+            " -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 '" +
+            path.toStdString() + "' 2>/dev/null")
+            .c_str());
 }
 
 // Processor seconds of ffmpeg decoding a raw H.264 file with one thread; frames in frames.
-double FfmpegCpu(const std::string& file, int& frames)
-{
+double FfmpegCpu(const std::string& file, int& frames) {
     const std::string out = Run(std::string(JQ_FFMPEG) + " -hide_banner -nostdin -benchmark -threads 1 -f h264 -i '" +
                                 file + "' -f null - 2>&1");
     const size_t ut = out.rfind("utime="), st = out.rfind("stime="), fr = out.rfind("frame=");
-    if (ut == std::string::npos || st == std::string::npos || fr == std::string::npos)
-        return 0;
+    if (ut == std::string::npos || st == std::string::npos || fr == std::string::npos) return 0;
     frames = std::atoi(out.c_str() + fr + 6);
     return std::atof(out.c_str() + ut + 6) + std::atof(out.c_str() + st + 6);
 }
 
-std::string WriteFrames(const std::vector<Bytes>& aus, int count)
-{
+std::string WriteFrames(const std::vector<Bytes>& aus, int count) {
     char name[] = "/tmp/camera_bench.XXXXXX";
     const int fd = mkstemp(name);
-    if (fd < 0)
-        return "";
+    if (fd < 0) return "";
     FILE* f = fdopen(fd, "wb");
     for (int i = 0; i < count; ++i) {
         const Bytes& au = aus[size_t(i) % aus.size()];
@@ -100,8 +92,7 @@ std::string WriteFrames(const std::vector<Bytes>& aus, int count)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     QCoreApplication app(argc, argv);
     const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_1080P));
@@ -122,12 +113,15 @@ int main(int argc, char** argv)
 
     QBRQCamera cam(kDid, "admin", "secret");
     std::atomic<int> taken{0}, decoded{0}, pictures{0};
-    QObject::connect(&cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &cam,
-                     [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
-    QObject::connect(&cam, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, &cam,
-                     [&](QString, const char*, int, int, int, int) { ++decoded; }, Qt::DirectConnection);
-    QObject::connect(&cam, &QBRQCamera::signal_ReceiveOneQImageNotify, &cam,
-                     [&](QString, const QImage&, int) { ++pictures; }, Qt::DirectConnection);
+    QObject::connect(
+        &cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &cam,
+        [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+    QObject::connect(
+        &cam, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, &cam,
+        [&](QString, const char*, int, int, int, int) { ++decoded; }, Qt::DirectConnection);
+    QObject::connect(
+        &cam, &QBRQCamera::signal_ReceiveOneQImageNotify, &cam, [&](QString, const QImage&, int) { ++pictures; },
+        Qt::DirectConnection);
     cam.ConnectToDevice();
     QElapsedTimer wait;
     wait.start();
@@ -178,8 +172,7 @@ int main(int argc, char** argv)
     for (int r = 0; r < 3; ++r) {
         int fAll = 0, fOnce = 0;
         const double cAll = FfmpegCpu(all, fAll), cOnce = FfmpegCpu(once, fOnce);
-        if (fAll > fOnce && cAll > cOnce)
-            best = std::min(best, (cAll - cOnce) / (fAll - fOnce));
+        if (fAll > fOnce && cAll > cOnce) best = std::min(best, (cAll - cOnce) / (fAll - fOnce));
     }
     unlink(all.c_str());
     unlink(once.c_str());
@@ -206,9 +199,10 @@ int main(int argc, char** argv)
     std::printf("  taken %d/%d, decoded %d/%d, recorded %d/%d (ffprobe -count_frames)\n", taken.load(), fed,
                 decoded.load(), fed, recorded, fed);
     std::printf("  pictures %d, %.1f per second\n", pictures.load(), pictures.load() / feedSeconds);
-    std::printf("  CPU per frame: worker %.2f ms, whole process %.2f ms, ffmpeg -threads 1 decode %.2f ms"
-                "  (worker / ffmpeg %.2f)\n",
-                (w1 - w0) * 1000 / fed, (p1 - p0) * 1000 / fed, best * 1000, (w1 - w0) / fed / best);
+    std::printf(
+        "  CPU per frame: worker %.2f ms, whole process %.2f ms, ffmpeg -threads 1 decode %.2f ms"
+        "  (worker / ffmpeg %.2f)\n",
+        (w1 - w0) * 1000 / fed, (p1 - p0) * 1000 / fed, best * 1000, (w1 - w0) / fed / best);
     std::printf("  the same frames through JQVideo_Decode2YUV alone: %.2f ms per frame\n", decodeAlone * 1000);
     fakelink::Reset();
     return 0;

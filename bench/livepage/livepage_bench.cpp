@@ -82,41 +82,39 @@ struct Options {
     std::string clipDir;
 };
 
-double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
+double Seconds(const timeval& t) {
+    return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+}
 
-double ProcessCpu()
-{
+double ProcessCpu() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
 }
 
-double ClockCpu(clockid_t id)
-{
+double ClockCpu(clockid_t id) {
     timespec ts{};
     clock_gettime(id, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-double ThreadCpu() { return ClockCpu(CLOCK_THREAD_CPUTIME_ID); }
+double ThreadCpu() {
+    return ClockCpu(CLOCK_THREAD_CPUTIME_ID);
+}
 
-long PeakRssKb()
-{
+long PeakRssKb() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return ru.ru_maxrss;
 }
 
 // Runs a program without a shell; stderr goes to errFile. Processor seconds of the child in cpu.
-int RunChild(const std::vector<std::string>& args, const std::string& errFile, double* cpu)
-{
+int RunChild(const std::vector<std::string>& args, const std::string& errFile, double* cpu) {
     std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();
-    if (pid < 0)
-        return -1;
+    if (pid < 0) return -1;
     if (pid == 0) {
         const int devnull = open("/dev/null", O_RDWR);
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -124,40 +122,63 @@ int RunChild(const std::vector<std::string>& args, const std::string& errFile, d
             dup2(devnull, 0);
             dup2(devnull, 1);
         }
-        if (err >= 0)
-            dup2(err, 2);
+        if (err >= 0) dup2(err, 2);
         execv(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
     rusage ru{};
-    if (wait4(pid, &status, 0, &ru) != pid)
-        return -1;
-    if (cpu)
-        *cpu = Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
+    if (wait4(pid, &status, 0, &ru) != pid) return -1;
+    if (cpu) *cpu = Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string ReadText(const std::string& path)
-{
+std::string ReadText(const std::string& path) {
     const Bytes b = jqtest::ReadFile(path);
     return std::string(b.begin(), b.end());
 }
 
 // The camera clip: made once, then taken from the cache folder.
-std::string MakeClip(const std::string& dir, std::string* error)
-{
+std::string MakeClip(const std::string& dir, std::string* error) {
     QDir().mkpath(QString::fromStdString(dir));
     const std::string clip = dir + "/live1080p20_g40_4M.h264";
-    if (QFile::exists(QString::fromStdString(clip)))
-        return clip;
+    if (QFile::exists(QString::fromStdString(clip))) return clip;
     const std::string part = clip + ".part";
-    const std::vector<std::string> args = {
-        JQ_FFMPEG, "-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-        "testsrc2=size=1920x1080:rate=" + std::to_string(kFps), "-frames:v", std::to_string(kClipFrames),
-        "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", std::to_string(kGop), "-keyint_min",
-        std::to_string(kGop), "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-x264-params", "repeat-headers=1",
-        "-bsf:v", "filter_units=remove_types=6", "-b:v", "4M", "-f", "h264", part};
+    const std::vector<std::string> args = {JQ_FFMPEG,
+                                           "-hide_banner",
+                                           "-loglevel",
+                                           "error",
+                                           "-nostdin",
+                                           "-y",
+                                           "-f",
+                                           "lavfi",
+                                           "-i",
+                                           "testsrc2=size=1920x1080:rate=" + std::to_string(kFps),
+                                           "-frames:v",
+                                           std::to_string(kClipFrames),
+                                           "-c:v",
+                                           "libx264",
+                                           "-preset",
+                                           "veryfast",
+                                           "-bf",
+                                           "0",
+                                           "-g",
+                                           std::to_string(kGop),
+                                           "-keyint_min",
+                                           std::to_string(kGop),
+                                           "-sc_threshold",
+                                           "0",
+                                           "-pix_fmt",
+                                           "yuv420p",
+                                           "-x264-params",
+                                           "repeat-headers=1",
+                                           "-bsf:v",
+                                           "filter_units=remove_types=6",
+                                           "-b:v",
+                                           "4M",
+                                           "-f",
+                                           "h264",
+                                           part};
     const std::string errFile = dir + "/make.log";
     if (RunChild(args, errFile, nullptr) != 0 || std::rename(part.c_str(), clip.c_str()) != 0) {
         *error = "ffmpeg could not make the clip: " + ReadText(errFile);
@@ -178,9 +199,9 @@ struct Camera {
 
 struct PaneStat {
     Camera* camera = nullptr;
-    int arrived = 0;   // queued calls delivered to the pane (pictures, once playing)
-    int paints = 0;    // paint events of the pane
-    int painted = 0;   // paints that put a newly arrived picture on screen
+    int arrived = 0;  // queued calls delivered to the pane (pictures, once playing)
+    int paints = 0;   // paint events of the pane
+    int painted = 0;  // paints that put a newly arrived picture on screen
     bool waiting = false;
     qint64 keyAfterPaint = 0;
     double paintCpu = 0;
@@ -193,11 +214,9 @@ public:
     std::map<QObject*, PaneStat> panes;
     bool counting = false;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         auto it = panes.find(watched);
-        if (it == panes.end() || !counting)
-            return false;
+        if (it == panes.end() || !counting) return false;
         PaneStat& s = it->second;
         if (event->type() == QEvent::MetaCall) {
             ++s.arrived;
@@ -214,8 +233,7 @@ public:
             static_cast<QObject*>(pane)->event(event);
             s.paintCpu += ThreadCpu() - c0;
             ++s.paints;
-            if (s.waiting && before != s.keyAfterPaint)
-                ++s.painted;
+            if (s.waiting && before != s.keyAfterPaint) ++s.painted;
             s.keyAfterPaint = pane->ShownImage().cacheKey();
             s.waiting = false;
             return true;
@@ -230,17 +248,14 @@ public:
     bool counting = false;
 };
 
-double Percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
     return v[i];
 }
 
-bool ParseOptions(int argc, char** argv, Options* o)
-{
+bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -249,8 +264,7 @@ bool ParseOptions(int argc, char** argv, Options* o)
         else if (a == "--cameras" && hasValue)
             o->cameras = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &o->width, &o->height) != 2)
-                return false;
+            if (std::sscanf(argv[++i], "%dx%d", &o->width, &o->height) != 2) return false;
         } else if (a == "--clip-dir" && hasValue)
             o->clipDir = argv[++i];
         else if (a == "--no-ffmpeg")
@@ -260,12 +274,11 @@ bool ParseOptions(int argc, char** argv, Options* o)
         else
             return false;
     }
-    return o->seconds >= 1 && o->seconds <= 3600 && o->cameras >= 1 && o->cameras <= kMaxCameras &&
-           o->width >= 320 && o->height >= 240 && o->width <= 7680 && o->height <= 4320;
+    return o->seconds >= 1 && o->seconds <= 3600 && o->cameras >= 1 && o->cameras <= kMaxCameras && o->width >= 320 &&
+           o->height >= 240 && o->width <= 7680 && o->height <= 4320;
 }
 
-BRQ_STREAM_HEAD HeadFor(const Bytes& au, int index)
-{
+BRQ_STREAM_HEAD HeadFor(const Bytes& au, int index) {
     const int nal = jqtest::FirstNalType(au);
     BRQ_STREAM_HEAD head{};
     head.nCodec = JQP2P_CODEC_H264;
@@ -280,15 +293,12 @@ struct StepCosts {
     double decodeMs = 0, convertMs = 0, copyMs = 0, scaleMs = 0, drawMs = 0;
 };
 
-StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane)
-{
+StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane) {
     StepCosts c;
-    if (pane.isEmpty() || aus.empty())
-        return c;
+    if (pane.isEmpty() || aus.empty()) return c;
     VideoManagerTool* dec = nullptr;
     JQVideo_Create(JQVIDEO_KIND_H264, &dec);
-    if (!dec)
-        return c;
+    if (!dec) return c;
     std::vector<char> yuv(1920 * 1088 * 3 / 2);
     QImage rgb(1920, 1080, QImage::Format_RGB888);
     double decode = 0, convert = 0;
@@ -322,8 +332,7 @@ StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane)
     c.copyMs = (ThreadCpu() - t0) * 1000 / reps;
     QImage scaled;
     t0 = ThreadCpu();
-    for (int i = 0; i < reps; ++i)
-        scaled = rgb.scaledToWidth(pane.width(), Qt::FastTransformation);
+    for (int i = 0; i < reps; ++i) scaled = rgb.scaledToWidth(pane.width(), Qt::FastTransformation);
     c.scaleMs = (ThreadCpu() - t0) * 1000 / reps;
     t0 = ThreadCpu();
     for (int i = 0; i < reps; ++i) {
@@ -336,8 +345,7 @@ StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     Options opt;
     if (!ParseOptions(argc, argv, &opt)) {
         std::fprintf(stderr,
@@ -364,10 +372,8 @@ int main(int argc, char** argv)
     // to /dev/null unless --log.
     FILE* report = stdout;
     const int reportFd = dup(1);
-    if (reportFd >= 0)
-        report = fdopen(reportFd, "w");
-    if (!report)
-        report = stdout;
+    if (reportFd >= 0) report = fdopen(reportFd, "w");
+    if (!report) report = stdout;
     if (!opt.log) {
         ::setenv("QT_LOGGING_RULES", "*.debug=false", 1);
         const int devnull = open("/dev/null", O_WRONLY);
@@ -452,26 +458,26 @@ int main(int argc, char** argv)
     PaneWatch watch;
     for (int i = 0; i < grid->GetPaneCount() && i < kMaxCameras; ++i) {
         VideoWidget* pane = grid->Pane(i);
-        if (!pane || pane->GetDID().isEmpty())
-            continue;
+        if (!pane || pane->GetDID().isEmpty()) continue;
         for (auto& c : cams)
-            if (QString::fromStdString(c->did) == pane->GetDID())
-                watch.panes[pane].camera = c.get();
+            if (QString::fromStdString(c->did) == pane->GetDID()) watch.panes[pane].camera = c.get();
         pane->installEventFilter(&watch);
     }
     QSize paneSize;
-    if (!watch.panes.empty())
-        paneSize = static_cast<QWidget*>(watch.panes.begin()->first)->size();
+    if (!watch.panes.empty()) paneSize = static_cast<QWidget*>(watch.panes.begin()->first)->size();
 
     QObject counters;
     for (auto& c : cams) {
         Camera* cp = c.get();
-        QObject::connect(cp->session, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &counters,
-                         [cp](QString, const char*, int, int, int) { ++cp->taken; }, Qt::DirectConnection);
-        QObject::connect(cp->session, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, &counters,
-                         [cp](QString, const char*, int, int, int, int) { ++cp->decoded; }, Qt::DirectConnection);
-        QObject::connect(cp->session, &QBRQCamera::signal_ReceiveOneQImageNotify, &counters,
-                         [cp](QString, const QImage&, int) { ++cp->sent; }, Qt::DirectConnection);
+        QObject::connect(
+            cp->session, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &counters,
+            [cp](QString, const char*, int, int, int) { ++cp->taken; }, Qt::DirectConnection);
+        QObject::connect(
+            cp->session, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, &counters,
+            [cp](QString, const char*, int, int, int, int) { ++cp->decoded; }, Qt::DirectConnection);
+        QObject::connect(
+            cp->session, &QBRQCamera::signal_ReceiveOneQImageNotify, &counters,
+            [cp](QString, const QImage&, int) { ++cp->sent; }, Qt::DirectConnection);
         const pthread_t worker = QBRQCameraTestPeer::Worker(*cp->session);
         cp->hasWorkerClock = worker != 0 && pthread_getcpuclockid(worker, &cp->workerClock) == 0;
     }
@@ -479,16 +485,15 @@ int main(int argc, char** argv)
     // Let the start settle (connect answers, first idle paints), then measure.
     QTest::qWait(500);
     std::fprintf(report, "platform %s, window %dx%d, grid %dx%d, pane %dx%d, %d cameras\n",
-                qPrintable(QGuiApplication::platformName()), window->width(), window->height(), grid->GetRows(),
-                grid->GetColumns(), paneSize.width(), paneSize.height(), opt.cameras);
+                 qPrintable(QGuiApplication::platformName()), window->width(), window->height(), grid->GetRows(),
+                 grid->GetColumns(), paneSize.width(), paneSize.height(), opt.cameras);
     std::fflush(report);
 
     LagProbe probe;
     watch.counting = true;
     probe.counting = true;
     for (auto& c : cams)
-        if (c->hasWorkerClock)
-            c->worker0 = ClockCpu(c->workerClock);
+        if (c->hasWorkerClock) c->worker0 = ClockCpu(c->workerClock);
     const double gui0 = ThreadCpu(), cpu0 = ProcessCpu();
     const int ticks = opt.seconds * kFps;
     std::atomic<bool> feeding{true};
@@ -501,12 +506,11 @@ int main(int argc, char** argv)
         for (int k = 0; k < ticks; ++k) {
             for (int i = 0; i < n; ++i) {
                 Camera& c = *cams[size_t(i)];
-                std::this_thread::sleep_until(t0 + std::chrono::microseconds(int64_t(k) * 1000000 / kFps +
-                                                                           int64_t(i) * 1000000 / kFps / n));
+                std::this_thread::sleep_until(
+                    t0 + std::chrono::microseconds(int64_t(k) * 1000000 / kFps + int64_t(i) * 1000000 / kFps / n));
                 const Bytes& au = aus[size_t(c.offset + k) % aus.size()];
                 const BRQ_STREAM_HEAD head = HeadFor(au, k);
-                if (fakelink::DeliverFrame(c.did, head, au.data(), head.nLen))
-                    ++c.fed;
+                if (fakelink::DeliverFrame(c.did, head, au.data(), head.nLen)) ++c.fed;
             }
         }
         feeding = false;
@@ -522,7 +526,8 @@ int main(int argc, char** argv)
                 &probe,
                 [&probe, posted] {
                     if (probe.counting)
-                        probe.lagsMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - posted).count());
+                        probe.lagsMs.push_back(
+                            std::chrono::duration<double, std::milli>(Clock::now() - posted).count());
                 },
                 Qt::QueuedConnection);
         }
@@ -535,24 +540,20 @@ int main(int argc, char** argv)
     // take ends that part), then every picture sent has arrived and is painted.
     auto takenSum = [&] {
         long sum = 0;
-        for (auto& c : cams)
-            sum += c->taken.load();
+        for (auto& c : cams) sum += c->taken.load();
         return sum;
     };
     auto allTaken = [&] {
         for (auto& c : cams)
-            if (c->taken.load() < c->fed.load())
-                return false;
+            if (c->taken.load() < c->fed.load()) return false;
         return true;
     };
     auto shown = [&] {
         int sent = 0, arrived = 0;
-        for (auto& c : cams)
-            sent += c->sent.load();
+        for (auto& c : cams) sent += c->sent.load();
         for (auto& p : watch.panes) {
             arrived += p.second.arrived;
-            if (p.second.waiting)
-                return false;
+            if (p.second.waiting) return false;
         }
         return arrived >= sent;
     };
@@ -565,10 +566,8 @@ int main(int argc, char** argv)
     qint64 takenAllAt = -1;
     while (drainClock.elapsed() < 15000) {
         takingDone = takingDone || allTaken() || drainClock.elapsed() - lastTake > 1000;
-        if (takingDone && takenAllAt < 0)
-            takenAllAt = drainClock.elapsed();
-        if (takingDone && drainClock.elapsed() - takenAllAt > 1000 / kFps + 20 && shown())
-            break;
+        if (takingDone && takenAllAt < 0) takenAllAt = drainClock.elapsed();
+        if (takingDone && drainClock.elapsed() - takenAllAt > 1000 / kFps + 20 && shown()) break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const long now = takenSum();
         if (now != lastTaken) {
@@ -580,8 +579,7 @@ int main(int argc, char** argv)
     const double gui = ThreadCpu() - gui0, cpu = ProcessCpu() - cpu0;
     double workers = 0;
     for (auto& c : cams)
-        if (c->hasWorkerClock)
-            workers += ClockCpu(c->workerClock) - c->worker0;
+        if (c->hasWorkerClock) workers += ClockCpu(c->workerClock) - c->worker0;
     watch.counting = false;
     probe.counting = false;
     const long peakKb = PeakRssKb();
@@ -596,8 +594,7 @@ int main(int argc, char** argv)
             const int reps = 100;
             pane->repaint();
             const double r0 = ThreadCpu();
-            for (int i = 0; i < reps; ++i)
-                pane->repaint();
+            for (int i = 0; i < reps; ++i) pane->repaint();
             return (ThreadCpu() - r0) * 1000 / reps;
         };
         repaintMs = timeRepaints();
@@ -649,9 +646,9 @@ int main(int argc, char** argv)
             std::fclose(f);
             const std::string errFile = file + ".log";
             double one = 0;
-            const int rc = RunChild({JQ_FFMPEG, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i",
-                                     file, "-f", "null", "-"},
-                                    errFile, &one);
+            const int rc = RunChild(
+                {JQ_FFMPEG, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i", file, "-f", "null", "-"},
+                errFile, &one);
             const std::string log = ReadText(errFile);
             const size_t fr = log.rfind("frame=");
             if (rc != 0 || fr == std::string::npos) {
@@ -683,37 +680,42 @@ int main(int argc, char** argv)
 
     std::fprintf(report, "load average before the run: %s", loadBefore.c_str());
     std::fprintf(report, "1080p H.264 at %d fps, %d s, fed over %.2f s%s\n", kFps, opt.seconds, wall,
-                wasDrained ? "" : " (drain cut off after 15 s)");
+                 wasDrained ? "" : " (drain cut off after 15 s)");
     std::fprintf(report, "  frames fed        %7d\n", fed);
     std::fprintf(report, "  taken by workers  %7d\n", taken);
     std::fprintf(report, "  decoded           %7d  (%.2f %% of fed)\n", decoded, fed ? 100.0 * decoded / fed : 0.0);
     std::fprintf(report, "  pictures to panes %7d sent, %d arrived\n", sent, arrived);
     std::fprintf(report, "  pictures painted  %7d  (%.2f %% of sent; goal >= 99 %%), %d pane paints\n", painted,
-                sent ? 100.0 * painted / sent : 0.0, paints);
-    std::fprintf(report, "  GUI thread        %.2f ms per painted picture (%.2f s in all)\n", painted ? gui * 1000 / painted : 0.0,
-                 gui);
+                 sent ? 100.0 * painted / sent : 0.0, paints);
+    std::fprintf(report, "  GUI thread        %.2f ms per painted picture (%.2f s in all)\n",
+                 painted ? gui * 1000 / painted : 0.0, gui);
     std::fprintf(report, "    of which the panes' picture slot %.2f ms per arrival, their paint %.2f ms per paint\n",
                  arrived ? slotCpu * 1000 / arrived : 0.0, paints ? paintCpu * 1000 / paints : 0.0);
-    std::fprintf(report, "  event-loop lag    p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu probes)\n", Percentile(lags, 0.5),
-                Percentile(lags, 0.99), lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                lags.size());
+    std::fprintf(report, "  event-loop lag    p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu probes)\n",
+                 Percentile(lags, 0.5), Percentile(lags, 0.99),
+                 lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()), lags.size());
     std::fprintf(report, "  process CPU       %.2f s during the run (%.0f %% of one core), %.2f s since start\n", cpu,
-                100 * cpu / wall, ProcessCpu());
-    std::fprintf(report, "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
-                workers, gui, cpu - workers - gui);
+                 100 * cpu / wall, ProcessCpu());
+    std::fprintf(report,
+                 "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
+                 workers, gui, cpu - workers - gui);
     std::fprintf(report, "  peak RSS          %.0f MB (goal <= 600 MB)\n", double(peakKb) / 1024.0);
     const double ffDecode = ffCpu - ffStart * double(cams.size());
     if (ffOk && ffDecode > 0)
-        std::fprintf(report,
-                     "  ffmpeg -threads 1 %.2f s for the same %d streams (%d frames), %.2f s without its start-up "
-                     "(%.3f s each)\n  process / ffmpeg = %.2f (goal <= 1.25; %.2f against ffmpeg without its start-up)\n",
-                     ffCpu, int(cams.size()), ffFrames, ffDecode, ffStart, cpu / ffCpu, cpu / ffDecode);
+        std::fprintf(
+            report,
+            "  ffmpeg -threads 1 %.2f s for the same %d streams (%d frames), %.2f s without its start-up "
+            "(%.3f s each)\n  process / ffmpeg = %.2f (goal <= 1.25; %.2f against ffmpeg without its start-up)\n",
+            ffCpu, int(cams.size()), ffFrames, ffDecode, ffStart, cpu / ffCpu, cpu / ffDecode);
     else if (opt.ffmpeg)
         std::fprintf(report, "  ffmpeg -threads 1 failed\n");
-    std::fprintf(report, "per picture, each step alone on one thread (pane %dx%d):\n", paneSize.width(), paneSize.height());
-    std::fprintf(report, "  decode %.2f ms, I420 to RGB24 %.2f ms | GUI: copy %.2f ms, scale to pane %.2f ms, draw %.2f ms\n",
-                steps.decodeMs, steps.convertMs, steps.copyMs, steps.scaleMs, steps.drawMs);
-    std::fprintf(report, "  GUI: a whole pane repainted without scaling %.2f ms; %.2f ms without the name's drop shadow\n",
+    std::fprintf(report, "per picture, each step alone on one thread (pane %dx%d):\n", paneSize.width(),
+                 paneSize.height());
+    std::fprintf(report,
+                 "  decode %.2f ms, I420 to RGB24 %.2f ms | GUI: copy %.2f ms, scale to pane %.2f ms, draw %.2f ms\n",
+                 steps.decodeMs, steps.convertMs, steps.copyMs, steps.scaleMs, steps.drawMs);
+    std::fprintf(report,
+                 "  GUI: a whole pane repainted without scaling %.2f ms; %.2f ms without the name's drop shadow\n",
                  repaintMs, repaintPlainMs);
     if (ffOk && ffFrames > 0)
         std::fprintf(report, "  ffmpeg decode %.2f ms per frame (without its start-up)\n", ffDecode * 1000 / ffFrames);
@@ -722,8 +724,7 @@ int main(int argc, char** argv)
     const bool rssOk = double(peakKb) / 1024.0 <= 600;
     std::fprintf(report, "goals: painted %s, CPU %s, peak RSS %s\n", paintOk ? "met" : "MISSED",
                  !(ffOk && ffCpu > 0) ? "not measured" : (cpuOk ? "met" : "MISSED"), rssOk ? "met" : "MISSED");
-    if (paints == 0)
-        std::fprintf(report, "no pane was painted: this platform does not paint shown widgets\n");
+    if (paints == 0) std::fprintf(report, "no pane was painted: this platform does not paint shown widgets\n");
     std::fflush(report);
     return 0;
 }

@@ -49,7 +49,9 @@ using Clock = std::chrono::steady_clock;
 const int kFps = 20;
 const char* kServers = "10.77.0.1,10.77.0.1,10.77.0.1,";
 
-double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
+double Seconds(const timeval& t) {
+    return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+}
 
 double SelfCpu() {
     rusage u{};
@@ -165,13 +167,16 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
         const std::string v = argv[++i];
-        if (a == "--seconds") seconds = std::atoi(v.c_str());
-        else if (a == "--cameras") cameras = std::atoi(v.c_str());
-        else if (a == "--mode") mode = v;
-        else return Usage();
+        if (a == "--seconds")
+            seconds = std::atoi(v.c_str());
+        else if (a == "--cameras")
+            cameras = std::atoi(v.c_str());
+        else if (a == "--mode")
+            mode = v;
+        else
+            return Usage();
     }
-    if (seconds < 1 || seconds > 3600 || cameras < 1 || cameras > 16 ||
-        (mode != "lan" && mode != "punch"))
+    if (seconds < 1 || seconds > 3600 || cameras < 1 || cameras > 16 || (mode != "lan" && mode != "punch"))
         return Usage();
 
     if (!jqtest::InPrivateNetns()) {
@@ -215,9 +220,9 @@ int main(int argc, char** argv) {
     // Servers, then the cameras, all before this process starts any thread.
     std::vector<pid_t> children;
     const std::string life = std::to_string(seconds + 120);
-    const pid_t servers = Spawn({JQ_NINECAM_SERVERS, "--addr", "10.77.0.1", "--mode", mode, "--key-file",
-                                 dir + "/key", "--seconds", life},
-                                dir + "/servers.log");
+    const pid_t servers = Spawn(
+        {JQ_NINECAM_SERVERS, "--addr", "10.77.0.1", "--mode", mode, "--key-file", dir + "/key", "--seconds", life},
+        dir + "/servers.log");
     if (!WaitForLine(dir + "/servers.log", "servers", std::chrono::seconds(10))) {
         std::fprintf(stderr, "the fake servers did not start: %s\n", ReadAll(dir + "/servers.log").c_str());
         kill(servers, SIGTERM);
@@ -231,11 +236,11 @@ int main(int argc, char** argv) {
         std::snprintf(did, sizeof did, "NINE-%06d-BENCH", i + 1);
         dids.push_back(did);
         const std::string n = std::to_string(i);
-        children.push_back(Spawn({JQ_NINECAM_CAMERA, "--did", did, "--servers", kServers, "--clip", JQ_NINECAM_CLIP,
-                                  "--fps", std::to_string(kFps), "--frames", std::to_string(framesPerCamera),
-                                  "--key-file", dir + "/key", "--password-file", dir + "/pwd", "--seconds", life,
-                                  "--stats-file", dir + "/stats" + n},
-                                 dir + "/camera" + n + ".log"));
+        children.push_back(
+            Spawn({JQ_NINECAM_CAMERA, "--did", did, "--servers", kServers, "--clip", JQ_NINECAM_CLIP, "--fps",
+                   std::to_string(kFps), "--frames", std::to_string(framesPerCamera), "--key-file", dir + "/key",
+                   "--password-file", dir + "/pwd", "--seconds", life, "--stats-file", dir + "/stats" + n},
+                  dir + "/camera" + n + ".log"));
     }
     for (int i = 0; i < cameras; ++i) {
         if (!WaitForLine(dir + "/camera" + std::to_string(i) + ".log", "listening", std::chrono::seconds(10)))
@@ -258,17 +263,21 @@ int main(int argc, char** argv) {
         counts.emplace_back(new Counters);
         Counters* c = counts.back().get();
         auto* cam = new QBRQCamera(QString::fromStdString(dids[size_t(i)]), "admin", QString::fromStdString(password));
-        QObject::connect(cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam,
-                         [c](QString, const char*, int, int, int) { ++c->fed; }, Qt::DirectConnection);
-        QObject::connect(cam, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam,
-                         [c](QString, const char*, int, int, int, int) { ++c->decoded; }, Qt::DirectConnection);
-        QObject::connect(cam, &QBRQCamera::signal_ReceiveOneQImageNotify, cam,
-                         [c](QString, const QImage&, int) { ++c->pictures; }, Qt::DirectConnection);
-        QObject::connect(cam, &QBRQCamera::signal_DeviceStatusChanged, cam,
-                         [c](QString, int s) {
-                             if (s == JQP2P_STATUS_CONNECTED) ++c->connects;
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam,
+            [c](QString, const char*, int, int, int) { ++c->fed; }, Qt::DirectConnection);
+        QObject::connect(
+            cam, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam,
+            [c](QString, const char*, int, int, int, int) { ++c->decoded; }, Qt::DirectConnection);
+        QObject::connect(
+            cam, &QBRQCamera::signal_ReceiveOneQImageNotify, cam, [c](QString, const QImage&, int) { ++c->pictures; },
+            Qt::DirectConnection);
+        QObject::connect(
+            cam, &QBRQCamera::signal_DeviceStatusChanged, cam,
+            [c](QString, int s) {
+                if (s == JQP2P_STATUS_CONNECTED) ++c->connects;
+            },
+            Qt::DirectConnection);
         sessions.push_back(cam);
         cam->ConnectToDevice();
     }
@@ -374,9 +383,10 @@ int main(int argc, char** argv) {
                 sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("  all connected and streaming after %.2f s; streaming for %.2f s\n", connectSeconds, streamSeconds);
     std::printf("  frames sent by the cameras  %ld\n", sent);
-    std::printf("  frames fed                  %ld (%ld dropped before the decoder: a key frame empties a ring\n"
-                "                              the worker has not caught up with)\n",
-                fed, sent - fed);
+    std::printf(
+        "  frames fed                  %ld (%ld dropped before the decoder: a key frame empties a ring\n"
+        "                              the worker has not caught up with)\n",
+        fed, sent - fed);
     std::printf("  frames decoded              %ld\n", decoded);
     std::printf("  pictures emitted            %ld (%.1f a second a camera)\n", pictures,
                 streamSeconds > 0 ? double(pictures) / streamSeconds / cameras : 0.0);
@@ -386,9 +396,10 @@ int main(int argc, char** argv) {
                 ffmpegOk ? "" : " (an ffmpeg run failed)");
     std::printf("  client / ffmpeg             %.2f\n", ratio);
     std::printf("  peak RSS                    %.1f MB\n", double(peakKb) / 1024.0);
-    std::printf("  client CPU: video workers (decoding, pictures) %.2f s, other threads (transport, link,\n"
-                "              event loop, start-up) %.2f s\n",
-                workersCpu, clientCpu - workersCpu);
+    std::printf(
+        "  client CPU: video workers (decoding, pictures) %.2f s, other threads (transport, link,\n"
+        "              event loop, start-up) %.2f s\n",
+        workersCpu, clientCpu - workersCpu);
     const bool allDecoded = fed > 0 && decoded == fed;
     const bool cpuOk = ffmpegCpu > 0 && ratio <= 1.25;
     const bool rssOk = double(peakKb) / 1024.0 <= 600.0;

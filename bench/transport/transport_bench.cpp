@@ -28,8 +28,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,7 +48,9 @@ constexpr double kCeilingMiBs = 110.0 * 1024 * 100 / (1024.0 * 1024.0);
 // Like the device link: keep at most this much written and unacknowledged.
 constexpr unsigned kMaxPending = 1024 * 1024;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 class Sha256 {
 public:
@@ -157,8 +159,9 @@ void Bulk(unsigned channels, double lossPercent, uint64_t bytesPerChannel, unsig
     std::vector<std::thread> threads;
     auto t0 = Clock::now();
     for (unsigned c = 0; c < channels; ++c) {
-        threads.emplace_back(
-            [&, c] { sent[c] = WriteStream(l.a, static_cast<unsigned char>(c), bytesPerChannel, 100 + c, kMaxPending); });
+        threads.emplace_back([&, c] {
+            sent[c] = WriteStream(l.a, static_cast<unsigned char>(c), bytesPerChannel, 100 + c, kMaxPending);
+        });
         threads.emplace_back(
             [&, c] { received[c] = ReadStream(l.b, static_cast<unsigned char>(c), bytesPerChannel, &got[c], 300); });
     }
@@ -169,11 +172,12 @@ void Bulk(unsigned channels, double lossPercent, uint64_t bytesPerChannel, unsig
     double mib = static_cast<double>(bytesPerChannel) * channels / (1024.0 * 1024.0);
     double perChannel = mib / s / channels;
     auto n = l.proxy->ToB().counts();
-    std::printf("bulk  %u ch  %3.0f %% loss  phase %u ms  %6.1f MiB in %6.2f s  %6.2f MiB/s total  %6.2f MiB/s per "
-                "channel (%3.0f %% of ceiling)  datagrams %llu dropped %llu  sha256 %s\n",
-                channels, lossPercent, phaseMs, mib, s, mib / s, perChannel, 100.0 * perChannel / kCeilingMiBs,
-                static_cast<unsigned long long>(n.in), static_cast<unsigned long long>(n.dropped),
-                intact ? "match" : "MISMATCH");
+    std::printf(
+        "bulk  %u ch  %3.0f %% loss  phase %u ms  %6.1f MiB in %6.2f s  %6.2f MiB/s total  %6.2f MiB/s per "
+        "channel (%3.0f %% of ceiling)  datagrams %llu dropped %llu  sha256 %s\n",
+        channels, lossPercent, phaseMs, mib, s, mib / s, perChannel, 100.0 * perChannel / kCeilingMiBs,
+        static_cast<unsigned long long>(n.in), static_cast<unsigned long long>(n.dropped),
+        intact ? "match" : "MISMATCH");
     std::fflush(stdout);
 }
 
@@ -229,10 +233,11 @@ void Channels(unsigned channels, uint64_t bytesPerChannel) {
     bool intact = true;
     for (unsigned c = 0; c < channels; ++c) intact &= got[c] == bytesPerChannel && sent[c] == received[c];
     double mib = static_cast<double>(bytesPerChannel) * channels / (1024.0 * 1024.0);
-    std::printf("channels %u in one session, no proxy  %6.1f MiB in %6.2f s  %6.2f MiB/s total  %6.2f MiB/s per "
-                "channel  receive buffer %d bytes  receive-buffer drops %lld  sha256 %s\n",
-                channels, mib, s, mib / s, mib / s / channels, granted,
-                drops0 < 0 || drops1 < 0 ? -1LL : drops1 - drops0, intact ? "match" : "MISMATCH");
+    std::printf(
+        "channels %u in one session, no proxy  %6.1f MiB in %6.2f s  %6.2f MiB/s total  %6.2f MiB/s per "
+        "channel  receive buffer %d bytes  receive-buffer drops %lld  sha256 %s\n",
+        channels, mib, s, mib / s, mib / s / channels, granted, drops0 < 0 || drops1 < 0 ? -1LL : drops1 - drops0,
+        intact ? "match" : "MISMATCH");
     std::fflush(stdout);
 }
 
@@ -296,9 +301,10 @@ void Latency(unsigned requests) {
     echo.join();
     std::sort(ms.begin(), ms.end());
     if (ms.empty()) return;
-    std::printf("latency  200-byte request/reply on channel 0 beside 4 Mbit/s on channel 1: %zu requests  "
-                "p50 %.1f ms  p99 %.1f ms  max %.1f ms\n",
-                ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+    std::printf(
+        "latency  200-byte request/reply on channel 0 beside 4 Mbit/s on channel 1: %zu requests  "
+        "p50 %.1f ms  p99 %.1f ms  max %.1f ms\n",
+        ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
     std::fflush(stdout);
 }
 
@@ -369,9 +375,10 @@ void Sessions(unsigned n, uint64_t bytesEach) {
     waitpid(pid, nullptr, 0);
     for (unsigned i = 0; i < n; ++i) XPT_ForceClose(h[i]);
     double mib = static_cast<double>(bytesEach) * n / (1024.0 * 1024.0);
-    std::printf("sessions %2u at once (far ends in a second process): %6.1f MiB in %6.2f s  %6.2f MiB/s total  "
-                "%5.2f MiB/s per session  intact %u of %u\n",
-                n, mib, s, mib / s, mib / s / n, intact, n);
+    std::printf(
+        "sessions %2u at once (far ends in a second process): %6.1f MiB in %6.2f s  %6.2f MiB/s total  "
+        "%5.2f MiB/s per session  intact %u of %u\n",
+        n, mib, s, mib / s, mib / s / n, intact, n);
     std::fflush(stdout);
     for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) close(fd);
 }

@@ -1,12 +1,12 @@
 // Decoding frames per second of JQVideo_Decode2YUV against `ffmpeg -threads 1 -f null`,
 // and I420 to RGB24 time per frame against swscale, on the 720p and 1080p test clips.
+#include <unistd.h>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 extern "C" {
@@ -23,8 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-const int kRounds = 10;   // times each clip is decoded per run
-const int kRuns = 7;      // best of
+const int kRounds = 10;  // times each clip is decoded per run
+const int kRuns = 7;     // best of
 const int kConversions = 200;
 
 double Seconds(Clock::time_point a, Clock::time_point b) {
@@ -55,8 +55,8 @@ double OurDecodeFps(const std::vector<Bytes>& aus, Bytes& lastPicture, int& w, i
     for (int r = 0; r < kRounds; ++r)
         for (const Bytes& au : aus) {
             unsigned size = unsigned(out.size());
-            if (JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())),
-                                   int(au.size()), reinterpret_cast<char*>(out.data()), &size, &w, &h) == 1) {
+            if (JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())), int(au.size()),
+                                   reinterpret_cast<char*>(out.data()), &size, &w, &h) == 1) {
                 ++frames;
                 if (r == 0 && frames == 1) lastPicture.assign(out.begin(), out.begin() + size);
             }
@@ -83,8 +83,8 @@ std::string LoopedClip(const std::vector<Bytes>& aus) {
 // Frames and processor seconds (user + system, from its own -benchmark line) of the ffmpeg
 // tool decoding a file with one thread.
 bool FfmpegDecode(const std::string& clip, int& frames, double& cpu) {
-    std::string cmd = std::string(JQ_FFMPEG) + " -hide_banner -nostdin -benchmark -threads 1 -f h264 -i '" +
-                      clip + "' -f null - 2>&1";
+    std::string cmd = std::string(JQ_FFMPEG) + " -hide_banner -nostdin -benchmark -threads 1 -f h264 -i '" + clip +
+                      "' -f null - 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return false;
     std::string out;
@@ -154,8 +154,8 @@ void BenchClip(const char* name, const char* path) {
     }
     unlink(looped.c_str());
     std::printf("%s %dx%d, %zu frames x %d passes\n", name, w, h, aus.size(), kRounds);
-    std::printf("  decode   JQVideo_Decode2YUV %8.1f fps   ffmpeg -threads 1 %8.1f fps   ratio %.3f\n", ours,
-                theirs, theirs > 0 ? ours / theirs : 0.0);
+    std::printf("  decode   JQVideo_Decode2YUV %8.1f fps   ffmpeg -threads 1 %8.1f fps   ratio %.3f\n", ours, theirs,
+                theirs > 0 ? ours / theirs : 0.0);
 
     Bytes rgb(size_t(w) * size_t(h) * 3), plain(rgb.size()), sws(rgb.size());
     double lib = MsPerCall([&] {
@@ -164,8 +164,8 @@ void BenchClip(const char* name, const char* path) {
                               reinterpret_cast<char*>(rgb.data()), &size, w, h);
     });
     double table = MsPerCall([&] { yuv420torgb24_c_scalar(picture.data(), plain.data(), w, h); });
-    SwsContext* ctx = sws_getContext(w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_RGB24, SWS_BILINEAR,
-                                     nullptr, nullptr, nullptr);
+    SwsContext* ctx =
+        sws_getContext(w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
     const uint8_t* src[3] = {picture.data(), picture.data() + size_t(w) * size_t(h),
                              picture.data() + size_t(w) * size_t(h) * 5 / 4};
     int srcStride[3] = {w, w / 2, w / 2};
@@ -173,9 +173,10 @@ void BenchClip(const char* name, const char* path) {
     int dstStride[1] = {w * 3};
     double scale = MsPerCall([&] { sws_scale(ctx, src, srcStride, 0, h, dst, dstStride); });
     sws_freeContext(ctx);
-    std::printf("  rgb24    JQVideo_YUV420toRGB24 %6.3f ms   swscale %6.3f ms   ratio %.3f   "
-                "(plain table loop %6.3f ms; same bytes as the tables: %s)\n",
-                lib, scale, scale / lib, table, rgb == plain ? "yes" : "NO");
+    std::printf(
+        "  rgb24    JQVideo_YUV420toRGB24 %6.3f ms   swscale %6.3f ms   ratio %.3f   "
+        "(plain table loop %6.3f ms; same bytes as the tables: %s)\n",
+        lib, scale, scale / lib, table, rgb == plain ? "yes" : "NO");
 }
 
 }  // namespace
