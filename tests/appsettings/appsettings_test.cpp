@@ -39,28 +39,31 @@
 
 namespace {
 
-QKCameraManager *Registry() { return QKCameraManager::GetInstance(); }
-QString IniFile() { return uitest::resTree()->ini() + QStringLiteral("/sysconfig.ini"); }
+QKCameraManager* Registry() {
+    return QKCameraManager::GetInstance();
+}
+QString IniFile() {
+    return uitest::resTree()->ini() + QStringLiteral("/sysconfig.ini");
+}
 
-QVariant IniValue(const char *key) { return QSettings(IniFile(), QSettings::IniFormat).value(QLatin1String(key)); }
+QVariant IniValue(const char* key) {
+    return QSettings(IniFile(), QSettings::IniFormat).value(QLatin1String(key));
+}
 
 template <typename T>
-T *Child(QWidget *w, const char *name) {
-    T *c = w->findChild<T *>(QLatin1String(name));
+T* Child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QLatin1String(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
 }
 
 // Every text a user can read on a page: labels, buttons and combo entries.
-QStringList VisibleTexts(QWidget *page) {
+QStringList VisibleTexts(QWidget* page) {
     QStringList out;
-    for (QLabel *l : page->findChildren<QLabel *>())
-        out << l->text();
-    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
-        out << b->text();
-    for (QComboBox *c : page->findChildren<QComboBox *>())
-        for (int i = 0; i < c->count(); ++i)
-            out << c->itemText(i);
+    for (QLabel* l : page->findChildren<QLabel*>()) out << l->text();
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) out << b->text();
+    for (QComboBox* c : page->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
     out.removeAll(QString());
     return out;
 }
@@ -91,13 +94,15 @@ TEST(AppSettingsHost, ButtonsScrollToTheirSubPagesAndTheContentGrowsWithTheHost)
     host.resize(700, 400);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QScrollBar *bar = Child<QScrollArea>(&host, "scrollArea_left")->verticalScrollBar();
+    QScrollBar* bar = Child<QScrollArea>(&host, "scrollArea_left")->verticalScrollBar();
     struct Case {
-        const char *button;
+        const char* button;
         int position;
-    } cases[] = {{"pushButton_RecordSet", 160}, {"pushButton_AutoRestart", 260}, {"pushButton_AboutSoft", 380},
+    } cases[] = {{"pushButton_RecordSet", 160},
+                 {"pushButton_AutoRestart", 260},
+                 {"pushButton_AboutSoft", 380},
                  {"pushButton_LocalPath", 0}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         QTest::mouseClick(Child<QPushButton>(&host, c.button), Qt::LeftButton);
         EXPECT_EQ(bar->sliderPosition(), c.position) << c.button;
     }
@@ -111,12 +116,11 @@ TEST(RecordSetPage, AStoredLengthOfNoItemShows10AndStaysInForce) {
     Registry()->m_nRecordFileTimeLength = 45;
     {
         QFormSystemSetRecordSet page(nullptr);
-        QComboBox *length = Child<QComboBox>(&page, "comboBox_RecordFileLength");
+        QComboBox* length = Child<QComboBox>(&page, "comboBox_RecordFileLength");
         EXPECT_EQ(length->currentText(), QStringLiteral("10"));
         EXPECT_EQ(Registry()->m_nRecordFileTimeLength, 45) << "building the page stores nothing";
         QStringList items;
-        for (int i = 0; i < length->count(); ++i)
-            items << length->itemText(i);
+        for (int i = 0; i < length->count(); ++i) items << length->itemText(i);
         EXPECT_EQ(items.join(QLatin1Char(',')), QStringLiteral("10,20,30,40,50,60,70,80,90,100,110,120,150"));
         EXPECT_FALSE(Child<QWidget>(&page, "widget_RecoverRBg")->isVisibleTo(&page));
 
@@ -141,13 +145,13 @@ TEST(AutoRestartPage, ShowsTheStoredLanguageAndHidesTheStartUpBoxes) {
         int stored;
         int index;
     } cases[] = {{0, 0}, {1, 1}, {5, 1}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         Registry()->m_nAppLanguageType = c.stored;
         QFormSystemSetAutoRestart page(nullptr);
         page.show();
         EXPECT_EQ(Child<QComboBox>(&page, "comboBox_language")->currentIndex(), c.index) << c.stored;
         EXPECT_EQ(Registry()->m_nAppLanguageType, c.stored) << "building the page calls no setter";
-        for (const char *box : {"checkBox_autoRestart", "checkBox_minAfterStart", "checkBox_runInBackground",
+        for (const char* box : {"checkBox_autoRestart", "checkBox_minAfterStart", "checkBox_runInBackground",
                                 "checkBox_connectAllAfterStart"})
             EXPECT_FALSE(Child<QCheckBox>(&page, box)->isVisible()) << box;
     }
@@ -156,20 +160,20 @@ TEST(AutoRestartPage, ShowsTheStoredLanguageAndHidesTheStartUpBoxes) {
 // Every text of the four sub-pages and the host has its translation in each of the ten languages.
 TEST(AppSettingsTranslations, EveryTextOfThePagesIsTranslatedInTenLanguages) {
     QFormSystemSet host(nullptr);
-    std::vector<std::pair<const char *, QWidget *>> pages = {{"QFormSystemSet", &host}};
-    for (const char *cls : {"QFormSystemSetLocalPath", "QFormSystemSetRecordSet", "QFormSystemSetAutoRestart",
+    std::vector<std::pair<const char*, QWidget*>> pages = {{"QFormSystemSet", &host}};
+    for (const char* cls : {"QFormSystemSetLocalPath", "QFormSystemSetRecordSet", "QFormSystemSetAutoRestart",
                             "QFormSystemSetAboutSoft"}) {
-        QWidget *page = host.findChild<QWidget *>(QLatin1String(cls));
+        QWidget* page = host.findChild<QWidget*>(QLatin1String(cls));
         ASSERT_NE(page, nullptr) << cls;
         pages.emplace_back(cls, page);
     }
-    const char *languages[] = {"language_cn",        "language_english",    "language_tradtionChinese", "language_french",
-                               "language_korean",    "language_janpanese",  "language_portuguese",      "language_german",
-                               "language_russian",   "language_spanish"};
-    for (const char *language : languages) {
+    const char* languages[] = {"language_cn",      "language_english",   "language_tradtionChinese", "language_french",
+                               "language_korean",  "language_janpanese", "language_portuguese",      "language_german",
+                               "language_russian", "language_spanish"};
+    for (const char* language : languages) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QLatin1String(language), uitest::resTree()->language())) << language;
-        for (auto &[cls, page] : pages) {
+        for (auto& [cls, page] : pages) {
             QStringList texts = VisibleTexts(page);
             // Texts that are not translated: the versions and the folder of the pages' values.
             texts.removeAll(QStringLiteral("1.0.0"));
@@ -178,9 +182,10 @@ TEST(AppSettingsTranslations, EveryTextOfThePagesIsTranslatedInTenLanguages) {
                 texts = QStringList{QStringLiteral("Local Path"), QStringLiteral("Record Set"),
                                     QStringLiteral("System Configure"), QStringLiteral("About Soft")};
             if (std::strcmp(cls, "QFormSystemSetLocalPath") == 0)
-                texts << QStringLiteral("Some camera is recording,please turn off the recording before you change the path!")
+                texts << QStringLiteral(
+                             "Some camera is recording,please turn off the recording before you change the path!")
                       << QStringLiteral("Open Directory");
-            for (const QString &t : texts)
+            for (const QString& t : texts)
                 EXPECT_FALSE(translator.translate(cls, t.toUtf8().constData()).isEmpty())
                     << language << " " << cls << " \"" << t.toStdString() << "\"";
         }
@@ -196,52 +201,49 @@ TEST(AppSettingsLanguage, SwitchingRetranslatesEveryPageOfTheProgram) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QStackedWidget *stack = window->form()->stackedWidget;
-    QFormSystemSet *host = stack->findChild<QFormSystemSet *>();
+    QStackedWidget* stack = window->form()->stackedWidget;
+    QFormSystemSet* host = stack->findChild<QFormSystemSet*>();
     ASSERT_NE(host, nullptr) << "the settings page sits in the window's stack";
 
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("language_cn"), uitest::resTree()->language()));
     // What each label and button of every stacked page must read in Chinese: the translation of
     // its English text in the context of the nearest page class that has one.
-    std::map<QWidget *, std::pair<QString, QString>> expected;  // widget -> (English, Chinese)
-    auto textOf = [](QWidget *w) {
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        return static_cast<QAbstractButton *>(w)->text();
+    std::map<QWidget*, std::pair<QString, QString>> expected;  // widget -> (English, Chinese)
+    auto textOf = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        return static_cast<QAbstractButton*>(w)->text();
     };
     for (int i = 0; i < stack->count(); ++i) {
-        QList<QWidget *> widgets;
-        for (QLabel *l : stack->widget(i)->findChildren<QLabel *>())
-            widgets << l;
-        for (QAbstractButton *b : stack->widget(i)->findChildren<QAbstractButton *>())
-            widgets << b;
-        for (QWidget *w : widgets) {
+        QList<QWidget*> widgets;
+        for (QLabel* l : stack->widget(i)->findChildren<QLabel*>()) widgets << l;
+        for (QAbstractButton* b : stack->widget(i)->findChildren<QAbstractButton*>()) widgets << b;
+        for (QWidget* w : widgets) {
             const QString english = textOf(w);
-            if (english.isEmpty())
-                continue;
+            if (english.isEmpty()) continue;
             // The page's own texts and those of the settings page's parts; widgets inside a
             // page that fill their texts themselves (panes, rows) are their own classes' tests.
-            QWidget *owner = w->parentWidget();
-            while (owner && owner != stack->widget(i) && !QByteArray(owner->metaObject()->className()).startsWith("QFormSystemSet"))
+            QWidget* owner = w->parentWidget();
+            while (owner && owner != stack->widget(i) &&
+                   !QByteArray(owner->metaObject()->className()).startsWith("QFormSystemSet"))
                 owner = owner->parentWidget();
-            if (!owner)
-                continue;
+            if (!owner) continue;
             const QString zh = chinese.translate(owner->metaObject()->className(), english.toUtf8().constData());
-            if (!zh.isEmpty() && zh != english)
-                expected[w] = {english, zh};
+            if (!zh.isEmpty() && zh != english) expected[w] = {english, zh};
         }
     }
     ASSERT_GE(expected.size(), 15u);
-    const size_t ours = size_t(std::count_if(expected.begin(), expected.end(), [host](const auto &e) { return host->isAncestorOf(e.first); }));
+    const size_t ours = size_t(
+        std::count_if(expected.begin(), expected.end(), [host](const auto& e) { return host->isAncestorOf(e.first); }));
     EXPECT_GE(ours, 15u);
 
-    auto *language = Child<QComboBox>(host, "comboBox_language");
+    auto* language = Child<QComboBox>(host, "comboBox_language");
     language->setCurrentIndex(0);
     EXPECT_EQ(Registry()->m_nAppLanguageType, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    for (auto &[w, texts] : expected)
-        EXPECT_EQ(textOf(w), texts.second) << w->objectName().toStdString() << " \"" << texts.first.toStdString() << "\"";
+    for (auto& [w, texts] : expected)
+        EXPECT_EQ(textOf(w), texts.second)
+            << w->objectName().toStdString() << " \"" << texts.first.toStdString() << "\"";
     EXPECT_EQ(language->itemText(1), QStringLiteral("英文"));
     EXPECT_EQ(Child<QLabel>(host, "label_AppVerion_value")->text(), QStringLiteral("1.0.0"));
     EXPECT_EQ(Child<QLabel>(host, "label_SDKVersion_value")->text(), QBRQCamera::GetSDKVersion());
@@ -250,15 +252,14 @@ TEST(AppSettingsLanguage, SwitchingRetranslatesEveryPageOfTheProgram) {
     language->setCurrentIndex(1);
     EXPECT_EQ(Registry()->m_nAppLanguageType, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    for (auto &[w, texts] : expected)
-        EXPECT_EQ(textOf(w), texts.first) << w->objectName().toStdString();
+    for (auto& [w, texts] : expected) EXPECT_EQ(textOf(w), texts.first) << w->objectName().toStdString();
     window.reset();
 }
 
 class LocalPathPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        QFormSystemSetLocalPath::SetFolderChooser([this](QWidget *, const QString &title, const QString &start) {
+        QFormSystemSetLocalPath::SetFolderChooser([this](QWidget*, const QString& title, const QString& start) {
             ++asked;
             EXPECT_EQ(title, QStringLiteral("Open Directory"));
             EXPECT_EQ(start, QStringLiteral("/Data"));
@@ -270,10 +271,9 @@ protected:
     void TearDown() override {
         QFormSystemSetLocalPath::SetFolderChooser(nullptr);
         Registry()->SetRecordAndImageDirPath(before);
-        if (!did.isEmpty())
-            Registry()->DeleteCameraInfoByDID(did);
+        if (!did.isEmpty()) Registry()->DeleteCameraInfoByDID(did);
     }
-    QBRQCamera *AddRecordingCamera() {
+    QBRQCamera* AddRecordingCamera() {
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         did = QStringLiteral("SETPATH0001");
         CKCameraInfoObj info;
@@ -282,16 +282,15 @@ protected:
         info.m_strUserName = QStringLiteral("admin");
         info.m_strPassword = QStringLiteral("secret");
         EXPECT_TRUE(Registry()->InsertOneCameraInfo(info));
-        QBRQCamera *camera = Registry()->GetCameraControllerObjByID(did);
+        QBRQCamera* camera = Registry()->GetCameraControllerObjByID(did);
         EXPECT_NE(camera, nullptr);
-        if (!camera)
-            return nullptr;
+        if (!camera) return nullptr;
         QDir().mkpath(before);
         EXPECT_GE(camera->StartRecord(before, 60000), 0);
         EXPECT_EQ(camera->GetVideoRecordStatus(), 2);
         return camera;
     }
-    void Change(QWidget *page) { QTest::mouseClick(Child<QPushButton>(page, "pushButton_change"), Qt::LeftButton); }
+    void Change(QWidget* page) { QTest::mouseClick(Child<QPushButton>(page, "pushButton_change"), Qt::LeftButton); }
 
     int asked = 0;
     QString answer;
@@ -301,34 +300,36 @@ protected:
 };
 
 TEST_F(LocalPathPage, ARecordingCameraRefusesTheChangeWithTheNotice) {
-    QBRQCamera *camera = AddRecordingCamera();
+    QBRQCamera* camera = AddRecordingCamera();
     ASSERT_NE(camera, nullptr);
     QFormSystemSet host(nullptr);
     host.resize(700, 400);
     host.show();
-    auto *page = host.findChild<QFormSystemSetLocalPath *>();
+    auto* page = host.findChild<QFormSystemSetLocalPath*>();
     ASSERT_NE(page, nullptr);
-    auto *path = Child<QLineEdit>(page, "lineEdit_path");
+    auto* path = Child<QLineEdit>(page, "lineEdit_path");
     const QString shown = path->text();
     answer = chosen.path();
     QFile::remove(IniFile());
 
     Change(page);
     EXPECT_EQ(asked, 0) << "no chooser while a camera records";
-    auto *notice = page->findChild<BRQComTipDialog *>();
+    auto* notice = page->findChild<BRQComTipDialog*>();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->parentWidget(), page);
     EXPECT_EQ(notice->size(), QSize(200, 100));
     bool said = false;
-    for (QLabel *l : notice->findChildren<QLabel *>())
-        said = said || l->text() == QStringLiteral("Some camera is recording,please turn off the recording before you change the path!");
+    for (QLabel* l : notice->findChildren<QLabel*>())
+        said = said ||
+               l->text() ==
+                   QStringLiteral("Some camera is recording,please turn off the recording before you change the path!");
     EXPECT_TRUE(said);
     EXPECT_EQ(Registry()->m_strRecordAndImageDirPath, before);
     EXPECT_EQ(path->text(), shown);
     EXPECT_FALSE(QFile::exists(IniFile()));
     Change(page);
-    EXPECT_EQ(page->findChildren<BRQComTipDialog *>().size(), 1) << "a second refusal reuses the notice";
+    EXPECT_EQ(page->findChildren<BRQComTipDialog*>().size(), 1) << "a second refusal reuses the notice";
     EXPECT_TRUE(uitest::waitUntil([&] { return !notice->isVisible(); }, 3000)) << "the notice closes itself";
 
     EXPECT_EQ(camera->StopRecord(), 1);
@@ -339,7 +340,7 @@ TEST_F(LocalPathPage, ARecordingCameraRefusesTheChangeWithTheNotice) {
 
 TEST_F(LocalPathPage, AChosenFolderIsStoredAndSavedAndACancelStoresNothing) {
     QFormSystemSetLocalPath page(nullptr);
-    auto *path = Child<QLineEdit>(&page, "lineEdit_path");
+    auto* path = Child<QLineEdit>(&page, "lineEdit_path");
     EXPECT_EQ(path->text(), Registry()->GetRecordDirPath());
 
     answer = chosen.path();

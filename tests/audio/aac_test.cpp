@@ -1,12 +1,12 @@
 // AAC through the library against the ffmpeg tool.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "adts.h"
@@ -102,9 +102,12 @@ TEST(AacEncode, TheToolReadsOurStreamAsAac16kMono) {
     close(fd);
     const std::string info = RunCommand(std::string(JQ_FFPROBE) +
                                         " -v error -f aac -show_entries stream=codec_name,sample_rate,channels"
-                                        " -of default=noprint_wrappers=1 " + path);
-    const std::string frames = RunCommand(std::string(JQ_FFPROBE) + " -v error -f aac -count_packets"
-                                          " -show_entries stream=nb_read_packets -of csv=p=0 " + path);
+                                        " -of default=noprint_wrappers=1 " +
+                                        path);
+    const std::string frames = RunCommand(std::string(JQ_FFPROBE) +
+                                          " -v error -f aac -count_packets"
+                                          " -show_entries stream=nb_read_packets -of csv=p=0 " +
+                                          path);
     unlink(path);
     EXPECT_NE(info.find("codec_name=aac"), std::string::npos) << info;
     EXPECT_NE(info.find("sample_rate=16000"), std::string::npos) << info;

@@ -65,8 +65,8 @@ TEST(AudioInterface, OutputSizesPerKind) {
         unsigned decLen;
     } cases[] = {
         {JQAUDIO_ADPCM, 1024, 1, 256, 1, 4096}, {JQAUDIO_ADPCM, 6, 1, 1, 1, 24},   {JQAUDIO_ADPCM, 0, 1, 0, 1, 0},
-        {JQAUDIO_G726, 960, 1, 120, 960, 7680}, {JQAUDIO_G726, 34, 1, 8, 34, 272},  {JQAUDIO_G726, 33, 1, 4, 33, 264},
-        {JQAUDIO_G726, 2, 1, 4, 2, 16},         {JQAUDIO_G726, 1, 1, 0, 1, 8},      {JQAUDIO_G726, 0, 1, 0, 0, 0},
+        {JQAUDIO_G726, 960, 1, 120, 960, 7680}, {JQAUDIO_G726, 34, 1, 8, 34, 272}, {JQAUDIO_G726, 33, 1, 4, 33, 264},
+        {JQAUDIO_G726, 2, 1, 4, 2, 16},         {JQAUDIO_G726, 1, 1, 0, 1, 8},     {JQAUDIO_G726, 0, 1, 0, 0, 0},
         {JQAUDIO_G711A, 320, 1, 160, 1, 640},   {JQAUDIO_G711A, 7, 1, 3, 1, 14},
     };
     for (const auto& c : cases) {
@@ -96,7 +96,9 @@ TEST(AudioInterface, NegativeLengthsCodeNothing) {
 
 namespace {
 
-std::vector<uint8_t> Pcm(std::initializer_list<int16_t> s) { return ToBytes(std::vector<int16_t>(s)); }
+std::vector<uint8_t> Pcm(std::initializer_list<int16_t> s) {
+    return ToBytes(std::vector<int16_t>(s));
+}
 
 }  // namespace
 
@@ -190,9 +192,9 @@ TEST(G711, EncodeCases) {
     struct Case {
         int16_t sample;
         uint8_t code;
-    } cases[] = {{0, 0xD5},      {-32768, 0x2A}, {-32767, 0x2A}, {32767, 0xAA}, {15, 0xD5},
-                 {16, 0xD4},     {-16, 0x54},    {-15, 0x55},    {-1, 0x55},    {8, 0xD5},
-                 {4096, 0x85},   {-4096, 0x05},  {1000, 0xFA},   {-1000, 0x7A}};
+    } cases[] = {{0, 0xD5},    {-32768, 0x2A}, {-32767, 0x2A}, {32767, 0xAA}, {15, 0xD5},
+                 {16, 0xD4},   {-16, 0x54},    {-15, 0x55},    {-1, 0x55},    {8, 0xD5},
+                 {4096, 0x85}, {-4096, 0x05},  {1000, 0xFA},   {-1000, 0x7A}};
     Coder c(JQAUDIO_G711A);
     for (const auto& k : cases) {
         std::vector<uint8_t> pcm = Pcm({k.sample}), out(1);

@@ -23,6 +23,8 @@ struct Coder {
     AudioManagerTool* tool = nullptr;
 };
 
-inline char* C(std::vector<uint8_t>& v) { return reinterpret_cast<char*>(v.data()); }
+inline char* C(std::vector<uint8_t>& v) {
+    return reinterpret_cast<char*>(v.data());
+}
 
 }  // namespace audiotest

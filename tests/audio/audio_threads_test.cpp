@@ -13,7 +13,8 @@ namespace {
 std::vector<char> Tone(int samples, int rate) {
     std::vector<char> pcm(static_cast<size_t>(samples) * 2);
     for (size_t i = 0; i < static_cast<size_t>(samples); ++i) {
-        const int v = static_cast<int>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate) + 3000 * std::sin(0.37 * static_cast<double>(i)));
+        const int v = static_cast<int>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate) +
+                                       3000 * std::sin(0.37 * static_cast<double>(i)));
         pcm[2 * i] = static_cast<char>(v & 0xFF);
         pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
     }
@@ -54,8 +55,8 @@ TEST(AudioThreads, DecodeAndEncodeAtOnceOnOneObject) {
         int kind;
         int block;
         int rate;
-    } kinds[] = {{JQAUDIO_ADPCM, 1024, 8000}, {JQAUDIO_G726, 960, 8000}, {JQAUDIO_G711A, 320, 8000},
-                 {JQAUDIO_AAC, 1024, 16000}};
+    } kinds[] = {
+        {JQAUDIO_ADPCM, 1024, 8000}, {JQAUDIO_G726, 960, 8000}, {JQAUDIO_G711A, 320, 8000}, {JQAUDIO_AAC, 1024, 16000}};
     for (const auto& k : kinds) {
         const auto pcm = Tone(k.rate * 2, k.rate);
         AudioManagerTool* source = nullptr;

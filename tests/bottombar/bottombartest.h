@@ -12,14 +12,14 @@
 namespace bottombar {
 
 // The picture a look operation put on a widget: the url of "border-image: url(...); ".
-inline QString pictureOf(const QWidget *w) {
+inline QString pictureOf(const QWidget* w) {
     const QRegularExpression re(QStringLiteral("^border-image: url\\((.*)\\); $"));
     const QRegularExpressionMatch m = re.match(w->styleSheet());
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
 // The file name part of a picture path.
-inline QString pictureName(const QWidget *w) {
+inline QString pictureName(const QWidget* w) {
     const QString path = pictureOf(w);
     return path.mid(path.lastIndexOf('/') + 1);
 }
@@ -31,13 +31,11 @@ class French {
 public:
     French() {
         m_loaded = m_translator.load(uitest::resTree()->language() + QStringLiteral("/language_french.qm"));
-        if (m_loaded)
-            QApplication::installTranslator(&m_translator);
+        if (m_loaded) QApplication::installTranslator(&m_translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     ~French() {
-        if (m_loaded)
-            QApplication::removeTranslator(&m_translator);
+        if (m_loaded) QApplication::removeTranslator(&m_translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     bool loaded() const { return m_loaded; }

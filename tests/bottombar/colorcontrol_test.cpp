@@ -16,27 +16,32 @@
 
 namespace {
 
-QKVideoColorComboxItem *row(QKVideoColorControlWidget *w, int index) {
-    for (auto *r : w->findChildren<QKVideoColorComboxItem *>())
-        if (r->GetIndex() == index)
-            return r;
+QKVideoColorComboxItem* row(QKVideoColorControlWidget* w, int index) {
+    for (auto* r : w->findChildren<QKVideoColorComboxItem*>())
+        if (r->GetIndex() == index) return r;
     ADD_FAILURE() << "no row " << index;
     return nullptr;
 }
 
-QSlider *slider(QKVideoColorComboxItem *r) { return r->findChild<QSlider *>(QStringLiteral("horizontalSlider_value")); }
-QString number(QKVideoColorComboxItem *r) { return r->findChild<QLabel *>(QStringLiteral("label_value"))->text(); }
-QString title(QKVideoColorComboxItem *r) { return r->findChild<QLabel *>(QStringLiteral("label_title"))->text(); }
+QSlider* slider(QKVideoColorComboxItem* r) {
+    return r->findChild<QSlider*>(QStringLiteral("horizontalSlider_value"));
+}
+QString number(QKVideoColorComboxItem* r) {
+    return r->findChild<QLabel*>(QStringLiteral("label_value"))->text();
+}
+QString title(QKVideoColorComboxItem* r) {
+    return r->findChild<QLabel*>(QStringLiteral("label_title"))->text();
+}
 
 // A user's drag of the handle: press, move to `value`, let go.
-void drag(QSlider *s, int value) {
+void drag(QSlider* s, int value) {
     s->setSliderDown(true);
     s->setSliderPosition(value);
     s->setSliderDown(false);
 }
 
 struct Spies {
-    explicit Spies(QKVideoColorControlWidget *w)
+    explicit Spies(QKVideoColorControlWidget* w)
         : any(w, &QKVideoColorControlWidget::signal_slideValueChanged),
           brightness(w, &QKVideoColorControlWidget::signal_cameraBrightnessChanged),
           contrast(w, &QKVideoColorControlWidget::signal_cameraContrastChanged) {}
@@ -59,11 +64,11 @@ struct PageControl {
 
 TEST(ColorControl, BuiltWithTwoRowsAndACaption) {
     QKVideoColorControlWidget w(nullptr);
-    auto *combo = w.findChild<QComboBox *>(QStringLiteral("comboBox_VideoColorG"));
+    auto* combo = w.findChild<QComboBox*>(QStringLiteral("comboBox_VideoColorG"));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 2);
     EXPECT_FALSE(combo->isEditable());
-    auto *caption = w.findChild<QLabel *>(QStringLiteral("LabelSelectColorComboxText"));
+    auto* caption = w.findChild<QLabel*>(QStringLiteral("LabelSelectColorComboxText"));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), QStringLiteral("Color Ajust"));
     EXPECT_EQ(caption->parentWidget()->objectName(), QStringLiteral("widget_combox_bg"));
@@ -100,8 +105,8 @@ TEST(ColorControl, AReleaseAnnouncesTheValueOnce) {
         ASSERT_EQ(spies.any.count(), 1);
         EXPECT_EQ(spies.any.at(0).at(0).toInt(), c.value);
         EXPECT_EQ(spies.any.at(0).at(1).toInt(), c.row);
-        QSignalSpy &camera = c.row == 0 ? spies.brightness : spies.contrast;
-        QSignalSpy &other = c.row == 0 ? spies.contrast : spies.brightness;
+        QSignalSpy& camera = c.row == 0 ? spies.brightness : spies.contrast;
+        QSignalSpy& other = c.row == 0 ? spies.contrast : spies.brightness;
         ASSERT_EQ(camera.count(), 1);
         EXPECT_EQ(camera.at(0).at(0).toInt(), c.value);
         EXPECT_EQ(other.count(), 0);
@@ -136,7 +141,7 @@ TEST(ColorControl, AValueOutsideTheRangeIsClampedAndSendsNothing) {
 TEST(ColorControl, KeysAndTheWheelMoveTheNumberButSendNothing) {
     PageControl page;
     Spies spies(&page.w);
-    QSlider *s = slider(row(&page.w, 0));
+    QSlider* s = slider(row(&page.w, 0));
     QTest::keyClick(s, Qt::Key_Right);
     EXPECT_EQ(number(row(&page.w, 0)), QStringLiteral("101"));
     QTest::keyClick(s, Qt::Key_PageDown);
@@ -151,7 +156,7 @@ TEST(ColorControl, ALanguageChangeRetitlesAndShowsTheStoredNumbers) {
     w.SetTheBrightnessValue(100);
     bottombar::French french;
     ASSERT_TRUE(french.loaded());
-    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("LabelSelectColorComboxText"))->text(),
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LabelSelectColorComboxText"))->text(),
               QStringLiteral("Réglage des couleurs"));
     EXPECT_EQ(title(row(&w, 0)), QStringLiteral("Luminosité :"));
     EXPECT_EQ(title(row(&w, 1)), QStringLiteral("Contraste :"));
@@ -164,14 +169,14 @@ TEST(ColorControl, TheRowsFollowTheDropDownsWidth) {
     PageControl page;
     page.w.resize(290, 79);
     page.w.show();
-    auto *combo = page.w.findChild<QComboBox *>(QStringLiteral("comboBox_VideoColorG"));
+    auto* combo = page.w.findChild<QComboBox*>(QStringLiteral("comboBox_VideoColorG"));
     combo->showPopup();
-    QListView *view = qobject_cast<QListView *>(combo->view());
+    QListView* view = qobject_cast<QListView*>(combo->view());
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 2000));
     QApplication::processEvents();
     for (int i = 0; i < 2; ++i) {
-        QWidget *r = row(&page.w, i);
+        QWidget* r = row(&page.w, i);
         EXPECT_LE(r->geometry().right(), view->viewport()->rect().right()) << "row " << i;
         EXPECT_TRUE(r->isVisible());
     }

@@ -18,21 +18,30 @@
 
 namespace {
 
-QKPresetBitComboxItem *row(QWidget *w, int index) {
-    for (auto *r : w->findChildren<QKPresetBitComboxItem *>())
-        if (r->GetIndex() == index)
-            return r;
+QKPresetBitComboxItem* row(QWidget* w, int index) {
+    for (auto* r : w->findChildren<QKPresetBitComboxItem*>())
+        if (r->GetIndex() == index) return r;
     ADD_FAILURE() << "no row " << index;
     return nullptr;
 }
-QPushButton *setButton(QWidget *r) { return r->findChild<QPushButton *>(QStringLiteral("pushButton_choose_preset")); }
-QPushButton *runButton(QWidget *r) { return r->findChild<QPushButton *>(QStringLiteral("pushButton_run_preset")); }
-QString name(QWidget *r) { return r->findChild<QLabel *>(QStringLiteral("label_preset_title"))->text(); }
-QString caption(QWidget *w) { return w->findChild<QLabel *>(QStringLiteral("LabelSelectPresetBitComboxText"))->text(); }
-QComboBox *combo(QWidget *w) { return w->findChild<QComboBox *>(QStringLiteral("comboBox_PresetBit")); }
+QPushButton* setButton(QWidget* r) {
+    return r->findChild<QPushButton*>(QStringLiteral("pushButton_choose_preset"));
+}
+QPushButton* runButton(QWidget* r) {
+    return r->findChild<QPushButton*>(QStringLiteral("pushButton_run_preset"));
+}
+QString name(QWidget* r) {
+    return r->findChild<QLabel*>(QStringLiteral("label_preset_title"))->text();
+}
+QString caption(QWidget* w) {
+    return w->findChild<QLabel*>(QStringLiteral("LabelSelectPresetBitComboxText"))->text();
+}
+QComboBox* combo(QWidget* w) {
+    return w->findChild<QComboBox*>(QStringLiteral("comboBox_PresetBit"));
+}
 
 struct Spies {
-    explicit Spies(QKVideoPresetBitControlWidget *w)
+    explicit Spies(QKVideoPresetBitControlWidget* w)
         : store(w, &QKVideoPresetBitControlWidget::signal_ChoosedThePresetBit),
           run(w, &QKVideoPresetBitControlWidget::signal_RunningThePresetBit) {}
     QSignalSpy store, run;
@@ -47,18 +56,18 @@ TEST(PresetControl, BuiltWithSixteenNamedRowsAndTheFirstAsCaption) {
     EXPECT_EQ(combo(&w)->currentIndex(), 0);
     EXPECT_EQ(caption(&w), QStringLiteral("Preset1"));
     for (int i = 0; i < 16; ++i) {
-        QKPresetBitComboxItem *r = row(&w, i);
+        QKPresetBitComboxItem* r = row(&w, i);
         EXPECT_EQ(name(r), QStringLiteral("Preset%1").arg(i + 1));
         EXPECT_EQ(r->GetCurrentText(), name(r));
         EXPECT_TRUE(runButton(r)->isHidden()) << "row " << i;
-        EXPECT_FALSE(r->findChild<QLabel *>(QStringLiteral("label_preset_title"))->isHidden());
+        EXPECT_FALSE(r->findChild<QLabel*>(QStringLiteral("label_preset_title"))->isHidden());
     }
 }
 
 TEST(PresetControl, TheSetButtonStoresAndTogglesTheRunButton) {
     QKVideoPresetBitControlWidget w(nullptr);
     Spies spies(&w);
-    QKPresetBitComboxItem *fifth = row(&w, 4);
+    QKPresetBitComboxItem* fifth = row(&w, 4);
     QSignalSpy rowOrder(fifth, &QKPresetBitComboxItem::signal_btnClicked);
 
     QTest::mouseClick(setButton(fifth), Qt::LeftButton);
@@ -84,7 +93,7 @@ TEST(PresetControl, TheSetButtonStoresAndTogglesTheRunButton) {
 
 TEST(PresetControl, TheRunButtonMovesThereAndShowsTheName) {
     QKVideoPresetBitControlWidget w(nullptr);
-    QKPresetBitComboxItem *fifth = row(&w, 4);
+    QKPresetBitComboxItem* fifth = row(&w, 4);
     QTest::mouseClick(setButton(fifth), Qt::LeftButton);
     Spies spies(&w);
     QSignalSpy selected(fifth, &QKPresetBitComboxItem::signal_itemSelected);
@@ -156,10 +165,10 @@ TEST(PresetControl, TheRowsFollowTheDropDownsWidth) {
     w.resize(239, 60);
     w.show();
     combo(&w)->showPopup();
-    QWidget *view = combo(&w)->view();
+    QWidget* view = combo(&w)->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 2000));
     QApplication::processEvents();
-    QKPresetBitComboxItem *first = row(&w, 0);
+    QKPresetBitComboxItem* first = row(&w, 0);
     // The set button at the right end of a row lies inside the drop-down.
     const QRect inView(setButton(first)->mapTo(view, QPoint(0, 0)), setButton(first)->size());
     EXPECT_TRUE(view->rect().contains(inView)) << inView.x() << "," << inView.y();

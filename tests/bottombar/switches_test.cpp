@@ -24,9 +24,9 @@ namespace {
 
 struct Layout {
     int index;
-    const char *button;
-    const char *base;
-    const char *tooltip;
+    const char* button;
+    const char* base;
+    const char* tooltip;
 };
 const Layout kLayouts[] = {
     {0, "pushButton_one_video", "btn_one_video", "One Window"},
@@ -35,15 +35,15 @@ const Layout kLayouts[] = {
     {4, "pushButton_full_screen", "btn_full_screen", "Full Screen"},
 };
 
-QPushButton *button(QWidget *w, const char *name) {
-    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(name));
+QPushButton* button(QWidget* w, const char* name) {
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
     EXPECT_NE(b, nullptr) << name;
     return b;
 }
 
 // Every visible layout button shows its plain picture, but `selected` its checked one.
-void expectLayoutLooks(QKVideoWndSwitchWidget *w, int selected) {
-    for (const Layout &l : kLayouts) {
+void expectLayoutLooks(QKVideoWndSwitchWidget* w, int selected) {
+    for (const Layout& l : kLayouts) {
         const QString want = QString::fromLatin1(l.base) + (l.index == selected ? "_checked.png" : ".png");
         EXPECT_EQ(pictureName(button(w, l.button)), want) << "button " << l.index;
     }
@@ -52,7 +52,7 @@ void expectLayoutLooks(QKVideoWndSwitchWidget *w, int selected) {
 }  // namespace
 
 TEST(LayoutSwitch, EachClickSetsTheLooksThenReportsItsIndex) {
-    for (const Layout &clicked : kLayouts) {
+    for (const Layout& clicked : kLayouts) {
         QKVideoWndSwitchWidget w(nullptr);
         QSignalSpy spy(&w, &QKVideoWndSwitchWidget::signal_buttonClicked);
         // The looks are in place when the signal arrives.
@@ -83,7 +83,7 @@ TEST(LayoutSwitch, SelectingFromOutsideEmitsNothing) {
 TEST(LayoutSwitch, SixteenPanesIsHiddenAndHasNoLook) {
     QKVideoWndSwitchWidget w(nullptr);
     w.show();
-    QPushButton *sixteen = button(&w, "pushButton_sixteen_video");
+    QPushButton* sixteen = button(&w, "pushButton_sixteen_video");
     EXPECT_FALSE(sixteen->isVisible());
     w.SetTheButtonSelected(0, true);
     w.SetTheButtonStyle(3, true);
@@ -101,16 +101,14 @@ TEST(LayoutSwitch, SixteenPanesIsHiddenAndHasNoLook) {
 
 TEST(LayoutSwitch, TooltipsKeepTheirLanguageWhileTheTitleFollows) {
     QKVideoWndSwitchWidget w(nullptr);
-    for (const Layout &l : kLayouts)
-        EXPECT_EQ(button(&w, l.button)->toolTip(), QString::fromLatin1(l.tooltip));
+    for (const Layout& l : kLayouts) EXPECT_EQ(button(&w, l.button)->toolTip(), QString::fromLatin1(l.tooltip));
     EXPECT_TRUE(button(&w, "pushButton_sixteen_video")->toolTip().isEmpty());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Form"));
 
     bottombar::French french;
     ASSERT_TRUE(french.loaded());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Formulaire"));
-    for (const Layout &l : kLayouts)
-        EXPECT_EQ(button(&w, l.button)->toolTip(), QString::fromLatin1(l.tooltip));
+    for (const Layout& l : kLayouts) EXPECT_EQ(button(&w, l.button)->toolTip(), QString::fromLatin1(l.tooltip));
 
     // Built under the new language, the tooltips are French.
     QKVideoWndSwitchWidget later(nullptr);
@@ -152,7 +150,7 @@ TEST(ButtonPictures, TheImageFolderFirstThenTheResources) {
 
 TEST(PlayAll, AClickOnlyReports) {
     QKVideoControlSelectAllWidget w(nullptr);
-    QPushButton *b = button(&w, "pushButton_select_all");
+    QPushButton* b = button(&w, "pushButton_select_all");
     EXPECT_EQ(b->toolTip(), QStringLiteral("Play/Stop all"));
     EXPECT_EQ(b->minimumSize(), QSize(30, 30));
     EXPECT_EQ(b->maximumSize(), QSize(30, 30));
@@ -167,7 +165,7 @@ TEST(PlayAll, AClickOnlyReports) {
 
 TEST(PlayAll, ThePageChoosesThePicture) {
     QKVideoControlSelectAllWidget w(nullptr);
-    QPushButton *b = button(&w, "pushButton_select_all");
+    QPushButton* b = button(&w, "pushButton_select_all");
     w.SetTheStartAllButtonStyle(true);
     EXPECT_EQ(pictureName(b), QStringLiteral("btn_video_player_all.png"));
     w.SetTheStartAllButtonStyle(false);
@@ -180,9 +178,9 @@ namespace {
 
 struct PageType {
     int index;
-    const char *button;
-    const char *base;
-    const char *tooltip;
+    const char* button;
+    const char* base;
+    const char* tooltip;
 };
 const PageType kTypes[] = {
     {0, "pushButton_LiveVideo", "btn_live_video", "Live Video"},
@@ -190,8 +188,8 @@ const PageType kTypes[] = {
     {2, "pushButton_RemoteRecord", "btn_remote_record", "Remote Record"},
 };
 
-void expectTypeLooks(QKVideoTypeControlWidget *w, int selected) {
-    for (const PageType &t : kTypes) {
+void expectTypeLooks(QKVideoTypeControlWidget* w, int selected) {
+    for (const PageType& t : kTypes) {
         const QString want = QString::fromLatin1(t.base) + (t.index == selected ? "_checked.png" : ".png");
         EXPECT_EQ(pictureName(button(w, t.button)), want) << "button " << t.index;
     }
@@ -201,14 +199,14 @@ void expectTypeLooks(QKVideoTypeControlWidget *w, int selected) {
 
 TEST(PageTypeSwitch, NoPictureUntilTheFirstSelection) {
     QKVideoTypeControlWidget w(nullptr);
-    for (const PageType &t : kTypes) {
+    for (const PageType& t : kTypes) {
         EXPECT_TRUE(button(&w, t.button)->styleSheet().isEmpty());
         EXPECT_EQ(button(&w, t.button)->toolTip(), QString::fromLatin1(t.tooltip));
     }
 }
 
 TEST(PageTypeSwitch, EachClickSelectsItsButtonAndReportsItsIndex) {
-    for (const PageType &clicked : kTypes) {
+    for (const PageType& clicked : kTypes) {
         QKVideoTypeControlWidget w(nullptr);
         w.SetTheButtonBeingSelected(0, true);
         QSignalSpy spy(&w, &QKVideoTypeControlWidget::signal_buttonClicked);

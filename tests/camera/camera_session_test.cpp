@@ -84,10 +84,22 @@ TEST_F(CameraSession, StatusTextsCoverTheTableAndNothingElse) {
     const struct {
         int status;
         const char* text;
-    } cases[] = {{0, "Status unknown"},  {1, "Connecting"},       {2, "Initialing"},     {3, "ConnectFailed"},
-                 {4, "Disconnected"},    {5, "InvalidID"},        {6, "offline"},        {7, "Connect timeout"},
-                 {8, "wrong password"},  {9, "Invalid App"},      {10, "Exceed max user"}, {11, "Connected"},
-                 {16777215, "Status unknown"}, {12, ""},          {-1, ""},              {16777214, ""}};
+    } cases[] = {{0, "Status unknown"},
+                 {1, "Connecting"},
+                 {2, "Initialing"},
+                 {3, "ConnectFailed"},
+                 {4, "Disconnected"},
+                 {5, "InvalidID"},
+                 {6, "offline"},
+                 {7, "Connect timeout"},
+                 {8, "wrong password"},
+                 {9, "Invalid App"},
+                 {10, "Exceed max user"},
+                 {11, "Connected"},
+                 {16777215, "Status unknown"},
+                 {12, ""},
+                 {-1, ""},
+                 {16777214, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(QBRQCamera::GetDeviceStatusStringByValue(c.status), QString(c.text)) << c.status;
 }
@@ -97,10 +109,17 @@ TEST_F(CameraSession, PcmRoomPerSoundFrame) {
         uint32_t codec;
         uint32_t n;
         uint64_t bytes;
-    } cases[] = {{JQP2P_CODEC_ADPCM, 10, 40},  {JQP2P_CODEC_G726, 10, 80},   {JQP2P_CODEC_G711, 10, 20},
-                 {JQP2P_CODEC_AAC, 0, 4097},   {JQP2P_CODEC_AAC, 100, 4097}, {JQP2P_CODEC_AAC, 204, 4097},
-                 {JQP2P_CODEC_AAC, 205, 4100}, {JQP2P_CODEC_AAC, 300, 6000}, {JQP2P_CODEC_H264, 10, 0},
-                 {0, 10, 0},                   {JQP2P_CODEC_AAC, 0xFFFFFFFFu, 0xFFFFFFFFull * 20}};
+    } cases[] = {{JQP2P_CODEC_ADPCM, 10, 40},
+                 {JQP2P_CODEC_G726, 10, 80},
+                 {JQP2P_CODEC_G711, 10, 20},
+                 {JQP2P_CODEC_AAC, 0, 4097},
+                 {JQP2P_CODEC_AAC, 100, 4097},
+                 {JQP2P_CODEC_AAC, 204, 4097},
+                 {JQP2P_CODEC_AAC, 205, 4100},
+                 {JQP2P_CODEC_AAC, 300, 6000},
+                 {JQP2P_CODEC_H264, 10, 0},
+                 {0, 10, 0},
+                 {JQP2P_CODEC_AAC, 0xFFFFFFFFu, 0xFFFFFFFFull * 20}};
     for (const auto& c : cases) EXPECT_EQ(BRQPcmBufferSize(c.codec, c.n), c.bytes) << c.codec << " " << c.n;
 }
 
@@ -308,7 +327,7 @@ TEST_F(CameraSession, HostileOrForeignFramesAreDropped) {
     std::vector<char> shortHead(10, 0);
     Route(cam, shortHead);
     cam.DidReceiveSDKStreamCallBack(kDid, nullptr, 200);
-    Route(cam, Frame(JQP2P_CODEC_MJPEG, 0, 2, 100));                 // source 2
+    Route(cam, Frame(JQP2P_CODEC_MJPEG, 0, 2, 100));                       // source 2
     Route(cam, Frame(JQP2P_CODEC_MJPEG, 0, 0, 100), "ZEKT-000124-ABCDE");  // another camera
     Route(cam, Frame(JQP2P_CODEC_MJPEG, 0, 0, 100), "zekt-000123-abcde");  // case matters
     cam.DidReceiveSDKStreamCallBack(nullptr, Frame(JQP2P_CODEC_MJPEG, 0, 0, 10).data(), 34);

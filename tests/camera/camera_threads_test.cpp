@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -31,7 +31,9 @@ namespace {
 const char* const kDid = "JOV-004567-XYZAB";
 QTemporaryDir* g_root = nullptr;
 
-void Pump() { QCoreApplication::processEvents(); }
+void Pump() {
+    QCoreApplication::processEvents();
+}
 
 class CameraThreads : public ::testing::Test {
 protected:

@@ -43,18 +43,15 @@ using jqtest::kTestDid;
 
 class CameraAnswers : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         jqtest::ResetFakeLink();
         cam = std::make_unique<QBRQCamera>(kTestDid, "admin", "secret");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cam.reset();
         jqtest::ResetFakeLink();
     }
-    void Send(unsigned type, const std::vector<char>& bytes)
-    {
+    void Send(unsigned type, const std::vector<char>& bytes) {
         cam->DidReceiveSDKAllMsgCallBack(kTestDid, type, bytes.empty() ? nullptr : bytes.data(),
                                          static_cast<unsigned>(bytes.size()));
     }
@@ -62,14 +59,12 @@ protected:
 };
 
 // Every pointer or record type that a signal of the camera carries must be queueable.
-TEST(CameraAnswerTypes, EveryRecordTypeOfASignalIsRegistered)
-{
+TEST(CameraAnswerTypes, EveryRecordTypeOfASignalIsRegistered) {
     const QMetaObject& mo = QBRQCamera::staticMetaObject;
     int checked = 0;
     for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
         const QMetaMethod m = mo.method(i);
-        if (m.methodType() != QMetaMethod::Signal)
-            continue;
+        if (m.methodType() != QMetaMethod::Signal) continue;
         for (const QByteArray& t : m.parameterTypes()) {
             if (t.contains("MSG_") || t.contains("REC_FILE_INFO") || t.contains("JQP2P_") || t == "const char*") {
                 EXPECT_NE(QMetaType::type(t.constData()), int(QMetaType::UnknownType))
@@ -81,8 +76,7 @@ TEST(CameraAnswerTypes, EveryRecordTypeOfASignalIsRegistered)
     EXPECT_GE(checked, 20);
 }
 
-TEST_F(CameraAnswers, EachAnswerReachesItsSignalWithTheCameraCopy)
-{
+TEST_F(CameraAnswers, EachAnswerReachesItsSignalWithTheCameraCopy) {
     struct Case {
         unsigned type;
         unsigned size;
@@ -112,16 +106,15 @@ TEST_F(CameraAnswers, EachAnswerReachesItsSignalWithTheCameraCopy)
         {0x193, 16, SIGNAL(signal_SetSDCardParamsFinished(QString, int)), false},
         {0x1AB, 144,
          SIGNAL(signal_ReceiveTheStartPlayRemoteRecordFileResp(QString, const MSG_START_PLAY_REC_FILE_RESP&)), false},
-        {0x1AD, 136,
-         SIGNAL(signal_ReceiveTheStopPlayRemoteRecordFileResp(QString, const MSG_STOP_PLAY_REC_FILE_RESP&)), false},
+        {0x1AD, 136, SIGNAL(signal_ReceiveTheStopPlayRemoteRecordFileResp(QString, const MSG_STOP_PLAY_REC_FILE_RESP&)),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "answer 0x" << c.type);
         QSignalSpy spy(cam.get(), c.signal);
         ASSERT_TRUE(spy.isValid());
         std::vector<char> bytes = AnswerBytes(c.size, static_cast<char>(c.type & 0x7F));
-        if (c.size == 16)
-            bytes[0] = static_cast<char>(0xFF);  // a set result of -1
+        if (c.size == 16) bytes[0] = static_cast<char>(0xFF);  // a set result of -1
         // One byte short: dropped.
         std::vector<char> shorter(bytes.begin(), bytes.end() - 1);
         Send(c.type, shorter);
@@ -142,13 +135,11 @@ TEST_F(CameraAnswers, EachAnswerReachesItsSignalWithTheCameraCopy)
     }
 }
 
-TEST_F(CameraAnswers, AnswersWithoutHandlerAndForeignDidsGiveNothing)
-{
+TEST_F(CameraAnswers, AnswersWithoutHandlerAndForeignDidsGiveNothing) {
     QSignalSpy any(cam.get(), SIGNAL(signal_SetCameraParamsFinished(QString, int)));
     QSignalSpy status(cam.get(), SIGNAL(signal_DeviceStatusChanged(QString, int)));
     QSignalSpy broadcast(cam.get(), SIGNAL(signal_broadcastDeviceStatusChanged(QString, int)));
-    for (unsigned type : {0x127u, 0x185u, 0x187u, 0x189u, 0x7777u})
-        Send(type, AnswerBytes(16, 1));
+    for (unsigned type : {0x127u, 0x185u, 0x187u, 0x189u, 0x7777u}) Send(type, AnswerBytes(16, 1));
     Send(0x999, {});
     cam->DidReceiveSDKAllMsgCallBack("OTHER-000001-XXXXX", 0x123, AnswerBytes(16, 0).data(), 16);
     EXPECT_EQ(any.count(), 0);
@@ -162,8 +153,7 @@ TEST_F(CameraAnswers, AnswersWithoutHandlerAndForeignDidsGiveNothing)
     EXPECT_EQ(any.count(), 0);
 }
 
-TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail)
-{
+TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
     QTemporaryDir res;
     ASSERT_TRUE(res.isValid());
     BRQComFun::SetMyAppResPathOverride(res.path());
@@ -196,8 +186,7 @@ TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail)
     BRQComFun::SetMyAppResPathOverride(QString());
 }
 
-TEST_F(CameraAnswers, ImageParametersAreTaken)
-{
+TEST_F(CameraAnswers, ImageParametersAreTaken) {
     MSG_GET_CAMERA_PARAM_RESP r{};
     r.nResolution = 4;
     r.nBright = 77;
@@ -222,8 +211,7 @@ TEST_F(CameraAnswers, ImageParametersAreTaken)
     EXPECT_EQ(cam->m_nIRLed.load(), 1);
 }
 
-TEST_F(CameraAnswers, WifiScanAnnouncesTheClampedCount)
-{
+TEST_F(CameraAnswers, WifiScanAnnouncesTheClampedCount) {
     struct Case {
         int32_t count;
         int entries;
@@ -248,8 +236,7 @@ TEST_F(CameraAnswers, WifiScanAnnouncesTheClampedCount)
                                   });
         MSG_GET_WIFI_LIST_RESP r{};
         r.nResultCount = c.count;
-        for (int i = 0; i < JQP2P_MAX_WIFI_LIST; ++i)
-            r.wifi[i].nChannel = i + 1;
+        for (int i = 0; i < JQP2P_MAX_WIFI_LIST; ++i) r.wifi[i].nChannel = i + 1;
         Send(0x135, std::vector<char>(reinterpret_cast<char*>(&r), reinterpret_cast<char*>(&r) + sizeof r));
         QObject::disconnect(a);
         QObject::disconnect(o);
@@ -265,8 +252,7 @@ TEST_F(CameraAnswers, WifiScanAnnouncesTheClampedCount)
     }
 }
 
-TEST_F(CameraAnswers, RecordFileListBatches)
-{
+TEST_F(CameraAnswers, RecordFileListBatches) {
     struct Case {
         int32_t first, last, total;
         int held;  // entries really in the answer
@@ -322,15 +308,13 @@ TEST_F(CameraAnswers, RecordFileListBatches)
     }
 }
 
-TEST_F(CameraAnswers, VersionAnswerSetsTextsAndSeriesAfterItsSignal)
-{
+TEST_F(CameraAnswers, VersionAnswerSetsTextsAndSeriesAfterItsSignal) {
     struct Case {
         const char* code;
         int before;
         int after;
-    } cases[] = {{"M2", 0xFF, 0x23}, {"M7", 0xFF, 0x20}, {"X0", 0xFF, 0x31}, {"X9", 0xFF, 0x30},
-                 {"L", 0xFF, 0x10},  {"H1", 0xFF, 1},    {"B", 0xFF, 0},     {"Q1", 0xFF, 0xFF},
-                 {"", 0x23, 0x23},   {"Q1", 0x23, 0x23}};
+    } cases[] = {{"M2", 0xFF, 0x23}, {"M7", 0xFF, 0x20}, {"X0", 0xFF, 0x31}, {"X9", 0xFF, 0x30}, {"L", 0xFF, 0x10},
+                 {"H1", 0xFF, 1},    {"B", 0xFF, 0},     {"Q1", 0xFF, 0xFF}, {"", 0x23, 0x23},   {"Q1", 0x23, 0x23}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         QBRQCameraTestPeer::SetSeries(*cam, c.before);
@@ -340,10 +324,9 @@ TEST_F(CameraAnswers, VersionAnswerSetsTextsAndSeriesAfterItsSignal)
         std::strcpy(v.szP2PApiVer, "1.2.3");
         std::strcpy(v.szSeries, c.code);
         int seenInSlot = -1;
-        auto conn = QObject::connect(cam.get(), &QBRQCamera::signal_GetDeviceHardVersionInfo,
-                                     [&](QString, const MSG_GET_DEVICE_VERSION_RESP*) {
-                                         seenInSlot = cam->GetCameraType();
-                                     });
+        auto conn =
+            QObject::connect(cam.get(), &QBRQCamera::signal_GetDeviceHardVersionInfo,
+                             [&](QString, const MSG_GET_DEVICE_VERSION_RESP*) { seenInSlot = cam->GetCameraType(); });
         Send(0x1A1, std::vector<char>(reinterpret_cast<char*>(&v), reinterpret_cast<char*>(&v) + sizeof v));
         QObject::disconnect(conn);
         EXPECT_EQ(seenInSlot, c.before);
@@ -358,8 +341,7 @@ TEST_F(CameraAnswers, VersionAnswerSetsTextsAndSeriesAfterItsSignal)
     }
 }
 
-TEST_F(CameraAnswers, TalkAnswers)
-{
+TEST_F(CameraAnswers, TalkAnswers) {
     struct Case {
         uint8_t result;
         int status;
@@ -383,8 +365,7 @@ TEST_F(CameraAnswers, TalkAnswers)
     }
 }
 
-TEST_F(CameraAnswers, ConnectModeIsTakenSilently)
-{
+TEST_F(CameraAnswers, ConnectModeIsTakenSilently) {
     QSignalSpy status(cam.get(), SIGNAL(signal_DeviceStatusChanged(QString, int)));
     int32_t mode = 1;
     std::vector<char> b(reinterpret_cast<char*>(&mode), reinterpret_cast<char*>(&mode) + 4);
@@ -395,13 +376,12 @@ TEST_F(CameraAnswers, ConnectModeIsTakenSilently)
     EXPECT_EQ(status.count(), 0);
 }
 
-TEST_F(CameraAnswers, ReactionToEachConnectionStatus)
-{
+TEST_F(CameraAnswers, ReactionToEachConnectionStatus) {
     struct Case {
         int status;
         int connects;
-    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 0}, {6, 1}, {7, 1}, {8, 0},
-                 {9, 0}, {10, 1}, {12, 0}, {16777214, 0}, {16777215, 1}};
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1},  {4, 1},  {5, 0},        {6, 1},
+                 {7, 1}, {8, 0}, {9, 0}, {10, 1}, {12, 0}, {16777214, 0}, {16777215, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         jqtest::ResetFakeLink();
@@ -416,13 +396,11 @@ TEST_F(CameraAnswers, ReactionToEachConnectionStatus)
     }
     // Disconnected three times: three immediate attempts.
     jqtest::ResetFakeLink();
-    for (int i = 0; i < 3; ++i)
-        Send(0x100, jqtest::StatusBytes(4));
+    for (int i = 0; i < 3; ++i) Send(0x100, jqtest::StatusBytes(4));
     EXPECT_EQ(jqtest::ConnectCalls(kTestDid), 3);
 }
 
-TEST_F(CameraAnswers, ConnectedReRequestsRunningStreamsAndParameters)
-{
+TEST_F(CameraAnswers, ConnectedReRequestsRunningStreamsAndParameters) {
     struct Case {
         int video, audio, talk;
         std::vector<int> starts;
@@ -442,8 +420,7 @@ TEST_F(CameraAnswers, ConnectedReRequestsRunningStreamsAndParameters)
         const std::vector<int> sent = jqtest::SentTypes(kTestDid);
         std::vector<int> starts;
         for (int t : sent)
-            if (t == 0x110 || t == 0x112 || t == 0x114)
-                starts.push_back(t);
+            if (t == 0x110 || t == 0x112 || t == 0x114) starts.push_back(t);
         EXPECT_EQ(starts, c.starts);
         // Then the AV parameters are read.
         EXPECT_EQ(jqtest::AVParameterCalls(kTestDid), 1);
@@ -456,8 +433,7 @@ TEST_F(CameraAnswers, ConnectedReRequestsRunningStreamsAndParameters)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

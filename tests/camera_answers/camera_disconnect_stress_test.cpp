@@ -18,8 +18,7 @@
 // Qt is not built with the thread sanitizer, so it cannot see that a blocking queued call hands
 // its event and arguments to the receiver's thread through a mutex and a semaphore inside
 // libQt5Core.
-extern "C" const char* __tsan_default_suppressions()
-{
+extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
 }
 
@@ -33,23 +32,20 @@ public:
     std::atomic<int> listEntries{0};
     char firstUser[64] = {};
 
-    void OnUserInfo(QString, const MSG_GET_USER_INFO_RESP* p)
-    {
+    void OnUserInfo(QString, const MSG_GET_USER_INFO_RESP* p) {
         // A page copying what it keeps, slowly.
         std::memcpy(firstUser, p->szUser1, sizeof firstUser);
         QThread::usleep(300);
         ++userAnswers;
     }
-    void OnEntry(QString, int, const REC_FILE_INFO* e, bool, bool)
-    {
+    void OnEntry(QString, int, const REC_FILE_INFO* e, bool, bool) {
         EXPECT_EQ(e->nTimeLenSec, 7);
         QThread::usleep(200);
         ++listEntries;
     }
 };
 
-TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers)
-{
+TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers) {
     fakelink::Reset();
     JQP2P_INIT_ENTRY entry{};
     std::strcpy(entry.szDidPrefix, "TEST");
@@ -57,10 +53,9 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers)
 
     QBRQCamera cam(kTestDid, "admin", "secret");
     SlowPage page;
-    QObject::connect(&cam, &QBRQCamera::signal_GetUserInfo, &page, &SlowPage::OnUserInfo,
+    QObject::connect(&cam, &QBRQCamera::signal_GetUserInfo, &page, &SlowPage::OnUserInfo, Qt::BlockingQueuedConnection);
+    QObject::connect(&cam, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, &page, &SlowPage::OnEntry,
                      Qt::BlockingQueuedConnection);
-    QObject::connect(&cam, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, &page,
-                     &SlowPage::OnEntry, Qt::BlockingQueuedConnection);
 
     MSG_GET_USER_INFO_RESP user{};
     std::strcpy(user.szUser1, "admin");
@@ -93,8 +88,7 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers)
         // Let a varying share of them through before the disconnect comes.
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < round % 5)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        while (t.elapsed() < round % 5) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         QElapsedTimer d;
         d.start();
         cam.DisconnectToDevice();
@@ -117,8 +111,7 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -28,21 +28,18 @@ namespace {
 using Peer = QBRQCameraTestPeer;
 const char* const kDid = "TEST-000019-QTDEV";
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
-{
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     while (!cond()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);
     }
     return true;
 }
 
-TEST(CameraAudioQt, DefaultOutputOpensWritesAndCloses)
-{
+TEST(CameraAudioQt, DefaultOutputOpensWritesAndCloses) {
     for (int rate : {8000, 16000}) {
         BRQQtAudioOutput output;
         const bool open = output.Open(rate);
@@ -59,8 +56,7 @@ TEST(CameraAudioQt, DefaultOutputOpensWritesAndCloses)
     }
 }
 
-TEST(CameraAudioQt, DefaultInputStartsAndStops)
-{
+TEST(CameraAudioQt, DefaultInputStartsAndStops) {
     BRQQtAudioInput input;
     int blocks = 0;
     QObject::connect(&input, &BRQAudioInput::signal_pcmBlock, [&](const char* d, qint64 n) {
@@ -80,8 +76,7 @@ TEST(CameraAudioQt, DefaultInputStartsAndStops)
     }
 }
 
-TEST(CameraAudioQt, CameraSoundAndTalkOnTheDefaultDevices)
-{
+TEST(CameraAudioQt, CameraSoundAndTalkOnTheDefaultDevices) {
     fakelink::Reset();
     if (!fakelink::IsInitialized()) {
         JQP2P_INIT_ENTRY entry{};
@@ -134,8 +129,7 @@ TEST(CameraAudioQt, CameraSoundAndTalkOnTheDefaultDevices)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -12,19 +12,16 @@
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
 
-TEST(CameraAudioRules, SampleRateFollowsTheSeries)
-{
+TEST(CameraAudioRules, SampleRateFollowsTheSeries) {
     const struct {
         int series;
         int rate;
     } cases[] = {{0x30, 16000}, {0x31, 16000}, {0x21, 8000}, {0x20, 8000}, {0x32, 8000},
-                 {0xFF, 8000},  {0, 8000},     {1, 8000},     {0x10, 8000}, {-1, 8000}};
-    for (const auto& c : cases)
-        EXPECT_EQ(brq::SoundSampleRate(c.series), c.rate) << c.series;
+                 {0xFF, 8000},  {0, 8000},     {1, 8000},    {0x10, 8000}, {-1, 8000}};
+    for (const auto& c : cases) EXPECT_EQ(brq::SoundSampleRate(c.series), c.rate) << c.series;
 }
 
-TEST(CameraAudioRules, TalkCodecTable)
-{
+TEST(CameraAudioRules, TalkCodecTable) {
     const struct {
         int audioCodec;
         int talkCodec;
@@ -45,16 +42,15 @@ TEST(CameraAudioRules, TalkCodecTable)
     }
 }
 
-TEST(CameraAudioRules, TalkTimeStampWrapsAt32Bits)
-{
+TEST(CameraAudioRules, TalkTimeStampWrapsAt32Bits) {
     const struct {
         int64_t sec;
         int64_t usec;
         uint64_t stamp;
-    } cases[] = {{1700000000, 5000, 3487918085ull},   // (1 700 000 000 000 + 5) mod 2^32
-                 {1700000000, 5999, 3487918085ull},   // whole milliseconds only
+    } cases[] = {{1700000000, 5000, 3487918085ull},  // (1 700 000 000 000 + 5) mod 2^32
+                 {1700000000, 5999, 3487918085ull},  // whole milliseconds only
                  {0, 999, 0},
-                 {4294967, 296000, 0},                // exactly 2^32 ms
+                 {4294967, 296000, 0},  // exactly 2^32 ms
                  {4294967, 295999, 4294967295ull}};
     for (const auto& c : cases) {
         const uint64_t s = brq::TalkTimeStamp(c.sec, c.usec);
@@ -63,8 +59,7 @@ TEST(CameraAudioRules, TalkTimeStampWrapsAt32Bits)
     }
 }
 
-TEST(CameraAudioRules, FeedStoresOnlyGrantedBlocksAndEmptiesAFullRing)
-{
+TEST(CameraAudioRules, FeedStoresOnlyGrantedBlocksAndEmptiesAFullRing) {
     QBRQCCircleBuf ring;
     ASSERT_TRUE(ring.Create(brq::kSoundRingBytes));
     std::vector<char> block(1024, 'b');

@@ -53,47 +53,41 @@ using audiotest::FakeInput;
 
 const char* const kDid = "TEST-000019-AUDIO";
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
-{
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     while (!cond()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);
     }
     return true;
 }
 
-std::vector<char> ReadAll(const QString& path)
-{
+std::vector<char> ReadAll(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray b = f.readAll();
     return std::vector<char>(b.begin(), b.end());
 }
 
-int Shell(const std::string& cmd) { return std::system(cmd.c_str()); }
+int Shell(const std::string& cmd) {
+    return std::system(cmd.c_str());
+}
 
-std::string Output(const std::string& cmd)
-{
+std::string Output(const std::string& cmd) {
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr)
-        return out;
+    if (p == nullptr) return out;
     char buf[512];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
     pclose(p);
     return out;
 }
 
 // 16-bit mono sine, bytes little-endian.
-std::vector<char> Sine(int rate, int samples, double hz)
-{
+std::vector<char> Sine(int rate, int samples, double hz) {
     std::vector<char> pcm(static_cast<size_t>(samples) * 2);
     for (int i = 0; i < samples; ++i) {
         const auto v = static_cast<int16_t>(8000.0 * std::sin(2.0 * M_PI * hz * i / rate));
@@ -103,19 +97,19 @@ std::vector<char> Sine(int rate, int samples, double hz)
     return pcm;
 }
 
-uint64_t NowStamp()
-{
+uint64_t NowStamp() {
     timeval now{};
     gettimeofday(&now, nullptr);
     return brq::TalkTimeStamp(now.tv_sec, now.tv_usec);
 }
 
-int FailingStarter(void* (*)(void*), void*, pthread_t*) { return -1; }
+int FailingStarter(void* (*)(void*), void*, pthread_t*) {
+    return -1;
+}
 
 class CameraAudio : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fakelink::Reset();
         if (!fakelink::IsInitialized()) {
             JQP2P_INIT_ENTRY entry{};
@@ -143,16 +137,14 @@ protected:
             },
             Qt::DirectConnection);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cam.reset();
         BRQSetAudioWorkerStarter(nullptr);
         fakelink::Reset();
     }
 
     // Connected through the fake link with the sound codec and series given.
-    void Connect(int audioCodec, int series)
-    {
+    void Connect(int audioCodec, int series) {
         JQP2P_AV_PARAMETER av{};
         av.nVideoCodec = JQP2P_CODEC_H264;
         av.nAudioCodec = static_cast<int32_t>(audioCodec);
@@ -165,37 +157,32 @@ protected:
         Peer::SetSeries(*cam, series);
     }
     // What the live video pane does first: the link takes sound and talk only with live video.
-    void LiveVideoOn()
-    {
+    void LiveVideoOn() {
         char did[64];
         std::strcpy(did, kDid);
         ASSERT_EQ(JQP2P_SendMsg(did, JQP2P_MSG_START_VIDEO, nullptr, 0), 0);
     }
-    void Answer(uint8_t result)
-    {
+    void Answer(uint8_t result) {
         const char byte = static_cast<char>(result);
         ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &byte, 1));
         ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
         QCoreApplication::processEvents();
     }
     // Granted talk: the request, the answer, the queued start of capture and worker.
-    void Grant()
-    {
+    void Grant() {
         ASSERT_EQ(cam->StartTalk(), 0);
         Answer(0);
         ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 1; }, 5000));
         ASSERT_EQ(TalkStatuses(), std::vector<int>{2});
         ASSERT_EQ(FakeInput::Instances().size(), 1u);
     }
-    void Feed(const std::vector<char>& pcm, size_t chunk)
-    {
+    void Feed(const std::vector<char>& pcm, size_t chunk) {
         ASSERT_EQ(FakeInput::Instances().size(), 1u);
         for (size_t at = 0; at < pcm.size(); at += chunk)
             FakeInput::Instances().back()->Feed(
                 QByteArray(pcm.data() + at, static_cast<int>(std::min(chunk, pcm.size() - at))));
     }
-    void DeliverSound(uint32_t codec, const std::vector<char>& payload, size_t frameBytes)
-    {
+    void DeliverSound(uint32_t codec, const std::vector<char>& payload, size_t frameBytes) {
         for (size_t at = 0; at < payload.size(); at += frameBytes) {
             BRQ_STREAM_HEAD head{};
             head.nCodec = codec;
@@ -204,18 +191,15 @@ protected:
         }
         ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000));
     }
-    std::vector<int> Sound()
-    {
+    std::vector<int> Sound() {
         std::lock_guard<std::mutex> hold(lock);
         return sound;
     }
-    std::vector<int> TalkStatuses()
-    {
+    std::vector<int> TalkStatuses() {
         std::lock_guard<std::mutex> hold(lock);
         return talk;
     }
-    void ClearStatuses()
-    {
+    void ClearStatuses() {
         std::lock_guard<std::mutex> hold(lock);
         sound.clear();
         talk.clear();
@@ -230,8 +214,7 @@ protected:
 
 // ---- live sound ----
 
-TEST_F(CameraAudio, StartRefusedWhenNotConnectedOrWithoutLiveVideo)
-{
+TEST_F(CameraAudio, StartRefusedWhenNotConnectedOrWithoutLiveVideo) {
     EXPECT_EQ(cam->StartAudio(), -6);
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_AUDIO), 0u);
     EXPECT_TRUE(Sound().empty());
@@ -244,17 +227,15 @@ TEST_F(CameraAudio, StartRefusedWhenNotConnectedOrWithoutLiveVideo)
     EXPECT_EQ(cam->GetAudioStatus(), 5);
 }
 
-TEST_F(CameraAudio, G711FromTheLinkReachesTheOutputAsFfmpegDecodesIt)
-{
+TEST_F(CameraAudio, G711FromTheLinkReachesTheOutputAsFfmpegDecodesIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string alaw = dir.filePath("tone.alaw").toStdString();
     const std::string pcm = dir.filePath("tone.pcm").toStdString();
     const std::string ff = std::string(JQ_FFMPEG) + " -hide_banner -loglevel error -nostdin -y ";
     // 1.28 s at 8000 Hz: 10240 A-law bytes, 20480 PCM bytes, 16 blocks of 1280.
-    ASSERT_EQ(Shell(ff + "-f lavfi -i 'sine=frequency=440:sample_rate=8000:duration=1.28' -ac 1 -f alaw '" + alaw +
-                    "'"),
-              0);
+    ASSERT_EQ(
+        Shell(ff + "-f lavfi -i 'sine=frequency=440:sample_rate=8000:duration=1.28' -ac 1 -f alaw '" + alaw + "'"), 0);
     ASSERT_EQ(Shell(ff + "-f alaw -ar 8000 -ac 1 -i '" + alaw + "' -f s16le '" + pcm + "'"), 0);
     const std::vector<char> coded = ReadAll(QString::fromStdString(alaw));
     const std::vector<char> expected = ReadAll(QString::fromStdString(pcm));
@@ -289,8 +270,7 @@ TEST_F(CameraAudio, G711FromTheLinkReachesTheOutputAsFfmpegDecodesIt)
     EXPECT_EQ(out.closes, 1);
 }
 
-TEST_F(CameraAudio, OutputRateFollowsTheSeries)
-{
+TEST_F(CameraAudio, OutputRateFollowsTheSeries) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     const struct {
@@ -309,8 +289,7 @@ TEST_F(CameraAudio, OutputRateFollowsTheSeries)
     }
 }
 
-TEST_F(CameraAudio, SecondStartKeepsTheOneWorkerAndStopWhileStoppedLeavesStopping)
-{
+TEST_F(CameraAudio, SecondStartKeepsTheOneWorkerAndStopWhileStoppedLeavesStopping) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     EXPECT_EQ(cam->StopAudio(), 0);
@@ -333,8 +312,7 @@ TEST_F(CameraAudio, SecondStartKeepsTheOneWorkerAndStopWhileStoppedLeavesStoppin
     EXPECT_EQ(cam->StopAudio(), 1);
 }
 
-TEST_F(CameraAudio, NullOutputIsDrainedAndNeverWritten)
-{
+TEST_F(CameraAudio, NullOutputIsDrainedAndNeverWritten) {
     audiotest::Output().nullDevice = true;
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
@@ -353,8 +331,7 @@ TEST_F(CameraAudio, NullOutputIsDrainedAndNeverWritten)
     EXPECT_TRUE(out.writeSizes.empty());
 }
 
-TEST_F(CameraAudio, WorkersThatCannotStartLeaveNothingBehind)
-{
+TEST_F(CameraAudio, WorkersThatCannotStartLeaveNothingBehind) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     BRQSetAudioWorkerStarter(&FailingStarter);
@@ -382,8 +359,7 @@ TEST_F(CameraAudio, WorkersThatCannotStartLeaveNothingBehind)
     EXPECT_EQ(cam->StopAudio(), 1);
 }
 
-TEST_F(CameraAudio, RefusedRepeatStartEndsTheRunningSound)
-{
+TEST_F(CameraAudio, RefusedRepeatStartEndsTheRunningSound) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     ASSERT_EQ(cam->StartAudio(), 1);
@@ -402,8 +378,7 @@ TEST_F(CameraAudio, RefusedRepeatStartEndsTheRunningSound)
 
 // ---- talk ----
 
-TEST_F(CameraAudio, TalkBlocksAreDroppedWhileTheConnectionIsLost)
-{
+TEST_F(CameraAudio, TalkBlocksAreDroppedWhileTheConnectionIsLost) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     Grant();
@@ -415,8 +390,7 @@ TEST_F(CameraAudio, TalkBlocksAreDroppedWhileTheConnectionIsLost)
     EXPECT_TRUE(TalkData().empty());
 }
 
-TEST_F(CameraAudio, TalkRequestNeedsConnectionAndLiveVideo)
-{
+TEST_F(CameraAudio, TalkRequestNeedsConnectionAndLiveVideo) {
     EXPECT_EQ(cam->StartTalk(), -6);
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_TALK), 0u);
     Connect(JQP2P_CODEC_G711, 0x21);
@@ -440,8 +414,7 @@ TEST_F(CameraAudio, TalkRequestNeedsConnectionAndLiveVideo)
     EXPECT_EQ(Peer::TalkStatus(*cam), 3);
 }
 
-TEST_F(CameraAudio, TalkFramesPerCodecWithTheirTimeStamps)
-{
+TEST_F(CameraAudio, TalkFramesPerCodecWithTheirTimeStamps) {
     const struct {
         int codec;
         int kind;
@@ -503,8 +476,7 @@ TEST_F(CameraAudio, TalkFramesPerCodecWithTheirTimeStamps)
     }
 }
 
-TEST_F(CameraAudio, AacTalkFramesAreReadAsAac)
-{
+TEST_F(CameraAudio, AacTalkFramesAreReadAsAac) {
     Connect(JQP2P_CODEC_AAC, 0x31);
     LiveVideoOn();
     Grant();
@@ -542,8 +514,7 @@ TEST_F(CameraAudio, AacTalkFramesAreReadAsAac)
     EXPECT_NE(probe.find("sample_rate=16000"), std::string::npos) << probe;
 }
 
-TEST_F(CameraAudio, FeedDropsBlocksWhileTalkIsNotGranted)
-{
+TEST_F(CameraAudio, FeedDropsBlocksWhileTalkIsNotGranted) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     Grant();
@@ -563,8 +534,7 @@ TEST_F(CameraAudio, FeedDropsBlocksWhileTalkIsNotGranted)
     EXPECT_EQ(TalkData().size(), 2u);
 }
 
-TEST_F(CameraAudio, FullTalkRingIsEmptiedForTheNewestBlock)
-{
+TEST_F(CameraAudio, FullTalkRingIsEmptiedForTheNewestBlock) {
     // Codec still unknown: the worker runs, takes nothing and sends nothing.
     Connect(0, 0x21);
     LiveVideoOn();
@@ -584,8 +554,7 @@ TEST_F(CameraAudio, FullTalkRingIsEmptiedForTheNewestBlock)
     EXPECT_TRUE(TalkData().empty());
 }
 
-TEST_F(CameraAudio, MicrophoneThatCannotStartLeavesTalkOff)
-{
+TEST_F(CameraAudio, MicrophoneThatCannotStartLeavesTalkOff) {
     FakeInput::CanStart() = false;
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
@@ -601,8 +570,7 @@ TEST_F(CameraAudio, MicrophoneThatCannotStartLeavesTalkOff)
     EXPECT_TRUE(FakeInput::Instances().empty());
 }
 
-TEST_F(CameraAudio, TeardownWhileSoundAndTalkRun)
-{
+TEST_F(CameraAudio, TeardownWhileSoundAndTalkRun) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     ASSERT_EQ(cam->StartAudio(), 1);
@@ -624,8 +592,7 @@ TEST_F(CameraAudio, TeardownWhileSoundAndTalkRun)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

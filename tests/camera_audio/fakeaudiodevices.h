@@ -24,8 +24,8 @@ namespace audiotest {
 struct OutputRecord {
     std::mutex lock;
     std::condition_variable changed;
-    bool nullDevice = false;            // Open fails as on a machine without a sound card
-    std::vector<int> openedRates;       // one per Open
+    bool nullDevice = false;       // Open fails as on a machine without a sound card
+    std::vector<int> openedRates;  // one per Open
     int closes = 0;
     int writesWhileClosed = 0;
     std::vector<int64_t> writeSizes;

@@ -26,16 +26,13 @@ namespace {
 
 using jqtest::kTestDid;
 
-std::vector<char> Record(std::size_t size, std::vector<std::pair<std::size_t, int32_t>> fields)
-{
+std::vector<char> Record(std::size_t size, std::vector<std::pair<std::size_t, int32_t>> fields) {
     std::vector<char> b(size, 0);
-    for (const auto& f : fields)
-        std::memcpy(&b[f.first], &f.second, 4);
+    for (const auto& f : fields) std::memcpy(&b[f.first], &f.second, 4);
     return b;
 }
 
-std::vector<char> Ptz(uint8_t command, uint8_t arg)
-{
+std::vector<char> Ptz(uint8_t command, uint8_t arg) {
     std::vector<char> b(16, 0);
     b[0] = static_cast<char>(command);
     b[1] = static_cast<char>(arg);
@@ -44,8 +41,7 @@ std::vector<char> Ptz(uint8_t command, uint8_t arg)
 
 class PtzControls : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fakelink::Reset();
         JQP2P_INIT_ENTRY entry{};
         std::strcpy(entry.szDidPrefix, "TEST");
@@ -54,8 +50,7 @@ protected:
         cam = std::make_unique<QBRQCamera>(kTestDid, "admin", "pw");
         QBRQCameraTestPeer::SetStatus(*cam, JQP2P_STATUS_CONNECTED);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cam.reset();
         fakelink::Reset();
     }
@@ -63,17 +58,14 @@ protected:
 };
 
 template <typename Row>
-Row* RowOf(QWidget* w, int index)
-{
+Row* RowOf(QWidget* w, int index) {
     for (auto* r : w->findChildren<Row*>())
-        if (r->GetIndex() == index)
-            return r;
+        if (r->GetIndex() == index) return r;
     ADD_FAILURE() << "no row " << index;
     return nullptr;
 }
 
-TEST_F(PtzControls, PresetRowsStoreAndRecallOnTheCamera)
-{
+TEST_F(PtzControls, PresetRowsStoreAndRecallOnTheCamera) {
     QKVideoPresetBitControlWidget w(nullptr);
     QObject::connect(&w, &QKVideoPresetBitControlWidget::signal_ChoosedThePresetBit, cam.get(),
                      [this](int n) { cam->SetCameraPresetBit(n); });
@@ -89,8 +81,7 @@ TEST_F(PtzControls, PresetRowsStoreAndRecallOnTheCamera)
     EXPECT_EQ(calls[1].bytes, Ptz(0x41, 6));
 }
 
-TEST_F(PtzControls, BrightnessAndContrastSlidersSetAndReReadTheParameters)
-{
+TEST_F(PtzControls, BrightnessAndContrastSlidersSetAndReReadTheParameters) {
     QKVideoColorControlWidget w(nullptr);
     w.SetTheBrightnessValueRange(0, 255);
     w.SetTheContrastValueRange(0, 255);
@@ -101,15 +92,14 @@ TEST_F(PtzControls, BrightnessAndContrastSlidersSetAndReReadTheParameters)
     QObject::connect(&w, &QKVideoColorControlWidget::signal_cameraContrastChanged, cam.get(),
                      [this](int v) { cam->SetCameraContrast(v); });
     for (int index : {0, 1}) {
-        QSlider* s = RowOf<QKVideoColorComboxItem>(&w, index)->findChild<QSlider*>(
-            QStringLiteral("horizontalSlider_value"));
+        QSlider* s =
+            RowOf<QKVideoColorComboxItem>(&w, index)->findChild<QSlider*>(QStringLiteral("horizontalSlider_value"));
         s->setSliderDown(true);
         s->setSliderPosition(index == 0 ? 120 : 60);
         s->setSliderDown(false);
     }
     std::vector<int> order;
-    for (const auto& c : fakelink::Calls(fakelink::Call::SendMsg))
-        order.push_back(c.msg);
+    for (const auto& c : fakelink::Calls(fakelink::Call::SendMsg)) order.push_back(c.msg);
     EXPECT_EQ(order, std::vector<int>({0x122, 0x120, 0x122, 0x120}));
     const auto sets = fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_SET_CAMERA_PARAM_REQ);
     ASSERT_EQ(sets.size(), 2u);

@@ -39,8 +39,7 @@ public:
 };
 
 // Qt is not built with the thread sanitizer: it cannot see the hand-over of queued calls.
-extern "C" const char* __tsan_default_suppressions()
-{
+extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
 }
 
@@ -49,13 +48,11 @@ namespace {
 using jqtest::kTestDid;
 using Clock = std::chrono::steady_clock;
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
-{
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     while (!cond()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         QThread::usleep(500);
     }
@@ -65,41 +62,35 @@ bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
 // Zeroed record bytes with fields put at their offsets.
 struct Rec {
     explicit Rec(std::size_t size) : b(size, 0) {}
-    Rec& i32(std::size_t off, int32_t v)
-    {
+    Rec& i32(std::size_t off, int32_t v) {
         std::memcpy(&b[off], &v, 4);
         return *this;
     }
-    Rec& u8(std::size_t off, uint8_t v)
-    {
+    Rec& u8(std::size_t off, uint8_t v) {
         b[off] = static_cast<char>(v);
         return *this;
     }
-    Rec& txt(std::size_t off, const std::string& s)
-    {
+    Rec& txt(std::size_t off, const std::string& s) {
         std::memcpy(&b[off], s.data(), s.size());
         return *this;
     }
     std::vector<char> b;
 };
 
-std::vector<char> Ptz(uint8_t command, uint8_t arg = 0)
-{
+std::vector<char> Ptz(uint8_t command, uint8_t arg = 0) {
     return Rec(16).u8(0, command).u8(1, arg).b;
 }
 
 class CameraPtz : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fakelink::Reset();
         JQP2P_INIT_ENTRY entry{};
         std::strcpy(entry.szDidPrefix, "TEST");
         JQP2P_Initialize(&entry, 1);
         cam = std::make_unique<QBRQCamera>(kTestDid, "admin", "secret");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cam.reset();
         fakelink::Reset();
         BRQSetAudioWorkerStarter(nullptr);
@@ -107,16 +98,14 @@ protected:
     }
 
     // A channel on the link without the camera's callbacks: requests go out, nothing answers.
-    void Channel()
-    {
+    void Channel() {
         ASSERT_EQ(JQP2P_Connect(const_cast<char*>(kTestDid), const_cast<char*>("admin"), const_cast<char*>("secret")),
                   0);
         QBRQCameraTestPeer::SetStatus(*cam, JQP2P_STATUS_CONNECTED);
     }
 
     // Connected through the camera's own connect, so the link's stream thread reaches it.
-    void Connect()
-    {
+    void Connect() {
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();
         ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
@@ -135,8 +124,7 @@ struct RequestCase {
     std::vector<char> bytes;  // empty: no record
 };
 
-std::vector<RequestCase> RequestTable()
-{
+std::vector<RequestCase> RequestTable() {
     MSG_GET_CAMERA_PARAM_RESP params;
     std::memset(&params, 0x5A, sizeof params);
     params.nResolution = 1;
@@ -149,8 +137,7 @@ std::vector<RequestCase> RequestTable()
     params.nFlip = 8;
     params.nMask = 0x3;
     MSG_GET_USER_INFO_RESP user;
-    for (std::size_t i = 0; i < sizeof user; ++i)
-        reinterpret_cast<uint8_t*>(&user)[i] = static_cast<uint8_t>(i);
+    for (std::size_t i = 0; i < sizeof user; ++i) reinterpret_cast<uint8_t*>(&user)[i] = static_cast<uint8_t>(i);
     const std::vector<char> userBytes(reinterpret_cast<char*>(&user), reinterpret_cast<char*>(&user) + sizeof user);
 
     return {
@@ -190,8 +177,13 @@ std::vector<RequestCase> RequestTable()
         {"GetAllTypesRemoteRecordFiles", [](QBRQCamera& c) { return c.GetAllTypesRemoteRecordFiles(20160503, 0, 0); },
          0x1A8, Rec(24).i32(0, 20160503).i32(4, 3).b},
         {"StartPlayRemoteRecordFile",
-         [](QBRQCamera& c) { return c.StartPlayRemoteRecordFile(QStringLiteral("/sd/20160503/äb.h264"), 42); },
-         0x1AA, Rec(136).i32(4, 42).txt(8, "/sd/20160503/\xC3\xA4" "b.h264").b},
+         [](QBRQCamera& c) { return c.StartPlayRemoteRecordFile(QStringLiteral("/sd/20160503/äb.h264"), 42); }, 0x1AA,
+         Rec(136)
+             .i32(4, 42)
+             .txt(8,
+                  "/sd/20160503/\xC3\xA4"
+                  "b.h264")
+             .b},
         {"StopPlayRemoteRecordFile",
          [](QBRQCamera& c) { return c.StopPlayRemoteRecordFile(QStringLiteral("/sd/20160503/a.h264")); }, 0x1AC,
          Rec(136).txt(16, "/sd/20160503/a.h264").b},
@@ -220,23 +212,58 @@ std::vector<RequestCase> RequestTable()
         {"SetCameraFlip", [](QBRQCamera& c) { return c.SetCameraFlip(3); }, 0x122, Rec(56).i32(28, 3).i32(52, 0x080).b},
         {"SetCameraIRLed(257)", [](QBRQCamera& c) { return c.SetCameraIRLed(257); }, 0x122,
          Rec(56).u8(40, 1).i32(52, 0x100).b},
-        {"SetCameraParams",
-         [params](QBRQCamera& c) { return c.SetCameraParams(&params); }, 0x122,
-         Rec(56).i32(0, 1).i32(4, 2).i32(8, 3).i32(12, 4).i32(16, 5).i32(20, 6).i32(24, 7).i32(28, 8).u8(40, 0x5A)
-             .i32(52, 0x1FF).b},
-        {"SetCamerAllParams",
-         [](QBRQCamera& c) { return c.SetCamerAllParams(1, 2, 3, 0x101, 5, 6, 7, 8, 9, 0x0F); }, 0x122,
-         Rec(56).i32(0, 1).i32(4, 2).i32(8, 3).u8(40, 1).i32(20, 5).i32(24, 6).i32(28, 7).i32(16, 8).i32(12, 9)
-             .i32(52, 0x0F).b},
+        {"SetCameraParams", [params](QBRQCamera& c) { return c.SetCameraParams(&params); }, 0x122,
+         Rec(56)
+             .i32(0, 1)
+             .i32(4, 2)
+             .i32(8, 3)
+             .i32(12, 4)
+             .i32(16, 5)
+             .i32(20, 6)
+             .i32(24, 7)
+             .i32(28, 8)
+             .u8(40, 0x5A)
+             .i32(52, 0x1FF)
+             .b},
+        {"SetCamerAllParams", [](QBRQCamera& c) { return c.SetCamerAllParams(1, 2, 3, 0x101, 5, 6, 7, 8, 9, 0x0F); },
+         0x122,
+         Rec(56)
+             .i32(0, 1)
+             .i32(4, 2)
+             .i32(8, 3)
+             .u8(40, 1)
+             .i32(20, 5)
+             .i32(24, 6)
+             .i32(28, 7)
+             .i32(16, 8)
+             .i32(12, 9)
+             .i32(52, 0x0F)
+             .b},
         {"SetCameraUserInfo", [user](QBRQCamera& c) { return c.SetCameraUserInfo(&user); }, 0x142, userBytes},
         {"SetWifiInfo",
          [](QBRQCamera& c) {
              return c.SetWifiInfo("home", "psk-text", 1, 6, 0, 3, 1, 0, 1, "k1", "k2", "k3", "k4", 64, 128, 64, 128);
          },
          0x132,
-         Rec(812).i32(0, 1).txt(4, "home").i32(132, 6).i32(136, 0).i32(140, 3).i32(144, 1).i32(148, 0).i32(152, 1)
-             .txt(156, "k1").txt(284, "k2").txt(412, "k3").txt(540, "k4").i32(668, 64).i32(672, 128).i32(676, 64)
-             .i32(680, 128).txt(684, "psk-text").b},
+         Rec(812)
+             .i32(0, 1)
+             .txt(4, "home")
+             .i32(132, 6)
+             .i32(136, 0)
+             .i32(140, 3)
+             .i32(144, 1)
+             .i32(148, 0)
+             .i32(152, 1)
+             .txt(156, "k1")
+             .txt(284, "k2")
+             .txt(412, "k3")
+             .txt(540, "k4")
+             .i32(668, 64)
+             .i32(672, 128)
+             .i32(676, 64)
+             .i32(680, 128)
+             .txt(684, "psk-text")
+             .b},
         {"SetUserInfo", [](QBRQCamera& c) { return c.SetUserInfo("boss", "", "guest", ""); }, 0x142,
          Rec(392).txt(256, "boss").txt(0, "guest").b},
         {"SetDateTimeInfo", [](QBRQCamera& c) { return c.SetDateTimeInfo(1481630000, -3600, 1, ""); }, 0x152,
@@ -250,18 +277,39 @@ std::vector<RequestCase> RequestTable()
              return c.SetEmailInfo("smtp.test", "cam@test", "user", "pw", "r1", "r2", "r3", "r4", "subj", 465, 1);
          },
          0x172,
-         Rec(648).txt(0, "smtp.test").txt(192, "cam@test").txt(64, "user").txt(128, "pw").txt(256, "r1")
-             .txt(320, "r2").txt(384, "r3").txt(448, "r4").txt(512, "subj").i32(576, 465).i32(580, 1).b},
+         Rec(648)
+             .txt(0, "smtp.test")
+             .txt(192, "cam@test")
+             .txt(64, "user")
+             .txt(128, "pw")
+             .txt(256, "r1")
+             .txt(320, "r2")
+             .txt(384, "r3")
+             .txt(448, "r4")
+             .txt(512, "subj")
+             .i32(576, 465)
+             .i32(580, 1)
+             .b},
         {"SetAlarmInfo", [](QBRQCamera& c) { return c.SetAlarmInfo(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11); }, 0x182,
-         Rec(272).i32(0, 1).i32(4, 2).i32(8, 3).i32(12, 4).i32(16, 5).i32(24, 6).i32(28, 7).i32(32, 8).i32(36, 9)
-             .i32(40, 10).i32(44, 11).b},
+         Rec(272)
+             .i32(0, 1)
+             .i32(4, 2)
+             .i32(8, 3)
+             .i32(12, 4)
+             .i32(16, 5)
+             .i32(24, 6)
+             .i32(28, 7)
+             .i32(32, 8)
+             .i32(36, 9)
+             .i32(40, 10)
+             .i32(44, 11)
+             .b},
         {"SetSDCardInfo", [](QBRQCamera& c) { return c.SetSDCardInfo(1, 2, 3); }, 0x192,
          Rec(112).i32(0, 1).i32(4, 2).i32(12, 3).b},
     };
 }
 
-TEST_F(CameraPtz, EveryRequestSendsItsRecord)
-{
+TEST_F(CameraPtz, EveryRequestSendsItsRecord) {
     Channel();
     for (const RequestCase& c : RequestTable()) {
         const std::size_t before = Sent().size();
@@ -273,14 +321,13 @@ TEST_F(CameraPtz, EveryRequestSendsItsRecord)
     }
 }
 
-TEST_F(CameraPtz, RequestsNeedAConnectionAndPassRefusalsOn)
-{
+TEST_F(CameraPtz, RequestsNeedAConnectionAndPassRefusalsOn) {
     Channel();
     QBRQCameraTestPeer::SetStatus(*cam, JQP2P_STATUS_EXCEED_MAX_USER);
     // Sent whatever the connection: the stops, the playback stop and the bare stream requests.
-    const std::vector<std::string> unconditional = {"StopAllPTZGo", "StopGoLeftRight", "StopGoUpDown",
-                                                    "StopPlayRemoteRecordFile", "RequestTheVideoStream",
-                                                    "RequestTheAudioStream", "RequestTheTalkStream"};
+    const std::vector<std::string> unconditional = {
+        "StopAllPTZGo",          "StopGoLeftRight",       "StopGoUpDown",        "StopPlayRemoteRecordFile",
+        "RequestTheVideoStream", "RequestTheAudioStream", "RequestTheTalkStream"};
     for (const RequestCase& c : RequestTable()) {
         const bool always = std::find(unconditional.begin(), unconditional.end(), c.name) != unconditional.end();
         const std::size_t before = Sent().size();
@@ -294,16 +341,14 @@ TEST_F(CameraPtz, RequestsNeedAConnectionAndPassRefusalsOn)
     }
     // A refusal of the link comes back unchanged.
     QBRQCameraTestPeer::SetStatus(*cam, JQP2P_STATUS_CONNECTED);
-    for (int msg : {0x126, 0x122, 0x142, 0x1A8})
-        fakelink::SetResult(msg, -203);
+    for (int msg : {0x126, 0x122, 0x142, 0x1A8}) fakelink::SetResult(msg, -203);
     EXPECT_EQ(cam->GoUp(), -203);
     EXPECT_EQ(cam->SetCameraHue(1), -203);
     EXPECT_EQ(cam->SetUserInfo("a", "b", "c", "d"), -203);
     EXPECT_EQ(cam->GetAllTypesRemoteRecordFiles(20160503, 0, 0), -203);
 }
 
-TEST_F(CameraPtz, ResolutionChangeWaitsForTheRecordingAndTheConnectionComesFirst)
-{
+TEST_F(CameraPtz, ResolutionChangeWaitsForTheRecordingAndTheConnectionComesFirst) {
     Channel();
     QBRQCameraTestPeer::SetRecordStatus(*cam, BRQ_MEDIA_STATUS_RUNNING);
     EXPECT_EQ(cam->SetCameraResolution(1), -100);
@@ -316,8 +361,7 @@ TEST_F(CameraPtz, ResolutionChangeWaitsForTheRecordingAndTheConnectionComesFirst
     EXPECT_EQ(fakelink::CountSendMsg(0x122), 1u);
 }
 
-TEST_F(CameraPtz, PresetsOutsideOneByteAndOverlongTextsAreRefused)
-{
+TEST_F(CameraPtz, PresetsOutsideOneByteAndOverlongTextsAreRefused) {
     Channel();
     for (int n : {-1, 256, 1000}) {
         EXPECT_EQ(cam->SetCameraPresetBit(n), -5) << n;
@@ -353,14 +397,12 @@ TEST_F(CameraPtz, PresetsOutsideOneByteAndOverlongTextsAreRefused)
     EXPECT_EQ(fakelink::CountSendMsg(0x152), 0u);
 }
 
-TEST_F(CameraPtz, BrightnessAndContrastReadTheParametersBackOnlyAfterASend)
-{
+TEST_F(CameraPtz, BrightnessAndContrastReadTheParametersBackOnlyAfterASend) {
     Channel();
     EXPECT_EQ(cam->SetCameraBright(77), 0);
     EXPECT_EQ(cam->SetCameraContrast(5), 0);
     std::vector<int> order;
-    for (const auto& c : Sent())
-        order.push_back(c.msg);
+    for (const auto& c : Sent()) order.push_back(c.msg);
     EXPECT_EQ(order, std::vector<int>({0x122, 0x120, 0x122, 0x120}));
     const auto sets = fakelink::Calls(fakelink::Call::SendMsg, 0x122);
     EXPECT_EQ(sets[0].bytes, Rec(56).i32(4, 77).i32(52, 0x002).b);
@@ -372,8 +414,7 @@ TEST_F(CameraPtz, BrightnessAndContrastReadTheParametersBackOnlyAfterASend)
     EXPECT_EQ(fakelink::CountSendMsg(0x120), 2u);
 }
 
-TEST_F(CameraPtz, SettersThenTheGetsAnswerWithWhatWasSet)
-{
+TEST_F(CameraPtz, SettersThenTheGetsAnswerWithWhatWasSet) {
     Connect();
     EXPECT_EQ(cam->SetFTPInfo("ftp.test", "u", "p", "/up", 21, 1), 0);
     EXPECT_EQ(cam->SetSDCardInfo(1, 30, 1), 0);
@@ -394,24 +435,30 @@ TEST_F(CameraPtz, SettersThenTheGetsAnswerWithWhatWasSet)
     MSG_GET_SDCARD_REC_PARAM_RESP gotSd{};
     MSG_GET_ALARM_INFO_RESP gotAlarm{};
     std::atomic<int> answers{0};
-    QObject::connect(cam.get(), &QBRQCamera::signal_GetFTPInfo, cam.get(),
-                     [&](QString, const MSG_GET_FTP_INFO_RESP* p) {
-                         std::lock_guard<std::mutex> l(m);
-                         gotFtp = *p;
-                         ++answers;
-                     }, Qt::DirectConnection);
-    QObject::connect(cam.get(), &QBRQCamera::signal_GetSDCardParams, cam.get(),
-                     [&](QString, const MSG_GET_SDCARD_REC_PARAM_RESP* p) {
-                         std::lock_guard<std::mutex> l(m);
-                         gotSd = *p;
-                         ++answers;
-                     }, Qt::DirectConnection);
-    QObject::connect(cam.get(), &QBRQCamera::signal_GetAlarmInfo, cam.get(),
-                     [&](QString, const MSG_GET_ALARM_INFO_RESP* p) {
-                         std::lock_guard<std::mutex> l(m);
-                         gotAlarm = *p;
-                         ++answers;
-                     }, Qt::DirectConnection);
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_GetFTPInfo, cam.get(),
+        [&](QString, const MSG_GET_FTP_INFO_RESP* p) {
+            std::lock_guard<std::mutex> l(m);
+            gotFtp = *p;
+            ++answers;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_GetSDCardParams, cam.get(),
+        [&](QString, const MSG_GET_SDCARD_REC_PARAM_RESP* p) {
+            std::lock_guard<std::mutex> l(m);
+            gotSd = *p;
+            ++answers;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_GetAlarmInfo, cam.get(),
+        [&](QString, const MSG_GET_ALARM_INFO_RESP* p) {
+            std::lock_guard<std::mutex> l(m);
+            gotAlarm = *p;
+            ++answers;
+        },
+        Qt::DirectConnection);
     EXPECT_EQ(cam->GetCameraFTPInfo(), 0);
     EXPECT_EQ(cam->GetCameraSDCardInfo(), 0);
     EXPECT_EQ(cam->GetCameraAlarmInfo(), 0);
@@ -427,8 +474,7 @@ TEST_F(CameraPtz, SettersThenTheGetsAnswerWithWhatWasSet)
     EXPECT_EQ(gotAlarm.nPreset, 3);
 }
 
-TEST_F(CameraPtz, RestartSendsNothingAndTheGettersReportTheFlags)
-{
+TEST_F(CameraPtz, RestartSendsNothingAndTheGettersReportTheFlags) {
     EXPECT_EQ(cam->RestartCamera(), -6);
     Channel();
     EXPECT_EQ(cam->RestartCamera(), -1);
@@ -446,22 +492,19 @@ struct TimedCommand {
     int64_t ms;
     int command;
 };
-std::vector<TimedCommand> WatchPtz(Clock::time_point start, int durationMs, std::size_t seen = 0)
-{
+std::vector<TimedCommand> WatchPtz(Clock::time_point start, int durationMs, std::size_t seen = 0) {
     std::vector<TimedCommand> out;
     while (Clock::now() - start < std::chrono::milliseconds(durationMs)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         const auto calls = fakelink::Calls(fakelink::Call::SendMsg, 0x126);
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        for (; seen < calls.size(); ++seen)
-            out.push_back({now, static_cast<uint8_t>(calls[seen].bytes.at(0))});
+        for (; seen < calls.size(); ++seen) out.push_back({now, static_cast<uint8_t>(calls[seen].bytes.at(0))});
         QThread::usleep(300);
     }
     return out;
 }
 
-TEST_F(CameraPtz, XSeriesStepsAreStoppedAfterTheirDelay)
-{
+TEST_F(CameraPtz, XSeriesStepsAreStoppedAfterTheirDelay) {
     Channel();
     QBRQCameraTestPeer::SetSeries(*cam, 0x31);
     auto start = Clock::now();
@@ -489,8 +532,7 @@ TEST_F(CameraPtz, XSeriesStepsAreStoppedAfterTheirDelay)
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(CameraPtz, AHeldMoveRepeatsEverySecondUntilTheRelease)
-{
+TEST_F(CameraPtz, AHeldMoveRepeatsEverySecondUntilTheRelease) {
     Channel();
     QBRQCameraTestPeer::SetSeries(*cam, 0x20);
     const auto start = Clock::now();
@@ -527,8 +569,7 @@ struct ClipFrame {
     bool key;
 };
 
-std::vector<ClipFrame> Clip()
-{
+std::vector<ClipFrame> Clip() {
     std::vector<ClipFrame> frames;
     for (jqtest::Bytes& au : jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL))) {
         const int t = jqtest::FirstNalType(au);
@@ -537,21 +578,23 @@ std::vector<ClipFrame> Clip()
     return frames;
 }
 
-TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThem)
-{
+TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThem) {
     Connect();
     std::mutex m;
     std::vector<int> pictureTimes;
     QImage last;
     std::atomic<int> taken{0};
-    QObject::connect(cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, cam.get(),
-                     [&](QString, const QImage& image, int time) {
-                         std::lock_guard<std::mutex> l(m);
-                         pictureTimes.push_back(time);
-                         last = image;
-                     }, Qt::DirectConnection);
-    QObject::connect(cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, cam.get(),
-                     [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, cam.get(),
+        [&](QString, const QImage& image, int time) {
+            std::lock_guard<std::mutex> l(m);
+            pictureTimes.push_back(time);
+            last = image;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, cam.get(),
+        [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
 
     ASSERT_EQ(cam->StartPlayTheRemoteRecordVideoThread(), 1);
     const pthread_t handle = QBRQCameraTestPeer::VideoHandle(*cam);
@@ -614,8 +657,7 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
     EXPECT_EQ(last.height(), JQ_MEDIA_CLIP_SMALL_HEIGHT);
 }
 
-TEST_F(CameraPtz, PlaybackVideoNeedsAConnectionAndAWorkerThatCannotStartLeavesNothing)
-{
+TEST_F(CameraPtz, PlaybackVideoNeedsAConnectionAndAWorkerThatCannotStartLeavesNothing) {
     EXPECT_EQ(cam->StartPlayTheRemoteRecordVideoThread(), -6);
     EXPECT_FALSE(QBRQCameraTestPeer::HasPlaybackVideoRing(*cam));
     Channel();
@@ -633,8 +675,7 @@ TEST_F(CameraPtz, PlaybackVideoNeedsAConnectionAndAWorkerThatCannotStartLeavesNo
     EXPECT_EQ(cam->StopPlayTheRemoteRecordVideoThread(), 1);
 }
 
-TEST_F(CameraPtz, PlaybackSoundPlaysSourceOneFramesAtTheSeriesRate)
-{
+TEST_F(CameraPtz, PlaybackSoundPlaysSourceOneFramesAtTheSeriesRate) {
     audiotest::Install();
     audiotest::Output().Clear();
     Connect();
@@ -667,8 +708,7 @@ TEST_F(CameraPtz, PlaybackSoundPlaysSourceOneFramesAtTheSeriesRate)
     EXPECT_EQ(cam->StopPlayTheRemoteRecordAuidoThread(), 0);
 }
 
-TEST_F(CameraPtz, DeletingACameraStopsBothPlaybackWorkers)
-{
+TEST_F(CameraPtz, DeletingACameraStopsBothPlaybackWorkers) {
     audiotest::Install();
     Connect();
     ASSERT_EQ(cam->StartPlayTheRemoteRecordVideoThread(), 1);
@@ -678,8 +718,7 @@ TEST_F(CameraPtz, DeletingACameraStopsBothPlaybackWorkers)
     head.bySource = 1;
     head.nLen = 320;
     const std::vector<char> alaw(320, static_cast<char>(0x55));
-    for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, alaw.data(), head.nLen));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, alaw.data(), head.nLen));
     // The link's channel goes first, then the workers are joined before their rings.
     cam.reset();
     EXPECT_FALSE(fakelink::IsConnected(kTestDid));
@@ -687,8 +726,7 @@ TEST_F(CameraPtz, DeletingACameraStopsBothPlaybackWorkers)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -12,9 +12,9 @@
 #include <QThread>
 
 #include <atomic>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,8 +36,7 @@ public:
 
 // Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
 // event and arguments to the receiver's thread through a mutex inside libQt5Core.
-extern "C" const char* __tsan_default_suppressions()
-{
+extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
 }
 
@@ -47,42 +46,35 @@ using jqtest::Bytes;
 using jqtest::kTestDid;
 using SteadyClock = std::chrono::steady_clock;
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
-{
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     while (!cond()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);
     }
     return true;
 }
 
-std::string Run(const std::string& cmd)
-{
+std::string Run(const std::string& cmd) {
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr)
-        return out;
+    if (p == nullptr) return out;
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
     pclose(p);
     return out;
 }
 
 // Frames of a video stream as ffprobe counts them; -1 when it cannot read the file.
-int ProbeFrames(const QString& path)
-{
+int ProbeFrames(const QString& path) {
     const std::string out = Run(std::string(JQ_FFPROBE) +
                                 " -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames"
                                 " -of csv=p=0 '" +
                                 path.toStdString() + "' 2>/dev/null");
-    if (out.empty() || out[0] < '0' || out[0] > '9')
-        return -1;
+    if (out.empty() || out[0] < '0' || out[0] > '9') return -1;
     return std::atoi(out.c_str());
 }
 
@@ -91,8 +83,7 @@ struct Frame {
     bool key;
 };
 
-std::vector<Frame> ClipFrames(const char* path)
-{
+std::vector<Frame> ClipFrames(const char* path) {
     std::vector<Frame> frames;
     for (Bytes& au : jqtest::SplitAccessUnits(jqtest::ReadFile(path))) {
         const int t = jqtest::FirstNalType(au);
@@ -103,8 +94,7 @@ std::vector<Frame> ClipFrames(const char* path)
 
 class CameraVideo : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fakelink::Reset();
         JQP2P_INIT_ENTRY entry{};
         std::strcpy(entry.szDidPrefix, "TEST");
@@ -142,15 +132,13 @@ protected:
             cam.get(), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, cam.get(),
             [this](QString, const char*, int, int) { ++taken; }, Qt::DirectConnection);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cam.reset();
         fakelink::Reset();
     }
 
     // Connected through the fake link, with the codec the AV parameters give.
-    void Connect(int codec)
-    {
+    void Connect(int codec) {
         JQP2P_AV_PARAMETER av{};
         av.nVideoCodec = codec;
         av.nAudioCodec = JQP2P_CODEC_G711;
@@ -165,8 +153,7 @@ protected:
         ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
     }
 
-    void DeliverH264(const Frame& f, uint32_t time)
-    {
+    void DeliverH264(const Frame& f, uint32_t time) {
         BRQ_STREAM_HEAD head{};
         head.nCodec = JQP2P_CODEC_H264;
         head.byFrameType = f.key ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
@@ -176,8 +163,7 @@ protected:
     }
 
     // The frames at 25 per second, starting with frame index `from`, `count` of them.
-    void FeedRealTime(const std::vector<Frame>& frames, int count, uint32_t firstTime = 0)
-    {
+    void FeedRealTime(const std::vector<Frame>& frames, int count, uint32_t firstTime = 0) {
         const auto t0 = SteadyClock::now();
         const int before = taken.load();
         for (int i = 0; i < count; ++i) {
@@ -191,8 +177,7 @@ protected:
         }
     }
 
-    std::vector<int> Statuses()
-    {
+    std::vector<int> Statuses() {
         std::lock_guard<std::mutex> l(mutex);
         return statuses;
     }
@@ -209,8 +194,7 @@ protected:
     std::atomic<int> taken{0};
 };
 
-TEST_F(CameraVideo, StartRefusedWhenNotConnected)
-{
+TEST_F(CameraVideo, StartRefusedWhenNotConnected) {
     QBRQCameraTestPeer::SetStatus(*cam, JQP2P_STATUS_EXCEED_MAX_USER);
     EXPECT_EQ(cam->StartVideo(), -6);
     EXPECT_EQ(Statuses(), std::vector<int>({5}));
@@ -221,8 +205,7 @@ TEST_F(CameraVideo, StartRefusedWhenNotConnected)
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_VIDEO), 2u);
 }
 
-TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded)
-{
+TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded) {
     Connect(JQP2P_CODEC_H264);
     const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
     ASSERT_EQ(static_cast<int>(frames.size()), JQ_MEDIA_CLIP_SMALL_FRAMES);
@@ -263,8 +246,7 @@ TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded)
     EXPECT_GE(pictureAt.size(), 1u);
 }
 
-TEST_F(CameraVideo, MjpegPictures)
-{
+TEST_F(CameraVideo, MjpegPictures) {
     Connect(JQP2P_CODEC_MJPEG);
     ASSERT_EQ(cam->StartVideo(), 1);
     for (int i = 1; i <= JQ_MEDIA_JPEG_COUNT; ++i) {
@@ -324,8 +306,7 @@ TEST_F(CameraVideo, MjpegPictures)
     EXPECT_EQ(std::count(pictureTime.begin(), pictureTime.end(), 99999), 0);
 }
 
-TEST_F(CameraVideo, RecordingHoldsEveryFedFrame)
-{
+TEST_F(CameraVideo, RecordingHoldsEveryFedFrame) {
     Connect(JQP2P_CODEC_H264);
     EXPECT_EQ(cam->StartRecord("", 600000), -2);
     EXPECT_EQ(cam->StartRecord(dir.filePath("missing"), 600000), -3);
@@ -355,8 +336,7 @@ TEST_F(CameraVideo, RecordingHoldsEveryFedFrame)
     EXPECT_EQ(ProbeFrames(path), count);
 }
 
-TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles)
-{
+TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles) {
     Connect(JQP2P_CODEC_H264);
     const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
     ASSERT_EQ(cam->StartVideo(), 1);
@@ -382,16 +362,20 @@ TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles)
 }
 
 // A width whose RGB rows need padding in a QImage: the picture still matches the decoded frame.
-TEST_F(CameraVideo, PaddedRowsKeepTheirPixels)
-{
+TEST_F(CameraVideo, PaddedRowsKeepTheirPixels) {
     const QString clip = dir.filePath("odd.h264");
     const QString rgb = dir.filePath("odd.rgb");
     const std::string ff = std::string(JQ_FFMPEG) + " -hide_banner -loglevel error -nostdin -y ";
-    ASSERT_EQ(std::system((ff + "-f lavfi -i testsrc2=size=322x240:rate=25 -frames:v 1 -c:v libx264 -bf 0 "
-                                "-pix_fmt yuv420p -f h264 '" + clip.toStdString() + "'").c_str()), 0);
-    ASSERT_EQ(std::system((ff + "-i '" + clip.toStdString() + "' -f rawvideo -pix_fmt rgb24 '" + rgb.toStdString() +
-                           "'").c_str()),
+    ASSERT_EQ(std::system((ff +
+                           "-f lavfi -i testsrc2=size=322x240:rate=25 -frames:v 1 -c:v libx264 -bf 0 "
+                           "-pix_fmt yuv420p -f h264 '" +
+                           clip.toStdString() + "'")
+                              .c_str()),
               0);
+    ASSERT_EQ(
+        std::system(
+            (ff + "-i '" + clip.toStdString() + "' -f rawvideo -pix_fmt rgb24 '" + rgb.toStdString() + "'").c_str()),
+        0);
     const Bytes expected = jqtest::ReadFile(rgb.toStdString());
     ASSERT_EQ(expected.size(), 322u * 240u * 3u);
     Connect(JQP2P_CODEC_H264);
@@ -417,8 +401,7 @@ TEST_F(CameraVideo, PaddedRowsKeepTheirPixels)
     EXPECT_LT(diff / (322.0 * 240 * 3), 4.0);
 }
 
-TEST_F(CameraVideo, RotationThatCannotMakeTheFolderEndsTheRecording)
-{
+TEST_F(CameraVideo, RotationThatCannotMakeTheFolderEndsTheRecording) {
     Connect(JQP2P_CODEC_H264);
     QTemporaryDir blocked;
     {
@@ -449,8 +432,7 @@ TEST_F(CameraVideo, RotationThatCannotMakeTheFolderEndsTheRecording)
     EXPECT_EQ(cam->StopVideo(), 1);
 }
 
-TEST_F(CameraVideo, SnapshotResults)
-{
+TEST_F(CameraVideo, SnapshotResults) {
     EXPECT_EQ(cam->SnapOnePicture(""), -1);
     EXPECT_EQ(cam->SnapOnePicture(dir.filePath("missing")), -2);
     // A file where the camera's folder should be.
@@ -487,8 +469,7 @@ TEST_F(CameraVideo, SnapshotResults)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -27,10 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -38,28 +38,24 @@ const char kDid[] = "CSET-000001-ABCDE";
 const char kOtherDid[] = "CSET-000002-FGHIJ";
 
 template <typename T>
-T* Child(QWidget* page, const char* name)
-{
+T* Child(QWidget* page, const char* name) {
     return page->findChild<T*>(QString::fromLatin1(name));
 }
 
 class CamSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fakelink::Reset();
         registry = QKCameraManager::GetInstance();
         for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (const QString& did : {QString(kDid), QString(kOtherDid)}) registry->DeleteCameraInfoByDID(did);
         fakelink::Reset();
     }
 
-    QBRQCamera* AddCamera(const char* did, const char* user = "admin", const char* pw = "pw")
-    {
+    QBRQCamera* AddCamera(const char* did, const char* user = "admin", const char* pw = "pw") {
         CKCameraInfoObj info;
         info.m_strDID = did;
         info.m_strDeviceName = "Front door";
@@ -72,26 +68,22 @@ protected:
         Idle(did);
         return camera;
     }
-    static void Idle(const char* did)
-    {
+    static void Idle(const char* did) {
         EXPECT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
         QCoreApplication::processEvents();
     }
     template <typename Rec>
-    static void Deliver(const char* did, unsigned msg, const Rec& rec)
-    {
+    static void Deliver(const char* did, unsigned msg, const Rec& rec) {
         ASSERT_TRUE(fakelink::DeliverAnswer(did, msg, &rec, sizeof rec));
         Idle(did);
     }
-    static void DeliverResult(const char* did, unsigned msg, uint8_t result)
-    {
+    static void DeliverResult(const char* did, unsigned msg, uint8_t result) {
         MSG_SET_RESULT_RESP r{};
         r.result = result;
         Deliver(did, msg, r);
     }
     static MSG_GET_USER_INFO_RESP Accounts(const char* admin, const char* adminPw, const char* visitor,
-                                           const char* visitorPw)
-    {
+                                           const char* visitorPw) {
         MSG_GET_USER_INFO_RESP r{};
         std::strcpy(r.szUser3, admin);
         std::strcpy(r.szPwd3, adminPw);
@@ -105,8 +97,7 @@ protected:
 
 // ---------------------------------------------------------------- plain rules
 
-TEST(CamSettingsRules, FieldTextsStopAtTheZeroOrTheFieldEnd)
-{
+TEST(CamSettingsRules, FieldTextsStopAtTheZeroOrTheFieldEnd) {
     const char full[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
     EXPECT_EQ(camsettings::FieldText(full, sizeof full), QString("abcdefgh"));
     const char part[8] = {'a', 'b', 0, 'x', 'x', 'x', 'x', 'x'};
@@ -122,8 +113,7 @@ TEST(CamSettingsRules, FieldTextsStopAtTheZeroOrTheFieldEnd)
 
 // ---------------------------------------------------------------- device edit
 
-TEST_F(CamSettingsTest, DeviceEditChecksInOrderAndSavesReconnectsAndCloses)
-{
+TEST_F(CamSettingsTest, DeviceEditChecksInOrderAndSavesReconnectsAndCloses) {
     QBRQCamera* camera = AddCamera(kDid);
     QFormDeviceEdit page;
     ASSERT_EQ(page.SetTheDID(kDid), 1);
@@ -176,8 +166,7 @@ TEST_F(CamSettingsTest, DeviceEditChecksInOrderAndSavesReconnectsAndCloses)
 
 // ---------------------------------------------------------------- user accounts
 
-TEST_F(CamSettingsTest, UserAccountsAnswerFillsTheEditsAndOtherCamerasAreIgnored)
-{
+TEST_F(CamSettingsTest, UserAccountsAnswerFillsTheEditsAndOtherCamerasAreIgnored) {
     AddCamera(kDid);
     AddCamera(kOtherDid);
     QFormUserSet page;
@@ -189,14 +178,14 @@ TEST_F(CamSettingsTest, UserAccountsAnswerFillsTheEditsAndOtherCamerasAreIgnored
     MSG_GET_USER_INFO_RESP full = Accounts("root", "rootpw", "guest", "guestpw");
     std::memset(full.szPwd1, 'q', sizeof full.szPwd1);  // no terminator in the field
     Deliver(kDid, JQP2P_MSG_GET_USER_INFO_RESP, full);
-    ASSERT_TRUE(uitest::waitUntil([&] { return Child<QLineEdit>(&page, "lineEdit_admin_username")->text() == "root"; }));
+    ASSERT_TRUE(
+        uitest::waitUntil([&] { return Child<QLineEdit>(&page, "lineEdit_admin_username")->text() == "root"; }));
     EXPECT_EQ(Child<QLineEdit>(&page, "lineEdit_admin_pwd")->text(), QString("rootpw"));
     EXPECT_EQ(Child<QLineEdit>(&page, "lineEdit_visitor_username")->text(), QString("guest"));
     EXPECT_EQ(Child<QLineEdit>(&page, "lineEdit_visitor_pwd")->text(), QString(64, 'q'));
 }
 
-TEST_F(CamSettingsTest, UserAccountsSaveSendsTheRecordAndSuccessStoresTheLoginAndReconnects)
-{
+TEST_F(CamSettingsTest, UserAccountsSaveSendsTheRecordAndSuccessStoresTheLoginAndReconnects) {
     QBRQCamera* camera = AddCamera(kDid);
     QFormUserSet page;
     page.SetTheDID(kDid);
@@ -257,8 +246,7 @@ TEST_F(CamSettingsTest, UserAccountsSaveSendsTheRecordAndSuccessStoresTheLoginAn
     EXPECT_EQ(fakelink::Calls(fakelink::Call::Connect).back().password, std::string("n3w"));
 }
 
-TEST_F(CamSettingsTest, UserAccountsRefuseOverlongTextsAndAnOfflineCamera)
-{
+TEST_F(CamSettingsTest, UserAccountsRefuseOverlongTextsAndAnOfflineCamera) {
     QBRQCamera* camera = AddCamera(kDid);
     QFormUserSet page;
     page.SetTheDID(kDid);
@@ -295,12 +283,11 @@ TEST_F(CamSettingsTest, UserAccountsRefuseOverlongTextsAndAnOfflineCamera)
 }
 
 // Captures stdout, stderr and the Qt log while a save runs; the marker password appears in none.
-TEST_F(CamSettingsTest, NoPasswordIsLogged)
-{
+TEST_F(CamSettingsTest, NoPasswordIsLogged) {
     static QString qtLog;
     qtLog.clear();
-    const QtMessageHandler old = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& msg) { qtLog += msg + "\n"; });
+    const QtMessageHandler old =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) { qtLog += msg + "\n"; });
     std::fflush(stdout);
     std::fflush(stderr);
     char path[] = "/tmp/camsettings_logXXXXXX";
@@ -357,8 +344,7 @@ TEST_F(CamSettingsTest, NoPasswordIsLogged)
 
 // ---------------------------------------------------------------- device information
 
-TEST_F(CamSettingsTest, DeviceInfoRowsComeFromTheVersionAnswerWithinTheirFields)
-{
+TEST_F(CamSettingsTest, DeviceInfoRowsComeFromTheVersionAnswerWithinTheirFields) {
     AddCamera(kDid);
     AddCamera(kOtherDid);
     QFormDeviceInfo page;
@@ -389,8 +375,7 @@ TEST_F(CamSettingsTest, DeviceInfoRowsComeFromTheVersionAnswerWithinTheirFields)
 
 // ---------------------------------------------------------------- Wi-Fi
 
-TEST_F(CamSettingsTest, WifiSaveWaitsForThisCamerasRecordAndChangesOnlySsidAndKey)
-{
+TEST_F(CamSettingsTest, WifiSaveWaitsForThisCamerasRecordAndChangesOnlySsidAndKey) {
     AddCamera(kDid);
     AddCamera(kOtherDid);
     QFormWifiSet page;
@@ -443,8 +428,7 @@ TEST_F(CamSettingsTest, WifiSaveWaitsForThisCamerasRecordAndChangesOnlySsidAndKe
     EXPECT_TRUE(Child<QLineEdit>(&page, "lineEdit_SSID")->text().isEmpty());
 }
 
-TEST_F(CamSettingsTest, WifiScanTableShowsTheTextsOfEachSecurityAndMode)
-{
+TEST_F(CamSettingsTest, WifiScanTableShowsTheTextsOfEachSecurityAndMode) {
     AddCamera(kDid);
     QFormWifiSet page;
     page.SetTheDID(kDid);
@@ -455,9 +439,9 @@ TEST_F(CamSettingsTest, WifiScanTableShowsTheTextsOfEachSecurityAndMode)
     const struct {
         int security, mode;
         const char *type, *modeText;
-    } cases[] = {{0, 0, "None", "None"},      {1, 1, "WEP", "WEP"},       {2, 2, "WPA-PSK", "AES"},
-                 {3, 3, "WPA-PSK", "TKIP"},   {4, 4, "WPA2-PSK", "AES"},  {5, 5, "WPA3-PSK", "TKIP"},
-                 {6, 9, "", ""},              {-1, -1, "", ""}};
+    } cases[] = {
+        {0, 0, "None", "None"},    {1, 1, "WEP", "WEP"},       {2, 2, "WPA-PSK", "AES"}, {3, 3, "WPA-PSK", "TKIP"},
+        {4, 4, "WPA2-PSK", "AES"}, {5, 5, "WPA3-PSK", "TKIP"}, {6, 9, "", ""},           {-1, -1, "", ""}};
     auto list = std::make_unique<MSG_GET_WIFI_LIST_RESP>();
     std::memset(list.get(), 0, sizeof *list);
     list->nResultCount = static_cast<int32_t>(std::size(cases));
@@ -487,15 +471,14 @@ TEST_F(CamSettingsTest, WifiScanTableShowsTheTextsOfEachSecurityAndMode)
 
 // ---------------------------------------------------------------- host
 
-TEST_F(CamSettingsTest, HostScrollsToTheSumOfThePagesAboveAndSendsTheRequest)
-{
+TEST_F(CamSettingsTest, HostScrollsToTheSumOfThePagesAboveAndSendsTheRequest) {
     AddCamera(kDid);
     QFormDeviceSetting host;
     host.resize(900, 500);
     host.show();
     EXPECT_GE(Child<QWidget>(&host, "widget_scrollContentContainer")->minimumHeight(), 4000);
-    for (const char* hidden : {"pushButton_TimeSet", "pushButton_AlarmSet", "pushButton_SDRecord",
-                               "pushButton_DeviceProtect"})
+    for (const char* hidden :
+         {"pushButton_TimeSet", "pushButton_AlarmSet", "pushButton_SDRecord", "pushButton_DeviceProtect"})
         EXPECT_FALSE(Child<QWidget>(&host, hidden)->isVisible()) << hidden;
 
     // Before a camera is chosen the buttons scroll and send nothing.
@@ -506,8 +489,7 @@ TEST_F(CamSettingsTest, HostScrollsToTheSumOfThePagesAboveAndSendsTheRequest)
     EXPECT_EQ(host.SetTheDID(""), -1);
     EXPECT_EQ(host.did(), QString(kDid));
     QScrollBar* bar = Child<QScrollArea>(&host, "scrollArea_all")->verticalScrollBar();
-    const int hEdit = host.editPage()->height(), hInfo = host.infoPage()->height(),
-              hUser = host.userPage()->height();
+    const int hEdit = host.editPage()->height(), hInfo = host.infoPage()->height(), hUser = host.userPage()->height();
     const struct {
         const char* button;
         int position;

@@ -6,23 +6,20 @@
 
 namespace {
 
-BRQAlarmLogInfo Alarm(const QString& did, int type)
-{
+BRQAlarmLogInfo Alarm(const QString& did, int type) {
     BRQAlarmLogInfo info;
     info.did = did;
     info.event_type = type;
     return info;
 }
 
-QStringList Times(const QList<BRQAlarmLogInfo>& rows)
-{
+QStringList Times(const QList<BRQAlarmLogInfo>& rows) {
     QStringList times;
     for (const BRQAlarmLogInfo& row : rows) times.append(row.create_time);
     return times;
 }
 
-QList<int> Rids(const QList<BRQAlarmLogInfo>& rows)
-{
+QList<int> Rids(const QList<BRQAlarmLogInfo>& rows) {
     QList<int> rids;
     for (const BRQAlarmLogInfo& row : rows) rids.append(row.rid);
     return rids;
@@ -31,16 +28,14 @@ QList<int> Rids(const QList<BRQAlarmLogInfo>& rows)
 // Sets TZ for the lifetime of the object.
 class ScopedTimeZone {
 public:
-    explicit ScopedTimeZone(const char* zone)
-    {
+    explicit ScopedTimeZone(const char* zone) {
         const char* old = std::getenv("TZ");
         m_hadOld = old != nullptr;
         if (old) m_old = old;
         ::setenv("TZ", zone, 1);
         ::tzset();
     }
-    ~ScopedTimeZone()
-    {
+    ~ScopedTimeZone() {
         if (m_hadOld)
             ::setenv("TZ", m_old.c_str(), 1);
         else
@@ -55,28 +50,26 @@ private:
 
 class AlarmTest : public ManagerTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ManagerTest::SetUp();
         Open();
     }
 
     // Rows with fixed times, written by another program.
-    void Seed()
-    {
-        Tool("insert into TB_ALARM_LOG(rid, event_type, did, create_time, reserve1, reserve2, reserve3, reserve4) values"
-             "(1, 1, 'D1', '2015-03-06 23:59:59', 0, 0, '', ''),"
-             "(2, 2, 'D1', '2015-03-07 18:04:09', 5, 6, 'r3', 'r4'),"
-             "(3, 1, 'D2', '2015-03-07 23:59:59', 0, 0, '', ''),"
-             "(4, 2, 'D2', '2015-03-07 00:00:00', 0, 0, '', ''),"
-             "(5, 3, 'D1', '2015-03-08 00:00:00', 0, 0, '', '');");
+    void Seed() {
+        Tool(
+            "insert into TB_ALARM_LOG(rid, event_type, did, create_time, reserve1, reserve2, reserve3, reserve4) values"
+            "(1, 1, 'D1', '2015-03-06 23:59:59', 0, 0, '', ''),"
+            "(2, 2, 'D1', '2015-03-07 18:04:09', 5, 6, 'r3', 'r4'),"
+            "(3, 1, 'D2', '2015-03-07 23:59:59', 0, 0, '', ''),"
+            "(4, 2, 'D2', '2015-03-07 00:00:00', 0, 0, '', ''),"
+            "(5, 3, 'D1', '2015-03-08 00:00:00', 0, 0, '', '');");
     }
 };
 
 }  // namespace
 
-TEST_F(AlarmTest, InsertGetsRidAndUtcTimeFromTheDatabase)
-{
+TEST_F(AlarmTest, InsertGetsRidAndUtcTimeFromTheDatabase) {
     QBRQSqlite3DBManager& m = *m_manager;
     BRQAlarmLogInfo info = Alarm("D1", 1);
     info.rid = 77;
@@ -108,8 +101,7 @@ TEST_F(AlarmTest, InsertGetsRidAndUtcTimeFromTheDatabase)
     EXPECT_TRUE(LogCapture::Contains(LogCapture::Take(), "find a alarm_log in db did= D1 time:"));
 }
 
-TEST_F(AlarmTest, DayQueriesMatchTheStoredUtcDay)
-{
+TEST_F(AlarmTest, DayQueriesMatchTheStoredUtcDay) {
     Seed();
     QBRQSqlite3DBManager& m = *m_manager;
     // The local zone plays no part: the stored text is compared as it stands.
@@ -135,26 +127,24 @@ TEST_F(AlarmTest, DayQueriesMatchTheStoredUtcDay)
     EXPECT_TRUE(m.GetTheAllAlarmLogInfoByTime("2015-03-07' OR '1'='1").isEmpty());
 }
 
-TEST_F(AlarmTest, LiveInsertIsFoundOnItsUtcDayInAnyZone)
-{
+TEST_F(AlarmTest, LiveInsertIsFoundOnItsUtcDayInAnyZone) {
     QBRQSqlite3DBManager& m = *m_manager;
     ScopedTimeZone tz("Pacific/Kiritimati");  // UTC+14: the local day is mostly not the UTC day
     const QString dayBefore = QDateTime::currentDateTimeUtc().date().toString("yyyy-MM-dd");
     ASSERT_TRUE(m.InsertOneAlarmInfo(Alarm("D1", 3)));
     const QString dayAfter = QDateTime::currentDateTimeUtc().date().toString("yyyy-MM-dd");
-    const int found = m.GetTheAllAlarmLogInfoByTime(dayBefore).size() + (dayAfter != dayBefore ? m.GetTheAllAlarmLogInfoByTime(dayAfter).size() : 0);
+    const int found = m.GetTheAllAlarmLogInfoByTime(dayBefore).size() +
+                      (dayAfter != dayBefore ? m.GetTheAllAlarmLogInfoByTime(dayAfter).size() : 0);
     EXPECT_EQ(found, 1);
     EXPECT_EQ(m.GetTheAllAlarmLogInfoByTimeAndType(dayAfter, 3).size() +
                   (dayAfter != dayBefore ? m.GetTheAllAlarmLogInfoByTimeAndType(dayBefore, 3).size() : 0),
               1);
 }
 
-TEST_F(AlarmTest, TimeBounds)
-{
+TEST_F(AlarmTest, TimeBounds) {
     Seed();
     QBRQSqlite3DBManager& m = *m_manager;
-    EXPECT_EQ(Rids(m.GetTheAllAlarmLogInfoBetweenTime("2015-03-07 00:00:00", "2015-03-07 23:59:59")),
-              (QList<int>{2}));
+    EXPECT_EQ(Rids(m.GetTheAllAlarmLogInfoBetweenTime("2015-03-07 00:00:00", "2015-03-07 23:59:59")), (QList<int>{2}));
     EXPECT_EQ(Rids(m.GetTheAllAlarmLogInfoForOneDeviceBetweenTime("D2", "2015-03-06 00:00:00", "2015-03-08 00:00:00")),
               (QList<int>{3, 4}));
     EXPECT_EQ(Rids(m.GetTheAllAlarmLogInfoForOneDeviceBetweenTime("D1", "2015-03-06 23:59:59", "2015-03-08 00:00:00")),
@@ -164,8 +154,7 @@ TEST_F(AlarmTest, TimeBounds)
     EXPECT_EQ(Rids(m.GetTheAllAlarmLogInfoForOneDeviceByTime("D2", "2015-03-08")), QList<int>{});
 }
 
-TEST_F(AlarmTest, TypeAndDeviceQueries)
-{
+TEST_F(AlarmTest, TypeAndDeviceQueries) {
     Seed();
     QBRQSqlite3DBManager& m = *m_manager;
     EXPECT_EQ(Rids(m.GetAllAlarmLogInfoForOneDevice("D1")), (QList<int>{1, 2, 5}));
@@ -174,8 +163,7 @@ TEST_F(AlarmTest, TypeAndDeviceQueries)
     EXPECT_TRUE(m.GetAllAlarmLogInfoForOneDevice("D").isEmpty());
 }
 
-TEST_F(AlarmTest, DeletesAndUpdates)
-{
+TEST_F(AlarmTest, DeletesAndUpdates) {
     Seed();
     QBRQSqlite3DBManager& m = *m_manager;
     ASSERT_TRUE(m.DeleteAllTheMatchAlarmInfo(Alarm("D1", 1)));
@@ -204,8 +192,7 @@ TEST_F(AlarmTest, DeletesAndUpdates)
     EXPECT_EQ(Tool("select rid from TB_ALARM_LOG;"), "4\n");
 }
 
-TEST_F(AlarmTest, QuotedDidAndOddColumnValues)
-{
+TEST_F(AlarmTest, QuotedDidAndOddColumnValues) {
     QBRQSqlite3DBManager& m = *m_manager;
     const QString did = "O'Neil%1%9";
     ASSERT_TRUE(m.InsertOneAlarmInfo(Alarm(did, 2)));
@@ -214,8 +201,9 @@ TEST_F(AlarmTest, QuotedDidAndOddColumnValues)
     ASSERT_TRUE(m.DeleteOneDeviceAllAlarmInfo(did));
     EXPECT_EQ(Tool("select count(*) from TB_ALARM_LOG;"), "0\n");
 
-    Tool("insert into TB_ALARM_LOG(event_type, did, reserve1, reserve2, reserve3, reserve4) "
-         "values(NULL, 'D5', 'abc', NULL, NULL, NULL);");
+    Tool(
+        "insert into TB_ALARM_LOG(event_type, did, reserve1, reserve2, reserve3, reserve4) "
+        "values(NULL, 'D5', 'abc', NULL, NULL, NULL);");
     const QList<BRQAlarmLogInfo> rows = m.GetAllAlarmLogInfoForOneDevice("D5");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].event_type, 0);
@@ -225,8 +213,7 @@ TEST_F(AlarmTest, QuotedDidAndOddColumnValues)
     EXPECT_TRUE(rows[0].reserve4.isEmpty());
 }
 
-TEST_F(AlarmTest, FailedStatementIsPrintedAndReportsFailure)
-{
+TEST_F(AlarmTest, FailedStatementIsPrintedAndReportsFailure) {
     QBRQSqlite3DBManager& m = *m_manager;
     Tool("drop table TB_ALARM_LOG;");
     bool inserted = true;

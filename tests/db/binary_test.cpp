@@ -1,15 +1,14 @@
 #include "cppsqlite3binary.h"
 #include "cppsqlite3exception.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <random>
 #include <vector>
 
 namespace {
 
-std::vector<unsigned char> Encode(const std::vector<unsigned char>& in)
-{
+std::vector<unsigned char> Encode(const std::vector<unsigned char>& in) {
     std::vector<unsigned char> out(3 + (257 * in.size()) / 254, 0xAA);
     int n = sqlite3_encode_binary(in.data(), static_cast<int>(in.size()), out.data());
     EXPECT_EQ(out[static_cast<size_t>(n)], 0);
@@ -19,8 +18,7 @@ std::vector<unsigned char> Encode(const std::vector<unsigned char>& in)
 
 }  // namespace
 
-TEST(BinaryEncoding, EmptyInput)
-{
+TEST(BinaryEncoding, EmptyInput) {
     unsigned char out[3] = {0xAA, 0xAA, 0xAA};
     EXPECT_EQ(sqlite3_encode_binary(nullptr, 0, out), 1);
     EXPECT_STREQ(reinterpret_cast<char*>(out), "x");
@@ -30,8 +28,7 @@ TEST(BinaryEncoding, EmptyInput)
     EXPECT_EQ(sqlite3_decode_binary(reinterpret_cast<const unsigned char*>(""), decoded), -1);
 }
 
-TEST(BinaryEncoding, OneByteVectors)
-{
+TEST(BinaryEncoding, OneByteVectors) {
     const struct {
         unsigned char in;
         unsigned char offset;
@@ -45,8 +42,7 @@ TEST(BinaryEncoding, OneByteVectors)
     }
 }
 
-TEST(BinaryEncoding, AllByteValuesRoundTrip)
-{
+TEST(BinaryEncoding, AllByteValuesRoundTrip) {
     std::vector<unsigned char> all(256);
     for (int i = 0; i < 256; ++i) all[static_cast<size_t>(i)] = static_cast<unsigned char>(i);
     std::vector<unsigned char> encoded = Encode(all);
@@ -64,9 +60,10 @@ TEST(BinaryEncoding, AllByteValuesRoundTrip)
     EXPECT_EQ(decoded, all);
 }
 
-TEST(BinaryEncoding, BadEscapesAreRefused)
-{
-    const char* bad[] = {"\x05\x01\x04", "\x05\x01", "\x05" "ab\x01\xff"};
+TEST(BinaryEncoding, BadEscapesAreRefused) {
+    const char* bad[] = {"\x05\x01\x04", "\x05\x01",
+                         "\x05"
+                         "ab\x01\xff"};
     for (const char* text : bad) {
         unsigned char out[8];
         EXPECT_EQ(sqlite3_decode_binary(reinterpret_cast<const unsigned char*>(text), out), -1);
@@ -84,8 +81,7 @@ TEST(BinaryEncoding, BadEscapesAreRefused)
     EXPECT_THROW(binary.getBinaryLength(), CppSQLite3Exception);
 }
 
-TEST(BinaryEncoding, ObjectRoundTripsRandomBlocks)
-{
+TEST(BinaryEncoding, ObjectRoundTripsRandomBlocks) {
     std::mt19937 random(7);
     for (int n : {0, 1, 2, 253, 254, 255, 1000, 4096}) {
         std::vector<unsigned char> data(static_cast<size_t>(n));
@@ -110,8 +106,7 @@ TEST(BinaryEncoding, ObjectRoundTripsRandomBlocks)
     }
 }
 
-TEST(BinaryEncoding, BufferSizes)
-{
+TEST(BinaryEncoding, BufferSizes) {
     CppSQLite3Binary binary;
     EXPECT_NE(binary.allocBuffer(0), nullptr);
     EXPECT_STREQ(reinterpret_cast<const char*>(binary.getEncoded()), "x");

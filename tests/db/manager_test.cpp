@@ -2,16 +2,15 @@
 
 #include "brqdbtabledef.h"
 
-#include <cstdio>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 CKCameraInfoObj Camera(const QString& did, const QString& name, const QString& password = "pw",
-                       const QString& group = "home")
-{
+                       const QString& group = "home") {
     CKCameraInfoObj info;
     info.m_strDID = did;
     info.m_strDeviceName = name;
@@ -23,8 +22,7 @@ CKCameraInfoObj Camera(const QString& did, const QString& name, const QString& p
     return info;
 }
 
-mode_t ModeOf(const std::string& path)
-{
+mode_t ModeOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return 0;
     return st.st_mode & 07777;
@@ -32,8 +30,7 @@ mode_t ModeOf(const std::string& path)
 
 }  // namespace
 
-TEST_F(ManagerTest, FirstStartCreatesPrivateFolderFileAndFourTables)
-{
+TEST_F(ManagerTest, FirstStartCreatesPrivateFolderFileAndFourTables) {
     const mode_t oldMask = ::umask(0);  // the modes must not depend on the umask
     std::string out = StdoutOf([&] { Open(); });
     ::umask(oldMask);
@@ -64,8 +61,7 @@ TEST_F(ManagerTest, FirstStartCreatesPrivateFolderFileAndFourTables)
     EXPECT_NE(std::strstr(QBRQSqlite3DBManager::kAlarmLogCreateSql, "(CURRENT_TIMESTAMP),\t[reserve1]"), nullptr);
 }
 
-TEST_F(ManagerTest, LaterStartKeepsExistingTablesAndNarrowsTheFile)
-{
+TEST_F(ManagerTest, LaterStartKeepsExistingTablesAndNarrowsTheFile) {
     ASSERT_EQ(::mkdir(m_dataFolder.toUtf8().constData(), 0755), 0);
     // A camera table of another shape, and a file others could read.
     Tool("create table OBJ_P2P_CAMERA_TABLE(x TEXT); insert into OBJ_P2P_CAMERA_TABLE values('kept');");
@@ -84,8 +80,7 @@ TEST_F(ManagerTest, LaterStartKeepsExistingTablesAndNarrowsTheFile)
     EXPECT_FALSE(m_manager->CreateDBTable("", S_BRQ_SQL_CREATE_TABLE_PICPATH));
 }
 
-TEST_F(ManagerTest, DataFolderThatCannotBeMade)
-{
+TEST_F(ManagerTest, DataFolderThatCannotBeMade) {
     QBRQSqlite3DBManager::SetDataFolderOverride(m_dir.filePath("no/such/parent/Data"));
     Open();
     const QStringList log = LogCapture::Take();
@@ -96,8 +91,7 @@ TEST_F(ManagerTest, DataFolderThatCannotBeMade)
     EXPECT_TRUE(m_manager->SelectAllCameraInfos().isEmpty());
 }
 
-TEST_F(ManagerTest, LinkInPlaceOfTheFileIsRefused)
-{
+TEST_F(ManagerTest, LinkInPlaceOfTheFileIsRefused) {
     // The link points outside the Data folder: neither made nor narrowed there.
     ASSERT_EQ(::mkdir(m_dataFolder.toUtf8().constData(), 0700), 0);
     for (bool targetExists : {false, true}) {
@@ -130,8 +124,7 @@ TEST_F(ManagerTest, LinkInPlaceOfTheFileIsRefused)
     }
 }
 
-TEST_F(ManagerTest, ClosedDatabaseGivesFailureValues)
-{
+TEST_F(ManagerTest, ClosedDatabaseGivesFailureValues) {
     QBRQSqlite3DBManager& m = Open();
     ASSERT_TRUE(m.InsertOneCameraInfo(Camera("D1", "a")));
     m.CloseDB();
@@ -181,8 +174,7 @@ TEST_F(ManagerTest, ClosedDatabaseGivesFailureValues)
     EXPECT_EQ(Tool("select did from OBJ_P2P_CAMERA_TABLE;"), "D1\n");
 }
 
-TEST_F(ManagerTest, DuplicateDidIsCountedAndLastRowWins)
-{
+TEST_F(ManagerTest, DuplicateDidIsCountedAndLastRowWins) {
     QBRQSqlite3DBManager& m = Open();
     EXPECT_EQ(m.GetCameraInfoCountByID("VTL-000001-ABCDE"), 0);
     ASSERT_TRUE(m.InsertOneCameraInfo(Camera("VTL-000001-ABCDE", "first")));
@@ -199,8 +191,7 @@ TEST_F(ManagerTest, DuplicateDidIsCountedAndLastRowWins)
               "1|first|NULL|NULL\n2|second|NULL|NULL\n");
 }
 
-TEST_F(ManagerTest, QuotesAndPercentSignsAreStoredAsTyped)
-{
+TEST_F(ManagerTest, QuotesAndPercentSignsAreStoredAsTyped) {
     QBRQSqlite3DBManager& m = Open();
     const QString did = "VTL-'1%1";
     const QString name = "Bob's cam %1 %9 100%' OR '1'='1";
@@ -222,8 +213,7 @@ TEST_F(ManagerTest, QuotesAndPercentSignsAreStoredAsTyped)
     EXPECT_EQ(Tool("select count(*) from OBJ_P2P_CAMERA_TABLE;"), "0\n");
 }
 
-TEST_F(ManagerTest, UpdateCutsValuesButMatchesTheWholeDid)
-{
+TEST_F(ManagerTest, UpdateCutsValuesButMatchesTheWholeDid) {
     QBRQSqlite3DBManager& m = Open();
     const QString did = "VTL-123456-ABCDEFGHIJKL";  // 23 bytes, longer than the value cut
     const QString otherDid = did.left(20);
@@ -251,8 +241,7 @@ TEST_F(ManagerTest, UpdateCutsValuesButMatchesTheWholeDid)
     EXPECT_EQ(Tool("select count(*) from OBJ_P2P_CAMERA_TABLE where name = 'x';"), "0\n");
 }
 
-TEST_F(ManagerTest, RefusalsAndUnmatchedRows)
-{
+TEST_F(ManagerTest, RefusalsAndUnmatchedRows) {
     QBRQSqlite3DBManager& m = Open();
     ASSERT_TRUE(m.InsertOneCameraInfo(Camera("D1", "a")));
     LogCapture::Take();
@@ -296,8 +285,7 @@ TEST_F(ManagerTest, RefusalsAndUnmatchedRows)
     EXPECT_EQ(Tool("select count(*) from OBJ_P2P_CAMERA_TABLE;"), "0\n");
 }
 
-TEST_F(ManagerTest, ListsAndGroups)
-{
+TEST_F(ManagerTest, ListsAndGroups) {
     QBRQSqlite3DBManager& m = Open();
     std::string out = StdoutOf([&] { EXPECT_TRUE(m.SelectAllCameraInfos().isEmpty()); });
     EXPECT_EQ(out, "");
@@ -324,8 +312,7 @@ TEST_F(ManagerTest, ListsAndGroups)
     EXPECT_TRUE(LogCapture::Contains(LogCapture::Take(), "get one camera from db:"));
 }
 
-TEST_F(ManagerTest, PasswordsNeverReachTheOutputs)
-{
+TEST_F(ManagerTest, PasswordsNeverReachTheOutputs) {
     const QString secret = "Sup3r-s3cret";
     std::string out = StdoutOf([&] {
         QBRQSqlite3DBManager& m = Open();
@@ -348,8 +335,7 @@ TEST_F(ManagerTest, PasswordsNeverReachTheOutputs)
     EXPECT_EQ(Tool("select pwd from OBJ_P2P_CAMERA_TABLE;"), secret.toStdString() + "\n");
 }
 
-TEST_F(ManagerTest, TableAdministration)
-{
+TEST_F(ManagerTest, TableAdministration) {
     QBRQSqlite3DBManager& m = Open();
     EXPECT_TRUE(m.ResetDBTable());
     EXPECT_TRUE(m.ResetDBTable("anything"));
@@ -369,8 +355,7 @@ TEST_F(ManagerTest, TableAdministration)
     EXPECT_TRUE(m.CheckDatabaseStatus());
 }
 
-TEST(WindowPath, SlashRunsBecomeOneBackslash)
-{
+TEST(WindowPath, SlashRunsBecomeOneBackslash) {
     const struct {
         const char* in;
         const char* out;

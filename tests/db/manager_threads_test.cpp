@@ -2,12 +2,12 @@
 // running at the same time.
 #include "managertestsupport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <atomic>
 #include <chrono>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,16 +17,14 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 // Sends standard output to a file while it lives (every query prints its rows).
 class RedirectStdout {
 public:
-    explicit RedirectStdout(const std::string& path)
-    {
+    explicit RedirectStdout(const std::string& path) {
         fflush(stdout);
         m_saved = ::dup(1);
         int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, 1);
         ::close(file);
     }
-    ~RedirectStdout()
-    {
+    ~RedirectStdout() {
         fflush(stdout);
         ::dup2(m_saved, 1);
         ::close(m_saved);
@@ -38,8 +36,7 @@ private:
 
 }  // namespace
 
-TEST_F(ManagerTest, InsertsQueryAndCloseFromSeveralThreads)
-{
+TEST_F(ManagerTest, InsertsQueryAndCloseFromSeveralThreads) {
     QBRQSqlite3DBManager& m = Open();
     const QtMessageHandler previous = qInstallMessageHandler(Quiet);
 

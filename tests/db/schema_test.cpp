@@ -2,11 +2,10 @@
 #include "cppsqlite3db.h"
 #include "sqlitetool.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
-TEST(Schema, CreateTextsAreExact)
-{
+TEST(Schema, CreateTextsAreExact) {
     EXPECT_EQ(S_SBRQ_SQL_CREATE_TABLE_CAMERA,
               "create table OBJ_P2P_CAMERA_TABLE(ID INTEGER primary key, name VARCHAR(64),did VARCHAR(64),"
               "user VARCHAR(32),pwd VARCHAR(32),dev_type VARCHAR(32),dev_group VARCHAR(64),reserve1 VARCHAR(10), "
@@ -25,8 +24,7 @@ TEST(Schema, CreateTextsAreExact)
     EXPECT_EQ(S_BRQ_SQL_CREATE_TABLE_RECPATH.size(), 154);
 }
 
-TEST(Schema, CreatedTablesAsSqliteSeesThem)
-{
+TEST(Schema, CreatedTablesAsSqliteSeesThem) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("schema.db").toStdString();
     {

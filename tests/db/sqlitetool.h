@@ -10,8 +10,7 @@
 #error "JQ_SQLITE3_TOOL must name the sqlite3 program"
 #endif
 
-inline std::string ShellQuote(const std::string& text)
-{
+inline std::string ShellQuote(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) {
         if (c == '\'')
@@ -23,8 +22,7 @@ inline std::string ShellQuote(const std::string& text)
 }
 
 // The tool's standard output for one SQL text ("|" between columns, one line a row).
-inline std::string SqliteTool(const std::string& file, const std::string& sql)
-{
+inline std::string SqliteTool(const std::string& file, const std::string& sql) {
     const std::string command = std::string(JQ_SQLITE3_TOOL) + " -batch " + ShellQuote(file) + " " + ShellQuote(sql);
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");

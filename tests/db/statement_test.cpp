@@ -3,15 +3,14 @@
 #include "cppsqlite3exception.h"
 #include "sqlitetool.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 #include <string>
 
 namespace {
 
 template <class Fn>
-std::string ThrownMessage(Fn fn, int* code = nullptr)
-{
+std::string ThrownMessage(Fn fn, int* code = nullptr) {
     try {
         fn();
     } catch (const CppSQLite3Exception& e) {
@@ -23,8 +22,7 @@ std::string ThrownMessage(Fn fn, int* code = nullptr)
 
 class StatementTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_file = m_dir.filePath("statement.db").toStdString();
         m_db.open(m_file.c_str());
@@ -38,8 +36,7 @@ protected:
 
 }  // namespace
 
-TEST_F(StatementTest, BoundInsertRunsAgainAfterReset)
-{
+TEST_F(StatementTest, BoundInsertRunsAgainAfterReset) {
     CppSQLite3Statement insert = m_db.compileStatement("insert into t(name, n, f, b) values(?, ?, ?, ?)");
     const unsigned char blob[] = {0, 39, 255};
     insert.bind(1, "it's %1 %9");
@@ -53,7 +50,8 @@ TEST_F(StatementTest, BoundInsertRunsAgainAfterReset)
 
     // A failed run is reset, so the statement can be bound and run again.
     int code = 0;
-    EXPECT_EQ(ThrownMessage([&] { insert.execDML(); }, &code), "SQLITE_CONSTRAINT[19]: UNIQUE constraint failed: t.name");
+    EXPECT_EQ(ThrownMessage([&] { insert.execDML(); }, &code),
+              "SQLITE_CONSTRAINT[19]: UNIQUE constraint failed: t.name");
     EXPECT_EQ(code, 19);
     insert.bindNull(1);
     EXPECT_EQ(insert.execDML(), 1);
@@ -62,8 +60,7 @@ TEST_F(StatementTest, BoundInsertRunsAgainAfterReset)
               "1|'it''s %1 %9'|7|2.25|0027FF\n2|'second'|7|2.25|0027FF\n3|NULL|7|2.25|0027FF\n");
 }
 
-TEST_F(StatementTest, NamedParameters)
-{
+TEST_F(StatementTest, NamedParameters) {
     CppSQLite3Statement insert = m_db.compileStatement("insert into t(name, n, f, b) values(:name, @n, $f, :b)");
     const unsigned char blob[] = {1, 2};
     insert.bind(":name", "x");
@@ -79,11 +76,11 @@ TEST_F(StatementTest, NamedParameters)
     EXPECT_EQ(ThrownMessage([&] { insert.bindParameterIndex(":nope"); }, &code),
               "CPPSQLITE_ERROR[1000]: Parameter ':nope' is not valid for this statement");
     EXPECT_EQ(code, 1000);
-    EXPECT_EQ(SqliteTool(m_file, "select quote(name), n, f, hex(b) from t order by id;"), "'x'|3|0.5|0102\nNULL|3|0.5|0102\n");
+    EXPECT_EQ(SqliteTool(m_file, "select quote(name), n, f, hex(b) from t order by id;"),
+              "'x'|3|0.5|0102\nNULL|3|0.5|0102\n");
 }
 
-TEST_F(StatementTest, BindingErrorsCarrySqliteCode)
-{
+TEST_F(StatementTest, BindingErrorsCarrySqliteCode) {
     CppSQLite3Statement s = m_db.compileStatement("select ? + ?");
     int code = 0;
     EXPECT_EQ(ThrownMessage([&] { s.bind(0, 5); }, &code), "SQLITE_RANGE[25]: Error binding int param");
@@ -95,8 +92,7 @@ TEST_F(StatementTest, BindingErrorsCarrySqliteCode)
     EXPECT_EQ(ThrownMessage([&] { s.bindNull(-1); }), "SQLITE_RANGE[25]: Error binding NULL param");
 }
 
-TEST_F(StatementTest, SelectThroughStatement)
-{
+TEST_F(StatementTest, SelectThroughStatement) {
     m_db.execDML("insert into t(name, n) values('a', 1); insert into t(name, n) values('b', 2);");
     CppSQLite3Statement select = m_db.compileStatement("select name from t where n >= ? order by n");
     select.bind(1, 1);
@@ -124,11 +120,10 @@ TEST_F(StatementTest, SelectThroughStatement)
     EXPECT_STREQ(again.fieldValue(0), "b");
 }
 
-TEST_F(StatementTest, StepErrorOfBorrowedQueryLeavesStatementUsable)
-{
+TEST_F(StatementTest, StepErrorOfBorrowedQueryLeavesStatementUsable) {
     m_db.execDML("insert into t(name, n) values('a', 1); insert into t(name, n) values('b', 2);");
-    CppSQLite3Statement s =
-        m_db.compileStatement("select case when n = ? then abs(-9223372036854775807 - 1) else n end from t order by id");
+    CppSQLite3Statement s = m_db.compileStatement(
+        "select case when n = ? then abs(-9223372036854775807 - 1) else n end from t order by id");
     s.bind(1, 2);
     CppSQLite3Query q = s.execQuery();
     EXPECT_STREQ(q.fieldValue(0), "1");
@@ -142,8 +137,7 @@ TEST_F(StatementTest, StepErrorOfBorrowedQueryLeavesStatementUsable)
     EXPECT_STREQ(q2.fieldValue(0), "2");
 }
 
-TEST_F(StatementTest, CopyMovesAndEmptyStatementsRefuse)
-{
+TEST_F(StatementTest, CopyMovesAndEmptyStatementsRefuse) {
     CppSQLite3Statement first = m_db.compileStatement("insert into t(name) values('z')");
     CppSQLite3Statement second(first);
     EXPECT_EQ(ThrownMessage([&] { first.execDML(); }), "CPPSQLITE_ERROR[1000]: Null Virtual Machine pointer");
@@ -161,8 +155,7 @@ TEST_F(StatementTest, CopyMovesAndEmptyStatementsRefuse)
     EXPECT_NO_THROW(m_db.close());
 }
 
-TEST_F(StatementTest, ResultTable)
-{
+TEST_F(StatementTest, ResultTable) {
     m_db.execDML("insert into t(name, n, f) values('a', 1, 0.5); insert into t(name, n) values(NULL, NULL);");
     CppSQLite3Table table = m_db.getTable("select name, n, f from t order by id");
     EXPECT_EQ(table.numRows(), 2);
@@ -196,11 +189,11 @@ TEST_F(StatementTest, ResultTable)
     EXPECT_EQ(ThrownMessage([&] { empty.setRow(0); }), "CPPSQLITE_ERROR[1000]: Invalid row index requested");
     EXPECT_THROW(empty.fieldValue(0), CppSQLite3Exception);
 
-    EXPECT_EQ(ThrownMessage([&] { m_db.getTable("select * from nowhere"); }), "SQLITE_ERROR[1]: no such table: nowhere");
+    EXPECT_EQ(ThrownMessage([&] { m_db.getTable("select * from nowhere"); }),
+              "SQLITE_ERROR[1]: no such table: nowhere");
 }
 
-TEST(Buffer, FormatsWithSqliteQuoting)
-{
+TEST(Buffer, FormatsWithSqliteQuoting) {
     CppSQLite3Buffer buffer;
     EXPECT_STREQ(buffer.format("insert into t values(%Q, %d)", "it's", 5), "insert into t values('it''s', 5)");
     EXPECT_STREQ(buffer.format("%q|%Q", "a'b", static_cast<const char*>(nullptr)), "a''b|NULL");

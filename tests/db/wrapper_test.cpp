@@ -2,16 +2,15 @@
 #include "cppsqlite3exception.h"
 #include "sqlitetool.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 #include <string>
 
 namespace {
 
 // Runs fn, which must throw, and returns what it threw.
 template <class Fn>
-CppSQLite3Exception Thrown(Fn fn)
-{
+CppSQLite3Exception Thrown(Fn fn) {
     try {
         fn();
     } catch (const CppSQLite3Exception& e) {
@@ -23,15 +22,15 @@ CppSQLite3Exception Thrown(Fn fn)
 
 class WrapperTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_file = m_dir.filePath("test.db").toStdString();
         m_db.open(m_file.c_str());
-        m_db.execDML("create table t(id INTEGER primary key, name VARCHAR(20), n INTEGER, f REAL, b BLOB);"
-                     "insert into t(name, n, f) values('one', 1, 1.5);"
-                     "insert into t(name, n, f) values('two', 2, 2.5);"
-                     "insert into t(name, n, f) values(NULL, NULL, NULL);");
+        m_db.execDML(
+            "create table t(id INTEGER primary key, name VARCHAR(20), n INTEGER, f REAL, b BLOB);"
+            "insert into t(name, n, f) values('one', 1, 1.5);"
+            "insert into t(name, n, f) values('two', 2, 2.5);"
+            "insert into t(name, n, f) values(NULL, NULL, NULL);");
     }
 
     QTemporaryDir m_dir;
@@ -41,24 +40,22 @@ protected:
 
 }  // namespace
 
-TEST(Exception, CodeNames)
-{
+TEST(Exception, CodeNames) {
     const struct {
         int code;
         const char* name;
-    } cases[] = {{0, "SQLITE_OK"},         {1, "SQLITE_ERROR"},      {2, "SQLITE_INTERNAL"},  {3, "SQLITE_PERM"},
-                 {4, "SQLITE_ABORT"},      {5, "SQLITE_BUSY"},       {6, "SQLITE_LOCKED"},    {7, "SQLITE_NOMEM"},
-                 {8, "SQLITE_READONLY"},   {9, "SQLITE_INTERRUPT"},  {10, "SQLITE_IOERR"},    {11, "SQLITE_CORRUPT"},
-                 {12, "SQLITE_NOTFOUND"},  {13, "SQLITE_FULL"},      {14, "SQLITE_CANTOPEN"}, {15, "SQLITE_PROTOCOL"},
-                 {16, "SQLITE_EMPTY"},     {17, "SQLITE_SCHEMA"},    {18, "SQLITE_TOOBIG"},   {19, "SQLITE_CONSTRAINT"},
-                 {20, "SQLITE_MISMATCH"},  {21, "SQLITE_MISUSE"},    {22, "SQLITE_NOLFS"},    {23, "SQLITE_AUTH"},
-                 {24, "SQLITE_FORMAT"},    {25, "SQLITE_RANGE"},     {100, "SQLITE_ROW"},     {101, "SQLITE_DONE"},
+    } cases[] = {{0, "SQLITE_OK"},          {1, "SQLITE_ERROR"},     {2, "SQLITE_INTERNAL"},  {3, "SQLITE_PERM"},
+                 {4, "SQLITE_ABORT"},       {5, "SQLITE_BUSY"},      {6, "SQLITE_LOCKED"},    {7, "SQLITE_NOMEM"},
+                 {8, "SQLITE_READONLY"},    {9, "SQLITE_INTERRUPT"}, {10, "SQLITE_IOERR"},    {11, "SQLITE_CORRUPT"},
+                 {12, "SQLITE_NOTFOUND"},   {13, "SQLITE_FULL"},     {14, "SQLITE_CANTOPEN"}, {15, "SQLITE_PROTOCOL"},
+                 {16, "SQLITE_EMPTY"},      {17, "SQLITE_SCHEMA"},   {18, "SQLITE_TOOBIG"},   {19, "SQLITE_CONSTRAINT"},
+                 {20, "SQLITE_MISMATCH"},   {21, "SQLITE_MISUSE"},   {22, "SQLITE_NOLFS"},    {23, "SQLITE_AUTH"},
+                 {24, "SQLITE_FORMAT"},     {25, "SQLITE_RANGE"},    {100, "SQLITE_ROW"},     {101, "SQLITE_DONE"},
                  {1000, "CPPSQLITE_ERROR"}, {26, "UNKNOWN_ERROR"},   {-1, "UNKNOWN_ERROR"},   {266, "UNKNOWN_ERROR"}};
     for (const auto& c : cases) EXPECT_STREQ(CppSQLite3Exception::errorCodeAsString(c.code), c.name) << c.code;
 }
 
-TEST(Exception, MessageFormatAndOwnership)
-{
+TEST(Exception, MessageFormatAndOwnership) {
     CppSQLite3Exception own(CPPSQLITE_ERROR, "Database not open");
     EXPECT_EQ(own.errorCode(), 1000);
     EXPECT_STREQ(own.errorMessage(), "CPPSQLITE_ERROR[1000]: Database not open");
@@ -80,8 +77,7 @@ TEST(Exception, MessageFormatAndOwnership)
     EXPECT_STREQ(assigned.errorMessage(), "SQLITE_CONSTRAINT[19]: UNIQUE constraint failed");
 }
 
-TEST(Connection, ClosedConnectionRefusesEverything)
-{
+TEST(Connection, ClosedConnectionRefusesEverything) {
     CppSQLite3DB db;
     const std::string expected = "CPPSQLITE_ERROR[1000]: Database not open";
     EXPECT_EQ(Thrown([&] { db.execDML("select 1"); }).errorMessage(), expected);
@@ -96,8 +92,7 @@ TEST(Connection, ClosedConnectionRefusesEverything)
     EXPECT_NO_THROW(db.close());
 }
 
-TEST(Connection, OpenInMissingFolderFails)
-{
+TEST(Connection, OpenInMissingFolderFails) {
     QTemporaryDir dir;
     CppSQLite3DB db;
     const std::string path = dir.filePath("missing/sub/x.db").toStdString();
@@ -108,8 +103,7 @@ TEST(Connection, OpenInMissingFolderFails)
     EXPECT_NO_THROW(db.close());
 }
 
-TEST_F(WrapperTest, ExecDmlReportsChangesAndErrors)
-{
+TEST_F(WrapperTest, ExecDmlReportsChangesAndErrors) {
     EXPECT_EQ(m_db.execDML("insert into t(name) values('four')"), 1);
     EXPECT_EQ(m_db.execDML("update t set n = 9 where name = 'nobody'"), 0);
     EXPECT_EQ(m_db.execDML("update t set n = 9 where n is not null"), 2);
@@ -123,8 +117,7 @@ TEST_F(WrapperTest, ExecDmlReportsChangesAndErrors)
     EXPECT_EQ(SqliteTool(m_file, "select id, name, n from t order by id;"), "1|one|9\n2|two|9\n3||\n4|four|\n");
 }
 
-TEST_F(WrapperTest, QueryReadsRowsAndColumns)
-{
+TEST_F(WrapperTest, QueryReadsRowsAndColumns) {
     CppSQLite3Query q = m_db.execQuery("select id, name, n, f, b, n * 2 as twice from t order by id");
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.numFields(), 6);
@@ -170,8 +163,7 @@ TEST_F(WrapperTest, QueryReadsRowsAndColumns)
     EXPECT_NO_THROW(q.finalize());
 }
 
-TEST_F(WrapperTest, EmptyResultAndScalars)
-{
+TEST_F(WrapperTest, EmptyResultAndScalars) {
     CppSQLite3Query q = m_db.execQuery("select id, name from t where id > 100");
     EXPECT_TRUE(q.eof());
     EXPECT_EQ(q.numFields(), 2);
@@ -187,8 +179,7 @@ TEST_F(WrapperTest, EmptyResultAndScalars)
     EXPECT_NO_THROW(m_db.close());
 }
 
-TEST_F(WrapperTest, TableExistsComparesExactly)
-{
+TEST_F(WrapperTest, TableExistsComparesExactly) {
     EXPECT_TRUE(m_db.tableExists("t"));
     EXPECT_FALSE(m_db.tableExists("T"));
     EXPECT_FALSE(m_db.tableExists("nothing"));
@@ -198,8 +189,7 @@ TEST_F(WrapperTest, TableExistsComparesExactly)
     EXPECT_TRUE(m_db.tableExists("it's"));
 }
 
-TEST_F(WrapperTest, CloseFailsWhileAQueryLives)
-{
+TEST_F(WrapperTest, CloseFailsWhileAQueryLives) {
     CppSQLite3Query q = m_db.execQuery("select * from t");
     CppSQLite3Exception e = Thrown([&] { m_db.close(); });
     EXPECT_STREQ(e.errorMessage(), "CPPSQLITE_ERROR[1000]: Unable to close database");
@@ -210,8 +200,7 @@ TEST_F(WrapperTest, CloseFailsWhileAQueryLives)
     EXPECT_STREQ(Thrown([&] { m_db.IsAutoCommitOn(); }).errorMessage(), "CPPSQLITE_ERROR[1000]: Database not open");
 }
 
-TEST_F(WrapperTest, QueryCopyMovesTheStatement)
-{
+TEST_F(WrapperTest, QueryCopyMovesTheStatement) {
     CppSQLite3Query first = m_db.execQuery("select name from t order by id");
     CppSQLite3Query second(first);
     EXPECT_STREQ(Thrown([&] { first.eof(); }).errorMessage(), "CPPSQLITE_ERROR[1000]: Null Virtual Machine pointer");
@@ -230,11 +219,10 @@ TEST_F(WrapperTest, QueryCopyMovesTheStatement)
     EXPECT_NO_THROW(m_db.close());
 }
 
-TEST_F(WrapperTest, StepErrorDropsTheStatement)
-{
+TEST_F(WrapperTest, StepErrorDropsTheStatement) {
     // The second row overflows abs() while stepping.
-    CppSQLite3Query q = m_db.execQuery(
-        "select case when id = 2 then abs(-9223372036854775807 - 1) else id end from t order by id");
+    CppSQLite3Query q =
+        m_db.execQuery("select case when id = 2 then abs(-9223372036854775807 - 1) else id end from t order by id");
     EXPECT_STREQ(q.fieldValue(0), "1");
     CppSQLite3Exception e = Thrown([&] { q.nextRow(); });
     EXPECT_EQ(e.errorCode(), 1);
@@ -243,8 +231,7 @@ TEST_F(WrapperTest, StepErrorDropsTheStatement)
     EXPECT_NO_THROW(m_db.close());
 }
 
-TEST_F(WrapperTest, ExecQueryErrorsCarrySqliteText)
-{
+TEST_F(WrapperTest, ExecQueryErrorsCarrySqliteText) {
     CppSQLite3Exception compile = Thrown([&] { m_db.execQuery("select * from nowhere"); });
     EXPECT_STREQ(compile.errorMessage(), "SQLITE_ERROR[1]: no such table: nowhere");
     CppSQLite3Exception step = Thrown([&] { m_db.execQuery("select abs(-9223372036854775807 - 1)"); });
@@ -253,8 +240,7 @@ TEST_F(WrapperTest, ExecQueryErrorsCarrySqliteText)
     EXPECT_NO_THROW(m_db.close());
 }
 
-TEST_F(WrapperTest, AutoCommitFollowsTransactions)
-{
+TEST_F(WrapperTest, AutoCommitFollowsTransactions) {
     EXPECT_TRUE(m_db.IsAutoCommitOn());
     m_db.execDML("begin");
     EXPECT_FALSE(m_db.IsAutoCommitOn());

@@ -75,7 +75,7 @@ TEST(CamMedia, SoundInEveryCodecDecodes) {
         uint8_t codecByte;
         int kind;
         uint32_t streamCodec;
-        size_t pcmPerFrame; // bytes of PCM a frame decodes to
+        size_t pcmPerFrame;  // bytes of PCM a frame decodes to
     } cases[] = {
         {JQ_AV_AUDIO_ADPCM, JQAUDIO_ADPCM, JQP2P_CODEC_ADPCM, 640},
         {JQ_AV_AUDIO_G726, JQAUDIO_G726, JQP2P_CODEC_G726, 640},
@@ -122,7 +122,8 @@ TEST(CamMedia, OversizedAndEmptyPlaybackHeads) {
     EXPECT_EQ(JQ_CMediaFrame::AudioHead(JQ_CMediaFrame::GetAvHead(a.data()), 0x4D01, s), JQ_CMediaFrame::kEndThread);
     const Bytes e = EmptyPlaybackFrame(JQ_AV_FRAME_PREDICTED, 777);
     ASSERT_EQ(e.size(), sizeof(JQ_AV_HEAD));
-    ASSERT_EQ(JQ_CMediaFrame::VideoHead(JQ_CMediaFrame::GetAvHead(e.data()), 0x4D01, 0, s), JQ_CMediaFrame::kDeliverHead);
+    ASSERT_EQ(JQ_CMediaFrame::VideoHead(JQ_CMediaFrame::GetAvHead(e.data()), 0x4D01, 0, s),
+              JQ_CMediaFrame::kDeliverHead);
     EXPECT_EQ(s.bySource, 1);
     EXPECT_EQ(s.nLen, 0u);
     EXPECT_EQ(s.nTimestamp, 777u);

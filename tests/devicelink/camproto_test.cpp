@@ -78,8 +78,10 @@ TEST_P(CamProtoRoundTrip, RecordsComeBackAsFormatted) {
     Set(ver.szVendor, "v");
     Set(ver.szProduct, "cam");
     auto got = Client(st, camproto::Reply(0x6101, product, camproto::VersionText(ver)));
-    if (product == JQP2P_PRODUCT_L) Set(ver.szSeries, "L");
-    else ver.szSeries[0] = static_cast<char>(product >> 8), ver.szSeries[1] = static_cast<char>('0' + (product & 0xFF));
+    if (product == JQP2P_PRODUCT_L)
+        Set(ver.szSeries, "L");
+    else
+        ver.szSeries[0] = static_cast<char>(product >> 8), ver.szSeries[1] = static_cast<char>('0' + (product & 0xFF));
     ExpectOne(got, 0x1A1, ver);
     EXPECT_EQ(st.firmware.load(), 0x30030201);
 
@@ -256,4 +258,4 @@ TEST(CamProto, MediaFramesReadBack) {
     EXPECT_EQ(type, 3);
 }
 
-} // namespace
+}  // namespace

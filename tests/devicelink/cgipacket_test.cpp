@@ -147,7 +147,7 @@ MSG_GET_ALARM_INFO_RESP AlarmRec(bool productL) {
     r.nPreset = 3;
     r.bMail = 1;
     r.bSnapshot = 1;
-    r.bFtpSnapshot = productL ? 0 : 1; // replaced by "upload interval non-zero" there
+    r.bFtpSnapshot = productL ? 0 : 1;  // replaced by "upload interval non-zero" there
     r.bScheduleEnable = 1;
     for (int i = 0; i < 21; ++i) r.nSchedule[i] = i;
     r.byAudioAlarm = 1;
@@ -192,7 +192,7 @@ std::string RecFileBytes(int entries, int announcedLast, bool truncateLast) {
         Set(e.szBeginTime, i == 0 ? "2024-1-2 23:59:00" : "2024-1-2 10:00:00");
         Set(e.szEndTime, i == 0 ? "2024-1-3 0:01:00" : "2024-1-2 10:05:30");
         e.byRecType = 1;
-        e.nTimeLenSec = i == 1 ? 7 : 0; // a set length is kept
+        e.nTimeLenSec = i == 1 ? 7 : 0;  // a set length is kept
         Set(e.szFilePath, "/sd/rec.h264");
         s.append(reinterpret_cast<const char*>(&e), sizeof e);
     }
@@ -207,7 +207,7 @@ std::vector<char> RecFileExpected(int entries, int last, bool truncateLast) {
     if (head->nEndNo - head->nBeginNo + 1 > whole) head->nEndNo = head->nBeginNo + whole - 1;
     for (int i = 0; i < whole; ++i) {
         auto* e = reinterpret_cast<REC_FILE_INFO*>(&s[sizeof *head + static_cast<size_t>(i) * sizeof(REC_FILE_INFO)]);
-        if (i == 0) e->nTimeLenSec = 120; // across midnight
+        if (i == 0) e->nTimeLenSec = 120;  // across midnight
         if (i >= 2) e->nTimeLenSec = 330;
     }
     return std::vector<char>(s.begin(), s.end());
@@ -217,7 +217,10 @@ std::vector<ReplyCase> Cases() {
     std::vector<ReplyCase> c;
     const uint16_t M1 = 0x4D01, X3 = 0x5803, L = JQP2P_PRODUCT_L;
     const std::string all = std::string(kWifiText) + kUserText + kFtpText + kMailText + kDateText + AlarmTextFor();
-    c.push_back({"shared settings, six answers", 0x6002, M1, all,
+    c.push_back({"shared settings, six answers",
+                 0x6002,
+                 M1,
+                 all,
                  {{0x131, Bytes(WifiRec())},
                   {0x141, Bytes(UserRec())},
                   {0x161, Bytes(FtpRec())},
@@ -244,7 +247,10 @@ std::vector<ReplyCase> Cases() {
     {
         auto dt = Zero<MSG_GET_DATETIME_RESP>();
         dt.nIndexTimeZoneTable = -1;
-        c.push_back({"alarm on L: ftp snapshot from interval", 0x6002, L, AlarmTextFor(),
+        c.push_back({"alarm on L: ftp snapshot from interval",
+                     0x6002,
+                     L,
+                     AlarmTextFor(),
                      {{0x151, Bytes(dt)}, {0x181, Bytes(AlarmRec(true))}}});
     }
     {
@@ -264,8 +270,11 @@ std::vector<ReplyCase> Cases() {
         c.push_back({"camera params on M", 0x6003, M1, t, {{0x121, Bytes(r)}}});
         r.nContrast = 3;
         r.nResolution = 4;
-        c.push_back({"camera params on X, res 3", 0x6003, X3,
-                     "result=0;\r\n" + t.substr(0, 11) + "3" + t.substr(12), {{0x121, Bytes(r)}}});
+        c.push_back({"camera params on X, res 3",
+                     0x6003,
+                     X3,
+                     "result=0;\r\n" + t.substr(0, 11) + "3" + t.substr(12),
+                     {{0x121, Bytes(r)}}});
         c.push_back({"camera params refused", 0x6003, M1, "result=-1;\r\n" + t, {}});
     }
     c.push_back({"sd record settings", 0x6006, M1, SdText(), {{0x191, Bytes(SdRec())}}});
@@ -278,13 +287,19 @@ std::vector<ReplyCase> Cases() {
     c.push_back({"mail set failed", 0x6010, M1, "result=-1;\r\n", {{0x173, SetResult(1)}}});
     c.push_back({"wifi set, no result key", 0x6011, L, "ok;\r\n", {{0x133, SetResult(2)}}});
     c.push_back({"wifi set, result without number", 0x6011, M1, "result=;\r\n", {{0x133, SetResult(1)}}});
-    c.push_back({"camera command with pending mask and default", 0x6012, M1, "result=0;\r\n",
-                 {{0x123, SetResult(0, 0x41)}, {0x125, SetResult(0)}}, 0x41, true});
+    c.push_back({"camera command with pending mask and default",
+                 0x6012,
+                 M1,
+                 "result=0;\r\n",
+                 {{0x123, SetResult(0, 0x41)}, {0x125, SetResult(0)}},
+                 0x41,
+                 true});
     c.push_back({"camera command, nothing pending", 0x6012, M1, "result=0;\r\n", {}});
     c.push_back({"date set", 0x6013, M1, "result=0;\r\n", {{0x153, SetResult(0)}}});
     {
         const std::string jpeg("\xFF\xD8\x00\x01result=1;\xFF\xD9", 15);
-        c.push_back({"snapshot bytes as received", 0x6015, X3, jpeg, {{0x129, std::vector<char>(jpeg.begin(), jpeg.end())}}});
+        c.push_back(
+            {"snapshot bytes as received", 0x6015, X3, jpeg, {{0x129, std::vector<char>(jpeg.begin(), jpeg.end())}}});
     }
     c.push_back({"pan-tilt", 0x6019, M1, "result=0;\r\n", {{0x127, SetResult(0)}}});
     c.push_back({"format ignored", 0x6028, M1, "result=0;\r\n", {}});
@@ -300,7 +315,9 @@ std::vector<ReplyCase> Cases() {
         w->wifi[0].nMode = 1;
         w->wifi[0].nChannel = 6;
         Set(w->wifi[49].szSSID, "net49");
-        c.push_back({"wifi scan, 60 announced, 50 kept", 0x602A, M1,
+        c.push_back({"wifi scan, 60 announced, 50 kept",
+                     0x602A,
+                     M1,
                      "ap_number=60;\r\nap_ssid[0] =\"net0\";\r\nap_mac[0]=\"00:11:22:33:44:55\";\r\nap_security[0]=3;"
                      "\r\nap_dbm0[0]=\"-40\";\r\nap_dbm1[0]=\"80\";\r\nap_mode[0]=1;\r\nap_channel[0]=6;\r\n"
                      "ap_ssid[49] =\"net49\";\r\nap_ssid[50] =\"net50\";\r\n",
@@ -323,8 +340,9 @@ std::vector<ReplyCase> Cases() {
         Set(v.szFwHardVer, "h");
         Set(v.szVendor, "v");
         Set(v.szProduct, "p");
-        const std::string t = "p2papi_ver=\"0.1\";\r\nfwp2p_app_ver=\"1.2.3.4\";\r\nfwp2p_app_buildtime=\"2024\";\r\n"
-                              "fwddns_app_ver=\"d\";\r\nfwhard_ver=\"h\";\r\nvendor=\"v\";\r\nproduct=\"p\";\r\n";
+        const std::string t =
+            "p2papi_ver=\"0.1\";\r\nfwp2p_app_ver=\"1.2.3.4\";\r\nfwp2p_app_buildtime=\"2024\";\r\n"
+            "fwddns_app_ver=\"d\";\r\nfwhard_ver=\"h\";\r\nvendor=\"v\";\r\nproduct=\"p\";\r\n";
         Set(v.szSeries, "X3");
         c.push_back({"version on X3", 0x6101, X3, t, {{0x1A1, Bytes(v)}}});
         Set(v.szSeries, "L");
@@ -342,10 +360,13 @@ std::vector<ReplyCase> Cases() {
         u.byEnable[23] = 2;
         Set(u.szServer, "10.0.0.9");
         u.nPort = 8080;
-        c.push_back({"uart settings", 0x6112, M1,
-                     "ua_enable[0]=\"1\";\r\nua_enable[23]=\"2\";\r\nua_enable[24]=\"1\";\r\nuart_server=\"10.0.0.9\";\r\n"
-                     "uart_port=\"8080\";\r\n",
-                     {{0x187, Bytes(u)}}});
+        c.push_back(
+            {"uart settings",
+             0x6112,
+             M1,
+             "ua_enable[0]=\"1\";\r\nua_enable[23]=\"2\";\r\nua_enable[24]=\"1\";\r\nuart_server=\"10.0.0.9\";\r\n"
+             "uart_port=\"8080\";\r\n",
+             {{0x187, Bytes(u)}}});
     }
     c.push_back({"uart set with mask", 0x6113, M1, "result=0;\r\nmask=6;\r\n", {{0x189, SetResult(0, 6)}}});
     {
@@ -353,12 +374,19 @@ std::vector<ReplyCase> Cases() {
         d.nYearMonth = 202401;
         d.nRecType = 3;
         Set(d.szDayList, "0101000");
-        c.push_back({"record days", 423, M1, "ym=202401;\r\nrectype=3;\r\nchday=\"0101000\";\r\n", {{0x1A7, Bytes(d)}}});
+        c.push_back(
+            {"record days", 423, M1, "ym=202401;\r\nrectype=3;\r\nchday=\"0101000\";\r\n", {{0x1A7, Bytes(d)}}});
         c.push_back({"record days incomplete", 423, M1, "ym=202401;\r\n", {}});
     }
-    c.push_back({"record list, lengths completed", 425, M1, RecFileBytes(3, 2, false),
+    c.push_back({"record list, lengths completed",
+                 425,
+                 M1,
+                 RecFileBytes(3, 2, false),
                  {{0x1A9, RecFileExpected(3, 2, false)}}});
-    c.push_back({"record list clamped to the bytes received", 425, M1, RecFileBytes(3, 9, true),
+    c.push_back({"record list clamped to the bytes received",
+                 425,
+                 M1,
+                 RecFileBytes(3, 9, true),
                  {{0x1A9, RecFileExpected(3, 9, true)}}});
     c.push_back({"record list shorter than its head", 425, M1, std::string(23, '\0'), {}});
     {
@@ -369,7 +397,8 @@ std::vector<ReplyCase> Cases() {
         s.nTotalLen = 600;
         s.nFileSize = 2048;
         s.nPlayId = 9;
-        const std::string t = "result=-1;\r\naparam=5;\r\nbpos=30;\r\nfpath=\"/sd/a.h264\";\r\ntlen=600;\r\nfsize=2048;\r\npid=9;\r\n";
+        const std::string t =
+            "result=-1;\r\naparam=5;\r\nbpos=30;\r\nfpath=\"/sd/a.h264\";\r\ntlen=600;\r\nfsize=2048;\r\npid=9;\r\n";
         c.push_back({"playback start on M", 427, M1, t, {{0x1AB, Bytes(s)}}});
         s.byAudioParam = 5;
         c.push_back({"playback start on X", 427, X3, t, {{0x1AB, Bytes(s)}}});
@@ -394,23 +423,38 @@ std::vector<ReplyCase> Cases() {
         };
         c.push_back({"binary answer, own number, record too short", 0x7000, M1, binary(0x131, "abcd"), {}});
         c.push_back({"binary answer, own number, no record", 0x7010, M1, binary(0x100, ""), {}});
-        c.push_back({"binary answer, own number, record too long", 0x7000, M1,
-                     binary(0x123, std::string(sizeof(MSG_SET_RESULT_RESP) + 1, '\0')), {}});
+        c.push_back({"binary answer, own number, record too long",
+                     0x7000,
+                     M1,
+                     binary(0x123, std::string(sizeof(MSG_SET_RESULT_RESP) + 1, '\0')),
+                     {}});
         const std::vector<char> status = Status(JQP2P_STATUS_CONNECTED);
-        c.push_back({"binary answer, own number, whole record", 0x7000, M1,
-                     binary(0x100, std::string(status.begin(), status.end())), {{0x100, status}}});
-        c.push_back({"binary answer, snapshot of any length", 0x7000, M1, binary(0x129, "jpeg"),
+        c.push_back({"binary answer, own number, whole record",
+                     0x7000,
+                     M1,
+                     binary(0x100, std::string(status.begin(), status.end())),
+                     {{0x100, status}}});
+        c.push_back({"binary answer, snapshot of any length",
+                     0x7000,
+                     M1,
+                     binary(0x129, "jpeg"),
                      {{0x129, {'j', 'p', 'e', 'g'}}}});
-        c.push_back({"binary answer, record list clamped to the bytes received", 0x7000, M1,
-                     binary(0x1A9, RecFileBytes(3, 9, true)), {{0x1A9, RecFileExpected(3, 9, true)}}});
-        c.push_back({"binary answer, record list shorter than its head", 0x7000, M1,
-                     binary(0x1A9, std::string(23, '\0')), {}});
+        c.push_back({"binary answer, record list clamped to the bytes received",
+                     0x7000,
+                     M1,
+                     binary(0x1A9, RecFileBytes(3, 9, true)),
+                     {{0x1A9, RecFileExpected(3, 9, true)}}});
+        c.push_back(
+            {"binary answer, record list shorter than its head", 0x7000, M1, binary(0x1A9, std::string(23, '\0')), {}});
         auto list = Zero<MSG_GET_WIFI_LIST_RESP>();
         list.nResultCount = 60;
         const std::vector<char> sent = Bytes(list);
         list.nResultCount = JQP2P_MAX_WIFI_LIST;
-        c.push_back({"binary answer, network list count clamped to the entries held", 0x7000, M1,
-                     binary(0x135, std::string(sent.begin(), sent.end())), {{0x135, Bytes(list)}}});
+        c.push_back({"binary answer, network list count clamped to the entries held",
+                     0x7000,
+                     M1,
+                     binary(0x135, std::string(sent.begin(), sent.end())),
+                     {{0x135, Bytes(list)}}});
     }
     c.push_back({"unknown reply id", 0x1234, M1, "result=0;\r\n", {}});
     return c;
@@ -464,7 +508,8 @@ TEST(CgiPacket, LoginAnswersFollowTheRefusalCounter) {
     EXPECT_EQ(StatusOf(Parse(app, 0x60A0, "result=4;\r\n")), JQP2P_STATUS_INVALID_APP);
 
     JQ_DeviceState ok;
-    EXPECT_EQ(StatusOf(Parse(ok, 0x60A0, "result=0;\r\naefmt0=0;\r\naefmt1=2;\r\naefmt2=2;\r\n")), JQP2P_STATUS_CONNECTED);
+    EXPECT_EQ(StatusOf(Parse(ok, 0x60A0, "result=0;\r\naefmt0=0;\r\naefmt1=2;\r\naefmt2=2;\r\n")),
+              JQP2P_STATUS_CONNECTED);
     EXPECT_EQ(ok.aefmt[0].load(), 0);
     EXPECT_EQ(ok.aefmt[1].load(), 2);
     EXPECT_EQ(ok.aefmt[2].load(), 2);
@@ -481,8 +526,8 @@ TEST(CgiPacket, DeviceFactsAreLearnt) {
     EXPECT_EQ(st.ex.load(), 1);
 
     Parse(st, 0x6101,
-        "p2papi_ver=\"a\";fwp2p_app_ver=\"1.2.3.4\";fwp2p_app_buildtime=\"b\";fwddns_app_ver=\"c\";fwhard_ver=\"d\";"
-        "vendor=\"e\";product=\"f\";");
+          "p2papi_ver=\"a\";fwp2p_app_ver=\"1.2.3.4\";fwp2p_app_buildtime=\"b\";fwddns_app_ver=\"c\";fwhard_ver=\"d\";"
+          "vendor=\"e\";product=\"f\";");
     EXPECT_EQ(st.firmware.load(), (1 << 24) + (2 << 16) + (3 << 8) + 4);
 
     Parse(st, 0x6100, "result=0;\r\n");
@@ -516,7 +561,7 @@ TEST(CgiPacket, EmptyAndBrokenPayloadsGiveEmptyRecordsOrNothing) {
     struct Case {
         int id;
         std::vector<unsigned> types;
-        bool binary = false; // a record, not a text: any bytes of its size are a reply
+        bool binary = false;  // a record, not a text: any bytes of its size are a reply
     } cases[] = {
         {0x6002, {JQP2P_MSG_GET_DATETIME_RESP}},
         {0x6003, {JQP2P_MSG_GET_CAMERA_PARAM_RESP}},
@@ -574,4 +619,4 @@ TEST(CgiPacket, EmptyAndBrokenPayloadsGiveEmptyRecordsOrNothing) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -44,8 +44,8 @@ TEST(CmdCodec, CompressedProductsRoundTrip) {
     const struct {
         uint16_t product;
         bool compressed;
-    } products[] = {{0x4D01, false}, {0x4D02, true}, {0x4D09, true}, {0x5801, true}, {0x5809, true},
-                    {0x0100, false}, {0x4D0A, false}, {0xFFFF, false}};
+    } products[] = {{0x4D01, false}, {0x4D02, true},  {0x4D09, true},  {0x5801, true},
+                    {0x5809, true},  {0x0100, false}, {0x4D0A, false}, {0xFFFF, false}};
     JQ_RequestPlan plan;
     ASSERT_EQ(JQ_CRequestBuilder::CgiCommon("get_params.cgi?ex=1&", "admin", "pw", 0, plan.commands.emplace_back()), 0);
     const std::vector<uint8_t> plain = plan.commands[0];
@@ -160,7 +160,7 @@ TEST(Api, SdkVersion) {
     EXPECT_STREQ(buf, "Zorvex SDK, 64Bit, BuildTime:2015-04-16, Maximum concurrent connect number:64");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -179,8 +179,8 @@ TEST(CmdCodec, QueueEntriesAreWholeOrNothing) {
     EXPECT_EQ(out, cmd);
     EXPECT_EQ(JQ_CCmdCodec::TakeQueued(queue, out), 0);
 
-    queue.Write(entry.data(), 30); // a torn entry
+    queue.Write(entry.data(), 30);  // a torn entry
     EXPECT_EQ(JQ_CCmdCodec::TakeQueued(queue, out), -1);
 }
 
-} // namespace
+}  // namespace

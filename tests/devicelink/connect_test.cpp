@@ -16,7 +16,7 @@ using ConnectTest = LabSuite;
 struct ProductCase {
     const char* did;
     uint16_t product;
-    int aefmt2; // in the login answer, -1 none
+    int aefmt2;  // in the login answer, -1 none
     int videoCodec;
     int audioCodec;
     uint8_t reso[3];
@@ -35,7 +35,7 @@ TEST_F(ConnectTest, LogsInAndReportsStatusesForEveryProductFamily) {
         SCOPED_TRACE(c.did);
         auto o = CameraOptions(c.did, c.product, "pa ss&=%");
         o.aefmt[2] = c.aefmt2;
-        o.chip = "gm8136"; // capabilities: the X series takes its stream codes from them
+        o.chip = "gm8136";  // capabilities: the X series takes its stream codes from them
         o.reso[0] = 3;
         o.reso[1] = 2;
         o.reso[2] = 255;
@@ -79,8 +79,7 @@ TEST_F(ConnectTest, LogsInAndReportsStatusesForEveryProductFamily) {
         ASSERT_EQ(JQP2P_GetAVParameterSupported(c.did, &av), 0);
         EXPECT_EQ(av.nVideoCodec, c.videoCodec);
         EXPECT_EQ(av.nAudioCodec, c.audioCodec);
-        EXPECT_EQ(std::vector<int>(av.byResolution, av.byResolution + 3),
-                  std::vector<int>(c.reso, c.reso + 3));
+        EXPECT_EQ(std::vector<int>(av.byResolution, av.byResolution + 3), std::vector<int>(c.reso, c.reso + 3));
         EXPECT_EQ(JQP2P_GetAVParameterSupported(c.did, nullptr), 0);
 
         EXPECT_EQ(JQP2P_Disconnect(c.did), 0);
@@ -101,9 +100,9 @@ TEST_F(ConnectTest, ThePumpAnswersAVersionRequestLocallyAndTheRebootFollowsASet)
 
     // this product has no version command: the answer is made locally
     JQ_RequestPlan plan;
-    ASSERT_EQ(JQ_CRequestBuilder::Build(JQP2P_MSG_GET_DEVICE_VERSION_REQ, nullptr, 0, ch->State(), "admin", "secret",
-                                        plan),
-              0);
+    ASSERT_EQ(
+        JQ_CRequestBuilder::Build(JQP2P_MSG_GET_DEVICE_VERSION_REQ, nullptr, 0, ch->State(), "admin", "secret", plan),
+        0);
     ASSERT_EQ(ch->AddPlan(plan), 1);
     ASSERT_TRUE(rec.WaitFor([&] { return !rec.OfType(JQP2P_MSG_GET_DEVICE_VERSION_RESP).empty(); }));
     MSG_GET_DEVICE_VERSION_RESP local;
@@ -144,7 +143,9 @@ TEST_F(ConnectTest, ACommandThatDoesNotFitCompressedIsDroppedAndThePumpGoesOn) {
     ASSERT_EQ(JQ_CRequestBuilder::UserMsg(0x200, noise.data(), 4096, 0x5809, "admin", "secret", big), 0);
     const std::string small = "small";
     JQ_RequestPlan next;
-    ASSERT_EQ(JQ_CRequestBuilder::UserMsg(0x300, small.data(), static_cast<unsigned>(small.size()), 0x5809, "admin", "secret", next), 0);
+    ASSERT_EQ(JQ_CRequestBuilder::UserMsg(0x300, small.data(), static_cast<unsigned>(small.size()), 0x5809, "admin",
+                                          "secret", next),
+              0);
     ASSERT_EQ(ch->AddPlan(big), 1);
     ASSERT_EQ(ch->AddPlan(next), 1);
     // the small message's answer (number + 1, the data echoed) comes; the big one never went
@@ -166,7 +167,7 @@ std::vector<char> Rec(const T& r) {
 
 TEST_F(ConnectTest, EverySettingsRequestIsAnsweredThroughTheChannel) {
     const char* did = "JQDLK-000007-AAAAA";
-    const uint16_t product = 0x4D02; // compressed both ways
+    const uint16_t product = 0x4D02;  // compressed both ways
     auto o = CameraOptions(did, product);
     REC_FILE_INFO file;
     std::memset(&file, 0, sizeof file);
@@ -214,8 +215,9 @@ TEST_F(ConnectTest, EverySettingsRequestIsAnsweredThroughTheChannel) {
     std::memset(&day, 0, sizeof day);
     day.nYearMonth = 202401;
     day.nRecType = 3;
-    EXPECT_EQ(ask(JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ, &day, sizeof day, JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP),
-              Rec(v.recDays));
+    EXPECT_EQ(
+        ask(JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ, &day, sizeof day, JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP),
+        Rec(v.recDays));
     MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ files;
     std::memset(&files, 0, sizeof files);
     files.nYearMonDay = 20240105;
@@ -254,7 +256,8 @@ TEST_F(ConnectTest, EverySettingsRequestIsAnsweredThroughTheChannel) {
     params.nBright = 77;
     params.nMode = 1;
     params.nMask = JQP2P_CAMERA_PARAM_BRIGHTNESS | JQP2P_CAMERA_PARAM_MODE;
-    std::vector<char> answer = ask(JQP2P_MSG_SET_CAMERA_PARAM_REQ, &params, sizeof params, JQP2P_MSG_SET_CAMERA_PARAM_RESP);
+    std::vector<char> answer =
+        ask(JQP2P_MSG_SET_CAMERA_PARAM_REQ, &params, sizeof params, JQP2P_MSG_SET_CAMERA_PARAM_RESP);
     ASSERT_EQ(answer.size(), sizeof(MSG_SET_RESULT_RESP));
     MSG_SET_RESULT_RESP result;
     std::memcpy(&result, answer.data(), sizeof result);

@@ -47,8 +47,12 @@ struct Link {
 
 using MediaLinkTest = MediaSuite;
 
-bool LiveSound(const StreamFrame& f) { return IsSound(f) && f.head.bySource == 0; }
-bool PlaybackSound(const StreamFrame& f) { return IsSound(f) && f.head.bySource == 1; }
+bool LiveSound(const StreamFrame& f) {
+    return IsSound(f) && f.head.bySource == 0;
+}
+bool PlaybackSound(const StreamFrame& f) {
+    return IsSound(f) && f.head.bySource == 1;
+}
 
 }  // namespace
 
@@ -73,7 +77,7 @@ TEST_F(MediaLinkTest, SoundOnlyAfterItsStartAndPlaybackSoundAlways) {
         const uint32_t i = f.head.nDevice;
         SCOPED_TRACE(i);
         EXPECT_EQ(f.head.nCodec, static_cast<uint32_t>(JQP2P_CODEC_G711));
-        EXPECT_EQ(f.head.byFrameType, 2); // audio parameter 0 reads as 2
+        EXPECT_EQ(f.head.byFrameType, 2);  // audio parameter 0 reads as 2
         EXPECT_EQ(f.head.nTimestamp, 1000 + 40 * i);
         EXPECT_EQ(f.head.nLen, f.payload.size());
         EXPECT_EQ(f.len, 24 + f.payload.size());
@@ -167,7 +171,7 @@ TEST_F(MediaLinkTest, FirstFrameDecidesTheCodecUntilTheNextStart) {
 TEST_F(MediaLinkTest, AlarmsReachTheEventCallback) {
     Link l("JQMED-000006-AAAAA", 0x5801);
     ASSERT_TRUE(l.cam->SendAlarm(JQP2P_EVENT_INPUT_ALARM));
-    ASSERT_TRUE(l.cam->SendAlarmPayload(std::vector<uint8_t>(8, 1))); // not an alarm type
+    ASSERT_TRUE(l.cam->SendAlarmPayload(std::vector<uint8_t>(8, 1)));  // not an alarm type
     ASSERT_TRUE(l.cam->SendAlarmPayload({}));
     ASSERT_TRUE(l.cam->SendAlarm(JQP2P_EVENT_MOTION_ALARM));
     ASSERT_TRUE(l.cam->SendAlarm(JQP2P_EVENT_AUDIO_ALARM));
@@ -194,8 +198,8 @@ TEST_F(MediaLinkTest, OversizedFrameEndsOnlyItsOwnThreadUntilTheNextSession) {
     std::this_thread::sleep_for(300ms);
     size_t video = l.frames.Count(IsVideo);
     const size_t sound = l.frames.Count(LiveSound);
-    ASSERT_TRUE(l.frames.WaitFor(LiveSound, sound + 10, 5s)); // sound goes on
-    EXPECT_EQ(l.frames.Count(IsVideo), video);                // video does not
+    ASSERT_TRUE(l.frames.WaitFor(LiveSound, sound + 10, 5s));  // sound goes on
+    EXPECT_EQ(l.frames.Count(IsVideo), video);                 // video does not
     ASSERT_TRUE(l.cam->SendAlarm(1));
     ASSERT_TRUE(l.events.WaitFor(1, 5s));
 
@@ -204,7 +208,7 @@ TEST_F(MediaLinkTest, OversizedFrameEndsOnlyItsOwnThreadUntilTheNextSession) {
     const size_t soundAfter = l.frames.Count(LiveSound);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(l.frames.Count(LiveSound), soundAfter);
-    EXPECT_EQ(l.rec.CountStatus(JQP2P_STATUS_DISCONNECTED), 0); // the session stayed
+    EXPECT_EQ(l.rec.CountStatus(JQP2P_STATUS_DISCONNECTED), 0);  // the session stayed
 
     // a new session brings new threads; the camera asks for its streams again
     ASSERT_TRUE(l.cam->DropSession());
@@ -229,7 +233,7 @@ TEST_F(MediaLinkTest, PlaybackFramesEndWithTheEmptyFrame) {
     ASSERT_EQ(l.Send(JQP2P_MSG_START_PLAY_REC_FILE_REQ, &req, sizeof req), 0);
     ASSERT_TRUE(l.rec.WaitFor([&] { return !l.rec.OfType(JQP2P_MSG_START_PLAY_REC_FILE_RESP).empty(); }));
     ASSERT_TRUE(l.frames.WaitFor(IsVideo, 11, 5s));
-    ASSERT_TRUE(l.frames.WaitFor(PlaybackSound, 5, 5s)); // without a sound start
+    ASSERT_TRUE(l.frames.WaitFor(PlaybackSound, 5, 5s));  // without a sound start
     const auto video = l.frames.Where(IsVideo);
     ASSERT_EQ(video.size(), 11u);
     for (size_t i = 0; i < 10; ++i) {

@@ -38,14 +38,17 @@ TEST(MediaFrame, VideoStreamHeadsExact) {
         JQ_AV_HEAD in;
         std::vector<uint8_t> want;
     } cases[] = {
-        {"L: seconds and ms, source 0, no device value", L, Av(3, 10, 250, 1, 100),
-         {1, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0x0A, 0x28, 0, 0, 7, 8, 0, 0, 0, 0, 0, 0}},
-        {"M: ms 0 keeps the device time", M1, Av(0, 123456, 0, 0, 100),
-         {2, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0x40, 0xE2, 0x01, 0, 7, 8, 0, 0, 0x44, 0x33, 0x22, 0x11}},
-        {"M: ms set takes the local tick", M1, Av(1, 123456, 5, 0, 100),
-         {2, 0, 0, 0, 1, 0, 0, 0, 100, 0, 0, 0, 0x06, 0x12, 0x0F, 0, 7, 8, 0, 0, 0x44, 0x33, 0x22, 0x11}},
-        {"X: playback source passed on", X3, Av(0, 5, 0, 1, 2),
-         {2, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 7, 8, 0, 0, 0x44, 0x33, 0x22, 0x11}},
+        {"L: seconds and ms, source 0, no device value", L, Av(3, 10, 250, 1, 100), {1,   0, 0, 0, 0,    0,    0, 0,
+                                                                                     100, 0, 0, 0, 0x0A, 0x28, 0, 0,
+                                                                                     7,   8, 0, 0, 0,    0,    0, 0}},
+        {"M: ms 0 keeps the device time", M1, Av(0, 123456, 0, 0, 100), {2,   0, 0, 0, 0,    0,    0,    0,
+                                                                         100, 0, 0, 0, 0x40, 0xE2, 0x01, 0,
+                                                                         7,   8, 0, 0, 0x44, 0x33, 0x22, 0x11}},
+        {"M: ms set takes the local tick", M1, Av(1, 123456, 5, 0, 100), {2,   0, 0, 0, 1,    0,    0,    0,
+                                                                          100, 0, 0, 0, 0x06, 0x12, 0x0F, 0,
+                                                                          7,   8, 0, 0, 0x44, 0x33, 0x22, 0x11}},
+        {"X: playback source passed on", X3, Av(0, 5, 0, 1, 2), {2, 0, 0, 0, 0, 1, 0, 0, 2,    0,    0,    0,
+                                                                 5, 0, 0, 0, 7, 8, 0, 0, 0x44, 0x33, 0x22, 0x11}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,8 +63,8 @@ TEST(MediaFrame, VideoStreamHeadsExact) {
 TEST(MediaFrame, EmptyPlaybackFrames) {
     BRQ_STREAM_HEAD out;
     EXPECT_EQ(JQ_CMediaFrame::VideoHead(Av(1, 77, 3, 1, 0), M1, kTick, out), JQ_CMediaFrame::kDeliverHead);
-    EXPECT_EQ(HeadBytes(out), (std::vector<uint8_t>{2, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 77, 0, 0, 0, 7, 8, 0, 0, 0x44,
-                                                    0x33, 0x22, 0x11}));
+    EXPECT_EQ(HeadBytes(out), (std::vector<uint8_t>{2,  0, 0, 0, 1, 1, 0, 0, 0,    0,    0,    0,
+                                                    77, 0, 0, 0, 7, 8, 0, 0, 0x44, 0x33, 0x22, 0x11}));
     EXPECT_EQ(JQ_CMediaFrame::VideoHead(Av(3, 77, 3, 1, 0), X3, kTick, out), JQ_CMediaFrame::kDeliverHead);
     EXPECT_EQ(out.nCodec, 1u);
     EXPECT_EQ(out.byFrameType, 0);
@@ -115,8 +118,8 @@ TEST(MediaFrame, SoundStreamHeads) {
     JQ_AV_HEAD in = Av(11, 10, 250, 0, 320);
     in.byAudioParam = 0;
     JQ_CMediaFrame::AudioHead(in, M1, out);
-    EXPECT_EQ(HeadBytes(out), (std::vector<uint8_t>{2, 1, 0, 0, 2, 0, 0, 0, 0x40, 1, 0, 0, 0x0A, 0x28, 0, 0, 0, 0, 0, 0,
-                                                    0x44, 0x33, 0x22, 0x11}))
+    EXPECT_EQ(HeadBytes(out), (std::vector<uint8_t>{2,    1,    0, 0, 2, 0, 0, 0, 0x40, 1,    0,    0,
+                                                    0x0A, 0x28, 0, 0, 0, 0, 0, 0, 0x44, 0x33, 0x22, 0x11}))
         << "M, ms set: seconds*1000+ms; parameter 0 reads as 2; no device bytes";
     in.byAudioParam = 5;
     in.nMilliSec = 0;
@@ -341,4 +344,4 @@ TEST(DhPacket, ProbeAndAnswers) {
     EXPECT_FALSE(JQ_CDhPacket::ParseAnswer(a.data(), a.size(), r)) << "empty DID";
 }
 
-} // namespace
+}  // namespace

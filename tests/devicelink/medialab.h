@@ -23,7 +23,7 @@ using devlinklab::Lab;
 struct StreamFrame {
     BRQ_STREAM_HEAD head{};
     std::vector<uint8_t> payload;
-    unsigned len = 0; // as the callback said
+    unsigned len = 0;  // as the callback said
 };
 
 // Every frame the stream callback delivers, in order.
@@ -75,8 +75,12 @@ private:
     std::vector<StreamFrame> m_frames;
 };
 
-inline bool IsVideo(const StreamFrame& f) { return f.head.nCodec == JQP2P_CODEC_H264 || f.head.nCodec == JQP2P_CODEC_MJPEG; }
-inline bool IsSound(const StreamFrame& f) { return !IsVideo(f); }
+inline bool IsVideo(const StreamFrame& f) {
+    return f.head.nCodec == JQP2P_CODEC_H264 || f.head.nCodec == JQP2P_CODEC_MJPEG;
+}
+inline bool IsSound(const StreamFrame& f) {
+    return !IsVideo(f);
+}
 
 // Every event the event callback delivers.
 class Events {

@@ -15,7 +15,9 @@ namespace {
 
 using ReconnectTest = LabSuite;
 
-double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+double MsSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
 // Breaks the DID's connects (and cuts the pauses) until `until` holds or
 // Stop() is called. Stop() may run in the status hook, on the channel's
@@ -46,7 +48,9 @@ private:
     bool stopped_ = false;
 };
 
-void BreakUntil(const char* did, const std::function<bool()>& until) { Breaker(did).Run(until); }
+void BreakUntil(const char* did, const std::function<bool()>& until) {
+    Breaker(did).Run(until);
+}
 
 }  // namespace
 
@@ -86,7 +90,7 @@ TEST_F(ReconnectTest, AConnectOfAHeldDidGets201AndCutsThePause) {
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED));
     ASSERT_TRUE(cam->DropSession());
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_DISCONNECTED));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // inside the pause
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // inside the pause
     EXPECT_EQ(rec.CountStatus(JQP2P_STATUS_UNKNOWN), 1);
     auto cut = Clock::now();
     EXPECT_EQ(JQP2P_Connect(did, "admin", "secret"), ERR_JQP2P_ALREADY_CONNECTED);
@@ -102,7 +106,7 @@ TEST_F(ReconnectTest, AConnectOfAHeldDidGets201AndCutsThePause) {
 }
 
 TEST_F(ReconnectTest, SevenBreaksInARowGiveStatus7) {
-    const char* did = "JQREC-000003-AAAAA"; // no camera: every connect waits until broken
+    const char* did = "JQREC-000003-AAAAA";  // no camera: every connect waits until broken
     Recorder rec;
     ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
     BreakUntil(did, [&] { return rec.CountStatus(JQP2P_STATUS_CONNECT_TIMEOUT) > 0; });

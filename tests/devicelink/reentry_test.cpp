@@ -16,7 +16,7 @@ using namespace devlinklab;
 namespace {
 
 const char* kPresent = "JQREE-000001-AAAAA";
-const char* kAbsent = "JQREE-000002-AAAAA"; // every connect runs until broken
+const char* kAbsent = "JQREE-000002-AAAAA";  // every connect runs until broken
 std::unique_ptr<jqtest::SimCamera> gCam;
 
 class ReentryTest : public LabSuite {
@@ -34,7 +34,7 @@ struct Receiver {
     std::atomic<bool> dead{false};
     std::atomic<int> calls{0};
     std::atomic<int> afterDeath{0};
-    std::atomic<int> created{0}; // connects from the callback that made a channel
+    std::atomic<int> created{0};  // connects from the callback that made a channel
     std::atomic<int> lastStatus{-1};
 
     static int OnMsg(char*, unsigned type, char* data, unsigned len, void* user) {
@@ -44,7 +44,7 @@ struct Receiver {
         const int status = Message::StatusOf(type, data, len);
         if (status < 0) return 0;
         r->lastStatus = status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // a disconnect may come meanwhile
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a disconnect may come meanwhile
         const int rc = JQP2P_Connect(r->did.c_str(), "admin", "secret");
         if (rc == 0) ++r->created;
         return 0;
@@ -68,7 +68,7 @@ TEST_F(ReentryTest, ConnectFromInsideTheCallbackWhileAnotherThreadDisconnects) {
         SCOPED_TRACE(i);
         auto r = std::make_unique<Receiver>();
         r->did = i % 2 ? kPresent : kAbsent;
-        DisconnectOnExit cleanup(r->did); // before r goes, however the step ends
+        DisconnectOnExit cleanup(r->did);  // before r goes, however the step ends
         int rc = 0;
         Lab::Get().net.RunOn(gClient, [&] { rc = JQP2P_Connect(r->did.c_str(), "admin", "secret"); });
         ASSERT_EQ(rc, 0);
@@ -92,7 +92,7 @@ TEST_F(ReentryTest, DisconnectAndConnectFromInsideTheCallback) {
     struct Own {
         std::string did;
         int onStatus;
-        std::atomic<int> step{0}; // 1 disconnected, 2 connected again
+        std::atomic<int> step{0};  // 1 disconnected, 2 connected again
         std::atomic<int> disconnectResult{1};
         std::atomic<int> connectResult{1};
         static int OnMsg(char*, unsigned type, char* data, unsigned len, void* user) {
@@ -117,7 +117,8 @@ TEST_F(ReentryTest, DisconnectAndConnectFromInsideTheCallback) {
         Lab::Get().net.RunOn(gClient, [&] { rc = JQP2P_Connect(o.did.c_str(), "admin", "secret"); });
         ASSERT_EQ(rc, 0);
         ASSERT_EQ(JQP2P_SetRecvMsgCallback(o.did.c_str(), &Own::OnMsg, &o), 0);
-        ASSERT_TRUE(WaitUntil([&] { return o.step == 2; }, 10000)) << "a callback that disconnects its own channel hangs";
+        ASSERT_TRUE(WaitUntil([&] { return o.step == 2; }, 10000))
+            << "a callback that disconnects its own channel hangs";
         EXPECT_EQ(o.disconnectResult, 0);
         EXPECT_EQ(o.connectResult, 0) << "the slot was free again";
         // the new channel has no receiver; it goes from outside

@@ -65,7 +65,11 @@ std::vector<RequestCase> Cases() {
     // streams
     c.push_back({"video start", 0x110, M1, {}, 0, {Line("livestream.cgi?streamid=10&")}});
     {
-        RequestCase old{"video start, old firmware stops first", 0x110, M1, {}, 0,
+        RequestCase old{"video start, old firmware stops first",
+                        0x110,
+                        M1,
+                        {},
+                        0,
                         {Line("livestream.cgi?streamid=16&"), Line("livestream.cgi?streamid=10&")}};
         old.firmware = 0x00010011;
         c.push_back(old);
@@ -74,11 +78,14 @@ std::vector<RequestCase> Cases() {
         c.push_back(old);
     }
     MSG_START_VIDEO_REQ v{JQP2P_CODEC_H264, 4};
-    c.push_back({"video start with selector 4", 0x110, X3, R(v), 0, {Line("livestream.cgi?streamid=10&resolution=3&")}});
+    c.push_back(
+        {"video start with selector 4", 0x110, X3, R(v), 0, {Line("livestream.cgi?streamid=10&resolution=3&")}});
     v.nSelector = 2;
-    c.push_back({"video start with selector 2", 0x110, X3, R(v), 0, {Line("livestream.cgi?streamid=10&resolution=0&")}});
+    c.push_back(
+        {"video start with selector 2", 0x110, X3, R(v), 0, {Line("livestream.cgi?streamid=10&resolution=0&")}});
     v.nSelector = 7;
-    c.push_back({"video start with selector 7", 0x110, M1, R(v), 0, {Line("livestream.cgi?streamid=10&resolution=1&")}});
+    c.push_back(
+        {"video start with selector 7", 0x110, M1, R(v), 0, {Line("livestream.cgi?streamid=10&resolution=1&")}});
     v.nSelector = 255;
     c.push_back({"video selector out of range", 0x110, X3, R(v), ERR_JQP2P_VALUE_OUT_OF_RANGE, {}});
     v = {JQP2P_CODEC_MJPEG, 0};
@@ -123,9 +130,13 @@ std::vector<RequestCase> Cases() {
         p.nFlip = 2;
         p.nIRLed = 1;
         p.nMask = 0x1FF | 0x400;
-        c.push_back({"camera params, every field on M", 0x122, M1, R(p), 0,
-                     {Cam(0, 4), Cam(1, 200), Cam(2, 4), Cam(9, 4), Cam(8, 5), Cam(10, 1), Cam(5, 2), Cam(14, 1),
-                      Cam(3, 1)}});
+        c.push_back(
+            {"camera params, every field on M",
+             0x122,
+             M1,
+             R(p),
+             0,
+             {Cam(0, 4), Cam(1, 200), Cam(2, 4), Cam(9, 4), Cam(8, 5), Cam(10, 1), Cam(5, 2), Cam(14, 1), Cam(3, 1)}});
         p.nMask = JQP2P_CAMERA_PARAM_IRLED | JQP2P_CAMERA_PARAM_CONTRAST;
         c.push_back({"IR inverted on L, contrast as is", 0x122, L, R(p), 0, {Cam(2, 127), Cam(14, 0)}});
         p.nIRLed = 0;
@@ -143,8 +154,8 @@ std::vector<RequestCase> Cases() {
         const struct {
             uint8_t cmd, preset;
             int dev, step;
-        } moves[] = {{0, 0, 27, 0}, {1, 0, 0, 1}, {2, 0, 2, 1}, {3, 0, 4, 1}, {4, 0, 6, 1}, {0x30, 0, 28, 0},
-                     {0x31, 0, 26, 0}, {0x40, 3, 36, 0}, {0x41, 15, 61, 0}, {0x77, 0, 0, 1}};
+        } moves[] = {{0, 0, 27, 0},    {1, 0, 0, 1},     {2, 0, 2, 1},     {3, 0, 4, 1},      {4, 0, 6, 1},
+                     {0x30, 0, 28, 0}, {0x31, 0, 26, 0}, {0x40, 3, 36, 0}, {0x41, 15, 61, 0}, {0x77, 0, 0, 1}};
         for (const auto& m : moves) {
             p.byCommand = m.cmd;
             p.byPreset = m.preset;
@@ -172,10 +183,14 @@ std::vector<RequestCase> Cases() {
         Set(w.szKey1, "k1");
         w.nKey1Bits = 64;
         Set(w.szWpaPsk, "line\r\nbreak");
-        c.push_back({"wifi set, values encoded", 0x132, M1, R(w), 0,
+        c.push_back({"wifi set, values encoded",
+                     0x132,
+                     M1,
+                     R(w),
+                     0,
                      {Line("set_wifi.cgi?enable=1&ssid=my net%26co=1%25&encrypt=4&defkey=1&key1=k1&key2=&key3=&key4=&"
-                        "authtype=3&keyformat=1&key1_bits=64&key2_bits=0&key3_bits=0&key4_bits=0&channel=6&mode=0&"
-                        "wpa_psk=line%0D%0Abreak&")}});
+                           "authtype=3&keyformat=1&key1_bits=64&key2_bits=0&key3_bits=0&key4_bits=0&channel=6&mode=0&"
+                           "wpa_psk=line%0D%0Abreak&")}});
         std::vector<char> longer = R(w);
         longer.push_back(0);
         c.push_back({"wifi set longer than the record", 0x132, M1, longer, ERR_JQP2P_NO_CONNECT_THIS_DID, {}});
@@ -189,7 +204,11 @@ std::vector<RequestCase> Cases() {
         Set(u.szPwd1, "a b");
         Set(u.szUser3, "guest");
         Set(u.szPwd3, "g~._-");
-        c.push_back({"users set", 0x142, M1, R(u), 0,
+        c.push_back({"users set",
+                     0x142,
+                     M1,
+                     R(u),
+                     0,
                      {Line("set_users.cgi?user1=admin&user2=&user3=guest&pwd1=a b&pwd2=&pwd3=g~._-&")}});
         std::vector<char> shortRec = R(u);
         shortRec.resize(384);
@@ -204,10 +223,19 @@ std::vector<RequestCase> Cases() {
         d.bEnableNTP = 1;
         Set(d.szNtpSvr, "pool.example");
         d.nIndexTimeZoneTable = 12;
-        c.push_back({"date set", 0x152, M1, R(d), 0,
-                     {Line("set_datetime.cgi?now=1700000000&tz=-28800&ntp_enable=1&ntp_svr=pool.example&tz_index=12&")}});
+        c.push_back(
+            {"date set",
+             0x152,
+             M1,
+             R(d),
+             0,
+             {Line("set_datetime.cgi?now=1700000000&tz=-28800&ntp_enable=1&ntp_svr=pool.example&tz_index=12&")}});
         d.nSecToNow = 0;
-        c.push_back({"date set without time", 0x152, M1, R(d), 0,
+        c.push_back({"date set without time",
+                     0x152,
+                     M1,
+                     R(d),
+                     0,
                      {Line("set_datetime.cgi?tz=-28800&ntp_enable=1&ntp_svr=pool.example&tz_index=12&")}});
     }
     {
@@ -217,7 +245,11 @@ std::vector<RequestCase> Cases() {
         Set(f.szPwd, "p=q");
         f.nMode = 1;
         f.nUploadInterval = 5;
-        c.push_back({"ftp set, port 21 and folder /", 0x162, M1, R(f), 0,
+        c.push_back({"ftp set, port 21 and folder /",
+                     0x162,
+                     M1,
+                     R(f),
+                     0,
                      {Line("set_ftp.cgi?svr=ftp.example&port=21&user=u&pwd=p=q&mode=1&dir=/&interval=5&")}});
     }
     {
@@ -226,9 +258,13 @@ std::vector<RequestCase> Cases() {
         Set(m.szSender, "a@b");
         Set(m.szSubject, "hi");
         m.nSSLAuth = 2;
-        c.push_back({"mail set, port 25", 0x172, M1, R(m), 0,
+        c.push_back({"mail set, port 25",
+                     0x172,
+                     M1,
+                     R(m),
+                     0,
                      {Line("set_mail.cgi?svr=smtp.example&user=&pwd=&sender=a@b&receiver1=&receiver2=&receiver3=&"
-                        "receiver4=&subject=hi&port=25&ssl=2&text=&")}});
+                           "receiver4=&subject=hi&port=25&ssl=2&text=&")}});
     }
     {
         auto a = Zero<MSG_GET_ALARM_INFO_RESP>();
@@ -250,20 +286,26 @@ std::vector<RequestCase> Cases() {
         for (int i = 0; i < 4; ++i)
             for (int k = 0; k < 4; ++k) a.nMdArea[k][i] = i * 10 + k;
         const std::string md = "md0=0-1-2-3&md1=10-11-12-13&md2=20-21-22-23&md3=30-31-32-33";
-        RequestCase rc{"alarm set, ex 0 keeps low bytes", 0x182, M1, R(a), 0,
-                       {Line("set_alarm.cgi?ex=1&motion_armed=1&motion_sensitivity=5&input_armed=0&ioin_level=1&preset=4&"
-                          "iolinkage=2&ioout_level=3&mail=5&record=7&alarm_snapshot=6&alarm_ftpsnapshot=8&"
-                          "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front door&" +
-                          md + "&" + Sched("schedule_", 0, true) + "&")}};
+        RequestCase rc{
+            "alarm set, ex 0 keeps low bytes",
+            0x182,
+            M1,
+            R(a),
+            0,
+            {Line("set_alarm.cgi?ex=1&motion_armed=1&motion_sensitivity=5&input_armed=0&ioin_level=1&preset=4&"
+                  "iolinkage=2&ioout_level=3&mail=5&record=7&alarm_snapshot=6&alarm_ftpsnapshot=8&"
+                  "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front door&" +
+                  md + "&" + Sched("schedule_", 0, true) + "&")}};
         rc.ex = 0;
         c.push_back(rc);
         rc.name = "alarm set on L, interval from ftp snapshot";
         rc.product = L;
         rc.ex = 1;
-        rc.lines = {Line("set_alarm.cgi?ex=1&motion_armed=257&motion_sensitivity=517&input_armed=0&ioin_level=1&preset=4&"
-                      "iolinkage=2&ioout_level=3&mail=5&record=7&alarm_snapshot=6&alarm_ftpsnapshot=8&"
-                      "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front door&" +
-                      md + "&" + Sched("schedule_", 0, true) + "&")};
+        rc.lines = {
+            Line("set_alarm.cgi?ex=1&motion_armed=257&motion_sensitivity=517&input_armed=0&ioin_level=1&preset=4&"
+                 "iolinkage=2&ioout_level=3&mail=5&record=7&alarm_snapshot=6&alarm_ftpsnapshot=8&"
+                 "alarm_ftprecord=9&upload_interval=10&schedule_enable=1&aalarm=1&md_name=front door&" +
+                 md + "&" + Sched("schedule_", 0, true) + "&")};
         c.push_back(rc);
     }
     {
@@ -281,11 +323,19 @@ std::vector<RequestCase> Cases() {
         Set(u.szServer, "10.0.0.2");
         u.nPort = 9000;
         u.nMask = 7;
-        c.push_back({"uart set, every part", 0x188, M1, R(u), 0,
+        c.push_back({"uart set, every part",
+                     0x188,
+                     M1,
+                     R(u),
+                     0,
                      {Line("set_uart_ctrl.cgi?cmd=setuartalarmattr&-ua_index=1&-ua_enable=1&cmd=setuartalarmserverattr&"
-                        "-uart_server=10.0.0.2&-uart_port=9000&mask=7&")}});
+                           "-uart_server=10.0.0.2&-uart_port=9000&mask=7&")}});
         u.nMask = 4;
-        c.push_back({"uart set, port alone", 0x188, M1, R(u), 0,
+        c.push_back({"uart set, port alone",
+                     0x188,
+                     M1,
+                     R(u),
+                     0,
                      {Line("set_uart_ctrl.cgi?cmd=setuartalarmserverattr&-uart_port=9000&mask=4&")}});
         u.nMask = 0;
         c.push_back({"uart set without mask", 0x188, M1, R(u), ERR_JQP2P_NO_CONNECT_THIS_DID, {}});
@@ -297,9 +347,13 @@ std::vector<RequestCase> Cases() {
         s.nRecordTimer = 15;
         s.bRecordTimeEnable = 1;
         for (int i = 0; i < 21; ++i) s.nSchedule[i] = 100 + i;
-        c.push_back({"sd settings set", 0x192, M1, R(s), 0,
+        c.push_back({"sd settings set",
+                     0x192,
+                     M1,
+                     R(s),
+                     0,
                      {Line("set_recordsch.cgi?record_cover=1&record_timer=15&time_schedule_enable=1&" +
-                        Sched("schedule_", 100, false) + "&")}});
+                           Sched("schedule_", 100, false) + "&")}});
     }
     c.push_back({"format", 0x194, M1, {}, 0, {Line("set_formatsd.cgi?")}});
     c.push_back({"reboot on L", 0x196, L, {}, 0, {Line("reboot.cgi?")}});
@@ -310,18 +364,26 @@ std::vector<RequestCase> Cases() {
         d.nRecType = 3;
         c.push_back({"record days", 0x1A6, M1, R(d), 0, {Line("get_recfile_day.cgi?ym=202401&rectype=3&")}});
         MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ f = {20240102, 1, 0, 19, {}};
-        c.push_back({"record list", 0x1A8, M1, R(f), 0,
-                     {Line("get_recfile_list.cgi?ymd=20240102&rectype=1&bno=0&eno=19&")}});
+        c.push_back(
+            {"record list", 0x1A8, M1, R(f), 0, {Line("get_recfile_list.cgi?ymd=20240102&rectype=1&bno=0&eno=19&")}});
         c.push_back({"record list short", 0x1A8, M1, std::vector<char>(23, 0), ERR_JQP2P_INVALID_PARAMETER, {}});
         auto s = Zero<MSG_START_PLAY_REC_FILE_REQ>();
         s.bOnlyIFrame = 1;
         s.nStartPos = 30;
         Set(s.szFilePath, "/sd/20240102/a&b.h264");
-        c.push_back({"playback start", 0x1AA, M1, R(s), 0,
+        c.push_back({"playback start",
+                     0x1AA,
+                     M1,
+                     R(s),
+                     0,
                      {Line("playback.cgi?cmd=start&bpos=30&fpath=/sd/20240102/a%26b.h264&onlyi=1&")}});
         auto t = Zero<MSG_STOP_PLAY_REC_FILE_REQ>();
-        std::memset(t.szFilePath, 'x', sizeof t.szFilePath); // unterminated: bounded by the field
-        c.push_back({"playback stop", 0x1AC, M1, R(t), 0,
+        std::memset(t.szFilePath, 'x', sizeof t.szFilePath);  // unterminated: bounded by the field
+        c.push_back({"playback stop",
+                     0x1AC,
+                     M1,
+                     R(t),
+                     0,
                      {Line("playback.cgi?cmd=stop&fpath=" + std::string(120, 'x') + "&")}});
         c.push_back({"playback stop, no record", 0x1AC, M1, {}, ERR_JQP2P_INVALID_PARAMETER, {}});
     }
@@ -391,7 +453,8 @@ TEST(RequestBuilder, ValuesGoAsTheyAreExceptWhatWouldBreakTheLine) {
         {"/mnt/sd/2024 01/a.h264", "/mnt/sd/2024 01/a.h264"},
         {"user@host", "user@host"},
         {"a=b+c?d;e/f:g,h'i\"j<k>l", "a=b+c?d;e/f:g,h'i\"j<k>l"},
-        {"\xE6\x91\x84\xE5\x83\x8F-\xC3\xA9t\xC3\xA9", "\xE6\x91\x84\xE5\x83\x8F-\xC3\xA9t\xC3\xA9"}, // UTF-8 byte for byte
+        {"\xE6\x91\x84\xE5\x83\x8F-\xC3\xA9t\xC3\xA9",
+         "\xE6\x91\x84\xE5\x83\x8F-\xC3\xA9t\xC3\xA9"},  // UTF-8 byte for byte
         {"100%", "100%25"},
         {"a&b", "a%26b"},
         {"#1", "%231"},
@@ -495,4 +558,4 @@ TEST(RequestBuilder, Logins) {
     EXPECT_EQ(LineOf(real.commands[1], h), Line("snapshot.cgi?"));
 }
 
-} // namespace
+}  // namespace

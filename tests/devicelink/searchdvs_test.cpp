@@ -62,8 +62,9 @@ private:
 };
 
 TEST(SearchDVS, ProbesEveryPortAndReportsEachAnswer) {
-    cammedia::DhResponder camera({"JQCAM-000001-ABCDE", CameraHost::kCameraIp, 81},
-                                 std::vector<int>{CameraHost::Get().UdpSocket(8600), CameraHost::Get().UdpSocket(8601)});
+    cammedia::DhResponder camera(
+        {"JQCAM-000001-ABCDE", CameraHost::kCameraIp, 81},
+        std::vector<int>{CameraHost::Get().UdpSocket(8600), CameraHost::Get().UdpSocket(8601)});
     ASSERT_TRUE(camera.ok());
     searchtest::Responder third(8602, nullptr);
     ASSERT_TRUE(third.ok());
@@ -106,7 +107,7 @@ std::vector<uint8_t> Answer(const std::string& did, char mark = 'D', uint16_t cm
 TEST(SearchDVS, TakesOnlyWholeSearchAnswersWithADid) {
     searchtest::Responder camera(8600, [](const searchtest::Received&) {
         return std::vector<searchtest::Reply>{
-            {std::vector<uint8_t>{}}, // an empty datagram: skipped, the search goes on
+            {std::vector<uint8_t>{}},  // an empty datagram: skipped, the search goes on
             {Answer("DH-ANSWER")},
             {Answer("SET-RESULT", 'D', 0x0802)},
             {Answer("")},
@@ -179,7 +180,7 @@ TEST(SearchDVS, CloseWakesTheThreadsAtOnce) {
         search.Close();
         // the probes alone would take two seconds
         EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
-        search.Close(); // twice is harmless
+        search.Close();  // twice is harmless
     }
 }
 

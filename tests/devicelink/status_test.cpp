@@ -41,7 +41,7 @@ TEST_F(StatusTest, WrongPasswordGivesStatus8AfterTheSecondRefusalThenAtOnceOnRec
     ASSERT_EQ(Connect(gClient, did, "admin", "wrong", &rec), 0);
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_WRONG_PASSWORD));
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2, 8}));
-    EXPECT_EQ(cam->LoginsAnswered(), 2); // the credential-free one was the first refusal
+    EXPECT_EQ(cam->LoginsAnswered(), 2);  // the credential-free one was the first refusal
     // the session stays up after a refusal
     ExpectSessionUpAndQuiet(rec, did);
 
@@ -75,7 +75,7 @@ TEST_F(StatusTest, ResultFourThreeTimesGivesStatus9) {
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2}));
     ASSERT_TRUE(cam->DropSession());
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_DISCONNECTED));
-    EXPECT_EQ(JQP2P_Connect(did, "admin", "secret"), ERR_JQP2P_ALREADY_CONNECTED); // no 2.9 s pause
+    EXPECT_EQ(JQP2P_Connect(did, "admin", "secret"), ERR_JQP2P_ALREADY_CONNECTED);  // no 2.9 s pause
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_INVALID_APP));
     EXPECT_EQ(rec.Statuses(), (std::vector<int>{0, 2, 4, 0, 2, 9}));
     EXPECT_EQ(cam->LoginsAnswered(), 3);

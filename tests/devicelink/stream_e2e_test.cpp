@@ -34,13 +34,13 @@ using StreamEndToEnd = MediaSuite;
 
 TEST_F(StreamEndToEnd, TenSecondsOfH264ArriveWholeAndInOrder) {
     const char* did = "JQSTR-000001-AAAAA";
-    const size_t kFrames = 250; // 10 s at 25 fps
+    const size_t kFrames = 250;  // 10 s at 25 fps
     cammedia::MediaOptions m;
     m.videoFrames = kFrames;
     auto o = CameraOptions(did, 0x4D02, "secret");
     auto cam = StartMediaCamera(gCamera, o, m);
     Arrivals arrivals;
-    Recorder rec; // last: it disconnects first, before arrivals goes
+    Recorder rec;  // last: it disconnects first, before arrivals goes
     ASSERT_EQ(Connect(gClient, did, "admin", "secret", &rec), 0);
     ASSERT_EQ(JQP2P_SetStreamCallback(did, &Arrivals::OnStream, &arrivals), 0);
     ASSERT_TRUE(rec.WaitStatus(JQP2P_STATUS_CONNECTED));
@@ -56,7 +56,7 @@ TEST_F(StreamEndToEnd, TenSecondsOfH264ArriveWholeAndInOrder) {
     for (size_t i = 0; i < kFrames; ++i) {
         SCOPED_TRACE(i);
         const StreamFrame& f = video[i];
-        ASSERT_EQ(f.head.nDevice, i); // the camera's frame number: nothing lost, nothing reordered
+        ASSERT_EQ(f.head.nDevice, i);  // the camera's frame number: nothing lost, nothing reordered
         EXPECT_EQ(f.head.nCodec, static_cast<uint32_t>(JQP2P_CODEC_H264));
         EXPECT_EQ(f.head.byFrameType, src.FrameType(i));
         EXPECT_EQ(f.head.nTimestamp, 1000 + 40 * i);
@@ -71,7 +71,8 @@ TEST_F(StreamEndToEnd, TenSecondsOfH264ArriveWholeAndInOrder) {
     std::lock_guard<std::mutex> g(arrivals.lock);
     double late = 0;
     for (size_t i = 0; i < kFrames; ++i) {
-        const double d = std::chrono::duration<double, std::milli>(arrivals.at[i] - arrivals.at[0]).count() - 40.0 * static_cast<double>(i);
+        const double d = std::chrono::duration<double, std::milli>(arrivals.at[i] - arrivals.at[0]).count() -
+                         40.0 * static_cast<double>(i);
         late = std::max(late, d);
     }
     const double span = std::chrono::duration<double>(arrivals.at.back() - arrivals.at.front()).count();

@@ -25,7 +25,9 @@ JQP2P_INIT_ENTRY Entry(const char* prefix, const char* initString) {
     return e;
 }
 
-std::string BadDid(int i) { return "not-a-did-" + std::to_string(i); }
+std::string BadDid(int i) {
+    return "not-a-did-" + std::to_string(i);
+}
 
 struct Calls {
     std::atomic<int> msgs{0};
@@ -109,7 +111,7 @@ TEST(InterfaceTable, TheFirstStringStartsTheTransportAndTheRestArePrefixes) {
 }
 
 TEST(InterfaceTable, SixtyFourSlotsHeldAndUnknownDids) {
-    ASSERT_EQ(JQP2P_Initialize(nullptr, 0), 0); // the built-in servers
+    ASSERT_EQ(JQP2P_Initialize(nullptr, 0), 0);  // the built-in servers
     for (int i = 0; i < JQP2P_MAX_CONNECT_NUM; ++i) ASSERT_EQ(JQP2P_Connect(BadDid(i).c_str(), "admin", ""), 0) << i;
     EXPECT_EQ(JQP2P_Connect(BadDid(64).c_str(), "admin", ""), ERR_JQP2P_EXCEED_MAX_CONNECT_NUM);
     EXPECT_EQ(JQP2P_Connect(BadDid(7).c_str(), "admin", ""), ERR_JQP2P_ALREADY_CONNECTED);

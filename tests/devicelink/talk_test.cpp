@@ -33,15 +33,15 @@ TEST_F(TalkTest, FramingPerProductEndToEnd) {
         const char* talkId;  // streamid of the talk start, null: none sent
         size_t block;        // bytes a call
         int calls;
-        uint8_t codec;       // of the frames
+        uint8_t codec;  // of the frames
         uint32_t magic;
-        size_t perFrame;     // blocks in a frame
+        size_t perFrame;  // blocks in a frame
     } cases[] = {
         {"JQTLK-000001-AAAAA", JQP2P_PRODUCT_L, -1, nullptr, 256, 3, JQ_AV_AUDIO_TALK_L, 0, 1},
         {"JQTLK-000002-AAAAA", 0x4D01, 0, "11", 160, 5, JQ_AV_AUDIO_G711, JQ_AV_HEAD_TALK_MAGIC, 3},
         {"JQTLK-000003-AAAAA", 0x4D04, 1, "10", 40, 7, JQ_AV_AUDIO_G726, JQ_AV_HEAD_TALK_MAGIC, 3},
         {"JQTLK-000004-AAAAA", 0x5803, 2, "12", 300, 3, JQ_AV_AUDIO_AAC, JQ_AV_HEAD_TALK_MAGIC, 1},
-        {"JQTLK-000005-AAAAA", 0x5801, 1, "10", 300, 3, JQ_AV_AUDIO_AAC, JQ_AV_HEAD_TALK_MAGIC, 0}, // takes no talk
+        {"JQTLK-000005-AAAAA", 0x5801, 1, "10", 300, 3, JQ_AV_AUDIO_AAC, JQ_AV_HEAD_TALK_MAGIC, 0},  // takes no talk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.did);
@@ -142,7 +142,7 @@ TEST_F(TalkTest, RefusedTalkSendsNothingAndAReconnectAsksAgain) {
     const std::vector<char> block = Block(480, 1);
     ASSERT_EQ(JQP2P_SendTalkData(did, block.data(), 480, 0), 0);
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(cam->Talk().Count(), 0u); // refused: the frame waits in the ring
+    EXPECT_EQ(cam->Talk().Count(), 0u);  // refused: the frame waits in the ring
 
     // the session is lost and comes back; the camera now grants talk
     cam->SetTalkResult(0);

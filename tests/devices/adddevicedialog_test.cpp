@@ -21,7 +21,7 @@
 
 namespace {
 
-SCH_SEARCH_RESP Answer(const char *did, const char *ip, uint16_t port) {
+SCH_SEARCH_RESP Answer(const char* did, const char* ip, uint16_t port) {
     SCH_SEARCH_RESP r;
     std::memset(&r, 0, sizeof r);
     r.tag = SCH_RESP_TAG;
@@ -38,36 +38,35 @@ class AddDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         dlg = std::make_unique<AddDeviceDialog>(nullptr);
-        f = dlg->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_right"));
+        f = dlg->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_right"));
         ASSERT_TRUE(f);
     }
     // Saved cameras go again: their sessions must end before the process does.
     void TearDown() override {
         dlg.reset();
-        QKCameraManager *registry = QKCameraManager::GetInstance();
-        for (const CKCameraInfoObj &info : registry->GetAllCamera())
-            registry->DeleteCameraInfoByDID(info.m_strDID);
+        QKCameraManager* registry = QKCameraManager::GetInstance();
+        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
     }
-    QLineEdit *edit(const char *name) { return dlg->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QPushButton *button(const char *name) { return dlg->findChild<QPushButton *>(QString::fromLatin1(name)); }
-    void fill(const QString &did, const QString &name, const QString &user, const QString &pwd) {
+    QLineEdit* edit(const char* name) { return dlg->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) { return dlg->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    void fill(const QString& did, const QString& name, const QString& user, const QString& pwd) {
         edit("lineEdit_cameraID")->setText(did);
         edit("lineEdit_cameraName")->setText(name);
         edit("lineEdit_userName")->setText(user);
         edit("lineEdit_Password")->setText(pwd);
     }
     // Presses Save and returns the one box it showed.
-    uitest::SeenBox save(const char *buttonName = "pushButton_left_save") {
+    uitest::SeenBox save(const char* buttonName = "pushButton_left_save") {
         closer.clear();
         QTest::mouseClick(button(buttonName), Qt::LeftButton);
         EXPECT_TRUE(closer.waitForBoxes(1));
         return closer.seen().value(0);
     }
-    QTableView *table() { return dlg->findChild<QTableView *>(QStringLiteral("tableView_devicelist")); }
+    QTableView* table() { return dlg->findChild<QTableView*>(QStringLiteral("tableView_devicelist")); }
 
     uitest::ModalAutoCloser closer{QStringLiteral("OK")};
     std::unique_ptr<AddDeviceDialog> dlg;
-    QStackedWidget *f = nullptr;
+    QStackedWidget* f = nullptr;
 };
 
 TEST_F(AddDialog, StartsHiddenAtFourHundredWithPlaceholders) {
@@ -99,7 +98,7 @@ TEST_F(AddDialog, RefusalsShowTheirBoxAndStoreNothing) {
         {QStringLiteral("ab\ncd"), QStringLiteral("n"), QStringLiteral("u"), refusedPath},
     };
     const int before = QKCameraManager::GetInstance()->GetAllCamera().size();
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " / " + c.did.toStdString());
         fill(c.did, c.name, c.user, QString());
         const uitest::SeenBox box = save("pushButton_left_savequit");
@@ -131,9 +130,8 @@ TEST_F(AddDialog, DuplicateDIDIsRefusedButLetterCaseCountsAsNew) {
     fill(QStringLiteral("DUP-0001"), QStringLiteral("Second"), QStringLiteral("other"), QStringLiteral("x"));
     EXPECT_EQ(save().text, QStringLiteral("Save Failed! The device is exist!"));
     bool firstKept = false;
-    for (const CKCameraInfoObj &c : QKCameraManager::GetInstance()->GetAllCamera())
-        if (c.m_strDID == QStringLiteral("DUP-0001"))
-            firstKept = c.m_strDeviceName == QStringLiteral("First");
+    for (const CKCameraInfoObj& c : QKCameraManager::GetInstance()->GetAllCamera())
+        if (c.m_strDID == QStringLiteral("DUP-0001")) firstKept = c.m_strDeviceName == QStringLiteral("First");
     EXPECT_TRUE(firstKept);
     fill(QStringLiteral("dup-0001"), QStringLiteral("Lower"), QStringLiteral("admin"), QString());
     EXPECT_EQ(save().text, QStringLiteral("Save Succeed!"));
@@ -148,7 +146,7 @@ TEST_F(AddDialog, SaveAndQuitClosesOnSuccessAndEveryCloseEmptiesTheFields) {
     dlg->show();
     fill(QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w"));
     dlg->close();  // the window's close button
-    for (const char *n : {"lineEdit_cameraID", "lineEdit_cameraName", "lineEdit_userName", "lineEdit_Password"})
+    for (const char* n : {"lineEdit_cameraID", "lineEdit_cameraName", "lineEdit_userName", "lineEdit_Password"})
         EXPECT_TRUE(edit(n)->text().isEmpty()) << n;
 }
 
@@ -179,9 +177,9 @@ TEST_F(AddDialog, AnswersFromAnotherThreadBecomeRowsAndAClickFillsTheID) {
         dlg->OnReceiveSearchOneDevice(&b);
     });
     search.join();
-    QAbstractItemModel *m = table()->model();
-    ASSERT_TRUE(uitest::waitUntil([&] { return m->rowCount() == 2 && m->index(1, 0).isValid() &&
-                                               !m->index(1, 0).data().toString().isEmpty(); }));
+    QAbstractItemModel* m = table()->model();
+    ASSERT_TRUE(uitest::waitUntil(
+        [&] { return m->rowCount() == 2 && m->index(1, 0).isValid() && !m->index(1, 0).data().toString().isEmpty(); }));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("<b>CAM-A</b>"));
     EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("10.0.0.7"));
     EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("80"));

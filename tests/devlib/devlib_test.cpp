@@ -38,14 +38,13 @@ const char* const kDids[] = {"DLIB-000001-AAAAA", "DLIB-000002-BBBBB", "DLIB-000
 
 // ---------------------------------------------------------------- plain rules
 
-TEST(DevLibRules, GridShapeHasAtLeastOneColumn)
-{
+TEST(DevLibRules, GridShapeHasAtLeastOneColumn) {
     const struct {
         int cameras, width, rows, columns;
     } cases[] = {
-        {0, 0, 1, 0},   {0, 640, 1, 0},  {1, 0, 1, 1},    {1, 640, 1, 1},  {3, 100, 3, 1},  {3, 0, 3, 1},
-        {3, -20, 3, 1}, {4, 640, 1, 4},  {5, 640, 2, 4},  {8, 640, 2, 4},  {9, 640, 3, 4},  {5, 749, 2, 4},
-        {5, 750, 1, 5}, {6, 750, 2, 5},  {2, 149, 2, 1},  {2, 150, 2, 1},  {2, 300, 1, 2},  {7, 1200, 1, 7},
+        {0, 0, 1, 0},   {0, 640, 1, 0}, {1, 0, 1, 1},   {1, 640, 1, 1}, {3, 100, 3, 1}, {3, 0, 3, 1},
+        {3, -20, 3, 1}, {4, 640, 1, 4}, {5, 640, 2, 4}, {8, 640, 2, 4}, {9, 640, 3, 4}, {5, 749, 2, 4},
+        {5, 750, 1, 5}, {6, 750, 2, 5}, {2, 149, 2, 1}, {2, 150, 2, 1}, {2, 300, 1, 2}, {7, 1200, 1, 7},
     };
     for (const auto& c : cases) {
         const devlib::GridShape s = devlib::GridFor(c.cameras, c.width);
@@ -59,8 +58,7 @@ TEST(DevLibRules, GridShapeHasAtLeastOneColumn)
     }
 }
 
-TEST(DevLibRules, TextsAndChoices)
-{
+TEST(DevLibRules, TextsAndChoices) {
     EXPECT_EQ(devlib::NameStyleFor(11), QString("font-weight:bold;color:rgb(0,255,0); font-size:12px;"));
     for (int status : {0, 4, 8, 12, 0xFFFFFF})
         EXPECT_EQ(devlib::NameStyleFor(status), QString("font-weight:bold;color:rgb(255,0,0); font-size:12px;"));
@@ -80,24 +78,21 @@ TEST(DevLibRules, TextsAndChoices)
 
 class DevLibPage : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fakelink::Reset();
         registry = QKCameraManager::GetInstance();
         registry->m_nAppLanguageType = 1;
         for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         page.reset();
         for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
         for (const char* did : kDids) QFile::remove(uitest::resTree()->res() + "/AppDeviceIcon/" + did + ".jpg");
         fakelink::Reset();
     }
 
-    void AddCameras(int count)
-    {
+    void AddCameras(int count) {
         for (int i = 0; i < count; ++i) {
             CKCameraInfoObj info;
             info.m_strDID = kDids[i];
@@ -115,10 +110,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void OpenPage(int width = 800, int height = 490)
-    {
-        if (!page)
-            page = std::make_unique<QFormDeviceManager>(nullptr);
+    void OpenPage(int width = 800, int height = 490) {
+        if (!page) page = std::make_unique<QFormDeviceManager>(nullptr);
         page->resize(width, height);
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
@@ -128,8 +121,7 @@ protected:
     QTreeWidget* list() const { return page->form()->treeWidget_list; }
 
     // DIDs of the grid's cells, row by row; empty cells skipped.
-    QStringList GridDIDs() const
-    {
+    QStringList GridDIDs() const {
         QStringList dids;
         for (int r = 0; r < grid()->rowCount(); ++r)
             for (int c = 0; c < grid()->columnCount(); ++c)
@@ -137,30 +129,25 @@ protected:
                     dids << cell->m_cameraInfo.m_strDID;
         return dids;
     }
-    QFormDeviceSetTableWidgetCellItem* CellOf(const QString& did) const
-    {
+    QFormDeviceSetTableWidgetCellItem* CellOf(const QString& did) const {
         for (auto* cell : page->Cells())
             if (cell->m_cameraInfo.m_strDID == did) return cell;
         return nullptr;
     }
-    QFormDeviceSetTreeItem* RowOf(const QString& did) const
-    {
+    QFormDeviceSetTreeItem* RowOf(const QString& did) const {
         for (auto* row : page->Rows())
             if (row->m_cameraInfo.m_strDID == did) return row;
         return nullptr;
     }
-    static void ClickCenter(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-    {
+    static void ClickCenter(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(w, button, Qt::NoModifier, QPoint(w->width() / 2, w->height() - 5));
     }
-    static QStringList Expected(int count)
-    {
+    static QStringList Expected(int count) {
         QStringList dids;
         for (int i = 0; i < count; ++i) dids << kDids[i];
         return dids;
     }
-    void ExpectGridMatchesItsWidth(int cameras)
-    {
+    void ExpectGridMatchesItsWidth(int cameras) {
         const devlib::GridShape s = devlib::GridFor(cameras, grid()->geometry().width());
         EXPECT_EQ(grid()->rowCount(), s.rows) << "width " << grid()->geometry().width();
         EXPECT_EQ(grid()->columnCount(), s.columns) << "width " << grid()->geometry().width();
@@ -174,8 +161,7 @@ protected:
     uitest::ModalAutoCloser closer;
 };
 
-TEST_F(DevLibPage, GridFollowsTheWidthAndShowsEveryCameraOnce)
-{
+TEST_F(DevLibPage, GridFollowsTheWidthAndShowsEveryCameraOnce) {
     for (int cameras : {0, 1, 4, 5, 9}) {
         SCOPED_TRACE(cameras);
         TearDown();
@@ -209,8 +195,7 @@ TEST_F(DevLibPage, GridFollowsTheWidthAndShowsEveryCameraOnce)
     EXPECT_EQ(grid()->columnCount(), 1);
 }
 
-TEST_F(DevLibPage, DeleteAsksAndRemovesOnlyTheCheckedCameras)
-{
+TEST_F(DevLibPage, DeleteAsksAndRemovesOnlyTheCheckedCameras) {
     AddCameras(4);
     OpenPage();
     QStringList order;
@@ -265,8 +250,7 @@ TEST_F(DevLibPage, DeleteAsksAndRemovesOnlyTheCheckedCameras)
     EXPECT_EQ(list()->findChildren<QFormDeviceSetTreeItem*>().size(), 1);
 }
 
-TEST_F(DevLibPage, SetOpensExactlyOneCheckedCameraOfTheViewOnShow)
-{
+TEST_F(DevLibPage, SetOpensExactlyOneCheckedCameraOfTheViewOnShow) {
     AddCameras(3);
     OpenPage();
     QSignalSpy chosen(page.get(), &QFormDeviceManager::signal_hasChooseDevice);
@@ -301,8 +285,7 @@ TEST_F(DevLibPage, SetOpensExactlyOneCheckedCameraOfTheViewOnShow)
     EXPECT_EQ(page->CurrentDID(), QString(kDids[1]));
 }
 
-TEST_F(DevLibPage, CellAndRowClicksToggleTheirBoxes)
-{
+TEST_F(DevLibPage, CellAndRowClicksToggleTheirBoxes) {
     AddCameras(1);
     OpenPage();
     QFormDeviceSetTableWidgetCellItem* cell = CellOf(kDids[0]);
@@ -341,8 +324,7 @@ TEST_F(DevLibPage, CellAndRowClicksToggleTheirBoxes)
     EXPECT_EQ(page->CurrentDID(), QString(kDids[0]));  // the list reported the click too
 }
 
-TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow)
-{
+TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow) {
     AddCameras(2);
     OpenPage();
     QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
@@ -394,8 +376,7 @@ TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow)
     EXPECT_TRUE(isRed(nameOf(rowA, "label_icon")->pixmap(Qt::ReturnByValue).toImage()));
 }
 
-TEST_F(DevLibPage, RowsCountOnlyPlainPictureAndRecordFiles)
-{
+TEST_F(DevLibPage, RowsCountOnlyPlainPictureAndRecordFiles) {
     QTemporaryDir records;
     ASSERT_TRUE(records.isValid());
     const QString saved = registry->m_strRecordAndImageDirPath;
@@ -425,8 +406,7 @@ TEST_F(DevLibPage, RowsCountOnlyPlainPictureAndRecordFiles)
     registry->m_strRecordAndImageDirPath = saved;
 }
 
-TEST_F(DevLibPage, RenamesAndLanguageChangesShowTheCameraTexts)
-{
+TEST_F(DevLibPage, RenamesAndLanguageChangesShowTheCameraTexts) {
     AddCameras(1);
     OpenPage();
     QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
@@ -448,8 +428,7 @@ TEST_F(DevLibPage, RenamesAndLanguageChangesShowTheCameraTexts)
     EXPECT_EQ(row->findChild<QPushButton*>("pushButton_localPhoto")->text(), QString("Local Image:0"));
 }
 
-TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip)
-{
+TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
     AddCameras(1);
     const struct {
         const char* name;
@@ -498,8 +477,7 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip)
     }
 }
 
-TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder)
-{
+TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder) {
     AddCameras(1);
     OpenPage();
     QStringList order;
@@ -517,8 +495,7 @@ TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder)
 }
 
 // Last: it closes the registry's database for the rest of this process.
-TEST_F(DevLibPage, ZzAFailedDeleteKeepsTheSignalAndTellsTheUser)
-{
+TEST_F(DevLibPage, ZzAFailedDeleteKeepsTheSignalAndTellsTheUser) {
     AddCameras(2);
     OpenPage();
     QSignalSpy one(page.get(), &QFormDeviceManager::signal_deleteoneCameraFromDBChanged);

@@ -159,79 +159,89 @@ Probe::Probe(QBRQCamera* camera) {
     // Built under the lock every slot takes: the link's threads, which may already emit, see
     // the probe whole (and the thread checker sees the hand-over, which Qt's own locks hide).
     std::lock_guard<std::mutex> building(Lock());
-    connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
-            [this](QString, int s) {
-                std::lock_guard<std::mutex> g(Lock());
-                statuses_.push_back(s);
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_ReceiveOneQImageNotify, this,
-            [this](QString, const QImage& image, int) {
-                std::lock_guard<std::mutex> g(Lock());
-                ++pictures_;
-                size_ = image.size();
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
-            [this](QString, const QImage&, int) {
-                std::lock_guard<std::mutex> g(Lock());
-                ++playbackPictures_;
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_GetDeviceHardVersionInfo, this,
-            [this](QString, const MSG_GET_DEVICE_VERSION_RESP*) {
-                std::lock_guard<std::mutex> g(Lock());
-                version_ = true;
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_talkStatusChanged, this,
-            [this](int s) {
-                std::lock_guard<std::mutex> g(Lock());
-                talk_.push_back(s);
-            },
-            Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_DeviceStatusChanged, this,
+        [this](QString, int s) {
+            std::lock_guard<std::mutex> g(Lock());
+            statuses_.push_back(s);
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_ReceiveOneQImageNotify, this,
+        [this](QString, const QImage& image, int) {
+            std::lock_guard<std::mutex> g(Lock());
+            ++pictures_;
+            size_ = image.size();
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
+        [this](QString, const QImage&, int) {
+            std::lock_guard<std::mutex> g(Lock());
+            ++playbackPictures_;
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_GetDeviceHardVersionInfo, this,
+        [this](QString, const MSG_GET_DEVICE_VERSION_RESP*) {
+            std::lock_guard<std::mutex> g(Lock());
+            version_ = true;
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_talkStatusChanged, this,
+        [this](int s) {
+            std::lock_guard<std::mutex> g(Lock());
+            talk_.push_back(s);
+        },
+        Qt::DirectConnection);
     auto setResult = [this](QString, int r) {
         std::lock_guard<std::mutex> g(Lock());
         setResults_.push_back(r);
     };
     connect(camera, &QBRQCamera::signal_SetCameraParamsFinished, this, setResult, Qt::DirectConnection);
     connect(camera, &QBRQCamera::signal_SetAlarmInfoFinished, this, setResult, Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_GetCameraParams, this,
-            [this](QString, const MSG_GET_CAMERA_PARAM_RESP* p) {
-                std::lock_guard<std::mutex> g(Lock());
-                bright_.push_back(p->nBright);
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_GetAlarmInfo, this,
-            [this](QString, const MSG_GET_ALARM_INFO_RESP* p) {
-                std::lock_guard<std::mutex> g(Lock());
-                sensitivity_.push_back(p->nMotionSensitivity);
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, this,
-            [this](QString, int, const REC_FILE_INFO* f, bool, bool) {
-                std::lock_guard<std::mutex> g(Lock());
-                files_.push_back(*f);
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_ReceiveTheStartPlayRemoteRecordFileResp, this,
-            [this](QString, const MSG_START_PLAY_REC_FILE_RESP& r) {
-                std::lock_guard<std::mutex> g(Lock());
-                playStarts_.push_back(r);
-            },
-            Qt::DirectConnection);
-    connect(camera, &QBRQCamera::signal_ReceiveGetRemoteRecordDayByMonthResp, this,
-            [this](QString, const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* r) {
-                std::lock_guard<std::mutex> g(Lock());
-                days_.emplace_back(r->szDayList, strnlen(r->szDayList, sizeof r->szDayList));
-            },
-            Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_GetCameraParams, this,
+        [this](QString, const MSG_GET_CAMERA_PARAM_RESP* p) {
+            std::lock_guard<std::mutex> g(Lock());
+            bright_.push_back(p->nBright);
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_GetAlarmInfo, this,
+        [this](QString, const MSG_GET_ALARM_INFO_RESP* p) {
+            std::lock_guard<std::mutex> g(Lock());
+            sensitivity_.push_back(p->nMotionSensitivity);
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, this,
+        [this](QString, int, const REC_FILE_INFO* f, bool, bool) {
+            std::lock_guard<std::mutex> g(Lock());
+            files_.push_back(*f);
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_ReceiveTheStartPlayRemoteRecordFileResp, this,
+        [this](QString, const MSG_START_PLAY_REC_FILE_RESP& r) {
+            std::lock_guard<std::mutex> g(Lock());
+            playStarts_.push_back(r);
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_ReceiveGetRemoteRecordDayByMonthResp, this,
+        [this](QString, const MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP* r) {
+            std::lock_guard<std::mutex> g(Lock());
+            days_.emplace_back(r->szDayList, strnlen(r->szDayList, sizeof r->szDayList));
+        },
+        Qt::DirectConnection);
 }
 
-#define E2E_GETTER(type, name, member) \
-    type Probe::name() {                \
+#define E2E_GETTER(type, name, member)         \
+    type Probe::name() {                       \
         std::lock_guard<std::mutex> g(Lock()); \
-        return member;                  \
+        return member;                         \
     }
 E2E_GETTER(std::vector<int>, Statuses, statuses_)
 E2E_GETTER(int, Pictures, pictures_)

@@ -58,8 +58,8 @@ private:
 // test runs; the NAT hosts and the relay by SetupNat, when a test first asks
 // (the routers take a while to build).
 struct World {
-    int lanClient = -1, lanCamera = -1;    // on the switch: found by LAN search
-    int natClient = -1, natCamera = -1;    // each behind a cone NAT of its own
+    int lanClient = -1, lanCamera = -1;        // on the switch: found by LAN search
+    int natClient = -1, natCamera = -1;        // each behind a cone NAT of its own
     std::unique_ptr<jqtest::FakeRelay> relay;  // at 172.30.0.20, listed by the servers
     QTemporaryDir root;
     QString res, data, home;

@@ -61,8 +61,7 @@ TEST(EndToEnd, ASettingSetThroughTheSessionComesBackInTheNextGet) {
     } cases[] = {
         {"brightness", [&] { return camera->SetCameraBright(201); }, [&] { return camera->GetAllCameraParams(); },
          [&] { return probe->Brightness(); }, [&] { return cam->Values().camera.nBright; }, 201},
-        {"motion sensitivity",
-         [&] { return camera->SetAlarmInfo(1, 7, 0, 0, 0, 0, 0, 1, 1, 0, 0); },
+        {"motion sensitivity", [&] { return camera->SetAlarmInfo(1, 7, 0, 0, 0, 0, 0, 1, 1, 0, 0); },
          [&] { return camera->GetCameraAlarmInfo(); }, [&] { return probe->AlarmSensitivity(); },
          [&] { return cam->Values().alarm.nMotionSensitivity; }, 7},
     };

@@ -146,7 +146,8 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     const QFileInfoList files = QDir(folder).entryInfoList({"*.mp4"}, QDir::Files);
     ASSERT_EQ(files.size(), 1) << folder.toStdString();
     const std::string probeOut =
-        Output(std::string(JQ_FFPROBE) + " -v error -select_streams v:0 -count_frames -show_entries "
+        Output(std::string(JQ_FFPROBE) +
+               " -v error -select_streams v:0 -count_frames -show_entries "
                "stream=codec_name,width,height,nb_read_frames -of default=noprint_wrappers=1 '" +
                files[0].absoluteFilePath().toStdString() + "'");
     EXPECT_NE(probeOut.find("codec_name=h264"), std::string::npos) << probeOut;

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -120,7 +120,9 @@ struct Options {
 };
 Options g_opt;
 
-QString ShotsDir() { return g_opt.work + QStringLiteral("/screens"); }
+QString ShotsDir() {
+    return g_opt.work + QStringLiteral("/screens");
+}
 
 // ---- the world: lab, link, hosts, folders, cameras ----
 
@@ -138,14 +140,12 @@ World& TheWorld() {
 
 bool CopyTree(const QString& from, const QString& to) {
     QDir src(from);
-    if (!src.exists())
-        return false;
+    if (!src.exists()) return false;
     QDir().mkpath(to);
     for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + QLatin1Char('/') + fi.fileName();
         if (fi.isDir()) {
-            if (!CopyTree(fi.absoluteFilePath(), target))
-                return false;
+            if (!CopyTree(fi.absoluteFilePath(), target)) return false;
         } else if (!QFile::exists(target) && !QFile::copy(fi.absoluteFilePath(), target)) {
             return false;
         }
@@ -167,13 +167,11 @@ void SetUpFolders() {
     w.home = g_opt.work + QStringLiteral("/home");
     if (g_opt.phase == QLatin1String("first")) {
         QDir(g_opt.work).removeRecursively();
-        if (!CopyTree(QStringLiteral(JQ_STAGED_RES), w.res))
-            Die("cannot copy the staged resources");
+        if (!CopyTree(QStringLiteral(JQ_STAGED_RES), w.res)) Die("cannot copy the staged resources");
         // A first start finds no settings of an earlier run, only what the program ships: a
         // settings file another program left in the staged folder would name its record folder.
         const QString settings = w.res + QStringLiteral("/Ini/sysconfig.ini");
-        if (QFile::exists(settings) && !QFile::remove(settings))
-            Die("cannot remove a staged settings file");
+        if (QFile::exists(settings) && !QFile::remove(settings)) Die("cannot remove a staged settings file");
     }
     for (const char* sub : {"Image", "AppDeviceIcon", "Ini", "Style", "Language", "Data/DB", "Data/AppIcon"})
         QDir().mkpath(w.res + QLatin1Char('/') + QLatin1String(sub));
@@ -193,28 +191,27 @@ void SetUpWorld() {
 
     Lab& lab = Lab::Get();
     devlinklab::InitLink();
-    if (::testing::Test::HasFatalFailure())
-        Die("cannot start the device link");
+    if (::testing::Test::HasFatalFailure()) Die("cannot start the device link");
     lab.cluster->SetMode(jqtest::P2PMode::LanOnly);
     w.client = lab.net.AddHost("172.30.0.100");
     w.camera = lab.net.AddHost("172.30.0.101");
-    if (w.client < 0 || w.camera < 0)
-        Die("cannot make the hosts");
+    if (w.client < 0 || w.camera < 0) Die("cannot make the hosts");
     w.front = e2e::StartCamera(w.camera, kFront.toStdString());
     w.garden = e2e::StartCamera(w.camera, kGarden.toStdString(), 0x4D03);
     // Only the front camera answers a LAN search (its sockets live in the camera's host).
     lab.net.RunOn(w.camera, [&] {
-        w.search = std::make_unique<cammedia::DhResponder>(
-            cammedia::DhIdentity{kFront.toStdString(), "172.30.0.101", 81});
+        w.search =
+            std::make_unique<cammedia::DhResponder>(cammedia::DhIdentity{kFront.toStdString(), "172.30.0.101", 81});
     });
-    if (!w.search || !w.search->ok())
-        Die("cannot start the search answers");
+    if (!w.search || !w.search->ok()) Die("cannot start the search answers");
     w.inClient = std::make_unique<e2e::ClientOn>(w.client);
 }
 
 // ---- waiting, looking and clicking ----
 
-bool WaitUntil(const std::function<bool()>& cond, int ms = 10000) { return QTest::qWaitFor(cond, ms); }
+bool WaitUntil(const std::function<bool()>& cond, int ms = 10000) {
+    return QTest::qWaitFor(cond, ms);
+}
 
 int g_shot = 0;
 
@@ -222,10 +219,8 @@ int g_shot = 0;
 void Shot(QWidget* window, const char* name) {
     QCoreApplication::processEvents();
     QPixmap picture;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        picture = screen->grabWindow(0);
-    if (picture.isNull() && window)
-        picture = window->grab();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) picture = screen->grabWindow(0);
+    if (picture.isNull() && window) picture = window->grab();
     const QString file = QStringLiteral("%1/%2-%3-%4.png")
                              .arg(ShotsDir(), g_opt.phase)
                              .arg(++g_shot, 2, 10, QLatin1Char('0'))
@@ -242,16 +237,14 @@ T* Find(QObject* root, const char* name) {
 // click lands where the window system would deliver it.
 QWidget* Under(QWidget* w, QPoint& pos) {
     QWidget* child = w->childAt(pos);
-    if (!child)
-        return w;
+    if (!child) return w;
     pos = child->mapFrom(w, pos);
     return child;
 }
 
 void Click(QWidget* w, QPoint pos = QPoint()) {
     ASSERT_TRUE(w);
-    if (pos.isNull())
-        pos = w->rect().center();
+    if (pos.isNull()) pos = w->rect().center();
     QWidget* target = Under(w, pos);
     QTest::mouseMove(target, pos);
     QTest::mouseClick(target, Qt::LeftButton, {}, pos);
@@ -291,11 +284,11 @@ protected:
             if (box) {
                 QPointer<QMessageBox> guard(box);
                 QTimer::singleShot(200, this, [this, guard] {
-                    if (!guard)
-                        return;
+                    if (!guard) return;
                     texts << guard->text();
                     Shot(window, qPrintable(QStringLiteral("box-") + QString::number(texts.size())));
-                    QAbstractButton* button = guard->defaultButton() ? guard->defaultButton() : guard->buttons().value(0);
+                    QAbstractButton* button =
+                        guard->defaultButton() ? guard->defaultButton() : guard->buttons().value(0);
                     if (button)
                         button->click();
                     else
@@ -307,7 +300,9 @@ protected:
     }
 };
 
-QBRQCamera* Camera(const QString& did) { return QKCameraManager::GetInstance()->GetCameraControllerObjByID(did); }
+QBRQCamera* Camera(const QString& did) {
+    return QKCameraManager::GetInstance()->GetCameraControllerObjByID(did);
+}
 
 bool Connected(const QString& did) {
     QBRQCamera* c = Camera(did);
@@ -321,8 +316,7 @@ QStringList RecordFiles(const QString& suffix) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
-        if (f.endsWith(suffix, Qt::CaseInsensitive))
-            out << f;
+        if (f.endsWith(suffix, Qt::CaseInsensitive)) out << f;
     }
     return out;
 }
@@ -335,7 +329,8 @@ QString TabTitle(QBRQFormTopButton* tab) {
 // Whether the home page has laid out a tile (its box has a size).
 bool HomeTileShown(MainWidgetTestAccess& access, const char* elementId) {
     QWebHomePage* home = access.homePage();
-    const QRect r = home ? home->page()->mainFrame()->findFirstElement(QString::fromLatin1(elementId)).geometry() : QRect();
+    const QRect r =
+        home ? home->page()->mainFrame()->findFirstElement(QString::fromLatin1(elementId)).geometry() : QRect();
     return r.isValid() && !r.isEmpty();
 }
 
@@ -364,23 +359,20 @@ void ClickHomeTile(MainWidgetTestAccess& access, const char* elementId, int tile
 QList<VideoWidget*> PanesOf(QWidget* page) {
     QList<VideoWidget*> out;
     for (VideoWidget* v : page->findChildren<VideoWidget*>())
-        if (!v->GetDID().isEmpty())
-            out << v;
+        if (!v->GetDID().isEmpty()) out << v;
     return out;
 }
 
 VideoWidget* PaneOf(QWidget* page, const QString& did) {
     for (VideoWidget* v : page->findChildren<VideoWidget*>())
-        if (v->GetDID() == did)
-            return v;
+        if (v->GetDID() == did) return v;
     return nullptr;
 }
 
 // The device library's icon cell of a camera, and the texts the user reads on it.
 QFormDeviceSetTableWidgetCellItem* CellOf(QWidget* library, const QString& did) {
     for (auto* cell : library->findChildren<QFormDeviceSetTableWidgetCellItem*>())
-        if (cell->isVisible() && cell->m_cameraInfo.m_strDID == did)
-            return cell;
+        if (cell->isVisible() && cell->m_cameraInfo.m_strDID == did) return cell;
     return nullptr;
 }
 
@@ -390,17 +382,17 @@ QString CellText(QWidget* library, const QString& did, const char* label) {
     return l ? l->text() : QString();
 }
 
-QString CellStatus(QWidget* library, const QString& did) { return CellText(library, did, "label_camera_status"); }
+QString CellStatus(QWidget* library, const QString& did) {
+    return CellText(library, did, "label_camera_status");
+}
 // The name a user reads in a cell: the label, or its tooltip where the label shows the name's
 // beginning with an ellipsis.
 QString CellName(QWidget* library, const QString& did) {
     QFormDeviceSetTableWidgetCellItem* cell = CellOf(library, did);
     auto* l = cell ? Find<QLabel>(cell, "label_name") : nullptr;
-    if (!l)
-        return QString();
+    if (!l) return QString();
     const QString shown = l->text();
-    if (!shown.endsWith(QChar(0x2026)))
-        return shown;
+    if (!shown.endsWith(QChar(0x2026))) return shown;
     QTextDocument tip;
     tip.setHtml(l->toolTip());
     const QString full = tip.toPlainText();
@@ -408,10 +400,8 @@ QString CellName(QWidget* library, const QString& did) {
 }
 
 bool PictureChanges(VideoWidget* pane, int ms = 10000) {
-    if (!pane)
-        return false;
-    if (!WaitUntil([&] { return !pane->ShownImage().isNull(); }, ms))
-        return false;
+    if (!pane) return false;
+    if (!WaitUntil([&] { return !pane->ShownImage().isNull(); }, ms)) return false;
     const QImage first = pane->ShownImage();
     return WaitUntil([&] { return pane->ShownImage() != first; }, ms);
 }
@@ -435,7 +425,8 @@ struct Program {
 class FirstHour : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!g_opt.phase.isEmpty() && !QString::fromLatin1(test_info_()->name()).startsWith(g_opt.phase, Qt::CaseInsensitive))
+        if (!g_opt.phase.isEmpty() &&
+            !QString::fromLatin1(test_info_()->name()).startsWith(g_opt.phase, Qt::CaseInsensitive))
             GTEST_SKIP() << "other phase";
     }
     static const ::testing::TestInfo* test_info_() { return ::testing::UnitTest::GetInstance()->current_test_info(); }
@@ -552,9 +543,9 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     EXPECT_TRUE(WaitUntil([&] { return Camera(kFront)->GetVideoRecordStatus() != 2; }, 5000));
     if (!movies.isEmpty()) {
         QProcess probe;
-        probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                                QStringLiteral("stream=codec_type"), QStringLiteral("-of"),
-                                                QStringLiteral("csv=p=0"), movies.first()});
+        probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                                QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type"),
+                                                QStringLiteral("-of"), QStringLiteral("csv=p=0"), movies.first()});
         ASSERT_TRUE(probe.waitForFinished(20000));
         EXPECT_TRUE(QString::fromLatin1(probe.readAllStandardOutput()).contains(QLatin1String("video")))
             << movies.first().toStdString();
@@ -600,8 +591,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     // hand never does: click until it takes the entry.
     EXPECT_TRUE(WaitUntil(
         [&] {
-            if (list->isVisible())
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, chinese.center());
+            if (list->isVisible()) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, chinese.center());
             return combo->currentIndex() == 0;
         },
         5000));
@@ -633,9 +623,9 @@ TEST_F(FirstHour, RestartFindsBothCamerasAgain) {
     QWidget* library = p.access->deviceLibraryPage();
     const QString connected = QCoreApplication::translate("QBRQCamera", "Connected");
     EXPECT_NE(connected, QStringLiteral("Connected"));
-    EXPECT_TRUE(WaitUntil([&] {
-        return CellStatus(library, kFront) == connected && CellStatus(library, kGarden) == connected;
-    }, 20000)) << CellStatus(library, kFront).toStdString() << " / " << CellStatus(library, kGarden).toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return CellStatus(library, kFront) == connected && CellStatus(library, kGarden) == connected; }, 20000))
+        << CellStatus(library, kFront).toStdString() << " / " << CellStatus(library, kGarden).toStdString();
     EXPECT_EQ(CellName(library, kFront), kNewName);
     EXPECT_TRUE(Connected(kFront) && Connected(kGarden));
     EXPECT_EQ(TabTitle(p.access->deviceTab()), QCoreApplication::translate("MainWidget", "Device Library"));
@@ -662,8 +652,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: firsthour_test --phase=first|restart --work=<folder> [gtest options]\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     SetUpFolders();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -20,15 +20,13 @@ const QString kDID = QStringLiteral("ABCD-123456-EFGHI");
 struct RecordFolder {
     QTemporaryDir root;
     QString camera;
-    RecordFolder()
-    {
+    RecordFolder() {
         QKCameraManager::GetInstance()->SetRecordAndImageDirPath(root.path());
         camera = root.path() + QLatin1Char('/') + kDID;
         QDir().mkpath(camera);
     }
     // Writes a file with the given age in seconds (older files further back in time).
-    QString add(const QString& name, int ageSeconds, const QByteArray& bytes = QByteArray("x"))
-    {
+    QString add(const QString& name, int ageSeconds, const QByteArray& bytes = QByteArray("x")) {
         const QString path = camera + QLatin1Char('/') + name;
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -41,21 +39,19 @@ struct RecordFolder {
     }
 };
 
-QTableWidget* tableOf(QKLocalRecordLibraryWidget& w)
-{
+QTableWidget* tableOf(QKLocalRecordLibraryWidget& w) {
     return w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
 }
 
 }  // namespace
 
-TEST(LocalRecordRules, GridShapeTable)
-{
+TEST(LocalRecordRules, GridShapeTable) {
     struct Case {
         int count, width, rows, columns;
     } cases[] = {
-        {10, 760, 2, 5}, {11, 760, 3, 5}, {3, 760, 1, 3}, {0, 760, 0, 0},
-        {4, 100, 4, 1},  // narrower than a cell: one column, never a division by zero
-        {4, 0, 4, 1},   {1, -5, 1, 1},
+        {10, 760, 2, 5}, {11, 760, 3, 5}, {3, 760, 1, 3},
+        {0, 760, 0, 0},  {4, 100, 4, 1},  // narrower than a cell: one column, never a division by zero
+        {4, 0, 4, 1},    {1, -5, 1, 1},
     };
     for (const Case& c : cases) {
         const auto shape = LocalRecordRules::GridShapeFor(c.count, c.width);
@@ -64,11 +60,12 @@ TEST(LocalRecordRules, GridShapeTable)
     }
 }
 
-TEST(LocalRecordRules, DayAndSizeTexts)
-{
-    EXPECT_TRUE(LocalRecordRules::FileIsOfDay(QStringLiteral("2024-05-01__09-00-00.mp4"), QStringLiteral("2024-05-01")));
+TEST(LocalRecordRules, DayAndSizeTexts) {
+    EXPECT_TRUE(
+        LocalRecordRules::FileIsOfDay(QStringLiteral("2024-05-01__09-00-00.mp4"), QStringLiteral("2024-05-01")));
     EXPECT_TRUE(LocalRecordRules::FileIsOfDay(QStringLiteral("2024-05-01_x.png"), QStringLiteral("2024-05-01")));
-    EXPECT_FALSE(LocalRecordRules::FileIsOfDay(QStringLiteral("2024-05-02__00-00-00.png"), QStringLiteral("2024-05-01")));
+    EXPECT_FALSE(
+        LocalRecordRules::FileIsOfDay(QStringLiteral("2024-05-02__00-00-00.png"), QStringLiteral("2024-05-01")));
     EXPECT_FALSE(LocalRecordRules::FileIsOfDay(QStringLiteral("2024-05-01.png"), QStringLiteral("2024-05-01")));
     EXPECT_EQ(LocalRecordRules::SizeText(1536, true, false), QStringLiteral("1.50 KB"));
     EXPECT_EQ(LocalRecordRules::SizeText(1536, true, true), QStringLiteral("(1.50 KB)"));
@@ -76,8 +73,7 @@ TEST(LocalRecordRules, DayAndSizeTexts)
     EXPECT_EQ(LocalRecordRules::SizeText(3LL * 1024 * 1024 * 1024, false, true), QStringLiteral("(3072.00 MB)"));
 }
 
-TEST(LocalRecordLibrary, TenFilesAt760PixelsGiveFiveByTwo)
-{
+TEST(LocalRecordLibrary, TenFilesAt760PixelsGiveFiveByTwo) {
     RecordFolder folder;
     for (int i = 0; i < 10; ++i)
         folder.add(QStringLiteral("2024-05-01__10-00-%1.mp4").arg(i, 2, 10, QLatin1Char('0')), 100 - i);
@@ -92,11 +88,9 @@ TEST(LocalRecordLibrary, TenFilesAt760PixelsGiveFiveByTwo)
     EXPECT_NE(tableOf(w)->cellWidget(1, 4), nullptr);
 }
 
-TEST(LocalRecordLibrary, NarrowTableDoesNotCrash)
-{
+TEST(LocalRecordLibrary, NarrowTableDoesNotCrash) {
     RecordFolder folder;
-    for (int i = 0; i < 3; ++i)
-        folder.add(QStringLiteral("2024-05-01__10-00-0%1.png").arg(i), 10 - i);
+    for (int i = 0; i < 3; ++i) folder.add(QStringLiteral("2024-05-01__10-00-0%1.png").arg(i), 10 - i);
     QKLocalRecordLibraryWidget w;
     tableOf(w)->setFixedWidth(120);
     w.SetTheDID(kDID);
@@ -105,36 +99,35 @@ TEST(LocalRecordLibrary, NarrowTableDoesNotCrash)
     EXPECT_EQ(tableOf(w)->rowCount(), 3);
 }
 
-TEST(LocalRecordLibrary, NewestFirstAndDayFromTheName)
-{
+TEST(LocalRecordLibrary, NewestFirstAndDayFromTheName) {
     RecordFolder folder;
     folder.add(QStringLiteral("2024-05-01__09-00-00.mp4"), 300);
     folder.add(QStringLiteral("2024-05-01__23-59-59.PNG"), 100);
     folder.add(QStringLiteral("2024-05-02__00-00-00.png"), 200);
     folder.add(QStringLiteral("notes.txt"), 50);
     QDir(folder.camera).mkdir(QStringLiteral("dir.mp4"));
-    QFile::link(folder.camera + QStringLiteral("/2024-05-01__09-00-00.mp4"), folder.camera + QStringLiteral("/link.mp4"));
+    QFile::link(folder.camera + QStringLiteral("/2024-05-01__09-00-00.mp4"),
+                folder.camera + QStringLiteral("/link.mp4"));
 
     QKLocalRecordLibraryWidget w;
     w.SetTheDID(kDID);
     QStringList names;
-    for (const QFileInfo& f : w.ShownFiles())
-        names << f.fileName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("2024-05-01__23-59-59.PNG"), QStringLiteral("2024-05-02__00-00-00.png"),
-                                  QStringLiteral("2024-05-01__09-00-00.mp4")}));
+    for (const QFileInfo& f : w.ShownFiles()) names << f.fileName();
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("2024-05-01__23-59-59.PNG"), QStringLiteral("2024-05-02__00-00-00.png"),
+                           QStringLiteral("2024-05-01__09-00-00.mp4")}));
 
     w.slot_LocalRecordLibraryControlBtnQueryClicked(kDID, QStringLiteral("2024-05-01"));
     names.clear();
-    for (const QFileInfo& f : w.ShownFiles())
-        names << f.fileName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("2024-05-01__23-59-59.PNG"), QStringLiteral("2024-05-01__09-00-00.mp4")}));
+    for (const QFileInfo& f : w.ShownFiles()) names << f.fileName();
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("2024-05-01__23-59-59.PNG"), QStringLiteral("2024-05-01__09-00-00.mp4")}));
 
     w.slot_LocalRecordLibraryControlBtnQueryClicked(kDID, QStringLiteral("2023-01-01"));
     EXPECT_TRUE(w.ShownFiles().isEmpty());
 }
 
-TEST(LocalRecordLibrary, DeleteOfAFileSwappedForALinkRemovesNothingOutside)
-{
+TEST(LocalRecordLibrary, DeleteOfAFileSwappedForALinkRemovesNothingOutside) {
     RecordFolder folder;
     const QString victim = folder.add(QStringLiteral("2024-05-01__10-00-00.mp4"), 20);
     const QString kept = folder.add(QStringLiteral("2024-05-01__11-00-00.png"), 10);
@@ -166,8 +159,7 @@ TEST(LocalRecordLibrary, DeleteOfAFileSwappedForALinkRemovesNothingOutside)
     EXPECT_FALSE(QFile::exists(kept));           // the plain file went
 }
 
-TEST(LocalRecordLibrary, DeleteWithNothingMarkedOnlyTells)
-{
+TEST(LocalRecordLibrary, DeleteWithNothingMarkedOnlyTells) {
     RecordFolder folder;
     const QString file = folder.add(QStringLiteral("2024-05-01__10-00-00.mp4"), 20);
     QKLocalRecordLibraryWidget w;

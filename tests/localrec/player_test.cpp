@@ -15,24 +15,21 @@
 namespace {
 
 // Two seconds of 320x240 H.264 at 25 fps; the name keeps '#' and '?' that a URL would eat.
-QString makeClip(const QTemporaryDir& dir)
-{
+QString makeClip(const QTemporaryDir& dir) {
     const QString path = dir.path() + QStringLiteral("/2024-05-01__10-00-00 #1?.mp4");
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25:duration=2"),
-                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                  path});
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-        return QString();
+                  QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("testsrc=size=320x240:rate=25:duration=2"), QStringLiteral("-c:v"),
+                  QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) return QString();
     return path;
 }
 
 }  // namespace
 
-TEST(LocalRecordPlayer, NewPlayerIsIdle)
-{
+TEST(LocalRecordPlayer, NewPlayerIsIdle) {
     QKLocalRecordPlayer player;
     auto* play = player.findChild<QPushButton*>(QStringLiteral("playButton"));
     ASSERT_NE(play, nullptr);
@@ -45,8 +42,7 @@ TEST(LocalRecordPlayer, NewPlayerIsIdle)
     EXPECT_FALSE(player.stop());
 }
 
-TEST(LocalRecordPlayer, PlaysAnMp4AndTheSurfaceReceivesFrames)
-{
+TEST(LocalRecordPlayer, PlaysAnMp4AndTheSurfaceReceivesFrames) {
     QTemporaryDir dir;
     const QString clip = makeClip(dir);
     ASSERT_FALSE(clip.isEmpty()) << "ffmpeg could not make the clip";
@@ -61,8 +57,8 @@ TEST(LocalRecordPlayer, PlaysAnMp4AndTheSurfaceReceivesFrames)
 
     BRQLocalVideoWidgetSurface* surface = player.videoWidget()->videoSurface();
     ASSERT_TRUE(uitest::waitUntil([&] { return surface->presentedFrames() >= 10; }, 20000))
-        << "frames seen: " << surface->presentedFrames() << ", media error: "
-        << player.mediaPlayer()->errorString().toStdString();
+        << "frames seen: " << surface->presentedFrames()
+        << ", media error: " << player.mediaPlayer()->errorString().toStdString();
     EXPECT_TRUE(surface->isActive());
     EXPECT_EQ(player.videoStatus(), 1);
     EXPECT_FALSE(player.play());  // already playing

@@ -73,11 +73,11 @@ TEST(Helpers, SscanfString) {
     } cases[] = {
         {"name=\"cam one\" pwd=\"x\"", "name=", 64, 1, "cam one"},
         {"a=\"\"", "a=", 8, 1, ""},
-        {"a= \"v\"", "a=", 8, 0, ""},          // key not followed at once by a quote
-        {"a=\"open", "a=", 8, 0, ""},         // no closing quote
-        {"b=\"v\"", "a=", 8, 0, ""},          // key missing
+        {"a= \"v\"", "a=", 8, 0, ""},  // key not followed at once by a quote
+        {"a=\"open", "a=", 8, 0, ""},  // no closing quote
+        {"b=\"v\"", "a=", 8, 0, ""},   // key missing
         {"xa=1 a=\"second\"", "a=", 16, 1, "second"},
-        {"a=\"12345678\"", "a=", 8, 0, ""},   // value and its zero do not fit out
+        {"a=\"12345678\"", "a=", 8, 0, ""},  // value and its zero do not fit out
         {"a=\"1234567\"", "a=", 8, 1, "1234567"},
     };
     for (const auto& c : cases) {
@@ -101,8 +101,12 @@ TEST(Helpers, SscanfInt) {
         int result;
         int value;
     } cases[] = {
-        {"alarm=1;port=8080;", "port=", 1, 8080}, {"x=-42", "x=", 1, -42},  {"x= 17", "x=", 1, 17},
-        {"y=5", "x=", 0, -1},                     {"x=abc", "x=", 0, -1},   {"x=%s", "%s", 0, -1},
+        {"alarm=1;port=8080;", "port=", 1, 8080},
+        {"x=-42", "x=", 1, -42},
+        {"x= 17", "x=", 1, 17},
+        {"y=5", "x=", 0, -1},
+        {"x=abc", "x=", 0, -1},
+        {"x=%s", "%s", 0, -1},
         {"p%d=3", "p%d=", 1, 3},
     };
     for (const auto& c : cases) {

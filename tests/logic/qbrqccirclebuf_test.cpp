@@ -215,8 +215,7 @@ TEST(RingConcurrency, WritersAndReadersSeeWholeRecords) {
                 std::memcpy(&seq, rec + 1, sizeof seq);
                 const int w = rec[0];
                 bool ok = w < kWriters && seq >= 0 && seq < kPerWriter;
-                for (int i = 5; ok && i < kRecord; ++i)
-                    ok = rec[i] == static_cast<unsigned char>(w * 31 + seq * 7 + i);
+                for (int i = 5; ok && i < kRecord; ++i) ok = rec[i] == static_cast<unsigned char>(w * 31 + seq * 7 + i);
                 if (!ok)
                     broken = true;
                 else

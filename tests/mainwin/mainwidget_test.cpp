@@ -1,13 +1,13 @@
 // The main window offscreen: start state, home tiles, tab clicks and colours, closing tabs, the
 // settings file written when its tab closes, tab icons, language change and the teardown order.
 #include "mainwidget.h"
+#include "multivideowidget.h"
 #include "qbrqformtopbutton.h"
 #include "qformimagemanager.h"
 #include "qformmessagemanager.h"
 #include "qformvideomanager.h"
 #include "qkcameramanager.h"
 #include "qwebhomepage.h"
-#include "multivideowidget.h"
 #include "ui_mainwidget.h"
 #include "uitest.h"
 
@@ -29,18 +29,18 @@
 
 // Reaches the window's tab bookkeeping.
 struct MainWidgetTestAccess {
-    explicit MainWidgetTestAccess(MainWidget &window) : w(window) {}
-    MainWidget &w;
+    explicit MainWidgetTestAccess(MainWidget& window) : w(window) {}
+    MainWidget& w;
 
     int shownCount() const { return w.m_nShowTabCount; }
-    QBRQFormTopButton *home() const { return w.m_pBtnTabHomePage; }
-    QBRQFormTopButton *deviceLibrary() const { return w.m_pBtnTabDeviceLibrary; }
-    QBRQFormTopButton *message() const { return w.m_pBtnTabMessage; }
-    QBRQFormTopButton *systemSet() const { return w.m_pBtnTabSystemSet; }
-    QBRQFormTopButton *videoLibrary() const { return w.m_pBtnTabVideoLibrary; }
-    QBRQFormTopButton *deviceSet() const { return w.m_pBtnTabDeviceSet; }
-    QWebHomePage *homePage() const { return w.m_pHomePage; }
-    QFormVideoManager *videoPage() const { return w.m_pVideoLibraryPage; }
+    QBRQFormTopButton* home() const { return w.m_pBtnTabHomePage; }
+    QBRQFormTopButton* deviceLibrary() const { return w.m_pBtnTabDeviceLibrary; }
+    QBRQFormTopButton* message() const { return w.m_pBtnTabMessage; }
+    QBRQFormTopButton* systemSet() const { return w.m_pBtnTabSystemSet; }
+    QBRQFormTopButton* videoLibrary() const { return w.m_pBtnTabVideoLibrary; }
+    QBRQFormTopButton* deviceSet() const { return w.m_pBtnTabDeviceSet; }
+    QWebHomePage* homePage() const { return w.m_pHomePage; }
+    QFormVideoManager* videoPage() const { return w.m_pVideoLibraryPage; }
     bool homeShown() const { return w.m_bHomePageTabShown; }
     bool deviceLibraryShown() const { return w.m_bDeviceLibraryTabShown; }
     bool messageShown() const { return w.m_bMessageTabShown; }
@@ -49,8 +49,8 @@ struct MainWidgetTestAccess {
     bool deviceSetShown() const { return w.m_bDeviceSetTabShown; }
 
     void homeTile(int index) { w.slot_webHomePageButtonClicked(index); }
-    void chooseDevice(const QString &did) { w.slot_DeviceLibraryChoosedOneDevice(did); }
-    void localRecords(const QString &did) { w.slot_gotoCameraManagerLocalRecordLibraryPage(did); }
+    void chooseDevice(const QString& did) { w.slot_DeviceLibraryChoosedOneDevice(did); }
+    void localRecords(const QString& did) { w.slot_gotoCameraManagerLocalRecordLibraryPage(did); }
     void closeDeviceSettingRequest() { w.slot_CloseTheDeviceSettingTapPage(); }
 };
 
@@ -62,22 +62,24 @@ const QColor kDefault(44, 167, 222);
 // Stack indexes of the pages.
 enum { kHome = 2, kSystemSet = 3, kDeviceSet = 4, kDeviceLibrary = 5, kVideoLibrary = 6, kMessage = 7, kImage = 8 };
 
-QColor windowColor(QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor windowColor(QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
 
-void clickTitle(QBRQFormTopButton *tab) {
-    auto *title = tab->findChild<QPushButton *>(QStringLiteral("pushButton_title"));
+void clickTitle(QBRQFormTopButton* tab) {
+    auto* title = tab->findChild<QPushButton*>(QStringLiteral("pushButton_title"));
     ASSERT_NE(title, nullptr);
     QTest::mouseClick(title, Qt::LeftButton);
 }
 
-void clickClose(QBRQFormTopButton *tab) {
-    auto *close = tab->findChild<QPushButton *>(QStringLiteral("pushButton_close"));
+void clickClose(QBRQFormTopButton* tab) {
+    auto* close = tab->findChild<QPushButton*>(QStringLiteral("pushButton_close"));
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
 }
 
-QString title(QBRQFormTopButton *tab) {
-    return tab->findChild<QPushButton *>(QStringLiteral("pushButton_title"))->text();
+QString title(QBRQFormTopButton* tab) {
+    return tab->findChild<QPushButton*>(QStringLiteral("pushButton_title"))->text();
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -98,25 +100,24 @@ protected:
         EXPECT_TRUE(closer.seen().isEmpty()) << "unexpected box: " << closer.seen().first().text.toStdString();
     }
 
-    QStackedWidget *stack() const { return window->form()->stackedWidget; }
-    QHBoxLayout *bar() const { return window->form()->horizontalLayout_10; }
+    QStackedWidget* stack() const { return window->form()->stackedWidget; }
+    QHBoxLayout* bar() const { return window->form()->horizontalLayout_10; }
     int current() const { return stack()->currentIndex(); }
 
     // The tabs that show, left to right.
-    std::vector<QBRQFormTopButton *> visibleTabs() const {
-        std::vector<QBRQFormTopButton *> out;
+    std::vector<QBRQFormTopButton*> visibleTabs() const {
+        std::vector<QBRQFormTopButton*> out;
         for (int i = 0; i < bar()->count(); ++i) {
-            auto *tab = qobject_cast<QBRQFormTopButton *>(bar()->itemAt(i)->widget());
-            if (tab && !tab->isHidden())
-                out.push_back(tab);
+            auto* tab = qobject_cast<QBRQFormTopButton*>(bar()->itemAt(i)->widget());
+            if (tab && !tab->isHidden()) out.push_back(tab);
         }
         return out;
     }
 
     // Exactly `marked` carries the clicked colour, every other tab the default one.
-    void expectOnlyMarked(QBRQFormTopButton *marked) const {
-        for (QBRQFormTopButton *tab : {access->home(), access->deviceLibrary(), access->message(),
-                                       access->systemSet(), access->videoLibrary(), access->deviceSet()}) {
+    void expectOnlyMarked(QBRQFormTopButton* marked) const {
+        for (QBRQFormTopButton* tab : {access->home(), access->deviceLibrary(), access->message(), access->systemSet(),
+                                       access->videoLibrary(), access->deviceSet()}) {
             EXPECT_EQ(windowColor(tab), tab == marked ? kClicked : kDefault) << title(tab).toStdString();
             EXPECT_TRUE(tab->autoFillBackground());
         }
@@ -133,15 +134,15 @@ TEST_F(MainWindowTest, StartsOnTheHomePageWithTheHomeTabAlone) {
     EXPECT_EQ(stack()->widget(0)->objectName(), QStringLiteral("page"));
     EXPECT_EQ(stack()->widget(1)->objectName(), QStringLiteral("page_2"));
     EXPECT_EQ(stack()->widget(kHome), access->homePage());
-    EXPECT_NE(qobject_cast<QFormMessageManager *>(stack()->widget(kMessage)), nullptr);
-    EXPECT_NE(qobject_cast<QFormImageManager *>(stack()->widget(kImage)), nullptr);
+    EXPECT_NE(qobject_cast<QFormMessageManager*>(stack()->widget(kMessage)), nullptr);
+    EXPECT_NE(qobject_cast<QFormImageManager*>(stack()->widget(kImage)), nullptr);
 
     EXPECT_EQ(access->shownCount(), 1);
     EXPECT_TRUE(access->homeShown());
-    EXPECT_EQ(visibleTabs(), std::vector<QBRQFormTopButton *>{access->home()});
+    EXPECT_EQ(visibleTabs(), std::vector<QBRQFormTopButton*>{access->home()});
     EXPECT_EQ(windowColor(access->home()), kClicked);
     EXPECT_EQ(access->home()->parentWidget(), window->form()->widget_tapRightLeftContain);
-    for (QBRQFormTopButton *tab : {access->deviceLibrary(), access->message(), access->systemSet(),
+    for (QBRQFormTopButton* tab : {access->deviceLibrary(), access->message(), access->systemSet(),
                                    access->videoLibrary(), access->deviceSet()}) {
         EXPECT_EQ(tab->parentWidget(), nullptr);
         EXPECT_FALSE(tab->isVisible());
@@ -152,26 +153,26 @@ TEST_F(MainWindowTest, StartsOnTheHomePageWithTheHomeTabAlone) {
 
 // The tiles of the loaded home page, clicked where a user clicks them.
 TEST_F(MainWindowTest, HomeTilesOpenTheirPagesAndTabs) {
-    QWebHomePage *home = access->homePage();
+    QWebHomePage* home = access->homePage();
     ASSERT_TRUE(uitest::waitUntil(
         [&] {
-            return home->page()->mainFrame()
-                       ->evaluateJavaScript(QStringLiteral(
-                           "typeof obj_webHomePage + ' ' + document.readyState + ' ' + "
-                           "!!document.getElementById('downleft')"))
+            return home->page()
+                       ->mainFrame()
+                       ->evaluateJavaScript(QStringLiteral("typeof obj_webHomePage + ' ' + document.readyState + ' ' + "
+                                                           "!!document.getElementById('downleft')"))
                        .toString() == QLatin1String("object complete true");
         },
         15000));
     const struct {
-        const char *tile;
+        const char* tile;
         int page;
-        QBRQFormTopButton *tab;
+        QBRQFormTopButton* tab;
     } tiles[] = {{"#downleft", kDeviceLibrary, access->deviceLibrary()},
                  {"#downmid", kVideoLibrary, access->videoLibrary()},
                  {"#upright", kSystemSet, access->systemSet()},
                  {"#downright", kMessage, access->message()}};
     int shown = 1;
-    for (const auto &t : tiles) {
+    for (const auto& t : tiles) {
         stack()->setCurrentIndex(kHome);
         const QWebElement e = home->page()->mainFrame()->findFirstElement(QString::fromLatin1(t.tile));
         ASSERT_FALSE(e.isNull()) << t.tile;
@@ -182,9 +183,9 @@ TEST_F(MainWindowTest, HomeTilesOpenTheirPagesAndTabs) {
         expectOnlyMarked(t.tab);
     }
     // The tabs line up in the order the pages were opened.
-    EXPECT_EQ(visibleTabs(), (std::vector<QBRQFormTopButton *>{access->home(), access->deviceLibrary(),
-                                                               access->videoLibrary(), access->systemSet(),
-                                                               access->message()}));
+    EXPECT_EQ(visibleTabs(),
+              (std::vector<QBRQFormTopButton*>{access->home(), access->deviceLibrary(), access->videoLibrary(),
+                                               access->systemSet(), access->message()}));
     // Opening a page again shows its tab once.
     access->homeTile(0);
     EXPECT_EQ(access->shownCount(), 5);
@@ -198,17 +199,19 @@ TEST_F(MainWindowTest, HomeTilesOpenTheirPagesAndTabs) {
 }
 
 TEST_F(MainWindowTest, TabTitlesShowTheirPagesAndMarkOnlyTheirTab) {
-    for (int tile : {0, 1, 2, 3})
-        access->homeTile(tile);
+    for (int tile : {0, 1, 2, 3}) access->homeTile(tile);
     access->chooseDevice(QStringLiteral("DEMO-000001-ABCDE"));
     ASSERT_EQ(access->shownCount(), 6);
     const struct {
-        QBRQFormTopButton *tab;
+        QBRQFormTopButton* tab;
         int page;
-    } tabs[] = {{access->systemSet(), kSystemSet},         {access->deviceLibrary(), kDeviceLibrary},
-                {access->home(), kHome},                   {access->message(), kMessage},
-                {access->videoLibrary(), kVideoLibrary},   {access->deviceSet(), kDeviceSet}};
-    for (const auto &t : tabs) {
+    } tabs[] = {{access->systemSet(), kSystemSet},
+                {access->deviceLibrary(), kDeviceLibrary},
+                {access->home(), kHome},
+                {access->message(), kMessage},
+                {access->videoLibrary(), kVideoLibrary},
+                {access->deviceSet(), kDeviceSet}};
+    for (const auto& t : tabs) {
         clickTitle(t.tab);
         EXPECT_EQ(current(), t.page) << title(t.tab).toStdString();
         expectOnlyMarked(t.tab);
@@ -230,8 +233,8 @@ TEST_F(MainWindowTest, TabTitlesShowTheirPagesAndMarkOnlyTheirTab) {
 TEST_F(MainWindowTest, ClosingATabShowsTheHomePageAndTheHiddenVideoTabKeepsItsPlace) {
     access->homeTile(1);  // video library
     access->homeTile(0);  // device library
-    ASSERT_EQ(visibleTabs(), (std::vector<QBRQFormTopButton *>{access->home(), access->videoLibrary(),
-                                                               access->deviceLibrary()}));
+    ASSERT_EQ(visibleTabs(),
+              (std::vector<QBRQFormTopButton*>{access->home(), access->videoLibrary(), access->deviceLibrary()}));
     // Closing a tab whose page is not the one shown still goes home.
     clickClose(access->videoLibrary());
     EXPECT_EQ(current(), kHome);
@@ -241,19 +244,19 @@ TEST_F(MainWindowTest, ClosingATabShowsTheHomePageAndTheHiddenVideoTabKeepsItsPl
     EXPECT_GE(bar()->indexOf(access->videoLibrary()), 0) << "the video tab is only hidden";
 
     access->homeTile(3);  // alarm log goes where the shown tabs end, behind the hidden video tab
-    EXPECT_EQ(visibleTabs(), (std::vector<QBRQFormTopButton *>{access->home(), access->message(),
-                                                               access->deviceLibrary()}));
+    EXPECT_EQ(visibleTabs(),
+              (std::vector<QBRQFormTopButton*>{access->home(), access->message(), access->deviceLibrary()}));
     access->homeTile(1);  // the video tab moves to the end of the shown tabs
-    EXPECT_EQ(visibleTabs(), (std::vector<QBRQFormTopButton *>{access->home(), access->message(),
-                                                               access->deviceLibrary(), access->videoLibrary()}));
+    EXPECT_EQ(visibleTabs(), (std::vector<QBRQFormTopButton*>{access->home(), access->message(),
+                                                              access->deviceLibrary(), access->videoLibrary()}));
     EXPECT_EQ(access->shownCount(), 4);
 
-    for (QBRQFormTopButton *tab : {access->deviceLibrary(), access->message(), access->videoLibrary()}) {
+    for (QBRQFormTopButton* tab : {access->deviceLibrary(), access->message(), access->videoLibrary()}) {
         clickTitle(tab);
         clickClose(tab);
         EXPECT_EQ(current(), kHome);
     }
-    EXPECT_EQ(visibleTabs(), std::vector<QBRQFormTopButton *>{access->home()});
+    EXPECT_EQ(visibleTabs(), std::vector<QBRQFormTopButton*>{access->home()});
     EXPECT_EQ(access->shownCount(), 1);
     EXPECT_EQ(bar()->indexOf(access->deviceLibrary()), -1);
     EXPECT_EQ(bar()->indexOf(access->message()), -1);
@@ -261,15 +264,17 @@ TEST_F(MainWindowTest, ClosingATabShowsTheHomePageAndTheHiddenVideoTabKeepsItsPl
     EXPECT_EQ(bar()->itemAt(bar()->count() - 1)->layout(), window->form()->horizontalLayout_9);
 }
 
-int panes(QFormVideoManager *page) { return page->videoGrid()->GetRows() * page->videoGrid()->GetColumns(); }
+int panes(QFormVideoManager* page) {
+    return page->videoGrid()->GetRows() * page->videoGrid()->GetColumns();
+}
 
 // Closing the video tab stops the page and puts it back on its live view; opening the tab again
 // sets the grid to one pane.
 TEST_F(MainWindowTest, TheVideoTabStopsAndResetsItsPage) {
-    QFormVideoManager *page = access->videoPage();
+    QFormVideoManager* page = access->videoPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(stack()->widget(kVideoLibrary), page);
-    auto *caption = page->findChild<QLabel *>(QStringLiteral("label_videoPlayerInfo1"));
+    auto* caption = page->findChild<QLabel*>(QStringLiteral("label_videoPlayerInfo1"));
     ASSERT_NE(caption, nullptr);
     const QString live = QStringLiteral("Living Stream");
 
@@ -297,7 +302,7 @@ TEST_F(MainWindowTest, TheVideoTabStopsAndResetsItsPage) {
 
 // The device library's camera-list changes reach the video library's camera list.
 TEST_F(MainWindowTest, CameraListChangesReachTheVideoLibrary) {
-    QKCameraManager *manager = QKCameraManager::GetInstance();
+    QKCameraManager* manager = QKCameraManager::GetInstance();
     CKCameraInfoObj info;
     info.m_strDID = QStringLiteral("DEMO-000009-RELAY");
     info.m_strDeviceName = QStringLiteral("Relay test");
@@ -315,7 +320,7 @@ TEST_F(MainWindowTest, CameraListChangesReachTheVideoLibrary) {
 
 TEST_F(MainWindowTest, ClosingTheSettingsTabWritesTheSettingsFile) {
     const QString ini = uitest::resTree()->ini() + QStringLiteral("/sysconfig.ini");
-    QKCameraManager *manager = QKCameraManager::GetInstance();
+    QKCameraManager* manager = QKCameraManager::GetInstance();
     const int before = manager->m_nRecordFileTimeLength;
     manager->m_nRecordFileTimeLength = 17;
     QFile::remove(ini);
@@ -377,9 +382,9 @@ TEST_F(MainWindowTest, LanguageChangeRetitlesTheTabsOnly) {
     QCoreApplication::sendEvent(window.get(), &change);
     EXPECT_EQ(title(access->home()), QStringLiteral("Home Page"));
     EXPECT_EQ(title(access->message()), QStringLiteral("Message"));
-    EXPECT_EQ(access->deviceSet()->findChild<QPushButton *>(QStringLiteral("pushButton_close"))->text(),
+    EXPECT_EQ(access->deviceSet()->findChild<QPushButton*>(QStringLiteral("pushButton_close"))->text(),
               QStringLiteral("X"));
-    EXPECT_TRUE(access->home()->findChild<QPushButton *>(QStringLiteral("pushButton_close"))->text().isEmpty());
+    EXPECT_TRUE(access->home()->findChild<QPushButton*>(QStringLiteral("pushButton_close"))->text().isEmpty());
     EXPECT_EQ(window->windowTitle(), windowTitle);
     EXPECT_EQ(window->form()->pushButton_HomePage->text(), QStringLiteral("HomePage"));
 }
@@ -394,13 +399,12 @@ TEST(MainWindowTeardown, DeletesThePagesInTheirOrder) {
     // A child of each page and tab reports when its parent goes (the pages and tabs drop their own
     // connections while they are destroyed).
     QStringList order;
-    auto watch = [&order](QObject *parent, const QString &name) {
-        auto *child = new QObject(parent);
-        QObject::connect(child, &QObject::destroyed, [&order, name](QObject *) { order << name; });
+    auto watch = [&order](QObject* parent, const QString& name) {
+        auto* child = new QObject(parent);
+        QObject::connect(child, &QObject::destroyed, [&order, name](QObject*) { order << name; });
     };
-    QStackedWidget *stack = window->form()->stackedWidget;
-    for (int i = kHome; i <= kImage; ++i)
-        watch(stack->widget(i), QStringLiteral("page %1").arg(i));
+    QStackedWidget* stack = window->form()->stackedWidget;
+    for (int i = kHome; i <= kImage; ++i) watch(stack->widget(i), QStringLiteral("page %1").arg(i));
     watch(access.home(), QStringLiteral("home tab"));
     watch(access.deviceLibrary(), QStringLiteral("device library tab"));
     watch(access.message(), QStringLiteral("alarm log tab"));
@@ -408,14 +412,14 @@ TEST(MainWindowTeardown, DeletesThePagesInTheirOrder) {
     watch(access.videoLibrary(), QStringLiteral("video tab"));
     watch(access.deviceSet(), QStringLiteral("camera settings tab"));
     window.reset();
-    EXPECT_EQ(order, (QStringList{"page 2", "page 3", "page 4", "page 5", "page 6", "page 7", "page 8",
-                                  "device library tab", "alarm log tab", "settings tab", "video tab",
-                                  "camera settings tab", "home tab"}));
+    EXPECT_EQ(order,
+              (QStringList{"page 2", "page 3", "page 4", "page 5", "page 6", "page 7", "page 8", "device library tab",
+                           "alarm log tab", "settings tab", "video tab", "camera settings tab", "home tab"}));
 }
 
 // The installed picture when it can be read, the built-in one of the same name otherwise.
 TEST(MainWindowIcons, TabIconsComeFromTheImageFolderOrTheBuiltInPictures) {
-    uitest::ResTree *tree = uitest::resTree();
+    uitest::ResTree* tree = uitest::resTree();
     const QString messageIcon = tree->image() + QStringLiteral("/btn_top_tap_message_manager.png");
     const QString deviceIcon = tree->image() + QStringLiteral("/btn_top_tap_device_library.png");
     QFile::remove(messageIcon);
@@ -426,8 +430,8 @@ TEST(MainWindowIcons, TabIconsComeFromTheImageFolderOrTheBuiltInPictures) {
     QKCameraManager::GetInstance()->m_nAppLanguageType = 1;
     MainWidget window(nullptr);
     MainWidgetTestAccess access(window);
-    auto iconOf = [](QBRQFormTopButton *tab) {
-        const QPixmap p = tab->findChild<QLabel *>(QStringLiteral("label_LeftIcon"))->pixmap(Qt::ReturnByValue);
+    auto iconOf = [](QBRQFormTopButton* tab) {
+        const QPixmap p = tab->findChild<QLabel*>(QStringLiteral("label_LeftIcon"))->pixmap(Qt::ReturnByValue);
         return p.toImage().convertToFormat(QImage::Format_ARGB32);
     };
     EXPECT_EQ(iconOf(access.deviceLibrary()), red);
@@ -435,13 +439,13 @@ TEST(MainWindowIcons, TabIconsComeFromTheImageFolderOrTheBuiltInPictures) {
         QImage(QStringLiteral(":/html/images/btn_top_tap_message_manager.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(builtIn.isNull());
     EXPECT_EQ(iconOf(access.message()), builtIn);
-    for (QBRQFormTopButton *tab : {access.home(), access.systemSet(), access.videoLibrary(), access.deviceSet()}) {
+    for (QBRQFormTopButton* tab : {access.home(), access.systemSet(), access.videoLibrary(), access.deviceSet()}) {
         const QImage icon = iconOf(tab);
         EXPECT_EQ(icon.size(), QSize(40, 40));
     }
     // Back to the installed pictures for the tests that follow.
-    for (const QString &name : {QStringLiteral("btn_top_tap_message_manager.png"),
-                                QStringLiteral("btn_top_tap_device_library.png")}) {
+    for (const QString& name :
+         {QStringLiteral("btn_top_tap_message_manager.png"), QStringLiteral("btn_top_tap_device_library.png")}) {
         QFile::remove(tree->image() + QLatin1Char('/') + name);
         QFile::copy(QStringLiteral(":/html/images/") + name, tree->image() + QLatin1Char('/') + name);
     }
@@ -455,7 +459,7 @@ TEST(MainWindowRules, CentresByHalvingAndDroppingTheHalfPixel) {
                  {{1280, 1024}, {801, 501}, {239, 261}},
                  {{1280, 1024}, {1280, 1024}, {0, 0}},
                  {{800, 600}, {1001, 700}, {-100, -50}}};
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(MainWidget::CentredTopLeft(c.desktop, c.window), c.expected) << c.window.width();
 }
 
@@ -463,12 +467,10 @@ TEST(MainWindowRules, OnlyAnExactFirstArgumentStartsHidden) {
     const struct {
         QStringList args;
         bool hidden;
-    } cases[] = {{{"vantrel", "//min"}, true},       {{"vantrel"}, false},
-                 {{"vantrel", "//MIN"}, false},      {{"vantrel", "-min"}, false},
-                 {{"vantrel", "/min"}, false},       {{"vantrel", "x", "//min"}, false},
-                 {{"vantrel", "//min", "x"}, true},  {{"vantrel", " //min"}, false}};
-    for (const auto &c : cases)
-        EXPECT_EQ(MainWidget::StartsHidden(c.args), c.hidden) << c.args.join(' ').toStdString();
+    } cases[] = {{{"vantrel", "//min"}, true},      {{"vantrel"}, false},          {{"vantrel", "//MIN"}, false},
+                 {{"vantrel", "-min"}, false},      {{"vantrel", "/min"}, false},  {{"vantrel", "x", "//min"}, false},
+                 {{"vantrel", "//min", "x"}, true}, {{"vantrel", " //min"}, false}};
+    for (const auto& c : cases) EXPECT_EQ(MainWidget::StartsHidden(c.args), c.hidden) << c.args.join(' ').toStdString();
 }
 
 TEST(MainWindowRules, EveryThrownValueBecomesAText) {

@@ -31,18 +31,17 @@ namespace {
 
 const int kStartMs = 90000;  // a sanitizer build with the web view starts slowly
 
-bool waitFor(const std::function<bool()> &done, int ms) {
+bool waitFor(const std::function<bool()>& done, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
+        if (done()) return true;
         QThread::msleep(50);
     }
     return done();
 }
 
 // Runs a tool to its end (bounded); its standard output, empty when it failed.
-QString run(const QString &program, const QStringList &args, int ms = 20000) {
+QString run(const QString& program, const QStringList& args, int ms = 20000) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(ms)) {
@@ -54,20 +53,19 @@ QString run(const QString &program, const QStringList &args, int ms = 20000) {
 }
 
 // Ids of the visible windows of a process whose title matches `name` (a regular expression).
-QStringList windowsOf(qint64 pid, const QString &name) {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
-                                           name})
+QStringList windowsOf(qint64 pid, const QString& name) {
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), name})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString waitForWindow(qint64 pid, const QString &name, int ms = kStartMs) {
+QString waitForWindow(qint64 pid, const QString& name, int ms = kStartMs) {
     QString id;
     waitFor(
         [&] {
             const QStringList ids = windowsOf(pid, name);
-            if (!ids.isEmpty())
-                id = ids.first();
+            if (!ids.isEmpty()) id = ids.first();
             return !id.isEmpty();
         },
         ms);
@@ -78,10 +76,11 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-Geometry geometryOf(const QString &window) {
+Geometry geometryOf(const QString& window) {
     Geometry g;
-    const QString out = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    for (const QString &line : out.split(QLatin1Char('\n'))) {
+    const QString out =
+        run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
         const int eq = line.indexOf(QLatin1Char('='));
         const QString key = line.left(eq), value = line.mid(eq + 1);
         if (key == QLatin1String("X")) g.x = value.toInt();
@@ -92,63 +91,60 @@ Geometry geometryOf(const QString &window) {
     return g;
 }
 
-bool askToClose(const QString &window) { return SendCloseRequest(window.toULong()); }
+bool askToClose(const QString& window) {
+    return SendCloseRequest(window.toULong());
+}
 
 // Inodes of the process's internet sockets (UDP, TCP, raw; v4 and v6).
 std::set<QString> internetSocketsOf(qint64 pid) {
     std::set<QString> inet;
-    for (const char *table : {"udp", "udp6", "tcp", "tcp6", "raw", "raw6"}) {
+    for (const char* table : {"udp", "udp6", "tcp", "tcp6", "raw", "raw6"}) {
         QFile f(QStringLiteral("/proc/%1/net/%2").arg(pid).arg(QString::fromLatin1(table)));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
+        if (!f.open(QIODevice::ReadOnly)) continue;
         const QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (int i = 1; i < lines.size(); ++i) {
             const QStringList cols = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (cols.size() > 9)
-                inet.insert(cols[9]);
+            if (cols.size() > 9) inet.insert(cols[9]);
         }
     }
     std::set<QString> held;
     static const QRegularExpression socket(QStringLiteral("^socket:\\[(\\d+)\\]$"));
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char buf[256] = {0};
         const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), buf, sizeof buf - 1);
-        if (n <= 0)
-            continue;
+        if (n <= 0) continue;
         const auto link = socket.match(QString::fromLatin1(buf, static_cast<int>(n)));
-        if (link.hasMatch() && inet.count(link.captured(1)))
-            held.insert(link.captured(1));
+        if (link.hasMatch() && inet.count(link.captured(1))) held.insert(link.captured(1));
     }
     return held;
 }
 
-QStringList tablesIn(const QString &file) {
+QStringList tablesIn(const QString& file) {
     QStringList out;
-    sqlite3 *db = nullptr;
+    sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return out;
     }
-    sqlite3_stmt *st = nullptr;
+    sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr) ==
         SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW)
-            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
 }
 
-bool copyTree(const QString &from, const QString &to) {
+bool copyTree(const QString& from, const QString& to) {
     QDir().mkpath(to);
     const QDir src(from);
-    for (const QFileInfo &fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + QLatin1Char('/') + fi.fileName();
         if (fi.isDir()) {
-            if (!copyTree(fi.absoluteFilePath(), target))
-                return false;
+            if (!copyTree(fi.absoluteFilePath(), target)) return false;
         } else if (!QFile::copy(fi.absoluteFilePath(), target)) {
             return false;
         }
@@ -168,18 +164,19 @@ protected:
         // The program looks for Res and Data beside itself: a copy of it, not a link.
         ASSERT_TRUE(QFile::copy(QStringLiteral(JQ_VANTREL_PROGRAM), program));
         ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(QStringLiteral(JQ_VANTREL_PROGRAM))));
-        for (const char *sub : {"Style", "Image", "Language"})
+        for (const char* sub : {"Style", "Image", "Language"})
             ASSERT_TRUE(copyTree(QStringLiteral(JQ_STAGED_RES "/") + QLatin1String(sub),
                                  app + QStringLiteral("/Res/") + QLatin1String(sub)));
-        for (const char *sub : {"Res/Ini", "Res/AppDeviceIcon", "Res/Data/DB", "Res/Data/AppIcon", "home/Documents", "tmp"})
-            ASSERT_TRUE(QDir().mkpath(dir.path() + (QLatin1String(sub).startsWith(QLatin1String("Res"))
-                                                        ? QStringLiteral("/app/")
-                                                        : QStringLiteral("/")) +
-                                      QLatin1String(sub)));
+        for (const char* sub :
+             {"Res/Ini", "Res/AppDeviceIcon", "Res/Data/DB", "Res/Data/AppIcon", "home/Documents", "tmp"})
+            ASSERT_TRUE(QDir().mkpath(
+                dir.path() +
+                (QLatin1String(sub).startsWith(QLatin1String("Res")) ? QStringLiteral("/app/") : QStringLiteral("/")) +
+                QLatin1String(sub)));
     }
 
     void TearDown() override {
-        for (QProcess *p : started) {
+        for (QProcess* p : started) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
                 p->waitForFinished(5000);
@@ -188,14 +185,15 @@ protected:
         }
     }
 
-    QProcess *start(const QStringList &args = {}) {
-        auto *p = new QProcess;
+    QProcess* start(const QStringList& args = {}) {
+        auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), dir.path() + QStringLiteral("/home"));
         env.insert(QStringLiteral("TMPDIR"), dir.path() + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path() + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" JQ_PROGRAM_LSAN_SUPP ":print_suppressions=0"));
+        env.insert(QStringLiteral("LSAN_OPTIONS"),
+                   QStringLiteral("suppressions=" JQ_PROGRAM_LSAN_SUPP ":print_suppressions=0"));
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(app);
         p->setStandardOutputFile(QProcess::nullDevice());
@@ -206,7 +204,7 @@ protected:
     }
 
     // Closes the program's window as a user would and waits for a clean exit.
-    void quitNormally(QProcess *p, const QString &window) {
+    void quitNormally(QProcess* p, const QString& window) {
         ASSERT_TRUE(askToClose(window));
         ASSERT_TRUE(p->waitForFinished(60000)) << "the program did not quit";
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
@@ -214,29 +212,28 @@ protected:
     }
 
     // The end of what a started program wrote to its standard error.
-    QString logTail(QProcess *p) const {
+    QString logTail(QProcess* p) const {
         for (size_t i = 0; i < started.size(); ++i) {
-            if (started[i] != p)
-                continue;
+            if (started[i] != p) continue;
             QFile f(dir.path() + QStringLiteral("/stderr-%1.txt").arg(i));
-            if (f.open(QIODevice::ReadOnly))
-                return QString::fromLocal8Bit(f.readAll().right(4000));
+            if (f.open(QIODevice::ReadOnly)) return QString::fromLocal8Bit(f.readAll().right(4000));
         }
         return QString();
     }
 
     QTemporaryDir dir;
     QString app, program;
-    std::vector<QProcess *> started;
+    std::vector<QProcess*> started;
 };
 
 TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
-    QProcess *first = start();
+    QProcess* first = start();
     ASSERT_TRUE(first->waitForStarted(10000));
     const QString window = waitForWindow(first->processId(), QStringLiteral("^Vantrel2 +V1\\.0\\.0$"));
     ASSERT_FALSE(window.isEmpty()) << "no main window";
 
-    const QStringList desktop = run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
+    const QStringList desktop =
+        run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
     ASSERT_EQ(desktop.size(), 2);
     const Geometry g = geometryOf(window);
     ASSERT_GT(g.width, 0);
@@ -247,7 +244,7 @@ TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
     EXPECT_TRUE(internetSocketsOf(first->processId()).empty());
 
     // A second start shows the box; a key press closes it and that start ends with 0.
-    QProcess *second = start();
+    QProcess* second = start();
     ASSERT_TRUE(second->waitForStarted(10000));
     const QString box = waitForWindow(second->processId(), QStringLiteral("^Information$"));
     ASSERT_FALSE(box.isEmpty()) << "no box from the second start";
@@ -266,23 +263,24 @@ TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
 }
 
 TEST_F(ProgramTest, StartsAfterTheFirstRunWasKilled) {
-    QProcess *first = start();
+    QProcess* first = start();
     ASSERT_TRUE(first->waitForStarted(10000));
     ASSERT_FALSE(waitForWindow(first->processId(), QStringLiteral("^Vantrel2")).isEmpty());
     first->kill();  // SIGKILL: the single-instance segment stays behind
     ASSERT_TRUE(first->waitForFinished(10000));
 
-    QProcess *next = start();
+    QProcess* next = start();
     ASSERT_TRUE(next->waitForStarted(10000));
     const QString window = waitForWindow(next->processId(), QStringLiteral("^Vantrel2|^Information$"));
     ASSERT_FALSE(window.isEmpty());
-    EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty()) << "the stale segment stopped the start";
+    EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
+        << "the stale segment stopped the start";
     quitNormally(next, window);
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

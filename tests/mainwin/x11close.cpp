@@ -3,9 +3,8 @@
 
 // What a window manager sends when the user closes a window: WM_DELETE_WINDOW.
 bool SendCloseRequest(unsigned long window) {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

@@ -28,8 +28,10 @@ public:
     // Start code, SPS header, the bits with a stop bit, emulation prevention inserted.
     Bytes Sps() {
         Bytes rbsp = bytes_;
-        if (bit_ == 0) rbsp.push_back(0x80);
-        else rbsp.back() |= uint8_t(0x80 >> bit_);
+        if (bit_ == 0)
+            rbsp.push_back(0x80);
+        else
+            rbsp.back() |= uint8_t(0x80 >> bit_);
         Bytes out = {0, 0, 0, 1, 0x67};
         int zeros = 0;
         for (uint8_t b : rbsp) {
@@ -146,15 +148,41 @@ TEST(Sps, HandMadeParameterSets) {
     };
     std::vector<Case> cases = {
         {"baseline 1080", SpsFields{}, 0, 1920, 1088},
-        {"field coding", with([](SpsFields& f) { f.frameMbsOnly = 0; f.heightUnitsMinus1 = 33; }), 0, 1920, 1088},
+        {"field coding", with([](SpsFields& f) {
+             f.frameMbsOnly = 0;
+             f.heightUnitsMinus1 = 33;
+         }),
+         0, 1920, 1088},
         {"high, no matrix", with([](SpsFields& f) { f.profile = 100; }), 0, 1920, 1088},
-        {"high with scaling lists", with([](SpsFields& f) { f.profile = 100; f.scaling = true; }), 0, 1920, 1088},
-        {"poc type 1, cycle 3", with([](SpsFields& f) { f.pocType = 1; f.cycle = 3; f.widthMbsMinus1 = 21; f.heightUnitsMinus1 = 17; }), 0, 352, 288},
-        {"poc type 1, cycle 256", with([](SpsFields& f) { f.pocType = 1; f.cycle = 256; }), 0, 1920, 1088},
-        {"poc type 1, cycle 257", with([](SpsFields& f) { f.pocType = 1; f.cycle = 257; }), -1, 0, 0},
+        {"high with scaling lists", with([](SpsFields& f) {
+             f.profile = 100;
+             f.scaling = true;
+         }),
+         0, 1920, 1088},
+        {"poc type 1, cycle 3", with([](SpsFields& f) {
+             f.pocType = 1;
+             f.cycle = 3;
+             f.widthMbsMinus1 = 21;
+             f.heightUnitsMinus1 = 17;
+         }),
+         0, 352, 288},
+        {"poc type 1, cycle 256", with([](SpsFields& f) {
+             f.pocType = 1;
+             f.cycle = 256;
+         }),
+         0, 1920, 1088},
+        {"poc type 1, cycle 257", with([](SpsFields& f) {
+             f.pocType = 1;
+             f.cycle = 257;
+         }),
+         -1, 0, 0},
         {"poc type 2", with([](SpsFields& f) { f.pocType = 2; }), 0, 1920, 1088},
         {"largest ue width", with([](SpsFields& f) { f.widthMbsMinus1 = 0xFFFFFFFEu; }), -1, 0, 0},
-        {"smallest picture", with([](SpsFields& f) { f.widthMbsMinus1 = 0; f.heightUnitsMinus1 = 0; }), 0, 16, 16},
+        {"smallest picture", with([](SpsFields& f) {
+             f.widthMbsMinus1 = 0;
+             f.heightUnitsMinus1 = 0;
+         }),
+         0, 16, 16},
         // 24 zero bits, a 1 and 24 zero bits: 00 00 03 escapes inside the unit.
         {"emulation prevention bytes", with([](SpsFields& f) { f.frameNumMinus4 = 0xFFFFFF; }), 0, 1920, 1088},
     };

@@ -93,8 +93,8 @@ ReadBack Read(const std::string& file) {
     rb.height = st->codecpar->height;
     AVPacket* pkt = av_packet_alloc();
     while (av_read_frame(ctx, pkt) >= 0) {
-        rb.packets.push_back({pkt->dts, pkt->pts, (pkt->flags & AV_PKT_FLAG_KEY) != 0,
-                              Bytes(pkt->data, pkt->data + pkt->size)});
+        rb.packets.push_back(
+            {pkt->dts, pkt->pts, (pkt->flags & AV_PKT_FLAG_KEY) != 0, Bytes(pkt->data, pkt->data + pkt->size)});
         av_packet_unref(pkt);
     }
     av_packet_free(&pkt);
@@ -208,7 +208,10 @@ TEST(Mp4, ExtradataIsTheKeyFramePrefix) {
     for (size_t i = 0; i + 3 < k.size(); ++i)
         if (k[i] == 0 && k[i + 1] == 0 && k[i + 2] == 1) starts.push_back(i + 3);
     ASSERT_GE(starts.size(), 3u);
-    auto strip = [](Bytes b) { while (!b.empty() && b.back() == 0) b.pop_back(); return b; };
+    auto strip = [](Bytes b) {
+        while (!b.empty() && b.back() == 0) b.pop_back();
+        return b;
+    };
     Bytes sps = strip(Bytes(k.begin() + long(starts[0]), k.begin() + long(starts[1]) - 3));
     Bytes pps = strip(Bytes(k.begin() + long(starts[1]), k.begin() + long(starts[2]) - 3));
     ReadBack rb = Read(file);
@@ -298,7 +301,8 @@ TEST(Mp4, FilesWithoutFramesAreNotLeftBehind) {
     // A key frame whose SPS gives no picture size: the header cannot be written, each
     // such frame tries again, and closing leaves no file.
     std::string c = dir.File("c.mp4");
-    Bytes noSize = {0, 0, 0, 1, 0x67, 66, 0, 40, 0x80, 0, 0, 0, 1, 0x68, 0xCE, 0x38, 0x80, 0, 0, 0, 1, 0x65, 0x88, 0x84};
+    Bytes noSize = {0, 0,    0,    1,    0x67, 66, 0, 40, 0x80, 0,    0,    0,
+                    1, 0x68, 0xCE, 0x38, 0x80, 0,  0, 0,  1,    0x65, 0x88, 0x84};
     ASSERT_EQ(rec.Open(c, 0, 0, JQMP4_KIND_H264), 0);
     EXPECT_EQ(rec.Add(noSize, 1, 1), -3);
     EXPECT_EQ(rec.Add(noSize, 2, 1), -3);
@@ -318,7 +322,8 @@ TEST(Mp4, HeaderRetriedAfterAFailedAttempt) {
     TempDir dir;
     std::string file = dir.File("retry.mp4");
     std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
-    Bytes noSize = {0, 0, 0, 1, 0x67, 66, 0, 40, 0x80, 0, 0, 0, 1, 0x68, 0xCE, 0x38, 0x80, 0, 0, 0, 1, 0x65, 0x88, 0x84};
+    Bytes noSize = {0, 0,    0,    1,    0x67, 66, 0, 40, 0x80, 0,    0,    0,
+                    1, 0x68, 0xCE, 0x38, 0x80, 0,  0, 0,  1,    0x65, 0x88, 0x84};
     Recorder rec;
     ASSERT_EQ(rec.Open(file, 0, 0, JQMP4_KIND_H264), 0);
     EXPECT_EQ(rec.Add(noSize, 1, 1), -3);

@@ -89,7 +89,8 @@ std::vector<Packet> ReadPackets(const std::string& file, std::vector<Bytes>& ext
     while (av_read_frame(ctx, pkt) >= 0) {
         AVStream* st = ctx->streams[pkt->stream_index];
         out.push_back({pkt->stream_index, (pkt->flags & AV_PKT_FLAG_KEY) != 0,
-                       av_rescale_q(pkt->pts, st->time_base, AVRational{1, 1000}), Bytes(pkt->data, pkt->data + pkt->size)});
+                       av_rescale_q(pkt->pts, st->time_base, AVRational{1, 1000}),
+                       Bytes(pkt->data, pkt->data + pkt->size)});
         av_packet_unref(pkt);
     }
     av_packet_free(&pkt);
@@ -144,8 +145,13 @@ TEST(Rtsp, DeliversEveryPacketWithItsHead) {
             EXPECT_EQ(f.type, 14);
             ASSERT_EQ(f.payload.size(), p.data.size() + 7);
             const unsigned len = static_cast<unsigned>(f.payload.size());
-            Bytes adts = {0xFF, 0xF9, 0x60, uint8_t(0x40 + (len >> 11)), uint8_t((len >> 3) & 0xFF),
-                          uint8_t(((len & 7) << 5) + 0x1F), 0xFC};
+            Bytes adts = {0xFF,
+                          0xF9,
+                          0x60,
+                          uint8_t(0x40 + (len >> 11)),
+                          uint8_t((len >> 3) & 0xFF),
+                          uint8_t(((len & 7) << 5) + 0x1F),
+                          0xFC};
             EXPECT_TRUE(Bytes(f.payload.begin(), f.payload.begin() + 7) == adts);
             EXPECT_TRUE(Bytes(f.payload.begin() + 7, f.payload.end()) == p.data);
         }
@@ -166,7 +172,9 @@ TEST(Rtsp, JpegFramesAreKeyFrames) {
         char name[512];
         snprintf(name, sizeof name, JQ_MEDIA_JPEG_PATTERN, i);
         jpegs.push_back(jqtest::ReadFile(name));
-        ASSERT_EQ(JQMP4_AddVideoFrame(mp4, reinterpret_cast<char*>(jpegs.back().data()), int(jpegs.back().size()), i * 40, 1), 0);
+        ASSERT_EQ(
+            JQMP4_AddVideoFrame(mp4, reinterpret_cast<char*>(jpegs.back().data()), int(jpegs.back().size()), i * 40, 1),
+            0);
     }
     ASSERT_EQ(JQMP4_CloseMp4File(mp4), 0);
     JQMP4_Destroy(&mp4);

@@ -11,12 +11,12 @@
 
 TEST(ImagePage, ShowsCloudPhotosAndButtonsChangeNothing) {
     QFormImageManager page(nullptr);
-    Ui::QFormImageManager *ui = page.form();
+    Ui::QFormImageManager* ui = page.form();
     page.show();
     EXPECT_EQ(ui->stackedWidget_left->currentWidget(), ui->page_cloudphoto);
     EXPECT_EQ(page.size(), QSize(800, 400));
     EXPECT_EQ(ui->stackedWidget_right->maximumWidth(), 171);
-    for (QPushButton *b : {ui->pushButton_video, ui->pushButton_localphoto, ui->pushButton_cloudphoto}) {
+    for (QPushButton* b : {ui->pushButton_video, ui->pushButton_localphoto, ui->pushButton_cloudphoto}) {
         EXPECT_TRUE(b->isFlat());
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(ui->stackedWidget_left->currentIndex(), 2);

@@ -22,33 +22,33 @@ namespace {
 
 struct Row {
     int type;
-    const char *did;
-    const char *time;
+    const char* did;
+    const char* time;
 };
 
-void seed(const std::vector<Row> &rows) {
+void seed(const std::vector<Row>& rows) {
     QKCameraManager::GetInstance();  // creates the database file and its tables
     CppSQLite3DB db;
     db.open(QString(uitest::resTree()->data() + QStringLiteral("/db_vantrel.db")).toUtf8().constData());
     db.execDML("DELETE FROM TB_ALARM_LOG;");
-    for (const Row &r : rows) {
-        const QByteArray sql = QStringLiteral("INSERT INTO TB_ALARM_LOG (event_type, did, create_time) VALUES (%1, '%2', '%3');")
-                                   .arg(r.type)
-                                   .arg(QString::fromLatin1(r.did), QString::fromLatin1(r.time))
-                                   .toUtf8();
+    for (const Row& r : rows) {
+        const QByteArray sql =
+            QStringLiteral("INSERT INTO TB_ALARM_LOG (event_type, did, create_time) VALUES (%1, '%2', '%3');")
+                .arg(r.type)
+                .arg(QString::fromLatin1(r.did), QString::fromLatin1(r.time))
+                .toUtf8();
         db.execDML(sql.constData());
     }
     db.close();
 }
 
-QStringList rowTexts(QTableView *view, int row) {
+QStringList rowTexts(QTableView* view, int row) {
     QStringList out;
-    for (int c = 0; c < 4; ++c)
-        out << view->model()->index(row, c).data().toString();
+    for (int c = 0; c < 4; ++c) out << view->model()->index(row, c).data().toString();
     return out;
 }
 
-QStringList headers(QTableView *view) {
+QStringList headers(QTableView* view) {
     QStringList out;
     for (int c = 0; c < view->model()->columnCount(); ++c)
         out << view->model()->headerData(c, Qt::Horizontal).toString();
@@ -70,21 +70,21 @@ protected:
               {7, "DEMO-D", "2015-03-07 12:00:00"},
               {2, "DEMO-E", "2015-03-08 00:00:01"}});
         page = std::make_unique<QFormMessageManager>(nullptr);
-        view = page->findChild<QTableView *>(QStringLiteral("tableView_messagelist"));
-        calendar = page->findChild<QCalendarWidget *>(QStringLiteral("calendarWidget_right"));
-        combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_right_select"));
-        query = page->findChild<QPushButton *>(QStringLiteral("pushButton_Query"));
+        view = page->findChild<QTableView*>(QStringLiteral("tableView_messagelist"));
+        calendar = page->findChild<QCalendarWidget*>(QStringLiteral("calendarWidget_right"));
+        combo = page->findChild<QComboBox*>(QStringLiteral("comboBox_right_select"));
+        query = page->findChild<QPushButton*>(QStringLiteral("pushButton_Query"));
         ASSERT_TRUE(view && calendar && combo && query);
     }
-    void clickDay(const QDate &d) { emit calendar->clicked(d); }
+    void clickDay(const QDate& d) { emit calendar->clicked(d); }
     void pressQuery() { QTest::mouseClick(query, Qt::LeftButton); }
 
     QByteArray todayMorning, todayNoon;
     std::unique_ptr<QFormMessageManager> page;
-    QTableView *view = nullptr;
-    QCalendarWidget *calendar = nullptr;
-    QComboBox *combo = nullptr;
-    QPushButton *query = nullptr;
+    QTableView* view = nullptr;
+    QCalendarWidget* calendar = nullptr;
+    QComboBox* combo = nullptr;
+    QPushButton* query = nullptr;
 };
 
 }  // namespace
@@ -96,8 +96,8 @@ TEST_F(MessagePage, StartsWithTodaysAlarmsOfAllTypes) {
     ASSERT_EQ(view->model()->rowCount(), 2);
     EXPECT_EQ(rowTexts(view, 0), (QStringList{"Motion Alarm", QString::fromLatin1(todayMorning), "DEMO-TODAY-1",
                                               "Receive one motion alarm"}));
-    EXPECT_EQ(rowTexts(view, 1), (QStringList{"Audio Alarm", QString::fromLatin1(todayNoon), "DEMO-TODAY-2",
-                                              "Receive one audio alarm"}));
+    EXPECT_EQ(rowTexts(view, 1),
+              (QStringList{"Audio Alarm", QString::fromLatin1(todayNoon), "DEMO-TODAY-2", "Receive one audio alarm"}));
     EXPECT_EQ(view->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_FALSE(view->showGrid());
     EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -109,30 +109,30 @@ TEST_F(MessagePage, QueryShowsTheChosenDayAndType) {
         int type;
         QList<QStringList> rows;
     } cases[] = {
-        {2, {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Receive one input alarm"},
-             {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Receive one input alarm"}}},
+        {2,
+         {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Receive one input alarm"},
+          {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Receive one input alarm"}}},
         {1, {{"Motion Alarm", "2015-03-07 09:15:00", "DEMO-B", "Receive one motion alarm"}}},
         {3, {{"Audio Alarm", "2015-03-07 23:59:59", "DEMO-A", "Receive one audio alarm"}}},
         // All: every type of the day, one outside 1..3 with empty type and content texts.
-        {0, {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Receive one input alarm"},
-             {"Motion Alarm", "2015-03-07 09:15:00", "DEMO-B", "Receive one motion alarm"},
-             {"", "2015-03-07 12:00:00", "DEMO-D", ""},
-             {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Receive one input alarm"},
-             {"Audio Alarm", "2015-03-07 23:59:59", "DEMO-A", "Receive one audio alarm"}}},
+        {0,
+         {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Receive one input alarm"},
+          {"Motion Alarm", "2015-03-07 09:15:00", "DEMO-B", "Receive one motion alarm"},
+          {"", "2015-03-07 12:00:00", "DEMO-D", ""},
+          {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Receive one input alarm"},
+          {"Audio Alarm", "2015-03-07 23:59:59", "DEMO-A", "Receive one audio alarm"}}},
     };
     clickDay(QDate(2015, 3, 7));
     EXPECT_EQ(page->selectedDate(), QStringLiteral("2015-03-07"));
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         combo->setCurrentIndex(c.type);
         EXPECT_EQ(view->model()->rowCount() > 0, true);  // choosing alone changes nothing shown
         pressQuery();
         ASSERT_EQ(view->model()->rowCount(), c.rows.size()) << "type " << c.type;
         QList<QStringList> got;
-        for (int r = 0; r < c.rows.size(); ++r)
-            got << rowTexts(view, r);
-        std::sort(got.begin(), got.end(), [](const QStringList &a, const QStringList &b) { return a[1] < b[1]; });
-        for (int r = 0; r < c.rows.size(); ++r)
-            EXPECT_EQ(got[r], c.rows[r]) << "type " << c.type << " row " << r;
+        for (int r = 0; r < c.rows.size(); ++r) got << rowTexts(view, r);
+        std::sort(got.begin(), got.end(), [](const QStringList& a, const QStringList& b) { return a[1] < b[1]; });
+        for (int r = 0; r < c.rows.size(); ++r) EXPECT_EQ(got[r], c.rows[r]) << "type " << c.type << " row " << r;
     }
 }
 
@@ -159,12 +159,11 @@ TEST_F(MessagePage, DayWithoutAlarmsGivesHeadersOnly) {
 TEST_F(MessagePage, ColumnsStayAQuarterOfTheViewWidth) {
     page->resize(800, 527);
     page->show();
-    for (const QSize &size : {QSize(800, 527), QSize(1203, 600), QSize(957, 500)}) {
+    for (const QSize& size : {QSize(800, 527), QSize(1203, 600), QSize(957, 500)}) {
         page->resize(size);
         ASSERT_TRUE(uitest::waitUntil([&] { return view->columnWidth(0) == view->width() / 4; }, 2000))
             << size.width() << " view " << view->width() << " col " << view->columnWidth(0);
-        for (int c = 1; c < 4; ++c)
-            EXPECT_EQ(view->columnWidth(c), view->width() / 4);
+        for (int c = 1; c < 4; ++c) EXPECT_EQ(view->columnWidth(c), view->width() / 4);
     }
 }
 
@@ -185,7 +184,7 @@ TEST_F(MessagePage, LanguageChangeRetranslatesAndResetsTheType) {
     ASSERT_TRUE(french.load(uitest::resTree()->language() + QStringLiteral("/language_french.qm")));
     QCoreApplication::installTranslator(&french);
     QCoreApplication::processEvents();
-    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("label_message_title"))->text(), QStringLiteral("Événements"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label_message_title"))->text(), QStringLiteral("Événements"));
     EXPECT_EQ(query->text(), QStringLiteral("Rechercher"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tous"));
     EXPECT_EQ(page->selectedType(), 0);

@@ -12,37 +12,35 @@
 
 namespace {
 
-QImage paint(BRQQRWidget &w, int width, int height) {
+QImage paint(BRQQRWidget& w, int width, int height) {
     w.resize(width, height);
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // zbarimg needs the quiet zone the widget leaves out: pad with white first.
-QByteArray decode(const QImage &image) {
+QByteArray decode(const QImage& image) {
     QTemporaryDir dir;
     QImage padded(image.width() + 80, image.height() + 80, QImage::Format_RGB32);
     padded.fill(Qt::white);
     QPainter(&padded).drawImage(40, 40, image);
     const QString file = dir.path() + QStringLiteral("/code.png");
-    if (!padded.save(file))
-        return "<save failed>";
+    if (!padded.save(file)) return "<save failed>";
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"),
-                                            QStringLiteral("-Sbinary"), file});
+    zbar.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), file});
     if (!zbar.waitForFinished(15000)) {
         zbar.kill();
         zbar.waitForFinished(2000);
         return "<zbarimg timed out>";
     }
     QByteArray out = zbar.readAllStandardOutput();
-    if (out.endsWith('\n'))
-        out.chop(1);
+    if (out.endsWith('\n')) out.chop(1);
     return out;
 }
 
 }  // namespace
 
-class QrDecode : public ::testing::TestWithParam<const char *> {};
+class QrDecode : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(QrDecode, PaintedCodeDecodesToTheText) {
     BRQQRWidget w;
@@ -67,7 +65,7 @@ TEST(QrWidget, SymbolStartsTopLeftWithModulesOfTheShorterSide) {
     struct Case {
         int width, height;
     } cases[] = {{300, 300}, {420, 210}, {210, 420}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const QImage img = paint(w, c.width, c.height);
         const double s = std::min(c.width, c.height) / 21.0;
         auto at = [&](double mx, double my) { return QColor(img.pixel(int(mx * s), int(my * s))); };
@@ -80,17 +78,15 @@ TEST(QrWidget, SymbolStartsTopLeftWithModulesOfTheShorterSide) {
         // Beyond n * s the longer side stays white.
         const int side = std::min(c.width, c.height);
         for (int x = side + 1; x < c.width; x += 7)
-            for (int y = 0; y < c.height; y += 7)
-                ASSERT_EQ(QColor(img.pixel(x, y)), QColor(Qt::white));
+            for (int y = 0; y < c.height; y += 7) ASSERT_EQ(QColor(img.pixel(x, y)), QColor(Qt::white));
         for (int y = side + 1; y < c.height; y += 7)
-            for (int x = 0; x < c.width; x += 7)
-                ASSERT_EQ(QColor(img.pixel(x, y)), QColor(Qt::white));
+            for (int x = 0; x < c.width; x += 7) ASSERT_EQ(QColor(img.pixel(x, y)), QColor(Qt::white));
     }
 }
 
 TEST(QrWidget, TextThatCannotBeEncodedPaintsRed) {
     BRQQRWidget w;
-    for (const QString &bad : {QString(), QString(3000, QLatin1Char('x'))}) {
+    for (const QString& bad : {QString(), QString(3000, QLatin1Char('x'))}) {
         w.setQRData(bad);
         const QImage img = paint(w, 120, 80);
         for (const QPoint p : {QPoint(2, 2), QPoint(60, 40), QPoint(117, 77)})

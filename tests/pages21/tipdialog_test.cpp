@@ -14,14 +14,14 @@ namespace {
 
 struct Host {
     QWidget page;
-    BRQComTipDialog *tip;
+    BRQComTipDialog* tip;
     Host() {
         page.resize(400, 300);
         page.show();
         tip = new BRQComTipDialog(1000, QStringLiteral("Saved"), &page);
         tip->setGeometry(100, 100, 200, 100);
     }
-    void showText(const QString &text, int ms) {
+    void showText(const QString& text, int ms) {
         tip->SetText(text);
         tip->show();
         tip->Start(ms, 35);
@@ -66,7 +66,7 @@ TEST(TipDialog, ClosingKeepsTheObjectForTheNextText) {
     ASSERT_FALSE(guard.isNull());
     h.showText(QStringLiteral("two"), 1000);
     EXPECT_TRUE(h.tip->isVisible());
-    auto *content = h.tip->findChild<QLabel *>(QStringLiteral("m_lableContent"));
+    auto* content = h.tip->findChild<QLabel*>(QStringLiteral("m_lableContent"));
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->text(), QStringLiteral("two"));
     h.tip->Stop();
@@ -77,9 +77,9 @@ TEST(TipDialog, IsAFramelessChildWithItsNamedPartsAndStyle) {
     EXPECT_EQ(h.tip->objectName(), QStringLiteral("BRQComTipDialog"));
     EXPECT_FALSE(h.tip->isWindow());  // drawn inside the page that owns it
     EXPECT_TRUE(h.tip->windowFlags() & Qt::FramelessWindowHint);
-    auto *content = h.tip->findChild<QLabel *>(QStringLiteral("m_lableContent"));
-    auto *msgBar = h.tip->findChild<QLabel *>(QStringLiteral("m_lableMsgBar"));
-    auto *bar = h.tip->findChild<QProgressBar *>(QStringLiteral("m_ProgressBar"));
+    auto* content = h.tip->findChild<QLabel*>(QStringLiteral("m_lableContent"));
+    auto* msgBar = h.tip->findChild<QLabel*>(QStringLiteral("m_lableMsgBar"));
+    auto* bar = h.tip->findChild<QProgressBar*>(QStringLiteral("m_ProgressBar"));
     ASSERT_TRUE(content && msgBar && bar);
     EXPECT_EQ(msgBar->parent(), h.tip);
     EXPECT_TRUE(content->wordWrap());
@@ -97,8 +97,8 @@ TEST(TipDialog, IsAFramelessChildWithItsNamedPartsAndStyle) {
 
 TEST(TipDialog, CountDownStepCyclesThroughTheRange) {
     Host h;
-    auto *msgBar = h.tip->findChild<QLabel *>(QStringLiteral("m_lableMsgBar"));
-    auto *bar = h.tip->findChild<QProgressBar *>(QStringLiteral("m_ProgressBar"));
+    auto* msgBar = h.tip->findChild<QLabel*>(QStringLiteral("m_lableMsgBar"));
+    auto* bar = h.tip->findChild<QProgressBar*>(QStringLiteral("m_ProgressBar"));
     ASSERT_TRUE(msgBar && bar);
     QList<int> values;
     QStringList texts;

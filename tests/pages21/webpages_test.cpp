@@ -25,15 +25,15 @@
 namespace {
 
 // Waits for the next end of a load of the view's main frame.
-bool waitLoaded(QWebView &view, QSignalSpy &spy, int count = 1) {
+bool waitLoaded(QWebView& view, QSignalSpy& spy, int count = 1) {
     return uitest::waitUntil([&] { return spy.count() >= count; }, 10000);
 }
 
-QString eval(QWebView &view, const char *script) {
+QString eval(QWebView& view, const char* script) {
     return view.page()->mainFrame()->evaluateJavaScript(QString::fromLatin1(script)).toString();
 }
 
-void clickElement(QWebView &view, const char *selector) {
+void clickElement(QWebView& view, const char* selector) {
     const QWebElement e = view.page()->mainFrame()->findFirstElement(QString::fromLatin1(selector));
     ASSERT_FALSE(e.isNull()) << selector;
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, e.geometry().center());
@@ -63,10 +63,10 @@ TEST(HomePage, PublishesTheBridgeOnceLoadedAndEachTileEmitsItsIndex) {
     QSignalSpy clicked(h.view.get(), &QWebHomePage::signal_webHomePageButtonClicked);
     uitest::ModalAutoCloser closer;  // an alert would mean the call failed
     const struct {
-        const char *tile;
+        const char* tile;
         int index;
     } tiles[] = {{"#upright", 2}, {"#downleft", 0}, {"#downmid", 1}, {"#downright", 3}};
-    for (const auto &t : tiles) {
+    for (const auto& t : tiles) {
         clicked.clear();
         clickElement(*h.view, t.tile);
         ASSERT_EQ(clicked.count(), 1) << t.tile;
@@ -105,8 +105,9 @@ TEST(HomePage, ForeignPagesGetNoBridgeAndCannotBeReached) {
     // Navigation away from the program's resources is refused: the page stays.
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    const QString html = QStringLiteral("<html><body><img src=\"http://127.0.0.1:%1/x.png\"/>"
-                                        "<script src=\"http://127.0.0.1:%1/x.js\"></script></body></html>")
+    const QString html = QStringLiteral(
+                             "<html><body><img src=\"http://127.0.0.1:%1/x.png\"/>"
+                             "<script src=\"http://127.0.0.1:%1/x.js\"></script></body></html>")
                              .arg(server.serverPort());
     const QUrl own = h.view->url();
     const QString local = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());

@@ -26,8 +26,7 @@
 
 // Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
 // event and arguments to the receiver's thread through a mutex inside libQt5Core.
-extern "C" const char* __tsan_default_suppressions()
-{
+extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
 }
 
@@ -36,13 +35,11 @@ namespace {
 using jqtest::kTestDid;
 using SteadyClock = std::chrono::steady_clock;
 
-bool PumpUntil(const std::function<bool()>& cond, int timeoutMs)
-{
+bool PumpUntil(const std::function<bool()>& cond, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     while (!cond()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);
     }
@@ -54,8 +51,7 @@ struct Frame {
     bool key;
 };
 
-std::vector<Frame> ClipFrames(const char* path)
-{
+std::vector<Frame> ClipFrames(const char* path) {
     std::vector<Frame> frames;
     for (jqtest::Bytes& au : jqtest::SplitAccessUnits(jqtest::ReadFile(path))) {
         const int t = jqtest::FirstNalType(au);
@@ -66,8 +62,7 @@ std::vector<Frame> ClipFrames(const char* path)
 
 class LiveWorker : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fakelink::Reset();
         JQP2P_INIT_ENTRY entry{};
         std::strcpy(entry.szDidPrefix, "TEST");
@@ -96,14 +91,12 @@ protected:
             },
             Qt::QueuedConnection);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         cam.reset();
         fakelink::Reset();
     }
 
-    void Connect()
-    {
+    void Connect() {
         JQP2P_AV_PARAMETER av{};
         av.nVideoCodec = JQP2P_CODEC_H264;
         av.nAudioCodec = JQP2P_CODEC_G711;
@@ -114,8 +107,7 @@ protected:
         ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
     }
 
-    void Deliver(const Frame& f, uint32_t time)
-    {
+    void Deliver(const Frame& f, uint32_t time) {
         BRQ_STREAM_HEAD head{};
         head.nCodec = JQP2P_CODEC_H264;
         head.byFrameType = f.key ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
@@ -125,8 +117,7 @@ protected:
     }
 
     // Waits, without running this thread's events, until the worker has decoded n frames.
-    bool WaitDecoded(int n, int timeoutMs)
-    {
+    bool WaitDecoded(int n, int timeoutMs) {
         std::unique_lock<std::mutex> l(mutex);
         return changed.wait_for(l, std::chrono::milliseconds(timeoutMs), [&] { return decoded >= n; });
     }
@@ -146,8 +137,7 @@ protected:
 
 // A GUI thread that runs no events while a second of frames comes in holds one picture, not
 // twenty; once it runs again it gets the newest picture.
-TEST_F(LiveWorker, StalledGuiThreadHoldsOnePicture)
-{
+TEST_F(LiveWorker, StalledGuiThreadHoldsOnePicture) {
     Connect();
     const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
     ASSERT_GE(frames.size(), 25u);
@@ -171,16 +161,14 @@ TEST_F(LiveWorker, StalledGuiThreadHoldsOnePicture)
 
 // A stop returns while the worker waits for frames and while frames flow; a stop that hung
 // would fail here instead of holding the test until its time-out.
-TEST_F(LiveWorker, StopReturnsWhileIdleAndWhileStreaming)
-{
+TEST_F(LiveWorker, StopReturnsWhileIdleAndWhileStreaming) {
     Connect();
     const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
     ASSERT_FALSE(frames.empty());
     for (bool streaming : {false, true}) {
         ASSERT_EQ(cam->StartVideo(), 1);
         if (streaming) {
-            for (int i = 0; i < 5; ++i)
-                Deliver(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
+            for (int i = 0; i < 5; ++i) Deliver(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
             ASSERT_TRUE(WaitDecoded(1, 5000));
         }
         auto stop = std::async(std::launch::async, [this] { return cam->StopVideo(); });
@@ -195,8 +183,7 @@ TEST_F(LiveWorker, StopReturnsWhileIdleAndWhileStreaming)
 
 // Pictures come from a small pool of buffers: one that a pane or snapshot still holds is never
 // filled again, and the pool stays in use once pictures are let go.
-TEST_F(LiveWorker, HeldPicturesKeepTheirPixels)
-{
+TEST_F(LiveWorker, HeldPicturesKeepTheirPixels) {
     std::vector<QImage> held;
     std::vector<QImage> copies;
     QObject::connect(
@@ -226,8 +213,7 @@ TEST_F(LiveWorker, HeldPicturesKeepTheirPixels)
         EXPECT_TRUE(held[i] == copies[i]) << "picture " << i << " was written again";
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -23,8 +23,7 @@ struct Case {
 
 }  // namespace
 
-TEST(PictureMailbox, AtMostOnePictureOnItsWay)
-{
+TEST(PictureMailbox, AtMostOnePictureOnItsWay) {
     const std::vector<Case> cases = {
         {"fresh mailbox lets the first picture go", {{Op::Send, false}}},
         {"collect frees the way", {{Op::Send, false}, {Op::Collect, true}, {Op::Send, false}}},
@@ -44,8 +43,7 @@ TEST(PictureMailbox, AtMostOnePictureOnItsWay)
             switch (s.op) {
             case Op::Send:
                 ASSERT_TRUE(box.MaySend()) << c.name << " step " << i;
-                if (current != 0)
-                    old.push_back(current);
+                if (current != 0) old.push_back(current);
                 current = box.Sent();
                 break;
             case Op::Collect:
@@ -60,8 +58,7 @@ TEST(PictureMailbox, AtMostOnePictureOnItsWay)
                 break;
             case Op::Reset:
                 box.Reset();
-                if (current != 0)
-                    old.push_back(current);
+                if (current != 0) old.push_back(current);
                 current = 0;
                 break;
             }

@@ -8,8 +8,7 @@
 
 #include "brqpicturepool.h"
 
-TEST(PicturePool, FillsAgainOnlyWhatNoOneHolds)
-{
+TEST(PicturePool, FillsAgainOnlyWhatNoOneHolds) {
     brq::PicturePool pool(2);
     QImage first = pool.Take(64, 48, QImage::Format_RGB888);
     ASSERT_FALSE(first.isNull());
@@ -30,8 +29,7 @@ TEST(PicturePool, FillsAgainOnlyWhatNoOneHolds)
     EXPECT_EQ(pool.Size(), 1u);
 }
 
-TEST(PicturePool, SizeAndFormatMustMatch)
-{
+TEST(PicturePool, SizeAndFormatMustMatch) {
     struct Case {
         int w;
         int h;
@@ -59,8 +57,7 @@ TEST(PicturePool, SizeAndFormatMustMatch)
     }
 }
 
-TEST(PicturePool, RefusesEmptySizesAndStaysSmall)
-{
+TEST(PicturePool, RefusesEmptySizesAndStaysSmall) {
     brq::PicturePool pool(2);
     EXPECT_TRUE(pool.Take(0, 48, QImage::Format_RGB888).isNull());
     EXPECT_TRUE(pool.Take(64, -1, QImage::Format_RGB888).isNull());

@@ -7,8 +7,7 @@
 
 #include "brqworkerwake.h"
 
-TEST(WorkerWake, ANotifyAfterTheReadSeqIsNeverMissed)
-{
+TEST(WorkerWake, ANotifyAfterTheReadSeqIsNeverMissed) {
     brq::WorkerWake wake;
     const uint64_t seen = wake.Seq();
     EXPECT_FALSE(wake.WaitAfter(seen, 0));
@@ -20,8 +19,7 @@ TEST(WorkerWake, ANotifyAfterTheReadSeqIsNeverMissed)
     EXPECT_FALSE(wake.WaitAfter(wake.Seq(), 0));
 }
 
-TEST(WorkerWake, NotifyWakesAWaiter)
-{
+TEST(WorkerWake, NotifyWakesAWaiter) {
     brq::WorkerWake wake;
     const uint64_t seen = wake.Seq();
     std::promise<void> waiting;

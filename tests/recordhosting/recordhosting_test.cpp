@@ -37,15 +37,13 @@
 namespace {
 
 template <typename T>
-T* Child(QWidget* page, const char* name)
-{
+T* Child(QWidget* page, const char* name) {
     return page->findChild<T*>(QString::fromLatin1(name));
 }
 
 class RecordHostingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         uitest::resetFakeCameras(4);
         registry = QKCameraManager::GetInstance();
         dids = uitest::addConnectedCameras("RHST", 2);
@@ -58,30 +56,26 @@ protected:
         bottom = Child<QStackedWidget>(page.get(), "stackedWidget_bottom_right");
         title = Child<QLabel>(page.get(), "label_videoPlayerInfo1");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         page.reset();
         registry->SetRecordAndImageDirPath(oldRecordDir);
         for (const QString& did : dids) registry->DeleteCameraInfoByDID(did);
         fakelink::Reset();
     }
 
-    void ExpectStacks(int index, const char* what)
-    {
+    void ExpectStacks(int index, const char* what) {
         EXPECT_EQ(middle->currentIndex(), index) << what;
         EXPECT_EQ(bottom->currentIndex(), index) << what;
     }
 
     // A click on the camera row of the list.
-    void ClickRow(int row)
-    {
+    void ClickRow(int row) {
         QTreeWidget* tree = Child<QTreeWidget>(page.get(), "treeWidget_cameraList");
         ASSERT_NE(tree->topLevelItem(row), nullptr);
         emit tree->itemClicked(tree->topLevelItem(row), 0);
     }
 
-    static std::vector<MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ> Queries(const QString& did)
-    {
+    static std::vector<MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ> Queries(const QString& did) {
         std::vector<MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ> out;
         for (const fakelink::Call& call :
              fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ)) {
@@ -95,8 +89,7 @@ protected:
     }
 
     // The day's answer: n recordings in one batch, from the link's thread.
-    static void AnswerDay(const QString& did, int n)
-    {
+    static void AnswerDay(const QString& did, int n) {
         MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head{};
         head.nResult = 0;
         head.nFileTotal = n;
@@ -121,8 +114,7 @@ protected:
     }
 
     // The first camera's first recording plays in the SD-card player.
-    void PlaySdRecording()
-    {
+    void PlaySdRecording() {
         page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageRemoteLibrary);
         ClickRow(0);
         AnswerDay(dids[0], 2);
@@ -146,8 +138,7 @@ protected:
     QLabel* title = nullptr;
 };
 
-TEST_F(RecordHostingTest, EveryRecordPageSitsInItsContainer)
-{
+TEST_F(RecordHostingTest, EveryRecordPageSitsInItsContainer) {
     const struct {
         QWidget* widget;
         const char* container;
@@ -165,8 +156,7 @@ TEST_F(RecordHostingTest, EveryRecordPageSitsInItsContainer)
     }
 }
 
-TEST_F(RecordHostingTest, PageTypesShowTheirListsAndTheSdCardListAsksTheSelectedCamera)
-{
+TEST_F(RecordHostingTest, PageTypesShowTheirListsAndTheSdCardListAsksTheSelectedCamera) {
     // Before any row was clicked there is no camera to ask.
     page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageRemoteLibrary);
     ExpectStacks(3, "SD-card type");
@@ -204,8 +194,7 @@ TEST_F(RecordHostingTest, PageTypesShowTheirListsAndTheSdCardListAsksTheSelected
     EXPECT_EQ(title->text(), QString("Living Stream"));
 }
 
-TEST_F(RecordHostingTest, AnSdCardDoubleClickPlaysTheRowAndBackReturnsToTheList)
-{
+TEST_F(RecordHostingTest, AnSdCardDoubleClickPlaysTheRowAndBackReturnsToTheList) {
     page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageRemoteLibrary);
     ClickRow(0);
     ASSERT_EQ(Queries(dids[0]).size(), 1u);
@@ -241,8 +230,7 @@ TEST_F(RecordHostingTest, AnSdCardDoubleClickPlaysTheRowAndBackReturnsToTheList)
 }
 
 // Only a recording whose suffix reads MP4 in any case reaches the local player.
-TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary)
-{
+TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary) {
     QTemporaryDir records;
     ASSERT_TRUE(records.isValid());
     ASSERT_TRUE(registry->SetRecordAndImageDirPath(records.path()));
@@ -250,9 +238,13 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString clip = folder + "/2026-12-13__10-00-00.MP4";
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                            "testsrc2=size=160x120:rate=10", "-frames:v", "10", "-c:v", "libx264", "-preset",
-                            "ultrafast", "-pix_fmt", "yuv420p", "-f", "mp4", clip});
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error",
+                            "-nostdin",     "-y",        "-f",
+                            "lavfi",        "-i",        "testsrc2=size=160x120:rate=10",
+                            "-frames:v",    "10",        "-c:v",
+                            "libx264",      "-preset",   "ultrafast",
+                            "-pix_fmt",     "yuv420p",   "-f",
+                            "mp4",          clip});
     ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0) << "ffmpeg could not make the clip";
     QImage snapshot(64, 48, QImage::Format_RGB32);
     snapshot.fill(Qt::darkGreen);
@@ -277,7 +269,8 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary)
 
     Child<QPushButton>(mp4, "pushButton_localRecordStart")->click();
     ExpectStacks(2, "local player");
-    EXPECT_EQ(page->localPlayer()->mediaPlayer()->media().request().url().toLocalFile(), QFileInfo(clip).absoluteFilePath());
+    EXPECT_EQ(page->localPlayer()->mediaPlayer()->media().request().url().toLocalFile(),
+              QFileInfo(clip).absoluteFilePath());
 
     Child<QPushButton>(page->localPlayer(), "m_pBtnBack")->click();
     ExpectStacks(1, "back to the local library");
@@ -303,8 +296,7 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary)
 }
 
 // What the main window does when the user closes the video tab.
-TEST_F(RecordHostingTest, ClosingTheVideoTabStopsThePanesAndTheSdPlaybackAndShowsLive)
-{
+TEST_F(RecordHostingTest, ClosingTheVideoTabStopsThePanesAndTheSdPlaybackAndShowsLive) {
     ASSERT_TRUE(page->PlayingTheVideo(dids[1]));
     ASSERT_NO_FATAL_FAILURE(PlaySdRecording());
     QBRQCamera* sdCamera = registry->GetCameraControllerObjByID(dids[0]);
@@ -325,8 +317,7 @@ TEST_F(RecordHostingTest, ClosingTheVideoTabStopsThePanesAndTheSdPlaybackAndShow
     EXPECT_EQ(page->pageType(), QFormVideoManager::PageLive);
 }
 
-TEST_F(RecordHostingTest, DeletingThePageStopsTheSdPlayback)
-{
+TEST_F(RecordHostingTest, DeletingThePageStopsTheSdPlayback) {
     ASSERT_NO_FATAL_FAILURE(PlaySdRecording());
     ASSERT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_PLAY_REC_FILE_REQ), 0u);
     page.reset();

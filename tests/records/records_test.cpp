@@ -7,16 +7,15 @@
 #include "brqsnappictureinfo.h"
 #include "ckcamerainfoobj.h"
 
+#include <gtest/gtest.h>
 #include <QList>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
 
 QStringList g_messages;
 
-void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
-{
+void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
     g_messages.append(message);
 }
 
@@ -34,8 +33,7 @@ const QString kDestructorLine = QString::fromUtf8("析构函数调用：--~CKCam
 
 }  // namespace
 
-TEST(Records, DefaultsAreZeroAndEmpty)
-{
+TEST(Records, DefaultsAreZeroAndEmpty) {
     BRQAlarmLogInfo alarm;
     EXPECT_EQ(alarm.rid, 0);
     EXPECT_EQ(alarm.event_type, 0);
@@ -58,8 +56,7 @@ TEST(Records, DefaultsAreZeroAndEmpty)
     EXPECT_EQ(BRQ_TimeZoneInfo().m_nOffsetSeconds, 0);
 }
 
-TEST(Records, CameraCopyKeepsEveryField)
-{
+TEST(Records, CameraCopyKeepsEveryField) {
     CKCameraInfoObj source;
     source.m_strDID = "VTL-000001-ABCDE";
     source.m_strDeviceName = "Hall";
@@ -83,8 +80,7 @@ TEST(Records, CameraCopyKeepsEveryField)
     }
 }
 
-TEST(Records, EveryDestroyedCameraRecordLogsOnce)
-{
+TEST(Records, EveryDestroyedCameraRecordLogsOnce) {
     MessageCapture capture;
     {
         QList<CKCameraInfoObj> list;

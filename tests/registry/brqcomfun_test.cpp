@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QFileInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -19,15 +19,13 @@
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
 
-TEST(ResRoot, ResInsideTheAppFolderThenParentThenSlashRes)
-{
+TEST(ResRoot, ResInsideTheAppFolderThenParentThenSlashRes) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString app = tmp.path() + "/inst/bin";
@@ -41,8 +39,7 @@ TEST(ResRoot, ResInsideTheAppFolderThenParentThenSlashRes)
     EXPECT_EQ(BRQComFun::FindResRootForAppDir(app), app + "/Res");
 }
 
-TEST(ResRoot, GettersAppendTheirFoldersAndKeepThem)
-{
+TEST(ResRoot, GettersAppendTheirFoldersAndKeepThem) {
     QTemporaryDir tmp;
     BRQComFun::SetMyAppResPathOverride(tmp.path());
     EXPECT_EQ(BRQComFun::GetMyAppResPath(false), tmp.path());
@@ -59,8 +56,7 @@ TEST(ResRoot, GettersAppendTheirFoldersAndKeepThem)
     BRQComFun::SetMyAppResPathOverride(QString());
 }
 
-TEST(ResRoot, FirstComputationFromManyThreadsGivesOneText)
-{
+TEST(ResRoot, FirstComputationFromManyThreadsGivesOneText) {
     QTemporaryDir tmp;
     BRQComFun::SetMyAppResPathOverride(tmp.path());
     std::atomic<bool> go{false};
@@ -78,8 +74,7 @@ TEST(ResRoot, FirstComputationFromManyThreadsGivesOneText)
     BRQComFun::SetMyAppResPathOverride(QString());
 }
 
-TEST(ResRoot, TestProgramsFindTheStagedResThroughTheirParentFolder)
-{
+TEST(ResRoot, TestProgramsFindTheStagedResThroughTheirParentFolder) {
     const QString app = QCoreApplication::applicationDirPath();
     EXPECT_EQ(BRQComFun::FindResRootForAppDir(app), app + "/../Res");
     const QString staged = QStringLiteral(JQ_STAGED_RES_DIR);
@@ -87,20 +82,18 @@ TEST(ResRoot, TestProgramsFindTheStagedResThroughTheirParentFolder)
     for (const char* sub : {"Image", "AppDeviceIcon", "Ini", "Style", "Language", "Data/DB", "Data/AppIcon"})
         EXPECT_TRUE(QDir(staged + "/" + sub).exists()) << sub;
     for (const char* css : {"mainwidget", "device_manager", "video_manager", "message_manager", "device_setting",
-                            "system_setting", "mainwindow", "video_player", "local_video_player",
-                            "remote_video_player", "local_video_library_cell", "common_tip_dialog",
-                            "local_video_library_tree_item"})
+                            "system_setting", "mainwindow", "video_player", "local_video_player", "remote_video_player",
+                            "local_video_library_cell", "common_tip_dialog", "local_video_library_tree_item"})
         EXPECT_TRUE(QFile::exists(staged + "/Style/" + css + ".css")) << css;
-    for (const char* qm : {"language_cn", "language_english", "language_tradtionChinese", "language_french",
-                           "language_korean", "language_janpanese", "language_portuguese", "language_german",
-                           "language_russian", "language_spanish"}) {
+    for (const char* qm :
+         {"language_cn", "language_english", "language_tradtionChinese", "language_french", "language_korean",
+          "language_janpanese", "language_portuguese", "language_german", "language_russian", "language_spanish"}) {
         QTranslator translator;
         EXPECT_TRUE(translator.load(staged + "/Language/" + qm + ".qm")) << qm;
     }
 }
 
-TEST(WindowPath, RunsOfSlashesBecomeOneBackslash)
-{
+TEST(WindowPath, RunsOfSlashesBecomeOneBackslash) {
     const struct {
         const char* in;
         const char* out;
@@ -112,8 +105,7 @@ TEST(WindowPath, RunsOfSlashesBecomeOneBackslash)
 
 class StyleSheet : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_tmp.isValid());
         ASSERT_TRUE(QDir().mkpath(m_tmp.path() + "/Image"));
         BRQComFun::SetMyAppResPathOverride(m_tmp.path());
@@ -123,8 +115,7 @@ protected:
     QTemporaryDir m_tmp;
 };
 
-TEST_F(StyleSheet, PlaceholderBecomesTheImageFolderInAppendedAndEarlierText)
-{
+TEST_F(StyleSheet, PlaceholderBecomesTheImageFolderInAppendedAndEarlierText) {
     const QString qss = m_tmp.path() + "/page.css";
     WriteFile(qss, "QPushButton{border-image: url(APP_EXCUTE_DIR___play.png);}");
     QWidget widget;
@@ -137,8 +128,7 @@ TEST_F(StyleSheet, PlaceholderBecomesTheImageFolderInAppendedAndEarlierText)
     EXPECT_EQ(widget.styleSheet(), "QPushButton{border-image: url(" + Image() + "play.png);}");
 }
 
-TEST_F(StyleSheet, EmptyFileKeepsTheSheetAndMissingFileChangesNothing)
-{
+TEST_F(StyleSheet, EmptyFileKeepsTheSheetAndMissingFileChangesNothing) {
     const QString empty = m_tmp.path() + "/empty.css";
     WriteFile(empty, "");
     QWidget widget;
@@ -151,8 +141,7 @@ TEST_F(StyleSheet, EmptyFileKeepsTheSheetAndMissingFileChangesNothing)
     EXPECT_EQ(widget.styleSheet(), QString("QWidget{color: red;}"));
 }
 
-TEST_F(StyleSheet, AbsolutePathVariantStopsAtZeroAndKeepsThePlaceholder)
-{
+TEST_F(StyleSheet, AbsolutePathVariantStopsAtZeroAndKeepsThePlaceholder) {
     const QString qss = m_tmp.path() + "/abs.css";
     static const char bytes[] = "QWidget{color: blue;} /* APP_EXCUTE_DIR___ */\0QWidget{color: red;}";
     WriteFile(qss, QByteArray(bytes, sizeof(bytes) - 1));
@@ -161,8 +150,7 @@ TEST_F(StyleSheet, AbsolutePathVariantStopsAtZeroAndKeepsThePlaceholder)
     EXPECT_EQ(widget.styleSheet(), QString("QWidget{color: blue;} /* APP_EXCUTE_DIR___ */"));
 }
 
-TEST(Layout, AllSpacingAndMarginsZero)
-{
+TEST(Layout, AllSpacingAndMarginsZero) {
     QWidget widget;
     auto* layout = new QHBoxLayout(&widget);
     layout->setSpacing(7);
@@ -172,8 +160,7 @@ TEST(Layout, AllSpacingAndMarginsZero)
     EXPECT_EQ(layout->contentsMargins(), QMargins(0, 0, 0, 0));
 }
 
-TEST(Clock, MillisecondsIn64Bits)
-{
+TEST(Clock, MillisecondsIn64Bits) {
     EXPECT_EQ(BRQComFun::TimevalToMilliseconds(1700000000, 999999), INT64_C(1700000000999));
     EXPECT_EQ(BRQComFun::TimevalToMilliseconds(4102444800, 0), INT64_C(4102444800000));
     const int64_t now = BRQComFun::GetSystemCurrentTime();
@@ -183,16 +170,29 @@ TEST(Clock, MillisecondsIn64Bits)
     EXPECT_EQ(BRQComFun::GetSystemFreeSpacePercent("/"), 0.0);
 }
 
-TEST(DIDPath, OnlyPlainNamesBecomePathComponents)
-{
+TEST(DIDPath, OnlyPlainNamesBecomePathComponents) {
     const struct {
         QString did;
         bool usable;
     } cases[] = {
-        {"VSTC123456ABCDE", true}, {"a.b", true}, {"...", true}, {"", false}, {".", false}, {"..", false},
-        {"../x", false}, {"a/b", false}, {"a\\b", false}, {QString("a") + QChar(0) + "b", false}, {"/", false},
-        {"ab\ncd", false}, {"\t", false}, {"x\x1b[2J", false}, {"del\x7f", false},
-        {QString("c1") + QChar(0x85), false}, {QString::fromUtf8("Caméra-1"), true}, {" ", true},
+        {"VSTC123456ABCDE", true},
+        {"a.b", true},
+        {"...", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {QString("a") + QChar(0) + "b", false},
+        {"/", false},
+        {"ab\ncd", false},
+        {"\t", false},
+        {"x\x1b[2J", false},
+        {"del\x7f", false},
+        {QString("c1") + QChar(0x85), false},
+        {QString::fromUtf8("Caméra-1"), true},
+        {" ", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BRQComFun::IsDIDUsableInPath(c.did), c.usable) << c.did.toStdString();
@@ -206,15 +206,13 @@ public:
     int code = -1;
 
 protected:
-    void customEvent(QEvent* event) override
-    {
+    void customEvent(QEvent* event) override {
         if (event->type() == EventType_RefreshUI) code = static_cast<QKCustomRefreshUIEvent*>(event)->m_nRefreshCode;
         QObject::customEvent(event);
     }
 };
 
-TEST(RefreshEvent, OneRegisteredTypeDeliveredThroughThePostedQueue)
-{
+TEST(RefreshEvent, OneRegisteredTypeDeliveredThroughThePostedQueue) {
     EXPECT_EQ(EventType_RefreshUI, QKCustomRefreshUIEvent::RefreshUIEventType());
     EXPECT_GE(EventType_RefreshUI, static_cast<int>(QEvent::User));
     QKCustomRefreshUIEvent stackEvent(5);
@@ -229,8 +227,7 @@ TEST(RefreshEvent, OneRegisteredTypeDeliveredThroughThePostedQueue)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

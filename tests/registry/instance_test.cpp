@@ -12,8 +12,7 @@
 
 namespace {
 
-TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry)
-{
+TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const RegistryFolders folders = MakeRegistryFolders(tmp.path());
@@ -73,7 +72,6 @@ TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return RunRegistryTests(argc, argv);
 }

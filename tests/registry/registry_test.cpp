@@ -12,15 +12,13 @@ namespace {
 
 using fakelink::Call;
 
-QString DefaultRecordFolder(const RegistryFolders& f)
-{
+QString DefaultRecordFolder(const RegistryFolders& f) {
     return f.home + "/Documents/vantrel2_rec";
 }
 
 // ---------------------------------------------------------------- settings file
 
-TEST_F(RegistryTest, FirstStartWritesTheTwelveKeysAndASecondStartKeepsTheFile)
-{
+TEST_F(RegistryTest, FirstStartWritesTheTwelveKeysAndASecondStartKeepsTheFile) {
     {
         RegistryPtr registry = Start();
         EXPECT_EQ(registry->m_nAppFirstRun, 1);
@@ -66,12 +64,12 @@ TEST_F(RegistryTest, FirstStartWritesTheTwelveKeysAndASecondStartKeepsTheFile)
     EXPECT_EQ(ReadFile(ini), before) << "the second start saved the settings";
 }
 
-TEST_F(RegistryTest, FirstRunZeroSetsTheRecordFolderBackToTheDefault)
-{
-    WriteIni("[PATH_SETTING]\nRECORD_PATH=/somewhere/else\n"
-             "[RECORD_SETTING]\nEVERY_RECORD_FILE_TIME=60\n"
-             "[APP_LANGUAGE_SETTING]\nLOCAL_LANGUAGE_TYPE=7\n"
-             "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=0\n");
+TEST_F(RegistryTest, FirstRunZeroSetsTheRecordFolderBackToTheDefault) {
+    WriteIni(
+        "[PATH_SETTING]\nRECORD_PATH=/somewhere/else\n"
+        "[RECORD_SETTING]\nEVERY_RECORD_FILE_TIME=60\n"
+        "[APP_LANGUAGE_SETTING]\nLOCAL_LANGUAGE_TYPE=7\n"
+        "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=0\n");
     RegistryPtr registry = Start();
     EXPECT_EQ(registry->m_strRecordAndImageDirPath, DefaultRecordFolder(m_folders));
     EXPECT_EQ(registry->GetRecordDirPath(), DefaultRecordFolder(m_folders));
@@ -83,8 +81,7 @@ TEST_F(RegistryTest, FirstRunZeroSetsTheRecordFolderBackToTheDefault)
     EXPECT_EQ(s.value("APP_COMMON_SETTING/IS_APP_FIRST_RUN").toInt(), 1);
 }
 
-TEST_F(RegistryTest, MissingKeysReadAsEmptyAndZeroAndUnknownKeysSurviveASave)
-{
+TEST_F(RegistryTest, MissingKeysReadAsEmptyAndZeroAndUnknownKeysSurviveASave) {
     WriteIni("[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n[OTHER_GROUP]\nOTHER_KEY=kept\n");
     RegistryPtr registry = Start();
     EXPECT_EQ(registry->m_strRecordAndImageDirPath, QString());
@@ -96,8 +93,7 @@ TEST_F(RegistryTest, MissingKeysReadAsEmptyAndZeroAndUnknownKeysSurviveASave)
     EXPECT_EQ(s.allKeys().size(), 13);
 }
 
-TEST_F(RegistryTest, WithoutIniFolderEveryStartIsAFirstStartAndSavesFail)
-{
+TEST_F(RegistryTest, WithoutIniFolderEveryStartIsAFirstStartAndSavesFail) {
     ASSERT_TRUE(QDir(m_folders.res + "/Ini").removeRecursively());
     RegistryPtr registry = Start();
     EXPECT_EQ(registry->m_nAppFirstRun, 1);
@@ -107,8 +103,7 @@ TEST_F(RegistryTest, WithoutIniFolderEveryStartIsAFirstStartAndSavesFail)
     EXPECT_FALSE(QDir(m_folders.res + "/Ini").exists()) << "the registry never creates the Ini folder";
 }
 
-TEST_F(RegistryTest, SavesRecreateADeletedFileAndReportAWriteError)
-{
+TEST_F(RegistryTest, SavesRecreateADeletedFileAndReportAWriteError) {
     RegistryPtr registry = Start();
     ASSERT_TRUE(QFile::remove(IniPath()));
     EXPECT_FALSE(registry->SaveAppIconDirPathIntoIniFile()) << "a per-key save creates no file";
@@ -127,8 +122,7 @@ TEST_F(RegistryTest, SavesRecreateADeletedFileAndReportAWriteError)
     ASSERT_TRUE(QDir(IniPath()).removeRecursively());
 }
 
-TEST_F(RegistryTest, RecordFolderSetterChangesOnlyTheMainFieldUntilTheNextRead)
-{
+TEST_F(RegistryTest, RecordFolderSetterChangesOnlyTheMainFieldUntilTheNextRead) {
     RegistryPtr registry = Start();
     const QString old = registry->GetRecordDirPath();
     EXPECT_TRUE(registry->SetRecordAndImageDirPath(m_folders.root + "/newrec"));
@@ -142,11 +136,11 @@ TEST_F(RegistryTest, RecordFolderSetterChangesOnlyTheMainFieldUntilTheNextRead)
 
 // ---------------------------------------------------------------- cameras
 
-TEST_F(RegistryTest, ConnectAllZeroKeepsStoredCamerasIdleButAnAddedCameraConnects)
-{
+TEST_F(RegistryTest, ConnectAllZeroKeepsStoredCamerasIdleButAnAddedCameraConnects) {
     StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("CAMB-000002-BBBBB")});
-    WriteIni("[APP_START_SETTING]\nIS_ALLOW_CONNECT_ALL_DEVICE_WHNE_START=0\n"
-             "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n");
+    WriteIni(
+        "[APP_START_SETTING]\nIS_ALLOW_CONNECT_ALL_DEVICE_WHNE_START=0\n"
+        "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n");
     RegistryPtr registry = Start();
     ASSERT_NE(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), nullptr);
     ASSERT_NE(registry->GetCameraControllerObjByID("CAMB-000002-BBBBB"), nullptr);
@@ -160,8 +154,7 @@ TEST_F(RegistryTest, ConnectAllZeroKeepsStoredCamerasIdleButAnAddedCameraConnect
     EXPECT_EQ(registry->SelectCameraInfo("CAMC-000003-CCCCC").m_strDeviceName, QString("name of CAMC-000003-CCCCC"));
 }
 
-TEST_F(RegistryTest, StoredCamerasConnectAtStartByDefault)
-{
+TEST_F(RegistryTest, StoredCamerasConnectAtStartByDefault) {
     StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("cama-000001-aaaaa")});
     RegistryPtr registry = Start();
     EXPECT_TRUE(fakelink::IsConnected("CAMA-000001-AAAAA"));
@@ -177,8 +170,7 @@ TEST_F(RegistryTest, StoredCamerasConnectAtStartByDefault)
     EXPECT_FALSE(registry->HasTheCameraRecording());
 }
 
-TEST_F(RegistryTest, InsertingAStoredDIDUpdatesRowAndCacheButNotTheObject)
-{
+TEST_F(RegistryTest, InsertingAStoredDIDUpdatesRowAndCacheButNotTheObject) {
     StoreCameras({Camera("CAMA-000001-AAAAA")});
     RegistryPtr registry = Start();
     QBRQCamera* camera = registry->GetCameraControllerObjByID("CAMA-000001-AAAAA");
@@ -195,8 +187,7 @@ TEST_F(RegistryTest, InsertingAStoredDIDUpdatesRowAndCacheButNotTheObject)
     EXPECT_EQ(registry->GetAllCamera().size(), 1);
 }
 
-TEST_F(RegistryTest, DeletingACameraKeepsItsAlarmRows)
-{
+TEST_F(RegistryTest, DeletingACameraKeepsItsAlarmRows) {
     RegistryPtr registry = Start();
     ASSERT_TRUE(registry->InsertOneCameraInfo(Camera("CAMA-000001-AAAAA")));
     BRQAlarmLogInfo alarm;
@@ -213,8 +204,7 @@ TEST_F(RegistryTest, DeletingACameraKeepsItsAlarmRows)
     EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfo(1).size(), 1);
 }
 
-TEST_F(RegistryTest, UpdatesChangeCacheAndObjectOnlyAfterTheRowChanged)
-{
+TEST_F(RegistryTest, UpdatesChangeCacheAndObjectOnlyAfterTheRowChanged) {
     StoreCameras({Camera("CAMA-000001-AAAAA")});
     RegistryPtr registry = Start();
     QBRQCamera* camera = registry->GetCameraControllerObjByID("CAMA-000001-AAAAA");
@@ -250,8 +240,7 @@ TEST_F(RegistryTest, UpdatesChangeCacheAndObjectOnlyAfterTheRowChanged)
     EXPECT_EQ(registry->GetAllCamera().size(), 1);
 }
 
-TEST_F(RegistryTest, NoPasswordReachesTheLog)
-{
+TEST_F(RegistryTest, NoPasswordReachesTheLog) {
     LogCollector log;
     RegistryPtr registry = Start();
     CKCameraInfoObj info = Camera("CAMA-000001-AAAAA");
@@ -265,8 +254,7 @@ TEST_F(RegistryTest, NoPasswordReachesTheLog)
     }
 }
 
-TEST_F(RegistryTest, TeardownRemovesObjectsThenCacheThenTheLink)
-{
+TEST_F(RegistryTest, TeardownRemovesObjectsThenCacheThenTheLink) {
     StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("CAMB-000002-BBBBB")});
     RegistryPtr registry = Start();
     registry->ClearAllCameraControls();
@@ -283,8 +271,7 @@ bool g_walking = false;
 bool g_slotRanInWalk = false;
 // Stopping a camera runs queued slots while it waits for the link; a slot that adds or deletes
 // cameras meanwhile must not break the walk over all cameras.
-TEST_F(RegistryTest, CamerasAddedOrDeletedByASlotDuringAWalkOverAllCameras)
-{
+TEST_F(RegistryTest, CamerasAddedOrDeletedByASlotDuringAWalkOverAllCameras) {
     StoreCameras({Camera("CAMA-000001-AAAAA"), Camera("CAMB-000002-BBBBB")});
     RegistryPtr registry = Start();
     QObject context;
@@ -317,8 +304,7 @@ TEST_F(RegistryTest, CamerasAddedOrDeletedByASlotDuringAWalkOverAllCameras)
 
 class RecordFiles : public RegistryTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RegistryTest::SetUp();
         m_registry = Start();
         m_registry->SetRecordAndImageDirPath(m_folders.root + "/rec");
@@ -330,8 +316,7 @@ protected:
     }
     // The registry saves its settings when it goes: while the test's folders are still in use,
     // not after the base has pointed Res back at the program's own staged folder.
-    void TearDown() override
-    {
+    void TearDown() override {
         m_registry.reset();
         RegistryTest::TearDown();
     }
@@ -339,8 +324,7 @@ protected:
     QString m_cam;
 };
 
-TEST_F(RecordFiles, CountsAndListsSeePlainFilesOnly)
-{
+TEST_F(RecordFiles, CountsAndListsSeePlainFilesOnly) {
     EXPECT_EQ(m_registry->GetAllImageFilesNumInFileFoldByDID("CAM1"), 2);
     EXPECT_EQ(m_registry->GetAllRecordFilesNumInFileFoldByDID("CAM1"), 2);
     EXPECT_EQ(m_registry->GetAllImageFilesListInFileFoldByDID("CAM1"), QStringList{m_cam + "/a.png"});
@@ -356,14 +340,13 @@ TEST_F(RecordFiles, CountsAndListsSeePlainFilesOnly)
     EXPECT_EQ(records->at(0).fileName(), QString("c.mp4"));
 }
 
-TEST_F(RecordFiles, MissingFolderAndRefusedDIDsGiveNothing)
-{
+TEST_F(RecordFiles, MissingFolderAndRefusedDIDsGiveNothing) {
     // A folder that "../" would reach exists, so only the refusal keeps it out.
     ASSERT_TRUE(QDir().mkpath(m_folders.root + "/x"));
     WriteFileBytes(m_folders.root + "/x/escape.png", "x");
     WriteFileBytes(m_folders.root + "/rec/top.png", "x");
-    for (const QString& did : {QString("NOFOLDER"), QString("../x"), QString(".."), QString("."), QString(""),
-                               QString("a\\b")}) {
+    for (const QString& did :
+         {QString("NOFOLDER"), QString("../x"), QString(".."), QString("."), QString(""), QString("a\\b")}) {
         EXPECT_EQ(m_registry->GetAllImageFilesNumInFileFoldByDID(did), 0) << did.toStdString();
         EXPECT_EQ(m_registry->GetAllRecordFilesNumInFileFoldByDID(did), 0) << did.toStdString();
         EXPECT_TRUE(m_registry->GetAllImageFilesListInFileFoldByDID(did).isEmpty()) << did.toStdString();
@@ -374,8 +357,7 @@ TEST_F(RecordFiles, MissingFolderAndRefusedDIDsGiveNothing)
     EXPECT_EQ(m_registry->GetAllImageFilesNumInFileFold(m_folders.root + "/rec"), 1);
 }
 
-TEST_F(RecordFiles, ListsAreOldestFirst)
-{
+TEST_F(RecordFiles, ListsAreOldestFirst) {
     const QString cam = m_folders.root + "/rec/CAM2";
     ASSERT_TRUE(QDir().mkpath(cam));
     WriteFileBytes(cam + "/2024-01-02__10-00-00.mp4", "x");
@@ -390,8 +372,7 @@ TEST_F(RecordFiles, ListsAreOldestFirst)
 
 // ---------------------------------------------------------------- language
 
-TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish)
-{
+TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish) {
     BuildQm("language_english", "english");
     BuildQm("language_tradtionChinese", "traditional");
     BuildQm("language_cn", "simplified");
@@ -399,8 +380,8 @@ TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish)
     const struct {
         int type;
         const char* expected;
-    } cases[] = {{12, "english"}, {-1, "english"}, {2, "traditional"}, {0, "simplified"}, {1, "english"},
-                 {3, "Hello"} /* no French file: the source text */};
+    } cases[] = {{12, "english"},   {-1, "english"}, {2, "traditional"},
+                 {0, "simplified"}, {1, "english"},  {3, "Hello"} /* no French file: the source text */};
     for (const auto& c : cases) {
         EXPECT_EQ(registry->SetTheAppLanguage(c.type), 1);
         EXPECT_EQ(registry->m_nAppLanguageType, c.type);
@@ -410,22 +391,20 @@ TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish)
     EXPECT_EQ(QKCameraManager::LanguageFileNameForType(10), QString("language_english.qm"));
 }
 
-TEST(LocaleMap, LanguagesOfTheLocaleTable)
-{
+TEST(LocaleMap, LanguagesOfTheLocaleTable) {
     const struct {
         QLocale::Language language;
         int type;
     } cases[] = {
-        {QLocale::Chinese, 0},    {QLocale::English, 1}, {QLocale::French, 3},  {QLocale::German, 7},
-        {QLocale::Japanese, 5},   {QLocale::Korean, 4},  {QLocale::Portuguese, 6}, {QLocale::Russian, 8},
-        {QLocale::Spanish, 9},    {QLocale::Dutch, 1},   {QLocale::Italian, 1},
+        {QLocale::Chinese, 0},  {QLocale::English, 1}, {QLocale::French, 3},     {QLocale::German, 7},
+        {QLocale::Japanese, 5}, {QLocale::Korean, 4},  {QLocale::Portuguese, 6}, {QLocale::Russian, 8},
+        {QLocale::Spanish, 9},  {QLocale::Dutch, 1},   {QLocale::Italian, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(QKCameraManager::LanguageTypeForLocaleLanguage(c.language), c.type);
 }
 
 // Runs this program again under each locale (all at once) and reads the language type each reports.
-std::vector<int> LanguageTypesInChildren(const std::vector<const char*>& locales)
-{
+std::vector<int> LanguageTypesInChildren(const std::vector<const char*>& locales) {
     std::vector<std::unique_ptr<QProcess>> children;
     for (const char* locale : locales) {
         auto child = std::make_unique<QProcess>();
@@ -451,16 +430,14 @@ std::vector<int> LanguageTypesInChildren(const std::vector<const char*>& locales
     return types;
 }
 
-TEST(LocaleMap, SystemLocaleInChildProcesses)
-{
+TEST(LocaleMap, SystemLocaleInChildProcesses) {
     // Chinese in traditional script still gives simplified Chinese (0); Dutch falls back to English.
     EXPECT_EQ(LanguageTypesInChildren({"zh_TW.UTF-8", "nl_NL.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8"}),
               (std::vector<int>{0, 1, 5, 7}));
 }
 
 // Run only as the child of SystemLocaleInChildProcesses: a first start under that locale.
-TEST_F(RegistryTest, LocaleChildReport)
-{
+TEST_F(RegistryTest, LocaleChildReport) {
     if (qgetenv("JQ_REGISTRY_LOCALE_CHILD") != "1") GTEST_SKIP() << "run by SystemLocaleInChildProcesses";
     RegistryPtr registry = Start();
     EXPECT_EQ(registry->m_nAppLanguageType, registry->GetSystemCurrentLanguageType());
@@ -470,7 +447,6 @@ TEST_F(RegistryTest, LocaleChildReport)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return RunRegistryTests(argc, argv);
 }

@@ -25,8 +25,7 @@
 // Builds registries the way GetInstance does, and tears them down camera objects first.
 struct QKCameraManagerTestAccess {
     static QKCameraManager* Make() { return new QKCameraManager(); }
-    static void Destroy(QKCameraManager* registry)
-    {
+    static void Destroy(QKCameraManager* registry) {
         if (!registry) return;
         registry->ClearAllCameraControls();
         delete registry;
@@ -45,8 +44,7 @@ struct RegistryFolders {
     QString home;  // root/home: HOME, with an empty Documents folder
 };
 
-inline RegistryFolders MakeRegistryFolders(const QString& root)
-{
+inline RegistryFolders MakeRegistryFolders(const QString& root) {
     RegistryFolders f{root, root + "/Res", root + "/Data", root + "/home"};
     for (const char* sub : {"Image", "AppDeviceIcon", "Ini", "Style", "Language", "Data/DB", "Data/AppIcon"})
         QDir().mkpath(f.res + "/" + sub);
@@ -59,28 +57,24 @@ inline RegistryFolders MakeRegistryFolders(const QString& root)
     return f;
 }
 
-inline void WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
+inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes);
 }
 
-inline QByteArray ReadFile(const QString& path)
-{
+inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline void AppendToFile(const QString& path, const QByteArray& bytes)
-{
+inline void AppendToFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(bytes);
 }
 
-inline CKCameraInfoObj Camera(const QString& did)
-{
+inline CKCameraInfoObj Camera(const QString& did) {
     CKCameraInfoObj info;
     info.m_strDID = did;
     info.m_strDeviceName = "name of " + did;
@@ -96,25 +90,21 @@ class LogCollector {
 public:
     LogCollector() { m_previous = qInstallMessageHandler(&LogCollector::Handler); }
     ~LogCollector() { qInstallMessageHandler(m_previous); }
-    QStringList Lines()
-    {
+    QStringList Lines() {
         std::lock_guard<std::mutex> lock(Mutex());
         return Store();
     }
 
 private:
-    static std::mutex& Mutex()
-    {
+    static std::mutex& Mutex() {
         static std::mutex m;
         return m;
     }
-    static QStringList& Store()
-    {
+    static QStringList& Store() {
         static QStringList lines;
         return lines;
     }
-    static void Handler(QtMsgType, const QMessageLogContext&, const QString& text)
-    {
+    static void Handler(QtMsgType, const QMessageLogContext&, const QString& text) {
         std::lock_guard<std::mutex> lock(Mutex());
         Store().append(text);
     }
@@ -123,14 +113,12 @@ private:
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_tmp.isValid());
         m_folders = MakeRegistryFolders(m_tmp.path());
         fakelink::Reset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         fakelink::Reset();
         BRQComFun::SetMyAppResPathOverride(QString());
         QBRQSqlite3DBManager::SetDataFolderOverride(QString());
@@ -141,16 +129,14 @@ protected:
     void WriteIni(const QByteArray& text) { WriteFileBytes(IniPath(), text); }
 
     // Rows written straight into the camera table before a start (duplicates allowed).
-    void StoreCameras(const QList<CKCameraInfoObj>& cameras)
-    {
+    void StoreCameras(const QList<CKCameraInfoObj>& cameras) {
         QBRQSqlite3DBManager db;
         for (const CKCameraInfoObj& info : cameras) ASSERT_TRUE(db.InsertOneCameraInfo(info));
         db.CloseDB();
     }
 
     // A translation file in the Res tree that turns RegistryProbe/"Hello" into the given text.
-    void BuildQm(const QString& base, const QString& translation)
-    {
+    void BuildQm(const QString& base, const QString& translation) {
         const QString ts = m_folders.root + "/" + base + ".ts";
         WriteFileBytes(ts, QString("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\">"
                                    "<context><name>RegistryProbe</name><message><source>Hello</source>"
@@ -158,16 +144,14 @@ protected:
                                .arg(translation)
                                .toUtf8());
         const QString qm = m_folders.res + "/Language/" + base + ".qm";
-        ASSERT_EQ(std::system(QString("'%1' -silent '%2' -qm '%3'").arg(JQ_LRELEASE, ts, qm).toUtf8().constData()),
-                  0);
+        ASSERT_EQ(std::system(QString("'%1' -silent '%2' -qm '%3'").arg(JQ_LRELEASE, ts, qm).toUtf8().constData()), 0);
     }
 
     QTemporaryDir m_tmp;
     RegistryFolders m_folders;
 };
 
-inline int RunRegistryTests(int argc, char** argv)
-{
+inline int RunRegistryTests(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -18,8 +18,7 @@ struct MessageKey {
     QString context;
     QString source;
     QString comment;
-    bool operator<(const MessageKey& o) const
-    {
+    bool operator<(const MessageKey& o) const {
         if (context != o.context) return context < o.context;
         if (source != o.source) return source < o.source;
         return comment < o.comment;
@@ -29,14 +28,12 @@ struct MessageKey {
 // One message as read from a .ts file: whether its translation counts as done.
 using Messages = QMap<MessageKey, bool>;
 
-QString ReadElementText(QXmlStreamReader& xml)
-{
+QString ReadElementText(QXmlStreamReader& xml) {
     return xml.readElementText(QXmlStreamReader::IncludeChildElements);
 }
 
 // Reads every <message> of a TS file; obsolete and vanished ones are left out.
-bool ReadTs(const QString& path, Messages& out, QString& error)
-{
+bool ReadTs(const QString& path, Messages& out, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = "cannot open " + path;
@@ -78,13 +75,11 @@ bool ReadTs(const QString& path, Messages& out, QString& error)
 }
 
 const char* const kLanguages[] = {
-    "language_cn",        "language_english",    "language_tradtionChinese", "language_french",
-    "language_korean",    "language_janpanese",  "language_portuguese",      "language_german",
-    "language_russian",   "language_spanish",
+    "language_cn",        "language_english",    "language_tradtionChinese", "language_french",  "language_korean",
+    "language_janpanese", "language_portuguese", "language_german",          "language_russian", "language_spanish",
 };
 
-TEST(Translations, EveryTrTextIsTranslatedInAllTenLanguages)
-{
+TEST(Translations, EveryTrTextIsTranslatedInAllTenLanguages) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString source = QStringLiteral(JQ_SOURCE_DIR);
@@ -134,8 +129,7 @@ TEST(Translations, EveryTrTextIsTranslatedInAllTenLanguages)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -25,21 +25,18 @@ namespace {
 
 class SdRecTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         uitest::resetFakeCameras();
         registry = QKCameraManager::GetInstance();
         dids = uitest::addConnectedCameras("SDRC", 2);
         ASSERT_EQ(dids.size(), 2);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (const QString& did : dids) registry->DeleteCameraInfoByDID(did);
         fakelink::Reset();
     }
 
-    static REC_FILE_INFO Entry(int i)
-    {
+    static REC_FILE_INFO Entry(int i) {
         REC_FILE_INFO e;
         std::memset(&e, 0, sizeof(e));
         e.byRecType = 1;
@@ -54,8 +51,7 @@ protected:
     }
 
     // One answer batch of entries first..last of total, delivered from the link's thread.
-    static void Batch(const QString& did, int total, int first, int last)
-    {
+    static void Batch(const QString& did, int total, int first, int last) {
         MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head{};
         head.nResult = 0;
         head.nFileTotal = total;
@@ -68,18 +64,19 @@ protected:
             const char* p = reinterpret_cast<const char*>(&e);
             bytes.insert(bytes.end(), p, p + sizeof(e));
         }
-        ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), 0x1A9, bytes.data(),
-                                            static_cast<unsigned>(bytes.size())));
+        ASSERT_TRUE(
+            fakelink::DeliverAnswer(did.toStdString(), 0x1A9, bytes.data(), static_cast<unsigned>(bytes.size())));
         ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
     }
 
-    static int LastStartSecond(QString* path = nullptr)
-    {
+    static int LastStartSecond(QString* path = nullptr) {
         const std::vector<fakelink::Call> calls = fakelink::Calls(fakelink::Call::SendMsg, 0x1AA);
         if (calls.empty() || calls.back().bytes.size() < sizeof(MSG_START_PLAY_REC_FILE_REQ)) return -1;
         MSG_START_PLAY_REC_FILE_REQ req;
         std::memcpy(&req, calls.back().bytes.data(), sizeof(req));
-        if (path) *path = QString::fromUtf8(req.szFilePath, static_cast<int>(strnlen(req.szFilePath, sizeof(req.szFilePath))));
+        if (path)
+            *path =
+                QString::fromUtf8(req.szFilePath, static_cast<int>(strnlen(req.szFilePath, sizeof(req.szFilePath))));
         return req.nStartPos;
     }
 
@@ -87,8 +84,7 @@ protected:
     QStringList dids;
 };
 
-TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras)
-{
+TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras) {
     QKRemoteRecordLibraryWidget list;
     list.resize(662, 378);
     ASSERT_EQ(list.SetTheDID(dids[0]), 1);
@@ -119,8 +115,7 @@ TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras)
     }
 }
 
-TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSecond)
-{
+TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSecond) {
     QKRemoteRecordLibraryWidget list;
     ASSERT_EQ(list.SetTheDID(dids[0]), 1);
     ASSERT_GE(list.GetAllRemoteRecordFilesInOneDay2(20261213, 3, 0, 0), 0);
@@ -181,8 +176,7 @@ TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSec
 
 // The camera streams right behind its start answer: the frames that come before the GUI thread
 // has seen the answer are kept, so the recording shows from its first key frame on.
-TEST_F(SdRecTest, FramesRightBehindTheStartAnswerAreShown)
-{
+TEST_F(SdRecTest, FramesRightBehindTheStartAnswerAreShown) {
     const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
     ASSERT_EQ(units.size(), static_cast<size_t>(JQ_MEDIA_CLIP_SMALL_FRAMES));
     QKRemoteRecordPlayer player;
@@ -212,8 +206,7 @@ TEST_F(SdRecTest, FramesRightBehindTheStartAnswerAreShown)
 }
 
 // A start request the link refuses leaves no playback worker behind.
-TEST_F(SdRecTest, ARefusedStartRequestStopsTheWorkersAgain)
-{
+TEST_F(SdRecTest, ARefusedStartRequestStopsTheWorkersAgain) {
     QKRemoteRecordPlayer player;
     ASSERT_EQ(player.SetTheDID(dids[0]), 1);
     player.SetTheSelectedFilePath("/sd/2026-12-13/rec_0.h264");
@@ -240,4 +233,4 @@ TEST_F(SdRecTest, ARefusedStartRequestStopsTheWorkersAgain)
     EXPECT_TRUE(start->styleSheet().contains("button_black_play.png"));
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,7 @@ protected:
     QBRQCamera camera{"SDRW-000001-ABCDE", "admin", "pw"};
 };
 
-TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns)
-{
+TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns) {
     BRQRemoteRecordVideoThread worker(camera.m_strDID, &camera);
     QImage big(3840, 2160, QImage::Format_RGB888);
     big.fill(Qt::darkCyan);
@@ -49,12 +48,13 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns)
 
     std::atomic<int> shown{0};
     std::atomic<int> width{0};
-    QObject::connect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify, &worker,
-                     [&](QString, const QImage& image, int ts) {
-                         width = image.width();
-                         if (ts == 4200) ++shown;
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify, &worker,
+        [&](QString, const QImage& image, int ts) {
+            width = image.width();
+            if (ts == 4200) ++shown;
+        },
+        Qt::DirectConnection);
     ASSERT_TRUE(worker.StartThread());
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
     ASSERT_TRUE(uitest::waitUntil([&] { return shown.load() == 1; }, 20000));
@@ -65,22 +65,24 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns)
 }
 
 // One H.264 access unit (headers and a key frame) made by ffmpeg.
-QByteArray MakeH264KeyFrame(const QString& dir, const QString& size)
-{
+QByteArray MakeH264KeyFrame(const QString& dir, const QString& size) {
     const QString out = dir + "/" + size + ".h264";
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                            "testsrc2=size=" + size + ":rate=25", "-frames:v", "1", "-c:v", "libx264", "-preset",
-                            "ultrafast", "-qp", "40", "-pix_fmt", "yuv420p", "-bsf:v", "filter_units=remove_types=6",
-                            "-f", "h264", out});
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error",
+                            "-nostdin",     "-y",        "-f",
+                            "lavfi",        "-i",        "testsrc2=size=" + size + ":rate=25",
+                            "-frames:v",    "1",         "-c:v",
+                            "libx264",      "-preset",   "ultrafast",
+                            "-qp",          "40",        "-pix_fmt",
+                            "yuv420p",      "-bsf:v",    "filter_units=remove_types=6",
+                            "-f",           "h264",      out});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
         return {};
     QFile file(out);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::vector<char> H264Frame(const QByteArray& payload, uint32_t timestamp)
-{
+std::vector<char> H264Frame(const QByteArray& payload, uint32_t timestamp) {
     BRQ_STREAM_HEAD head{};
     head.nCodec = 2;
     head.byFrameType = 0;
@@ -94,8 +96,7 @@ std::vector<char> H264Frame(const QByteArray& payload, uint32_t timestamp)
 
 // A 4K picture needs more RGB bytes than the worker's buffer holds: that frame ends after its YUV
 // signal, without a picture, and the next, smaller frame is shown.
-TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture)
-{
+TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray big = MakeH264KeyFrame(dir.path(), "3840x2160");
@@ -111,24 +112,27 @@ TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture)
     std::atomic<int> pictures{0};
     std::atomic<int> pictureWidth{0};
     std::atomic<int> pictureTimestamp{0};
-    QObject::connect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify,
-                     &worker, [&](QString, const char*, int, int, int) { ++h264; }, Qt::DirectConnection);
-    QObject::connect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify,
-                     &worker,
-                     [&](QString, const char*, int, int w, int, int ts) {
-                         yuvWidth = w;
-                         yuvTimestamp = ts;
-                     },
-                     Qt::DirectConnection);
-    QObject::connect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify,
-                     &worker, [&](QString, const char*, int, int, int, int) { ++rgb; }, Qt::DirectConnection);
-    QObject::connect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify, &worker,
-                     [&](QString, const QImage& image, int ts) {
-                         pictureWidth = image.width();
-                         pictureTimestamp = ts;
-                         ++pictures;
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, &worker,
+        [&](QString, const char*, int, int, int) { ++h264; }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify, &worker,
+        [&](QString, const char*, int, int w, int, int ts) {
+            yuvWidth = w;
+            yuvTimestamp = ts;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify, &worker,
+        [&](QString, const char*, int, int, int, int) { ++rgb; }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify, &worker,
+        [&](QString, const QImage& image, int ts) {
+            pictureWidth = image.width();
+            pictureTimestamp = ts;
+            ++pictures;
+        },
+        Qt::DirectConnection);
     ASSERT_TRUE(worker.StartThread());
 
     std::vector<char> frame = H264Frame(big, 1000);
@@ -147,8 +151,7 @@ TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture)
     EXPECT_EQ(pictureWidth.load(), 320);
 }
 
-TEST(SdRecThread, RingSizesFollowTheSeriesAndNoCameraStartsNothing)
-{
+TEST(SdRecThread, RingSizesFollowTheSeriesAndNoCameraStartsNothing) {
     EXPECT_EQ(BRQRemoteRecordVideoThread::RingSizeForSeries(0x21), 6291456);
     EXPECT_EQ(BRQRemoteRecordVideoThread::RingSizeForSeries(0x31), 4194304);
     EXPECT_EQ(BRQRemoteRecordVideoThread::RingSizeForSeries(0x10), 2097152);
@@ -159,4 +162,4 @@ TEST(SdRecThread, RingSizesFollowTheSeriesAndNoCameraStartsNothing)
     EXPECT_EQ(none.GetAndRemoveOneFrame(len, head), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,9 @@
 
 namespace searchtest {
 
-std::vector<uint8_t> ToBytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> ToBytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 Responder::Responder(uint16_t port, Handler handler, const char* group) : m_port(port), m_handler(std::move(handler)) {
     m_sock = CameraHost::Get().UdpSocket(port, group);

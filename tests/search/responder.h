@@ -18,19 +18,19 @@ namespace searchtest {
 
 struct Received {
     std::vector<uint8_t> data;
-    std::string dst;     // destination address the datagram was sent to
-    uint16_t port = 0;   // the responder's port
-    sockaddr_in from{};  // sender
-    int64_t stampNs = 0; // kernel receive time: orders datagrams across responders
+    std::string dst;      // destination address the datagram was sent to
+    uint16_t port = 0;    // the responder's port
+    sockaddr_in from{};   // sender
+    int64_t stampNs = 0;  // kernel receive time: orders datagrams across responders
 };
 
 struct Reply {
     Reply(std::vector<uint8_t> d, std::string t = "", uint16_t p = 0, int delay = 0)
         : data(std::move(d)), to(std::move(t)), port(p), delayMs(delay) {}
     std::vector<uint8_t> data;
-    std::string to;    // empty: back to the sender
+    std::string to;  // empty: back to the sender
     uint16_t port = 0;
-    int delayMs = 0;   // pause before sending
+    int delayMs = 0;  // pause before sending
 };
 
 using Handler = std::function<std::vector<Reply>(const Received&)>;

@@ -122,8 +122,8 @@ TEST_F(SearchEngine, DhKindIgnoresBrokenAnswersAndReportsOnce) {
             {std::vector<uint8_t>{0x44, 0x48, 0x01}},  // too short to read
             {std::vector<uint8_t>{}},                  // empty: skipped, the search goes on
             {cut},
-            {good.Build(0x0999)},                      // unknown command
-            {good.BuildSetAnswer(0x8002)},             // no update pending
+            {good.Build(0x0999)},           // unknown command
+            {good.BuildSetAnswer(0x8002)},  // no update pending
             {marked},
             {good.Build()},
         };
@@ -253,8 +253,7 @@ TEST_F(SearchEngine, HdsKindSearchesByBroadcastAndMulticast) {
 TEST_F(SearchEngine, HdsKindSettingsUpdate) {
     auto group = [&](const Received& r) {
         const std::string text(r.data.begin(), r.data.end());
-        if (text.rfind("SEARCH", 0) == 0)
-            return std::vector<Reply>{{ToBytes(HdsAnswer("00:11:22:AA:BB:01", "HDS-A"))}};
+        if (text.rfind("SEARCH", 0) == 0) return std::vector<Reply>{{ToBytes(HdsAnswer("00:11:22:AA:BB:01", "HDS-A"))}};
         if (text.rfind("CMD * HDS/1.0", 0) == 0)
             return std::vector<Reply>{{ToBytes("HDS/1.0 401 Unauthorized\r\nCSeq:3\r\n\r\n")}};
         return std::vector<Reply>{};
@@ -348,8 +347,13 @@ TEST_F(SearchEngine, StartKindsAndUpdateChecks) {
     const struct {
         int kind;
         int want;
-    } starts[] = {{10, SCH_ERR_INVALID_PARAMETER}, {0x10A, SCH_ERR_INVALID_PARAMETER}, {255, SCH_ERR_INVALID_PARAMETER},
-                  {1, 0},  {5, 0}, {8, 0}, {0x109, 0}};
+    } starts[] = {{10, SCH_ERR_INVALID_PARAMETER},
+                  {0x10A, SCH_ERR_INVALID_PARAMETER},
+                  {255, SCH_ERR_INVALID_PARAMETER},
+                  {1, 0},
+                  {5, 0},
+                  {8, 0},
+                  {0x109, 0}};
     for (const auto& s : starts) EXPECT_EQ(SCH_StartSearch(s.kind), s.want) << s.kind;
     EXPECT_EQ(SCH_StopSearch(), 0);
 
@@ -362,10 +366,14 @@ TEST_F(SearchEngine, StartKindsAndUpdateChecks) {
         uint8_t kind, flags, mark;
         int want;
     } updates[] = {
-        {"no flags", 3, 0, 0, SCH_ERR_INVALID_PARAMETER},    {"kind-9 mark", 3, 1, 1, SCH_ERR_INVALID_PARAMETER},
-        {"kind 0", 0, 1, 0, SCH_ERR_INVALID_PARAMETER},      {"kind 9", 9, 1, 0, SCH_ERR_INVALID_PARAMETER},
-        {"kind 12", 12, 1, 0, SCH_ERR_INVALID_PARAMETER},    {"kind without object", 5, 1, 0, SCH_ERR_INVALID_PARAMETER},
-        {"kind 3, stopped", 3, 1, 0, 0},                     {"kind 2, stopped", 2, 2, 0, 0},
+        {"no flags", 3, 0, 0, SCH_ERR_INVALID_PARAMETER},
+        {"kind-9 mark", 3, 1, 1, SCH_ERR_INVALID_PARAMETER},
+        {"kind 0", 0, 1, 0, SCH_ERR_INVALID_PARAMETER},
+        {"kind 9", 9, 1, 0, SCH_ERR_INVALID_PARAMETER},
+        {"kind 12", 12, 1, 0, SCH_ERR_INVALID_PARAMETER},
+        {"kind without object", 5, 1, 0, SCH_ERR_INVALID_PARAMETER},
+        {"kind 3, stopped", 3, 1, 0, 0},
+        {"kind 2, stopped", 2, 2, 0, 0},
     };
     for (const auto& u : updates) {
         rec.kind = u.kind;

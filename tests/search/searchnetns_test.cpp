@@ -32,12 +32,12 @@ namespace {
 ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new CameraHostEnv);
 
 int g_failures = 0;
-#define CHILD_CHECK(cond)                                                          \
-    do {                                                                           \
-        if (!(cond)) {                                                             \
+#define CHILD_CHECK(cond)                                                                 \
+    do {                                                                                  \
+        if (!(cond)) {                                                                    \
             std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-            ++g_failures;                                                          \
-        }                                                                          \
+            ++g_failures;                                                                 \
+        }                                                                                 \
     } while (0)
 
 // Runs body in a child process inside a new, empty network namespace set up by

@@ -22,7 +22,9 @@ extern "C" int SearchHeaderBuildsAsC(void);
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 TEST(SearchRecord, LayoutIsLittleEndianWithTagFirst) {
     EXPECT_EQ(SearchHeaderBuildsAsC(), 984);
@@ -156,7 +158,8 @@ TEST(DhWire, WhichDatagramsAreAnswers) {
         {"set answer for kind 9", d.BuildSetAnswer(0), 9, Answer::kIgnore},
         {"set answer without its result", std::vector<uint8_t>(kDhRecordSize + 3, 0), 3, Answer::kIgnore},
         {"whole record", full, 3, Answer::kDevice},
-        {"record with trailing bytes", [&] {
+        {"record with trailing bytes",
+         [&] {
              auto v = full;
              v.resize(1024, 0xee);
              return v;
@@ -314,8 +317,8 @@ TEST(HdsWire, AnswerRules) {
         {"our search request", HdsSearchRequest(), Answer::kIgnore, 0, ""},
         {"netconf copy", "CMD * HDS/1.0\r\nCSeq:3\r\n\r\nnetconf set -ipaddr 1.2.3.4\r\n\r\n", Answer::kIgnore, 0, ""},
         {"httpport copy", "CMD * HDS/1.0\r\nCSeq:3\r\n\r\nhttpport set -httpport 80\r\n\r\n", Answer::kIgnore, 0, ""},
-        {"command refused", "HDS/1.0 401 Unauthorized\r\nCSeq:3\r\n\r\n", Answer::kSetResult,
-         SCH_ERR_SET_UNAUTHORIZED, ""},
+        {"command refused", "HDS/1.0 401 Unauthorized\r\nCSeq:3\r\n\r\n", Answer::kSetResult, SCH_ERR_SET_UNAUTHORIZED,
+         ""},
         {"command accepted", "HDS/1.0 200 OK\r\nCSeq: 3\r\n\r\n", Answer::kSetResult, 0, ""},
         {"other CSeq is a search answer", "HDS/1.0 200 OK\r\nCSeq:33\r\nDevice-ID=X1\r\n", Answer::kDevice, 0, ""},
         {"zero byte ends the text", std::string("HDS/1.0 200 OK\r\n\0Device-ID=X1\r\n", 32), Answer::kIgnore, 0, ""},
@@ -343,8 +346,8 @@ TEST(HdsWire, AnswerIsReadOnlyWithinTheBytesReceived) {
     ASSERT_EQ(ParseHdsAnswer(text.data(), text.size() - 2, &r, key), Answer::kDevice);
     EXPECT_STREQ(r.mac, "");
     // Over-long values are cut to their fields.
-    const std::string longer = "HDS/1.0 200 OK\r\nDevice-ID=" + std::string(200, 'D') + "\r\nDevice-Name=" +
-                               std::string(200, 'N') + "\r\nMAC=" + std::string(200, 'M') + "\r\n";
+    const std::string longer = "HDS/1.0 200 OK\r\nDevice-ID=" + std::string(200, 'D') +
+                               "\r\nDevice-Name=" + std::string(200, 'N') + "\r\nMAC=" + std::string(200, 'M') + "\r\n";
     ASSERT_EQ(ParseHdsAnswer(longer.data(), longer.size(), &r, key), Answer::kDevice);
     EXPECT_EQ(std::string(r.device_id), std::string(47, 'D'));
     EXPECT_EQ(std::string(r.name), std::string(63, 'N'));
@@ -469,7 +472,8 @@ TEST(MoiWire, AnswerRules) {
         {"body cut by one byte", std::vector<uint8_t>(full.begin(), full.end() - 1), Answer::kIgnore, 0},
         {"our own search request", Bytes(std::string(reinterpret_cast<const char*>(MoiSearchRequest().data()), 27)),
          Answer::kIgnore, 0},
-        {"settings request copy", [] {
+        {"settings request copy",
+         [] {
              auto u = BuildMoiUpdate(SCH_SEARCH_RESP{});
              return std::vector<uint8_t>(u.begin(), u.end());
          }(),
@@ -539,12 +543,8 @@ TEST(SearchText, RegionAndNumbers) {
         int parts;
         std::vector<uint8_t> want;
     } dotted[] = {
-        {"192.168.1.20", 4, {192, 168, 1, 20}},
-        {"10.0.0", 3, {10, 0, 0, 0}},
-        {"", 0, {0, 0, 0, 0}},
-        {"256.1.2.3", 4, {0, 1, 2, 3}},
-        {"1. 2.3.4", 4, {1, 2, 3, 4}},
-        {"a.b.c.d", 0, {0, 0, 0, 0}},
+        {"192.168.1.20", 4, {192, 168, 1, 20}}, {"10.0.0", 3, {10, 0, 0, 0}},  {"", 0, {0, 0, 0, 0}},
+        {"256.1.2.3", 4, {0, 1, 2, 3}},         {"1. 2.3.4", 4, {1, 2, 3, 4}}, {"a.b.c.d", 0, {0, 0, 0, 0}},
     };
     for (const auto& c : dotted) {
         uint8_t out[4];
@@ -594,9 +594,9 @@ TEST(NetAdapters, FilterRules) {
         V4("lo", "127.0.0.1", "255.0.0.0"),
         v6,
         V4("eth0", "192.168.1.20", "255.255.255.0"),
-        V4("eth0", "192.168.1.21", "255.255.255.0"),    // second address
-        V4("eth0:1", "192.168.7.1", "255.255.255.0"),   // labelled alias
-        V4("wlan0", "169.254.10.10", "255.255.0.0"),    // link-local
+        V4("eth0", "192.168.1.21", "255.255.255.0"),   // second address
+        V4("eth0:1", "192.168.7.1", "255.255.255.0"),  // labelled alias
+        V4("wlan0", "169.254.10.10", "255.255.0.0"),   // link-local
         V4("eth1", "10.0.0.5", "255.0.0.0"),
         V4("eth2", "172.16.0.1", "255.255.0.0", false),  // down
         V4("eth3", "172.17.0.1", nullptr),               // no mask

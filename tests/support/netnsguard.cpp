@@ -1,9 +1,9 @@
 #include "netnsguard.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace jqtest {
 
@@ -18,7 +18,8 @@ bool InPrivateNetns() {
 
 void RequirePrivateNetns(const char* who) {
     if (InPrivateNetns()) return;
-    std::fprintf(stderr, "%s: refusing to run outside a private network namespace; start it through tests/netns/netns-run\n",
+    std::fprintf(stderr,
+                 "%s: refusing to run outside a private network namespace; start it through tests/netns/netns-run\n",
                  who ? who : "this program");
     std::exit(1);
 }

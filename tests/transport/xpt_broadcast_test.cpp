@@ -20,7 +20,9 @@
 
 namespace {
 
-void Shell(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
+void Shell(const std::string& cmd) {
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
 
 // A receiver on any address that reports each datagram's destination.
 struct Receiver {
@@ -74,8 +76,9 @@ TEST(XptBroadcast, InterfaceTableFollowsAliasDuplicateAndUpRules) {
     // An alias of jq0, a down interface, and a /16 interface.
     Shell("ip addr add 10.77.0.9/24 dev jq0 label jq0:1");
     Shell("ip link add xb0 type veth peer name xb1 && ip addr add 10.88.0.1/24 dev xb0");  // stays down
-    Shell("ip link add xc0 type veth peer name xc1 && ip addr add 10.1.2.3/16 dev xc0 && "
-          "ip link set xc0 up && ip link set xc1 up");
+    Shell(
+        "ip link add xc0 type veth peer name xc1 && ip addr add 10.1.2.3/16 dev xc0 && "
+        "ip link set xc0 up && ip link set xc1 up");
 
     int n = GetIP();
     std::multiset<std::string> names;
@@ -99,8 +102,9 @@ TEST(XptBroadcast, LanSearchReachesEveryInterfaceAtItsDot255Address) {
     // 10.1.2.3/16 is broadcast to at 10.1.2.255 whatever the netmask; that
     // address is made local (on lo, behind 127.0.0.1) so the datagram can be
     // seen arriving.
-    Shell("ip link add xc0 type veth peer name xc1 && ip addr add 10.1.2.3/16 dev xc0 && "
-          "ip link set xc0 up && ip link set xc1 up && ip addr add 10.1.2.255/32 dev lo");
+    Shell(
+        "ip link add xc0 type veth peer name xc1 && ip addr add 10.1.2.3/16 dev xc0 && "
+        "ip link set xc0 up && ip link set xc1 up && ip addr add 10.1.2.255/32 dev lo");
     Receiver rx;
     int tx = socket(AF_INET, SOCK_DGRAM, 0);
     int on = 1;

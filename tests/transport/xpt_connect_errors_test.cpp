@@ -53,8 +53,8 @@ TEST_F(ConnectErrors, ServerAnswersGiveTheirCodes) {
 TEST_F(ConnectErrors, MalformedDidsAreRefusedAtOnce) {
     Lab& lab = Lab::Get();
     const int free = FreeSlots();
-    for (const char* did : {"", "123-ABC-DEF", "ABC-123", "ABC-123-XYZ-9", "ABCDEFGH-000001-ABC",
-                            "ABC-000001-ABCDEFGH", "ABC-99999999999-XYZ"})
+    for (const char* did : {"", "123-ABC-DEF", "ABC-123", "ABC-123-XYZ-9", "ABCDEFGH-000001-ABC", "ABC-000001-ABCDEFGH",
+                            "ABC-99999999999-XYZ"})
         EXPECT_EQ(lab.ConnectOn(clientHost, did), XPT_ERR_INVALID_ID) << did;
     EXPECT_EQ(XPT_Connect(nullptr, 1, 0), XPT_ERR_INVALID_ID);
     EXPECT_EQ(FreeSlots(), free);
@@ -70,7 +70,8 @@ TEST_F(ConnectErrors, FullTableGivesMaxSession) {
 
 TEST_F(ConnectErrors, ServerStringWithAnUnresolvableNameGivesResolveFailed) {
     Lab& lab = Lab::Get();
-    std::string other = jqtest::EncodeServerString(std::string(kServers[0]) + ",no-such-host.invalid," + kServers[2] + ",");
+    std::string other =
+        jqtest::EncodeServerString(std::string(kServers[0]) + ",no-such-host.invalid," + kServers[2] + ",");
     int r = 0;
     lab.net.RunOn(clientHost, [&] { r = XPT_ConnectByServer("JQERR-000004-ABCDE", 1, 0, &other[0]); });
     EXPECT_EQ(r, XPT_ERR_RESOLVE_FAILED);

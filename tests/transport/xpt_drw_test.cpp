@@ -232,14 +232,11 @@ TEST_F(XptDrw, WindowGrowsWithLargeAcknowledgements) {
         unsigned acked;
         uint16_t after;
     } cases[] = {
-        {0, 7, 0},      // 7 is not above (0 + 10) * 0.7
-        {0, 8, 1},
-        {1, 8, 2},      // trunc(1.2) + 1
-        {50, 42, 50},   // 42 is not above 42
-        {50, 43, 61},
-        {90, 71, 100},  // 109 is held at 100
-        {100, 77, 100},
-        {100, 78, 100},
+        {0, 7, 0},                      // 7 is not above (0 + 10) * 0.7
+        {0, 8, 1},      {1, 8, 2},      // trunc(1.2) + 1
+        {50, 42, 50},                   // 42 is not above 42
+        {50, 43, 61},   {90, 71, 100},  // 109 is held at 100
+        {100, 77, 100}, {100, 78, 100},
     };
     for (const auto& c : cases) {
         s->SlidWindowSize[4] = c.before;
@@ -256,8 +253,8 @@ TEST_F(XptDrw, WindowShrinksWhenTheNextNewBlockLiesBeyondIt) {
         unsigned inFlight;  // blocks sent before the loss
         uint16_t after;
     } cases[] = {
-        {50, 70, 40},   // new block 70 lies 70 after the oldest, beyond 60
-        {50, 55, 50},   // within 60: no change
+        {50, 70, 40},  // new block 70 lies 70 after the oldest, beyond 60
+        {50, 55, 50},  // within 60: no change
         {0, 20, 0},
         {1, 20, 0},
     };
@@ -296,14 +293,14 @@ TEST_F(XptDrw, BlocksAreStoredInOrderOnceAndAcknowledgedEachTime) {
 }
 
 TEST_F(XptDrw, MalformedBlocksAreDroppedWithoutAcknowledgement) {
-    Receive(MSG_DRW, DrwBody(0, 0, ""));                                 // no data
+    Receive(MSG_DRW, DrwBody(0, 0, ""));                                    // no data
     Receive(MSG_DRW, DrwBody(0, 0, std::string(XPT_BLOCK_SIZE + 1, 'x')));  // larger than a block
-    Receive(MSG_DRW, std::string("\xD2\x00\x00\x00zz", 6));              // bad head
-    Receive(MSG_DRW, std::string("\xD1\x00", 2));                         // short head
+    Receive(MSG_DRW, std::string("\xD2\x00\x00\x00zz", 6));                 // bad head
+    Receive(MSG_DRW, std::string("\xD1\x00", 2));                           // short head
     EXPECT_EQ(s->AckCount[0], 0);
     EXPECT_EQ(s->LL_Recv[0].ListCount, 0u);
     EXPECT_EQ(s->bExit_DRW, 0);
-    Receive(MSG_DRW, DrwBody(0, 0, std::string(XPT_BLOCK_SIZE, 'x')));   // exactly a block
+    Receive(MSG_DRW, DrwBody(0, 0, std::string(XPT_BLOCK_SIZE, 'x')));  // exactly a block
     EXPECT_EQ(s->LL_Recv[0].TotalSize, 1024u);
 }
 

@@ -109,8 +109,8 @@ TEST_F(NetDetect, NoNatBetweenGivesTypeTwoWithTheBoundPort) {
 }
 
 TEST_F(NetDetect, SamePortFromEveryServerIsTypeTwo) {
-    StartServers({Reporting("198.51.100.1", 40000), Reporting("198.51.100.2", 40000),
-                  Reporting("198.51.100.3", 40002)});
+    StartServers(
+        {Reporting("198.51.100.1", 40000), Reporting("198.51.100.2", 40000), Reporting("198.51.100.3", 40002)});
     ASSERT_EQ(Detect(), 0);
     EXPECT_EQ(info.NatType, 2);
     EXPECT_STREQ(info.MyWanIP, "198.51.100.3");  // the last answer's
@@ -126,8 +126,8 @@ TEST_F(NetDetect, AnswerFromAnotherPortIsTypeOne) {
 }
 
 TEST_F(NetDetect, PortChangingPerServerIsTypeThree) {
-    StartServers({Reporting("198.51.100.1", 40000), Reporting("198.51.100.1", 40001),
-                  Reporting("198.51.100.1", 40002)});
+    StartServers(
+        {Reporting("198.51.100.1", 40000), Reporting("198.51.100.1", 40001), Reporting("198.51.100.1", 40002)});
     ASSERT_EQ(Detect(), 0);
     EXPECT_EQ(info.NatType, 3);
 }
@@ -215,29 +215,29 @@ TEST_F(NetDetect, MalformedAndForeignAnswersAreIgnored) {
     // Before its real answer, the first server's side of the network sends
     // a bad head, a short HELLO_ACK, and a HELLO_ACK from a stranger that
     // would turn the result into type 3.
-    servers[0]->SetHandler(MSG_HELLO, [](jqtest::FakeP2PServer& s, const sockaddr_in& from, unsigned char,
-                                         const char*, int) {
-        const char bad[4] = {'\xF2', 0, 0, 0};
-        s.Send(bad, 4, from);
-        const char shortAck[8] = {'\xF1', 0x01, 0, 4, 1, 2, 3, 4};
-        s.Send(shortAck, 8, from);
-        int stranger = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in here{};
-        here.sin_family = AF_INET;
-        here.sin_port = htons(32100);
-        inet_pton(AF_INET, "127.0.0.1", &here.sin_addr);
-        bind(stranger, reinterpret_cast<sockaddr*>(&here), sizeof here);
-        sockaddr_in fake = from;
-        fake.sin_port = htons(1);
-        char ack[32];
-        int n = XPT_Proto_Make_HelloAck(ack, sizeof ack, &fake);
-        sockaddr_in to = from;
-        SendMessage(ack, n, stranger, &to);
-        close(stranger);
-        usleep(20 * 1000);
-        n = XPT_Proto_Make_HelloAck(ack, sizeof ack, &from);
-        s.Send(ack, n, from);
-    });
+    servers[0]->SetHandler(MSG_HELLO,
+                           [](jqtest::FakeP2PServer& s, const sockaddr_in& from, unsigned char, const char*, int) {
+                               const char bad[4] = {'\xF2', 0, 0, 0};
+                               s.Send(bad, 4, from);
+                               const char shortAck[8] = {'\xF1', 0x01, 0, 4, 1, 2, 3, 4};
+                               s.Send(shortAck, 8, from);
+                               int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+                               sockaddr_in here{};
+                               here.sin_family = AF_INET;
+                               here.sin_port = htons(32100);
+                               inet_pton(AF_INET, "127.0.0.1", &here.sin_addr);
+                               bind(stranger, reinterpret_cast<sockaddr*>(&here), sizeof here);
+                               sockaddr_in fake = from;
+                               fake.sin_port = htons(1);
+                               char ack[32];
+                               int n = XPT_Proto_Make_HelloAck(ack, sizeof ack, &fake);
+                               sockaddr_in to = from;
+                               SendMessage(ack, n, stranger, &to);
+                               close(stranger);
+                               usleep(20 * 1000);
+                               n = XPT_Proto_Make_HelloAck(ack, sizeof ack, &from);
+                               s.Send(ack, n, from);
+                           });
     ASSERT_EQ(Detect(), 0);
     EXPECT_EQ(info.NatType, 2);
     EXPECT_EQ(info.bServerAnswered, 1);

@@ -111,8 +111,8 @@ TEST(XptProto, EveryMessageHasItsTypeAndBodySize) {
          0x10, 40},
         {"DEV_LGN_ACK", [](char* b, int c) { return XPT_Proto_Make_DevLgnAck(b, c, 0); }, 0x11, 4},
         {"DEV_LGN_CRC",
-         [&](char* b, int c) { return XPT_Proto_Make_DevLgn_CRC(b, c, "ABC", 1, "XYZ", 2, kVersion, &a1, "k"); },
-         0x12, 44},
+         [&](char* b, int c) { return XPT_Proto_Make_DevLgn_CRC(b, c, "ABC", 1, "XYZ", 2, kVersion, &a1, "k"); }, 0x12,
+         44},
         {"DEV_LGN_ACK_CRC", [](char* b, int c) { return XPT_Proto_Make_DevLgnAck_CRC(b, c, 0, "k"); }, 0x13, 8},
         {"P2P_REQ", [&](char* b, int c) { return XPT_Proto_Make_P2PReq(b, c, "ABC", 1, "XYZ", &a1); }, 0x20, 36},
         {"P2P_REQ_ACK", [](char* b, int c) { return XPT_Proto_Make_P2PReqAck(b, c, -2); }, 0x21, 4},
@@ -124,10 +124,12 @@ TEST(XptProto, EveryMessageHasItsTypeAndBodySize) {
         {"RS_LGN_ACK", [](char* b, int c) { return XPT_Proto_Make_RSLgnAck(b, c, 0); }, 0x61, 4},
         {"LIST_REQ1", [](char* b, int c) { return XPT_Proto_Make_ListReq1(b, c, "ABC", 1, "XYZ"); }, 0x67, 20},
         {"LIST_REQ", [](char* b, int c) { return XPT_Proto_Make_ListReq(b, c); }, 0x68, 0},
-        {"LIST_REQ_ACK 2", [&](char* b, int c) {
+        {"LIST_REQ_ACK 2",
+         [&](char* b, int c) {
              sockaddr_in two[2] = {a1, a2};
              return XPT_Proto_Make_ListReqAck(b, c, 2, two);
-         }, 0x69, 36},
+         },
+         0x69, 36},
         {"RLY_HELLO", [](char* b, int c) { return XPT_Proto_Make_RlyHello(b, c); }, 0x70, 0},
         {"RLY_HELLO_ACK", [](char* b, int c) { return XPT_Proto_Make_RlyHelloAck(b, c); }, 0x71, 0},
         {"RLY_PORT", [](char* b, int c) { return XPT_Proto_Make_RlyPort(b, c); }, 0x72, 0},
@@ -151,11 +153,10 @@ TEST(XptProto, EveryMessageHasItsTypeAndBodySize) {
         {"CLOSE", [](char* b, int c) { return XPT_Proto_Make_Close(b, c); }, 0xF0, 0},
         {"MGM_DUMP", [](char* b, int c) { return XPT_Proto_Make_MGMDumpLoginDID(b, c); }, 0xF4, 0},
         {"MGM_DUMP_DETAIL", [](char* b, int c) { return XPT_Proto_Make_MGMDumpLoginDIDDetail(b, c); }, 0xF5, 0},
-        {"MGM_DUMP_1", [](char* b, int c) { return XPT_Proto_Make_MGMDumpLoginDID1(b, c, "ABC", 1, "XYZ"); }, 0xF6,
-         20},
+        {"MGM_DUMP_1", [](char* b, int c) { return XPT_Proto_Make_MGMDumpLoginDID1(b, c, "ABC", 1, "XYZ"); }, 0xF6, 20},
         {"MGM_LOG_CONTROL", [](char* b, int c) { return XPT_Proto_Make_MGMLogControl(b, c, 3); }, 0xF7, 4},
-        {"MGM_REMOTE 10",
-         [&](char* b, int c) { return XPT_Proto_Make_MGMRemoteManagement(b, c, 1, 2, data, 10, 0); }, 0xF8, 18},
+        {"MGM_REMOTE 10", [&](char* b, int c) { return XPT_Proto_Make_MGMRemoteManagement(b, c, 1, 2, data, 10, 0); },
+         0xF8, 18},
     };
     for (const auto& c : cases) {
         Bytes d = Make(c.make);
@@ -285,10 +286,9 @@ TEST(XptProto, RemoteManagementFragments) {
             EXPECT_EQ(b[1], 0xF8);
             EXPECT_EQ((b[2] << 8) | b[3], fragLen + 8);
             // 0xF1, second code, first code, 0, fragment, count, length.
-            EXPECT_EQ(Bytes(b + 4, b + 12), (Bytes{0xF1, 0x22, 0x11, 0, static_cast<unsigned char>(k),
-                                                   static_cast<unsigned char>(count),
-                                                   static_cast<unsigned char>(fragLen >> 8),
-                                                   static_cast<unsigned char>(fragLen)}));
+            EXPECT_EQ(Bytes(b + 4, b + 12),
+                      (Bytes{0xF1, 0x22, 0x11, 0, static_cast<unsigned char>(k), static_cast<unsigned char>(count),
+                             static_cast<unsigned char>(fragLen >> 8), static_cast<unsigned char>(fragLen)}));
             if (fragLen > 0) {
                 EXPECT_EQ(std::memcmp(b + 12, data.data() + 1268 * k, static_cast<size_t>(fragLen)), 0);
             }
@@ -329,8 +329,8 @@ TEST(XptProto, ParseChecksMagicSizeAndCapacity) {
         std::memset(body, '#', sizeof body);
         unsigned char type = 0xEE;
         unsigned short size = 0xEEEE;
-        int r = XPT_Proto_Parse(reinterpret_cast<const char*>(c.dgram.data()), static_cast<int>(c.dgram.size()),
-                                &type, &size, body, c.cap);
+        int r = XPT_Proto_Parse(reinterpret_cast<const char*>(c.dgram.data()), static_cast<int>(c.dgram.size()), &type,
+                                &size, body, c.cap);
         EXPECT_EQ(r, c.result) << c.name;
         if (c.headSet) {
             EXPECT_EQ(type, c.dgram[0] == 0xF1 && c.dgram.size() > 1 ? c.dgram[1] : 0) << c.name;

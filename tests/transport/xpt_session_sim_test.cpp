@@ -41,7 +41,9 @@ std::string Stream(uint64_t from, size_t n) {
     return s;
 }
 
-unsigned char TypeOf(const std::string& dgram) { return dgram.size() >= 2 ? static_cast<unsigned char>(dgram[1]) : 0; }
+unsigned char TypeOf(const std::string& dgram) {
+    return dgram.size() >= 2 ? static_cast<unsigned char>(dgram[1]) : 0;
+}
 
 }  // namespace
 
@@ -86,9 +88,8 @@ TEST(XptSessionSim, AnIdleSessionWithALivePeerStaysOpen) {
 
 TEST(XptSessionSim, ACloseGivesUpOnAPeerThatAnswersKeepAlivesButNeverAcknowledges) {
     SimLink link;
-    link.SetFilter([](SimLink::Dir d, const std::string& dgram) {
-        return d == SimLink::kBtoA && TypeOf(dgram) == MSG_DRW_ACK;
-    });
+    link.SetFilter(
+        [](SimLink::Dir d, const std::string& dgram) { return d == SimLink::kBtoA && TypeOf(dgram) == MSG_DRW_ACK; });
     ASSERT_EQ(link.a.Write(2, Stream(0, 5000)), 5000);
     link.Run(2000);
     link.a.BeginClose();

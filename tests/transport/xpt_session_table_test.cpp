@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "xpt_session.h"
@@ -173,7 +173,7 @@ TEST_F(XptSessionTable, WaitingReadNeverReadsTheNextSessionInItsSlot) {
     {
         std::lock_guard<std::mutex> g(TheLock);
         XptClearSlot(&gSession[h]);  // closed ...
-        gSession[h].Skt = 101;         // ... and taken again, with a block ready on channel 0
+        gSession[h].Skt = 101;       // ... and taken again, with a block ready on channel 0
         the_SLL_Element* e = sll_element_Allocate(0, 10);
         std::memcpy(e->DataBuf, "newcomer!!", 10);
         sll_Put(&gSession[h].LL_Recv[0], e);

@@ -138,8 +138,7 @@ TEST(XptSessionPair, ImpairedNetworkDeliversEveryChannelIntact) {
     std::vector<std::thread> readers;
     for (unsigned c = 0; c < 3; ++c) {
         readers.emplace_back([&, c] { gotB[c] = ReadAll(b, static_cast<unsigned char>(c), toB[c].size(), 20000); });
-        readers.emplace_back(
-            [&, c] { gotA[c] = ReadAll(a, static_cast<unsigned char>(c + 4), toA[c].size(), 20000); });
+        readers.emplace_back([&, c] { gotA[c] = ReadAll(a, static_cast<unsigned char>(c + 4), toA[c].size(), 20000); });
     }
     for (auto& t : readers) t.join();
     for (unsigned c = 0; c < 3; ++c) {
@@ -355,8 +354,8 @@ TEST(XptSessionPeer, CheckReportsTheSession) {
     EXPECT_EQ(info.RemoteAddr.sin_port, ps.peer.addr().sin_port);
     EXPECT_EQ(info.RemoteAddr.sin_addr.s_addr, ps.peer.addr().sin_addr.s_addr);
     EXPECT_LE(info.ConnectTime, 1u);
-    EXPECT_EQ(std::string(info.DID), "TEST-" + std::string(6 - std::to_string(ps.h).size(), '0') +
-                                         std::to_string(ps.h) + "-LOOP");
+    EXPECT_EQ(std::string(info.DID),
+              "TEST-" + std::string(6 - std::to_string(ps.h).size(), '0') + std::to_string(ps.h) + "-LOOP");
     EXPECT_EQ(info.bDevice, 0);
     EXPECT_EQ(info.ConnectionMode, 0);
     EXPECT_EQ(info.Reserved[0], 0);

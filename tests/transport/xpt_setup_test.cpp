@@ -53,7 +53,7 @@ struct SetupRig {
         ASSERT_GE(len, 4);
         out.Clear();
         XptSetupOnDatagram(slot.get(), &x, from, static_cast<unsigned char>(dgram[1]), dgram + 4,
-                             static_cast<unsigned>(len - 4), 1000, key, &out);
+                           static_cast<unsigned>(len - 4), 1000, key, &out);
     }
 };
 
@@ -208,9 +208,8 @@ TEST(SetupDatagram, DeviceLoginAnswers) {
         signed char stored;
         bool loggedIn;
     } cases[] = {
-        {true, false, key, 0, 0, true},     {true, true, key, 0, 0, true},
-        {true, true, key, -2, -2, false},   {true, true, "other", 0, 1, false},
-        {false, true, key, 0, 1, false},    {true, false, key, -1, -1, false},
+        {true, false, key, 0, 0, true},     {true, true, key, 0, 0, true},   {true, true, key, -2, -2, false},
+        {true, true, "other", 0, 1, false}, {false, true, key, 0, 1, false}, {true, false, key, -1, -1, false},
     };
     for (const Case& c : cases) {
         SetupRig s(c.device);

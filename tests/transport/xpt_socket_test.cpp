@@ -197,7 +197,8 @@ TEST(XptSocket, SendersPutTheMakersBytesOnTheWire) {
         std::function<int()> send;
         std::function<int(char*, int)> make;
     } cases[] = {
-        {"Hello", [&] { return XPT_Proto_Send_Hello(s, d); }, [&](char* b, int c) { return XPT_Proto_Make_Hello(b, c); }},
+        {"Hello", [&] { return XPT_Proto_Send_Hello(s, d); },
+         [&](char* b, int c) { return XPT_Proto_Make_Hello(b, c); }},
         {"HelloAck", [&] { return XPT_Proto_Send_HelloAck(s, d, &a1); },
          [&](char* b, int c) { return XPT_Proto_Make_HelloAck(b, c, &a1); }},
         {"HelloTo", [&] { return XPT_Proto_Send_HelloTo(s, d, &a1, &a2); },
@@ -270,10 +271,12 @@ TEST(XptSocket, SendersPutTheMakersBytesOnTheWire) {
          [&](char* b, int c) { return XPT_Proto_Make_DRW(b, c, 3, 65535, data.data(), 1024); }},
         {"DRWAck", [&] { return XPT_DRWAck_Send(s, d, 3, idx, 4); },
          [&](char* b, int c) { return XPT_Proto_Make_DRWAck(b, c, 3, idx, 4); }},
-        {"Alive", [&] { return XPT_Proto_Send_Alive(s, d); }, [&](char* b, int c) { return XPT_Proto_Make_Alive(b, c); }},
+        {"Alive", [&] { return XPT_Proto_Send_Alive(s, d); },
+         [&](char* b, int c) { return XPT_Proto_Make_Alive(b, c); }},
         {"AliveAck", [&] { return XPT_Proto_Send_AliveAck(s, d); },
          [&](char* b, int c) { return XPT_Proto_Make_AliveAck(b, c); }},
-        {"Close", [&] { return XPT_Proto_Send_Close(s, d); }, [&](char* b, int c) { return XPT_Proto_Make_Close(b, c); }},
+        {"Close", [&] { return XPT_Proto_Send_Close(s, d); },
+         [&](char* b, int c) { return XPT_Proto_Make_Close(b, c); }},
         {"MGMDump", [&] { return XPT_Proto_Send_MGMDumpLoginDID(s, d); },
          [&](char* b, int c) { return XPT_Proto_Make_MGMDumpLoginDID(b, c); }},
         {"MGMDumpDetail", [&] { return XPT_Proto_Send_MGMDumpLoginDIDDetail(s, d); },

@@ -171,7 +171,8 @@ TEST(XptIndexCompare, WrapAround) {
     struct Case {
         unsigned short a, b;
         int expected;
-    } cases[] = {{5, 65530, 1}, {65530, 5, -1}, {0, 32768, -1}, {32768, 0, 1}, {7, 7, 0}, {100, 200, -1}, {200, 100, 1}};
+    } cases[] = {{5, 65530, 1}, {65530, 5, -1}, {0, 32768, -1}, {32768, 0, 1},
+                 {7, 7, 0},     {100, 200, -1}, {200, 100, 1}};
     for (const auto& c : cases) EXPECT_EQ(IndexCompare(c.a, c.b), c.expected) << c.a << " vs " << c.b;
     EXPECT_EQ(SllIndexCompare(5, 65530, 0x10000), 11);
     EXPECT_EQ(SllIndexCompare(65530, 5, 0x10000), -11);
@@ -204,12 +205,11 @@ TEST(XptSll, PutAgainstWindowDuplicatesAndWrap) {
         int result;
         std::vector<unsigned> order;
     } cases[] = {
-        {30000, -1, {100, 150, 200}},        // more than 21845 after the head
-        {150, 0, {100, 150, 200}},           // duplicate
-        {65500, 1, {65500, 100, 150, 200}},  // 136 before 100 across the wrap
-        {50, 1, {50, 100, 150, 200}},
-        {120, 1, {100, 120, 150, 200}},      // walked from the head
-        {190, 1, {100, 150, 190, 200}},      // walked from the tail
+        {30000, -1, {100, 150, 200}},                                        // more than 21845 after the head
+        {150, 0, {100, 150, 200}},                                           // duplicate
+        {65500, 1, {65500, 100, 150, 200}},                                  // 136 before 100 across the wrap
+        {50, 1, {50, 100, 150, 200}},       {120, 1, {100, 120, 150, 200}},  // walked from the head
+        {190, 1, {100, 150, 190, 200}},                                      // walked from the tail
         {300, 1, {100, 150, 200, 300}},
     };
     for (const auto& c : cases) {
@@ -281,8 +281,8 @@ TEST(XptSll, ElementBufferIsZeroedAndDeInitEmpties) {
     EXPECT_EQ(list.l.pTail, nullptr);
     EXPECT_EQ(list.l.ListCount, 0u);
     EXPECT_EQ(list.l.TotalSize, 0u);
-    sll_Init(nullptr, 0x10000);   // ignored
-    sll_element_Free(nullptr);    // ignored
+    sll_Init(nullptr, 0x10000);  // ignored
+    sll_element_Free(nullptr);   // ignored
 }
 
 TEST(XptSll, DumpPrintsCountsAndElements) {
@@ -307,7 +307,7 @@ TEST(XptDid, FormatNormalises) {
         {"ZEKT-123456-ABCDE", "ZEKT-123456-ABCDE"},
         {"123abc", "-123-ABC"},
         {"ab--12-cd", "AB-12-CD"},
-        {"abc 123", "ABC"},          // stops at the first other character
+        {"abc 123", "ABC"},  // stops at the first other character
         {"abc-123-x y", "ABC-123-X"},
     };
     for (const auto& c : cases) {
@@ -329,8 +329,14 @@ TEST(XptDid, Validity) {
     struct Case {
         const char* did;
         int result;
-    } cases[] = {{"ABC-123-XYZ", 0}, {"ABC-123", -1},     {"ABC-123-XYZ-9", -1}, {"abc-123-xyz", -1},
-                 {"ABC-123-xyz", 0}, {"-123-ABC", -1},    {"", -1},              {"A--", 0},
+    } cases[] = {{"ABC-123-XYZ", 0},
+                 {"ABC-123", -1},
+                 {"ABC-123-XYZ-9", -1},
+                 {"abc-123-xyz", -1},
+                 {"ABC-123-xyz", 0},
+                 {"-123-ABC", -1},
+                 {"", -1},
+                 {"A--", 0},
                  {"ABC-123-X Y-Z", 0}};
     for (const auto& c : cases) EXPECT_EQ(XPT__CheckValidDID(c.did), c.result) << c.did;
     EXPECT_EQ(XPT__CheckValidDID(nullptr), -1);
@@ -348,12 +354,12 @@ TEST(XptDid, SplitRefusesWhatWouldOverflow) {
         {"zekt123456abcde", 0, "ZEKT", 123456, "ABCDE"},
         {"ABC-000007-XYZ", 0, "ABC", 7, "XYZ"},
         {"ABCDEFG-1-ABCDEFG", 0, "ABCDEFG", 1, "ABCDEFG"},
-        {"ABCDEFGH-1-ABC", -4, "", 0, ""},               // prefix of 8
-        {"ABC-1-ABCDEFGH", -4, "", 0, ""},               // check code of 8
+        {"ABCDEFGH-1-ABC", -4, "", 0, ""},  // prefix of 8
+        {"ABC-1-ABCDEFGH", -4, "", 0, ""},  // check code of 8
         {"ABC-2147483647-XYZ", 0, "ABC", 2147483647, "XYZ"},
-        {"ABC-2147483648-XYZ", -4, "", 0, ""},           // beyond the serial field
+        {"ABC-2147483648-XYZ", -4, "", 0, ""},  // beyond the serial field
         {"ABC-99999999999999999999-XYZ", -4, "", 0, ""},
-        {"ABCDEFG-2147483647-ABCDEFG", -4, "", 0, ""},   // text of 26 > 23
+        {"ABCDEFG-2147483647-ABCDEFG", -4, "", 0, ""},  // text of 26 > 23
         {"123-ABC", -4, "", 0, ""},
         {"ABC-123", -4, "", 0, ""},
     };

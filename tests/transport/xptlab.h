@@ -78,8 +78,7 @@ public:
     }
 
     // XPT_Connect run on a host; the time it took in *ms.
-    int ConnectOn(int host, const std::string& did, char lanSearch = 1, double* ms = nullptr,
-                  unsigned short port = 0) {
+    int ConnectOn(int host, const std::string& did, char lanSearch = 1, double* ms = nullptr, unsigned short port = 0) {
         int r = 0;
         auto t0 = Clock::now();
         net.RunOn(host, [&] { r = XPT_Connect(did.c_str(), lanSearch, port); });
@@ -104,7 +103,8 @@ private:
         XPT_Initialize(&init[0]);
         XPT_SetLoginKey(key.c_str());
         // JQ_XPT_TRACE=<mask> shows the transport's trace on standard output.
-        if (const char* mask = std::getenv("JQ_XPT_TRACE")) XPT_SetDebugTrace(static_cast<unsigned>(std::strtoul(mask, nullptr, 0)), "");
+        if (const char* mask = std::getenv("JQ_XPT_TRACE"))
+            XPT_SetDebugTrace(static_cast<unsigned>(std::strtoul(mask, nullptr, 0)), "");
     }
 };
 

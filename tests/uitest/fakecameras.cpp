@@ -10,12 +10,10 @@
 
 namespace uitest {
 
-void resetFakeCameras(uint8_t resolution)
-{
+void resetFakeCameras(uint8_t resolution) {
     fakelink::Reset();
-    QKCameraManager *registry = QKCameraManager::GetInstance();
-    for (const CKCameraInfoObj &info : registry->GetAllCamera())
-        registry->DeleteCameraInfoByDID(info.m_strDID);
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
     JQP2P_AV_PARAMETER av{};
     av.nVideoCodec = JQP2P_CODEC_H264;
     av.nAudioCodec = JQP2P_CODEC_G711;
@@ -24,9 +22,8 @@ void resetFakeCameras(uint8_t resolution)
     fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
 }
 
-QStringList addConnectedCameras(const QString &prefix, int count)
-{
-    QKCameraManager *registry = QKCameraManager::GetInstance();
+QStringList addConnectedCameras(const QString& prefix, int count) {
+    QKCameraManager* registry = QKCameraManager::GetInstance();
     QStringList dids;
     for (int i = 0; i < count; ++i) {
         CKCameraInfoObj info;
@@ -34,18 +31,14 @@ QStringList addConnectedCameras(const QString &prefix, int count)
         info.m_strDeviceName = QString("Camera %1").arg(i + 1);
         info.m_strUserName = "admin";
         info.m_strPassword = "pw";
-        if (!registry->InsertOneCameraInfo(info))
-            return {};
+        if (!registry->InsertOneCameraInfo(info)) return {};
         dids << info.m_strDID;
     }
-    for (const QString &did : dids) {
-        QBRQCamera *camera = registry->GetCameraControllerObjByID(did);
-        if (!camera)
-            return {};
-        if (!waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }))
-            return {};
-        if (!fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }))
-            return {};
+    for (const QString& did : dids) {
+        QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
+        if (!camera) return {};
+        if (!waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; })) return {};
+        if (!fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); })) return {};
     }
     return dids;
 }

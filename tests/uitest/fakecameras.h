@@ -16,6 +16,6 @@ void resetFakeCameras(uint8_t resolution = 0);
 // Registers `count` cameras "Camera 1".. with the DIDs "<prefix>-000001-ABCDE".. (user "admin",
 // password "pw") and waits until each is connected and its link calls have settled. Returns
 // their DIDs, or an empty list when one did not connect.
-QStringList addConnectedCameras(const QString &prefix, int count);
+QStringList addConnectedCameras(const QString& prefix, int count);
 
 }  // namespace uitest

@@ -24,20 +24,20 @@ class ModalAutoCloser : public QObject {
 public:
     // buttonText: the button to press, compared without '&' and case-insensitive ("OK", "Yes", ...).
     // Empty: a message box's escape or default button, a dialog's reject().
-    explicit ModalAutoCloser(const QString &buttonText = QString(), QObject *parent = nullptr);
+    explicit ModalAutoCloser(const QString& buttonText = QString(), QObject* parent = nullptr);
     ~ModalAutoCloser() override;
 
-    void setButton(const QString &buttonText) { m_button = buttonText; }
-    const QList<SeenBox> &seen() const { return m_seen; }
+    void setButton(const QString& buttonText) { m_button = buttonText; }
+    const QList<SeenBox>& seen() const { return m_seen; }
     void clear() { m_seen.clear(); }
     // Runs the event loop until `count` boxes were seen in total, at most `ms`.
     bool waitForBoxes(int count, int ms = 5000);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void closeBox(QDialog *box);
+    void closeBox(QDialog* box);
 
     QString m_button;
     QList<SeenBox> m_seen;

@@ -25,19 +25,19 @@ public:
     QString data() const { return m_dir.path() + QStringLiteral("/Data"); }
 
     // Writes `text` to Res/<relative>, creating folders; true when written whole.
-    bool writeFile(const QString &relative, const QByteArray &text) const;
+    bool writeFile(const QString& relative, const QByteArray& text) const;
     // Copies every file of `from` (not recursive) into Res/<relative folder>; returns the count.
-    int copyFolder(const QString &from, const QString &relativeFolder) const;
+    int copyFolder(const QString& from, const QString& relativeFolder) const;
 
 private:
     QTemporaryDir m_dir;
 };
 
 // The process-wide tree (made by the ui test main and by pagerender). Null before that.
-ResTree *resTree();
+ResTree* resTree();
 // Makes the tree, points HOME at it and copies the source tree's style sheets and pictures and
 // the build's translations into it. Call before QApplication exists and before any registry use.
-ResTree *makeResTree();
+ResTree* makeResTree();
 // Points the registry's folder helper and the database manager at the tree (call after
 // QApplication exists, before the first page or registry call).
 void useResTree();

@@ -13,6 +13,8 @@
 namespace uitest {
 
 // Runs the event loop until `done` holds, at most `ms`; true when it held.
-inline bool waitUntil(const std::function<bool()> &done, int ms = 5000) { return QTest::qWaitFor(done, ms); }
+inline bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
+    return QTest::qWaitFor(done, ms);
+}
 
 }  // namespace uitest

@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    uitest::ResTree *tree = uitest::makeResTree();
+    uitest::ResTree* tree = uitest::makeResTree();
     if (!tree || !tree->isValid()) {
         fprintf(stderr, "uitest: cannot make the temporary resource tree\n");
         return 2;

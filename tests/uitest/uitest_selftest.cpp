@@ -38,9 +38,9 @@ TEST(UiTestBase, RejectsModalDialogsAndLeavesOthers) {
 }
 
 TEST(UiTestBase, ResourceTreeAndHome) {
-    uitest::ResTree *tree = uitest::resTree();
+    uitest::ResTree* tree = uitest::resTree();
     ASSERT_NE(tree, nullptr);
-    for (const QString &sub : {QStringLiteral("Style"), QStringLiteral("Image"), QStringLiteral("Ini"),
+    for (const QString& sub : {QStringLiteral("Style"), QStringLiteral("Image"), QStringLiteral("Ini"),
                                QStringLiteral("Language"), QStringLiteral("Data/DB"), QStringLiteral("AppDeviceIcon")})
         EXPECT_TRUE(QDir(tree->res() + QLatin1Char('/') + sub).exists()) << sub.toStdString();
     EXPECT_EQ(QDir::homePath(), tree->home());

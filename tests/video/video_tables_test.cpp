@@ -15,8 +15,8 @@ TEST(Rgb24Tables, FirstConversionsFromSeveralThreads) {
         workers.emplace_back([&, i] {
             std::vector<char> yuv(w * h * 3 / 2, char(16));
             unsigned size = unsigned(outs[size_t(i)].size());
-            results[size_t(i)] = JQVideo_YUV420toRGB24(yuv.data(), int(yuv.size()),
-                                                       outs[size_t(i)].data(), &size, w, h);
+            results[size_t(i)] =
+                JQVideo_YUV420toRGB24(yuv.data(), int(yuv.size()), outs[size_t(i)].data(), &size, w, h);
         });
     for (auto& t : workers) t.join();
     for (int i = 0; i < 4; ++i) {

@@ -74,12 +74,11 @@ TEST_P(DecodeClip, MatchesFfmpegByteForByte) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clips, DecodeClip,
-    ::testing::Values(ClipCase{JQ_MEDIA_CLIP_SMALL, JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT,
-                               JQ_MEDIA_CLIP_SMALL_FRAMES},
-                      ClipCase{JQ_MEDIA_CLIP_720P, 1280, 720, JQ_MEDIA_CLIP_720P_FRAMES},
-                      ClipCase{JQ_MEDIA_CLIP_1080P, 1920, 1080, JQ_MEDIA_CLIP_1080P_FRAMES}));
+INSTANTIATE_TEST_SUITE_P(Clips, DecodeClip,
+                         ::testing::Values(ClipCase{JQ_MEDIA_CLIP_SMALL, JQ_MEDIA_CLIP_SMALL_WIDTH,
+                                                    JQ_MEDIA_CLIP_SMALL_HEIGHT, JQ_MEDIA_CLIP_SMALL_FRAMES},
+                                           ClipCase{JQ_MEDIA_CLIP_720P, 1280, 720, JQ_MEDIA_CLIP_720P_FRAMES},
+                                           ClipCase{JQ_MEDIA_CLIP_1080P, 1920, 1080, JQ_MEDIA_CLIP_1080P_FRAMES}));
 
 TEST(Decode, DamagedStreamMatchesFfmpegToo) {
     // Bytes inside the slices overwritten (never creating a start code): the decoder
@@ -190,8 +189,8 @@ TEST(Decode, ArgumentsAndEmptyInput) {
     EXPECT_EQ(JQVideo_Decode2YUV(d.obj, in, -5, o, &size, nullptr, nullptr), -3);
     for (int i = 0; i < 3; ++i) {
         size = unsigned(out.size());
-        EXPECT_EQ(JQVideo_Decode2YUV(d.obj, reinterpret_cast<char*>(aus[size_t(i)].data()), int(aus[size_t(i)].size()), o,
-                                     &size, nullptr, nullptr),
+        EXPECT_EQ(JQVideo_Decode2YUV(d.obj, reinterpret_cast<char*>(aus[size_t(i)].data()), int(aus[size_t(i)].size()),
+                                     o, &size, nullptr, nullptr),
                   1)
             << i;
         EXPECT_EQ(JQVideo_Decode2YUV(d.obj, in, 0, o, &size, nullptr, nullptr), -3);
@@ -258,8 +257,8 @@ TEST(Rgb565, PixelPackingFollowsTheTables) {
     Bytes out(8);
     unsigned size = 8;
     Decoder d;
-    ASSERT_EQ(JQVideo_YUV420toRGB565(d.obj, reinterpret_cast<char*>(yuv.data()),
-                                     reinterpret_cast<char*>(out.data()), &size, 2, 2),
+    ASSERT_EQ(JQVideo_YUV420toRGB565(d.obj, reinterpret_cast<char*>(yuv.data()), reinterpret_cast<char*>(out.data()),
+                                     &size, 2, 2),
               1);
     EXPECT_EQ(size, 8u);
     auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
@@ -348,7 +347,8 @@ TEST(Rgb24, EveryColourMatchesTheRuleInBothPaths) {
     int mismatches = 0;
     for (int round = 0; round < 64; ++round) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) yuv[size_t(y) * size_t(w) + size_t(x)] = uint8_t(round * 4 + (y & 1) * 2 + (x & 1) + x);
+            for (int x = 0; x < w; ++x)
+                yuv[size_t(y) * size_t(w) + size_t(x)] = uint8_t(round * 4 + (y & 1) * 2 + (x & 1) + x);
         unsigned size = unsigned(fast.size());
         ASSERT_EQ(ToRgb(yuv, fast, size, w, h), 1);
         yuv420torgb24_c_scalar(yuv.data(), plain.data(), w, h);
@@ -356,7 +356,8 @@ TEST(Rgb24, EveryColourMatchesTheRuleInBothPaths) {
         for (int y = 0; y < h && mismatches < 5; ++y)
             for (int x = 0; x < w; ++x) {
                 uint8_t px[3];
-                Expected(yuv[size_t(y) * size_t(w) + size_t(x)], u[(y / 2) * (w / 2) + x / 2], v[(y / 2) * (w / 2) + x / 2], px);
+                Expected(yuv[size_t(y) * size_t(w) + size_t(x)], u[(y / 2) * (w / 2) + x / 2],
+                         v[(y / 2) * (w / 2) + x / 2], px);
                 if (memcmp(px, &fast[(size_t(y) * size_t(w) + size_t(x)) * 3], 3) != 0 && ++mismatches < 5)
                     ADD_FAILURE() << "pixel " << x << "," << y << " round " << round;
             }
@@ -382,7 +383,8 @@ TEST(Rgb24, OddAndNarrowSizesStayInsideTheBuffers) {
             for (int y = 0; y < (h & ~1); ++y)
                 for (int x = 0; x < (w & ~1); ++x) {
                     uint8_t px[3];
-                    Expected(yuv[size_t(y) * size_t(w) + size_t(x)], u[(y / 2) * (w / 2) + x / 2], v[(y / 2) * (w / 2) + x / 2], px);
+                    Expected(yuv[size_t(y) * size_t(w) + size_t(x)], u[(y / 2) * (w / 2) + x / 2],
+                             v[(y / 2) * (w / 2) + x / 2], px);
                     ASSERT_EQ(memcmp(px, &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3], 3), 0) << w << "x" << h;
                 }
         }

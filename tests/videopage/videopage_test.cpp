@@ -26,21 +26,18 @@ const char kNoPaneLeft[] = "There no play window leave, you should turn off one 
 
 class VideoPageTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         uitest::resetFakeCameras(4);
         registry = QKCameraManager::GetInstance();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         page.reset();
         for (const QString& did : added) registry->DeleteCameraInfoByDID(did);
         fakelink::Reset();
     }
 
     // n cameras registered and connected, in registry order.
-    QStringList AddCameras(int n)
-    {
+    QStringList AddCameras(int n) {
         QStringList dids;
         for (int i = 0; i < n; ++i) {
             CKCameraInfoObj info;
@@ -63,14 +60,12 @@ protected:
         return dids;
     }
 
-    QFormVideoManager* MakePage()
-    {
+    QFormVideoManager* MakePage() {
         page = std::make_unique<QFormVideoManager>(nullptr);
         page->resize(1000, 650);
         page->show();
         return page.get();
     }
-
 
     QKCameraManager* registry = nullptr;
     QStringList added;
@@ -78,17 +73,15 @@ protected:
 };
 
 template <typename T>
-T* Child(QWidget* page, const char* name)
-{
+T* Child(QWidget* page, const char* name) {
     return page->findChild<T*>(QString::fromLatin1(name));
 }
 
-TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera)
-{
+TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera) {
     const QStringList dids = AddCameras(2);
     QFormVideoManager* p = MakePage();
-    for (const char* name : {"stackedWidget_left", "stackedWidget_bottom_left", "stackedWidget_bottom_right",
-                             "stackedWidget_right"})
+    for (const char* name :
+         {"stackedWidget_left", "stackedWidget_bottom_left", "stackedWidget_bottom_right", "stackedWidget_right"})
         EXPECT_EQ(Child<QStackedWidget>(p, name)->currentIndex(), 0) << name;
     EXPECT_EQ(Child<QLabel>(p, "label_videoPlayerInfo1")->text(), QString("Living Stream"));
     EXPECT_FALSE(Child<QWidget>(p, "pushButton_back")->isVisible());
@@ -127,8 +120,7 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera)
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
 }
 
-TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused)
-{
+TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused) {
     const QStringList dids = AddCameras(10);
     QFormVideoManager* p = MakePage();
     uitest::ModalAutoCloser closer;
@@ -152,8 +144,7 @@ TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused)
     EXPECT_EQ(registry->GetCameraControllerObjByID(dids[9])->GetVideoStatus(), 5);
 }
 
-TEST_F(VideoPageTest, AChosenLayoutHoldsUntilMorePanesPlayThanItShows)
-{
+TEST_F(VideoPageTest, AChosenLayoutHoldsUntilMorePanesPlayThanItShows) {
     const QStringList dids = AddCameras(5);
     QFormVideoManager* p = MakePage();
     p->slot_bottomVideoWndSwitchWidgetButtonClicked(1);
@@ -178,8 +169,7 @@ TEST_F(VideoPageTest, AChosenLayoutHoldsUntilMorePanesPlayThanItShows)
     EXPECT_EQ(p->chosenPaneCount(), 1);
 }
 
-TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected)
-{
+TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected) {
     const QStringList dids = AddCameras(1);
     const std::string did = dids[0].toStdString();
     QFormVideoManager* p = MakePage();
@@ -208,8 +198,7 @@ TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected)
     EXPECT_TRUE(p->PlayingTheVideo(dids[0]));
 }
 
-TEST_F(VideoPageTest, StartingACameraThatPlaysShowsTipsAndStartsNothing)
-{
+TEST_F(VideoPageTest, StartingACameraThatPlaysShowsTipsAndStartsNothing) {
     const QStringList dids = AddCameras(2);
     QFormVideoManager* p = MakePage();
     uitest::ModalAutoCloser closer;
@@ -236,8 +225,7 @@ TEST_F(VideoPageTest, StartingACameraThatPlaysShowsTipsAndStartsNothing)
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
 
-TEST_F(VideoPageTest, StopAndPlayAllKeepThePlayAllFlagInStep)
-{
+TEST_F(VideoPageTest, StopAndPlayAllKeepThePlayAllFlagInStep) {
     const QStringList dids = AddCameras(3);
     QFormVideoManager* p = MakePage();
     ASSERT_TRUE(p->PlayingTheVideo(dids[0]));
@@ -258,8 +246,7 @@ TEST_F(VideoPageTest, StopAndPlayAllKeepThePlayAllFlagInStep)
     for (const QString& did : dids) EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 5);
 }
 
-TEST_F(VideoPageTest, DeletingThePageStopsEveryPlayingPane)
-{
+TEST_F(VideoPageTest, DeletingThePageStopsEveryPlayingPane) {
     const QStringList dids = AddCameras(3);
     QFormVideoManager* p = MakePage();
     for (const QString& did : dids) ASSERT_TRUE(p->PlayingTheVideo(did));
@@ -278,8 +265,7 @@ TEST_F(VideoPageTest, DeletingThePageStopsEveryPlayingPane)
     for (const QString& did : dids) EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 5);
 }
 
-TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle)
-{
+TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle) {
     AddCameras(1);
     QFormVideoManager* p = MakePage();
     auto* middle = Child<QStackedWidget>(p, "stackedWidget_left");

@@ -19,21 +19,18 @@ namespace {
 
 class GridTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         grid.reset(new MultiVideoWidget(nullptr));
         grid->SetVideos(1, 1);
         grid->resize(600, 600);
         grid->show();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         grid->StopAllVideoPlay();
         grid.reset();
         RemoveCameras(dids);
     }
-    QStringList AddMany(const QString& prefix, int n)
-    {
+    QStringList AddMany(const QString& prefix, int n) {
         QStringList out;
         for (int i = 0; i < n; ++i) {
             const QString did = QString("%1%2").arg(prefix).arg(i);
@@ -48,8 +45,7 @@ protected:
     {
         auto* layout = qobject_cast<QGridLayout*>(grid->layout());
         const int at = layout->indexOf(grid->Pane(i));
-        if (at < 0)
-            return -1;
+        if (at < 0) return -1;
         int r = 0, c = 0, rs = 0, cs = 0;
         layout->getItemPosition(at, &r, &c, &rs, &cs);
         return r * 10 + c;
@@ -59,8 +55,7 @@ protected:
     QStringList dids;
 };
 
-TEST_F(GridTest, SwitchingLayoutsKeepsEveryCameraInItsPane)
-{
+TEST_F(GridTest, SwitchingLayoutsKeepsEveryCameraInItsPane) {
     const QStringList cams = AddMany("GRIDKEEP", 2);
     EXPECT_TRUE(Shown(0));
     EXPECT_FALSE(Shown(1));
@@ -93,8 +88,7 @@ TEST_F(GridTest, SwitchingLayoutsKeepsEveryCameraInItsPane)
     EXPECT_EQ(grid->GetRows(), 2) << "there is no sixteen-pane layout";
 }
 
-TEST_F(GridTest, AClickMovesTheYellowBorder)
-{
+TEST_F(GridTest, AClickMovesTheYellowBorder) {
     grid->SwicthToFourWnd();
     QCoreApplication::processEvents();
     QSignalSpy clicked(grid.get(), &MultiVideoWidget::signal_SingleClickedOneWidget);
@@ -125,8 +119,7 @@ TEST_F(GridTest, AClickMovesTheYellowBorder)
     EXPECT_TRUE(Shown(0));
 }
 
-TEST_F(GridTest, FullScreenEndsOnEscapeOrAnExactRightPressOnly)
-{
+TEST_F(GridTest, FullScreenEndsOnEscapeOrAnExactRightPressOnly) {
     grid->SwicthToFourWnd();
     QSignalSpy quit(grid.get(), &MultiVideoWidget::signal_QuitTheFullScreenNotify);
     struct Leave {
@@ -153,15 +146,13 @@ TEST_F(GridTest, FullScreenEndsOnEscapeOrAnExactRightPressOnly)
     }
 }
 
-TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet)
-{
+TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet) {
     const QStringList cams = AddMany("GRIDALL", 4);
     grid->SwicthToFourWnd();
     ASSERT_EQ(grid->StartVideoPlay(cams[0]), 1);
     ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
     std::vector<size_t> before;
-    for (const QString& did : cams)
-        before.push_back(CountSendMsgOf(did, JQP2P_MSG_START_VIDEO));
+    for (const QString& did : cams) before.push_back(CountSendMsgOf(did, JQP2P_MSG_START_VIDEO));
     EXPECT_TRUE(grid->IsTheCameraPlaying(cams[0]));
     EXPECT_FALSE(grid->IsTheCameraPlaying(cams[2]));
 
@@ -181,15 +172,14 @@ TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet)
     EXPECT_FALSE(grid->StartAllVideoPlay({"GRIDALLUNKNOWN"}));
 }
 
-TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail)
-{
+TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail) {
     const QString did = AddMany("GRIDROW", 1).first();
     CKCameraInfoObj info = Registry()->SelectCameraInfo(did);
     QFormVideoPlayRightTreeItem row(info, nullptr);
     row.resize(247, 150);
     row.show();
     QObject::connect(grid.get(), &MultiVideoWidget::signal_didTheVideoPlayStatusChanged, &row,
-            &QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged);
+                     &QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged);
     EXPECT_EQ(row.GetStatusText(), QBRQCamera::GetDeviceStatusStringByValue(11));
     EXPECT_TRUE(row.PlayAction()->isEnabled());
     EXPECT_EQ(row.PlayAction()->text(), QString("Play"));
@@ -227,15 +217,13 @@ TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail)
     EXPECT_TRUE(row.PlayAction()->isEnabled());
 }
 
-TEST_F(GridTest, ARowDeletedWhileItsConnectChoiceIsHandledIsNotTouchedAfterwards)
-{
+TEST_F(GridTest, ARowDeletedWhileItsConnectChoiceIsHandledIsNotTouchedAfterwards) {
     const QString did = AddMany("GRIDDEL", 1).first();
     auto* row = new QFormVideoPlayRightTreeItem(Registry()->SelectCameraInfo(did), nullptr);
     QPointer<QFormVideoPlayRightTreeItem> watch(row);
     // The page rebuilds its list while it answers.
-    QObject::connect(row, &QFormVideoPlayRightTreeItem::siganl_btnConnectMenuClicked, [row](bool, QString) {
-        delete row;
-    });
+    QObject::connect(row, &QFormVideoPlayRightTreeItem::siganl_btnConnectMenuClicked,
+                     [row](bool, QString) { delete row; });
     ASSERT_EQ(row->ConnectAction()->text(), QString("Disconnect"));
     row->slot_menuActionTriggered(row->ConnectAction());
     EXPECT_TRUE(watch.isNull());

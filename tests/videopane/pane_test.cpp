@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QMouseEvent>
+#include <QSignalSpy>
 
 #include "brqcomtipdialog.h"
 #include "menubutton.h"
@@ -17,20 +17,17 @@ namespace {
 
 class PaneTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         panes.clear();
         RemoveCameras(dids);
         VideoWidget::SetRelayTimeLimitMs(180000);
     }
-    QString Add(const QString& did)
-    {
+    QString Add(const QString& did) {
         EXPECT_TRUE(AddCamera(did, "Cam " + did));
         dids << did;
         return did;
     }
-    VideoWidget* NewPane(int index, QSize size = QSize(400, 400))
-    {
+    VideoWidget* NewPane(int index, QSize size = QSize(400, 400)) {
         panes.emplace_back(new VideoWidget(nullptr, index));
         VideoWidget* p = panes.back().get();
         p->resize(size);
@@ -43,8 +40,7 @@ protected:
     std::vector<std::unique_ptr<VideoWidget>> panes;
 };
 
-TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection)
-{
+TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection) {
     const QString did = Add("PANEPAINT01");
     VideoWidget* pane = NewPane(0);
     ASSERT_EQ(pane->SetDID(did), 1);
@@ -83,8 +79,7 @@ TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection)
     EXPECT_FALSE(Near(idle.pixel(200, 200), red));
 }
 
-TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth)
-{
+TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth) {
     VideoWidget* pane = NewPane(0);
     QWidget* bar = pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget");
     ASSERT_NE(bar, nullptr);
@@ -102,8 +97,7 @@ TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth)
     EXPECT_FALSE(bar->isVisible()) << "hidden until a mouse move over a playing pane";
 }
 
-TEST_F(PaneTest, AMouseMoveShowsTheBarOnlyOverAPlayingPane)
-{
+TEST_F(PaneTest, AMouseMoveShowsTheBarOnlyOverAPlayingPane) {
     const QString did = Add("PANEHOVER01");
     VideoWidget* pane = NewPane(0);
     pane->SetDID(did);
@@ -124,8 +118,7 @@ TEST_F(PaneTest, AMouseMoveShowsTheBarOnlyOverAPlayingPane)
     pane->StopVideo();
 }
 
-TEST_F(PaneTest, AfterALostConnectionThePaneAsksAgainAndRecordsIntoANewFile)
-{
+TEST_F(PaneTest, AfterALostConnectionThePaneAsksAgainAndRecordsIntoANewFile) {
     const QString did = Add("PANERECON01");
     VideoWidget* pane = NewPane(0);
     pane->SetDID(did);
@@ -159,8 +152,7 @@ TEST_F(PaneTest, AfterALostConnectionThePaneAsksAgainAndRecordsIntoANewFile)
     pane->StopVideo();
 }
 
-TEST_F(PaneTest, ARelayLimitArmedForOneCameraDoesNotStopTheNextOne)
-{
+TEST_F(PaneTest, ARelayLimitArmedForOneCameraDoesNotStopTheNextOne) {
     VideoWidget::SetRelayTimeLimitMs(300);
     const QString a = Add("PANERELAYA1");
     const QString b = Add("PANERELAYB1");
@@ -191,8 +183,7 @@ TEST_F(PaneTest, ARelayLimitArmedForOneCameraDoesNotStopTheNextOne)
     first->StopVideo();
 }
 
-TEST_F(PaneTest, ARecordingThatCannotStartIsShownAsFailed)
-{
+TEST_F(PaneTest, ARecordingThatCannotStartIsShownAsFailed) {
     const QString did = Add("PANERECFAIL");
     VideoWidget* pane = NewPane(0);
     pane->SetDID(did);
@@ -215,8 +206,7 @@ TEST_F(PaneTest, ARecordingThatCannotStartIsShownAsFailed)
     pane->StopVideo();
 }
 
-TEST_F(PaneTest, ARefusedTalkTurnsTheTalkButtonOffWithANotice)
-{
+TEST_F(PaneTest, ARefusedTalkTurnsTheTalkButtonOffWithANotice) {
     const QString did = Add("PANETALK001");
     VideoWidget* pane = NewPane(0);
     pane->SetDID(did);
@@ -228,8 +218,7 @@ TEST_F(PaneTest, ARefusedTalkTurnsTheTalkButtonOffWithANotice)
     EXPECT_EQ(pane->Notice()->geometry(), QRect(100, 400 - 80, 200, 40)) << "near the pane's bottom, centred";
 }
 
-TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy)
-{
+TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy) {
     const QString did = Add("PANEDOWN001");
     VideoWidget* pane = NewPane(0);
     pane->SetDID(did);

@@ -5,24 +5,20 @@
 
 using namespace brqpane;
 
-TEST(PaneRules, PicturesAreScaledToTheLimitingSideAndCentred)
-{
+TEST(PaneRules, PicturesAreScaledToTheLimitingSideAndCentred) {
     struct Case {
         int w, h, W, H;
         QRect expected;
     } cases[] = {
-        {1280, 720, 400, 400, QRect(0, 87, 400, 225)},
-        {720, 1280, 400, 400, QRect(87, 0, 225, 400)},
+        {1280, 720, 400, 400, QRect(0, 87, 400, 225)}, {720, 1280, 400, 400, QRect(87, 0, 225, 400)},
         {400, 300, 800, 600, QRect(0, 0, 800, 600)},  // equal ratios scale to the height
-        {320, 176, 400, 300, QRect(0, 40, 400, 220)},
-        {0, 720, 400, 400, QRect()},
+        {320, 176, 400, 300, QRect(0, 40, 400, 220)},  {0, 720, 400, 400, QRect()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitPicture(c.w, c.h, c.W, c.H), c.expected) << c.w << "x" << c.h << " in " << c.W << "x" << c.H;
 }
 
-TEST(PaneRules, BarSizesFollowThePaneWidth)
-{
+TEST(PaneRules, BarSizesFollowThePaneWidth) {
     struct Case {
         int width, side, bar, quality;
     } cases[] = {{400, 30, 320, 60}, {200, 16, 160, 32}, {45, 3, 33, 6}, {1000, 30, 330, 60}, {0, 0, 0, 0}};
@@ -34,8 +30,7 @@ TEST(PaneRules, BarSizesFollowThePaneWidth)
     }
 }
 
-TEST(PaneRules, AReconnectAsksOnlyForStreamsThatRanAndStillRun)
-{
+TEST(PaneRules, AReconnectAsksOnlyForStreamsThatRanAndStillRun) {
     ReconnectActions a = ReconnectActionsFor(2, 2, 2, 2, 2, 5, 2);
     EXPECT_TRUE(a.requestAudio);
     EXPECT_FALSE(a.requestTalk) << "the talk worker stopped meanwhile";
@@ -45,22 +40,18 @@ TEST(PaneRules, AReconnectAsksOnlyForStreamsThatRanAndStillRun)
     EXPECT_FALSE(a.requestAudio || a.requestTalk || a.requestVideo || a.restartRecord) << "nothing was saved";
 }
 
-TEST(PaneRules, StatusesAndRefusals)
-{
+TEST(PaneRules, StatusesAndRefusals) {
     EXPECT_EQ(ReactionToStatus(0), StatusReaction::NoticeOnly);
     EXPECT_EQ(ReactionToStatus(2), StatusReaction::NoticeOnly);
     EXPECT_EQ(ReactionToStatus(4), StatusReaction::SaveAndStop);
     EXPECT_EQ(ReactionToStatus(11), StatusReaction::Reconnected);
-    for (int s : {3, 5, 7, 10, 16777215, -3})
-        EXPECT_EQ(ReactionToStatus(s), StatusReaction::Stop) << s;
-    for (int s : {3, 4, 6})
-        EXPECT_EQ(RefusalNoticeFor(s), RefusalNotice::Disconnected) << s;
+    for (int s : {3, 5, 7, 10, 16777215, -3}) EXPECT_EQ(ReactionToStatus(s), StatusReaction::Stop) << s;
+    for (int s : {3, 4, 6}) EXPECT_EQ(RefusalNoticeFor(s), RefusalNotice::Disconnected) << s;
     EXPECT_EQ(RefusalNoticeFor(11), RefusalNotice::None);
     EXPECT_EQ(RefusalNoticeFor(7), RefusalNotice::StatusText);
 }
 
-TEST(PaneRules, QualityChoicesPickFromTheSupportedResolutions)
-{
+TEST(PaneRules, QualityChoicesPickFromTheSupportedResolutions) {
     const QList<int> three{10, 20, 30};
     const QList<int> two{10, 20};
     struct Case {
@@ -68,16 +59,14 @@ TEST(PaneRules, QualityChoicesPickFromTheSupportedResolutions)
         QList<int> list;
         int code;
     } cases[] = {
-        {0, 2, three, 30}, {1, 2, three, 20}, {2, 2, three, 10}, {0, 1, two, 20}, {1, 1, two, 20},
-        {2, 1, two, 10},   {0, 2, {10}, 2},   {2, 2, {}, 2},     {0, 0, three, 30}, {2, 0, {}, 1},
-        {5, 2, three, 30},
+        {0, 2, three, 30}, {1, 2, three, 20}, {2, 2, three, 10}, {0, 1, two, 20}, {1, 1, two, 20},   {2, 1, two, 10},
+        {0, 2, {10}, 2},   {2, 2, {}, 2},     {0, 0, three, 30}, {2, 0, {}, 1},   {5, 2, three, 30},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolutionCodeFor(c.choice, c.type, c.list), c.code) << c.choice << " type " << c.type;
 }
 
-TEST(PaneRules, ARelayLimitStopsOnlyTheStartItWasArmedFor)
-{
+TEST(PaneRules, ARelayLimitStopsOnlyTheStartItWasArmedFor) {
     RelayLimit limit;
     const uint64_t first = limit.Arm("A");
     limit.Disarm();  // stopped
@@ -93,8 +82,7 @@ TEST(PaneRules, ARelayLimitStopsOnlyTheStartItWasArmedFor)
     EXPECT_TRUE(limit.Fire("A", a2, "A"));
 }
 
-TEST(GridRules, PaneCellsButtonIndexesAndPlayAll)
-{
+TEST(GridRules, PaneCellsButtonIndexesAndPlayAll) {
     EXPECT_EQ(PaneRow(2, 2), 1);
     EXPECT_EQ(PaneColumn(2, 2), 0);
     EXPECT_EQ(PaneRow(3, 2), 1);
@@ -105,16 +93,19 @@ TEST(GridRules, PaneCellsButtonIndexesAndPlayAll)
     EXPECT_EQ(LayoutButtonIndexForPaneCount(16), 3);
     EXPECT_EQ(LayoutButtonIndexForPaneCount(7), 0);
 
-    PlayAllPlan p = PlanPlayAll({{"A", true, true}, {"B", true, false}, {"C", false, false}, {"D", true, true},
-                                 {"E", true, false}, {"B", true, false}});
+    PlayAllPlan p = PlanPlayAll({{"A", true, true},
+                                 {"B", true, false},
+                                 {"C", false, false},
+                                 {"D", true, true},
+                                 {"E", true, false},
+                                 {"B", true, false}});
     EXPECT_TRUE(p.any);
     EXPECT_EQ(p.picked, QStringList({"A", "B", "D", "E"}));
     EXPECT_EQ(p.toStart, QStringList({"B", "E"})) << "cameras already playing are not started again";
     EXPECT_EQ(p.paneCount, 4);
 
     QList<PlayAllCandidate> twelve;
-    for (int i = 0; i < 12; ++i)
-        twelve.append({QString("C%1").arg(i), i != 3, false});
+    for (int i = 0; i < 12; ++i) twelve.append({QString("C%1").arg(i), i != 3, false});
     p = PlanPlayAll(twelve);
     EXPECT_EQ(p.rows, 3);
     EXPECT_EQ(p.paneCount, 9);

@@ -23,12 +23,15 @@
 
 namespace videopane {
 
-inline QKCameraManager* Registry() { return QKCameraManager::GetInstance(); }
-inline QBRQCamera* Camera(const QString& did) { return Registry()->GetCameraControllerObjByID(did); }
+inline QKCameraManager* Registry() {
+    return QKCameraManager::GetInstance();
+}
+inline QBRQCamera* Camera(const QString& did) {
+    return Registry()->GetCameraControllerObjByID(did);
+}
 
 // Registers the camera; it connects at once (status 11 from the fake link).
-inline bool AddCamera(const QString& did, const QString& name)
-{
+inline bool AddCamera(const QString& did, const QString& name) {
     JQP2P_AV_PARAMETER av{};
     av.nVideoCodec = JQP2P_CODEC_MJPEG;
     av.nAudioCodec = JQP2P_CODEC_G711;
@@ -43,22 +46,18 @@ inline bool AddCamera(const QString& did, const QString& name)
     info.m_strDeviceName = name;
     info.m_strUserName = "admin";
     info.m_strPassword = "secret";
-    if (!Registry()->InsertOneCameraInfo(info))
-        return false;
+    if (!Registry()->InsertOneCameraInfo(info)) return false;
     return uitest::waitUntil([&] {
         QBRQCamera* c = Camera(did);
         return c != nullptr && c->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED;
     });
 }
 
-inline void RemoveCameras(const QStringList& dids)
-{
-    for (const QString& did : dids)
-        Registry()->DeleteCameraInfoByDID(did);
+inline void RemoveCameras(const QStringList& dids) {
+    for (const QString& did : dids) Registry()->DeleteCameraInfoByDID(did);
 }
 
-inline QByteArray Jpeg(int w, int h, QColor colour)
-{
+inline QByteArray Jpeg(int w, int h, QColor colour) {
     QImage image(w, h, QImage::Format_RGB888);
     image.fill(colour);
     QByteArray bytes;
@@ -68,8 +67,7 @@ inline QByteArray Jpeg(int w, int h, QColor colour)
     return bytes;
 }
 
-inline bool DeliverJpeg(const QString& did, const QByteArray& jpeg, uint32_t time = 0)
-{
+inline bool DeliverJpeg(const QString& did, const QByteArray& jpeg, uint32_t time = 0) {
     BRQ_STREAM_HEAD head{};
     head.nCodec = JQP2P_CODEC_MJPEG;
     head.byFrameType = JQ_AV_FRAME_JPEG;
@@ -78,42 +76,35 @@ inline bool DeliverJpeg(const QString& did, const QByteArray& jpeg, uint32_t tim
     return fakelink::DeliverFrame(did.toStdString(), head, jpeg.constData(), head.nLen);
 }
 
-inline bool Near(QRgb p, QColor c, int tolerance = 40)
-{
+inline bool Near(QRgb p, QColor c, int tolerance = 40) {
     return std::abs(qRed(p) - c.red()) <= tolerance && std::abs(qGreen(p) - c.green()) <= tolerance &&
            std::abs(qBlue(p) - c.blue()) <= tolerance;
 }
 
 // Sends frames of the colour until `shown` holds (each wait bounded).
 template <typename Pred>
-bool FeedUntil(const QString& did, QColor colour, Pred shown, int w = 1280, int h = 720)
-{
+bool FeedUntil(const QString& did, QColor colour, Pred shown, int w = 1280, int h = 720) {
     const QByteArray jpeg = Jpeg(w, h, colour);
     for (int i = 0; i < 100; ++i) {
-        if (!DeliverJpeg(did, jpeg, static_cast<uint32_t>(i) * 40u))
-            return false;
-        if (uitest::waitUntil(shown, 100))
-            return true;
+        if (!DeliverJpeg(did, jpeg, static_cast<uint32_t>(i) * 40u)) return false;
+        if (uitest::waitUntil(shown, 100)) return true;
     }
     return false;
 }
 
 // The file name of the picture a look put on a button.
-inline QString PictureName(const QWidget* w)
-{
+inline QString PictureName(const QWidget* w) {
     const QString sheet = w->styleSheet();
     const int slash = sheet.lastIndexOf('/');
     const int end = sheet.lastIndexOf(')');
     return slash < 0 || end < slash ? QString() : sheet.mid(slash + 1, end - slash - 1);
 }
 
-inline int CountFiles(const QString& folder, const QString& pattern)
-{
+inline int CountFiles(const QString& folder, const QString& pattern) {
     return QDir(folder).entryList({pattern}, QDir::Files).size();
 }
 
-inline size_t CountSendMsgOf(const QString& did, int msg)
-{
+inline size_t CountSendMsgOf(const QString& did, int msg) {
     size_t n = 0;
     for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, msg))
         n += c.did == did.toStdString() ? 1u : 0u;
