@@ -13,7 +13,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libqt5webkit5-dev
   libqrencode-dev
-  clang llvm libclang-rt-14-dev
+  clang llvm libclang-rt-14-dev clang-format
   iproute2 nftables util-linux xvfb xauth xdotool libx11-dev
   ccache zbar-tools
 )

@@ -43,6 +43,12 @@ report() {
 begin=$SECONDS
 trap report EXIT
 
+# Layout check: every C++ file of the tree as .clang-format has it.
+format_check() {
+  git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 -r -n 50 clang-format --dry-run -Werror
+}
+step format format_check
+
 step asan-config cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=asan -DJQ_WERROR=ON
 step asan-build cmake --build build-asan -j "$JOBS"
 step asan-test bash -c "cd build-asan && ctest --output-on-failure -j '$JOBS' --timeout 600"
