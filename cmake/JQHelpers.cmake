@@ -26,11 +26,14 @@ endif()
 #   NETNS: the test runs in a fresh user and network namespace with a veth pair
 #          (tests/netns/netns-run); it is the only way a test may send beyond 127.0.0.1.
 #   TSAN:  the test also belongs to the thread-sanitizer run (label "tsan").
+#   Every test runs with the program's debug lines off; VANTREL_TEST_VERBOSE=1 keeps them.
 function(jq_add_gtest name)
   cmake_parse_arguments(T "NETNS;TSAN" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
   if(T_NETNS)
     list(APPEND T_SOURCES $<TARGET_OBJECTS:jq_netns_guard_env>)
   endif()
+  # Debug lines off unless VANTREL_TEST_VERBOSE=1 (tests/support/quietlogenv.cpp).
+  list(APPEND T_SOURCES $<TARGET_OBJECTS:jq_quiet_log_env>)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} jq_test_support GTest::gtest GTest::gtest_main Threads::Threads)
   if(T_NETNS)

@@ -1,5 +1,8 @@
 // The add-camera dialog and its LAN search panel.
 #include "adddevicedialog.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_adddevicedialog.h"
 
 #include "ckcamerainfoobj.h"
@@ -31,7 +34,7 @@ QString FieldText(const char (&field)[N]) {
 }
 
 int ON_PSCH_LANSearchCallback(char* record, unsigned int length, void* user) {
-    qDebug() << "ON_PSCH_LANSearchCallback dataSize=" << length;
+    qCDebug(lcUi) << "ON_PSCH_LANSearchCallback dataSize=" << length;
     if (!record || !user) return 0;
     // The command and result sit in the first 8 bytes; anything shorter carries neither.
     if (length < 8) return 0;
@@ -39,9 +42,9 @@ int ON_PSCH_LANSearchCallback(char* record, unsigned int length, void* user) {
     int32_t result = 0;
     std::memcpy(&cmd, record + 2, sizeof cmd);
     std::memcpy(&result, record + 4, sizeof result);
-    qDebug() << "ON_PSCH_LANSearchCallback cmd =" << cmd;
+    qCDebug(lcUi) << "ON_PSCH_LANSearchCallback cmd =" << cmd;
     if (cmd == CMD_SET_RESP) {
-        qDebug() << "ON_PSCH_LANSearchCallback CMD_SET_RESP result =" << result;
+        qCDebug(lcUi) << "ON_PSCH_LANSearchCallback CMD_SET_RESP result =" << result;
     } else if (cmd == CMD_SEARCH_RESP && result == 0 && length >= SCH_SEARCH_RESP_LEN) {
         SCH_SEARCH_RESP resp;
         std::memcpy(&resp, record, sizeof resp);
@@ -67,12 +70,12 @@ AddDeviceDialog::AddDeviceDialog(QWidget* parent) : QDialog(parent) {
         initUI();
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 AddDeviceDialog::~AddDeviceDialog() {
-    qDebug() << "析构函数调用：--~AddDeviceDialog()";
+    qCDebug(lcUi) << "析构函数调用：--~AddDeviceDialog()";
     // Joins the search threads: no callback reaches this dialog afterwards.
     SCH_DeInitialize();
     QObject::disconnect(this, nullptr, nullptr, nullptr);
@@ -255,9 +258,9 @@ void AddDeviceDialog::StartSearch() {
     m_modelDevices.clear();
     initTheTableWidget();
     if (SCH_StartSearch(SERIES_P2P) == 0)
-        qDebug() << "SCH_StartSearch(SERIES_P2P) excute succeed";
+        qCDebug(lcUi) << "SCH_StartSearch(SERIES_P2P) excute succeed";
     else
-        qDebug() << "SCH_StartSearch(SERIES_P2P) excute failed";
+        qCDebug(lcUi) << "SCH_StartSearch(SERIES_P2P) excute failed";
 }
 
 void AddDeviceDialog::slot_btnLANSearchClicked() {
@@ -304,7 +307,7 @@ void AddDeviceDialog::InsertOneDataToTableViewAtIndex(int index) {
         texts << FieldText(r.did) << FieldText(r.ip) << QString::number(r.http_port) << FieldText(r.mac)
               << GetSeriesStringBy(static_cast<int8_t>(r.kind));
     }
-    qDebug() << "OnReceiveSearchOneDevice chIpAddr= " << texts.at(1) << " port = " << texts.at(2);
+    qCDebug(lcUi) << "OnReceiveSearchOneDevice chIpAddr= " << texts.at(1) << " port = " << texts.at(2);
     for (int c = 0; c < texts.size(); ++c) {
         auto* item = new QStandardItem(texts.at(c));
         item->setData(static_cast<int>(Qt::AlignCenter), Qt::TextAlignmentRole);

@@ -3,6 +3,8 @@
 // single-instance segment, application.
 #include "vantrelapp.h"
 
+#include "brqlogcategories.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QMessageBox>
@@ -59,10 +61,10 @@ int main(int argc, char** argv) {
 
         result = app->exec();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
         result = 0;
     } catch (...) {
-        qDebug() << "Exception: unknown";
+        qCDebug(lcUi) << "Exception: unknown";
         result = 0;
     }
 

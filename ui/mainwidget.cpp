@@ -1,5 +1,6 @@
 #include "mainwidget.h"
 
+#include "brqlogcategories.h"
 #include "ui_mainwidget.h"
 
 #include "brqcomfun.h"
@@ -104,7 +105,7 @@ bool MainWidget::RunCatchingAll(const std::function<void()>& step, QString* text
     } catch (...) {
         what = QStringLiteral("Unknown exception");
     }
-    qDebug() << "Exception: " << what;
+    qCDebug(lcUi) << "Exception: " << what;
     if (text) *text = what;
     return false;
 }
@@ -341,7 +342,7 @@ void MainWidget::InitTheVideoLibraryPage() {
 }
 
 void MainWidget::DeInitTheVideoLibraryPage() {
-    qDebug() << "MainWidget::DeInitTheVideoLibraryPage()";
+    qCDebug(lcUi) << "MainWidget::DeInitTheVideoLibraryPage()";
     // Its destruction stops every live pane and the SD-card player.
     delete m_pVideoLibraryPage;
     m_pVideoLibraryPage = nullptr;
@@ -378,7 +379,7 @@ void MainWidget::InitTheVideoLibraryPage() {
 }
 
 void MainWidget::DeInitTheVideoLibraryPage() {
-    qDebug() << "MainWidget::DeInitTheVideoLibraryPage()";
+    qCDebug(lcUi) << "MainWidget::DeInitTheVideoLibraryPage()";
     delete m_pVideoLibraryStackPage;
     m_pVideoLibraryStackPage = nullptr;
 }
@@ -420,7 +421,7 @@ void MainWidget::gotoTheSystemSettingPage() {
     RecoverOtherTapButtonsColor();
     if (m_pBtnTabSystemSet) m_pBtnTabSystemSet->SetClickedColor();
     if (m_pSystemSettingStackPage) ui->stackedWidget->setCurrentWidget(m_pSystemSettingStackPage);
-    qDebug() << "gotoTheSystemSettingPage() ";
+    qCDebug(lcUi) << "gotoTheSystemSettingPage() ";
 }
 
 void MainWidget::gotoTheMessagePage() {
@@ -434,7 +435,7 @@ void MainWidget::gotoTheDeviceSettingPage() {
     if (m_pBtnTabDeviceSet) m_pBtnTabDeviceSet->SetClickedColor();
     if (m_pDeviceSettingStackPage) ui->stackedWidget->setCurrentWidget(m_pDeviceSettingStackPage);
     DeviceSettingLoadAllData();
-    qDebug() << "gotoTheDeviceSettingPage() ";
+    qCDebug(lcUi) << "gotoTheDeviceSettingPage() ";
 }
 
 void MainWidget::gotoTheImageManagerPage() {

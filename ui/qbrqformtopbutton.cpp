@@ -1,5 +1,6 @@
 #include "qbrqformtopbutton.h"
 
+#include "brqlogcategories.h"
 #include "ui_qbrqformtopbutton.h"
 
 #include <QColor>
@@ -21,16 +22,16 @@ QBRQFormTopButton::QBRQFormTopButton(QWidget* parent) : QWidget(parent), ui(new 
         ConnectAllSlots();
         ui->pushButton_close->setText(QString());
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QBRQFormTopButton::~QBRQFormTopButton() {
     try {
-        qDebug() << "析构函数调用：--~QBRQFormTopButton()";
+        qCDebug(lcUi) << "析构函数调用：--~QBRQFormTopButton()";
         disconnect();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     delete ui;
     ui = nullptr;

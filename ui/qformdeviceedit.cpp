@@ -1,4 +1,7 @@
 #include "qformdeviceedit.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformdeviceedit.h"
 
 #include "camsettingsrules.h"
@@ -28,12 +31,12 @@ QFormDeviceEdit::QFormDeviceEdit(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("QFormDeviceEdit"));
         connect(ui->pushButton_Save, &QPushButton::clicked, this, &QFormDeviceEdit::slot_btnSaveClicked);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormDeviceEdit::~QFormDeviceEdit() {
-    qDebug() << "析构函数调用：--~QFormDeviceEdit()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormDeviceEdit()";
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }

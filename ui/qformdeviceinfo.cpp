@@ -1,4 +1,7 @@
 #include "qformdeviceinfo.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformdeviceinfo.h"
 
 #include "camsettingsrules.h"
@@ -20,12 +23,12 @@ QFormDeviceInfo::QFormDeviceInfo(QWidget* parent) : QWidget(parent) {
             label->setText(QString());
         }
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormDeviceInfo::~QFormDeviceInfo() {
-    qDebug() << "析构函数调用：--~QFormDeviceInfo()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormDeviceInfo()";
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }

@@ -1,4 +1,7 @@
 #include "qformdevicemanager.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformdevicemanager.h"
 
 #include "adddevicedialog.h"
@@ -29,18 +32,18 @@ QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_MouseTracking);
         SetTheStyleSheet();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormDeviceManager::~QFormDeviceManager() {
     try {
         ClearAllResource();
-        qDebug() << "析构函数调用：--~QFormDeviceManager()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormDeviceManager()";
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

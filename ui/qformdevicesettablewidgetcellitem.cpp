@@ -1,4 +1,7 @@
 #include "qformdevicesettablewidgetcellitem.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformdevicesettablewidgetcellitem.h"
 
 #include "brqcomfun.h"
@@ -46,12 +49,12 @@ QFormDeviceSetTableWidgetCellItem::QFormDeviceSetTableWidgetCellItem(const CKCam
         InitUI();
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormDeviceSetTableWidgetCellItem::~QFormDeviceSetTableWidgetCellItem() {
-    qDebug() << "析构函数调用：--~QFormDeviceSetTableWidgetCellItem()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormDeviceSetTableWidgetCellItem()";
     try {
         delete m_pCheckBox;
         m_pCheckBox = nullptr;
@@ -59,7 +62,7 @@ QFormDeviceSetTableWidgetCellItem::~QFormDeviceSetTableWidgetCellItem() {
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -1,4 +1,7 @@
 #include "qformdevicesetting.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformdevicesetting.h"
 
 #include "brqcomfun.h"
@@ -59,12 +62,12 @@ QFormDeviceSetting::QFormDeviceSetting(QWidget* parent) : QWidget(parent) {
         connect(ui->pushButton_WifiSet, &QPushButton::clicked, this, &QFormDeviceSetting::slot_buttonWifiSetClicked);
         BRQComFun::SetWidgetCSSStyle(this, BRQComFun::GetMyAppStyleCssFileDirPath() + "/device_setting.css", true);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormDeviceSetting::~QFormDeviceSetting() {
-    qDebug() << "析构函数调用：--~QFormDeviceSetting()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormDeviceSetting()";
     delete m_pDeviceEdit;
     m_pDeviceEdit = nullptr;
     delete m_pDeviceInfo;

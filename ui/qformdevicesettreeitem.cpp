@@ -1,4 +1,7 @@
 #include "qformdevicesettreeitem.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformdevicesettreeitem.h"
 
 #include "brqcomfun.h"
@@ -34,18 +37,18 @@ QFormDeviceSetTreeItem::QFormDeviceSetTreeItem(const CKCameraInfoObj& info, QWid
         UpdateTheUIText();
         UpdateThePicture();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormDeviceSetTreeItem::~QFormDeviceSetTreeItem() {
-    qDebug() << "析构函数调用：--~QFormDeviceSetTreeItem()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormDeviceSetTreeItem()";
     try {
         QObject::disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "qformimagemanager.h"
 
+#include "brqlogcategories.h"
 #include "ui_qformimagemanager.h"
 
 #include <QDebug>
@@ -11,12 +12,12 @@ QFormImageManager::QFormImageManager(QWidget* parent) : QWidget(parent), ui(new 
 
 QFormImageManager::~QFormImageManager() {
     try {
-        qDebug() << "析构函数调用：--~QFormImageManager()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormImageManager()";
         disconnect();
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

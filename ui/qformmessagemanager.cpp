@@ -1,5 +1,6 @@
 #include "qformmessagemanager.h"
 
+#include "brqlogcategories.h"
 #include "ui_qformmessagemanager.h"
 
 #include "brqcomfun.h"
@@ -36,12 +37,12 @@ QFormMessageManager::QFormMessageManager(QWidget* parent) : QWidget(parent), ui(
         ConnectAllSlots();
         GetTodayAllLogMsg();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormMessageManager::~QFormMessageManager() {
-    qDebug() << "析构函数调用：--~QFormMessageManager()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormMessageManager()";
     disconnect();
     delete ui;
     ui = nullptr;
@@ -139,14 +140,14 @@ int QFormMessageManager::SetTheDID(const QString& DID) {
 void QFormMessageManager::ClearAllResource() {}
 
 void QFormMessageManager::slot_calenderWidgetClicked(QDate date) {
-    qDebug() << "select the date: " << date;
+    qCDebug(lcUi) << "select the date: " << date;
     m_strSelectDate = date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 void QFormMessageManager::slot_btnQueryClicked() {
     m_listAlarmLogInfos.clear();
-    qDebug() << "slot_btnQueryClicked()";
-    qDebug() << "the type:" << m_nSelectType << "the date:" << m_strSelectDate;
+    qCDebug(lcUi) << "slot_btnQueryClicked()";
+    qCDebug(lcUi) << "the type:" << m_nSelectType << "the date:" << m_strSelectDate;
     QKCameraManager* manager = QKCameraManager::GetInstance();
     if (m_nSelectType >= 1 && m_nSelectType <= 3)
         m_listAlarmLogInfos = manager->GetTheAllAlarmLogInfoByTimeAndType(m_strSelectDate, m_nSelectType);

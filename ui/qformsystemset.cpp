@@ -1,4 +1,7 @@
 #include "qformsystemset.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsystemset.h"
 
 #include "brqcomfun.h"
@@ -30,17 +33,17 @@ QFormSystemSet::QFormSystemSet(QWidget* parent) : QWidget(parent), ui(new Ui::QF
         SetStyleSheet();
         setAttribute(Qt::WA_MouseTracking, true);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSystemSet::~QFormSystemSet() {
     try {
-        qDebug() << "析构函数调用：--~QFormSystemSet()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormSystemSet()";
         ClearAllResource();
         QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     delete ui;
 }

@@ -1,4 +1,7 @@
 #include "qformsystemsetaboutsoft.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsystemsetaboutsoft.h"
 
 #include "qbrqcamera.h"
@@ -12,13 +15,13 @@ QFormSystemSetAboutSoft::QFormSystemSetAboutSoft(QWidget* parent)
         ui->setupUi(this);
         InitUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSystemSetAboutSoft::~QFormSystemSetAboutSoft() {
     QObject::disconnect(this, nullptr, nullptr, nullptr);
-    qDebug() << "析构函数调用：--~QFormSystemSetAboutSoft()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetAboutSoft()";
     delete ui;
 }
 

@@ -1,4 +1,7 @@
 #include "qformsystemsetautorestart.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsystemsetautorestart.h"
 
 #include "qkcameramanager.h"
@@ -15,12 +18,12 @@ QFormSystemSetAutoRestart::QFormSystemSetAutoRestart(QWidget* parent)
         // Last, so that showing the stored values calls no setter.
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSystemSetAutoRestart::~QFormSystemSetAutoRestart() {
-    qDebug() << "析构函数调用：--~QFormSystemSetAutoRestart()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetAutoRestart()";
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }

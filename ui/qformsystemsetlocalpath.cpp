@@ -1,4 +1,7 @@
 #include "qformsystemsetlocalpath.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsystemsetlocalpath.h"
 
 #include "brqcomtipdialog.h"
@@ -34,12 +37,12 @@ QFormSystemSetLocalPath::QFormSystemSetLocalPath(QWidget* parent)
         ui->lineEdit_path->setText(m_strRecordPath);
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSystemSetLocalPath::~QFormSystemSetLocalPath() {
-    qDebug() << "析构函数调用：--~QFormSystemSetLocalPath()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetLocalPath()";
     HideTheAutoHideMsgTip();
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
@@ -77,7 +80,7 @@ void QFormSystemSetLocalPath::slot_btnChangePathClicked() {
         return;
     }
     const QString path = Chooser()(this, tr("Open Directory"), QStringLiteral("/Data"));
-    qDebug() << path;
+    qCDebug(lcUi) << path;
     if (!path.isEmpty()) SetTheRecordPath(path);
     ui->lineEdit_path->setText(m_strRecordPath);
 }
@@ -87,11 +90,11 @@ void QFormSystemSetLocalPath::RefreshTheUI() {
 }
 
 void QFormSystemSetLocalPath::slot_fileDialogCurrentChanged(QString sPath) {
-    qDebug() << "slot_fileDialogCurrentChanged()" << sPath;
+    qCDebug(lcUi) << "slot_fileDialogCurrentChanged()" << sPath;
 }
 
 void QFormSystemSetLocalPath::slot_fileDialogFileSelected() {
-    qDebug() << "slot_fileDialogFileSelected()";
+    qCDebug(lcUi) << "slot_fileDialogFileSelected()";
 }
 
 void QFormSystemSetLocalPath::ShowTheAutoHideMsgTip(const QString& text) {

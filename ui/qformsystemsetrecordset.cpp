@@ -1,4 +1,7 @@
 #include "qformsystemsetrecordset.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsystemsetrecordset.h"
 
 #include "qkcameramanager.h"
@@ -15,12 +18,12 @@ QFormSystemSetRecordSet::QFormSystemSetRecordSet(QWidget* parent)
         // Last, so that showing the stored values stores nothing.
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSystemSetRecordSet::~QFormSystemSetRecordSet() {
-    qDebug() << "析构函数调用：--~QFormSystemSetRecordSet()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetRecordSet()";
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }

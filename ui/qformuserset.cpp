@@ -1,4 +1,7 @@
 #include "qformuserset.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformuserset.h"
 
 #include "brqcomtipdialog.h"
@@ -33,12 +36,12 @@ QFormUserSet::QFormUserSet(QWidget* parent) : QWidget(parent) {
         connect(this, &QFormUserSet::signal_SetUserInfoCallbackReturn, this,
                 &QFormUserSet::slot_SetUserInfoCallbackReturn, Qt::QueuedConnection);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormUserSet::~QFormUserSet() {
-    qDebug() << "析构函数调用：--~QFormUserSet()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormUserSet()";
     HideTheAutoHideMsgTip();
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;

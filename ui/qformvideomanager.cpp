@@ -1,5 +1,6 @@
 #include "qformvideomanager.h"
 
+#include "brqlogcategories.h"
 #include "ui_qformvideomanager.h"
 
 #include "brqcomfun.h"
@@ -61,20 +62,20 @@ QFormVideoManager::QFormVideoManager(QWidget* parent) : QWidget(parent) {
         SetTheStyleSheet();
         ShowTheLiveStreamPage();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormVideoManager::~QFormVideoManager() {
     try {
-        qDebug() << "析构函数调用：--~QFormVideoManager()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormVideoManager()";
         // Panes stop before the grid goes, so no camera keeps streaming into a deleted pane.
         if (m_pMultiVideoWidget) m_pMultiVideoWidget->StopAllVideoPlay();
         StopAllRemoteRecordPlay();
         DeInitAllTheWidget();
         QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     delete ui;
     ui = nullptr;
@@ -353,7 +354,7 @@ void QFormVideoManager::ShowTheRemoteRecordLibraryPage() {
 }
 
 void QFormVideoManager::slot_gotoTheLocalRecordPage(QString sDID) {
-    qDebug() << "QFormVideoManager::slot_gotoTheLocalRecordPage()";
+    qCDebug(lcUi) << "QFormVideoManager::slot_gotoTheLocalRecordPage()";
     ShowTheLocalRecordLibraryPage();
     // The camera chosen elsewhere becomes the selected one, so the type bar shows it again.
     if (!sDID.isEmpty()) m_strSelectedDID = sDID;
@@ -394,8 +395,8 @@ void QFormVideoManager::slot_GetTheRemoteSDCardItemsByDefaultCondition(QString s
 }
 
 void QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked(QString sDID, int nRecordType, QString sYearMonthDay) {
-    qDebug() << "QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked() sDID=" << sDID
-             << "recordType:" << nRecordType << "yearMonthDay=" << sYearMonthDay;
+    qCDebug(lcUi) << "QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked() sDID=" << sDID
+                  << "recordType:" << nRecordType << "yearMonthDay=" << sYearMonthDay;
     if (!m_pRemoteRecordLibraryWidget) return;
     // The bar has no DID of its own: the list refuses the empty one and keeps its camera.
     if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID) m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
@@ -404,7 +405,7 @@ void QFormVideoManager::slot_btnRemoteSDCardWidgetQueryClicked(QString sDID, int
 
 void QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked(int nSelectRow, QString sDID,
                                                                                QList<REC_FILE_INFO> listAllRecFile) {
-    qDebug() << "QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked()";
+    qCDebug(lcUi) << "QFormVideoManager::slot_RemoteSDCardRecordWidgetTableviewRowDoubleClicked()";
     if (!m_pRemoteRecordPlayer) return;
     // The list only sends rows it holds; anything else plays nothing.
     if (nSelectRow < 0 || nSelectRow >= listAllRecFile.size()) return;
@@ -523,7 +524,7 @@ void QFormVideoManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, in
 }
 
 void QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked(bool bPlay, QString sDID, void* pUser) {
-    qDebug() << "QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked() bPlay=" << (bPlay ? "true" : "false");
+    qCDebug(lcUi) << "QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked() bPlay=" << (bPlay ? "true" : "false");
     const bool result = bPlay ? PlayingTheVideo(sDID) : !StopTheVideo(sDID);
     // pUser names the row; it is looked up among the live rows after the start, because a box
     // shown by the start runs the event loop, in which the list may have been rebuilt.
@@ -582,7 +583,7 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
 }
 
 bool QFormVideoManager::StopTheVideo(const QString& sDID) {
-    qDebug() << "QFormVideoManager::StopTheVideo() did=" << sDID;
+    qCDebug(lcUi) << "QFormVideoManager::StopTheVideo() did=" << sDID;
     if (!m_pMultiVideoWidget) return false;
     if (!m_pMultiVideoWidget->StopVideoPlay(sDID)) return false;
     UpdateThePlayAllButtonStatus();
@@ -639,29 +640,29 @@ void QFormVideoManager::slot_ReceiveQuitTheFullScreen(int nWndNum) {
 void QFormVideoManager::slot_cameraBrightnessChanged(int nValue) {
     if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->SetBrightness(nValue);
-    qDebug() << "QFormVideoManager::slot_cameraBrightnessChanged()"
-             << "set the brightness=" << nValue;
+    qCDebug(lcUi) << "QFormVideoManager::slot_cameraBrightnessChanged()"
+                  << "set the brightness=" << nValue;
 }
 
 void QFormVideoManager::slot_cameraContrastChanged(int nValue) {
     if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->SetContrast(nValue);
-    qDebug() << "QFormVideoManager::slot_cameraContrastChanged()"
-             << "set the contrast=" << nValue;
+    qCDebug(lcUi) << "QFormVideoManager::slot_cameraContrastChanged()"
+                  << "set the contrast=" << nValue;
 }
 
 void QFormVideoManager::slot_presetBitComboxSetPresetClicked(int nPresetBitNum) {
     if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->SetPresetBit(nPresetBitNum);
-    qDebug() << "QFormVideoManager::slot_presetBitComboxSetPresetClicked()"
-             << "设置 the bresetbit=" << nPresetBitNum;
+    qCDebug(lcUi) << "QFormVideoManager::slot_presetBitComboxSetPresetClicked()"
+                  << "设置 the bresetbit=" << nPresetBitNum;
 }
 
 void QFormVideoManager::slot_presetBitComboxRunngingPresetClicked(int nPresetBitNum) {
     if (!m_pMultiVideoWidget) return;
     m_pMultiVideoWidget->RunPresetBit(nPresetBitNum);
-    qDebug() << "QFormVideoManager::slot_presetBitComboxRunngingPresetClicked()"
-             << "调用 the bresetbit=" << nPresetBitNum;
+    qCDebug(lcUi) << "QFormVideoManager::slot_presetBitComboxRunngingPresetClicked()"
+                  << "调用 the bresetbit=" << nPresetBitNum;
 }
 
 void QFormVideoManager::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName) {

@@ -1,5 +1,6 @@
 #include "qformvideoplayrighttreeitem.h"
 
+#include "brqlogcategories.h"
 #include "ui_qformvideoplayrighttreeitem.h"
 
 #include <QAction>
@@ -33,12 +34,12 @@ QFormVideoPlayRightTreeItem::QFormVideoPlayRightTreeItem(const CKCameraInfoObj& 
         ConnectAllSlots();
         InitUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem() {
-    qDebug() << "析构函数调用：--~QFormVideoPlayRightTreeItem()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormVideoPlayRightTreeItem()";
     try {
         delete m_pMenu;
         m_pMenu = nullptr;
@@ -47,7 +48,7 @@ QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem() {
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -138,11 +139,11 @@ void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action) {
     if (action == m_pActionPlay) {
         if (m_pActionPlay->text() == tr("Play")) {
             m_pActionPlay->setText(tr("Stop"));
-            qDebug() << "点击了播放菜单";
+            qCDebug(lcUi) << "点击了播放菜单";
             emit signal_btnPlayMenuClicked(true, did, this);
         } else {
             m_pActionPlay->setText(tr("Play"));
-            qDebug() << "点击了停止菜单";
+            qCDebug(lcUi) << "点击了停止菜单";
             emit signal_btnPlayMenuClicked(false, did, this);
         }
         return;
@@ -189,7 +190,7 @@ void QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged(QString sDID, int nSt
     if (sDID != m_strDID) return;
     m_nConnectStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
-    qDebug() << "QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged() status=" << nStatus;
+    qCDebug(lcUi) << "QFormVideoPlayRightTreeItem::slot_DeviceStatusChanged() status=" << nStatus;
     UpdateTheConnectStatus();
 }
 

@@ -1,4 +1,7 @@
 #include "qformwifiset.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformwifiset.h"
 
 #include "brqcomtipdialog.h"
@@ -40,12 +43,12 @@ QFormWifiSet::QFormWifiSet(QWidget* parent) : QWidget(parent) {
         ConnectAllSlots();
         installEventFilter(this);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormWifiSet::~QFormWifiSet() {
-    qDebug() << "析构函数调用：--~QFormWifiSet()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormWifiSet()";
     ClearAllResource();
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
@@ -168,7 +171,7 @@ void QFormWifiSet::slot_GetAllScanWifi(QString sDID, const MSG_GET_WIFI_LIST_RES
         info.m_strSignal1 = camsettings::FieldText(entry.szDbm1, sizeof entry.szDbm1);
         info.m_nMode = entry.nMode;
         info.m_nChannel = entry.nChannel;
-        qDebug() << "get one wifi:" << info.m_strSSID << "authtype:" << info.m_nSecurity;
+        qCDebug(lcUi) << "get one wifi:" << info.m_strSSID << "authtype:" << info.m_nSecurity;
         m_listWifi.append(info);
     }
     emit signal_refreshTheTableView();
@@ -277,13 +280,13 @@ void QFormWifiSet::HideTheAutoHideMsgTip() {
 
 bool QFormWifiSet::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QKCustomRefreshUIEvent::EventType_RefreshUI())
-        qDebug() << "receive the refresh ui event in QFormWifiSet::eventFilter";
+        qCDebug(lcUi) << "receive the refresh ui event in QFormWifiSet::eventFilter";
     return QObject::eventFilter(watched, event);
 }
 
 void QFormWifiSet::customEvent(QEvent* event) {
     if (event->type() == QKCustomRefreshUIEvent::EventType_RefreshUI()) {
-        qDebug() << "receive the refresh ui event in QFormWifiSet::customEvent";
+        qCDebug(lcUi) << "receive the refresh ui event in QFormWifiSet::customEvent";
         refreshTheUI();
     }
     QObject::customEvent(event);

@@ -1,5 +1,6 @@
 #include "qwebdeviceset.h"
 
+#include "brqlogcategories.h"
 #include "qwebdevicesetobj.h"
 #include "qweblocalpage.h"
 
@@ -18,7 +19,7 @@ QWebDeviceSet::QWebDeviceSet(QWidget* parent) : QWebView(parent) {
 }
 
 QWebDeviceSet::~QWebDeviceSet() {
-    qDebug() << "析构函数调用：--~QWebDeviceSet()";
+    qCDebug(lcUi) << "析构函数调用：--~QWebDeviceSet()";
     delete m_pWebDeviceSetObj;
     m_pWebDeviceSetObj = nullptr;
 }
@@ -51,10 +52,10 @@ void QWebDeviceSet::slot_addJavaScriptObject() {
 }
 
 void QWebDeviceSet::slot_didWebLoadFinished(bool) {
-    qDebug() << "addJavaScriptObject";
+    qCDebug(lcUi) << "addJavaScriptObject";
     QWebFrame* frame = page()->mainFrame();
     if (!m_pLocalPage->isOwnPageFrame(frame)) {
-        qDebug() << "bridge not published: not one of the program's pages";
+        qCDebug(lcUi) << "bridge not published: not one of the program's pages";
         return;
     }
     frame->addToJavaScriptWindowObject(QStringLiteral("obj_webDeviceSet"), m_pWebDeviceSetObj, QWebFrame::QtOwnership);

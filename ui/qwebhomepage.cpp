@@ -1,5 +1,6 @@
 #include "qwebhomepage.h"
 
+#include "brqlogcategories.h"
 #include "qkcameramanager.h"
 #include "qwebhomepageobj.h"
 #include "qweblocalpage.h"
@@ -20,12 +21,12 @@ QWebHomePage::QWebHomePage(QWidget* parent) : QWebView(parent) {
     try {
         initUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QWebHomePage::~QWebHomePage() {
-    qDebug() << "析构函数调用：--~QWebHomePage()";
+    qCDebug(lcUi) << "析构函数调用：--~QWebHomePage()";
     delete m_pWebHomePageObj;
     m_pWebHomePageObj = nullptr;
 }
@@ -75,10 +76,10 @@ void QWebHomePage::slot_addJavaScriptObject() {
 }
 
 void QWebHomePage::slot_didWebLoadFinished(bool) {
-    qDebug() << "addJavaScriptObject";
+    qCDebug(lcUi) << "addJavaScriptObject";
     QWebFrame* frame = page()->mainFrame();
     if (!m_pLocalPage->isOwnPageFrame(frame)) {
-        qDebug() << "bridge not published: not one of the program's pages";
+        qCDebug(lcUi) << "bridge not published: not one of the program's pages";
         return;
     }
     frame->addToJavaScriptWindowObject(QStringLiteral("obj_webHomePage"), m_pWebHomePageObj, QWebFrame::QtOwnership);

@@ -1,5 +1,7 @@
 #include "qwebhomepageobj.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QMessageBox>
 
@@ -10,7 +12,7 @@ void QWebHomePageObj::changeEvent(QEvent*) {}
 void QWebHomePageObj::refreshTheUI() {}
 
 QString QWebHomePageObj::openVLC(QString url) {
-    qDebug() << "openVLC() open " << url;
+    qCDebug(lcUi) << "openVLC() open " << url;
     return url;
 }
 
@@ -24,7 +26,7 @@ void QWebHomePageObj::slot_GetUserInfo(QString sUser, QString sPwd) {
 }
 
 void QWebHomePageObj::slot_showInfo() {
-    qDebug() << "Obj_OpenVlc::slot_showInfo() ";
+    qCDebug(lcUi) << "Obj_OpenVlc::slot_showInfo() ";
 }
 
 void QWebHomePageObj::slot_gotoDeviceLibrayPage() {

@@ -1,5 +1,7 @@
 #include "qweblocalpage.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -20,7 +22,7 @@ protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
         if (op == GetOperation && QWebLocalPage::isLocalResource(request.url()))
             return QNetworkAccessManager::createRequest(op, request, data);
-        qDebug() << "refused web request:" << request.url().scheme();
+        qCDebug(lcUi) << "refused web request:" << request.url().scheme();
         return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest(QUrl()), nullptr);
     }
 };
@@ -78,7 +80,7 @@ bool QWebLocalPage::isOwnPageFrame(QWebFrame* frame) const {
 
 bool QWebLocalPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) {
     if (!isLocalResource(request.url())) {
-        qDebug() << "refused navigation to scheme" << request.url().scheme();
+        qCDebug(lcUi) << "refused navigation to scheme" << request.url().scheme();
         return false;
     }
     return QWebPage::acceptNavigationRequest(frame, request, type);
@@ -92,7 +94,7 @@ void QWebLocalPage::javaScriptAlert(QWebFrame*, const QString& msg) {
 }
 
 void QWebLocalPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceID) {
-    qDebug() << "web script:" << sourceID << lineNumber << message;
+    qCDebug(lcUi) << "web script:" << sourceID << lineNumber << message;
 }
 
 QObject* QWebLocalPage::createPlugin(const QString&, const QUrl&, const QStringList&, const QStringList&) {

@@ -1,5 +1,6 @@
 #include "qwebsystemset.h"
 
+#include "brqlogcategories.h"
 #include "qweblocalpage.h"
 #include "qwebsystemsetobj.h"
 
@@ -18,7 +19,7 @@ QWebSystemSet::QWebSystemSet(QWidget* parent) : QWebView(parent) {
 }
 
 QWebSystemSet::~QWebSystemSet() {
-    qDebug() << "析构函数调用：--~QWebSystemSet()";
+    qCDebug(lcUi) << "析构函数调用：--~QWebSystemSet()";
     delete m_pWebSystemSetObj;
     m_pWebSystemSetObj = nullptr;
 }
@@ -51,10 +52,10 @@ void QWebSystemSet::slot_addJavaScriptObject() {
 }
 
 void QWebSystemSet::slot_didWebLoadFinished(bool) {
-    qDebug() << "addJavaScriptObject";
+    qCDebug(lcUi) << "addJavaScriptObject";
     QWebFrame* frame = page()->mainFrame();
     if (!m_pLocalPage->isOwnPageFrame(frame)) {
-        qDebug() << "bridge not published: not one of the program's pages";
+        qCDebug(lcUi) << "bridge not published: not one of the program's pages";
         return;
     }
     frame->addToJavaScriptWindowObject(QStringLiteral("obj_webSystemSet"), m_pWebSystemSetObj, QWebFrame::QtOwnership);

@@ -1,5 +1,6 @@
 #include "qbrqsqlite3dbmanager.h"
 
+#include "brqdblogcategory.h"
 #include "brqdbtabledef.h"
 #include "cppsqlite3exception.h"
 
@@ -47,12 +48,13 @@ QString DataFolder() {
 }
 
 void PrintException(const CppSQLite3Exception& e) {
+    if (!lcDb().isWarningEnabled()) return;
     printf("exception: %d:%s\n", e.errorCode(), e.errorMessage());
     fflush(stdout);
 }
 
 void LogNotOpen() {
-    qDebug() << kNotOpen;
+    qCDebug(lcDb) << kNotOpen;
 }
 
 void BindValues(CppSQLite3Statement& statement, std::initializer_list<QVariant> values) {
@@ -71,6 +73,7 @@ void BindValues(CppSQLite3Statement& statement, std::initializer_list<QVariant> 
 
 // Prints a row as "<index>=<text> " per column; the password column is masked.
 void PrintRow(CppSQLite3Query& query, int columns) {
+    if (!lcDb().isDebugEnabled()) return;
     static const QByteArray pwdColumn = S_BRQ_TABEL_CAMERA_FIELD_PWD.toUtf8();
     for (int i = 0; i < columns; ++i) {
         const char* value = query.fieldValue(i);
@@ -110,7 +113,7 @@ QString CutUtf8(const QString& text, int maxBytes) {
 bool RestrictDatabaseFile(const QString& path) {
     int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == ELOOP) {
-        qDebug().noquote() << "The database file is a symbolic link, not opened:" << path;
+        qCDebug(lcDb).noquote() << "The database file is a symbolic link, not opened:" << path;
         return false;
     }
     if (fd >= 0) {
@@ -149,10 +152,12 @@ QString GetWindowAbsolutePath(const QString& path) {
 }
 
 QBRQSqlite3DBManager::QBRQSqlite3DBManager(QObject* parent) : QObject(parent) {
-    printf("SQLite Header Version: %s\n", SQLITE_VERSION);
-    printf("SQLite Library Version: %s\n", sqlite3_libversion());
-    printf("SQLite Library Version Number: %d\n", sqlite3_libversion_number());
-    fflush(stdout);
+    if (lcDb().isDebugEnabled()) {
+        printf("SQLite Header Version: %s\n", SQLITE_VERSION);
+        printf("SQLite Library Version: %s\n", sqlite3_libversion());
+        printf("SQLite Library Version Number: %d\n", sqlite3_libversion_number());
+        fflush(stdout);
+    }
 
     OpenDB();
     CreateDBTable(S_BRQ_TABLE_CAMERA, S_SBRQ_SQL_CREATE_TABLE_CAMERA);
@@ -177,8 +182,8 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     if (!QDir(folder).exists()) {
         // The folder holds the camera passwords: owner access only.
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
-            qDebug() << "make dir error"
-                     << "./Data create failed";
+            qCDebug(lcDb) << "make dir error"
+                          << "./Data create failed";
             return false;
         }
     } else {
@@ -186,9 +191,9 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     }
     const QFileInfo fileInfo(folder + "db_vantrel.db");
     const QString filePath = fileInfo.absoluteFilePath();
-    qDebug().noquote() << "数据库文件路径：" << filePath;
-    qDebug().noquote() << "数据库文件路径22：" << fileInfo.absolutePath();
-    qDebug().noquote() << "window 下数据库文件路径33：" << GetWindowAbsolutePath(filePath);
+    qCDebug(lcDb).noquote() << "数据库文件路径：" << filePath;
+    qCDebug(lcDb).noquote() << "数据库文件路径22：" << fileInfo.absolutePath();
+    qCDebug(lcDb).noquote() << "window 下数据库文件路径33：" << GetWindowAbsolutePath(filePath);
 
     m_strDBFilePath = filePath;
     if (!RestrictDatabaseFile(filePath)) {
@@ -200,17 +205,17 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
         m_bDBOpened = false;
-        qDebug() << "Open db failed!";
+        qCDebug(lcDb) << "Open db failed!";
         return false;
     }
     m_bDBOpened = true;
-    qDebug() << "Open db succeed!";
+    qCDebug(lcDb) << "Open db succeed!";
     return true;
 }
 
 bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString& createSql) {
-    qDebug().noquote() << "数据库表名：" << tableName;
-    qDebug().noquote() << "创建数据库的SQL语句：" << createSql;
+    qCDebug(lcDb).noquote() << "数据库表名：" << tableName;
+    qCDebug(lcDb).noquote() << "创建数据库的SQL语句：" << createSql;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bDBOpened) {
         LogNotOpen();
@@ -220,13 +225,13 @@ bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString
     const QByteArray name = tableName.toUtf8();
     try {
         if (m_db.tableExists(name.constData())) {
-            qDebug().noquote() << QString("The table name:%1 is exist").arg(tableName);
+            qCDebug(lcDb).noquote() << QString("The table name:%1 is exist").arg(tableName);
             return false;
         }
         m_db.execDML(createSql.toUtf8().constData());
-        qDebug().noquote() << QString("The table name:%1 is create succeed").arg(tableName);
+        qCDebug(lcDb).noquote() << QString("The table name:%1 is create succeed").arg(tableName);
         if (m_db.tableExists(name.constData())) return true;
-        qDebug().noquote() << QString("The table name:%1 is create failed").arg(tableName);
+        qCDebug(lcDb).noquote() << QString("The table name:%1 is create failed").arg(tableName);
         return false;
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
@@ -254,7 +259,7 @@ bool QBRQSqlite3DBManager::DeleteDBTable(const QString& tableName) {
     const QByteArray name = tableName.toUtf8();
     try {
         if (!m_db.tableExists(name.constData())) {
-            qDebug().noquote() << QString("The table name:%1 is not exist").arg(tableName);
+            qCDebug(lcDb).noquote() << QString("The table name:%1 is not exist").arg(tableName);
             return false;
         }
         // A name cannot be bound: write it as a quoted identifier.
@@ -262,10 +267,10 @@ bool QBRQSqlite3DBManager::DeleteDBTable(const QString& tableName) {
         quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
         m_db.execDML(QString("drop table \"%1\"").arg(quoted).toUtf8().constData());
         if (m_db.tableExists(name.constData())) {
-            qDebug().noquote() << QString("The table name:%1 is delete failed").arg(tableName);
+            qCDebug(lcDb).noquote() << QString("The table name:%1 is delete failed").arg(tableName);
             return false;
         }
-        qDebug().noquote() << QString("The table name:%1 is delete succeed").arg(tableName);
+        qCDebug(lcDb).noquote() << QString("The table name:%1 is delete succeed").arg(tableName);
         return true;
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
@@ -313,7 +318,7 @@ bool QBRQSqlite3DBManager::ExecWrite(const QString& sql, Values values, const QS
         return false;
     }
     // Also when no row matched: callers ask the count when they need to know.
-    qDebug().noquote() << successLine;
+    qCDebug(lcDb).noquote() << successLine;
     return true;
 }
 
@@ -352,11 +357,11 @@ QList<CKCameraInfoObj> QBRQSqlite3DBManager::QueryCameras(const QString& sql, Va
         info.m_strDeviceType = TextField(query, 5, columns);
         info.m_strGroupName = TextField(query, 6, columns);
         if (logEachRow) {
-            qDebug().noquote() << "get one camera from db:"
-                               << "device_did=" << info.m_strDID << "devicename=" << info.m_strDeviceName
-                               << "username=" << info.m_strUserName << "password=" << kMasked
-                               << "devicetype=" << info.m_strDeviceType << "group=" << info.m_strGroupName
-                               << "imagepath=" << info.m_strImagePath;
+            qCDebug(lcDb).noquote() << "get one camera from db:"
+                                    << "device_did=" << info.m_strDID << "devicename=" << info.m_strDeviceName
+                                    << "username=" << info.m_strUserName << "password=" << kMasked
+                                    << "devicetype=" << info.m_strDeviceType << "group=" << info.m_strGroupName
+                                    << "imagepath=" << info.m_strImagePath;
         }
         list.append(info);
     });
@@ -376,8 +381,8 @@ QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::QueryAlarms(const QString& sql, Val
         info.reserve3 = TextField(query, 6, columns);
         info.reserve4 = TextField(query, 7, columns);
         if (logEachRow) {
-            qDebug().noquote() << "find a alarm_log in db did=" << info.did << "time:" << info.create_time
-                               << "type:" << TextField(query, 1, columns);
+            qCDebug(lcDb).noquote() << "find a alarm_log in db did=" << info.did << "time:" << info.create_time
+                                    << "type:" << TextField(query, 1, columns);
         }
         list.append(info);
     });
@@ -450,7 +455,7 @@ int QBRQSqlite3DBManager::GetCameraInfoCountByID(const QString& DID) {
 }
 
 QList<CKCameraInfoObj> QBRQSqlite3DBManager::SelectAllCameraInfos() {
-    qDebug() << "QKDBTool::SelectAllCameraInfos()";
+    qCDebug(lcDb) << "QKDBTool::SelectAllCameraInfos()";
     return QueryCameras(QString("SELECT * FROM %1").arg(S_BRQ_TABLE_CAMERA), {}, true);
 }
 
@@ -496,7 +501,7 @@ bool QBRQSqlite3DBManager::UpdateCameraInfoForImagePath(const QString& path, con
         LogNotOpen();
         return false;
     }
-    qDebug().noquote() << "succeed update one camera into db, device_did=" + DID;
+    qCDebug(lcDb).noquote() << "succeed update one camera into db, device_did=" + DID;
     return true;
 }
 
@@ -577,7 +582,7 @@ QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoForOneDeviceBe
 }
 
 QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetAllAlarmLogInfo() {
-    qDebug() << "QBRQSqlite3DBManager::GetAllAlarmLogInfo()";
+    qCDebug(lcDb) << "QBRQSqlite3DBManager::GetAllAlarmLogInfo()";
     return QueryAlarms(QString("SELECT * FROM %1 ").arg(kAlarmLogTable), {}, true);
 }
 
@@ -590,7 +595,7 @@ QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTimeAndType(
     const QString sql =
         QString("SELECT * FROM %1 WHERE event_type=? AND  create_time like ?||' %' order by create_time")
             .arg(kAlarmLogTable);
-    qDebug().noquote() << sql << "type:" << type << "date:" << date;
+    qCDebug(lcDb).noquote() << sql << "type:" << type << "date:" << date;
     return QueryAlarms(sql, {type, date});
 }
 

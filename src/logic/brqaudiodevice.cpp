@@ -2,6 +2,8 @@
 
 #include "brqaudiodevice.h"
 
+#include "brqlogcategories.h"
+
 #include <atomic>
 
 #include <QAudioDeviceInfo>
@@ -47,7 +49,7 @@ bool BRQQtAudioOutput::Open(int sampleRate) {
     Close();
     const QAudioFormat format = PcmFormat(sampleRate);
     if (!QAudioDeviceInfo::defaultOutputDevice().isFormatSupported(format))
-        qWarning() << "raw audio format not supported by backend, cannot play audio.";
+        qCWarning(lcSession) << "raw audio format not supported by backend, cannot play audio.";
     m_pOutput = new QAudioOutput(format);
     m_pDevice = m_pOutput->start();
     if (m_pDevice == nullptr) {

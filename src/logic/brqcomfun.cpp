@@ -1,5 +1,7 @@
 #include "brqcomfun.h"
 
+#include "brqlogcategories.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -228,7 +230,7 @@ bool BRQComFun::IsDIDUsableInPath(const QString& did) {
 
 QString BRQComFun::GetDIDSubPath(const QString& folder, const QString& did) {
     if (!IsDIDUsableInPath(did)) {
-        qDebug() << "BRQComFun::GetDIDSubPath() refused a DID that cannot name a folder:" << did.left(64);
+        qCDebug(lcRegistry) << "BRQComFun::GetDIDSubPath() refused a DID that cannot name a folder:" << did.left(64);
         return QString();
     }
     return folder + QLatin1Char('/') + did;

@@ -1,5 +1,7 @@
 #include "brqremoterecordaudiothread.h"
 
+#include "brqlogcategories.h"
+
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
 #include <QAudioOutput>
@@ -89,9 +91,9 @@ void BRQRemoteRecordAudioThread::run() {
     format.setByteOrder(QAudioFormat::LittleEndian);
     format.setSampleType(QAudioFormat::SignedInt);
     if (!QAudioDeviceInfo::defaultOutputDevice().isFormatSupported(format))
-        qWarning() << "raw audio format not supported by backend, cannot play audio.";
+        qCWarning(lcSession) << "raw audio format not supported by backend, cannot play audio.";
     std::unique_ptr<QAudioOutput> output(new QAudioOutput(format));
-    qDebug() << "RemotePlaybackPlayAudioProcess()---play begin!";
+    qCDebug(lcSession) << "RemotePlaybackPlayAudioProcess()---play begin!";
     QIODevice* device = output->start();
     char block[kBlockSize];
     while (Running()) {
@@ -102,5 +104,5 @@ void BRQRemoteRecordAudioThread::run() {
         }
     }
     output->stop();
-    qDebug() << "RemotePlaybackPlayAudioProcess-----stoped";
+    qCDebug(lcSession) << "RemotePlaybackPlayAudioProcess-----stoped";
 }

@@ -1,5 +1,7 @@
 #include "brqremoterecordvideothread.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -135,7 +137,7 @@ void BRQRemoteRecordVideoThread::run() {
     std::unique_ptr<char[]> yuv(new (std::nothrow) char[kYuvBufferSize]);
     std::unique_ptr<char[]> rgb(new (std::nothrow) char[kRgbBufferSize]);
     if (decoder == nullptr || !yuv || !rgb) {
-        qDebug() << "BRQRemoteRecordVideoThread::run() did=" << m_strDID << "cannot make its decoder";
+        qCDebug(lcSession) << "BRQRemoteRecordVideoThread::run() did=" << m_strDID << "cannot make its decoder";
         JQVideo_Destroy(&decoder);
         return;
     }
@@ -188,7 +190,7 @@ void BRQRemoteRecordVideoThread::run() {
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
-    qDebug() << "--------> BRQRemoteRecordVideoThread::run()-----stoped DID=" << m_strDID
-             << "m_bThreadRuning=" << m_bThreadRuning.load();
+    qCDebug(lcSession) << "--------> BRQRemoteRecordVideoThread::run()-----stoped DID=" << m_strDID
+                       << "m_bThreadRuning=" << m_bThreadRuning.load();
     JQVideo_Destroy(&decoder);
 }

@@ -2,6 +2,8 @@
 
 #include "qbrqaudiorecorder.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QList>
 #include <QMutex>
@@ -14,7 +16,7 @@ QBRQAudioRecorder::QBRQAudioRecorder(int nSampleRate, QObject* parent) : QObject
 }
 
 QBRQAudioRecorder::~QBRQAudioRecorder() {
-    qDebug() << "析构函数调用：--~QBRQAudioRecorder()";
+    qCDebug(lcSession) << "析构函数调用：--~QBRQAudioRecorder()";
     stopRecording();
 }
 
@@ -29,7 +31,7 @@ void QBRQAudioRecorder::startRecording() {
             Qt::UniqueConnection);
     m_bRecording = m_pAudioInput->Start(m_nSampleRate);
     if (!m_bRecording) {
-        qWarning() << "QBRQAudioRecorder: the sound input cannot start at" << m_nSampleRate << "Hz";
+        qCWarning(lcSession) << "QBRQAudioRecorder: the sound input cannot start at" << m_nSampleRate << "Hz";
         disconnect(m_pAudioInput, nullptr, this, nullptr);
     }
 }

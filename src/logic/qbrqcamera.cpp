@@ -3,6 +3,8 @@
 
 #include "qbrqcamera.h"
 
+#include "brqlogcategories.h"
+
 #include <sys/time.h>
 
 #include <cstdio>
@@ -47,7 +49,7 @@ QMutex g_lockSDKVersion;
 
 void LogException(const char* where, const QString& text) {
     const QString line = QString("Exception: ") + where + text + "\n";
-    qDebug() << line;
+    qCDebug(lcSession) << line;
     brq_pub_TRACE_DEBUG(0x80, line.toUtf8().constData());
 }
 
@@ -162,7 +164,7 @@ QBRQCamera::QBRQCamera(QString sDID, QString sUser, QString sPassword, QObject* 
 
 QBRQCamera::~QBRQCamera() {
     try {
-        qDebug() << "析构函数调用：--~QBRQCamera() did==" << m_strDID;
+        qCDebug(lcSession) << "析构函数调用：--~QBRQCamera() did==" << m_strDID;
         ClearAllResource();
     } catch (const QString& e) {
         LogException("QBRQCamera::~QBRQCamera()", e);
@@ -186,7 +188,7 @@ int QBRQCamera::InitData() {
 }
 
 int QBRQCamera::ClearAllResource() {
-    qDebug() << "Clear The camera controller object info QBRQCamera::ClearAllResource() did=" << m_strDID;
+    qCDebug(lcSession) << "Clear The camera controller object info QBRQCamera::ClearAllResource() did=" << m_strDID;
     // The channel goes first: once it is closed no callback reaches the object.
     DisconnectToDevice();
     StopAudio();
@@ -340,9 +342,9 @@ int QBRQCamera::InitSDK() {
         QMutexLocker locker(&g_lockSDKVersion);
         m_strSDKVersion = text;
     }
-    qDebug() << "SDK version:" << text;
-    qDebug() << "SDK version" << text << "application version"
-             << "1.0.0";
+    qCDebug(lcLink) << "SDK version:" << text;
+    qCDebug(lcLink) << "SDK version" << text << "application version"
+                    << "1.0.0";
 
     JQP2P_INIT_ENTRY entries[2];
     std::memset(entries, 0, sizeof entries);
@@ -374,25 +376,27 @@ int QBRQCamera::ConnectToDevice() {
     }
     if (did.isEmpty() || user.isEmpty()) return -1;
     // The password stays out of every log.
-    qDebug() << "QBRQCamera::ConnectToDevice() the connect begining, DID =" << did << "username= " << user;
+    qCDebug(lcLink) << "QBRQCamera::ConnectToDevice() the connect begining, DID =" << did << "username= " << user;
     // The answer gate is left alone: a reconnect from the link's thread may run while the GUI
     // thread is inside DisconnectToDevice, which reopens the gate itself when it ends.
     const int ret = JQP2P_Connect(did.toUtf8().constData(), user.toUtf8().constData(), password.toUtf8().constData());
     switch (ret) {
     case 0: RegisterSDKCallbackFunction(); return 0;
     case ERR_JQP2P_ALREADY_CONNECTED:
-        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_ALREADY_CONNECTED, DID =" << did;
+        qCDebug(lcLink) << "the connect failed, the reason is --->ERR_JQP2P_ALREADY_CONNECTED, DID =" << did;
         break;
     case ERR_JQP2P_EXCEED_MAX_CONNECT_NUM:
-        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_EXCEED_MAX_CONNECT_NUM, DID =" << did;
+        qCDebug(lcLink) << "the connect failed, the reason is --->ERR_JQP2P_EXCEED_MAX_CONNECT_NUM, DID =" << did;
         break;
     case ERR_JQP2P_INVALID_PARAMETER:
-        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_INVALID_PARAMETER, DID =" << did;
+        qCDebug(lcLink) << "the connect failed, the reason is --->ERR_JQP2P_INVALID_PARAMETER, DID =" << did;
         break;
     case ERR_JQP2P_NOT_INITIALIZED:
-        qDebug() << "the connect failed, the reason is --->ERR_JQP2P_NOT_INITIALIZED, DID =" << did;
+        qCDebug(lcLink) << "the connect failed, the reason is --->ERR_JQP2P_NOT_INITIALIZED, DID =" << did;
         break;
-    default: qDebug() << "the connect failed, the reason is --->unknown, DID =" << did << "username= " << user; break;
+    default:
+        qCDebug(lcLink) << "the connect failed, the reason is --->unknown, DID =" << did << "username= " << user;
+        break;
     }
     return ret;
 }
@@ -443,9 +447,9 @@ int QBRQCamera::DisconnectToDevice() {
         m_answerGate.SetClosing(true);
         const int ret = BRQAnswerGate::RunWhilePumping([&id]() { return JQP2P_Disconnect(id.constData()); });
         m_answerGate.SetClosing(false);
-        qDebug() << "QBRQCamera::DisconnectToDevice() ret=" << ret;
+        qCDebug(lcLink) << "QBRQCamera::DisconnectToDevice() ret=" << ret;
         m_nCameraConnectStatus = JQP2P_STATUS_DISCONNECTED;
-        qDebug() << "QBRQCamera::DisconnectToDevice() device status:\n" << JQP2P_STATUS_DISCONNECTED;
+        qCDebug(lcLink) << "QBRQCamera::DisconnectToDevice() device status:\n" << JQP2P_STATUS_DISCONNECTED;
         emit signal_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
         return ret;
     } catch (const QString& e) {

@@ -2,6 +2,9 @@
 // Everything here except the slots runs on the device link's message thread.
 
 #include <QDebug>
+
+#include "brqlogcategories.h"
+
 #include <QFileInfo>
 #include <QMetaType>
 
@@ -52,13 +55,14 @@ void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, 
         const QString sDID = did != nullptr ? QString::fromUtf8(did) : QString();
         const unsigned minLen = brq::AnswerMinimumLength(msgType);
         if (minLen != 0 && (data == nullptr || len < minLen)) {
-            qDebug() << "QBRQCamera: answer" << Qt::hex << msgType << Qt::dec << "too short:" << len << "bytes";
+            qCDebug(lcSession) << "QBRQCamera: answer" << Qt::hex << msgType << Qt::dec << "too short:" << len
+                               << "bytes";
             return;
         }
         if (msgType == JQP2P_MSG_CONNECT_STATUS) {
             int32_t status = 0;
             std::memcpy(&status, data, sizeof(status));
-            qDebug() << "did=" << sDID << "status =" << status;
+            qCDebug(lcLink) << "did=" << sDID << "status =" << status;
             emit signal_broadcastDeviceStatusChanged(sDID, status);
         }
         if (sDID != m_strDID) return;
@@ -75,7 +79,7 @@ void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, 
             int32_t mode = 0;
             std::memcpy(&mode, data, sizeof(mode));
             m_nConnectMode.store(mode);
-            qDebug() << "QBRQCamera: did=" << sDID << "connect mode" << mode;
+            qCDebug(lcLink) << "QBRQCamera: did=" << sDID << "connect mode" << mode;
             break;
         }
         default: {
@@ -95,8 +99,8 @@ void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, 
         }
         }
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::DidReceiveSDKAllMsgCallBack()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::DidReceiveSDKAllMsgCallBack()" << e;
     }
 }
 
@@ -107,7 +111,8 @@ int QBRQCamera::DealWithTheReceivedMsg(void* msg) {
         const char* p = info->pData;
         if (!brq::AnswerHasHandler(info->nMsgType)) return 0;
         if (p == nullptr || info->nLen < brq::AnswerMinimumLength(info->nMsgType)) {
-            qDebug() << "QBRQCamera: answer" << Qt::hex << info->nMsgType << Qt::dec << "dropped, length" << info->nLen;
+            qCDebug(lcSession) << "QBRQCamera: answer" << Qt::hex << info->nMsgType << Qt::dec << "dropped, length"
+                               << info->nLen;
             return 0;
         }
         m_nDispatchLen = info->nLen;
@@ -187,8 +192,8 @@ int QBRQCamera::DealWithTheReceivedMsg(void* msg) {
         m_nDispatchLen = 0;
     } catch (const QString& e) {
         m_nDispatchLen = 0;
-        qDebug() << "Exception: "
-                 << "QBRQCamera::DealWithTheReceivedMsg()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::DealWithTheReceivedMsg()" << e;
     }
     return 0;
 }
@@ -199,18 +204,18 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
     int status = 3;
     switch (r) {
     case 0:
-        qDebug() << "talk channel open successfully, you can send talk data now!";
+        qCDebug(lcSession) << "talk channel open successfully, you can send talk data now!";
         status = 0;
         break;
     case 1:
-        qDebug() << "talk channel open failed, someone has used it now , you must wait it be free!";
+        qCDebug(lcSession) << "talk channel open failed, someone has used it now , you must wait it be free!";
         status = 1;
         break;
     case 2:
-        qDebug() << "talk channel open failed, some error  happen!";
+        qCDebug(lcSession) << "talk channel open failed, some error  happen!";
         status = 2;
         break;
-    default: qDebug() << "talk channel open failed, the status is unknown!"; break;
+    default: qCDebug(lcSession) << "talk channel open failed, the status is unknown!"; break;
     }
     m_nTalkRequestStatus.store(static_cast<int8_t>(status));
     if (status == 0) emit signal_StartGatherSendTalkAudio();
@@ -224,7 +229,7 @@ int QBRQCamera::DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp) {
     if (resp == nullptr) return 0;
     const int status = resp->nStatus;
     m_nCameraConnectStatus.store(status);
-    qDebug() << "QBRQCamera::DealWithTheGetCameraStatusMsg() result:\n" << status;
+    qCDebug(lcSession) << "QBRQCamera::DealWithTheGetCameraStatusMsg() result:\n" << status;
     emit signal_DeviceStatusChanged(m_strDID, status);
     ListenTheCameraStatusChange(status);
     return 0;
@@ -271,7 +276,7 @@ int QBRQCamera::DealWithTheGetCameraWifiMsg(const MSG_GET_CURRENT_WIFI_RESP* pRe
 
 int QBRQCamera::DealWithTheGetCameraWifiListmMsg(const MSG_GET_WIFI_LIST_RESP* pResp) {
     const int32_t count = pResp->nResultCount;
-    qDebug() << m_strDID << "GET_CURRENT_WIFI_RESP, ssid count =" << count;
+    qCDebug(lcSession) << m_strDID << "GET_CURRENT_WIFI_RESP, ssid count =" << count;
     // The record holds 50 networks whatever count it claims.
     const int n = brq::WifiCountToAnnounce(count);
     if (n <= 0) return -1;
@@ -406,7 +411,7 @@ int QBRQCamera::DealWithTheRemoteRecordFileList(const MSG_GET_REMOTE_REC_FILE_BY
     const brq::RecFileBatch batch = brq::RecFileBatchOf(pResp->nFileTotal, pResp->nBeginNo, pResp->nEndNo, len);
     const int result = pResp->nResult;
     emit signal_ReceiveGetAllRemoteRecordFilesByDayResp(m_strDID, result, pResp, batch.allReceived);
-    qDebug() << "nTempCurrentItemCount" << batch.entries;
+    qCDebug(lcSession) << "nTempCurrentItemCount" << batch.entries;
     const char* entries = reinterpret_cast<const char*>(pResp) + sizeof(MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP);
     for (int i = 0; i < batch.entries; ++i) {
         REC_FILE_INFO entry;
@@ -423,8 +428,8 @@ int QBRQCamera::DealWithTheStartPlayRemoteRecordFileResp(const MSG_START_PLAY_RE
 }
 
 int QBRQCamera::DealWithTheStopPlayRemoteRecordFileResp(const MSG_STOP_PLAY_REC_FILE_RESP* pResp) {
-    qDebug() << "MSG_STOP_PLAY_REC_FILE_RESP: result=" << static_cast<int>(pResp->nResult) << "filePath<<"
-             << BRQFieldText(pResp->szFilePath);
+    qCDebug(lcSession) << "MSG_STOP_PLAY_REC_FILE_RESP: result=" << static_cast<int>(pResp->nResult) << "filePath<<"
+                       << BRQFieldText(pResp->szFilePath);
     emit signal_ReceiveTheStopPlayRemoteRecordFileResp(m_strDID, *pResp);
     return 0;
 }
@@ -448,15 +453,15 @@ int QBRQCamera::ListenTheCameraStatusChange(int nStatus) {
 int QBRQCamera::ReRequestTheVideoStream() {
     if (m_bVideoPlayThreadRuning.load() != 1) return 0;
     QByteArray did = m_strDID.toUtf8();
-    qDebug() << "----->>reSend start the video stream command to device ";
+    qCDebug(lcSession) << "----->>reSend start the video stream command to device ";
     int ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0);
-    if (ret == 0) qDebug() << "----->>reSend start the video stream 重新请求视频流，成功";
+    if (ret == 0) qCDebug(lcSession) << "----->>reSend start the video stream 重新请求视频流，成功";
     if (m_bAudioPlayThreadRuning.load() == 1) {
-        qDebug() << "----->>reSend start the audio stream command to device ";
+        qCDebug(lcSession) << "----->>reSend start the audio stream command to device ";
         ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_AUDIO, nullptr, 0);
     }
     if (m_bTalkThreadRuning.load() == 1) {
-        qDebug() << "----->>reSend start the talk stream command to device ";
+        qCDebug(lcSession) << "----->>reSend start the talk stream command to device ";
         ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_TALK, nullptr, 0);
     }
     return ret;
@@ -476,7 +481,7 @@ const uint8_t* QBRQCamera::GetTheAVVideoResolutionParams() {
 }
 
 void QBRQCamera::slot_Test(QString sDID, int time) {
-    qDebug() << "=====>>>QBRQCamera::slot_Test,sDID=" << sDID << ", Time=" << time;
+    qCDebug(lcSession) << "=====>>>QBRQCamera::slot_Test,sDID=" << sDID << ", Time=" << time;
 }
 
 void QBRQCamera::slot_ReceiveOneQImageNotify(QString, const QImage& image, int) {
@@ -489,15 +494,15 @@ void QBRQCamera::slot_ReceiveOneMJPEGImageDataNotify(QString, const char*, int, 
 void QBRQCamera::slot_ReceiveOneMJPEGImageNotify(QString, const QImage&, int) {}
 
 void QBRQCamera::slot_ReceiveOneYUVDataFrameNotify(QString sDID, const char*, int, int, int, int) {
-    qDebug() << "QBRQCamera::slot_ReceiveOneYUVDataFrameNotify() did=" << sDID;
+    qCDebug(lcSession) << "QBRQCamera::slot_ReceiveOneYUVDataFrameNotify() did=" << sDID;
 }
 
 void QBRQCamera::slot_ReceiveOneRGB24DataFrameNotify(QString sDID, const char*, int, int, int, int) {
-    qDebug() << "QBRQCamera::slot_ReceiveOneRGB24DataFrameNotify() did=" << sDID;
+    qCDebug(lcSession) << "QBRQCamera::slot_ReceiveOneRGB24DataFrameNotify() did=" << sDID;
 }
 
 void QBRQCamera::slot_ReceiveOneH264DataFrameNotify(QString sDID, const char*, int, int, int) {
-    qDebug() << "QBRQCamera::slot_ReceiveOneH264DataFrameNotify() did=" << sDID;
+    qCDebug(lcSession) << "QBRQCamera::slot_ReceiveOneH264DataFrameNotify() did=" << sDID;
 }
 
 void QBRQCamera::slot_ReconnectDevicePerTime() {

@@ -7,6 +7,8 @@
 
 #include "qbrqcamera.h"
 
+#include "brqlogcategories.h"
+
 #include <sys/time.h>
 
 #include <memory>
@@ -34,7 +36,7 @@ int SendPlainMsg(const QString& did, int msg) {
 }
 
 void LogCaught(const char* where, const QString& text) {
-    qDebug() << "Exception: " << where << text << "\n";
+    qCDebug(lcSession) << "Exception: " << where << text << "\n";
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ int QBRQCamera::StopAudio() {
     try {
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
         const int ret = StopPlayAudioThread();
-        qDebug() << "QBRQCamera::StopAudio() ret=" << ret;
+        qCDebug(lcSession) << "QBRQCamera::StopAudio() ret=" << ret;
         return ret;
     } catch (const QString& e) {
         LogCaught("QBRQCamera::StopAudio()", e);
@@ -107,7 +109,7 @@ int QBRQCamera::StartPlayAudioThread() {
         }
         m_bAudioPlayThreadRuning.store(1);
         if (BRQStartAudioWorker(&QBRQCamera::AudioThread, this, &m_PlayAudioThreadID, &m_PlayAudioThreadHandle) != 0) {
-            qWarning() << "QBRQCamera::StartPlayAudioThread() no sound worker, did=" << m_strDID;
+            qCWarning(lcSession) << "QBRQCamera::StartPlayAudioThread() no sound worker, did=" << m_strDID;
             m_PlayAudioThreadHandle = 0;
             dropWorkerAndRing();
             announce(BRQ_MEDIA_STATUS_STOPPED);
@@ -128,7 +130,7 @@ int QBRQCamera::StopPlayAudioThread() {
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
         if (m_bAudioPlayThreadRuning.load() != 1) return 0;
         m_bAudioPlayThreadRuning.store(0);
-        qDebug() << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
+        qCDebug(lcSession) << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
         if (m_PlayAudioThreadHandle != 0) pthread_join(m_PlayAudioThreadHandle, nullptr);
         m_PlayAudioThreadHandle = 0;
         m_PlayAudioThreadID = 0;
@@ -200,8 +202,8 @@ void QBRQCamera::PlayAudioProcess() {
         const int rate = brq::SoundSampleRate(m_nCameraType.load());
         std::unique_ptr<BRQAudioOutput> output = BRQMakeAudioOutput();
         const bool playing = output != nullptr && output->Open(rate);
-        qDebug() << "PlayAudioProcess()---play begin!";
-        if (!playing) qWarning() << "PlayAudioProcess(): no sound output, the live sound is discarded";
+        qCDebug(lcSession) << "PlayAudioProcess()---play begin!";
+        if (!playing) qCWarning(lcSession) << "PlayAudioProcess(): no sound output, the live sound is discarded";
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_RUNNING);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_RUNNING);
         while (m_bAudioPlayThreadRuning.load() == 1) {
@@ -217,7 +219,7 @@ void QBRQCamera::PlayAudioProcess() {
         if (output != nullptr) output->Close();
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPED);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
-        qDebug() << "QBRQPlayAudioThread-----stoped";
+        qCDebug(lcSession) << "QBRQPlayAudioThread-----stoped";
     } catch (const QString& e) {
         LogCaught("QBRQCamera::PlayAudioProcess()", e);
     }
@@ -239,7 +241,7 @@ int QBRQCamera::StopTalk() {
     try {
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_TALK);
         const int ret = StopGatherSendTalkAudioThread();
-        qDebug() << "QBRQCamera::StopTalk() ret=" << ret;
+        qCDebug(lcSession) << "QBRQCamera::StopTalk() ret=" << ret;
         return ret;
     } catch (const QString& e) {
         LogCaught("QBRQCamera::StopTalk()", e);
@@ -279,7 +281,7 @@ int QBRQCamera::StartTalkThread() {
         }
         m_bTalkThreadRuning.store(1);
         if (BRQStartAudioWorker(&QBRQCamera::TalkThread, this, &m_TalkThreadID, &m_TalkThreadHandle) != 0) {
-            qWarning() << "QBRQCamera::StartTalkThread() no talk worker, did=" << m_strDID;
+            qCWarning(lcSession) << "QBRQCamera::StartTalkThread() no talk worker, did=" << m_strDID;
             m_bTalkThreadRuning.store(0);
             m_TalkThreadHandle = 0;
             m_TalkThreadID = 0;
@@ -288,7 +290,7 @@ int QBRQCamera::StartTalkThread() {
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return 0;
         }
-        qDebug() << "QBRQCamera::StartTalkThread22() succeed";
+        qCDebug(lcSession) << "QBRQCamera::StartTalkThread22() succeed";
         announce(BRQ_MEDIA_STATUS_RUNNING);
         return 1;
     } catch (const QString& e) {
@@ -309,7 +311,7 @@ int QBRQCamera::StopTalkThread() {
         m_TalkThreadHandle = 0;
         m_TalkThreadID = 0;
         QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
-        qDebug() << "QBRQCamera::StopTalkThread22() succeed----- DID=" << m_strDID;
+        qCDebug(lcSession) << "QBRQCamera::StopTalkThread22() succeed----- DID=" << m_strDID;
         m_nTalkStatus.store(BRQ_MEDIA_STATUS_STOPPED);
         emit signal_talkStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
@@ -409,7 +411,7 @@ void QBRQCamera::slot_StartGatherSendTalkAudio() {
 void QBRQCamera::slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize) {
     const brq::TalkFeed fed = brq::FeedTalkRing(m_pLiveStreamTalkBuf, m_nTalkRequestStatus.load(), pData, nDataSize);
     if (fed == brq::TalkFeed::WrittenAfterReset || fed == brq::TalkFeed::Lost)
-        qDebug() << "reset the talk buffer,  datasize= " << nDataSize;
+        qCDebug(lcSession) << "reset the talk buffer,  datasize= " << nDataSize;
 }
 
 // ---- codec objects --------------------------------------------------------------------------

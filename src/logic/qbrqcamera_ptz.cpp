@@ -6,6 +6,9 @@
 // the device link queues each command.
 
 #include <QByteArray>
+
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -148,7 +151,7 @@ int QBRQCamera::SetCameraPresetBit(int n) {
     if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n))
                                      : ERR_JQP2P_INVALID_PARAMETER;
-    qDebug() << "QBRQCamera::SetCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
+    qCDebug(lcSession) << "QBRQCamera::SetCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
     return ret;
 }
 
@@ -156,19 +159,19 @@ int QBRQCamera::RunCameraPresetBit(int n) {
     if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n))
                                      : ERR_JQP2P_INVALID_PARAMETER;
-    qDebug() << "QBRQCamera::RunCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
+    qCDebug(lcSession) << "QBRQCamera::RunCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
     return ret;
 }
 
 int QBRQCamera::SetPresetBit(int n) {
-    qDebug() << "QBRQCamera::SetPresetBit() presetbit=" << n;
+    qCDebug(lcSession) << "QBRQCamera::SetPresetBit() presetbit=" << n;
     if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
     return SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n));
 }
 
 int QBRQCamera::GoToThePresetBit(int n) {
-    qDebug() << "QBRQCamera::GoToThePresetBit() presetbit=" << n;
+    qCDebug(lcSession) << "QBRQCamera::GoToThePresetBit() presetbit=" << n;
     if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
     if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
     return SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n));
@@ -224,7 +227,7 @@ QList<int>* QBRQCamera::GetSupportVideoResolution() {
 void QBRQCamera::CreateTheTimer() {}
 void QBRQCamera::DestroyTheTimer() {}
 void QBRQCamera::slot_TestThreadSignal() {
-    qDebug() << "-->>>--slot_TestThreadSignal()";
+    qCDebug(lcSession) << "-->>>--slot_TestThreadSignal()";
 }
 void QBRQCamera::slot_PlayVideoThreadFinished() {}
 void QBRQCamera::slot_PlayAudioThreadFinished() {}

@@ -10,6 +10,9 @@
 // Never two at once; no signal is emitted while one is held.
 
 #include <QByteArray>
+
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QImage>
@@ -42,7 +45,7 @@ int Send(const QString& did, int msg, void* record, int len) {
 }
 
 void LogCaught(const char* where, const QString& text) {
-    qDebug() << "Exception: " << where << text << "\n";
+    qCDebug(lcSession) << "Exception: " << where << text << "\n";
     const QByteArray line = (QString::fromLatin1(where) + QLatin1Char(' ') + text).toUtf8();
     brq_pub_TRACE_DEBUG(0x80, line.constData());
 }
@@ -156,12 +159,12 @@ int QBRQCamera::StartRemoteRecordVideoThread() {
     m_RemoteRecordVideoThreadID = 0;
     const int ring = CreateTheRemotePlaybackVideoBuf();
     if (ring <= 0) return ring;
-    qDebug() << "StartPlayTheRemoteRecordVideoThread()22 excute succeed";
+    qCDebug(lcSession) << "StartPlayTheRemoteRecordVideoThread()22 excute succeed";
     m_bRemoteRecordVideoThreadRuning.store(1);
     if (BRQStartAudioWorker(&QBRQCamera::RemoteRecordVideoThread, this, &m_RemoteRecordVideoThreadID,
                             &m_RemoteRecordVideoThreadHandle) != 0) {
         // No worker: nothing may stay half started.
-        qWarning() << "QBRQCamera::StartRemoteRecordVideoThread() no worker, did=" << m_strDID;
+        qCWarning(lcSession) << "QBRQCamera::StartRemoteRecordVideoThread() no worker, did=" << m_strDID;
         m_bRemoteRecordVideoThreadRuning.store(0);
         m_RemoteRecordVideoThreadHandle = 0;
         m_RemoteRecordVideoThreadID = 0;
@@ -191,7 +194,7 @@ int QBRQCamera::CreateTheRemotePlaybackVideoBuf() {
             QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
             return -2;
         }
-        qDebug() << "CreateTheRemotePlaybackVideoBuf() excute succeed";
+        qCDebug(lcSession) << "CreateTheRemotePlaybackVideoBuf() excute succeed";
         return 1;
     } catch (const QString& e) {
         LogCaught("QBRQCamera::CreateTheRemotePlaybackVideoBuf()", e);
@@ -275,7 +278,8 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
         std::unique_ptr<char[]> rgb(new (std::nothrow) char[kRgbBufferSize]);
         if (decoder == nullptr || !yuv || !rgb) {
             // Without its buffers the worker cannot show anything; the stop still joins it.
-            qDebug() << "QBRQCamera::RemotePlaybackPlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
+            qCDebug(lcSession) << "QBRQCamera::RemotePlaybackPlayVideoProcess() did=" << m_strDID
+                               << "cannot make its decoder";
             JQVideo_Destroy(&decoder);
             while (m_bRemoteRecordVideoThreadRuning.load() == 1) brq_pub_Sleep(10);
             return;
@@ -331,8 +335,8 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
                 for (qint64 i = 0; i < remaining * 10 && running(); ++i) SleepTenthMs();
             }
         }
-        qDebug() << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
-                 << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
+        qCDebug(lcSession) << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
+                           << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
         JQVideo_Destroy(&decoder);
     } catch (const QString& e) {
         LogCaught("QBRQCamera::RemotePlaybackPlayVideoProcess()", e);
@@ -377,7 +381,7 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
     m_bRemoteRecordAudioThreadRuning.store(1);
     if (BRQStartAudioWorker(&QBRQCamera::RemoteRecordAudioThread, this, &m_RemoteRecordAudioThreadID,
                             &m_RemoteRecordAudioThreadHandle) != 0) {
-        qWarning() << "QBRQCamera::StartRemoteRecordAudioThread() no worker, did=" << m_strDID;
+        qCWarning(lcSession) << "QBRQCamera::StartRemoteRecordAudioThread() no worker, did=" << m_strDID;
         m_bRemoteRecordAudioThreadRuning.store(0);
         m_RemoteRecordAudioThreadHandle = 0;
         m_RemoteRecordAudioThreadID = 0;
@@ -392,7 +396,7 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
 int QBRQCamera::StopRemoteRecordAuidoThread() {
     const bool wasRunning = m_bRemoteRecordAudioThreadRuning.load() == 1;
     m_bRemoteRecordAudioThreadRuning.store(0);
-    if (wasRunning) qDebug() << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
+    if (wasRunning) qCDebug(lcSession) << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
     if (m_RemoteRecordAudioThreadHandle != 0) pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
     m_RemoteRecordAudioThreadHandle = 0;
     m_RemoteRecordAudioThreadID = 0;
@@ -444,8 +448,8 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
         std::vector<char> block(static_cast<std::size_t>(brq::kLiveSoundBlockBytes), 0);
         std::unique_ptr<BRQAudioOutput> output = BRQMakeAudioOutput();
         const bool playing = output != nullptr && output->Open(brq::SoundSampleRate(m_nCameraType.load()));
-        if (!playing) qWarning() << "raw audio format not supported by backend, cannot play audio.";
-        qDebug() << "RemotePlaybackPlayAudioProcess()---play begin!";
+        if (!playing) qCWarning(lcSession) << "raw audio format not supported by backend, cannot play audio.";
+        qCDebug(lcSession) << "RemotePlaybackPlayAudioProcess()---play begin!";
         while (m_bRemoteRecordAudioThreadRuning.load() == 1) {
             // All or nothing: fewer than one block stored reads nothing.
             if (ring->Read(block.data(), brq::kLiveSoundBlockBytes) != brq::kLiveSoundBlockBytes) {
@@ -456,7 +460,7 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
             if (playing) output->Write(block.data(), brq::kLiveSoundBlockBytes);
         }
         if (output != nullptr) output->Close();
-        qDebug() << "RemotePlaybackPlayAudioProcess-----stoped";
+        qCDebug(lcSession) << "RemotePlaybackPlayAudioProcess-----stoped";
     } catch (const QString& e) {
         LogCaught("QBRQCamera::RemotePlaybackPlayAudioProcess()", e);
     }

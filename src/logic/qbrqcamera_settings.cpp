@@ -7,6 +7,9 @@
 // thread and the link's status reaction may both call in.
 
 #include <QByteArray>
+
+#include "brqlogcategories.h"
+
 #include <QDebug>
 
 #include <cstdio>
@@ -156,7 +159,7 @@ JQ_IMAGE_SETTER(SetCameraFlip, nFlip, JQP2P_CAMERA_PARAM_FLIP)
 
 int QBRQCamera::SetCameraIRLed(int nIRLed) {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    qDebug() << "QBRQCamera::SetCameraIRLed() nIRLed=" << nIRLed;
+    qCDebug(lcSession) << "QBRQCamera::SetCameraIRLed() nIRLed=" << nIRLed;
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     // Only the low byte of the value goes into the record.
     reinterpret_cast<uint8_t*>(&req)[offsetof(MSG_GET_CAMERA_PARAM_RESP, nIRLed)] = static_cast<uint8_t>(nIRLed & 0xFF);

@@ -8,6 +8,9 @@
 // while either is held.
 
 #include <QDateTime>
+
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,8 +63,8 @@ int QBRQCamera::StartVideo() {
         if (ret != 0) return ret;
         return StartPlayVideoThread();
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::StartVideo()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::StartVideo()" << e;
         return 0;
     }
 }
@@ -73,11 +76,11 @@ int QBRQCamera::StopVideo() {
         QByteArray did = m_strDID.toUtf8();
         JQP2P_SendMsg(did.data(), JQP2P_MSG_STOP_VIDEO, nullptr, 0);
         const int r = StopPlayVideoThread();
-        qDebug() << "QBRQCamera::StopVideo() did=" << m_strDID << "result" << r;
+        qCDebug(lcSession) << "QBRQCamera::StopVideo() did=" << m_strDID << "result" << r;
         return r;
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::StopVideo()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::StopVideo()" << e;
         return 0;
     }
 }
@@ -121,12 +124,13 @@ int QBRQCamera::StartPlayVideoThread() {
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return -2;
         }
-        qDebug() << "QBRQCamera::StartPlayVideoThread() did=" << m_strDID << "thread id" << m_PlayVideoThreadID;
+        qCDebug(lcSession) << "QBRQCamera::StartPlayVideoThread() did=" << m_strDID << "thread id"
+                           << m_PlayVideoThreadID;
         announce(BRQ_MEDIA_STATUS_RUNNING);
         return 1;
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::StartPlayVideoThread()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::StartPlayVideoThread()" << e;
         return 0;
     }
 }
@@ -150,8 +154,8 @@ int QBRQCamera::StopPlayVideoThread() {
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::StopPlayVideoThread()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::StopPlayVideoThread()" << e;
         return 0;
     }
 }
@@ -166,7 +170,7 @@ int QBRQCamera::CreateTheLiveStreamVideoBuf() {
         return -2;
     }
     m_pLiveStreamVideoBuf = ring;
-    qDebug() << "CreateTheLiveStreamVideoBuf() excute succeed";
+    qCDebug(lcSession) << "CreateTheLiveStreamVideoBuf() excute succeed";
     return 1;
 }
 
@@ -272,7 +276,7 @@ void QBRQCamera::PlayVideoProcess() {
         std::unique_ptr<char[]> rgb(new (std::nothrow) char[kRgbBufferSize]);
         if (decoder == nullptr || !yuv || !rgb) {
             // Without its buffers the worker cannot show anything; the stop still joins it.
-            qDebug() << "QBRQCamera::PlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
+            qCDebug(lcSession) << "QBRQCamera::PlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
             JQVideo_Destroy(&decoder);
             while (m_bVideoPlayThreadRuning.load() == 1) m_videoWake.WaitAfter(m_videoWake.Seq(), kIdleWaitMs);
             return;
@@ -402,11 +406,12 @@ void QBRQCamera::PlayVideoProcess() {
             delete[] payload;
             if (due()) sendPicture();
         }
-        qDebug() << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag" << m_bVideoPlayThreadRuning.load();
+        qCDebug(lcSession) << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag"
+                           << m_bVideoPlayThreadRuning.load();
         JQVideo_Destroy(&decoder);
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::PlayVideoProcess()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::PlayVideoProcess()" << e;
     }
 }
 
@@ -440,7 +445,7 @@ QString QBRQCamera::MakeCameraMediaFolder(const QString& dir, int& error) {
         return QString();
     }
     if (!QDir(folder).exists() && !QDir().mkdir(folder)) {
-        qDebug() << "make dir error" << folder << "create failed";
+        qCDebug(lcSession) << "make dir error" << folder << "create failed";
         error = 1;
         return QString();
     }
@@ -455,7 +460,7 @@ int QBRQCamera::OpenRecordFileLocked(bool announceFailure) {
     const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".mp4"));
     if (file.isEmpty()) return -4;
     m_strVideoRecordFilePath = QDir().absoluteFilePath(file);
-    qDebug() << "QBRQCamera record file" << file << m_strVideoRecordFilePath;
+    qCDebug(lcSession) << "QBRQCamera record file" << file << m_strVideoRecordFilePath;
     const brq::FrameSize size = brq::RecordFrameSize(m_nVideoResolution.load());
     const int kind = m_nVideoStreamType.load() == JQP2P_CODEC_H264 ? JQMP4_KIND_H264 : JQMP4_KIND_MJPEG;
     QByteArray path = m_strVideoRecordFilePath.toUtf8();
@@ -506,8 +511,8 @@ int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime) {
         emit signal_videoRecordStatusChanged(announce);
         return result;
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::StartRecord()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::StartRecord()" << e;
         return 0;
     }
 }
@@ -531,8 +536,8 @@ int QBRQCamera::slot_RecordVideoTimeout() {
         emit signal_videoRecordStatusChanged(result < 0 ? BRQ_MEDIA_STATUS_STOPPED : BRQ_MEDIA_STATUS_RUNNING);
         return result;
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::slot_RecordVideoTimeout()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::slot_RecordVideoTimeout()" << e;
         return 0;
     }
 }
@@ -540,7 +545,7 @@ int QBRQCamera::slot_RecordVideoTimeout() {
 int QBRQCamera::StopRecord() {
     try {
         if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_STOPPED) return -1;
-        qDebug() << "QBRQCamera::StopRecord() did=" << m_strDID;
+        qCDebug(lcSession) << "QBRQCamera::StopRecord() did=" << m_strDID;
         {
             QMutexLocker lock(&m_lockVideoRecord);
             m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
@@ -553,8 +558,8 @@ int QBRQCamera::StopRecord() {
         emit signal_videoRecordStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::StopRecord()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::StopRecord()" << e;
         return 0;
     }
 }
@@ -581,13 +586,13 @@ int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
         if (error != 0) return -3;
         const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".png"));
         if (file.isEmpty()) return 0;
-        qDebug() << "QBRQCamera::SnapOnePicture()" << file;
+        qCDebug(lcSession) << "QBRQCamera::SnapOnePicture()" << file;
         QMutexLocker lock(&m_lockSnap);
         if (m_imageLastFrame.isNull()) return 0;
         return m_imageLastFrame.save(file) ? 1 : 0;
     } catch (const QString& e) {
-        qDebug() << "Exception: "
-                 << "QBRQCamera::SnapOnePicture()" << e;
+        qCDebug(lcSession) << "Exception: "
+                           << "QBRQCamera::SnapOnePicture()" << e;
         return 0;
     }
 }

@@ -1,6 +1,7 @@
 #include "qkcameramanager.h"
 
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "qbrqcamera.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ QString DefaultRecordFolder(const char* logText) {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QDir::separator() +
                          QStringLiteral("vantrel2_rec");
     if (!QDir(path).exists()) QDir().mkdir(path);
-    qDebug() << logText << path;
+    qCDebug(lcRegistry) << logText << path;
     return path;
 }
 
@@ -105,24 +106,24 @@ QKCameraManager::QKCameraManager() : QObject(nullptr), m_dbManager(nullptr) {
             GetAllValueFromSystemConfigIniFile();
         }
     } catch (const QString& text) {
-        qDebug() << "Exception: " << text;
+        qCDebug(lcRegistry) << "Exception: " << text;
     }
 }
 
 QKCameraManager::~QKCameraManager() {
-    qDebug() << "析构函数调用：--~QKCameraManager()";
+    qCDebug(lcRegistry) << "析构函数调用：--~QKCameraManager()";
     m_dbManager.CloseDB();
     SaveAllValueIntoSystemConfigIniFile();
     m_listCameraInfos.clear();
 }
 
 int QKCameraManager::InitTheSDK() {
-    qDebug() << "QKCameraManager::InitTheSDK()";
+    qCDebug(lcRegistry) << "QKCameraManager::InitTheSDK()";
     return QBRQCamera::InitSDK();
 }
 
 int QKCameraManager::DeInitTheSDK() {
-    qDebug() << "QKCameraManager::DeInitTheSDK()";
+    qCDebug(lcRegistry) << "QKCameraManager::DeInitTheSDK()";
     return QBRQCamera::DeinitSDK();
 }
 
@@ -252,8 +253,8 @@ void QKCameraManager::DeleteAllCameraControl() {
         m_mapCameraControllers.clear();
         for (auto it = cameras.constBegin(); it != cameras.constEnd(); ++it) {
             if (!it.value()) continue;
-            qDebug() << "QKCameraManager::DeleteAllCameraControl()"
-                     << " did=" << it.key();
+            qCDebug(lcRegistry) << "QKCameraManager::DeleteAllCameraControl()"
+                                << " did=" << it.key();
             StopAndDeleteCamera(it.value());
         }
     }
@@ -613,7 +614,7 @@ void QKCameraManager::InitAllData() {
     m_nAllowRunInBackgroundWhenClose = 1;
     for (const QString& folder : {m_strRecordDirPath, m_strSnapImageDirPath}) {
         if (!QDir(folder).exists() && !QDir().mkpath(folder))
-            qDebug().noquote() << "创建路径：" + QStringLiteral("\"%1\"").arg(folder) + "失败！！！";
+            qCDebug(lcRegistry).noquote() << "创建路径：" + QStringLiteral("\"%1\"").arg(folder) + "失败！！！";
     }
 }
 
@@ -728,7 +729,7 @@ QString QKCameraManager::GetAppIconDirPath() {
 
 bool QKCameraManager::SetRecordAndImageDirPath(const QString& path) {
     m_strRecordAndImageDirPath = path;
-    qDebug() << "录像文件保存路径改变，新路径为：" << path;
+    qCDebug(lcRegistry) << "录像文件保存路径改变，新路径为：" << path;
     return true;
 }
 
@@ -876,7 +877,7 @@ int QKCameraManager::SetTheAppLanguage(int type) {
     m_nAppLanguageType = type;
     const QString path =
         BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + LanguageFileNameForType(type);
-    qDebug() << "Current Select language file path=" << path;
+    qCDebug(lcRegistry) << "Current Select language file path=" << path;
     m_appTranslator.load(path);
     // Installed again every time so that every widget gets its language-change event;
     // removing it first keeps the application's list from holding it twice.
@@ -887,6 +888,6 @@ int QKCameraManager::SetTheAppLanguage(int type) {
 
 int QKCameraManager::GetSystemCurrentLanguageType() {
     const int language = static_cast<int>(QLocale::system().language());
-    qDebug() << "system currentLanguage = %d \n" << language;
+    qCDebug(lcRegistry) << "system currentLanguage = %d \n" << language;
     return LanguageTypeForLocaleLanguage(language);
 }

@@ -17,6 +17,7 @@
 
 #include "jqaudio.h"
 #include "qbrqcamera.h"
+#include "verboselog.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -82,8 +83,11 @@ inline std::vector<char> Frame(uint32_t codec, uint8_t frameType, uint8_t source
     return out;
 }
 
-// Collects stdout, stderr and Qt messages written between construction and Text().
+// Collects stdout, stderr and Qt messages written between construction and Text(), with the
+// program's debug lines on.
 class OutputCapture {
+    jqtest::VerboseLog m_verbose;
+
 public:
     OutputCapture() {
         m_file.open();

@@ -10,6 +10,7 @@
 #include "qformwifiset.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
+#include "verboselog.h"
 
 #include "ui_qformdeviceedit.h"
 #include "ui_qformdeviceinfo.h"
@@ -286,6 +287,7 @@ TEST_F(CamSettingsTest, UserAccountsRefuseOverlongTextsAndAnOfflineCamera) {
 TEST_F(CamSettingsTest, NoPasswordIsLogged) {
     static QString qtLog;
     qtLog.clear();
+    const jqtest::VerboseLog verbose;  // a password must not reach even the debug lines
     const QtMessageHandler old =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) { qtLog += msg + "\n"; });
     std::fflush(stdout);

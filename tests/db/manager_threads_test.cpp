@@ -38,6 +38,7 @@ private:
 
 TEST_F(ManagerTest, InsertsQueryAndCloseFromSeveralThreads) {
     QBRQSqlite3DBManager& m = Open();
+    const jqtest::VerboseLog verbose;  // the printed rows are part of what the threads race on
     const QtMessageHandler previous = qInstallMessageHandler(Quiet);
 
     constexpr int kThreads = 4;

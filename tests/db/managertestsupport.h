@@ -5,6 +5,7 @@
 
 #include "qbrqsqlite3dbmanager.h"
 #include "sqlitetool.h"
+#include "verboselog.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -49,6 +50,7 @@ private:
         return lines;
     }
 
+    jqtest::VerboseLog m_verbose;  // the manager's lines and printed rows are debug output
     QtMessageHandler m_previous;
 };
 

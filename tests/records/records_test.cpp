@@ -6,6 +6,7 @@
 #include "brqremoterecordinfo.h"
 #include "brqsnappictureinfo.h"
 #include "ckcamerainfoobj.h"
+#include "verboselog.h"
 
 #include <gtest/gtest.h>
 #include <QList>
@@ -26,6 +27,7 @@ public:
     int Count(const QString& text) const { return g_messages.count(text); }
 
 private:
+    jqtest::VerboseLog m_verbose;  // before the handler: the destructor line is a debug line
     QtMessageHandler m_previous;
 };
 

@@ -8,6 +8,7 @@
 #include "qbrqcamera.h"
 #include "qbrqsqlite3dbmanager.h"
 #include "qkcameramanager.h"
+#include "verboselog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +88,8 @@ inline CKCameraInfoObj Camera(const QString& did) {
 
 // Every debug line while it lives.
 class LogCollector {
+    jqtest::VerboseLog m_verbose;
+
 public:
     LogCollector() { m_previous = qInstallMessageHandler(&LogCollector::Handler); }
     ~LogCollector() { qInstallMessageHandler(m_previous); }

@@ -1,5 +1,7 @@
 #include "brqqrwidget.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QPainter>
 
@@ -21,7 +23,7 @@ void BRQQRWidget::paintEvent(QPaintEvent*) {
     if (!code) {
         painter.setBrush(QColor(QStringLiteral("red")));
         painter.drawRect(0, 0, W, H);
-        qDebug() << "QR FAIL: " << Qt::endl;
+        qCDebug(lcUi) << "QR FAIL: " << Qt::endl;
         return;
     }
     painter.setBrush(QColor(QStringLiteral("white")));

@@ -1,5 +1,7 @@
 #include "brqlocalvideowidgetsurface.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QVideoSurfaceFormat>
@@ -25,7 +27,7 @@ bool BRQLocalVideoWidgetSurface::isFormatSupported(const QVideoSurfaceFormat& fo
 bool BRQLocalVideoWidgetSurface::start(const QVideoSurfaceFormat& format) {
     const QImage::Format imageFormat = QVideoFrame::imageFormatFromPixelFormat(format.pixelFormat());
     const QSize size = format.frameSize();
-    qDebug() << "BRQLocalVideoWidgetSurface::start() w=" << size.width() << "h=" << size.height();
+    qCDebug(lcUi) << "BRQLocalVideoWidgetSurface::start() w=" << size.width() << "h=" << size.height();
     if (imageFormat == QImage::Format_Invalid || size.width() <= 0 || size.height() <= 0) return false;
     m_imageFormat = imageFormat;
     m_imageSize = size;

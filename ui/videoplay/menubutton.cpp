@@ -1,5 +1,7 @@
 #include "menubutton.h"
 
+#include "brqlogcategories.h"
+
 #include <QAction>
 #include <QDebug>
 #include <QMenu>
@@ -12,7 +14,7 @@ MenuButton::MenuButton(const QString& text, QWidget* parent) : QPushButton(text,
 }
 
 MenuButton::~MenuButton() {
-    qDebug() << "析构函数调用：--~MenuButton()";
+    qCDebug(lcUi) << "析构函数调用：--~MenuButton()";
 }
 
 QAction* MenuButton::addMenuItem(const QString& text) {

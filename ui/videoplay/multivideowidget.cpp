@@ -1,5 +1,7 @@
 #include "multivideowidget.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -15,14 +17,14 @@ MultiVideoWidget::MultiVideoWidget(QWidget* parent) : QWidget(parent) {
     try {
         LoadLayout();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     m_nTotalWndNum = 1;
     setAttribute(Qt::WA_MouseTracking);
 }
 
 MultiVideoWidget::~MultiVideoWidget() {
-    qDebug() << "析构函数调用：--~MultiVideoWidget()";
+    qCDebug(lcUi) << "析构函数调用：--~MultiVideoWidget()";
     // The panes go with the grid's base part; what they report while they go is no longer
     // relayed by a grid that is half gone.
     for (VideoWidget* pane : m_pVideoWidgets) {
@@ -100,31 +102,31 @@ void MultiVideoWidget::slot_ClickedOneWidget(int nIndex) {
     if (nIndex >= 0 && nIndex < ShownPaneCount()) m_pVideoWidgets[nIndex]->SetThePlayWndSelected(true);
     emit signal_ClickedOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
-    qDebug() << "MultiVideoWidget::slot_ClickedOneWidget() current select index=" << m_nSelectedIndex;
+    qCDebug(lcUi) << "MultiVideoWidget::slot_ClickedOneWidget() current select index=" << m_nSelectedIndex;
 }
 
 void MultiVideoWidget::slot_MousePressedOneWidget(int nIndex) {
     emit signal_MousePressedOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
-    qDebug() << "MultiVideoWidget::slot_MousePressedOneWidget() current select index=" << m_nSelectedIndex;
+    qCDebug(lcUi) << "MultiVideoWidget::slot_MousePressedOneWidget() current select index=" << m_nSelectedIndex;
 }
 
 void MultiVideoWidget::slot_MouseReleaseOneWidget(int nIndex) {
     emit signal_MouseReleaseOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
-    qDebug() << "MultiVideoWidget::slot_MouseReleaseOneWidget() current select index=" << m_nSelectedIndex;
+    qCDebug(lcUi) << "MultiVideoWidget::slot_MouseReleaseOneWidget() current select index=" << m_nSelectedIndex;
 }
 
 void MultiVideoWidget::slot_DbClickOneWidget(int nIndex) {
     emit signal_DbClickOneWidget(nIndex);
     m_nSelectedIndex = nIndex;
-    qDebug() << "MultiVideoWidget::slot_DbClickOneWidget() current select index=" << m_nSelectedIndex;
+    qCDebug(lcUi) << "MultiVideoWidget::slot_DbClickOneWidget() current select index=" << m_nSelectedIndex;
 }
 
 void MultiVideoWidget::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName) {
     emit signal_SingleClickedOneWidget(nIndex, sDID, sCameraName);
     m_nSelectedIndex = nIndex;
-    qDebug() << "MultiVideoWidget::slot_SingleClickedOneWidget() current select index=" << m_nSelectedIndex;
+    qCDebug(lcUi) << "MultiVideoWidget::slot_SingleClickedOneWidget() current select index=" << m_nSelectedIndex;
 }
 
 void MultiVideoWidget::OnDbClickWidget(int nIndex) {
@@ -175,13 +177,13 @@ int MultiVideoWidget::StartVideoPlay(const QString& sDID) {
     for (int i = 0; i < ShownPaneCount(); ++i) {
         VideoWidget* pane = m_pVideoWidgets[i];
         const bool playing = pane->IsThePlayWndHasVideoPlaying();
-        qDebug() << "MultiVideoWidget::StartVideoPlay(),DID=" << sDID;
-        qDebug() << (playing ? "pVideo->IsThePlayWndHasVideoPlaying()=true"
-                             : "pVideo->IsThePlayWndHasVideoPlaying()=false");
+        qCDebug(lcUi) << "MultiVideoWidget::StartVideoPlay(),DID=" << sDID;
+        qCDebug(lcUi) << (playing ? "pVideo->IsThePlayWndHasVideoPlaying()=true"
+                                  : "pVideo->IsThePlayWndHasVideoPlaying()=false");
         if (playing) continue;
         if (pane->SetDID(sDID) < 0) continue;
         pane->StartVideo();
-        qDebug() << "成功播放视频在窗口：" << i;
+        qCDebug(lcUi) << "成功播放视频在窗口：" << i;
         return 1;
     }
     return 0;
@@ -192,7 +194,8 @@ bool MultiVideoWidget::StopVideoPlay(const QString& sDID) {
         VideoWidget* pane = m_pVideoWidgets[i];
         if (pane->GetDID() != sDID || !pane->IsThePlayWndHasVideoPlaying()) continue;
         const bool result = pane->StopVideo() != 0;
-        qDebug() << "MultiVideoWidget::StopVideoPlay() did=" << sDID << "; bResult=" << (result ? "true" : "false");
+        qCDebug(lcUi) << "MultiVideoWidget::StopVideoPlay() did=" << sDID
+                      << "; bResult=" << (result ? "true" : "false");
         pane->update();
         return result;
     }
@@ -257,13 +260,13 @@ QString MultiVideoWidget::GetTheCurrrentSelectedWndDID() {
 // ---------------------------------------------------------------- presets and colour
 
 bool MultiVideoWidget::slot_SetPresetBit(int nIndex, int nPresetBit) {
-    qDebug() << "MultiVideoWidget::slot_SetPresetBit() presetbit=" << nPresetBit;
+    qCDebug(lcUi) << "MultiVideoWidget::slot_SetPresetBit() presetbit=" << nPresetBit;
     if (nIndex < 0 || nIndex >= ShownPaneCount()) return false;
     return m_pVideoWidgets[nIndex]->SetPresetBit(nPresetBit) != 0;
 }
 
 bool MultiVideoWidget::slot_RunPresetBit(int nIndex, int nPresetBit) {
-    qDebug() << "MultiVideoWidget::slot_RunPresetBit() presetbit=" << nPresetBit;
+    qCDebug(lcUi) << "MultiVideoWidget::slot_RunPresetBit() presetbit=" << nPresetBit;
     if (nIndex < 0 || nIndex >= ShownPaneCount()) return false;
     return m_pVideoWidgets[nIndex]->RunPresetBit(nPresetBit) != 0;
 }

@@ -1,4 +1,7 @@
 #include "qklocalrecordlibrarycontrol.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qklocalrecordlibrarycontrol.h"
 
 #include <QDateTime>
@@ -12,7 +15,7 @@ QKLocalRecordLibraryControl::QKLocalRecordLibraryControl(QWidget* parent)
         InitUI();
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -73,7 +76,7 @@ void QKLocalRecordLibraryControl::slot_btnFindFilesClicked() {
 }
 
 void QKLocalRecordLibraryControl::slot_comboxShowModeTypeIndexChanged(int nIndex) {
-    qDebug() << "QKLocalRecordLibraryControl show mode" << nIndex;
+    qCDebug(lcUi) << "QKLocalRecordLibraryControl show mode" << nIndex;
     emit signal_selectedShowModeChanged(m_strDID, nIndex);
 }
 

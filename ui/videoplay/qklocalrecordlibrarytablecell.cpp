@@ -1,4 +1,7 @@
 #include "qklocalrecordlibrarytablecell.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qklocalrecordlibrarytablecell.h"
 
 #include "brqcomfun.h"
@@ -23,7 +26,7 @@ QKLocalRecordLibraryTableCell::QKLocalRecordLibraryTableCell(QFileInfo info, int
         connect(ui->pushButton_localRecordStart, &QPushButton::clicked, this,
                 &QKLocalRecordLibraryTableCell::slot_btnStartRecordPlayClicked);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -1,4 +1,7 @@
 #include "qklocalrecordlibrarytreeitem.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qklocalrecordlibrarytreeitem.h"
 
 #include "brqcomfun.h"
@@ -65,7 +68,7 @@ bool QKLocalRecordLibraryTreeItem::IsChecked() const {
 }
 
 void QKLocalRecordLibraryTreeItem::slot_btnCheckboxChecked(bool bChecked) {
-    qDebug() << "QKLocalRecordLibraryTreeItem::slot_btnCheckboxChecked()" << bChecked;
+    qCDebug(lcUi) << "QKLocalRecordLibraryTreeItem::slot_btnCheckboxChecked()" << bChecked;
     m_bChecked = bChecked;
     emit signal_checkboxChecked(bChecked, m_nRow);
 }

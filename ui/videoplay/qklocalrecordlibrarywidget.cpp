@@ -1,4 +1,7 @@
 #include "qklocalrecordlibrarywidget.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qklocalrecordlibrarywidget.h"
 
 #include "brqcomfun.h"
@@ -22,7 +25,7 @@ QKLocalRecordLibraryWidget::QKLocalRecordLibraryWidget(QWidget* parent)
     try {
         LoadAllDataFromDB();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -35,7 +38,7 @@ QString QKLocalRecordLibraryWidget::CameraFolder() const {
 }
 
 void QKLocalRecordLibraryWidget::SetTheDID(const QString& DID) {
-    qDebug() << "QKLocalRecordLibraryWidget::SetTheDID()" << DID;
+    qCDebug(lcUi) << "QKLocalRecordLibraryWidget::SetTheDID()" << DID;
     m_strDID = DID;
     LoadAllDataFromDB();
 }
@@ -56,7 +59,7 @@ void QKLocalRecordLibraryWidget::LoadAllDataFromDB() {
     m_folderFiles.clear();
     m_shownFiles.clear();
     const QString path = CameraFolder();
-    qDebug() << "path= " << path;
+    qCDebug(lcUi) << "path= " << path;
     m_folderFiles = LocalRecordRules::ListRecordFolder(path);
     m_shownFiles = m_folderFiles;
 }
@@ -199,7 +202,7 @@ bool QKLocalRecordLibraryWidget::ConfirmAndRemove(const QList<QFileInfo>& marked
     const QString folder = CameraFolder();
     for (const QFileInfo& file : marked) {
         if (!LocalRecordRules::RemoveListedFile(folder, file, m_folderFiles))
-            qDebug() << "QKLocalRecordLibraryWidget: not removed" << file.fileName();
+            qCDebug(lcUi) << "QKLocalRecordLibraryWidget: not removed" << file.fileName();
     }
     return true;
 }
@@ -245,7 +248,7 @@ void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnQueryClicked(c
 
 void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlSelectedShowModeChanged(const QString& sDID,
                                                                                        int nIndex) {
-    qDebug() << "QKLocalRecordLibraryWidget show mode" << nIndex << sDID;
+    qCDebug(lcUi) << "QKLocalRecordLibraryWidget show mode" << nIndex << sDID;
     if (nIndex == 1) {
         InitTheTreeWidget();
         ui->stackedWidget->setCurrentIndex(1);
@@ -276,7 +279,7 @@ void QKLocalRecordLibraryWidget::slot_TheItemPlayButtonClicked(const QFileInfo& 
 }
 
 void QKLocalRecordLibraryWidget::slot_TheCellPlayButtonClicked(const QFileInfo& fileInfo) {
-    qDebug() << "QKLocalRecordLibraryWidget::slot_TheCellPlayButtonClicked()" << fileInfo.fileName();
+    qCDebug(lcUi) << "QKLocalRecordLibraryWidget::slot_TheCellPlayButtonClicked()" << fileInfo.fileName();
     emit signal_PlayButtonClicked(fileInfo);
 }
 

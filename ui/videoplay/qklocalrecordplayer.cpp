@@ -1,4 +1,7 @@
 #include "qklocalrecordplayer.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qklocalrecordplayer.h"
 
 #include "brqcomfun.h"
@@ -21,7 +24,7 @@ QKLocalRecordPlayer::QKLocalRecordPlayer(QWidget* parent)
         InitUI();
         SetTheStyleSheet();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -34,7 +37,7 @@ QKLocalRecordPlayer::~QKLocalRecordPlayer() {
         delete m_pVideoWidget;
         m_pVideoWidget = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -124,7 +127,7 @@ int QKLocalRecordPlayer::videoStatus() {
 
 void QKLocalRecordPlayer::slot_openFile() {
     const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Movie"), QDir::homePath());
-    qDebug() << "playing file path = " << fileName;
+    qCDebug(lcUi) << "playing file path = " << fileName;
     if (!fileName.isEmpty()) {
         m_strFilePath = fileName;
         m_mediaPlayer.setMedia(QMediaContent(QUrl::fromLocalFile(fileName)), nullptr);
@@ -132,7 +135,7 @@ void QKLocalRecordPlayer::slot_openFile() {
 }
 
 void QKLocalRecordPlayer::slot_btnPlayClicked() {
-    qDebug() << "QKLocalRecordPlayer::slot_btnPlayClicked() ";
+    qCDebug(lcUi) << "QKLocalRecordPlayer::slot_btnPlayClicked() ";
     if (m_mediaPlayer.state() == QMediaPlayer::PlayingState)
         m_mediaPlayer.pause();
     else

@@ -1,4 +1,7 @@
 #include "qkpresetbitcomboxitem.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qkpresetbitcomboxitem.h"
 
 #include <QDebug>
@@ -20,7 +23,7 @@ QKPresetBitComboxItem::QKPresetBitComboxItem(int nIndex, QWidget* parent)
         connect(ui->pushButton_run_preset, &QPushButton::clicked, this,
                 &QKPresetBitComboxItem::slot_btnRunPresetClicked);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -53,7 +56,7 @@ void QKPresetBitComboxItem::slot_btnSetPresetClicked() {
 }
 
 void QKPresetBitComboxItem::slot_btnRunPresetClicked() {
-    qDebug() << "QKPresetBitComboxItem::slot_btnRunPresetClicked() 调用预置位：" << m_nIndex + 1;
+    qCDebug(lcUi) << "QKPresetBitComboxItem::slot_btnRunPresetClicked() 调用预置位：" << m_nIndex + 1;
     emit signal_itemSelected(m_nIndex, m_bSet);
     emit signal_runPresetBitClicked(m_nIndex);
 }

@@ -1,5 +1,7 @@
 #include "qkremoterecordlibrarycontrol.h"
 
+#include "brqlogcategories.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
@@ -14,7 +16,7 @@ QKRemoteRecordLibraryControl::QKRemoteRecordLibraryControl(QWidget* parent)
         initUI();
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "qkremoterecordlibrarywidget.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
@@ -70,7 +72,7 @@ QKRemoteRecordLibraryWidget::QKRemoteRecordLibraryWidget(QWidget* parent)
         connect(ui->tableView, &QTableView::doubleClicked, this,
                 &QKRemoteRecordLibraryWidget::slot_tableviewRowDoubleClicked);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -78,7 +80,7 @@ QKRemoteRecordLibraryWidget::~QKRemoteRecordLibraryWidget() {
     try {
         ClearAllResource();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     delete ui;
 }
@@ -116,7 +118,7 @@ int QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2(int nYearMonDa
                                                                   int nLast) {
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
     if (camera == nullptr) return -1;
-    qDebug() << "QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2() nRecordType=" << nRecordType;
+    qCDebug(lcUi) << "QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2() nRecordType=" << nRecordType;
     const int result = camera->GetAllRemoteRecordFilesInOneDay2(nYearMonDay, nRecordType, nFirst, nLast);
     if (result >= 0) {
         m_listAllRecFile.clear();
@@ -145,7 +147,7 @@ void QKRemoteRecordLibraryWidget::slot_ReceiveGetAllRemoteRecordFilesByDayResp(
     QString sDID, int nResult, const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp, bool bAllReceivedFinished) {
     Q_UNUSED(pResp)
     Q_UNUSED(bAllReceivedFinished)
-    qDebug() << "QKRemoteRecordLibraryWidget::slot_ReceiveGetAllRemoteRecordFilesByDayResp() did=" << sDID;
+    qCDebug(lcUi) << "QKRemoteRecordLibraryWidget::slot_ReceiveGetAllRemoteRecordFilesByDayResp() did=" << sDID;
     if (sDID == m_strDID) emit signal_receiveTheGetRecordFilesResult(nResult);
 }
 
@@ -170,7 +172,7 @@ void QKRemoteRecordLibraryWidget::slot_receiveTheGetRecordFilesResult(int nResul
 }
 
 void QKRemoteRecordLibraryWidget::slot_receiveTheRecordFileListFinished() {
-    qDebug() << "QKRemoteRecordLibraryWidget::slot_receiveTheRecordFileListFinished()";
+    qCDebug(lcUi) << "QKRemoteRecordLibraryWidget::slot_receiveTheRecordFileListFinished()";
     InitTheTableView();
 }
 
@@ -181,7 +183,7 @@ void QKRemoteRecordLibraryWidget::slot_succeedGetAllRecordFiles() {
 void QKRemoteRecordLibraryWidget::slot_tableviewRowDoubleClicked(const QModelIndex& index) {
     const int row = index.row();
     if (row < 0 || row >= m_listAllRecFile.size()) return;
-    qDebug() << "QKRemoteRecordLibraryWidget select the row =" << row;
+    qCDebug(lcUi) << "QKRemoteRecordLibraryWidget select the row =" << row;
     emit signal_tableviewRowDoubleClicked(row, m_strListDID, m_listAllRecFile);
 }
 

@@ -1,5 +1,7 @@
 #include "qkremoterecordplayer.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
@@ -22,7 +24,7 @@ QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), u
         ConnectAllSlots();
         SetTheStyleSheet();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -31,7 +33,7 @@ QKRemoteRecordPlayer::~QKRemoteRecordPlayer() {
         StopPlayRemoteRecord();
         QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     delete ui;
 }
@@ -171,7 +173,7 @@ int QKRemoteRecordPlayer::StartEntry(int index) {
 }
 
 int QKRemoteRecordPlayer::StartPlayNextFile() {
-    qDebug() << "StartPlayNextFile(),m_listAllRecFile->count=" << m_listAllRecFile.size();
+    qCDebug(lcUi) << "StartPlayNextFile(),m_listAllRecFile->count=" << m_listAllRecFile.size();
     const int index = m_nSelectedIndex - 1;
     if (m_nSelectedIndex < 1 || index >= m_listAllRecFile.size()) return -1;
     return StartEntry(index);

@@ -1,4 +1,7 @@
 #include "qkvideocolorcomboxitem.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qkvideocolorcomboxitem.h"
 
 #include <QDebug>
@@ -17,7 +20,7 @@ QKVideoColorComboxItem::QKVideoColorComboxItem(int nIndex, QWidget* parent)
         connect(ui->horizontalSlider_value, &QSlider::sliderMoved, this,
                 &QKVideoColorComboxItem::slot_sliderPositionChanged);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -1,4 +1,7 @@
 #include "qkvideocolorcontrolwidget.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qkvideocolorcontrolwidget.h"
 
 #include <QDebug>
@@ -21,7 +24,7 @@ QKVideoColorControlWidget::QKVideoColorControlWidget(QWidget* parent)
         InitData();
         InitUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -106,7 +109,7 @@ void QKVideoColorControlWidget::slot_slideReleasedForValue(int nIndex, int nValu
         sText = tr("Brightness change:%1").arg(nValue);
         emit signal_cameraBrightnessChanged(nValue);
     }
-    qDebug() << sText;
+    qCDebug(lcUi) << sText;
 }
 
 void QKVideoColorControlWidget::refreshTheUI() {

@@ -1,4 +1,7 @@
 #include "qkvideocontrolselectallwidget.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qkvideocontrolselectallwidget.h"
 
 #include <QDebug>
@@ -13,7 +16,7 @@ QKVideoControlSelectAllWidget::QKVideoControlSelectAllWidget(QWidget* parent)
         ui->pushButton_select_all->setToolTip(tr("Play/Stop all"));
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

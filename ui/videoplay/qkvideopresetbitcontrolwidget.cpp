@@ -1,4 +1,7 @@
 #include "qkvideopresetbitcontrolwidget.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qkvideopresetbitcontrolwidget.h"
 
 #include <QDebug>
@@ -16,7 +19,7 @@ QKVideoPresetBitControlWidget::QKVideoPresetBitControlWidget(QWidget* parent)
         InitData();
         InitUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -87,11 +90,11 @@ void QKVideoPresetBitControlWidget::slot_btnPresetClicked() {
     if (item == nullptr) return;
     const int index = item->GetIndex();
     emit signal_ChoosedThePresetBit(index);
-    qDebug() << "QKVideoPresetBitControlWidget::slot_btnPresetClicked() 选择了预置位：" << index + 1;
+    qCDebug(lcUi) << "QKVideoPresetBitControlWidget::slot_btnPresetClicked() 选择了预置位：" << index + 1;
 }
 
 void QKVideoPresetBitControlWidget::RunThePreset(int nIndex, const char* sLogPrefix) {
-    qDebug() << sLogPrefix << nIndex + 1;
+    qCDebug(lcUi) << sLogPrefix << nIndex + 1;
     emit signal_RunningThePresetBit(nIndex);
     if (nIndex >= 0 && nIndex < m_listNames.size()) SetTheCurrentComboxText(m_listNames.at(nIndex));
 }

@@ -1,4 +1,7 @@
 #include "qkvideotypecontrolwidget.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qkvideotypecontrolwidget.h"
 
 #include <QDebug>
@@ -13,7 +16,7 @@ QKVideoTypeControlWidget::QKVideoTypeControlWidget(QWidget* parent)
         InitUI();
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

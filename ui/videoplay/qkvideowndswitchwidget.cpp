@@ -1,4 +1,7 @@
 #include "qkvideowndswitchwidget.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qkvideowndswitchwidget.h"
 
 #include <QDebug>
@@ -37,7 +40,7 @@ QKVideoWndSwitchWidget::QKVideoWndSwitchWidget(QWidget* parent) : QWidget(parent
                 &QKVideoWndSwitchWidget::OnClickedSixteenVideo);
         connect(ui->pushButton_full_screen, &QPushButton::clicked, this, &QKVideoWndSwitchWidget::OnClickedFullScreen);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -2,6 +2,8 @@
 // signals, notices and the connection handling. The control bar is in videowidget_bar.cpp.
 #include "videowidget.h"
 
+#include "brqlogcategories.h"
+
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -71,16 +73,16 @@ VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent) {
         connect(this, &VideoWidget::signal_updateUI, this, &VideoWidget::slot_updateUI);
         SetTheStyleSheet();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 VideoWidget::~VideoWidget() {
-    qDebug() << "析构函数调用：--~VideoWidget()";
+    qCDebug(lcUi) << "析构函数调用：--~VideoWidget()";
     try {
         ClearAllResource();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -233,7 +235,7 @@ int VideoWidget::SetDID(const QString& sDID) {
     // A limit armed for the old binding must not stop the new camera.
     m_relayLimit.Disarm();
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
-    qDebug() << "-->>>Set the camera did = " << sDID;
+    qCDebug(lcUi) << "-->>>Set the camera did = " << sDID;
     m_strDID = sDID;
     m_strCameraName = QKCameraManager::GetInstance()->SelectCameraInfo(sDID).m_strDeviceName;
     m_pLabelTopCameraName->setText(m_strCameraName);
@@ -309,7 +311,7 @@ int VideoWidget::StopAllPlaying() {
     camera->StopRecord();
     camera->StopTalk();
     camera->StopVideo();
-    qDebug() << "VideoWidget::StopAllPlaying() did=" << m_strDID;
+    qCDebug(lcUi) << "VideoWidget::StopAllPlaying() did=" << m_strDID;
     emit signal_didTheVideoPlayStatusChanged(false, m_strDID);
     return 1;
 }
@@ -338,14 +340,14 @@ int VideoWidget::SetCameraContrast(int nValue) {
 int VideoWidget::SetPresetBit(int n) {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return -1;
-    qDebug() << "VideoWidget::SetPresetBit() presetbit=" << n;
+    qCDebug(lcUi) << "VideoWidget::SetPresetBit() presetbit=" << n;
     return camera->SetCameraPresetBit(n);
 }
 
 int VideoWidget::RunPresetBit(int n) {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return -1;
-    qDebug() << "VideoWidget::RunPresetBit() presetbit=" << n;
+    qCDebug(lcUi) << "VideoWidget::RunPresetBit() presetbit=" << n;
     return camera->RunCameraPresetBit(n);
 }
 
@@ -474,7 +476,7 @@ void VideoWidget::ArmTheRelayTimeLimit() {
 
 void VideoWidget::OnRelayTimeLimit(const QString& sDID, uint64_t startNo) {
     if (!m_relayLimit.Fire(sDID, startNo, m_strDID)) return;
-    qDebug() << "VideoWidget: relay time limit reached, did=" << sDID;
+    qCDebug(lcUi) << "VideoWidget: relay time limit reached, did=" << sDID;
     StopAllPlaying();
 }
 

@@ -1,6 +1,9 @@
 // The pane's control bar: building, sizes, showing and hiding, looks and button handlers, and
 // the pan-tilt arrows.
 #include <QAction>
+
+#include "brqlogcategories.h"
+
 #include <QCursor>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -240,10 +243,10 @@ void VideoWidget::OnClickedInfrate() {
         if (m_bInfrateOn) {
             camera->SetCameraIRLed(0);
             SetTheInfrateIRLedButtonStyle(false);
-            qDebug() << "VideoWidget::OnClickedInfrate() 关闭红外灯";
+            qCDebug(lcUi) << "VideoWidget::OnClickedInfrate() 关闭红外灯";
         } else {
             camera->SetCameraIRLed(2);
-            qDebug() << "VideoWidget::OnClickedInfrate() 打开红外灯";
+            qCDebug(lcUi) << "VideoWidget::OnClickedInfrate() 打开红外灯";
             SetTheInfrateIRLedButtonStyle(true);
         }
     }
@@ -277,13 +280,13 @@ void VideoWidget::OnTriggeredQuality(QAction* action) {
     const QString text = action->text();
     m_pBtnVideoQuality->setText(text);
     if (text == tr("High")) {
-        qDebug() << "VideoWidget::OnTriggeredQuality() choose the high level";
+        qCDebug(lcUi) << "VideoWidget::OnTriggeredQuality() choose the high level";
         SetResolution(0);
     } else if (text == tr("Middle")) {
-        qDebug() << "VideoWidget::OnTriggeredQuality() choose the middle level";
+        qCDebug(lcUi) << "VideoWidget::OnTriggeredQuality() choose the middle level";
         SetResolution(1);
     } else if (text == tr("Low")) {
-        qDebug() << "VideoWidget::OnTriggeredQuality() choose the low level";
+        qCDebug(lcUi) << "VideoWidget::OnTriggeredQuality() choose the low level";
         SetResolution(2);
     }
 }
@@ -295,7 +298,7 @@ int VideoWidget::SetResolution(int nIndex) {
     const int streamType = camera->GetVideoStreamType();
     QList<int> supported;
     if (const QList<int>* list = camera->GetSupportVideoResolution()) supported = *list;
-    for (int r : supported) qDebug() << "当前支撑的分配率为：" << r;
+    for (int r : supported) qCDebug(lcUi) << "当前支撑的分配率为：" << r;
     camera->SetCameraResolution(brqpane::ResolutionCodeFor(nIndex, streamType, supported));
     return 1;
 }
@@ -305,15 +308,15 @@ void VideoWidget::slot_updateTheMenuStatus() {
     if (camera == nullptr) return;
     const int ir = camera->GetCameraIRLed();
     const int flip = camera->GetCameraFlip();
-    qDebug() << "VideoWidget::slot_updateTheMenuStatus() 红外灯状态=" << ir << "镜像翻转=" << flip;
+    qCDebug(lcUi) << "VideoWidget::slot_updateTheMenuStatus() 红外灯状态=" << ir << "镜像翻转=" << flip;
     if (ir == 0) {
         SetTheInfrateIRLedButtonStyle(false);
         m_bInfrateOn = false;
-        qDebug() << "VideoWidget::slot_updateTheMenuStatus() infrared off";
+        qCDebug(lcUi) << "VideoWidget::slot_updateTheMenuStatus() infrared off";
     } else {
         SetTheInfrateIRLedButtonStyle(true);
         m_bInfrateOn = true;
-        qDebug() << "VideoWidget::slot_updateTheMenuStatus() infrared on";
+        qCDebug(lcUi) << "VideoWidget::slot_updateTheMenuStatus() infrared on";
     }
 }
 

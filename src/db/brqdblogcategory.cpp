@@ -1,0 +1,3 @@
+#include "brqdblogcategory.h"
+
+Q_LOGGING_CATEGORY(lcDb, "vantrel.db")
