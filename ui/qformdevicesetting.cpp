@@ -95,6 +95,11 @@ int QFormDeviceSetting::LoadAllDataFromDevice() {
     return camera ? camera->GetCameraUserInfo() : 0;
 }
 
+int QFormDeviceSetting::GetCameraSDCardInfo() {
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    return camera ? camera->GetCameraSDCardInfo() : 0;
+}
+
 int QFormDeviceSetting::ScrollTo(int pageIndex) {
     const QList<int> heights = {m_pDeviceEdit ? m_pDeviceEdit->height() : 0,
                                 m_pDeviceInfo ? m_pDeviceInfo->height() : 0, m_pUserSet ? m_pUserSet->height() : 0};

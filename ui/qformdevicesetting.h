@@ -23,6 +23,13 @@ public:
 
     int SetTheDID(const QString& sDID);
     int LoadAllDataFromDevice();
+    int GetCameraSDCardInfo();
+
+    // This host shows no SD-card recording page and no maintenance page.
+    void InitTheSDCardRecordWidget() {}
+    void InitTheDeviceMaintainWidget() {}
+    void DeInitTheSDCardRecordWidget() {}
+    void DeInitTheDeviceMaintainWidget() {}
 
     QString did() const { return m_strDID; }
     QFormDeviceEdit* editPage() const { return m_pDeviceEdit; }
@@ -41,6 +48,7 @@ public slots:
     void slot_buttonTimeSetClicked();
     void slot_buttonAlarmSetClicked();
     void slot_buttonWifiSetClicked();
+    void slot_DeviceMaintainClicked() {}
     void MakeVerScrollBarGoTo(int y);
     void slot_CloseTheDeviceSettingTapPage();
 

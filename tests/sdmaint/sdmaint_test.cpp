@@ -1,11 +1,32 @@
-// The week schedule grid: its rules, drawn on images, and in its widget, offscreen.
+// The week schedule grid (its rules, drawn on images, and in its widget) and the SD-card recording
+// page with its cell widgets, offscreen.
 #include "brqdrawtimetableui.h"
+#include "fakelink.h"
+#include "qbrqcamera.h"
+#include "qformsdcardbuttons.h"
 #include "qformsdcardscheduletimewidget.h"
+#include "qformsdrecord.h"
+#include "qformsdrecordtableviewitem.h"
+#include "qkcameramanager.h"
 #include "sdrecordrules.h"
 #include "uitest.h"
 
+#include "ui_qformsdcardbuttons.h"
+#include "ui_qformsdrecord.h"
+#include "ui_qformsdrecordtableviewitem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -267,4 +288,147 @@ TEST(ScheduleWidget, PaintsTheScheduleAndIgnoresThePointer) {
     QTest::mouseMove(&grid, CellFill(rect, 2, 9).center());
     EXPECT_EQ(CountScheduled(grid.currentModel()), 1);
     EXPECT_NE(grid.grab().toImage().pixelColor(inside), kGreen);
+}
+
+// ---------------------------------------------------------------- SD-card page
+
+class SdPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakelink::Reset();
+        registry = QKCameraManager::GetInstance();
+        for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+    }
+    void TearDown() override {
+        registry->DeleteCameraInfoByDID(kDid);
+        registry->SetTheAppLanguage(1);
+        fakelink::Reset();
+    }
+    // A connected camera, so that anything a page sent would be on record.
+    void AddCamera() {
+        CKCameraInfoObj info;
+        info.m_strDID = kDid;
+        info.m_strDeviceName = "Garage";
+        info.m_strUserName = "admin";
+        info.m_strPassword = "pw";
+        ASSERT_TRUE(registry->InsertOneCameraInfo(info));
+        QBRQCamera* camera = registry->GetCameraControllerObjByID(kDid);
+        ASSERT_NE(camera, nullptr);
+        ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
+        QCoreApplication::processEvents();
+    }
+    static size_t Sent() { return fakelink::Calls(fakelink::Call::SendMsg).size(); }
+
+    static constexpr const char* kDid = "SDMT-000001-ABCDE";
+    QKCameraManager* registry = nullptr;
+};
+
+TEST_F(SdPages, TheScheduleIsShownOverAnUneditableWeekTable) {
+    QFormSDRecord page;
+    Ui::QFormSDRecord* ui = page.form();
+    EXPECT_EQ(ui->stackedWidget->currentIndex(), 1);
+    EXPECT_EQ(ui->stackedWidget->currentWidget(), ui->page_2);
+    QFormSDCardScheduleTimeWidget* grid = page.scheduleWidget();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->parentWidget(), ui->widget_recordSchedule);
+    EXPECT_EQ(CountScheduled(grid->currentModel()), 0);
+
+    QTableWidget* table = ui->tableWidget;
+    ASSERT_EQ(table->rowCount(), 7);
+    ASSERT_EQ(table->columnCount(), 24);
+    const QStringList days = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(table->verticalHeaderItem(r)->text(), days[r]);
+    for (int h = 0; h < 24; ++h) {
+        EXPECT_EQ(table->horizontalHeaderItem(h)->text(), QString::number(h));
+        EXPECT_EQ(table->horizontalHeader()->sectionResizeMode(h), QHeaderView::Stretch);
+        for (int r = 0; r < 7; ++r) ASSERT_EQ(table->item(r, h), nullptr);
+    }
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // One schedule widget at a time; a new one after the old one is gone, in the same place.
+    page.InitTheSDCardScheduleWidget();
+    EXPECT_EQ(page.scheduleWidget(), grid);
+    EXPECT_EQ(ui->widget_recordSchedule->findChildren<QFormSDCardScheduleTimeWidget*>().size(), 1);
+    page.ClearAllResource();
+    EXPECT_EQ(page.scheduleWidget(), nullptr);
+    EXPECT_TRUE(ui->widget_recordSchedule->findChildren<QFormSDCardScheduleTimeWidget*>().isEmpty());
+    page.InitTheSDCardScheduleWidget();
+    ASSERT_NE(page.scheduleWidget(), nullptr);
+    EXPECT_EQ(page.scheduleWidget()->parentWidget(), ui->widget_recordSchedule);
+}
+
+TEST_F(SdPages, TheSettingsBlockSendsNothing) {
+    AddCamera();
+    uitest::ModalAutoCloser closer;
+    const size_t sent = Sent();
+
+    QFormSDRecord page;
+    page.show();
+    Ui::QFormSDRecord* ui = page.form();
+    EXPECT_EQ(ui->comboBox_RecordResultion->count(), 0);
+    EXPECT_EQ(ui->comboBox_RecordAudio->count(), 0);
+    QTest::mouseClick(ui->checkBox_selectAll, Qt::LeftButton);
+    QTest::keyClicks(ui->lineEdit_RecordFileLength, "15");
+    QTest::mouseClick(ui->pushButton_Save, Qt::LeftButton);
+    BRQ_MSG_GET_SDCARD_REC_PARAM_RESP record;
+    std::memset(&record, 0xFF, sizeof record);
+    page.slot_GetSDCardInfo(kDid, &record);
+    page.slot_GetSDCardInfo(kDid, nullptr);
+    page.slot_tableWidgetCellButtonClicked(1, 2, 3);
+    EXPECT_EQ(CountScheduled(page.scheduleWidget()->currentModel()), 0);
+    EXPECT_TRUE(ui->label_save_title->text().isEmpty());
+
+    ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Sent(), sent);
+    EXPECT_TRUE(closer.seen().isEmpty());
+}
+
+TEST_F(SdPages, ASetResultShowsSuccessOnlyForZeroWhateverTheDID) {
+    struct Case {
+        const char* did;
+        int result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kDid, 0, "Set sdcard infomation succeed!"}, {kDid, 1, "Set sdcard infomation failed!"},
+        {kDid, 2, "Set sdcard infomation failed!"},  {kDid, -1, "Set sdcard infomation failed!"},
+        {"", 0, "Set sdcard infomation succeed!"},   {"OTHR-000009-ZZZZZ", -6, "Set sdcard infomation failed!"},
+    };
+    QFormSDRecord page;
+    uitest::ModalAutoCloser closer;
+    for (const Case& c : cases) {
+        closer.clear();
+        page.slot_SetSDCardInfoFinished(c.did, c.result);
+        ASSERT_EQ(closer.seen().size(), 1) << c.result;
+        EXPECT_EQ(closer.seen().at(0).className, QString("QMessageBox"));
+        EXPECT_EQ(closer.seen().at(0).title, QString("Tips"));
+        EXPECT_EQ(closer.seen().at(0).text, QString(c.text)) << c.did << " " << c.result;
+    }
+}
+
+TEST_F(SdPages, TheCellButtonsReportTheirIndexWithTheirCell) {
+    QFormSDCardButtons cell(2, 5);
+    EXPECT_EQ(cell.windowFlags() & ~Qt::Window, Qt::FramelessWindowHint);
+    QSignalSpy spy(&cell, &QFormSDCardButtons::signal_buttonClicked);
+    cell.show();
+    const QList<QPushButton*> buttons = {cell.form()->pushButton_1, cell.form()->pushButton_2,
+                                         cell.form()->pushButton_3, cell.form()->pushButton_4};
+    for (QPushButton* b : buttons) QTest::mouseClick(b, Qt::LeftButton);
+    cell.slot_buttonClicked(7);
+    ASSERT_EQ(spy.size(), 5);
+    const int expected[][3] = {{1, 2, 5}, {2, 2, 5}, {3, 2, 5}, {4, 2, 5}, {7, 2, 5}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ((QList<int>{spy[i][0].toInt(), spy[i][1].toInt(), spy[i][2].toInt()}),
+                  (QList<int>{expected[i][0], expected[i][1], expected[i][2]}));
+
+    QFormSDRecordTableViewItem item;
+    const QAbstractItemModel* model = item.form()->tableView->model();
+    ASSERT_EQ(model, item.model());
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->columnCount(), 4);
+    EXPECT_FALSE(item.form()->tableView->showGrid());
+    EXPECT_EQ(item.form()->tableView->editTriggers(), QAbstractItemView::NoEditTriggers);
 }

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QFormSDRecord</name>
+    <message>
+        <source>SDCard Record:</source>
+        <translation>SDCard Record:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Record Resultion:</source>
+        <translation>Record Resultion:</translation>
+    </message>
+    <message>
+        <source>Record Audio:</source>
+        <translation>Record Audio:</translation>
+    </message>
+    <message>
+        <source>Record File Length:</source>
+        <translation>Record File Length:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Set sdcard infomation failed!</source>
+        <translation>Set sdcard infomation failed!</translation>
+    </message>
+    <message>
+        <source>Set sdcard infomation succeed!</source>
+        <translation>Set sdcard infomation succeed!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,41 @@
+#include "qformsdrecordtableviewitem.h"
+#include "ui_qformsdrecordtableviewitem.h"
+
+#include <QDebug>
+#include <QEvent>
+
+QFormSDRecordTableViewItem::QFormSDRecordTableViewItem(QWidget* parent) : QWidget(parent) {
+    try {
+        ui = new Ui::QFormSDRecordTableViewItem;
+        m_itemModel.reset(new QStandardItemModel);
+        ui->setupUi(this);
+        initUI();
+    } catch (const QString& e) {
+        qDebug() << "Exception: " << e;
+    }
+}
+
+QFormSDRecordTableViewItem::~QFormSDRecordTableViewItem() {
+    qDebug() << "析构函数调用：--~QFormSDRecordTableViewItem()";
+    disconnect(this, nullptr, nullptr, nullptr);
+    delete ui;
+    ui = nullptr;
+    m_itemModel.reset();
+}
+
+void QFormSDRecordTableViewItem::initUI() {
+    setWindowFlags(Qt::FramelessWindowHint);
+    InitTheTableView();
+}
+
+void QFormSDRecordTableViewItem::InitTheTableView() {
+    m_itemModel->setColumnCount(4);
+    m_itemModel->setRowCount(1);
+    ui->tableView->setModel(m_itemModel.get());
+    ui->tableView->setShowGrid(false);
+    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void QFormSDRecordTableViewItem::changeEvent(QEvent* event) {
+    if (event && event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
