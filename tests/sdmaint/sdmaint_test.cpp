@@ -1,8 +1,9 @@
-// The week schedule grid (its rules, drawn on images, and in its widget) and the SD-card recording
-// page with its cell widgets, offscreen.
+// The week schedule grid (its rules, and drawn on images), the SD-card recording page with its
+// cell widgets, and the device maintenance page with its firmware file chooser, offscreen.
 #include "brqdrawtimetableui.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
+#include "qformdevicemaintain.h"
 #include "qformsdcardbuttons.h"
 #include "qformsdcardscheduletimewidget.h"
 #include "qformsdrecord.h"
@@ -11,27 +12,36 @@
 #include "sdrecordrules.h"
 #include "uitest.h"
 
+#include "ui_qformdevicemaintain.h"
 #include "ui_qformsdcardbuttons.h"
 #include "ui_qformsdrecord.h"
 #include "ui_qformsdrecordtableviewitem.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -359,7 +369,7 @@ TEST_F(SdPages, TheScheduleIsShownOverAnUneditableWeekTable) {
     EXPECT_EQ(page.scheduleWidget()->parentWidget(), ui->widget_recordSchedule);
 }
 
-TEST_F(SdPages, TheSettingsBlockSendsNothing) {
+TEST_F(SdPages, TheSettingsBlockAndTheMaintenanceButtonsSendNothing) {
     AddCamera();
     uitest::ModalAutoCloser closer;
     const size_t sent = Sent();
@@ -379,6 +389,15 @@ TEST_F(SdPages, TheSettingsBlockSendsNothing) {
     page.slot_tableWidgetCellButtonClicked(1, 2, 3);
     EXPECT_EQ(CountScheduled(page.scheduleWidget()->currentModel()), 0);
     EXPECT_TRUE(ui->label_save_title->text().isEmpty());
+
+    QFormDeviceMaintain maintain;
+    maintain.show();
+    for (QPushButton* button : {maintain.form()->pushButton_RecoverDefaultValue,
+                                maintain.form()->pushButton_RestartDevice, maintain.form()->pushButton_Update})
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(maintain.form()->progressBar_DeviceUpdate->value(), 24);
+    EXPECT_TRUE(maintain.form()->label_DeviceUpdateMsg->isVisible());
+    EXPECT_TRUE(maintain.filePath().isEmpty());
 
     ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
     QCoreApplication::processEvents();
@@ -431,4 +450,122 @@ TEST_F(SdPages, TheCellButtonsReportTheirIndexWithTheirCell) {
     EXPECT_EQ(model->columnCount(), 4);
     EXPECT_FALSE(item.form()->tableView->showGrid());
     EXPECT_EQ(item.form()->tableView->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// ---------------------------------------------------------------- maintenance page
+
+class MaintainPage : public SdPages {
+protected:
+    void SetUp() override {
+        SdPages::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+        for (const char* name : {"fw.bin", "fw2.bin", "old.bin.old", "image.img", "sub/next.bin"}) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("firmware");
+        }
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override {
+        QDir::setCurrent(previous);
+        SdPages::TearDown();
+    }
+
+    // Presses Browse; `act` gets the chooser once it is shown and must close it. A chooser still
+    // open after ten seconds is rejected and the test fails.
+    static void Browse(QFormDeviceMaintain& page, const std::function<void(QFileDialog*)>& act) {
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || acted) return;
+            acted = true;
+            act(dialog);
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        poll.start();
+        watchdog.start(10000);
+        page.slot_btnBrowseClicked();
+        EXPECT_TRUE(acted);
+        EXPECT_TRUE(watchdog.isActive()) << "the chooser had to be closed by the watchdog";
+    }
+    static void Choose(QFileDialog* dialog, const QString& path) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, reached through its base
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+};
+
+TEST_F(MaintainPage, AcceptingOneFirmwareFileShowsItsPathAndCancelKeepsIt) {
+    QFormDeviceMaintain page;
+    page.show();
+    const QString first = dir.filePath("fw.bin");
+    Browse(page, [&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QString("Choose the system bin file"));
+        EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QString::fromUtf8("查找"));
+        EXPECT_EQ(dialog->nameFilters(), QStringList("System bin file(*.bin*)"));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(dialog->sidebarUrls().size(), 1);
+        Choose(dialog, first);
+    });
+    EXPECT_EQ(page.filePath(), first);
+    EXPECT_EQ(page.form()->lineEdit_hardPath->text(), first);
+    const QByteArray state = page.fileDialogState();
+    EXPECT_FALSE(state.isEmpty());
+
+    Browse(page, [](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(page.form()->lineEdit_hardPath->text(), first);
+    EXPECT_EQ(page.filePath(), first);
+    EXPECT_EQ(page.fileDialogState(), state);
+
+    // Two files at once: logged and remembered, but the path stays.
+    Browse(page, [&](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText("\"fw.bin\" \"fw2.bin\"");
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, reached through its base
+    });
+    EXPECT_EQ(page.form()->lineEdit_hardPath->text(), first);
+    EXPECT_EQ(page.filePath(), first);
+
+    // A typed path stays until the next single choice.
+    page.form()->lineEdit_hardPath->setText("typed by hand");
+    const QString next = dir.filePath("sub/next.bin");
+    Browse(page, [&](QFileDialog* dialog) { Choose(dialog, next); });
+    EXPECT_EQ(page.form()->lineEdit_hardPath->text(), next);
+
+    // The next chooser starts where the last accepted one ended, not in the working folder.
+    Browse(page, [&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.filePath("sub")).absolutePath());
+        dialog->reject();
+    });
+}
+
+TEST_F(MaintainPage, ALanguageChangeTranslatesTheFormAndKeepsThePath) {
+    QFormDeviceMaintain page;
+    page.form()->lineEdit_hardPath->setText("/media/card/fw.bin");
+    registry->SetTheAppLanguage(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.form()->pushButton_Browse->text(), QString::fromUtf8("浏览"));
+    EXPECT_EQ(page.form()->groupBox->title(), QString::fromUtf8("固件升级："));
+    EXPECT_EQ(page.form()->lineEdit_hardPath->text(), QString("/media/card/fw.bin"));
+
+    // The SD-card page's form follows too; its table keeps the day names it was made with.
+    QFormSDRecord sd;
+    EXPECT_EQ(sd.form()->tableWidget->verticalHeaderItem(0)->text(), QString::fromUtf8("星期日"));
+    registry->SetTheAppLanguage(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sd.form()->pushButton_Save->text(), QString("Save"));
+    EXPECT_EQ(sd.form()->tableWidget->verticalHeaderItem(0)->text(), QString::fromUtf8("星期日"));
+    EXPECT_EQ(page.form()->lineEdit_hardPath->text(), QString("/media/card/fw.bin"));
 }

@@ -68,4 +68,39 @@
         <translation>提示</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>设备维护：</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>重启设备</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>固件升级：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>设备升级中，请确保电源接通</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>系统固件文件%1</translation>
+    </message>
+</context>
 </TS>

@@ -68,4 +68,39 @@
         <translation>Tips</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>Device Maintain:</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>Recover Default Value</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>Restart Device</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>Hard Update:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>Device updating, Make sure the power on</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>System bin file%1</translation>
+    </message>
+</context>
 </TS>

@@ -68,4 +68,39 @@
         <translation>Conseils</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>Maintenance de l'appareil :</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>Réglages d'usine</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>Mise à jour du micrologiciel :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>Mise à jour en cours, laissez l'appareil sous tension</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>Fichier système bin%1</translation>
+    </message>
+</context>
 </TS>

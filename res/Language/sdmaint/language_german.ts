@@ -68,4 +68,39 @@
         <translation>Hinweis</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>Gerätewartung:</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>Gerät neu starten</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>Firmware-Update:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>Gerät wird aktualisiert, Strom nicht trennen</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>System-bin-Datei%1</translation>
+    </message>
+</context>
 </TS>

@@ -68,4 +68,39 @@
         <translation>ヒント</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>デバイスのメンテナンス：</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>デバイスを再起動</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>ファームウェア更新：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>デバイスを更新中です。電源を切らないでください</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>システムbinファイル%1</translation>
+    </message>
+</context>
 </TS>

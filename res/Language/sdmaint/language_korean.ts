@@ -68,4 +68,39 @@
         <translation>알림</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>장치 유지 관리:</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>장치 재시작</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>펌웨어 업데이트:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>장치 업데이트 중입니다. 전원을 켜 두십시오</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>시스템 bin 파일%1</translation>
+    </message>
+</context>
 </TS>

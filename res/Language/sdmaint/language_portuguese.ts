@@ -68,4 +68,39 @@
         <translation>Dicas</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>Manutenção do dispositivo:</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>Reiniciar dispositivo</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>Atualização de firmware:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>Atualizando o dispositivo; mantenha-o ligado</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>Arquivo bin do sistema%1</translation>
+    </message>
+</context>
 </TS>

@@ -68,4 +68,39 @@
         <translation>Подсказка</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>Обслуживание устройства:</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>Обновление прошивки:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>Идёт обновление, не отключайте питание</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>Системный bin-файл%1</translation>
+    </message>
+</context>
 </TS>

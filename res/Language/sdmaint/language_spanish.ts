@@ -68,4 +68,39 @@
         <translation>Aviso</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>Mantenimiento del dispositivo:</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>Restaurar valores</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>Reiniciar equipo</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>Actualización de firmware:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>Actualizando el equipo; no lo desconecte</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>Archivo bin del sistema%1</translation>
+    </message>
+</context>
 </TS>

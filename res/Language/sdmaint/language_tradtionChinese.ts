@@ -68,4 +68,39 @@
         <translation>提示</translation>
     </message>
 </context>
+<context>
+    <name>QFormDeviceMaintain</name>
+    <message>
+        <source>Device Maintain:</source>
+        <translation>設備維護：</translation>
+    </message>
+    <message>
+        <source>Recover Default Value</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation>重新啟動設備</translation>
+    </message>
+    <message>
+        <source>Hard Update:</source>
+        <translation>韌體升級：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Device updating, Make sure the power on</source>
+        <translation>設備升級中，請確保電源接通</translation>
+    </message>
+    <message>
+        <source>System bin file%1</source>
+        <translation>系統韌體檔案%1</translation>
+    </message>
+</context>
 </TS>
