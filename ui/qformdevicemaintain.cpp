@@ -1,7 +1,9 @@
 #include "qformdevicemaintain.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformdevicemaintain.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -16,18 +18,18 @@ QFormDeviceMaintain::QFormDeviceMaintain(QWidget* parent) : QWidget(parent) {
         ui->setupUi(this);
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormDeviceMaintain::~QFormDeviceMaintain() {
     try {
-        qDebug() << "析构函数调用：--~QFormDeviceMaintain()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormDeviceMaintain()";
         disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -45,11 +47,11 @@ void QFormDeviceMaintain::slot_btnBrowseClicked() {
 }
 
 void QFormDeviceMaintain::slot_fileDialogCurrentChanged(const QString& sPath) {
-    qDebug() << "QFormDeviceMaintain::slot_fileDialogCurrentChanged() : " << sPath;
+    qCDebug(lcUi) << "QFormDeviceMaintain::slot_fileDialogCurrentChanged() : " << sPath;
 }
 
 void QFormDeviceMaintain::slot_fileDialogFileSelected(const QString& sPath) {
-    qDebug() << "QFormDeviceMaintain::slot_fileDialogFileSelected() : " << sPath;
+    qCDebug(lcUi) << "QFormDeviceMaintain::slot_fileDialogFileSelected() : " << sPath;
     m_strFilePath = sPath;
     ui->lineEdit_hardPath->setText(m_strFilePath);
 }
@@ -74,7 +76,7 @@ void QFormDeviceMaintain::OpenTheFileDialog() {
         if (!m_strFileDialogFolder.isEmpty()) dialog.setDirectory(m_strFileDialogFolder);
     }
     if (dialog.exec() != QDialog::Accepted) return;
-    for (const QString& path : dialog.selectedFiles()) qDebug() << path;
+    for (const QString& path : dialog.selectedFiles()) qCDebug(lcUi) << path;
     m_fileDialogState = dialog.saveState();
     m_strFileDialogFolder = dialog.directory().absolutePath();
 }

@@ -1,7 +1,9 @@
 #include "qformsdcardbuttons.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsdcardbuttons.h"
 
-#include <QDebug>
 #include <QEvent>
 
 QFormSDCardButtons::QFormSDCardButtons(int cellRow, int cellCol, QWidget* parent) : QWidget(parent) {
@@ -13,12 +15,12 @@ QFormSDCardButtons::QFormSDCardButtons(int cellRow, int cellCol, QWidget* parent
         setWindowFlags(Qt::FramelessWindowHint);
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSDCardButtons::~QFormSDCardButtons() {
-    qDebug() << "析构函数调用：--~QFormSDCardButtons()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormSDCardButtons()";
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }

@@ -1,10 +1,12 @@
 #include "qformsdcardscheduletimewidget.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsdcardscheduletimewidget.h"
 
 #include "brqdrawtimetableui.h"
 #include "sdrecordrules.h"
 
-#include <QDebug>
 #include <QEvent>
 
 QFormSDCardScheduleTimeWidget::QFormSDCardScheduleTimeWidget(QWidget* parent)
@@ -16,18 +18,18 @@ QFormSDCardScheduleTimeWidget::QFormSDCardScheduleTimeWidget(QWidget* parent)
         InitData();
         UpdateTheTimeUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSDCardScheduleTimeWidget::~QFormSDCardScheduleTimeWidget() {
     try {
-        qDebug() << "析构函数调用：--~QFormSDCardScheduleTimeWidget()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormSDCardScheduleTimeWidget()";
         disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

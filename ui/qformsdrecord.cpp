@@ -1,10 +1,12 @@
 #include "qformsdrecord.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsdrecord.h"
 
 #include "qformsdcardscheduletimewidget.h"
 #include "sdrecordrules.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,19 +22,19 @@ QFormSDRecord::QFormSDRecord(QWidget* parent) : QWidget(parent) {
         InitData();
         InitUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSDRecord::~QFormSDRecord() {
     try {
-        qDebug() << "析构函数调用：--~QFormSDRecord()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormSDRecord()";
         ClearAllResource();
         disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "qformsdrecordtableviewitem.h"
+
+#include "brqlogcategories.h"
+
 #include "ui_qformsdrecordtableviewitem.h"
 
-#include <QDebug>
 #include <QEvent>
 
 QFormSDRecordTableViewItem::QFormSDRecordTableViewItem(QWidget* parent) : QWidget(parent) {
@@ -11,12 +13,12 @@ QFormSDRecordTableViewItem::QFormSDRecordTableViewItem(QWidget* parent) : QWidge
         ui->setupUi(this);
         initUI();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormSDRecordTableViewItem::~QFormSDRecordTableViewItem() {
-    qDebug() << "析构函数调用：--~QFormSDRecordTableViewItem()";
+    qCDebug(lcUi) << "析构函数调用：--~QFormSDRecordTableViewItem()";
     disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
     ui = nullptr;
