@@ -1,0 +1,503 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>QFormTimeSet</name>
+    <message>
+        <source>Time Setting:</source>
+        <translation>時刻設定：</translation>
+    </message>
+    <message>
+        <source>Device Time:</source>
+        <translation>デバイス時刻：</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>タイムゾーン：</translation>
+    </message>
+    <message>
+        <source>Correct time by NTP server</source>
+        <translation>NTPサーバーで時刻を補正</translation>
+    </message>
+    <message>
+        <source>NTP Server:</source>
+        <translation>NTPサーバー：</translation>
+    </message>
+    <message>
+        <source>Correct Device time by local time</source>
+        <translation>ローカル時刻でデバイス時刻を補正</translation>
+    </message>
+    <message>
+        <source>Set datetime infomation succeed!</source>
+        <translation>日時情報の設定に成功しました！</translation>
+    </message>
+    <message>
+        <source>Set datetime infomation failed!</source>
+        <translation>日時情報の設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>NTP Server Field is invalid!</source>
+        <translation>NTPサーバーの値が無効です！</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>pool.ntp.org</source>
+        <translation>pool.ntp.org</translation>
+    </message>
+    <message>
+        <source>asia.pool.ntp.org</source>
+        <translation>asia.pool.ntp.org</translation>
+    </message>
+    <message>
+        <source>europe.pool.ntp.org</source>
+        <translation>europe.pool.ntp.org</translation>
+    </message>
+    <message>
+        <source>north-america.pool.ntp.org</source>
+        <translation>north-america.pool.ntp.org</translation>
+    </message>
+    <message>
+        <source>GMT-11.00 Midway Islands, Samoa Islands</source>
+        <translation>GMT-11.00 ミッドウェー諸島、サモア諸島</translation>
+    </message>
+    <message>
+        <source>GMT-10.00 Hawaii</source>
+        <translation>GMT-10.00 ハワイ</translation>
+    </message>
+    <message>
+        <source>GMT-09.00 Alaska Standard</source>
+        <translation>GMT-09.00 アラスカ標準時</translation>
+    </message>
+    <message>
+        <source>GMT-08.00 Pacific Standard(USA and Canada)</source>
+        <translation>GMT-08.00 太平洋標準時（米国およびカナダ）</translation>
+    </message>
+    <message>
+        <source>GMT-07.00 Mountain StandardPacific Standard(USA and Canada)</source>
+        <translation>GMT-07.00 山岳部標準時（米国およびカナダ）</translation>
+    </message>
+    <message>
+        <source>GMT-06.00 Central Standard(USA and Canada),Mexico City</source>
+        <translation>GMT-06.00 中部標準時（米国およびカナダ）、メキシコシティ</translation>
+    </message>
+    <message>
+        <source>GMT-05.00 Eastern Standard(USA and Canada), Lima,Bogota</source>
+        <translation>GMT-05.00 東部標準時（米国およびカナダ）、リマ、ボゴタ</translation>
+    </message>
+    <message>
+        <source>GMT-04.00 Atlantic Standard (Canada), Santiago, LaPaz</source>
+        <translation>GMT-04.00 大西洋標準時（カナダ）、サンティアゴ、ラパス</translation>
+    </message>
+    <message>
+        <source>GMT-03.30 Newfoundland</source>
+        <translation>GMT-03.30 ニューファンドランド</translation>
+    </message>
+    <message>
+        <source>GMT-03.00 Brasilia, Buenos Aires, Georgetown</source>
+        <translation>GMT-03.00 ブラジリア、ブエノスアイレス、ジョージタウン</translation>
+    </message>
+    <message>
+        <source>GMT-02.00 South Geogia I</source>
+        <translation>GMT-02.00 サウスジョージア島</translation>
+    </message>
+    <message>
+        <source>GMT-01.00 Reykjavik</source>
+        <translation>GMT-01.00 レイキャビク</translation>
+    </message>
+    <message>
+        <source>GMT+00.00 Greenwich mean time; London, Lisbon,Casablanca</source>
+        <translation>GMT+00.00 グリニッジ標準時；ロンドン、リスボン、カサブランカ</translation>
+    </message>
+    <message>
+        <source>GMT+01.00 Brussels, Paris, Berlin, Rome, Madrid,Stockholm, Beograd, Praha</source>
+        <translation>GMT+01.00 ブリュッセル、パリ、ベルリン、ローマ、マドリード、ストックホルム、ベオグラード、プラハ</translation>
+    </message>
+    <message>
+        <source>GMT+02.00 Athens, Jerusalem, Cairo, Helsinki</source>
+        <translation>GMT+02.00 アテネ、エルサレム、カイロ、ヘルシンキ</translation>
+    </message>
+    <message>
+        <source>GMT+03.00 Nairobi, Riyadh, Moscow</source>
+        <translation>GMT+03.00 ナイロビ、リヤド、モスクワ</translation>
+    </message>
+    <message>
+        <source>GMT+03.30 Tehran</source>
+        <translation>GMT+03.30 テヘラン</translation>
+    </message>
+    <message>
+        <source>GMT+04.00 Baku, Tbilisi, Abu Dhabi, Muscat</source>
+        <translation>GMT+04.00 バクー、トビリシ、アブダビ、マスカット</translation>
+    </message>
+    <message>
+        <source>GMT+04.30 Kabul</source>
+        <translation>GMT+04.30 カブール</translation>
+    </message>
+    <message>
+        <source>GMT+05.00 Islamabad, Karachi, Tashkent</source>
+        <translation>GMT+05.00 イスラマバード、カラチ、タシケント</translation>
+    </message>
+    <message>
+        <source>GMT+05.30 Bombay, Calcutta, Madras, New Delhi</source>
+        <translation>GMT+05.30 ムンバイ、コルカタ、チェンナイ、ニューデリー</translation>
+    </message>
+    <message>
+        <source>GMT+6.00 Astana, Almaty, Dhaka, Colombo</source>
+        <translation>GMT+6.00 アスタナ、アルマトイ、ダッカ、コロンボ</translation>
+    </message>
+    <message>
+        <source>GMT+7.00 Bangkok, Hanoi, Jakarta</source>
+        <translation>GMT+7.00 バンコク、ハノイ、ジャカルタ</translation>
+    </message>
+    <message>
+        <source>GMT+8.00 Beijing, Singapore, Taipei</source>
+        <translation>GMT+8.00 北京、シンガポール、台北</translation>
+    </message>
+    <message>
+        <source>GMT+9.00 Seoul, Yakutsk, Tokyo</source>
+        <translation>GMT+9.00 ソウル、ヤクーツク、東京</translation>
+    </message>
+    <message>
+        <source>GMT+9.30 Darwin</source>
+        <translation>GMT+9.30 ダーウィン</translation>
+    </message>
+    <message>
+        <source>GMT+10.00 Guam, Melbourne, Sydney, Port Moresby,Vladivostok</source>
+        <translation>GMT+10.00 グアム、メルボルン、シドニー、ポートモレスビー、ウラジオストク</translation>
+    </message>
+    <message>
+        <source>GMT+11.00 Magadan, Solomon Islands, New Calenonia</source>
+        <translation>GMT+11.00 マガダン、ソロモン諸島、ニューカレドニア</translation>
+    </message>
+    <message>
+        <source>GMT+12.00 Auckland, Wellington, Fiji Islands</source>
+        <translation>GMT+12.00 オークランド、ウェリントン、フィジー諸島</translation>
+    </message>
+    <message>
+        <source>(GMT-12:00)Etc/GMT-12</source>
+        <translation>(GMT-12:00)Etc/GMT-12</translation>
+    </message>
+    <message>
+        <source>(GMT-11:00)Pacific/Apia</source>
+        <translation>(GMT-11:00)Pacific/Apia</translation>
+    </message>
+    <message>
+        <source>(GMT-10:00)Pacific/Honolulu</source>
+        <translation>(GMT-10:00)Pacific/Honolulu</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00)America/Anchorage</source>
+        <translation>(GMT-09:00)America/Anchorage</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00)America/Los_Angeles</source>
+        <translation>(GMT-08:00)America/Los_Angeles</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00)America/Denver</source>
+        <translation>(GMT-07:00)America/Denver</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00)America/Tegucigalpa</source>
+        <translation>(GMT-07:00)America/Tegucigalpa</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00)America/Phoenix</source>
+        <translation>(GMT-07:00)America/Phoenix</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00)America/Winnipeg</source>
+        <translation>(GMT-06:00)America/Winnipeg</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00)America/Mexico_Cit</source>
+        <translation>(GMT-06:00)America/Mexico_Cit</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00)America/Chicago</source>
+        <translation>(GMT-06:00)America/Chicago</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00)America/Costa_Rica</source>
+        <translation>(GMT-06:00)America/Costa_Rica</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00)America /Regina</source>
+        <translation>(GMT-06:00)America /Regina</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00)America/Indianapolis</source>
+        <translation>(GMT-05:00)America/Indianapolis</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00)America/New_York</source>
+        <translation>(GMT-05:00)America/New_York</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00)America/Bogota</source>
+        <translation>(GMT-05:00)America/Bogota</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00)America/Santiago</source>
+        <translation>(GMT-04:00)America/Santiago</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00)America/Montreal</source>
+        <translation>(GMT-04:00)America/Montreal</translation>
+    </message>
+    <message>
+        <source>(GMT-03:30)Canada/Newfoundland</source>
+        <translation>(GMT-03:30)Canada/Newfoundland</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00)America/Thule</source>
+        <translation>(GMT-03:00)America/Thule</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00)America/Buenos_Aires</source>
+        <translation>(GMT-03:00)America/Buenos_Aires</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00)America/Sao_Paulo</source>
+        <translation>(GMT-03:00)America/Sao_Paulo</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00)America/Recife</source>
+        <translation>(GMT-03:00)America/Recife</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00)Atlantic/South_Georgia</source>
+        <translation>(GMT-02:00)Atlantic/South_Georgia</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00)America/Montevideo</source>
+        <translation>(GMT-02:00)America/Montevideo</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00)Atlantic/Cape_Verde</source>
+        <translation>(GMT-01:00)Atlantic/Cape_Verde</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00)Atlantic/Azores</source>
+        <translation>(GMT-01:00)Atlantic/Azores</translation>
+    </message>
+    <message>
+        <source>(GMT)Europe/Dublin</source>
+        <translation>(GMT)Europe/Dublin</translation>
+    </message>
+    <message>
+        <source>(GMT)Africa/Casablanca</source>
+        <translation>(GMT)Africa/Casablanca</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00)Europe/Amsterdam</source>
+        <translation>(GMT+01:00)Europe/Amsterdam</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00)Europe/Belgrade</source>
+        <translation>(GMT+01:00)Europe/Belgrade</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00)Europe/Brussels</source>
+        <translation>(GMT+01:00)Europe/Brussels</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00)Europe/Warsaw</source>
+        <translation>(GMT+01:00)Europe/Warsaw</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00)Africa/Lagos</source>
+        <translation>(GMT+01:00)Africa/Lagos</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00)Europe/Athens</source>
+        <translation>(GMT+02:00)Europe/Athens</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00)Europe/Bucharest</source>
+        <translation>(GMT+02:00)Europe/Bucharest</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00)Africa/Harare</source>
+        <translation>(GMT+02:00)Africa/Harare</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00)Europe/Helsinki</source>
+        <translation>(GMT+02:00)Europe/Helsinki</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00)Asia/Amman</source>
+        <translation>(GMT+02:00)Asia/Amman</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00)Africa/Windhoek</source>
+        <translation>(GMT+02:00)Africa/Windhoek</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00)Asia/Beirut</source>
+        <translation>(GMT+02:00)Asia/Beirut</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00)Asia/Baghdad</source>
+        <translation>(GMT+03:00)Asia/Baghdad</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00)Asia/Kuwait</source>
+        <translation>(GMT+03:00)Asia/Kuwait</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00)Europe/Moscow</source>
+        <translation>(GMT+03:00)Europe/Moscow</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00)Africa/Nairobi</source>
+        <translation>(GMT+03:00)Africa/Nairobi</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00)Asia/Minsk</source>
+        <translation>(GMT+03:00)Asia/Minsk</translation>
+    </message>
+    <message>
+        <source>(GMT+04:00)Asia/Dubai</source>
+        <translation>(GMT+04:00)Asia/Dubai</translation>
+    </message>
+    <message>
+        <source>(GMT+04:00)Asia/Baku</source>
+        <translation>(GMT+04:00)Asia/Baku</translation>
+    </message>
+    <message>
+        <source>(GMT+04:00)Asia/Yerevan</source>
+        <translation>(GMT+04:00)Asia/Yerevan</translation>
+    </message>
+    <message>
+        <source>(GMT+04:30)Asia/Kabul</source>
+        <translation>(GMT+04:30)Asia/Kabul</translation>
+    </message>
+    <message>
+        <source>(GMT+05:00)Asia/Yekaterinburg</source>
+        <translation>(GMT+05:00)Asia/Yekaterinburg</translation>
+    </message>
+    <message>
+        <source>(GMT+05:00)Asia/Karachi</source>
+        <translation>(GMT+05:00)Asia/Karachi</translation>
+    </message>
+    <message>
+        <source>(GMT+05:30)Asia/Calcutta</source>
+        <translation>(GMT+05:30)Asia/Calcutta</translation>
+    </message>
+    <message>
+        <source>(GMT+05:45)Asia/Katmandu</source>
+        <translation>(GMT+05:45)Asia/Katmandu</translation>
+    </message>
+    <message>
+        <source>(GMT+06:00)Asia/Almaty</source>
+        <translation>(GMT+06:00)Asia/Almaty</translation>
+    </message>
+    <message>
+        <source>(GMT+06:00)Asia/Dhaka</source>
+        <translation>(GMT+06:00)Asia/Dhaka</translation>
+    </message>
+    <message>
+        <source>(GMT+06:00)Asia/Colombo</source>
+        <translation>(GMT+06:00)Asia/Colombo</translation>
+    </message>
+    <message>
+        <source>(GMT+06:30)Asia/Rangoon</source>
+        <translation>(GMT+06:30)Asia/Rangoon</translation>
+    </message>
+    <message>
+        <source>(GMT+07:00)Asia/Bangkok</source>
+        <translation>(GMT+07:00)Asia/Bangkok</translation>
+    </message>
+    <message>
+        <source>(GMT+07:00)Asia/Krasnoyarsk</source>
+        <translation>(GMT+07:00)Asia/Krasnoyarsk</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00)Asia/Hong_Kong</source>
+        <translation>(GMT+08:00)Asia/Hong_Kong</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00)Asia/Irkutsk</source>
+        <translation>(GMT+08:00)Asia/Irkutsk</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00)Asia/Kuala_Lumpur</source>
+        <translation>(GMT+08:00)Asia/Kuala_Lumpur</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00)Australia/Perth</source>
+        <translation>(GMT+08:00)Australia/Perth</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00)Asia/Taipei</source>
+        <translation>(GMT+08:00)Asia/Taipei</translation>
+    </message>
+    <message>
+        <source>(GMT+09:00)Asia/Tokyo</source>
+        <translation>(GMT+09:00)Asia/Tokyo</translation>
+    </message>
+    <message>
+        <source>(GMT+09:00)Asia/Seoul</source>
+        <translation>(GMT+09:00)Asia/Seoul</translation>
+    </message>
+    <message>
+        <source>(GMT+09:00)Asia/Yakutsk</source>
+        <translation>(GMT+09:00)Asia/Yakutsk</translation>
+    </message>
+    <message>
+        <source>(GMT+09:30)Australia/Adelaide</source>
+        <translation>(GMT+09:30)Australia/Adelaide</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00)Australia/Brisbane</source>
+        <translation>(GMT+10:00)Australia/Brisbane</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00)Australia/Sydney</source>
+        <translation>(GMT+10:00)Australia/Sydney</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00)Pacific/Guam</source>
+        <translation>(GMT+10:00)Pacific/Guam</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00)Australia/Hobart</source>
+        <translation>(GMT+10:00)Australia/Hobart</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00)Asia/Vladivostok</source>
+        <translation>(GMT+10:00)Asia/Vladivostok</translation>
+    </message>
+    <message>
+        <source>(GMT+11:00)Asia/Magadan</source>
+        <translation>(GMT+11:00)Asia/Magadan</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00)Pacific/Auckland</source>
+        <translation>(GMT+12:00)Pacific/Auckland</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00)Pacific/Fiji</source>
+        <translation>(GMT+12:00)Pacific/Fiji</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00)Pacific/Majuro</source>
+        <translation>(GMT+12:00)Pacific/Majuro</translation>
+    </message>
+    <message>
+        <source>(GMT+13:00)Pacific/Tongatapu</source>
+        <translation>(GMT+13:00)Pacific/Tongatapu</translation>
+    </message>
+</context>
+</TS>
