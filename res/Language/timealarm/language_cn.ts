@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>报警设置：</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>I/O报警输入</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>开启I/O输入</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>I/O模式：</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>报警检测：</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>侦测灵敏度 (00)：</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>声音侦测</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>报警联动</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>输出到I/O</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>抓拍发送邮件</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>抓拍上传FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>录像到SD卡</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>录像上传FTP</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP，邮件</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>设置FTP</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>测试FTP</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>设置邮件</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>测试邮件</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>FTP设置</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>FTP服务器：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>上传路径：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>邮件设置</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>发件人：</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL：</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTP服务器：</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>SMTP端口：</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>是否需要身份验证</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>认证信息</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>低电平</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>高电平</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>设置报警信息成功！</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>设置报警信息失败！</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>设置FTP信息成功！</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>设置FTP信息失败！</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>设置邮件信息成功！</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>设置邮件信息失败！</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>FTP服务器无效！</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>FTP用户名无效！</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>FTP密码无效！</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>FTP上传路径无效！</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>FTP密码太长！</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>邮件SMTP服务器无效！</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>邮件认证用户名无效！</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>邮件认证密码无效！</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>邮件发件人无效！</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>邮件收件人无效！</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>邮件认证密码太长！</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>收件人1：</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>收件人2：</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>收件人3：</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>收件人4：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

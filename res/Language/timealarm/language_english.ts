@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>Alarm Setting:</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>I/O Alarm Input</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>Open I/O Input</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>I/O Mode:</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>Alarm Check:</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>Move Detection</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>Dection Sensitivity (00):</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>Voice Detection</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>Alarm Linkage</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>Output to I/O</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>Snap to Email</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>Snap to FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>Record to SDCard</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>Record to FTP</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP,Email</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>Set FTP</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>Test FTP</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>Set Email</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>Test Email</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>FTP Set</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>FTP Server:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>Upload Path:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>Email Set</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL:</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTP Server:</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>SMTP Port:</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>Whether need authentication</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>Author infomation</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Low Level</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>High Level</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>Set Alarm infomation succeed!</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>Set Alarm infomation failed!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>Set FTP infomation succeed!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>Set FTP infomation failed!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>Set Email infomation succeed!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>Set Email infomation failed!</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>FTP Server Field is invalid!</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>FTP Username Field is invalid!</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>FTP Password Field is invalid!</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>FTP Upload path Field is invalid!</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>FTP Password is too long!</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>Email SMTP Server Field is invalid!</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>Email Auth Username Field is invalid!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>Email Auth Password Field is invalid!</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>Email Sender Field is invalid!</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>Email Receiver Field is invalid!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>Email Auth Password is too long!</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>Receiver1:</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>Receiver2:</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>Receiver3:</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>Receiver4:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warnning</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

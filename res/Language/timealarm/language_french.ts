@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>Réglage des alarmes :</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>Entrée d'alarme E/S</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>Activer l'entrée E/S</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>Mode E/S :</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>Détection d'alarme :</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>Détection de mouvement</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>Sensibilité (00) :</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>Détection sonore</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>Actions sur alarme</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>Sortie vers E/S</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>Capture par e-mail</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>Capture vers FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>Enregistrer sur carte SD</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>Enregistrer vers FTP</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP, e-mail</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>Régler FTP</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>Tester FTP</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>Régler e-mail</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>Tester e-mail</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>Réglages FTP</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>Serveur FTP :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d'utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>Chemin d'envoi :</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>Réglages e-mail</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Expéditeur :</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL :</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>Serveur SMTP :</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>Port SMTP :</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>Le serveur exige une authentification</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>Identifiants</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Niveau bas</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>Niveau haut</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>Réglage des alarmes réussi !</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>Échec du réglage des alarmes !</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>Réglage FTP réussi !</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>Échec du réglage FTP !</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>Réglage e-mail réussi !</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>Échec du réglage e-mail !</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>Le champ Serveur FTP n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>Le champ Nom d'utilisateur FTP n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>Le champ Mot de passe FTP n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>Le champ Chemin d'envoi FTP n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>Le mot de passe FTP est trop long !</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>Le champ Serveur SMTP n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>Le champ Nom d'utilisateur de l'authentification n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>Le champ Mot de passe de l'authentification n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>Le champ Expéditeur n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>Un champ Destinataire n'est pas valide !</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>Le mot de passe d'authentification est trop long !</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>Destinataire 1 :</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>Destinataire 2 :</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>Destinataire 3 :</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>Destinataire 4 :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Conseils</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>Alarmeinstellung:</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>E/A-Alarmeingang</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>E/A-Eingang aktivieren</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>E/A-Modus:</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>Alarmerkennung:</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>Empfindlichkeit (00):</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>Geräuscherkennung</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>Alarmaktionen</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>Ausgabe an E/A</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>Schnappschuss per E-Mail</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>Schnappschuss auf FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>Auf SD-Karte aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>Auf FTP aufnehmen</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP, E-Mail</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>FTP einstellen</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>FTP testen</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>E-Mail einstellen</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>E-Mail testen</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>FTP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>FTP-Server:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>Upload-Pfad:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>E-Mail-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL:</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTP-Server:</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>SMTP-Port:</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>Server verlangt Anmeldung</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Low-Pegel</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>High-Pegel</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>KEINE</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>Alarmeinstellungen wurden übernommen!</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>Alarmeinstellungen konnten nicht übernommen werden!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>FTP-Einstellungen wurden übernommen!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>FTP-Einstellungen konnten nicht übernommen werden!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>E-Mail-Einstellungen wurden übernommen!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>E-Mail-Einstellungen konnten nicht übernommen werden!</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>Das Feld FTP-Server ist ungültig!</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>Das Feld FTP-Benutzername ist ungültig!</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>Das Feld FTP-Passwort ist ungültig!</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>Das Feld FTP-Upload-Pfad ist ungültig!</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>Das FTP-Passwort ist zu lang!</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>Das Feld SMTP-Server ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>Das Feld Anmelde-Benutzername ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>Das Feld Anmelde-Passwort ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>Das Feld Absender ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>Ein Feld Empfänger ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>Das Anmelde-Passwort ist zu lang!</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>Empfänger 1:</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>Empfänger 2:</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>Empfänger 3:</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>Empfänger 4:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

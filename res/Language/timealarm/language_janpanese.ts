@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>アラーム設定：</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>I/Oアラーム入力</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>I/O入力を有効にする</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>I/Oモード：</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>アラーム検知：</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>動体検知</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>検知感度 (00)：</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>音声検知</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>アラーム連動</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>I/Oに出力</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>スナップショットをメール送信</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>スナップショットをFTPへ</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>SDカードに録画</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>FTPに録画</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP、メール</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>FTP設定</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>FTPテスト</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>メール設定</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>メールテスト</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>FTP設定</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>FTPサーバー：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート：</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>アップロード先：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>メール設定</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>送信者：</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL：</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTPサーバー：</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>SMTPポート：</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>認証が必要</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>認証情報</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>ローレベル</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>ハイレベル</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>アラーム情報の設定に成功しました！</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>アラーム情報の設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>FTP情報の設定に成功しました！</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>FTP情報の設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>メール情報の設定に成功しました！</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>メール情報の設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>FTPサーバーの値が無効です！</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>FTPユーザー名の値が無効です！</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>FTPパスワードの値が無効です！</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>FTPアップロード先の値が無効です！</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>FTPパスワードが長すぎます！</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>SMTPサーバーの値が無効です！</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>認証ユーザー名の値が無効です！</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>認証パスワードの値が無効です！</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>送信者の値が無効です！</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>受信者の値が無効です！</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>認証パスワードが長すぎます！</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>受信者1：</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>受信者2：</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>受信者3：</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>受信者4：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

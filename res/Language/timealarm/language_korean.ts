@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>알람 설정:</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>I/O 알람 입력</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>I/O 입력 사용</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>I/O 모드:</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>알람 감지:</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>동작 감지</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>감지 감도 (00):</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>소리 감지</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>알람 연동</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>I/O로 출력</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>스냅샷을 이메일로</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>스냅샷을 FTP로</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>SD 카드에 녹화</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>FTP로 녹화</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP, 이메일</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>FTP 설정</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>FTP 테스트</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>이메일 설정</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>이메일 테스트</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>FTP 설정</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>FTP 서버:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>포트:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>사용자 이름:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>비밀번호:</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>업로드 경로:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>이메일 설정</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>보낸 사람:</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL:</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTP 서버:</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>SMTP 포트:</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>인증 필요</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>인증 정보</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>로우 레벨</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>하이 레벨</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>알람 설정에 성공했습니다!</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>알람 설정에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>FTP 설정에 성공했습니다!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>FTP 설정에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>이메일 설정에 성공했습니다!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>이메일 설정에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>FTP 서버 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>FTP 사용자 이름 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>FTP 비밀번호 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>FTP 업로드 경로 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>FTP 비밀번호가 너무 깁니다!</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>SMTP 서버 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>인증 사용자 이름 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>인증 비밀번호 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>보낸 사람 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>받는 사람 항목이 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>인증 비밀번호가 너무 깁니다!</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>받는 사람1:</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>받는 사람2:</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>받는 사람3:</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>받는 사람4:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>Configuração de alarme:</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>Entrada de alarme E/S</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>Ativar entrada E/S</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>Modo E/S:</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>Detecção de alarme:</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>Detecção de movimento</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>Sensibilidade (00):</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>Detecção de som</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>Ações de alarme</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>Saída para E/S</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>Foto por e-mail</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>Foto para FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>Gravar no cartão SD</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>Gravar para FTP</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP, e-mail</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>Configurar FTP</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>Testar FTP</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>Configurar e-mail</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>Testar e-mail</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>Configuração FTP</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>Servidor FTP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>Caminho de envio:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>Configuração de e-mail</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Remetente:</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL:</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>Servidor SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>Porta SMTP:</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>O servidor exige autenticação</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>Credenciais</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Nível baixo</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>Nível alto</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NENHUM</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>Alarme configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>Falha ao configurar o alarme!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>FTP configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>Falha ao configurar o FTP!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>E-mail configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>Falha ao configurar o e-mail!</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>O campo Servidor FTP é inválido!</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>O campo Usuário FTP é inválido!</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>O campo Senha FTP é inválido!</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>O campo Caminho de envio FTP é inválido!</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>A senha FTP é muito longa!</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>O campo Servidor SMTP é inválido!</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>O campo Usuário de autenticação é inválido!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>O campo Senha de autenticação é inválido!</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>O campo Remetente é inválido!</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>Um campo Destinatário é inválido!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>A senha de autenticação é muito longa!</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>Destinatário 1:</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>Destinatário 2:</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>Destinatário 3:</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>Destinatário 4:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>Настройка тревоги:</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>Вход тревоги В/В</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>Включить вход В/В</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>Режим В/В:</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>Обнаружение тревоги:</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>Обнаружение движения</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>Чувствительность (00):</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>Обнаружение звука</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>Действия при тревоге</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>Выход на В/В</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>Снимок на эл. почту</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>Снимок на FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>Запись на SD-карту</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>Запись на FTP</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP, эл. почта</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>Настроить FTP</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>Проверить FTP</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>Настроить почту</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>Проверить почту</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>Настройки FTP</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>Сервер FTP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>Путь загрузки:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>Настройки почты</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Отправитель:</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL:</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>Сервер SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>Порт SMTP:</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>Требуется аутентификация</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>Данные для входа</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Низкий уровень</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>Высокий уровень</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>Настройки тревоги успешно сохранены!</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>Не удалось сохранить настройки тревоги!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>Настройки FTP успешно сохранены!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>Не удалось сохранить настройки FTP!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>Настройки почты успешно сохранены!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>Не удалось сохранить настройки почты!</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>Недопустимое значение поля «Сервер FTP»!</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>Недопустимое значение поля «Имя пользователя FTP»!</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>Недопустимое значение поля «Пароль FTP»!</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>Недопустимое значение поля «Путь загрузки FTP»!</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>Пароль FTP слишком длинный!</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>Недопустимое значение поля «Сервер SMTP»!</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>Недопустимое значение поля «Имя пользователя для входа»!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>Недопустимое значение поля «Пароль для входа»!</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>Недопустимое значение поля «Отправитель»!</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>Недопустимое значение поля «Получатель»!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>Пароль для входа слишком длинный!</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>Получатель 1:</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>Получатель 2:</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>Получатель 3:</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>Получатель 4:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>Configuración de alarma:</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>Entrada de alarma E/S</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>Activar entrada E/S</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>Modo E/S:</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>Detección de alarma:</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>Detección de movimiento</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>Sensibilidad (00):</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>Detección de sonido</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>Acciones de alarma</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>Salida a E/S</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>Captura por correo</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>Captura a FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>Grabar en tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>Grabar a FTP</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP, correo</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>Configurar FTP</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>Probar FTP</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>Configurar correo</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>Probar correo</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>Configuración FTP</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>Servidor FTP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>Ruta de subida:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>Configuración de correo</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL:</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>Servidor SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>Puerto SMTP:</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>El servidor requiere autenticación</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>Credenciales</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Nivel bajo</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>Nivel alto</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNO</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>¡Alarma configurada correctamente!</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>¡No se pudo configurar la alarma!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>¡FTP configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>¡No se pudo configurar el FTP!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>¡Correo configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>¡No se pudo configurar el correo!</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>¡El campo Servidor FTP no es válido!</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>¡El campo Usuario FTP no es válido!</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>¡El campo Contraseña FTP no es válido!</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>¡El campo Ruta de subida FTP no es válido!</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>¡La contraseña FTP es demasiado larga!</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>¡El campo Servidor SMTP no es válido!</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>¡El campo Usuario de autenticación no es válido!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>¡El campo Contraseña de autenticación no es válido!</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>¡El campo Remitente no es válido!</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>¡Un campo Destinatario no es válido!</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>¡La contraseña de autenticación es demasiado larga!</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>Destinatario 1:</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>Destinatario 2:</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>Destinatario 3:</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>Destinatario 4:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>

@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>QFormAlarmSet</name>
+    <message>
+        <source>Alarm Setting:</source>
+        <translation>警報設定：</translation>
+    </message>
+    <message>
+        <source>I/O Alarm Input</source>
+        <translation>I/O警報輸入</translation>
+    </message>
+    <message>
+        <source>Open I/O Input</source>
+        <translation>開啟I/O輸入</translation>
+    </message>
+    <message>
+        <source>I/O Mode:</source>
+        <translation>I/O模式：</translation>
+    </message>
+    <message>
+        <source>Alarm Check:</source>
+        <translation>警報偵測：</translation>
+    </message>
+    <message>
+        <source>Move Detection</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>Dection Sensitivity (00):</source>
+        <translation>偵測靈敏度 (00)：</translation>
+    </message>
+    <message>
+        <source>Voice Detection</source>
+        <translation>聲音偵測</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage</source>
+        <translation>警報聯動</translation>
+    </message>
+    <message>
+        <source>Output to I/O</source>
+        <translation>輸出到I/O</translation>
+    </message>
+    <message>
+        <source>Snap to Email</source>
+        <translation>抓拍傳送郵件</translation>
+    </message>
+    <message>
+        <source>Snap to FTP</source>
+        <translation>抓拍上傳FTP</translation>
+    </message>
+    <message>
+        <source>Record to SDCard</source>
+        <translation>錄影到SD卡</translation>
+    </message>
+    <message>
+        <source>Record to FTP</source>
+        <translation>錄影上傳FTP</translation>
+    </message>
+    <message>
+        <source>FTP,Email</source>
+        <translation>FTP，郵件</translation>
+    </message>
+    <message>
+        <source>Set FTP</source>
+        <translation>設定FTP</translation>
+    </message>
+    <message>
+        <source>Test FTP</source>
+        <translation>測試FTP</translation>
+    </message>
+    <message>
+        <source>Set Email</source>
+        <translation>設定郵件</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>測試郵件</translation>
+    </message>
+    <message>
+        <source>FTP Set</source>
+        <translation>FTP設定</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>FTP伺服器：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>連接埠：</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Upload Path:</source>
+        <translation>上傳路徑：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Email Set</source>
+        <translation>郵件設定</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>寄件者：</translation>
+    </message>
+    <message>
+        <source>SSL:</source>
+        <translation>SSL：</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTP伺服器：</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>SMTP連接埠：</translation>
+    </message>
+    <message>
+        <source>Whether need authentication</source>
+        <translation>是否需要身分驗證</translation>
+    </message>
+    <message>
+        <source>Author infomation</source>
+        <translation>認證資訊</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>低電位</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>高電位</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation succeed!</source>
+        <translation>設定警報資訊成功！</translation>
+    </message>
+    <message>
+        <source>Set Alarm infomation failed!</source>
+        <translation>設定警報資訊失敗！</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation succeed!</source>
+        <translation>設定FTP資訊成功！</translation>
+    </message>
+    <message>
+        <source>Set FTP infomation failed!</source>
+        <translation>設定FTP資訊失敗！</translation>
+    </message>
+    <message>
+        <source>Set Email infomation succeed!</source>
+        <translation>設定郵件資訊成功！</translation>
+    </message>
+    <message>
+        <source>Set Email infomation failed!</source>
+        <translation>設定郵件資訊失敗！</translation>
+    </message>
+    <message>
+        <source>FTP Server Field is invalid!</source>
+        <translation>FTP伺服器無效！</translation>
+    </message>
+    <message>
+        <source>FTP Username Field is invalid!</source>
+        <translation>FTP使用者名稱無效！</translation>
+    </message>
+    <message>
+        <source>FTP Password Field is invalid!</source>
+        <translation>FTP密碼無效！</translation>
+    </message>
+    <message>
+        <source>FTP Upload path Field is invalid!</source>
+        <translation>FTP上傳路徑無效！</translation>
+    </message>
+    <message>
+        <source>FTP Password is too long!</source>
+        <translation>FTP密碼太長！</translation>
+    </message>
+    <message>
+        <source>Email SMTP Server Field is invalid!</source>
+        <translation>郵件SMTP伺服器無效！</translation>
+    </message>
+    <message>
+        <source>Email Auth Username Field is invalid!</source>
+        <translation>郵件認證使用者名稱無效！</translation>
+    </message>
+    <message>
+        <source>Email Auth Password Field is invalid!</source>
+        <translation>郵件認證密碼無效！</translation>
+    </message>
+    <message>
+        <source>Email Sender Field is invalid!</source>
+        <translation>郵件寄件者無效！</translation>
+    </message>
+    <message>
+        <source>Email Receiver Field is invalid!</source>
+        <translation>郵件收件者無效！</translation>
+    </message>
+    <message>
+        <source>Email Auth Password is too long!</source>
+        <translation>郵件認證密碼太長！</translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation>收件者1：</translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation>收件者2：</translation>
+    </message>
+    <message>
+        <source>Receiver3:</source>
+        <translation>收件者3：</translation>
+    </message>
+    <message>
+        <source>Receiver4:</source>
+        <translation>收件者4：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation>SSL</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>
