@@ -7,8 +7,10 @@
 #include "brqcomfun.h"
 #include "camsettingsrules.h"
 #include "qbrqcamera.h"
+#include "qformalarmset.h"
 #include "qformdeviceedit.h"
 #include "qformdeviceinfo.h"
+#include "qformtimeset.h"
 #include "qformuserset.h"
 #include "qformwifiset.h"
 #include "qkcameramanager.h"
@@ -68,6 +70,8 @@ QFormDeviceSetting::QFormDeviceSetting(QWidget* parent) : QWidget(parent) {
 
 QFormDeviceSetting::~QFormDeviceSetting() {
     qCDebug(lcUi) << "析构函数调用：--~QFormDeviceSetting()";
+    DeInitTheTimeSettWidget();
+    DeInitTheAlarmSetWidget();
     delete m_pDeviceEdit;
     m_pDeviceEdit = nullptr;
     delete m_pDeviceInfo;
@@ -98,6 +102,56 @@ int QFormDeviceSetting::LoadAllDataFromDevice() {
 int QFormDeviceSetting::GetCameraSDCardInfo() {
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraSDCardInfo() : 0;
+}
+
+void QFormDeviceSetting::AddSubPage(QWidget* page) {
+    // Above the spacer that closes the column, so the page sits under the others.
+    QBoxLayout* column = ui->verticalLayout_5;
+    int at = column->count();
+    if (at > 0 && column->itemAt(at - 1)->spacerItem()) --at;
+    column->insertWidget(at, page);
+}
+
+void QFormDeviceSetting::InitTheTimeSettWidget() {
+    if (m_pTimeSet) return;
+    m_pTimeSet = new QFormTimeSet(nullptr);
+    AddSubPage(m_pTimeSet);
+}
+
+void QFormDeviceSetting::InitTheAlarmSetWidget() {
+    if (m_pAlarmSet) return;
+    m_pAlarmSet = new QFormAlarmSet(nullptr);
+    AddSubPage(m_pAlarmSet);
+}
+
+void QFormDeviceSetting::DeInitTheTimeSettWidget() {
+    delete m_pTimeSet;
+    m_pTimeSet = nullptr;
+}
+
+void QFormDeviceSetting::DeInitTheAlarmSetWidget() {
+    delete m_pAlarmSet;
+    m_pAlarmSet = nullptr;
+}
+
+int QFormDeviceSetting::GetCameraDatetimeInfo() {
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    return camera ? camera->GetCameraDatetimeInfo() : 0;
+}
+
+int QFormDeviceSetting::GetCameraAlarmInfo() {
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    return camera ? camera->GetCameraAlarmInfo() : 0;
+}
+
+int QFormDeviceSetting::GetCameraFTPInfo() {
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    return camera ? camera->GetCameraFTPInfo() : 0;
+}
+
+int QFormDeviceSetting::GetCameraEmailInfo() {
+    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    return camera ? camera->GetCameraEmailInfo() : 0;
 }
 
 int QFormDeviceSetting::ScrollTo(int pageIndex) {

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QWidget>
 
+class QFormAlarmSet;
 class QFormDeviceEdit;
 class QFormDeviceInfo;
+class QFormTimeSet;
 class QFormUserSet;
 class QFormWifiSet;
 
@@ -31,11 +33,24 @@ public:
     void DeInitTheSDCardRecordWidget() {}
     void DeInitTheDeviceMaintainWidget() {}
 
+    // Steps for a host that shows the date and time page and the alarm page: the running host
+    // calls none of them and keeps their buttons hidden. A created page is bound by the caller.
+    void InitTheTimeSettWidget();
+    void InitTheAlarmSetWidget();
+    void DeInitTheTimeSettWidget();
+    void DeInitTheAlarmSetWidget();
+    int GetCameraDatetimeInfo();
+    int GetCameraAlarmInfo();
+    int GetCameraFTPInfo();
+    int GetCameraEmailInfo();
+
     QString did() const { return m_strDID; }
     QFormDeviceEdit* editPage() const { return m_pDeviceEdit; }
     QFormDeviceInfo* infoPage() const { return m_pDeviceInfo; }
     QFormUserSet* userPage() const { return m_pUserSet; }
     QFormWifiSet* wifiPage() const { return m_pWifiSet; }
+    QFormTimeSet* timePage() const { return m_pTimeSet; }
+    QFormAlarmSet* alarmPage() const { return m_pAlarmSet; }
 
 signals:
     void signal_CloseTheDeviceSettingTapPage();
@@ -61,6 +76,7 @@ protected:
 
 private:
     int ScrollTo(int pageIndex);
+    void AddSubPage(QWidget* page);
 
     Ui::QFormDeviceSetting* ui = nullptr;
     QString m_strDID;
@@ -68,4 +84,6 @@ private:
     QFormDeviceInfo* m_pDeviceInfo = nullptr;
     QFormUserSet* m_pUserSet = nullptr;
     QFormWifiSet* m_pWifiSet = nullptr;
+    QFormTimeSet* m_pTimeSet = nullptr;
+    QFormAlarmSet* m_pAlarmSet = nullptr;
 };
