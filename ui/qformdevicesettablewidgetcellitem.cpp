@@ -128,7 +128,7 @@ void QFormDeviceSetTableWidgetCellItem::ShowTheName() {
 }
 
 void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() {
-    m_imageThumbnail = LoadThumbnailOf(m_cameraInfo.m_strDID);
+    m_thumbnail.SetPicture(LoadThumbnailOf(m_cameraInfo.m_strDID));
 }
 
 QRectF QFormDeviceSetTableWidgetCellItem::PictureRect() const {
@@ -208,20 +208,10 @@ void QFormDeviceSetTableWidgetCellItem::closeEvent(QCloseEvent* e) {
 void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e) {
     {
         QPainter painter(this);
-        if (m_imageThumbnail.isNull())
-            m_imageThumbnail = QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_200_200.png")), "PNG");
-        const QRectF target = PictureRect();
-        if (!m_imageThumbnail.isNull() && width() > 0 && height() > 0 && target.height() > 0.0) {
-            const double pictureRatio =
-                static_cast<double>(m_imageThumbnail.width()) / static_cast<double>(m_imageThumbnail.height());
-            const double cellRatio = static_cast<double>(width()) / static_cast<double>(height());
-            if (pictureRatio > cellRatio)
-                m_imageThumbnail = m_imageThumbnail.scaledToWidth(width(), Qt::FastTransformation);
-            else
-                m_imageThumbnail = m_imageThumbnail.scaledToHeight(height(), Qt::FastTransformation);
-            painter.drawImage(target, m_imageThumbnail,
-                              QRectF(0.0, 0.0, m_imageThumbnail.width(), m_imageThumbnail.height()));
-        }
+        if (m_thumbnail.IsNull())
+            m_thumbnail.SetPicture(
+                QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_200_200.png")), "PNG"));
+        m_thumbnail.Draw(painter, size(), PictureRect());
     }
     QWidget::paintEvent(e);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "brqscaledpicture.h"
 #include "ckcamerainfoobj.h"
 
 class QCheckBox;
@@ -36,7 +37,7 @@ public:
     int ListIndex() const { return m_nIndex; }
     int Status() const { return m_nStatus; }
     QString StatusText() const { return m_strStatusText; }
-    QImage Thumbnail() const { return m_imageThumbnail; }
+    QImage Thumbnail() const { return m_thumbnail.Picture(); }
     QCheckBox* CheckBox() const { return m_pCheckBox; }
     // Where paintEvent draws the thumbnail.
     QRectF PictureRect() const;
@@ -72,7 +73,7 @@ private:
     void LoadTheThumbnail();
 
     Ui::QFormDeviceSetTableWidgetCellItem* ui = nullptr;
-    QImage m_imageThumbnail;
+    BRQScaledPicture m_thumbnail;
     int m_nRow = 0;
     int m_nColumn = 0;
     int m_nIndex = 0;
