@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QFormDeviceManagerTreeItem</name>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>CameraName</source>
+        <translation>CameraName</translation>
+    </message>
+    <message>
+        <source>CameraStatus</source>
+        <translation>CameraStatus</translation>
+    </message>
+    <message>
+        <source>Local Photo</source>
+        <translation>Local Photo</translation>
+    </message>
+    <message>
+        <source>Local Video</source>
+        <translation>Local Video</translation>
+    </message>
+</context>
+<context>
+    <name>BRQWaitDialog</name>
+    <message>
+        <source>(%1 s)</source>
+        <translation>(%1 s)</translation>
+    </message>
+</context>
+<context>
+    <name>QKPTZControlWidget</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>QFormDeviceManagerTreeItem</name>
+    <message>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>CameraName</source>
+        <translation>Имя камеры</translation>
+    </message>
+    <message>
+        <source>CameraStatus</source>
+        <translation>Состояние камеры</translation>
+    </message>
+    <message>
+        <source>Local Photo</source>
+        <translation>Локальные фото</translation>
+    </message>
+    <message>
+        <source>Local Video</source>
+        <translation>Локальные видео</translation>
+    </message>
+</context>
+<context>
+    <name>BRQWaitDialog</name>
+    <message>
+        <source>(%1 s)</source>
+        <translation>(%1 с)</translation>
+    </message>
+</context>
+<context>
+    <name>QKPTZControlWidget</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>QFormDeviceManagerTreeItem</name>
+    <message>
+        <source>Icon</source>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>CameraName</source>
+        <translation>Nombre de la cámara</translation>
+    </message>
+    <message>
+        <source>CameraStatus</source>
+        <translation>Estado de la cámara</translation>
+    </message>
+    <message>
+        <source>Local Photo</source>
+        <translation>Fotos locales</translation>
+    </message>
+    <message>
+        <source>Local Video</source>
+        <translation>Vídeos locales</translation>
+    </message>
+</context>
+<context>
+    <name>BRQWaitDialog</name>
+    <message>
+        <source>(%1 s)</source>
+        <translation>(%1 s)</translation>
+    </message>
+</context>
+<context>
+    <name>QKPTZControlWidget</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+</TS>

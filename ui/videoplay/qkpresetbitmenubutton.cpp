@@ -1,0 +1,5 @@
+#include "qkpresetbitmenubutton.h"
+
+QKPresetBitMenuButton::QKPresetBitMenuButton(QObject* parent) : QObject(parent) {}
+
+QKPresetBitMenuButton::~QKPresetBitMenuButton() = default;

@@ -1,0 +1,5 @@
+#include "qkvideocolormenubutton.h"
+
+QKVideoColorMenuButton::QKVideoColorMenuButton(QObject* parent) : QObject(parent) {}
+
+QKVideoColorMenuButton::~QKVideoColorMenuButton() = default;

@@ -1,0 +1,67 @@
+// Plays a raw planar YUV 4:2:0 file (".yuv", no header, frames one after another: Y, then U, then
+// V) at a given frame rate, converting each picture to RGB888 rows stored bottom-up and handing
+// it out by ReadDataRGB.
+//
+// Threads: OpenFile, CloseFile and the destructor run on the owner's thread; run() and both
+// signals on the worker. The running flag is atomic; the worker's sleep between frames ends at
+// once when CloseFile clears it. The file object and the RGB buffer are freed only after run()
+// has returned. ReadDataRGB points into the RGB buffer, which the next picture overwrites: a
+// receiver on another thread copies it inside a direct slot or uses a blocking queued connection.
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class QFile;
+
+// Converts one picture: planes of w x h, w/2 x h/2 and w/2 x h/2 bytes to w x h x 3 bytes of R, G,
+// B with the first source row last. False, writing nothing, for a null pointer or a width or
+// height that is not positive and even.
+bool YUV420ToRGB888(unsigned char* pY, unsigned char* pU, unsigned char* pV, int nWidth, int nHeight,
+                    unsigned char* pRGB);
+
+class YUVFileThread : public QThread {
+    Q_OBJECT
+public:
+    // The largest picture side played.
+    static const int kMaxSide = 8192;
+
+    explicit YUVFileThread(QObject* parent = nullptr);
+    ~YUVFileThread() override;
+
+    // Opens the file and starts playing. False while a file is open (until CloseFile), for a
+    // null path, a size that is not positive, even and at most kMaxSide, a frame rate below 1,
+    // a name not ending in ".yuv" (any case) or a file that cannot be opened.
+    bool OpenFile(const char* path, int nWidth, int nHeight, int nFrameRate);
+    void CloseFile();
+
+    // Milliseconds between frames at a frame rate.
+    static int FrameIntervalMs(int nFrameRate) { return nFrameRate > 0 ? 1000 / nFrameRate : 0; }
+    // Byte offset of frame n in the file.
+    static qint64 FrameOffset(qint64 n, int nWidth, int nHeight);
+
+signals:
+    void PlayStatus(int nStatus);
+    void ReadDataRGB(const unsigned char* pszDataRGB, int nWidth, int nHeight);
+
+protected:
+    void run() override;
+
+private:
+    void StopAndFree();
+
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nFrameRate = 0;
+    QString m_strPath;
+    std::atomic<bool> m_bRunning{false};
+    QFile* m_pFile = nullptr;
+    unsigned char* m_pRGBBuffer = nullptr;
+    // Wakes the worker's sleep between frames when the flag is cleared.
+    QMutex m_lockWake;
+    QWaitCondition m_wake;
+};
