@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>停止视频</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>停止录像</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>停止对讲</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>UnVideo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>UnRecord</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>UnAudio</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>UnTalk</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

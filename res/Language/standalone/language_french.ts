@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enreg.</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Parler</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>映像停止</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>録画停止</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>消音</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>通話</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>通話停止</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

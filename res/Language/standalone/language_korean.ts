@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>영상중지</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>녹화중지</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>대화</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>대화중지</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

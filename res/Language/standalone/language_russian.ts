@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>Тишина</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>Mudo</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Hablar</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>QFormVideoPlayerWndow</name>
+    <message>
+        <source>Video</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>UnVideo</source>
+        <translation>停止視訊</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>UnRecord</source>
+        <translation>停止錄影</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>UnAudio</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>對講</translation>
+    </message>
+    <message>
+        <source>UnTalk</source>
+        <translation>停止對講</translation>
+    </message>
+</context>
+<context>
     <name>QFormDeviceManagerTreeItem</name>
     <message>
         <source>Icon</source>

@@ -1,0 +1,85 @@
+#include "playerframerelay.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QObject>
+
+namespace {
+
+const qint64 kMaxPixels = 4096LL * 4096LL;
+const int kMaxSide = 16384;
+
+}  // namespace
+
+PlayerFrameRelay::PlayerFrameRelay(QObject* target, const char* method, const QString& did)
+    : did_(did), method_(method), target_(target) {}
+
+void PlayerFrameRelay::TakeMjpeg(const QString& did, const char* data, int len) {
+    if (did != did_) return;
+    // A frame that does not decode blanks the picture until the next good one.
+    Offer(PictureFromMjpeg(data, len));
+}
+
+void PlayerFrameRelay::TakeRgb24(const QString& did, const char* data, int len, int width, int height) {
+    if (did != did_) return;
+    const QImage picture = PictureFromRgb24(data, len, width, height);
+    if (!picture.isNull()) Offer(picture);
+}
+
+void PlayerFrameRelay::Detach() {
+    QMutexLocker lock(&lock_);
+    target_ = nullptr;
+    waiting_ = QImage();
+    hasWaiting_ = false;
+}
+
+bool PlayerFrameRelay::TakePicture(QImage* picture) {
+    QMutexLocker lock(&lock_);
+    announced_ = false;
+    if (!hasWaiting_) return false;
+    if (picture != nullptr) *picture = waiting_;
+    waiting_ = QImage();
+    hasWaiting_ = false;
+    return true;
+}
+
+void PlayerFrameRelay::Offer(const QImage& picture) {
+    QMutexLocker lock(&lock_);
+    if (target_ == nullptr) return;
+    waiting_ = picture;
+    hasWaiting_ = true;
+    if (announced_) return;
+    announced_ = true;
+    QMetaObject::invokeMethod(target_, method_.constData(), Qt::QueuedConnection);
+}
+
+bool PlayerFrameRelay::SizeAllowed(int width, int height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           static_cast<qint64>(width) * static_cast<qint64>(height) <= kMaxPixels;
+}
+
+QImage PlayerFrameRelay::PictureFromMjpeg(const char* data, int len) {
+    if (data == nullptr || len <= 0) return QImage();
+    QByteArray bytes = QByteArray::fromRawData(data, len);
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+    // Measured before it is decoded: a camera's header may announce any size.
+    QImageReader reader(&buffer, "JPEG");
+    const QSize size = reader.size();
+    if (!SizeAllowed(size.width(), size.height())) return QImage();
+    QImage picture;
+    if (!reader.read(&picture)) return QImage();
+    return picture;
+}
+
+QImage PlayerFrameRelay::PictureFromRgb24(const char* data, int len, int width, int height) {
+    if (data == nullptr || !SizeAllowed(width, height)) return QImage();
+    const qint64 row = static_cast<qint64>(width) * 3;
+    if (len < 0 || row * height > len) return QImage();
+    // The rows are packed (width x 3 bytes); a QImage's own rows are padded to 4 bytes.
+    const QImage view(reinterpret_cast<const uchar*>(data), width, height, static_cast<int>(row),
+                      QImage::Format_RGB888);
+    return view.copy();
+}
