@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1_%2</source>
+        <translation>%1_%2</translation>
+    </message>
+    <message>
+        <source>%1_V%2</source>
+        <translation>%1_V%2</translation>
+    </message>
+    <message>
+        <source>Vantrel - P2PCamera</source>
+        <translation>Vantrel - P2P摄像机</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
     <name>QFormVideoPlayerWndow</name>
     <message>
         <source>Video</source>

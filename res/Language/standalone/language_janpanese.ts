@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1_%2</source>
+        <translation>%1_%2</translation>
+    </message>
+    <message>
+        <source>%1_V%2</source>
+        <translation>%1_V%2</translation>
+    </message>
+    <message>
+        <source>Vantrel - P2PCamera</source>
+        <translation>Vantrel - P2Pカメラ</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>QFormVideoPlayerWndow</name>
     <message>
         <source>Video</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1_%2</source>
+        <translation>%1_%2</translation>
+    </message>
+    <message>
+        <source>%1_V%2</source>
+        <translation>%1_V%2</translation>
+    </message>
+    <message>
+        <source>Vantrel - P2PCamera</source>
+        <translation>Vantrel - P2P-камера</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
     <name>QFormVideoPlayerWndow</name>
     <message>
         <source>Video</source>
