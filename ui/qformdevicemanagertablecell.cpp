@@ -2,6 +2,7 @@
 #include "ui_qformdevicemanagertablecell.h"
 
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
 #include "qkcameramanager.h"
@@ -70,7 +71,7 @@ void QFormDeviceManagerTableCell::ConnectAllSlots() {
             &QFormDeviceManagerTableCell::slot_DeviceStatusChanged);
     ui->label_LeftBottom2->setStyleSheet(QStringLiteral("color:rgb(0,255,0); font-size:8px;"));
     ShowTheStatus(camera->GetCameraConnectStatus());
-    qDebug() << "device status" << m_strStatus;
+    qCDebug(lcUi) << "device status" << m_strStatus;
 }
 
 // A DID wider than the cell would be cut on both sides of the centred label: it ends in an

@@ -1,6 +1,8 @@
 #include "qformplayerwndmenu.h"
 #include "ui_qformplayerwndmenu.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QFont>
@@ -16,18 +18,18 @@ QFormPlayerWndMenu::QFormPlayerWndMenu(QWidget* parent) : QWidget(parent) {
         for (int i = 0; i < kButtonCount; ++i) ButtonAt(i)->setFont(small);
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormPlayerWndMenu::~QFormPlayerWndMenu() {
     try {
-        qDebug() << "析构函数调用：--~QFormPlayerWndMenu()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormPlayerWndMenu()";
         QObject::disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

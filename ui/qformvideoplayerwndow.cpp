@@ -1,6 +1,7 @@
 #include "qformvideoplayerwndow.h"
 #include "ui_qformvideoplayerwndow.h"
 
+#include "brqlogcategories.h"
 #include "playerframerelay.h"
 #include "playerwndrules.h"
 #include "qbrqcamera.h"
@@ -32,20 +33,20 @@ QFormVideoPlayerWndow::QFormVideoPlayerWndow(QWidget* parent) : QWidget(parent) 
         HideMenu();
         ConnectAllSlots();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 QFormVideoPlayerWndow::~QFormVideoPlayerWndow() {
     try {
-        qDebug() << "析构函数调用：--~QFormVideoPlayerWndow()";
+        qCDebug(lcUi) << "析构函数调用：--~QFormVideoPlayerWndow()";
         // No picture may reach the window once it starts going.
         DropCameraConnections();
         UnInitThePlayMenu();
         DeInitTheCameaNameLabel();
         QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     delete ui;
     ui = nullptr;

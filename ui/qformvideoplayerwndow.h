@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "brq_msg_get_sdcard_rec_param_resp.h"
 #include "jqp2p_api.h"
 #include "qbrqcamera.h"
 
@@ -29,15 +30,14 @@ namespace Ui {
 class QFormVideoPlayerWndow;
 }
 
-// The application's names of the answer records some older slots take; they are the device
-// link's records.
+// The application's names of the answer records some older slots take: the device link's
+// records, but for the SD-card settings, which has a record of its own.
 typedef MSG_GET_CAMERA_PARAM_RESP BRQ_MSG_GET_CAMERA_PARAM_RESP;
 typedef MSG_GET_USER_INFO_RESP BRQ_MSG_GET_USER_INFO_RESP;
 typedef MSG_GET_CURRENT_WIFI_RESP BRQ_MSG_GET_CURRENT_WIFI_RESP;
 typedef JQP2P_RESULT_WIFI_INFO BRQ_JQP2P_RESULT_WIFI_INFO;
 typedef MSG_GET_WIFI_LIST_RESP BRQ_MSG_GET_WIFI_LIST_RESP;
 typedef MSG_GET_DATETIME_RESP BRQ_MSG_GET_DATETIME_RESP;
-typedef MSG_GET_SDCARD_REC_PARAM_RESP BRQ_MSG_GET_SDCARD_REC_PARAM_RESP;
 typedef MSG_GET_EMAIL_INFO_RESP BRQ_MSG_GET_EMAIL_INFO_RESP;
 typedef MSG_GET_FTP_INFO_RESP BRQ_MSG_GET_FTP_INFO_RESP;
 typedef MSG_GET_ALARM_INFO_RESP BRQ_MSG_GET_ALARM_INFO_RESP;

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "mainwidget.h"
 #include "qkcameramanager.h"
 #include "vantrelapp.h"
@@ -49,7 +50,7 @@ MainWindow::MainWindow(QWidget* parent)
         setAttribute(Qt::WA_MouseTracking);
         setWindowFlags(Qt::FramelessWindowHint);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
@@ -57,7 +58,7 @@ MainWindow::~MainWindow() {
     try {
         ClearAllResource();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
     QCoreApplication::quit();
 }
@@ -168,14 +169,14 @@ bool MainWindow::SetTheMaxButtonStatusStyle(bool bMaxed) {
 }
 
 void MainWindow::slot_btnMinClicked() {
-    qDebug() << "MainWindow::slot_btnMinClicked()";
+    qCDebug(lcUi) << "MainWindow::slot_btnMinClicked()";
     showMinimized();
     emit signal_btnMinClicked();
 }
 
 void MainWindow::slot_btnMaxClicked() {
     const bool maxed = m_bMaxStatus;
-    qDebug() << "MainWindow::slot_btnMaxClicked() bMaxed= " << (maxed ? "true" : "false");
+    qCDebug(lcUi) << "MainWindow::slot_btnMaxClicked() bMaxed= " << (maxed ? "true" : "false");
     SetTheMaxButtonStatusStyle(maxed);
 }
 

@@ -1,5 +1,6 @@
 #include "videoplayerwidget.h"
 
+#include "brqlogcategories.h"
 #include "multivideowidget.h"
 
 #include <QDebug>
@@ -14,16 +15,16 @@ VideoPlayerWidget::VideoPlayerWidget(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("VideoPlayerWidget"));
         LoadLayout();
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 
 VideoPlayerWidget::~VideoPlayerWidget() {
     try {
-        qDebug() << "析构函数调用：--~VideoPlayerWidget()";
+        qCDebug(lcUi) << "析构函数调用：--~VideoPlayerWidget()";
         QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
-        qDebug() << "Exception: " << e;
+        qCDebug(lcUi) << "Exception: " << e;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "yuvfilethread.h"
 
+#include "brqlogcategories.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
@@ -114,7 +116,7 @@ bool YUV420ToRGB888(unsigned char* pY, unsigned char* pU, unsigned char* pV, int
 YUVFileThread::YUVFileThread(QObject* parent) : QThread(parent) {}
 
 YUVFileThread::~YUVFileThread() {
-    qDebug() << "析构函数调用：--~YUVFileThread()";
+    qCDebug(lcUi) << "析构函数调用：--~YUVFileThread()";
     StopAndFree();
 }
 
