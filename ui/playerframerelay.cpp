@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QObject>
 
 namespace {
@@ -29,14 +28,14 @@ void PlayerFrameRelay::TakeRgb24(const QString& did, const char* data, int len, 
 }
 
 void PlayerFrameRelay::Detach() {
-    QMutexLocker lock(&lock_);
+    std::lock_guard<std::mutex> lock(lock_);
     target_ = nullptr;
     waiting_ = QImage();
     hasWaiting_ = false;
 }
 
 bool PlayerFrameRelay::TakePicture(QImage* picture) {
-    QMutexLocker lock(&lock_);
+    std::lock_guard<std::mutex> lock(lock_);
     announced_ = false;
     if (!hasWaiting_) return false;
     if (picture != nullptr) *picture = waiting_;
@@ -46,7 +45,7 @@ bool PlayerFrameRelay::TakePicture(QImage* picture) {
 }
 
 void PlayerFrameRelay::Offer(const QImage& picture) {
-    QMutexLocker lock(&lock_);
+    std::lock_guard<std::mutex> lock(lock_);
     if (target_ == nullptr) return;
     waiting_ = picture;
     hasWaiting_ = true;

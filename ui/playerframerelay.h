@@ -16,8 +16,9 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 class QObject;
 
@@ -47,7 +48,7 @@ private:
 
     const QString did_;
     const QByteArray method_;
-    QMutex lock_;
+    std::mutex lock_;
     QObject* target_ = nullptr;
     QImage waiting_;
     bool hasWaiting_ = false;

@@ -33,6 +33,15 @@
 #include <memory>
 #include <thread>
 
+#if defined(__SANITIZE_THREAD__)
+// Qt Core hands posted events from the camera's threads to the GUI thread under its own futex
+// lock, which the thread checker cannot see, and from frames it cannot name: the copies Qt Core
+// makes through the C library are left out in this program (its locks still count everywhere).
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt5Core.so.5\n";
+}
+#endif
+
 namespace {
 
 using playerwnd::Call;

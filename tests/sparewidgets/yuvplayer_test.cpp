@@ -5,12 +5,12 @@
 #include "yuvfilethread.h"
 
 #include <QFile>
-#include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -82,27 +82,27 @@ TEST(YuvTiming, IntervalsAndOffsets) {
 
 // Keeps what the player hands out: pictures copied inside the delivery, on the worker.
 struct Recorder {
-    QMutex lock;
+    std::mutex lock;
     std::vector<int> statuses;
     std::vector<QByteArray> pictures;
     void Attach(YUVFileThread& player) {
         QObject::connect(
             &player, &YUVFileThread::PlayStatus, &player,
             [this](int s) {
-                QMutexLocker l(&lock);
+                std::lock_guard<std::mutex> l(lock);
                 statuses.push_back(s);
             },
             Qt::DirectConnection);
         QObject::connect(
             &player, &YUVFileThread::ReadDataRGB, &player,
             [this](const unsigned char* data, int w, int h) {
-                QMutexLocker l(&lock);
+                std::lock_guard<std::mutex> l(lock);
                 pictures.emplace_back(reinterpret_cast<const char*>(data), w * h * 3);
             },
             Qt::DirectConnection);
     }
     bool Ended() {
-        QMutexLocker l(&lock);
+        std::lock_guard<std::mutex> l(lock);
         return !statuses.empty() && statuses.back() == 2;
     }
 };
@@ -184,7 +184,7 @@ TEST_F(YuvPlayerTest, TwoFramesThenEndAndATruncatedCopy) {
     ASSERT_TRUE(player.OpenFile(path.constData(), 64, 48, 3000));
     ASSERT_TRUE(uitest::waitUntil([&] { return seen.Ended(); }, 10000));
     {
-        QMutexLocker l(&seen.lock);
+        std::lock_guard<std::mutex> l(seen.lock);
         EXPECT_EQ(seen.statuses, (std::vector<int>{1, 2}));
         ASSERT_EQ(seen.pictures.size(), 2u);
         EXPECT_EQ(seen.pictures[0], Expected(0));
@@ -205,7 +205,7 @@ TEST_F(YuvPlayerTest, TwoFramesThenEndAndATruncatedCopy) {
     const QByteArray cutPath = cut.toUtf8();
     ASSERT_TRUE(player.OpenFile(cutPath.constData(), 64, 48, 3000));
     ASSERT_TRUE(uitest::waitUntil([&] { return again.Ended(); }, 10000));
-    QMutexLocker l(&again.lock);
+    std::lock_guard<std::mutex> l(again.lock);
     EXPECT_EQ(again.pictures.size(), 1u);
     EXPECT_EQ(again.statuses, (std::vector<int>{1, 2}));
 }
@@ -219,7 +219,7 @@ TEST_F(YuvPlayerTest, CloseAndDestroyWhilePlayingSlowly) {
         // One frame a second: the close ends the wait between frames.
         ASSERT_TRUE(player.OpenFile(path.constData(), 64, 48, 1));
         ASSERT_TRUE(uitest::waitUntil([&] {
-            QMutexLocker l(&seen.lock);
+            std::lock_guard<std::mutex> l(seen.lock);
             return !seen.pictures.empty();
         }));
         player.CloseFile();

@@ -5,8 +5,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMutexLocker>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -150,12 +150,14 @@ void YUVFileThread::CloseFile() {
 
 void YUVFileThread::StopAndFree() {
     {
-        QMutexLocker lock(&m_lockWake);
+        std::lock_guard<std::mutex> lock(m_lockWake);
         m_bRunning.store(false);
-        m_wake.wakeAll();
     }
-    // The file and the buffer go only once run() has returned, however long that takes.
+    m_wake.notify_all();
+    // The file and the buffer go only once run() has returned, however long that takes; the
+    // worker's last use of them is handed over through m_lockWake.
     if (!wait(1000)) wait();
+    { std::lock_guard<std::mutex> lock(m_lockWake); }
     delete m_pFile;
     m_pFile = nullptr;
     delete[] m_pRGBBuffer;
@@ -186,10 +188,11 @@ void YUVFileThread::run() {
         emit ReadDataRGB(m_pRGBBuffer, m_nWidth, m_nHeight);
         const qint64 elapsed = timer.elapsed();
         if (elapsed < interval) {
-            QMutexLocker lock(&m_lockWake);
+            std::unique_lock<std::mutex> lock(m_lockWake);
+            m_wake.wait_for(lock, std::chrono::milliseconds(interval - elapsed), [this] { return !m_bRunning.load(); });
             if (!m_bRunning.load()) break;
-            m_wake.wait(&m_lockWake, static_cast<unsigned long>(interval - elapsed));
         }
     }
     emit PlayStatus(2);
+    { std::lock_guard<std::mutex> lock(m_lockWake); }
 }

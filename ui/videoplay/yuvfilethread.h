@@ -9,12 +9,12 @@
 // receiver on another thread copies it inside a direct slot or uses a blocking queued connection.
 #pragma once
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class QFile;
 
@@ -62,6 +62,6 @@ private:
     QFile* m_pFile = nullptr;
     unsigned char* m_pRGBBuffer = nullptr;
     // Wakes the worker's sleep between frames when the flag is cleared.
-    QMutex m_lockWake;
-    QWaitCondition m_wake;
+    std::mutex m_lockWake;
+    std::condition_variable m_wake;
 };
