@@ -288,6 +288,7 @@ void JQ_CXPTChannel::QueueLogin() {
 }
 
 void JQ_CXPTChannel::CommandProcess() {
+    pthread_setname_np(pthread_self(), "jq-command");
     int failures = 0;
     bool firstCycle = true;
     bool pause = false;
@@ -427,6 +428,7 @@ bool JQ_CXPTChannel::ProcessReply(JQ_CCgiPacket& parser, JQ_DeviceState& state, 
 }
 
 void JQ_CXPTChannel::CommandRecvProcess() {
+    pthread_setname_np(pthread_self(), "jq-reply");
     const int h = m_hSessionHandle.load();
     std::vector<uint8_t> payload;
     while (m_bCommandRecvRunning.load()) {
@@ -613,6 +615,7 @@ void JQ_CXPTChannel::ClearMediaFlags() {
 }
 
 void JQ_CXPTChannel::VideoProcess() {
+    pthread_setname_np(pthread_self(), "jq-video");
     const int h = m_hMediaSession.load();
     std::vector<char> frame(sizeof(BRQ_STREAM_HEAD));
     while (m_bVideoRunning.load()) {
@@ -651,6 +654,7 @@ void JQ_CXPTChannel::VideoProcess() {
 }
 
 void JQ_CXPTChannel::AudioProcess() {
+    pthread_setname_np(pthread_self(), "jq-sound");
     const int h = m_hMediaSession.load();
     std::vector<char> frame(sizeof(BRQ_STREAM_HEAD) + JQ_CMediaFrame::kMaxAudioLen);
     while (m_bAudioRunning.load()) {
@@ -674,6 +678,7 @@ void JQ_CXPTChannel::AudioProcess() {
 }
 
 void JQ_CXPTChannel::AlarmProcess() {
+    pthread_setname_np(pthread_self(), "jq-alarm");
     const int h = m_hMediaSession.load();
     std::vector<uint8_t> payload;
     while (m_bAlarmRunning.load()) {
@@ -692,6 +697,7 @@ void JQ_CXPTChannel::AlarmProcess() {
 }
 
 void JQ_CXPTChannel::TalkProcess() {
+    pthread_setname_np(pthread_self(), "jq-talk");
     const unsigned gen = m_nTalkGen.load();
     const int h = m_hSessionHandle.load();
     if (m_state.productType.load() == JQP2P_PRODUCT_L) {

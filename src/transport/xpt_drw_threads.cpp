@@ -35,6 +35,7 @@ void Endpoint(st_XPT_SessionSlot* s, int* skt, sockaddr_in* peer) {
 void* XPT_thread_recv_DRW(void* arg) {
     const int handle = HandleOf(arg);
     st_XPT_SessionSlot* s = XptSlot(handle);
+    pthread_setname_np(pthread_self(), "xpt-recv");
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Running.\n");
     int skt;
     sockaddr_in peer;
@@ -67,6 +68,7 @@ void* XPT_thread_recv_DRW(void* arg) {
 
 void* XPT_thread_send_DRW(void* arg) {
     st_XPT_SessionSlot* s = XptSlot(HandleOf(arg));
+    pthread_setname_np(pthread_self(), "xpt-send");
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Running.\n");
     int skt;
     sockaddr_in peer;
