@@ -127,10 +127,13 @@ double ThreadCpu(pthread_t t) {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// One thread's name and its context switches so far.
+// One thread's name, its context switches so far (voluntary: it waited;
+// involuntary: it was preempted, which a busy machine adds to) and its
+// processor time in clock ticks.
 struct TaskCount {
     std::string name;
-    long switches = 0;
+    long voluntary = 0, involuntary = 0;
+    long cpuTicks = 0;
 };
 
 std::map<int, TaskCount> SampleTasks() {
@@ -145,9 +148,20 @@ std::map<int, TaskCount> SampleTasks() {
         while (std::getline(f, line)) {
             if (line.rfind("Name:", 0) == 0) {
                 c.name = line.substr(line.find_first_not_of(" \t", 5));
-            } else if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                       line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-                c.switches += std::atol(line.c_str() + line.find(':') + 1);
+            } else if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                c.voluntary = std::atol(line.c_str() + line.find(':') + 1);
+            } else if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+                c.involuntary = std::atol(line.c_str() + line.find(':') + 1);
+            }
+        }
+        // utime and stime: fields 14 and 15, after the name in parentheses
+        const std::string stat = ReadAll(std::string("/proc/self/task/") + e->d_name + "/stat");
+        const size_t close = stat.rfind(')');
+        if (close != std::string::npos) {
+            std::istringstream f2(stat.substr(close + 2));
+            std::string field;
+            for (int i = 3; i <= 15 && f2 >> field; ++i) {
+                if (i == 14 || i == 15) c.cpuTicks += std::atol(field.c_str());
             }
         }
         out[std::atoi(e->d_name)] = c;
@@ -163,8 +177,8 @@ std::string Group(const std::string& name) {
 
 struct Window {
     double seconds = 0;
-    std::map<std::string, long> switchesByGroup;
-    long switches = 0;
+    std::map<std::string, long> switchesByGroup, cpuTicksByGroup;
+    long voluntary = 0, involuntary = 0;
     double cpu = 0, videoCpu = 0;
 };
 
@@ -192,24 +206,35 @@ Window Measure(const std::vector<QBRQCamera*>& sessions, int ms) {
     w.videoCpu = VideoWorkersCpu(sessions) - video0;
     for (const auto& kv : SampleTasks()) {
         auto before = t0.find(kv.first);
-        const long d = kv.second.switches - (before == t0.end() ? 0 : before->second.switches);
-        w.switchesByGroup[Group(kv.second.name)] += d;
-        w.switches += d;
+        const TaskCount b = before == t0.end() ? TaskCount{} : before->second;
+        const long v = kv.second.voluntary - b.voluntary, i = kv.second.involuntary - b.involuntary;
+        w.switchesByGroup[Group(kv.second.name)] += v + i;
+        w.cpuTicksByGroup[Group(kv.second.name)] += kv.second.cpuTicks - b.cpuTicks;
+        w.voluntary += v;
+        w.involuntary += i;
     }
     return w;
 }
 
 void Print(const char* what, const Window& w, int cameras) {
-    const double perCam = double(w.switches) / w.seconds / cameras;
+    const double all = double(w.voluntary + w.involuntary);
     const double outside = w.cpu - w.videoCpu;
     std::printf(
-        "  %-9s %5.1f s  wake-ups %7.1f /s per camera (%8.1f /s in all)  CPU outside the video workers "
-        "%5.1f %% of the client's, %5.1f %% of a core (video workers %5.1f %% of a core)\n",
-        what, w.seconds, perCam, double(w.switches) / w.seconds, w.cpu > 0 ? 100.0 * outside / w.cpu : 0.0,
+        "  %-9s %5.1f s  wake-ups %7.1f /s per camera (%6.1f voluntary, %6.1f involuntary)  CPU outside "
+        "the video workers %5.1f %% of the client's, %5.1f %% of a core (video workers %5.1f %% of a core)\n",
+        what, w.seconds, all / w.seconds / cameras, double(w.voluntary) / w.seconds / cameras,
+        double(w.involuntary) / w.seconds / cameras, w.cpu > 0 ? 100.0 * outside / w.cpu : 0.0,
         100.0 * outside / w.seconds, 100.0 * w.videoCpu / w.seconds);
-    std::string line = "            per camera by thread:";
-    for (const auto& kv : w.switchesByGroup)
-        line += " " + kv.first + " " + std::to_string(int(double(kv.second) / w.seconds / cameras + 0.5));
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    std::string line = "            per camera by thread (wake-ups /s, % of a core):";
+    for (const auto& kv : w.switchesByGroup) {
+        char item[96];
+        const auto ticks = w.cpuTicksByGroup.find(kv.first);
+        const long t = ticks == w.cpuTicksByGroup.end() ? 0 : ticks->second;
+        std::snprintf(item, sizeof item, " %s %.0f %.1f%%", kv.first.c_str(), double(kv.second) / w.seconds / cameras,
+                      100.0 * double(t) / tick / w.seconds / cameras);
+        line += item;
+    }
     std::printf("%s\n", line.c_str());
 }
 

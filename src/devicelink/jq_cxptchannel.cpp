@@ -1,5 +1,6 @@
 #include "jq_cxptchannel.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -105,6 +106,7 @@ void JQ_CXPTChannel::SetStop() {
     m_bCommandRunning = 0;
     m_bCommandRecvRunning = 0;
     ClearMediaFlags();
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::Stop() {
@@ -130,6 +132,7 @@ void JQ_CXPTChannel::Stop() {
 
 void JQ_CXPTChannel::ReconnectImmediately() {
     m_bReconnectImmediately = 1;
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::XPTClose(bool breakConnect) {
@@ -210,8 +213,12 @@ int JQ_CXPTChannel::AddCommand(const void* cmd, int len) {
     if (!m_bOnline.load() || !m_pCommandBuffer || !cmd || len <= 0) return 0;
     const uint8_t* p = static_cast<const uint8_t*>(cmd);
     const std::vector<uint8_t> entry = JQ_CCmdCodec::QueueEntry(std::vector<uint8_t>(p, p + len));
-    JQ_MutexLocker hold(m_QueueWriteLock);
-    return m_pCommandBuffer->Write(entry.data(), static_cast<int>(entry.size())) > 0 ? 1 : 0;
+    {
+        JQ_MutexLocker hold(m_QueueWriteLock);
+        if (m_pCommandBuffer->Write(entry.data(), static_cast<int>(entry.size())) <= 0) return 0;
+    }
+    m_wake.Notify();
+    return 1;
 }
 
 int JQ_CXPTChannel::AddPlan(const JQ_RequestPlan& plan) {
@@ -226,6 +233,7 @@ int JQ_CXPTChannel::AddPlan(const JQ_RequestPlan& plan) {
         // entries are read one by one, so the plan may go in as one write
         if (!all.empty() && m_pCommandBuffer->Write(all.data(), static_cast<int>(all.size())) <= 0) return 0;
     }
+    if (!all.empty()) m_wake.Notify();
     if (plan.setMask) m_state.pendingSetMask = plan.setMask;
     if (plan.setDefaultPending) m_state.defaultPending = 1;
     for (int i = 0; i < 2; ++i)
@@ -249,7 +257,7 @@ int JQ_CXPTChannel::XPT_IndeedRead(int session, unsigned char channel, char* buf
         int want = len - got;
         if (want > kMaxReadChunk) want = kMaxReadChunk;
         int n = want;
-        const int r = Zorvex_Read(session, channel, buf + got, &n, kReadTimeoutMs);
+        const int r = Zorvex_Read(session, channel, buf + got, &n, kReadWaitMs);
         if (n > 0 && n <= want) got += n;
         // a silent camera must not keep a stopping reader
         if (running && !running->load()) return XPT_ERR_SESSION_CLOSED_CALLED;
@@ -262,10 +270,14 @@ int JQ_CXPTChannel::XPT_IndeedRead(int session, unsigned char channel, char* buf
 // ---- command thread ------------------------------------------------------------------------
 
 bool JQ_CXPTChannel::Pause() {
-    for (int i = 0; i < kPauseSteps; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPauseSteps * 100);
+    for (;;) {
+        const uint64_t seen = m_wake.Seq();
         if (!m_bCommandRunning.load()) return false;
         if (m_bReconnectImmediately.load()) break;
-        pub_Sleep(100);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        m_wake.WaitAfter(seen, static_cast<int>(left.count()));
     }
     m_bReconnectImmediately = 0;
     return m_bCommandRunning.load() != 0;
@@ -380,6 +392,7 @@ void JQ_CXPTChannel::CommandProcess() {
 void JQ_CXPTChannel::Pump(int h) {
     std::vector<uint8_t> cmd;
     while (m_bCommandRunning.load()) {
+        const uint64_t seen = m_wake.Seq();
         unsigned int unsent = 0, unread = 0;
         int r = Zorvex_Check_Buffer(h, 0, &unsent, &unread);
         if (r < 0) {
@@ -387,12 +400,16 @@ void JQ_CXPTChannel::Pump(int h) {
             return;
         }
         if (unsent >= static_cast<unsigned>(kMaxUnsentCommands)) {
-            pub_Sleep(10);
+            // acknowledgements drain the transport without telling the pump
+            m_wake.WaitAfter(seen, 10);
             continue;
         }
         const int taken = JQ_CCmdCodec::TakeQueued(*m_pCommandBuffer, cmd);
         if (taken == 0) {
-            pub_Sleep(10);
+            // A queued command, the stop or a reader that found the session
+            // ended wakes the pump; without a reply reader nothing would tell
+            // it of a lost session, so it looks again now and then.
+            m_wake.WaitAfter(seen, m_bCommandRecvRunning.load() ? JQ_CWake::kForever : 1000);
             continue;
         }
         if (taken < 0) {
@@ -452,6 +469,8 @@ void JQ_CXPTChannel::CommandRecvProcess() {
         }
         if (out.queueReboot) cgi_get_common("reboot.cgi?", 0);
     }
+    // the session may be lost: the pump looks
+    m_wake.Notify();
 }
 
 // ---- requests -------------------------------------------------------------------------------
@@ -651,6 +670,7 @@ void JQ_CXPTChannel::VideoProcess() {
         JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
         funOnStreamCallback(frame.data(), static_cast<unsigned>(frame.size()));
     }
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::AudioProcess() {
@@ -675,6 +695,7 @@ void JQ_CXPTChannel::AudioProcess() {
         JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
         funOnStreamCallback(frame.data(), static_cast<unsigned>(sizeof(BRQ_STREAM_HEAD) + in.nLen));
     }
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::AlarmProcess() {
@@ -694,6 +715,7 @@ void JQ_CXPTChannel::AlarmProcess() {
         if (JQ_CMediaFrame::AlarmEvent(payload.data(), head.nLen, type))
             funOnEventCallback(static_cast<unsigned>(type), nullptr, 0);
     }
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::TalkProcess() {
