@@ -143,6 +143,11 @@ void JQ_CXPTChannel::XPTClose(bool breakConnect) {
     if (h >= 0) Zorvex_ForceClose(h);
 }
 
+void JQ_CXPTChannel::BrokenStream() {
+    XPTClose(false);
+    m_wake.Notify();
+}
+
 void JQ_CXPTChannel::StopOtherThread() {
     m_bCommandRecvRunning = 0;
     ClearMediaFlags();
@@ -637,6 +642,7 @@ void JQ_CXPTChannel::VideoProcess() {
     pthread_setname_np(pthread_self(), "jq-video");
     const int h = m_hMediaSession.load();
     std::vector<char> frame(sizeof(BRQ_STREAM_HEAD));
+    JQ_CMediaFrame::Framing framing;
     while (m_bVideoRunning.load()) {
         uint8_t hb[sizeof(JQ_AV_HEAD)];
         const int r = XPT_IndeedRead(h, 1, reinterpret_cast<char*>(hb), sizeof hb, &m_bVideoRunning);
@@ -648,8 +654,15 @@ void JQ_CXPTChannel::VideoProcess() {
         const JQ_AV_HEAD in = JQ_CMediaFrame::GetAvHead(hb);
         BRQ_STREAM_HEAD out;
         const JQ_CMediaFrame::Action a =
-            JQ_CMediaFrame::VideoHead(in, m_state.productType.load(), pub_GetTickCount(), out);
-        if (a == JQ_CMediaFrame::kEndThread) break;
+            JQ_CMediaFrame::SameStream(framing, in)
+                ? JQ_CMediaFrame::VideoHead(in, m_state.productType.load(), pub_GetTickCount(), out)
+                : JQ_CMediaFrame::kBrokenStream;
+        if (a == JQ_CMediaFrame::kBrokenStream) {
+            // Every later head would be read out of place: a new session
+            // brings the video back.
+            BrokenStream();
+            break;
+        }
         if (a == JQ_CMediaFrame::kNext) continue;
         if (a == JQ_CMediaFrame::kDeliverHead) {
             JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
@@ -677,14 +690,20 @@ void JQ_CXPTChannel::AudioProcess() {
     pthread_setname_np(pthread_self(), "jq-sound");
     const int h = m_hMediaSession.load();
     std::vector<char> frame(sizeof(BRQ_STREAM_HEAD) + JQ_CMediaFrame::kMaxAudioLen);
+    JQ_CMediaFrame::Framing framing;
     while (m_bAudioRunning.load()) {
         uint8_t hb[sizeof(JQ_AV_HEAD)];
         if (XPT_IndeedRead(h, 2, reinterpret_cast<char*>(hb), sizeof hb, &m_bAudioRunning) != 0) break;
         const JQ_AV_HEAD in = JQ_CMediaFrame::GetAvHead(hb);
         BRQ_STREAM_HEAD out;
+        if (!JQ_CMediaFrame::SameStream(framing, in)) {
+            BrokenStream();
+            break;
+        }
         const JQ_CMediaFrame::Action a = JQ_CMediaFrame::AudioHead(in, m_state.productType.load(), out);
-        if (a == JQ_CMediaFrame::kEndThread) {
+        if (a == JQ_CMediaFrame::kBrokenStream) {
             std::printf("JQ_CXPTChannel::AudioProcess(), avhead.len > MAX_AUDIO_DATA_LENGTH\n");
+            BrokenStream();
             break;
         }
         if (a != JQ_CMediaFrame::kReadPayload) continue;

@@ -152,6 +152,9 @@ private:
     void SendStatus(int status, const char* text = nullptr);
     // closes the session; breakConnect also ends a connect of this DID
     void XPTClose(bool breakConnect);
+    // A media head that cannot be right: the session is closed, so that the
+    // command thread reconnects as after a lost session.
+    void BrokenStream();
     // Between attempts and at the end of the command thread: the reply and
     // media threads stopped and joined, the session closed, the queue emptied.
     void StopOtherThread();
