@@ -17,7 +17,9 @@ namespace {
 
 // Datagrams the receive thread takes under one hold of the lock at most.
 constexpr int kRecvBatch = 32;
-constexpr int kSocketBuffer = 1 << 20;
+// A full window on all eight channels, as the kernel counts a datagram's
+// memory (about twice its bytes); it doubles what is asked.
+constexpr int kSocketBuffer = 2 << 20;
 
 int HandleOf(void* arg) {
     return static_cast<int>(reinterpret_cast<intptr_t>(arg));
