@@ -1,7 +1,8 @@
 // The reliable channels of a session: cutting written bytes into blocks, the
-// send cycle with its window, acknowledgements and re-sending, and what each
-// received datagram does. Works on a slot under TheLock and never touches a
-// socket: what is to be sent goes to an outbox.
+// send cycle with its window, acknowledgements and re-sending, what each
+// received datagram does, and when each data thread has something due. Works
+// on a slot under its session lock and never touches a socket: what is to be
+// sent goes to an outbox.
 #include <cstring>
 
 #include "xpt_byteorder.h"

@@ -88,7 +88,7 @@ struct st_XPT_SessionSlot {
     char CheckCode[XPT_DID_FIELD];
     int SerialNumber;
     uint32_t RelayMagicWord;
-    // Per channel (all under TheLock):
+    // Per channel (all under the session lock):
     the_SLL LL_Write[XPT_CHANNELS];   // cut from written bytes, not yet admitted
     the_SLL LL_ToSend[XPT_CHANNELS];  // admitted, waiting to go out (first time or again)
     the_SLL LL_Sent[XPT_CHANNELS];    // sent, not yet acknowledged
