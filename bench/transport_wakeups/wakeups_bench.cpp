@@ -177,7 +177,7 @@ std::string Group(const std::string& name) {
 
 struct Window {
     double seconds = 0;
-    std::map<std::string, long> switchesByGroup, cpuTicksByGroup;
+    std::map<std::string, long> voluntaryByGroup, involuntaryByGroup, cpuTicksByGroup;
     long voluntary = 0, involuntary = 0;
     double cpu = 0, videoCpu = 0;
 };
@@ -208,7 +208,8 @@ Window Measure(const std::vector<QBRQCamera*>& sessions, int ms) {
         auto before = t0.find(kv.first);
         const TaskCount b = before == t0.end() ? TaskCount{} : before->second;
         const long v = kv.second.voluntary - b.voluntary, i = kv.second.involuntary - b.involuntary;
-        w.switchesByGroup[Group(kv.second.name)] += v + i;
+        w.voluntaryByGroup[Group(kv.second.name)] += v;
+        w.involuntaryByGroup[Group(kv.second.name)] += i;
         w.cpuTicksByGroup[Group(kv.second.name)] += kv.second.cpuTicks - b.cpuTicks;
         w.voluntary += v;
         w.involuntary += i;
@@ -226,13 +227,15 @@ void Print(const char* what, const Window& w, int cameras) {
         double(w.involuntary) / w.seconds / cameras, w.cpu > 0 ? 100.0 * outside / w.cpu : 0.0,
         100.0 * outside / w.seconds, 100.0 * w.videoCpu / w.seconds);
     const double tick = double(sysconf(_SC_CLK_TCK));
-    std::string line = "            per camera by thread (wake-ups /s, % of a core):";
-    for (const auto& kv : w.switchesByGroup) {
-        char item[96];
-        const auto ticks = w.cpuTicksByGroup.find(kv.first);
-        const long t = ticks == w.cpuTicksByGroup.end() ? 0 : ticks->second;
-        std::snprintf(item, sizeof item, " %s %.0f %.1f%%", kv.first.c_str(), double(kv.second) / w.seconds / cameras,
-                      100.0 * double(t) / tick / w.seconds / cameras);
+    std::string line = "            per camera by thread (voluntary + involuntary wake-ups /s, % of a core):";
+    for (const auto& kv : w.voluntaryByGroup) {
+        auto value = [&](const std::map<std::string, long>& m) {
+            const auto it = m.find(kv.first);
+            return it == m.end() ? 0.0 : double(it->second) / w.seconds / cameras;
+        };
+        char item[112];
+        std::snprintf(item, sizeof item, " %s %.0f+%.0f %.1f%%", kv.first.c_str(), value(w.voluntaryByGroup),
+                      value(w.involuntaryByGroup), 100.0 * value(w.cpuTicksByGroup) / tick);
         line += item;
     }
     std::printf("%s\n", line.c_str());
