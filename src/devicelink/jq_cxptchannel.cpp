@@ -398,6 +398,9 @@ void JQ_CXPTChannel::Pump(int h) {
     std::vector<uint8_t> cmd;
     while (m_bCommandRunning.load()) {
         const uint64_t seen = m_wake.Seq();
+        // closed meanwhile (a broken stream, the stop): the handle may already
+        // belong to another session
+        if (m_hSessionHandle.load() != h) return;
         unsigned int unsent = 0, unread = 0;
         int r = Zorvex_Check_Buffer(h, 0, &unsent, &unread);
         if (r < 0) {
