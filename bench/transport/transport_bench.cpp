@@ -42,9 +42,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The most a channel can move: 110 unacknowledged 1024-byte blocks per
-// 10 ms send cycle.
-constexpr double kCeilingMiBs = 110.0 * 1024 * 100 / (1024.0 * 1024.0);
 // Like the device link: keep at most this much written and unacknowledged.
 constexpr unsigned kMaxPending = 1024 * 1024;
 
@@ -80,8 +77,8 @@ struct Link {
     }
 };
 
-// The far end starts phaseMs after the near one: the two 10 ms send cycles
-// keep roughly that offset, and acknowledgements batch differently with it.
+// The far end starts phaseMs after the near one: its keep-alives and
+// acknowledgement gathering keep roughly that offset.
 bool MakeLink(Link* l, const Impairment& how, unsigned phaseMs = 5) {
     sockaddr_in la{}, lb{};
     l->a = xpttest::OpenSession(&la);
@@ -174,10 +171,9 @@ void Bulk(unsigned channels, double lossPercent, uint64_t bytesPerChannel, unsig
     auto n = l.proxy->ToB().counts();
     std::printf(
         "bulk  %u ch  %3.0f %% loss  phase %u ms  %6.1f MiB in %6.2f s  %6.2f MiB/s total  %6.2f MiB/s per "
-        "channel (%3.0f %% of ceiling)  datagrams %llu dropped %llu  sha256 %s\n",
-        channels, lossPercent, phaseMs, mib, s, mib / s, perChannel, 100.0 * perChannel / kCeilingMiBs,
-        static_cast<unsigned long long>(n.in), static_cast<unsigned long long>(n.dropped),
-        intact ? "match" : "MISMATCH");
+        "channel  datagrams %llu dropped %llu  sha256 %s\n",
+        channels, lossPercent, phaseMs, mib, s, mib / s, perChannel, static_cast<unsigned long long>(n.in),
+        static_cast<unsigned long long>(n.dropped), intact ? "match" : "MISMATCH");
     std::fflush(stdout);
 }
 
@@ -406,8 +402,6 @@ int main(int argc, char** argv) {
     }
     xpttest::InitTransport();
     XPT_SetDebugTrace(traceMask, traceFile);
-    std::printf("ceiling per channel: 110 unacknowledged 1024-byte blocks per 10 ms cycle = %.2f MiB/s\n",
-                kCeilingMiBs);
     if (only.empty() || only == "bulk") {
         for (double loss : {0.0, 1.0, 5.0}) {
             Bulk(1, loss, mib << 20);

@@ -17,14 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // a stream of frames as the video and sound threads would read it
     int codec = JQ_CMediaFrame::kCodecUndecided;
+    JQ_CMediaFrame::Framing framing;
     size_t at = 0;
     while (buf.size() - at >= sizeof(JQ_AV_HEAD)) {
         const JQ_AV_HEAD h = JQ_CMediaFrame::GetAvHead(buf.data() + at);
         at += sizeof(JQ_AV_HEAD);
+        if (!JQ_CMediaFrame::SameStream(framing, h)) break;
         BRQ_STREAM_HEAD video, sound;
         const JQ_CMediaFrame::Action va = JQ_CMediaFrame::VideoHead(h, product, 1234, video);
         const JQ_CMediaFrame::Action aa = JQ_CMediaFrame::AudioHead(h, product, sound);
-        if (va == JQ_CMediaFrame::kEndThread) break;
+        if (va == JQ_CMediaFrame::kBrokenStream) break;
         if (va == JQ_CMediaFrame::kReadPayload) {
             if (h.nLen > buf.size() - at) break;
             JQ_CMediaFrame::VideoCodec(codec, h.byType, video);

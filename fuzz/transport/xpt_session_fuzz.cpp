@@ -68,24 +68,27 @@ void CheckSent(xpttest::SimSide& side, bool* aliveAck) {
 
 class Run {
 public:
-    // Lets ms pass as the two threads would: a send cycle every 10 ms, a
-    // time-out step after 40 ms without a datagram.
+    // The receive state starts at this clock.
+    Run() {
+        side.Receive(now, "", XPT_RECV_NOTHING);
+        side.TakeSent();
+    }
+    // Lets ms pass as the two threads would: the receive thread's time-out
+    // steps and acknowledgements when due, the send cycles when due.
     void Pass(unsigned ms) {
         for (unsigned i = 0; i < ms && !side.slot()->bExit_DRW; ++i) {
             ++now;
-            if (now - lastRecv >= XPT_RECV_WAIT_MS) Receive("", XPT_RECV_NOTHING);
-            if (now >= nextCycle) {
-                side.SendCycle(now);
-                nextCycle = now + 10;
-            }
+            side.Quiet(now);
+            if (!side.slot()->bExit_DRW) side.SendDue(now);
             CheckSent(side, nullptr);
         }
         CheckSlot(side.slot());
     }
     void Receive(const std::string& dgram, int r = XPT_RECV_OK) {
         if (side.slot()->bExit_DRW) return;
+        side.Wake(now);
+        if (side.slot()->bExit_DRW) return;
         side.Receive(now, dgram, r);
-        lastRecv = now;
         CheckSlot(side.slot());
     }
     // Actions of the session's own side.
@@ -115,8 +118,6 @@ public:
 
     xpttest::SimSide side;
     unsigned now = 0xFFFFF000u;  // the tick wraps during a run
-    unsigned lastRecv = now;
-    unsigned nextCycle = now + 10;
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ void Drain(int h) {
         for (;;) {
             bool ready;
             {
-                std::lock_guard<std::mutex> g(TheLock);
+                std::lock_guard<std::mutex> g(XptSync(h).Lock);
                 st_XPT_SessionSlot* s = XptSlot(h);
                 const the_SLL* recv = &s->LL_Recv[c];
                 ready = s->ReadBufPos[c] < s->ReadBufSize[c] || (recv->pHead && recv->pHead->Idx == s->ReadIndex[c]);

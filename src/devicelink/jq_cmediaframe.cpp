@@ -4,6 +4,15 @@
 
 #include "jq_common.h"
 
+bool JQ_CMediaFrame::SameStream(Framing& framing, const JQ_AV_HEAD& head) {
+    if (!framing.seen) {
+        framing.seen = true;
+        framing.magic = head.nMagic;
+        return true;
+    }
+    return head.nMagic == framing.magic;
+}
+
 JQ_AV_HEAD JQ_CMediaFrame::GetAvHead(const uint8_t* in) {
     JQ_AV_HEAD h;
     std::memset(&h, 0, sizeof h);
@@ -66,7 +75,7 @@ BRQ_STREAM_HEAD JQ_CMediaFrame::GetStreamHead(const uint8_t* in) {
 JQ_CMediaFrame::Action JQ_CMediaFrame::VideoHead(const JQ_AV_HEAD& in, uint16_t product, uint32_t tick,
                                                  BRQ_STREAM_HEAD& out) {
     std::memset(&out, 0, sizeof out);
-    if (in.nLen > kMaxVideoLen) return kEndThread;
+    if (in.nLen > kMaxVideoLen) return kBrokenStream;
     if (in.nLen == 0) {
         if (product == JQP2P_PRODUCT_L || in.bySource != 1) return kNext;
         // the device's empty playback frame, passed on
@@ -119,7 +128,7 @@ bool JQ_CMediaFrame::VideoCodec(int& state, uint8_t type, BRQ_STREAM_HEAD& out) 
 
 JQ_CMediaFrame::Action JQ_CMediaFrame::AudioHead(const JQ_AV_HEAD& in, uint16_t product, BRQ_STREAM_HEAD& out) {
     std::memset(&out, 0, sizeof out);
-    if (in.nLen > kMaxAudioLen) return kEndThread;
+    if (in.nLen > kMaxAudioLen) return kBrokenStream;
     if (in.nLen == 0) return kNext;
     switch (in.byType) {
     case JQ_AV_AUDIO_ADPCM: out.nCodec = JQP2P_CODEC_ADPCM; break;

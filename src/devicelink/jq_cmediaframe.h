@@ -11,18 +11,28 @@
 class JQ_CMediaFrame {
 public:
     enum {
-        kMaxVideoLen = 0x60000,  // a longer video frame ends the thread
-        kMaxAudioLen = 2048,     // a longer sound frame ends the thread
+        kMaxVideoLen = 0x60000,  // a longer video frame: the stream is broken
+        kMaxAudioLen = 2048,     // a longer sound frame: the stream is broken
     };
     // video codec state of a channel, undecided at each start of live video
     enum { kCodecMjpeg = 0, kCodecH264 = 1, kCodecUndecided = 2 };
 
     enum Action {
-        kEndThread,    // length out of range: the thread ends
-        kNext,         // nothing to read or deliver: next head
-        kDeliverHead,  // deliver the 24-byte head alone (empty playback frame)
-        kReadPayload,  // read the payload, then decide
+        kBrokenStream,  // the head cannot be right: the session is closed and made anew
+        kNext,          // nothing to read or deliver: next head
+        kDeliverHead,   // deliver the 24-byte head alone (empty playback frame)
+        kReadPayload,   // read the payload, then decide
     };
+
+    // What a channel's heads of one session have in common: the magic of the
+    // first one. A head that comes with another has lost the stream's framing
+    // (a length before it was wrong).
+    struct Framing {
+        bool seen = false;
+        uint32_t magic = 0;
+    };
+    // Whether the head belongs to the stream; the first one always does.
+    static bool SameStream(Framing& framing, const JQ_AV_HEAD& head);
 
     static JQ_AV_HEAD GetAvHead(const uint8_t* in);
     static void PutAvHead(uint8_t* out, const JQ_AV_HEAD& h);

@@ -1,5 +1,6 @@
 #include "jq_cxptchannel.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -105,6 +106,7 @@ void JQ_CXPTChannel::SetStop() {
     m_bCommandRunning = 0;
     m_bCommandRecvRunning = 0;
     ClearMediaFlags();
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::Stop() {
@@ -130,6 +132,7 @@ void JQ_CXPTChannel::Stop() {
 
 void JQ_CXPTChannel::ReconnectImmediately() {
     m_bReconnectImmediately = 1;
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::XPTClose(bool breakConnect) {
@@ -138,6 +141,11 @@ void JQ_CXPTChannel::XPTClose(bool breakConnect) {
     if (breakConnect) Zorvex_Connect_Break_ByDID(m_szDID);
     const int h = m_hSessionHandle.exchange(-1);
     if (h >= 0) Zorvex_ForceClose(h);
+}
+
+void JQ_CXPTChannel::BrokenStream() {
+    XPTClose(false);
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::StopOtherThread() {
@@ -210,8 +218,12 @@ int JQ_CXPTChannel::AddCommand(const void* cmd, int len) {
     if (!m_bOnline.load() || !m_pCommandBuffer || !cmd || len <= 0) return 0;
     const uint8_t* p = static_cast<const uint8_t*>(cmd);
     const std::vector<uint8_t> entry = JQ_CCmdCodec::QueueEntry(std::vector<uint8_t>(p, p + len));
-    JQ_MutexLocker hold(m_QueueWriteLock);
-    return m_pCommandBuffer->Write(entry.data(), static_cast<int>(entry.size())) > 0 ? 1 : 0;
+    {
+        JQ_MutexLocker hold(m_QueueWriteLock);
+        if (m_pCommandBuffer->Write(entry.data(), static_cast<int>(entry.size())) <= 0) return 0;
+    }
+    m_wake.Notify();
+    return 1;
 }
 
 int JQ_CXPTChannel::AddPlan(const JQ_RequestPlan& plan) {
@@ -226,6 +238,7 @@ int JQ_CXPTChannel::AddPlan(const JQ_RequestPlan& plan) {
         // entries are read one by one, so the plan may go in as one write
         if (!all.empty() && m_pCommandBuffer->Write(all.data(), static_cast<int>(all.size())) <= 0) return 0;
     }
+    if (!all.empty()) m_wake.Notify();
     if (plan.setMask) m_state.pendingSetMask = plan.setMask;
     if (plan.setDefaultPending) m_state.defaultPending = 1;
     for (int i = 0; i < 2; ++i)
@@ -249,7 +262,7 @@ int JQ_CXPTChannel::XPT_IndeedRead(int session, unsigned char channel, char* buf
         int want = len - got;
         if (want > kMaxReadChunk) want = kMaxReadChunk;
         int n = want;
-        const int r = Zorvex_Read(session, channel, buf + got, &n, kReadTimeoutMs);
+        const int r = Zorvex_Read(session, channel, buf + got, &n, kReadWaitMs);
         if (n > 0 && n <= want) got += n;
         // a silent camera must not keep a stopping reader
         if (running && !running->load()) return XPT_ERR_SESSION_CLOSED_CALLED;
@@ -262,10 +275,14 @@ int JQ_CXPTChannel::XPT_IndeedRead(int session, unsigned char channel, char* buf
 // ---- command thread ------------------------------------------------------------------------
 
 bool JQ_CXPTChannel::Pause() {
-    for (int i = 0; i < kPauseSteps; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPauseSteps * 100);
+    for (;;) {
+        const uint64_t seen = m_wake.Seq();
         if (!m_bCommandRunning.load()) return false;
         if (m_bReconnectImmediately.load()) break;
-        pub_Sleep(100);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        m_wake.WaitAfter(seen, static_cast<int>(left.count()));
     }
     m_bReconnectImmediately = 0;
     return m_bCommandRunning.load() != 0;
@@ -288,6 +305,7 @@ void JQ_CXPTChannel::QueueLogin() {
 }
 
 void JQ_CXPTChannel::CommandProcess() {
+    pthread_setname_np(pthread_self(), "jq-command");
     int failures = 0;
     bool firstCycle = true;
     bool pause = false;
@@ -379,6 +397,10 @@ void JQ_CXPTChannel::CommandProcess() {
 void JQ_CXPTChannel::Pump(int h) {
     std::vector<uint8_t> cmd;
     while (m_bCommandRunning.load()) {
+        const uint64_t seen = m_wake.Seq();
+        // closed meanwhile (a broken stream, the stop): the handle may already
+        // belong to another session
+        if (m_hSessionHandle.load() != h) return;
         unsigned int unsent = 0, unread = 0;
         int r = Zorvex_Check_Buffer(h, 0, &unsent, &unread);
         if (r < 0) {
@@ -386,12 +408,16 @@ void JQ_CXPTChannel::Pump(int h) {
             return;
         }
         if (unsent >= static_cast<unsigned>(kMaxUnsentCommands)) {
-            pub_Sleep(10);
+            // acknowledgements drain the transport without telling the pump
+            m_wake.WaitAfter(seen, 10);
             continue;
         }
         const int taken = JQ_CCmdCodec::TakeQueued(*m_pCommandBuffer, cmd);
         if (taken == 0) {
-            pub_Sleep(10);
+            // A queued command, the stop or a reader that found the session
+            // ended wakes the pump; without a reply reader nothing would tell
+            // it of a lost session, so it looks again now and then.
+            m_wake.WaitAfter(seen, m_bCommandRecvRunning.load() ? JQ_CWake::kForever : 1000);
             continue;
         }
         if (taken < 0) {
@@ -427,6 +453,7 @@ bool JQ_CXPTChannel::ProcessReply(JQ_CCgiPacket& parser, JQ_DeviceState& state, 
 }
 
 void JQ_CXPTChannel::CommandRecvProcess() {
+    pthread_setname_np(pthread_self(), "jq-reply");
     const int h = m_hSessionHandle.load();
     std::vector<uint8_t> payload;
     while (m_bCommandRecvRunning.load()) {
@@ -450,6 +477,8 @@ void JQ_CXPTChannel::CommandRecvProcess() {
         }
         if (out.queueReboot) cgi_get_common("reboot.cgi?", 0);
     }
+    // the session may be lost: the pump looks
+    m_wake.Notify();
 }
 
 // ---- requests -------------------------------------------------------------------------------
@@ -613,8 +642,10 @@ void JQ_CXPTChannel::ClearMediaFlags() {
 }
 
 void JQ_CXPTChannel::VideoProcess() {
+    pthread_setname_np(pthread_self(), "jq-video");
     const int h = m_hMediaSession.load();
     std::vector<char> frame(sizeof(BRQ_STREAM_HEAD));
+    JQ_CMediaFrame::Framing framing;
     while (m_bVideoRunning.load()) {
         uint8_t hb[sizeof(JQ_AV_HEAD)];
         const int r = XPT_IndeedRead(h, 1, reinterpret_cast<char*>(hb), sizeof hb, &m_bVideoRunning);
@@ -626,8 +657,15 @@ void JQ_CXPTChannel::VideoProcess() {
         const JQ_AV_HEAD in = JQ_CMediaFrame::GetAvHead(hb);
         BRQ_STREAM_HEAD out;
         const JQ_CMediaFrame::Action a =
-            JQ_CMediaFrame::VideoHead(in, m_state.productType.load(), pub_GetTickCount(), out);
-        if (a == JQ_CMediaFrame::kEndThread) break;
+            JQ_CMediaFrame::SameStream(framing, in)
+                ? JQ_CMediaFrame::VideoHead(in, m_state.productType.load(), pub_GetTickCount(), out)
+                : JQ_CMediaFrame::kBrokenStream;
+        if (a == JQ_CMediaFrame::kBrokenStream) {
+            // Every later head would be read out of place: a new session
+            // brings the video back.
+            BrokenStream();
+            break;
+        }
         if (a == JQ_CMediaFrame::kNext) continue;
         if (a == JQ_CMediaFrame::kDeliverHead) {
             JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
@@ -648,19 +686,27 @@ void JQ_CXPTChannel::VideoProcess() {
         JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
         funOnStreamCallback(frame.data(), static_cast<unsigned>(frame.size()));
     }
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::AudioProcess() {
+    pthread_setname_np(pthread_self(), "jq-sound");
     const int h = m_hMediaSession.load();
     std::vector<char> frame(sizeof(BRQ_STREAM_HEAD) + JQ_CMediaFrame::kMaxAudioLen);
+    JQ_CMediaFrame::Framing framing;
     while (m_bAudioRunning.load()) {
         uint8_t hb[sizeof(JQ_AV_HEAD)];
         if (XPT_IndeedRead(h, 2, reinterpret_cast<char*>(hb), sizeof hb, &m_bAudioRunning) != 0) break;
         const JQ_AV_HEAD in = JQ_CMediaFrame::GetAvHead(hb);
         BRQ_STREAM_HEAD out;
+        if (!JQ_CMediaFrame::SameStream(framing, in)) {
+            BrokenStream();
+            break;
+        }
         const JQ_CMediaFrame::Action a = JQ_CMediaFrame::AudioHead(in, m_state.productType.load(), out);
-        if (a == JQ_CMediaFrame::kEndThread) {
+        if (a == JQ_CMediaFrame::kBrokenStream) {
             std::printf("JQ_CXPTChannel::AudioProcess(), avhead.len > MAX_AUDIO_DATA_LENGTH\n");
+            BrokenStream();
             break;
         }
         if (a != JQ_CMediaFrame::kReadPayload) continue;
@@ -671,9 +717,11 @@ void JQ_CXPTChannel::AudioProcess() {
         JQ_CMediaFrame::PutStreamHead(reinterpret_cast<uint8_t*>(frame.data()), out);
         funOnStreamCallback(frame.data(), static_cast<unsigned>(sizeof(BRQ_STREAM_HEAD) + in.nLen));
     }
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::AlarmProcess() {
+    pthread_setname_np(pthread_self(), "jq-alarm");
     const int h = m_hMediaSession.load();
     std::vector<uint8_t> payload;
     while (m_bAlarmRunning.load()) {
@@ -689,9 +737,11 @@ void JQ_CXPTChannel::AlarmProcess() {
         if (JQ_CMediaFrame::AlarmEvent(payload.data(), head.nLen, type))
             funOnEventCallback(static_cast<unsigned>(type), nullptr, 0);
     }
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::TalkProcess() {
+    pthread_setname_np(pthread_self(), "jq-talk");
     const unsigned gen = m_nTalkGen.load();
     const int h = m_hSessionHandle.load();
     if (m_state.productType.load() == JQP2P_PRODUCT_L) {

@@ -15,6 +15,13 @@
 // Thread ownership: the command thread starts the reply and media threads
 // when a session comes up and joins them (StopOtherThread) before the next
 // attempt and when it ends; Stop() from outside joins the command thread.
+//
+// Waking: no thread of a channel polls while it waits, but the talk thread
+// while talk runs (it watches the transport drain). The readers wait in
+// the transport until their bytes come or the session ends (every stop closes
+// the session). The command pump and the pause between attempts wait on
+// m_wake, which queued commands, a reconnect request, the stop and a reader
+// that ended (a lost or broken session) notify.
 #pragma once
 
 #include <pthread.h>
@@ -27,6 +34,7 @@
 #include "jq_ccgipacket.h"
 #include "jq_ccirclebuf.h"
 #include "jq_ctalkframer.h"
+#include "jq_cwake.h"
 #include "jq_devicestate.h"
 #include "jq_mutex.h"
 #include "jqp2p_api.h"
@@ -40,11 +48,11 @@ public:
         kCommandQueueSize = 32768,
         kMaxUnsentCommands = 1048576,  // unsent bytes on channel 0 before the pump waits
         kMaxReadChunk = 0x60000,       // bytes asked of one transport read
-        kReadTimeoutMs = 100,
-        kConnectAttempts = 7,      // time-outs and breaks in a row before status 7
-        kPauseSteps = 29,          // x 100 ms between attempts
-        kMediaRingSize = 1048576,  // live, sound and talk rings while their stream runs
-        kMaxUnsentTalk = 32767,    // unsent bytes on channel 3 before talk waits
+        kReadWaitMs = 86400000,        // a read waits for its bytes or the end of the session
+        kConnectAttempts = 7,          // time-outs and breaks in a row before status 7
+        kPauseSteps = 29,              // x 100 ms between attempts
+        kMediaRingSize = 1048576,      // live, sound and talk rings while their stream runs
+        kMaxUnsentTalk = 32767,        // unsent bytes on channel 3 before talk waits
     };
 
     // A joinable thread of the channel.
@@ -87,7 +95,8 @@ public:
     int cgi_get_common(const char* text, int fourthField);
 
     // Exactly len bytes of a transport channel of the session: 0, a negative
-    // transport code, or -14 once *running is found cleared.
+    // transport code, or -14 once *running is found cleared. It waits as long
+    // as the bytes take; closing the session ends the wait.
     int XPT_IndeedRead(int session, unsigned char channel, char* buf, int len, const std::atomic<int>* running);
 
     int RegistStreamCallBack(JQP2P_STREAM_CALLBACK fn, void* user);
@@ -143,6 +152,9 @@ private:
     void SendStatus(int status, const char* text = nullptr);
     // closes the session; breakConnect also ends a connect of this DID
     void XPTClose(bool breakConnect);
+    // A media head that cannot be right: the session is closed, so that the
+    // command thread reconnects as after a lost session.
+    void BrokenStream();
     // Between attempts and at the end of the command thread: the reply and
     // media threads stopped and joined, the session closed, the queue emptied.
     void StopOtherThread();
@@ -181,6 +193,7 @@ private:
     Thread m_CommandRecvThread;
     std::atomic<int> m_hSessionHandle{-1};
     std::atomic<int> m_bReconnectImmediately{0};
+    JQ_CWake m_wake;  // the command pump and the pause between attempts
 
     JQ_CCircleBuf* m_pLiveRing;
     JQ_CCircleBuf* m_pPlaybackRing;

@@ -1,7 +1,8 @@
 // The reliable channels of a session: cutting written bytes into blocks, the
-// send cycle with its window, acknowledgements and re-sending, and what each
-// received datagram does. Works on a slot under TheLock and never touches a
-// socket: what is to be sent goes to an outbox.
+// send cycle with its window, acknowledgements and re-sending, what each
+// received datagram does, and when each data thread has something due. Works
+// on a slot under its session lock and never touches a socket: what is to be
+// sent goes to an outbox.
 #include <cstring>
 
 #include "xpt_byteorder.h"
@@ -31,7 +32,7 @@ unsigned Ended(const st_XPT_SessionSlot* s, bool wasOpen) {
 }
 
 // The channel's wake bit when the block its reader waits for arrived, else 0.
-unsigned OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbox* out) {
+unsigned OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, unsigned now, XptOutbox* out) {
     unsigned char c = 0;
     unsigned short i = 0;
     if (XPT_DRW_Read_Header(body, static_cast<int>(size), &c, &i) != XPT_READ_OK) {
@@ -50,6 +51,7 @@ unsigned OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, XptOutbo
     if (n > static_cast<unsigned>(XPT_BLOCK_SIZE)) return 0;
     if (s->LL_Recv[c].TotalSize > XPT_RECV_LIST_LIMIT && IndexCompare(i, s->ReadIndex[c]) > 0) return 0;
     if (s->AckCount[c] >= XPT_ACK_SLOTS) return 0;
+    if (s->AckCount[c] == 0) s->AckTick[c] = now;
     s->AckIndex[c][s->AckCount[c]++] = i;
     if (s->AckCount[c] > XPT_ACK_AT_ONCE) {
         out->AddDRWAck(c, s->AckIndex[c], s->AckCount[c]);
@@ -125,8 +127,8 @@ void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, unsigned now,
     if (tookOff && s->bCloseWaiting) s->CloseWaitTick = now;
 }
 
-// A receive time-out: MSG_ALIVE about once a second of silence, and the end
-// of the session after seven of them went unanswered.
+// A receive time-out at time now: MSG_ALIVE about once a second of silence,
+// and the end of the session after seven of them went unanswered.
 void TimeOutTick(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, int r, XptOutbox* out) {
     if (st->TimeOut % 25 == 0) {
         out->AddEmpty(MSG_ALIVE);
@@ -220,10 +222,22 @@ int XptSlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int l
     return len;
 }
 
-void XptSlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, unsigned now, XptOutbox* out) {
+int XptSlotWriteAt(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len, unsigned now) {
+    const bool empty = s->WriteBufSize[channel] == 0;
+    const int r = XptSlotWrite(s, channel, buf, len);
+    if (empty && s->WriteBufSize[channel] > 0) s->WriteBufTick[channel] = now;
+    return r;
+}
+
+void XptSlotSendCycle(st_XPT_SessionSlot* s, unsigned now, XptOutbox* out) {
     out->Trace(0x100, "Enter DRW Period send\n");
     CloseWaitStep(s, now, out);
-    if (counter % 100 == 0) out->AddEmpty(MSG_ALIVE);
+    if (!s->bSendStarted || !XptBefore(now, s->NextAliveTick)) {
+        out->AddEmpty(MSG_ALIVE);
+        s->NextAliveTick = now + XPT_ALIVE_PERIOD_MS;
+    }
+    s->bSendStarted = 1;
+    s->LastCycleTick = now;
     for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
         if (s->WriteBufSize[c] > 0) {
             if (XptSlotWriteBlock(s, c, s->WriteBuf[c], s->WriteBufSize[c]) < 0) {
@@ -330,7 +344,7 @@ unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now,
         st->TimeOut = 0;
         st->Alive = 0;
         st->LastTick = now;
-        wake = OnData(s, body, size, out);
+        wake = OnData(s, body, size, now, out);
         break;
     case MSG_DRW_ACK:
         st->TimeOut = 0;
@@ -341,6 +355,72 @@ unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now,
     default: NoProgress(s, st, now, out); break;
     }
     return wake | Ended(s, wasOpen);
+}
+
+unsigned XptSlotSendDue(const st_XPT_SessionSlot* s, unsigned now) {
+    if (!s->bSendStarted) return now;
+    unsigned due = s->NextAliveTick;
+    auto sooner = [&due](unsigned t) {
+        if (XptBefore(t, due)) due = t;
+    };
+    if (s->bClosedByCall && !s->bExit_DRW) {
+        if (!s->bCloseWaiting) return now;
+        if (DataPending(s)) sooner(s->CloseWaitTick + XPT_SESSION_TIMEOUT_MS);
+    }
+    for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
+        const the_SLL& toSend = s->LL_ToSend[c];
+        const the_SLL& sent = s->LL_Sent[c];
+        const bool blocks =
+            toSend.pHead || (s->LL_Write[c].pHead && toSend.ListCount + sent.ListCount < XPT_ADMIT_LIMIT);
+        if (blocks) {
+            // Room in the window: at once. A full window lets one block
+            // through per period, as a cycle always sends its first block.
+            if (sent.ListCount < s->SlidWindowSize[c] + XPT_WINDOW_EXTRA) return now;
+            sooner(s->LastCycleTick + XPT_SEND_PERIOD_MS);
+        } else if (s->WriteBufSize[c] > 0) {
+            sooner(s->WriteBufTick[c] + XPT_GATHER_MS);
+        }
+    }
+    return due;
+}
+
+bool XptSlotSendWakeNeeded(const st_XPT_SessionSlot* s, unsigned now) {
+    return s->bSendSleeping && XptBefore(XptSlotSendDue(s, now), s->SendWakeTick);
+}
+
+void XptSlotSendAcks(st_XPT_SessionSlot* s, XptOutbox* out) {
+    for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
+        if (s->AckCount[c] == 0) continue;
+        out->AddDRWAck(static_cast<unsigned char>(c), s->AckIndex[c], s->AckCount[c]);
+        s->AckCount[c] = 0;
+    }
+}
+
+unsigned XptSlotRecvWait(const st_XPT_SessionSlot* s, const XptRecvState* st, unsigned now) {
+    // Only every 25th time-out step does something (MSG_ALIVE, maybe the end
+    // of the session); the ones between are counted when the wait ends.
+    const unsigned rem = st->TimeOut % 25u;
+    const unsigned steps = rem == 0 ? 1 : 26 - rem;
+    unsigned due = st->LastTick + steps * XPT_RECV_WAIT_MS;
+    for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
+        if (s->AckCount[c] == 0) continue;
+        const unsigned ack = s->AckTick[c] + XPT_ACK_DELAY_MS;
+        if (XptBefore(ack, due)) due = ack;
+    }
+    return XptBefore(now, due) ? due - now : 0;
+}
+
+unsigned XptSlotOnQuiet(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, XptOutbox* out) {
+    const bool wasOpen = !s->bExit_DRW;
+    // Bounded: every 25th step adds to the unanswered keep-alives, and the
+    // seventh of them ends the session.
+    while (!s->bExit_DRW && !XptBefore(now, st->LastTick + XPT_RECV_WAIT_MS))
+        TimeOutTick(s, st, st->LastTick + XPT_RECV_WAIT_MS, XPT_RECV_NOTHING, out);
+    bool acksDue = false;
+    for (unsigned c = 0; c < XPT_CHANNELS && !acksDue; ++c)
+        acksDue = s->AckCount[c] > 0 && !XptBefore(now, s->AckTick[c] + XPT_ACK_DELAY_MS);
+    if (acksDue && !s->bExit_DRW) XptSlotSendAcks(s, out);
+    return Ended(s, wasOpen);
 }
 
 int XptSlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want) {

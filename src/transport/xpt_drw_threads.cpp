@@ -1,8 +1,12 @@
-// The two data threads of a session. Each takes TheLock for one step of the
-// channel logic, then sends what that step produced and writes its trace
-// lines after releasing it.
+// The two data threads of a session. Each takes the session lock for one
+// step of the channel logic, then sends what that step produced and writes
+// its trace lines after releasing it. Neither polls: the receive thread
+// waits on the socket until a datagram comes or its next time-out step or
+// acknowledgement is due; the send thread waits on its condition until a
+// cycle is due (see XptSlotSendDue) or another thread wakes it.
 #include <sys/socket.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -12,8 +16,10 @@
 namespace {
 
 // Datagrams the receive thread takes under one hold of the lock at most.
-constexpr int kRecvBatch = 16;
-constexpr int kSocketBuffer = 1 << 20;
+constexpr int kRecvBatch = 32;
+// A full window on all eight channels, as the kernel counts a datagram's
+// memory (about twice its bytes); it doubles what is asked.
+constexpr int kSocketBuffer = 2 << 20;
 
 int HandleOf(void* arg) {
     return static_cast<int>(reinterpret_cast<intptr_t>(arg));
@@ -24,8 +30,9 @@ void* ArgOf(int handle) {
 
 // The socket and the peer's address; both stay as they are while the data
 // threads run.
-void Endpoint(st_XPT_SessionSlot* s, int* skt, sockaddr_in* peer) {
-    std::lock_guard<std::mutex> g(TheLock);
+void Endpoint(int handle, int* skt, sockaddr_in* peer) {
+    std::lock_guard<std::mutex> g(XptSync(handle).Lock);
+    const st_XPT_SessionSlot* s = XptSlot(handle);
     *skt = s->Skt;
     *peer = s->RemoteAddr;
 }
@@ -35,30 +42,45 @@ void Endpoint(st_XPT_SessionSlot* s, int* skt, sockaddr_in* peer) {
 void* XPT_thread_recv_DRW(void* arg) {
     const int handle = HandleOf(arg);
     st_XPT_SessionSlot* s = XptSlot(handle);
+    XptSessionSync& sync = XptSync(handle);
+    pthread_setname_np(pthread_self(), "xpt-recv");
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Running.\n");
     int skt;
     sockaddr_in peer;
-    Endpoint(s, &skt, &peer);
+    Endpoint(handle, &skt, &peer);
     XptRecvState st{0, 0, getTickCount()};
     XptOutbox out;
     std::vector<XptRecvItem> batch(kRecvBatch);
+    unsigned wait = 0;
+    {
+        std::lock_guard<std::mutex> g(sync.Lock);
+        wait = XptSlotRecvWait(s, &st, getTickCount());
+    }
     while (!s->bExit_DRW) {
         // One wait, then the datagrams already queued, under one hold of the
-        // lock and one reading of the clock.
-        const int n = XptRecvBatch(skt, XPT_RECV_WAIT_MS, batch.data(), kRecvBatch);
+        // lock and one reading of the clock. A close shuts the socket's
+        // receiving down to end the wait.
+        const int n = XptRecvBatch(skt, wait, batch.data(), kRecvBatch);
         const unsigned now = getTickCount();
         unsigned wake = 0;
+        bool wakeSender, closing;
         {
-            std::lock_guard<std::mutex> g(TheLock);
+            std::lock_guard<std::mutex> g(sync.Lock);
+            wake = XptSlotOnQuiet(s, &st, now, &out);
             for (int i = 0; i < n && !s->bExit_DRW; ++i) {
                 XptRecvItem& it = batch[static_cast<size_t>(i)];
+                if (it.r == XPT_RECV_NOTHING) continue;  // the quiet step counted the time
                 // Only the peer (or the relay that carries it) speaks in a session.
-                if (it.r != XPT_RECV_NOTHING && it.r != XPT_RECV_FAILED && AddrIsTheSame(&it.from, &peer) != 0)
-                    it.r = XPT_RECV_NOT_PEER;
+                if (it.r != XPT_RECV_FAILED && AddrIsTheSame(&it.from, &peer) != 0) it.r = XPT_RECV_NOT_PEER;
                 wake |= XptSlotOnReceive(s, &st, now, it.r, it.type, it.body, it.size, &out);
             }
+            wakeSender = s->bExit_DRW || XptSlotSendWakeNeeded(s, now);
+            closing = s->bClosedByCall || s->bExit_DRW;
+            wait = XptSlotRecvWait(s, &st, now);
         }
         if (wake) XptWakeReaders(handle, wake);
+        if (wakeSender) sync.SendWake.notify_one();
+        if (closing) sync.Changed.notify_all();
         out.Flush(skt, &peer);
     }
     XPT_DebugTrace(0x80, "XPT_thread_recv_DRW Exit.\n");
@@ -66,30 +88,37 @@ void* XPT_thread_recv_DRW(void* arg) {
 }
 
 void* XPT_thread_send_DRW(void* arg) {
-    st_XPT_SessionSlot* s = XptSlot(HandleOf(arg));
+    const int handle = HandleOf(arg);
+    st_XPT_SessionSlot* s = XptSlot(handle);
+    XptSessionSync& sync = XptSync(handle);
+    pthread_setname_np(pthread_self(), "xpt-send");
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Running.\n");
     int skt;
     sockaddr_in peer;
-    Endpoint(s, &skt, &peer);
+    Endpoint(handle, &skt, &peer);
     XptOutbox out;
-    uint16_t counter = 0;
-    const int handle = HandleOf(arg);
+    std::unique_lock<std::mutex> g(sync.Lock);
     while (!s->bExit_DRW) {
-        // A plain sleep, not a fixed beat: the period runs a little over
-        // 10 ms and drifts against the peer's, so no session stays locked
-        // at the one phase where acknowledgements miss every cycle.
-        mSecSleep(10);
         const unsigned now = getTickCount();
-        bool wake;
-        {
-            std::lock_guard<std::mutex> g(TheLock);
-            const bool wasOpen = !s->bExit_DRW;
-            XptSlotSendCycle(s, counter++, now, &out);
-            wake = wasOpen && s->bExit_DRW;
+        const unsigned due = XptSlotSendDue(s, now);
+        if (XptBefore(now, due)) {
+            s->bSendSleeping = 1;
+            s->SendWakeTick = due;
+            sync.SendWake.wait_for(g, std::chrono::milliseconds(due - now));
+            s->bSendSleeping = 0;
+            continue;
         }
-        if (wake) XptWakeReaders(handle);
+        const bool wasOpen = !s->bExit_DRW;
+        XptSlotSendCycle(s, now, &out);
+        const bool ended = wasOpen && s->bExit_DRW;
+        const bool closing = s->bClosedByCall || s->bExit_DRW;
+        g.unlock();
+        if (ended) XptWakeReaders(handle);
+        if (closing) sync.Changed.notify_all();
         out.Flush(skt, &peer);
+        g.lock();
     }
+    g.unlock();
     XPT_DebugTrace(0x100, "XPT_thread_send_DRW Exit.\n");
     return nullptr;
 }
@@ -98,7 +127,8 @@ int XptStartSessionThreads(int handle) {
     st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> t(TheLock);
+        std::lock_guard<std::mutex> g(XptSync(handle).Lock);
         s->bExit_DRW = 0;
         XptSlotResetLists(s);
         // Room for a full window on every channel: the receive thread must
@@ -111,7 +141,7 @@ int XptStartSessionThreads(int handle) {
     // handle; the threads' first step waits for the lock.
     pthread_t recvThread = 0;
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> g(XptSync(handle).Lock);
         if (pthread_create(&s->hthread_recv_DRW, nullptr, XPT_thread_recv_DRW, ArgOf(handle)) != 0) {
             s->hthread_recv_DRW = 0;
             return XPT_ERR_THREAD_CREATE_FAILED;

@@ -1,11 +1,11 @@
 // Shared state and helpers of the transport's own units (not part of the
 // library interface; tests and fixtures may include it).
 //
-// Owners and locks: TheLock guards the session table, the block lists, the
-// server addresses and the detection results; the atomics here are read
-// without it. The lock order is written at the top of xpt_api.h: no other
-// transport lock but the two leaves (trace file, login key) is taken while
-// TheLock is held.
+// Owners and locks: TheLock guards the session table, the server addresses
+// and the detection results (a session's channels have a lock of their own,
+// see xpt_session.h); the atomics here are read without it. The lock order is
+// written at the top of xpt_api.h: no other transport lock but a session lock
+// and the two leaves (trace file, login key) is taken while TheLock is held.
 #pragma once
 
 #include <arpa/inet.h>
@@ -37,8 +37,8 @@ const char* XptAddrText(const struct sockaddr_in* a, char out[16]);
 
 // ---- process-wide state -----------------------------------------------------
 
-// Guards the session table, the block lists, the interface table during a
-// LAN search and the network-detection results.
+// Guards the session table, the interface table during a LAN search and the
+// network-detection results.
 extern std::mutex TheLock;
 
 extern std::atomic<unsigned char> gFlagInitialized;

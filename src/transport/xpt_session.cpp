@@ -2,6 +2,7 @@
 // session information and close, with their exported names.
 #include "xpt_session.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,19 +27,18 @@ static_assert(sizeof(XptShared<uint8_t>) == 1 && sizeof(XptShared<int>) == sizeo
 
 namespace {
 
-// Readers waiting for a block sleep here (with TheLock), one condition per
-// session and channel, and are woken when the block they wait for arrives
-// or the session ends: a block of one channel wakes no other reader.
-std::condition_variable gReadWake[XPT_MAX_SESSION][XPT_CHANNELS];
-// Bumped whenever a slot is cleared, under TheLock: a read that waited across
-// a close must not go on reading the next session that takes the slot.
-uint32_t gSlotGeneration[XPT_MAX_SESSION];
+// Per slot: its session lock and conditions. Readers wait on one condition
+// per channel and are woken when the block they wait for arrives or the
+// session ends: a block of one channel wakes no other reader. The generation
+// is bumped whenever the slot is cleared: a read that waited across a close
+// must not go on reading the next session that takes the slot.
+XptSessionSync gSync[XPT_MAX_SESSION];
 
 // One close at a time per slot, so two closers never join the same threads
 // or close the same socket.
 std::mutex gCloseLock[XPT_MAX_SESSION];
 
-// Under TheLock: the open slot of a handle, or nullptr.
+// Under the session lock: the open slot of a handle, or nullptr.
 st_XPT_SessionSlot* OpenSlot(int handle) {
     st_XPT_SessionSlot* s = XptSlot(handle);
     return (s && s->Skt.load() >= 0) ? s : nullptr;
@@ -70,8 +70,12 @@ unsigned ElapsedSeconds(std::chrono::steady_clock::time_point since) {
 void XptWakeReaders(int handle, unsigned mask) {
     if (handle < 0 || handle >= XPT_MAX_SESSION) return;
     for (int c = 0; c < XPT_CHANNELS; ++c) {
-        if (mask & (1u << c)) gReadWake[handle][c].notify_all();
+        if (mask & (1u << c)) gSync[handle].ReadWake[c].notify_all();
     }
+}
+
+XptSessionSync& XptSync(int handle) {
+    return gSync[handle];
 }
 
 st_XPT_SessionSlot* XptSlot(int handle) {
@@ -90,7 +94,7 @@ void XptSlotResetLists(st_XPT_SessionSlot* s) {
 }
 
 void XptClearSlot(st_XPT_SessionSlot* s) {
-    if (s >= gSession && s < gSession + XPT_MAX_SESSION) ++gSlotGeneration[s - gSession];
+    if (s >= gSession && s < gSession + XPT_MAX_SESSION) ++gSync[s - gSession].Generation;
     for (int c = 0; c < XPT_CHANNELS; ++c) {
         sll_DeInit(&s->LL_Write[c]);
         sll_DeInit(&s->LL_ToSend[c]);
@@ -105,9 +109,10 @@ void XptClearSlot(st_XPT_SessionSlot* s) {
 
 void XptInitSessionTable() {
     std::lock_guard<std::mutex> g(TheLock);
-    for (auto& s : gSession) {
-        XptClearSlot(&s);
-        s.Skt = -1;
+    for (int h = 0; h < XPT_MAX_SESSION; ++h) {
+        std::lock_guard<std::mutex> l(gSync[h].Lock);
+        XptClearSlot(&gSession[h]);
+        gSession[h].Skt = -1;
     }
 }
 
@@ -115,6 +120,7 @@ void XptReleaseSlot(int handle) {
     st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return;
     std::lock_guard<std::mutex> g(TheLock);
+    std::lock_guard<std::mutex> l(gSync[handle].Lock);
     XptClearSlot(s);
     s->Skt = -1;
 }
@@ -124,6 +130,7 @@ int XptReserveSlot() {
     for (int i = 0; i < XPT_MAX_SESSION; ++i) {
         int h = (gLastHandle + i + 1) % XPT_MAX_SESSION;
         if (gSession[h].Skt.load() != -1) continue;
+        std::lock_guard<std::mutex> l(gSync[h].Lock);
         XptClearSlot(&gSession[h]);
         gSession[h].Skt = -2;
         gLastHandle = h;
@@ -147,6 +154,7 @@ void XPT___Dump_Session_Info(int handle) {
     st_XPT_SessionSlot copy;
     {
         std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> l(gSync[handle].Lock);
         std::memcpy(static_cast<void*>(&copy), s, sizeof copy);
     }
     auto addr = [](const char* label, const sockaddr_in& a) {
@@ -184,25 +192,40 @@ int XPT_Write_Block(int handle, unsigned char channel, char* buf, int len) {
 int XPT_Write(int handle, unsigned char channel, char* buf, int len) {
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     if (channel >= XPT_CHANNELS || !buf || len <= 0) return XPT_ERR_INVALID_PARAMETER;
-    std::lock_guard<std::mutex> g(TheLock);
-    st_XPT_SessionSlot* s = OpenSlot(handle);
-    if (!s) return XPT_ERR_INVALID_SESSION;
-    if (int code = ClosedCode(s)) return code;
-    return XptSlotWrite(s, channel, buf, len);
+    if (!XptSlot(handle)) return XPT_ERR_INVALID_SESSION;
+    XptSessionSync& sync = gSync[handle];
+    int r;
+    bool wake;
+    {
+        std::lock_guard<std::mutex> g(sync.Lock);
+        st_XPT_SessionSlot* s = OpenSlot(handle);
+        if (!s) return XPT_ERR_INVALID_SESSION;
+        if (int code = ClosedCode(s)) return code;
+        const unsigned now = getTickCount();
+        r = XptSlotWriteAt(s, channel, buf, len, now);
+        wake = XptSlotSendWakeNeeded(s, now);
+    }
+    if (wake) sync.SendWake.notify_one();
+    return r;
 }
 
 int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned int timeoutMs) {
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     if (channel >= XPT_CHANNELS || !buf || !len || *len <= 0) return XPT_ERR_INVALID_PARAMETER;
+    if (!XptSlot(handle)) {
+        *len = 0;
+        return XPT_ERR_INVALID_SESSION;
+    }
+    XptSessionSync& sync = gSync[handle];
     const int want = *len;
     int got = 0;
     unsigned t = timeoutMs;
     st_XPT_SessionSlot* s = nullptr;
     uint32_t generation = 0;
+    std::unique_lock<std::mutex> g(sync.Lock);
     {
-        std::lock_guard<std::mutex> g(TheLock);
         s = OpenSlot(handle);
-        if (s) generation = gSlotGeneration[handle];
+        generation = sync.Generation;
         int code = s ? 0 : XPT_ERR_INVALID_SESSION;
         if (!code && s->bClosedByCall) code = XPT_ERR_SESSION_CLOSED_CALLED;
         if (!code && s->bClosedNoMemory) code = XPT_ERR_NO_MEMORY;
@@ -222,23 +245,24 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
     if (got < want && t < 10) t = 10;
 
     const auto start = std::chrono::steady_clock::now();
-    std::unique_lock<std::mutex> g(TheLock);
+    const auto deadline = start + std::chrono::milliseconds(t);
     auto nextWaiting = [&] {
         const the_SLL* recv = &s->LL_Recv[channel];
         return recv->pHead && recv->pHead->Idx == s->ReadIndex[channel];
     };
     // Whether the read can end without more data.
     auto ended = [&] {
-        if (gSlotGeneration[handle] != generation) return true;
+        if (sync.Generation != generation) return true;
         return s->bClosedByCall || s->bClosedNoMemory ||
                ((s->bClosedByTimeout || s->bClosedByRemote) && Drained(s, channel));
     };
     while (t >= 10 && got < want) {
-        if (gSlotGeneration[handle] != generation) break;
+        if (sync.Generation != generation) break;
         got += XptSlotTakeBlock(s, channel, buf + got, want - got);
         if (ended()) break;
         // Wait only while bytes are still wanted and the next block is not
-        // there yet: up to 10 ms, or until the receive thread brings it.
+        // there yet: until the receive thread brings it, the session ends or
+        // the time runs out.
         if (got < want && !nextWaiting()) {
             if (XptTraceOn(0x80)) {
                 bool empty = s->LL_Recv[channel].pHead == nullptr;
@@ -249,13 +273,7 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
                                got, want, int(t));
                 g.lock();
             }
-            auto t0 = std::chrono::steady_clock::now();
-            bool woken = gReadWake[handle][channel].wait_for(g, std::chrono::milliseconds(10),
-                                                             [&] { return nextWaiting() || ended(); });
-            unsigned waited = static_cast<unsigned>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
-            unsigned charge = woken ? std::min(waited, 10u) : 10u;
-            t -= charge < t ? charge : t;
+            if (!sync.ReadWake[channel].wait_until(g, deadline, [&] { return nextWaiting() || ended(); })) t = 0;
         }
         if (ElapsedSeconds(start) > timeoutMs / 1000 + 1) {
             g.unlock();
@@ -265,7 +283,7 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
         }
     }
     *len = got;
-    if (gSlotGeneration[handle] != generation) return XPT_ERR_SESSION_CLOSED_CALLED;
+    if (sync.Generation != generation) return XPT_ERR_SESSION_CLOSED_CALLED;
     if (t < 10) return XPT_ERR_TIMEOUT;
     if (s->bClosedByTimeout && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_TIMEOUT;
     if (s->bClosedByRemote && got == 0 && Drained(s, channel)) return XPT_ERR_SESSION_CLOSED_REMOTE;
@@ -277,7 +295,8 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
 int XPT_Check_Buffer(int handle, unsigned char channel, unsigned int* writeSize, unsigned int* readSize) {
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     if (channel >= XPT_CHANNELS) return XPT_ERR_INVALID_PARAMETER;
-    std::lock_guard<std::mutex> g(TheLock);
+    if (!XptSlot(handle)) return XPT_ERR_INVALID_SESSION;
+    std::lock_guard<std::mutex> g(gSync[handle].Lock);
     st_XPT_SessionSlot* s = OpenSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     if (int code = ClosedCode(s)) return code;
@@ -291,7 +310,9 @@ int XPT_Check(int handle, st_Zorvex_Session* info) {
     XPT_DebugTrace(0x1, "XPT_Check() Enter.\n");
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     if (!info) return XPT_ERR_INVALID_PARAMETER;
-    std::lock_guard<std::mutex> g(TheLock);
+    if (!XptSlot(handle)) return XPT_ERR_INVALID_SESSION;
+    std::lock_guard<std::mutex> t(TheLock);
+    std::lock_guard<std::mutex> g(gSync[handle].Lock);
     st_XPT_SessionSlot* s = OpenSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     if (int code = ClosedCode(s)) return code;
@@ -312,50 +333,58 @@ int XPT_Close(int handle) {
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
+    XptSessionSync& sync = gSync[handle];
     std::lock_guard<std::mutex> closing(gCloseLock[handle]);
     int skt;
     sockaddr_in peer;
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> g(sync.Lock);
         if (s->Skt.load() < 0) return XPT_ERR_INVALID_SESSION;
         s->bClosedByCall = 1;
         skt = s->Skt;
         peer = s->RemoteAddr;
     }
     XptWakeReaders(handle);
+    sync.SendWake.notify_one();
 
     XPT_DebugTrace(0x1, "Wait for writen data to be sent ...\n");
-    for (int c = 0; c < XPT_CHANNELS; ++c) {
-        for (;;) {
-            bool done;
-            {
-                std::lock_guard<std::mutex> g(TheLock);
-                if (s->bExit_DRW) break;
-                done =
-                    s->WriteBufSize[c] == 0 && !s->LL_Write[c].pHead && !s->LL_ToSend[c].pHead && !s->LL_Sent[c].pHead;
+    {
+        // Woken by the data threads as blocks go out and are acknowledged,
+        // and when the session ends (the send cycle gives up after the
+        // session time-out without an acknowledgement).
+        std::unique_lock<std::mutex> g(sync.Lock);
+        sync.Changed.wait(g, [&] {
+            if (s->bExit_DRW) return true;
+            for (int c = 0; c < XPT_CHANNELS; ++c) {
+                if (s->WriteBufSize[c] || s->LL_Write[c].pHead || s->LL_ToSend[c].pHead || s->LL_Sent[c].pHead)
+                    return false;
             }
-            if (done) break;
-            mSecSleep(10);
-        }
+            return true;
+        });
     }
 
     XPT_Proto_Send_Close(skt, &peer);
     pthread_t recvThread, sendThread;
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> g(sync.Lock);
         s->bExit_DRW = 1;
         recvThread = s->hthread_recv_DRW;
         sendThread = s->hthread_send_DRW;
         s->hthread_recv_DRW = 0;
         s->hthread_send_DRW = 0;
     }
+    // The receive thread may be waiting on the socket for up to a second:
+    // shutting its receiving down ends the wait.
+    shutdown(skt, SHUT_RD);
+    sync.SendWake.notify_one();
     XPT_DebugTrace(0x1, "Wait for Send/Recv thread to  exit...\n");
     if (recvThread) pthread_join(recvThread, nullptr);
     if (sendThread) pthread_join(sendThread, nullptr);
 
     XPT_DebugTrace(0x1, "Clear data buffers...\n");
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> t(TheLock);
+        std::lock_guard<std::mutex> g(sync.Lock);
         XptSlotResetLists(s);
         close(skt);
         s->Skt = -1;
@@ -370,12 +399,13 @@ int XPT_ForceClose(int handle) {
     st_XPT_SessionSlot* s = XptSlot(handle);
     if (!s) return XPT_ERR_INVALID_SESSION;
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> g(gSync[handle].Lock);
         if (s->Skt.load() < 0) return XPT_ERR_INVALID_SESSION;
         s->bClosedByCall = 1;
         s->bExit_DRW = 1;
     }
     XptWakeReaders(handle);
+    gSync[handle].Changed.notify_all();
     XPT_DebugTrace(0x1, "Call XPT_Close()\n");
     XPT_Close(handle);
     return 0;

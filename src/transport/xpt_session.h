@@ -3,16 +3,28 @@
 // Internal to the transport (tests and fixtures may include it).
 //
 // The channel logic is a pure core: the send cycle and the receive step work
-// on a slot under TheLock, take the time as an argument and put what is to be
-// sent into an outbox; the two data threads only read the clock, receive,
-// take the lock for one step and send. Slots belong to the table (TheLock);
-// the data threads of a slot are joined by its close before the slot is
-// cleared. Readers wait on one condition per session and channel.
+// on a slot under its session lock, take the time as an argument and put what
+// is to be sent into an outbox; the two data threads only read the clock,
+// receive, take the lock for one step and send. Each thread sleeps until
+// something is due for it: the receive thread until a datagram comes, a
+// time-out step or an acknowledgement is due; the send thread until data is
+// written, blocks are to go again, the next MSG_ALIVE or a close is due.
+//
+// Locks: TheLock guards the table (which slots are free, what a connect sets
+// up); each slot's session lock (XptSync) guards its channels (lists,
+// buffers, indices, window, acknowledgements, the closing flags and the send
+// schedule). Order: TheLock, then a session lock; a session lock is held for
+// one step and never while waiting for the network or sending. Clearing a
+// slot takes both. Slots belong to the table; the data threads of a slot are
+// joined by its close before the slot is cleared. Readers, the send thread
+// and a waiting close sleep on conditions of the session lock.
 #pragma once
 
 #include <pthread.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "xpt_internal.h"
 
@@ -76,7 +88,7 @@ struct st_XPT_SessionSlot {
     char CheckCode[XPT_DID_FIELD];
     int SerialNumber;
     uint32_t RelayMagicWord;
-    // Per channel (all under TheLock):
+    // Per channel (all under the session lock):
     the_SLL LL_Write[XPT_CHANNELS];   // cut from written bytes, not yet admitted
     the_SLL LL_ToSend[XPT_CHANNELS];  // admitted, waiting to go out (first time or again)
     the_SLL LL_Sent[XPT_CHANNELS];    // sent, not yet acknowledged
@@ -95,7 +107,31 @@ struct st_XPT_SessionSlot {
     // acknowledgement last took blocks off (set by the send cycle).
     uint8_t bCloseWaiting;
     uint32_t CloseWaitTick;
+    // The send schedule (ticks of getTickCount): whether a cycle ran yet, when
+    // the last one ran, when the next MSG_ALIVE is due, and while the send
+    // thread sleeps, until when.
+    uint8_t bSendStarted;
+    uint32_t LastCycleTick;
+    uint32_t NextAliveTick;
+    uint8_t bSendSleeping;
+    uint32_t SendWakeTick;
+    // When the staging buffer took its first bytes, and when the first
+    // pending acknowledgement came, per channel.
+    uint32_t WriteBufTick[XPT_CHANNELS];
+    uint32_t AckTick[XPT_CHANNELS];
 };
+
+// What the threads of a slot wait on, beside the slot (a slot is cleared with
+// memset). Lock guards the slot's channels as said above.
+struct XptSessionSync {
+    std::mutex Lock;
+    std::condition_variable SendWake;                // the send thread
+    std::condition_variable ReadWake[XPT_CHANNELS];  // one reader per channel
+    std::condition_variable Changed;                 // a close waiting for its data
+    uint32_t Generation = 0;                         // bumped when the slot is cleared
+};
+// The sync of a handle 0..63.
+XptSessionSync& XptSync(int handle);
 
 // The session table; the index is the session handle. Guarded by TheLock.
 extern st_XPT_SessionSlot gSession[XPT_MAX_SESSION];
@@ -107,10 +143,10 @@ extern int gLastHandle;
 // Every slot cleared and free (initialisation).
 void XptInitSessionTable();
 // Clears one slot: every field zero, P2PReqResult and LoginResult 1, the
-// block lists empty (held blocks are released). The caller holds TheLock or
-// owns the slot.
+// block lists empty (held blocks are released). The caller holds TheLock and
+// the slot's session lock, or owns the slot.
 void XptClearSlot(st_XPT_SessionSlot* s);
-// Under TheLock: clears the slot and marks it free.
+// Under TheLock and the session lock: clears the slot and marks it free.
 void XptReleaseSlot(int handle);
 // Under TheLock: takes the first free slot behind gLastHandle (round robin),
 // clears it and marks it reserved (Skt -2). The handle, or -17.
@@ -119,7 +155,7 @@ int XptReserveSlot();
 st_XPT_SessionSlot* XptSlot(int handle);
 
 // The session becomes ready for data (end of a successful connect or
-// listen): under TheLock clears bExit_DRW and the closing flags, empties and
+// listen): under its locks clears bExit_DRW, empties and
 // initialises the block lists, then starts the data receive and send threads.
 // 0, or -22 when a thread cannot be started (both stopped again; the slot and
 // its socket stay for the caller to release).
@@ -128,7 +164,7 @@ int XptStartSessionThreads(int handle);
 // Traces the session's fields (mask 0x20).
 void XPT___Dump_Session_Info(int handle);
 
-// ---- data path (caller holds TheLock) -------------------------------------------
+// ---- data path (caller holds the session lock) -------------------------------------
 
 class XptOutbox;
 
@@ -140,18 +176,45 @@ int XptSlotWriteBlock(st_XPT_SessionSlot* s, unsigned channel, const char* buf, 
 // allocated (the session is then closed); -5 when the channel would hold more
 // than XPT_MAX_PENDING_BLOCKS blocks (nothing queued).
 int XptSlotWrite(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len);
+// XptSlotWrite at time now: a staging buffer that takes its first bytes
+// notes when, so that they go out XPT_GATHER_MS later at the latest.
+int XptSlotWriteAt(st_XPT_SessionSlot* s, unsigned channel, const char* buf, int len, unsigned now);
 // How long a session goes on without a sign of the peer: seven keep-alives,
 // a second apart, unanswered. A close by call gives up waiting for its data
 // when no acknowledgement came for as long.
 constexpr unsigned XPT_SESSION_TIMEOUT_MS = 6000;
 
-// One 10 ms cycle of the send thread at time now (getTickCount); counter is
-// the cycle number before it is increased. Datagrams and trace lines go to
-// out. When a close by call has waited XPT_SESSION_TIMEOUT_MS without any
-// acknowledgement, the session ends as a forced close would end it.
-void XptSlotSendCycle(st_XPT_SessionSlot* s, uint16_t counter, unsigned now, XptOutbox* out);
+// The send schedule. MSG_ALIVE goes out with the first cycle and then every
+// XPT_ALIVE_PERIOD_MS. A channel with blocks to send and room in its window
+// is sent at once; one whose window is full gets the first block of a cycle
+// no oftener than every XPT_SEND_PERIOD_MS. Bytes short of a block gather for
+// XPT_GATHER_MS, and acknowledgements for XPT_ACK_DELAY_MS.
+constexpr unsigned XPT_ALIVE_PERIOD_MS = 1000;
+constexpr unsigned XPT_SEND_PERIOD_MS = 10;
+constexpr unsigned XPT_GATHER_MS = 2;
+constexpr unsigned XPT_ACK_DELAY_MS = 10;
 
-// How long the data receive thread waits for one datagram.
+// Whether tick a comes before tick b (the clock wraps).
+inline bool XptBefore(unsigned a, unsigned b) {
+    return static_cast<int32_t>(a - b) < 0;
+}
+
+// One cycle of the send thread at time now (getTickCount): MSG_ALIVE when
+// due, then each channel: cut the staging buffer, admit, send one run of
+// consecutive blocks within the window, acknowledge. Datagrams and trace
+// lines go to out. When a close by call has waited XPT_SESSION_TIMEOUT_MS
+// without any acknowledgement, the session ends as a forced close would end it.
+void XptSlotSendCycle(st_XPT_SessionSlot* s, unsigned now, XptOutbox* out);
+// When the next send cycle is due (a tick at or before now: at once).
+unsigned XptSlotSendDue(const st_XPT_SessionSlot* s, unsigned now);
+// Whether the sleeping send thread must be woken because a cycle became due
+// before the time it sleeps until.
+bool XptSlotSendWakeNeeded(const st_XPT_SessionSlot* s, unsigned now);
+// One MSG_DRW_ACK for each channel with pending acknowledgements.
+void XptSlotSendAcks(st_XPT_SessionSlot* s, XptOutbox* out);
+
+// The receive time-out step: one for each XPT_RECV_WAIT_MS without a
+// datagram; every 25th of them sends MSG_ALIVE.
 constexpr unsigned XPT_RECV_WAIT_MS = 40;
 // The receive result the data receive thread passes for a datagram that
 // came from another address than the peer's.
@@ -171,12 +234,20 @@ constexpr unsigned XPT_WAKE_ALL = (1u << XPT_CHANNELS) - 1;
 // whose next block arrived, or all of them when the session ended.
 unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, int r, unsigned char type,
                           const char* body, unsigned size, XptOutbox* out);
+// How long the receive thread may wait at now for a datagram: until the next
+// time-out step that sends or ends something, or until pending
+// acknowledgements are due (0: something is due now).
+unsigned XptSlotRecvWait(const st_XPT_SessionSlot* s, const XptRecvState* st, unsigned now);
+// What came due at now while no datagram arrived: the time-out steps of the
+// silence so far (the ones the receive thread did not wake for included),
+// then the pending acknowledgements once due. The readers to wake.
+unsigned XptSlotOnQuiet(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, XptOutbox* out);
 // Reader step: when the head of LL_Recv is the next block, moves it into
 // ReadBuf and copies up to want bytes to dst; the bytes copied, 0 when the
 // next block is not there.
 int XptSlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want);
 // Wakes the readers of the channels in mask (bit c for channel c) waiting on
-// a session (call with or without TheLock).
+// a session (call with or without the session lock).
 void XptWakeReaders(int handle, unsigned mask = XPT_WAKE_ALL);
 
 // Releases every block of every channel and re-initialises the lists.

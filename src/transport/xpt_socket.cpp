@@ -48,8 +48,12 @@ int WaitReadable(int skt, unsigned timeoutMs) {
     if (skt < 0) return -1;  // poll would just ignore it and wait
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        // Rounded up: a wait cut to 0 ms before its time would return at once
+        // again and again until the time is there.
+        auto left = (std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now())
+                         .count() +
+                     999) /
+                    1000;
         if (left < 0) left = 0;
         pollfd p{skt, POLLIN, 0};
         int r = poll(&p, 1, static_cast<int>(left));

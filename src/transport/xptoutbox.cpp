@@ -1,4 +1,4 @@
-// Datagrams and trace lines made under TheLock, sent and written after it.
+// Datagrams and trace lines made under a lock, sent and written after it.
 #include "xptoutbox.h"
 
 #include <cstdarg>

@@ -1,4 +1,4 @@
-// Datagrams and trace lines a session produces while TheLock is held; they
+// Datagrams and trace lines a session produces while its lock is held; they
 // are sent and written after the lock is released, in the order they were
 // made. Kept by each data thread and reused cycle after cycle.
 #pragma once
@@ -27,7 +27,7 @@ public:
 
     // Sends every datagram to dst over skt, in order and in one system call
     // when nothing is traced, and writes the trace lines, then empties the
-    // outbox. Call without TheLock.
+    // outbox. Call without the session lock.
     void Flush(int skt, const struct sockaddr_in* dst);
 
     bool Empty() const {

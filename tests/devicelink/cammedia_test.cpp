@@ -117,9 +117,10 @@ TEST(CamMedia, OversizedAndEmptyPlaybackHeads) {
     BRQ_STREAM_HEAD s;
     const Bytes v = OversizedVideoHead();
     ASSERT_EQ(v.size(), sizeof(JQ_AV_HEAD));
-    EXPECT_EQ(JQ_CMediaFrame::VideoHead(JQ_CMediaFrame::GetAvHead(v.data()), 0x4D01, 0, s), JQ_CMediaFrame::kEndThread);
+    EXPECT_EQ(JQ_CMediaFrame::VideoHead(JQ_CMediaFrame::GetAvHead(v.data()), 0x4D01, 0, s),
+              JQ_CMediaFrame::kBrokenStream);
     const Bytes a = OversizedSoundHead();
-    EXPECT_EQ(JQ_CMediaFrame::AudioHead(JQ_CMediaFrame::GetAvHead(a.data()), 0x4D01, s), JQ_CMediaFrame::kEndThread);
+    EXPECT_EQ(JQ_CMediaFrame::AudioHead(JQ_CMediaFrame::GetAvHead(a.data()), 0x4D01, s), JQ_CMediaFrame::kBrokenStream);
     const Bytes e = EmptyPlaybackFrame(JQ_AV_FRAME_PREDICTED, 777);
     ASSERT_EQ(e.size(), sizeof(JQ_AV_HEAD));
     ASSERT_EQ(JQ_CMediaFrame::VideoHead(JQ_CMediaFrame::GetAvHead(e.data()), 0x4D01, 0, s),

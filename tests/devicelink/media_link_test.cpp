@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,40 +188,57 @@ TEST_F(MediaLinkTest, AlarmsReachTheEventCallback) {
     }
 }
 
-TEST_F(MediaLinkTest, OversizedFrameEndsOnlyItsOwnThreadUntilTheNextSession) {
-    Link l("JQMED-000007-AAAAA", 0x4D03, 1);
-    ASSERT_EQ(l.Send(JQP2P_MSG_START_VIDEO), 0);
-    ASSERT_EQ(l.Send(JQP2P_MSG_START_AUDIO), 0);
-    ASSERT_TRUE(l.frames.WaitFor(IsVideo, 5, 5s));
-    ASSERT_TRUE(l.frames.WaitFor(LiveSound, 5, 5s));
+// A head that cannot be right (a length beyond what the channel takes, or one
+// the stream then contradicts) leaves every later head out of place: the link
+// ends the session, and the reconnect and a new start, as the camera session
+// makes them, bring video and sound back.
+TEST_F(MediaLinkTest, ABrokenStreamHeadEndsTheSessionAndTheNextOneStreams) {
+    struct Case {
+        const char* name;
+        size_t lyingHeadAt;  // the camera's own lying frame
+        std::function<bool(cammedia::MediaCamera&)> breakIt;
+    } cases[] = {
+        {"oversized video", 0, [](cammedia::MediaCamera& c) { return c.SendOversizedVideo(); }},
+        {"oversized sound", 0, [](cammedia::MediaCamera& c) { return c.SendOversizedSound(); }},
+        {"video head lying about its length", 10, nullptr},
+        {"sound head lying about its length", 0,
+         [](cammedia::MediaCamera& c) { return c.SendFrame(2, cammedia::LyingLength(c.Sound().Frame(3, 5000))); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cammedia::MediaOptions m;
+        m.lyingHeadAt = c.lyingHeadAt;
+        Link l("JQMED-00007" + std::to_string(n++) + "-AAAAA", 0x4D03, 1, m);
+        ASSERT_EQ(l.Send(JQP2P_MSG_START_VIDEO), 0);
+        ASSERT_EQ(l.Send(JQP2P_MSG_START_AUDIO), 0);
+        if (c.breakIt) {
+            ASSERT_TRUE(l.frames.WaitFor(IsVideo, 5, 5s));
+            ASSERT_TRUE(l.frames.WaitFor(LiveSound, 5, 5s));
+            ASSERT_TRUE(c.breakIt(*l.cam));
+        }
 
-    ASSERT_TRUE(l.cam->SendOversizedVideo());
-    std::this_thread::sleep_for(300ms);
-    size_t video = l.frames.Count(IsVideo);
-    const size_t sound = l.frames.Count(LiveSound);
-    ASSERT_TRUE(l.frames.WaitFor(LiveSound, sound + 10, 5s));  // sound goes on
-    EXPECT_EQ(l.frames.Count(IsVideo), video);                 // video does not
-    ASSERT_TRUE(l.cam->SendAlarm(1));
-    ASSERT_TRUE(l.events.WaitFor(1, 5s));
-
-    ASSERT_TRUE(l.cam->SendOversizedSound());
-    std::this_thread::sleep_for(300ms);
-    const size_t soundAfter = l.frames.Count(LiveSound);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(l.frames.Count(LiveSound), soundAfter);
-    EXPECT_EQ(l.rec.CountStatus(JQP2P_STATUS_DISCONNECTED), 0);  // the session stayed
-
-    // a new session brings new threads; the camera asks for its streams again
-    ASSERT_TRUE(l.cam->DropSession());
-    ASSERT_TRUE(l.rec.WaitStatus(JQP2P_STATUS_DISCONNECTED));
-    ASSERT_TRUE(l.rec.WaitStatus(JQP2P_STATUS_CONNECTED, 15000, 2));
-    video = l.frames.Count(IsVideo);
-    const size_t soundBefore = l.frames.Count(LiveSound);
-    ASSERT_EQ(l.Send(JQP2P_MSG_START_VIDEO), 0);
-    ASSERT_EQ(l.Send(JQP2P_MSG_START_AUDIO), 0);
-    ASSERT_TRUE(l.frames.WaitFor(IsVideo, video + 5, 5s));
-    ASSERT_TRUE(l.frames.WaitFor(LiveSound, soundBefore + 5, 5s));
-    EXPECT_EQ(l.cam->Count("audiostream.cgi"), 2);
+        ASSERT_TRUE(l.rec.WaitStatus(JQP2P_STATUS_DISCONNECTED));
+        // the camera session asks to connect again at once, which ends the pause
+        int again = 0;
+        Lab::Get().net.RunOn(gClient, [&] { again = JQP2P_Connect(l.did.c_str(), "admin", kPwd); });
+        EXPECT_EQ(again, ERR_JQP2P_ALREADY_CONNECTED);
+        ASSERT_TRUE(l.rec.WaitStatus(JQP2P_STATUS_CONNECTED, 15000, 2));
+        const size_t video = l.frames.Count(IsVideo), sound = l.frames.Count(LiveSound);
+        ASSERT_EQ(l.Send(JQP2P_MSG_START_VIDEO), 0);
+        ASSERT_EQ(l.Send(JQP2P_MSG_START_AUDIO), 0);
+        ASSERT_TRUE(l.frames.WaitFor(IsVideo, video + 10, 5s));
+        ASSERT_TRUE(l.frames.WaitFor(LiveSound, sound + 10, 5s));
+        EXPECT_EQ(l.rec.CountStatus(JQP2P_STATUS_DISCONNECTED), 1);
+        if (c.lyingHeadAt) {
+            // what came before the lie came whole
+            const auto frames = l.frames.Where(IsVideo);
+            for (size_t i = 0; i + 1 < c.lyingHeadAt; ++i) {
+                EXPECT_EQ(frames[i].head.nDevice, i) << i;
+                EXPECT_EQ(frames[i].payload, l.cam->Video().Unit(i)) << i;
+            }
+        }
+    }
 }
 
 TEST_F(MediaLinkTest, PlaybackFramesEndWithTheEmptyFrame) {

@@ -72,13 +72,35 @@ TEST(MediaFrame, EmptyPlaybackFrames) {
     EXPECT_EQ(JQ_CMediaFrame::VideoHead(Av(1, 77, 3, 1, 0), L, kTick, out), JQ_CMediaFrame::kNext) << "product L";
 }
 
-TEST(MediaFrame, LengthLimitsEndTheThread) {
+TEST(MediaFrame, LengthsBeyondTheLimitsBreakTheStream) {
     BRQ_STREAM_HEAD out;
     EXPECT_EQ(JQ_CMediaFrame::VideoHead(Av(0, 1, 0, 0, 0x60000), M1, 0, out), JQ_CMediaFrame::kReadPayload);
-    EXPECT_EQ(JQ_CMediaFrame::VideoHead(Av(0, 1, 0, 0, 0x60001), M1, 0, out), JQ_CMediaFrame::kEndThread);
+    EXPECT_EQ(JQ_CMediaFrame::VideoHead(Av(0, 1, 0, 0, 0x60001), M1, 0, out), JQ_CMediaFrame::kBrokenStream);
     EXPECT_EQ(JQ_CMediaFrame::AudioHead(Av(10, 1, 0, 0, 2048), M1, out), JQ_CMediaFrame::kReadPayload);
-    EXPECT_EQ(JQ_CMediaFrame::AudioHead(Av(10, 1, 0, 0, 2049), M1, out), JQ_CMediaFrame::kEndThread);
+    EXPECT_EQ(JQ_CMediaFrame::AudioHead(Av(10, 1, 0, 0, 2049), M1, out), JQ_CMediaFrame::kBrokenStream);
     EXPECT_EQ(JQ_CMediaFrame::AudioHead(Av(10, 1, 0, 0, 0), M1, out), JQ_CMediaFrame::kNext);
+}
+
+// The first head of a session sets the magic of its channel's stream; a head
+// read out of place (after a wrong length) comes with another.
+TEST(MediaFrame, HeadsOfOneStreamShareTheFirstOnesMagic) {
+    struct Case {
+        std::vector<uint32_t> magics;
+        size_t firstStranger;  // index of the first head that does not belong; size(): none
+    } cases[] = {
+        {{0, 0, 0}, 3},           {{0xA815AA55u, 0xA815AA55u}, 2}, {{0xA815AA55u, 0xA815AA55u, 0x01000000u}, 2},
+        {{0, 0xD9FF0000u, 0}, 1}, {{0x12345678u, 0x12345678u}, 2},  // whatever a camera sends, as long as it keeps to it
+    };
+    for (const auto& c : cases) {
+        JQ_CMediaFrame::Framing framing;
+        size_t i = 0;
+        for (; i < c.magics.size(); ++i) {
+            JQ_AV_HEAD h{};
+            h.nMagic = c.magics[i];
+            if (!JQ_CMediaFrame::SameStream(framing, h)) break;
+        }
+        EXPECT_EQ(i, c.firstStranger) << c.magics.size();
+    }
 }
 
 TEST(MediaFrame, CodecDecision) {

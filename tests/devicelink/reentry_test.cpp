@@ -75,7 +75,8 @@ TEST_F(ReentryTest, ConnectFromInsideTheCallbackWhileAnotherThreadDisconnects) {
         ASSERT_EQ(JQP2P_SetRecvMsgCallback(r->did.c_str(), &Receiver::OnMsg, r.get()), 0);
         // disconnect while a status callback runs, or later in the session
         const int wantStatus = i % 4 == 3 ? JQP2P_STATUS_CONNECTED : JQP2P_STATUS_UNKNOWN;
-        ASSERT_TRUE(WaitUntil([&] { return r->lastStatus.load() >= wantStatus; }, 10000));
+        ASSERT_TRUE(WaitUntil([&] { return r->lastStatus.load() >= wantStatus; }, 10000))
+            << "last status " << r->lastStatus.load();
         if (i % 3 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(i % 7));
         ASSERT_EQ(JQP2P_Disconnect(r->did.c_str()), 0);
         r->dead = true;
@@ -95,9 +96,12 @@ TEST_F(ReentryTest, DisconnectAndConnectFromInsideTheCallback) {
         std::atomic<int> step{0};  // 1 disconnected, 2 connected again
         std::atomic<int> disconnectResult{1};
         std::atomic<int> connectResult{1};
+        std::atomic<int> lastStatus{-1};
         static int OnMsg(char*, unsigned type, char* data, unsigned len, void* user) {
             auto* o = static_cast<Own*>(user);
-            if (Message::StatusOf(type, data, len) != o->onStatus || o->step != 0) return 0;
+            const int status = Message::StatusOf(type, data, len);
+            if (status >= 0 && o->step == 0) o->lastStatus = status;
+            if (status != o->onStatus || o->step != 0) return 0;
             // the camera session tearing down and connecting again on this thread
             o->disconnectResult = JQP2P_Disconnect(o->did.c_str());
             o->step = 1;
@@ -118,7 +122,8 @@ TEST_F(ReentryTest, DisconnectAndConnectFromInsideTheCallback) {
         ASSERT_EQ(rc, 0);
         ASSERT_EQ(JQP2P_SetRecvMsgCallback(o.did.c_str(), &Own::OnMsg, &o), 0);
         ASSERT_TRUE(WaitUntil([&] { return o.step == 2; }, 10000))
-            << "a callback that disconnects its own channel hangs";
+            << "a callback that disconnects its own channel hangs (step " << o.step.load() << ", last status "
+            << o.lastStatus.load() << ")";
         EXPECT_EQ(o.disconnectResult, 0);
         EXPECT_EQ(o.connectResult, 0) << "the slot was free again";
         // the new channel has no receiver; it goes from outside

@@ -3,6 +3,7 @@
 // window and the datagrams that go out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,20 +72,24 @@ std::string AckBody(unsigned channel, const std::vector<uint16_t>& idx, int coun
 }
 
 class XptDrw : public testing::Test {
-protected:
+public:
     std::unique_ptr<st_XPT_SessionSlot> slot{new st_XPT_SessionSlot()};
     st_XPT_SessionSlot* s = slot.get();
     unsigned now = 5000;  // a clock of the test's own
     XptRecvState st{0, 0, now};
     XptOutbox out;
-    uint16_t cycle = 1;  // not a multiple of 100: no MSG_ALIVE
 
     void SetUp() override { XptClearSlot(s); }
     void TearDown() override { XptSlotResetLists(s); }
 
+    // A cycle with no MSG_ALIVE due.
     std::vector<Sent> Cycle() {
+        if (!s->bSendStarted) {
+            s->bSendStarted = 1;
+            s->NextAliveTick = now + XPT_ALIVE_PERIOD_MS;
+        }
         out.Clear();
-        XptSlotSendCycle(s, cycle++, now, &out);
+        XptSlotSendCycle(s, now, &out);
         return Parse(out);
     }
     std::vector<Sent> Receive(unsigned char type, const std::string& body, int r = XPT_RECV_OK) {
@@ -94,7 +99,7 @@ protected:
     }
     void Write(unsigned channel, size_t n, char fill = 'w') {
         std::string d(n, fill);
-        ASSERT_EQ(XptSlotWrite(s, channel, d.data(), static_cast<int>(n)), static_cast<int>(n));
+        ASSERT_EQ(XptSlotWriteAt(s, channel, d.data(), static_cast<int>(n), now), static_cast<int>(n));
     }
     // Blocks 0..n-1 of channel 0 sent and unacknowledged.
     void SendBlocks(unsigned n) {
@@ -155,18 +160,78 @@ TEST_F(XptDrw, WriteBeyondWhatTheListsCanOrderIsRefusedWhole) {
 
 // ---- the send cycle ------------------------------------------------------------------------
 
-TEST_F(XptDrw, AliveGoesOutEveryHundredCycles) {
-    for (uint16_t c : {uint16_t{0}, uint16_t{100}, uint16_t{200}, uint16_t{65500}}) {
+TEST_F(XptDrw, AliveGoesOutWithTheFirstCycleAndThenEverySecond) {
+    const unsigned t0 = 0xFFFFFF00u;  // the clock wraps on the way
+    struct Case {
+        unsigned at;
+        bool alive;
+    } cases[] = {{0, true}, {10, false}, {999, false}, {1000, true}, {1500, false}, {2600, true}, {3599, false}};
+    for (const auto& c : cases) {
         out.Clear();
-        XptSlotSendCycle(s, c, now, &out);
+        XptSlotSendCycle(s, t0 + c.at, &out);
         auto v = Parse(out);
-        ASSERT_EQ(v.size(), 1u) << c;
-        EXPECT_EQ(v[0].type, MSG_ALIVE);
+        EXPECT_EQ(v.size(), c.alive ? 1u : 0u) << c.at;
+        if (c.alive && !v.empty()) {
+            EXPECT_EQ(v[0].type, MSG_ALIVE);
+        }
     }
-    for (uint16_t c : {uint16_t{1}, uint16_t{99}, uint16_t{101}}) {
-        out.Clear();
-        XptSlotSendCycle(s, c, now, &out);
-        EXPECT_TRUE(out.Empty()) << c;
+}
+
+// When the send thread must run its next cycle, from what waits: nothing
+// (the next MSG_ALIVE), whole blocks with or without room in the window, a
+// partial block gathering, a close.
+TEST_F(XptDrw, SendCycleIsDueOnlyWhenSomethingWaits) {
+    struct Case {
+        const char* name;
+        void (*set)(XptDrw*);
+        unsigned due;  // after now
+    } cases[] = {
+        {"idle: the next alive", [](XptDrw*) {}, XPT_ALIVE_PERIOD_MS},
+        {"a first cycle", [](XptDrw* t) { t->s->bSendStarted = 0; }, 0},
+        {"whole blocks, room", [](XptDrw* t) { t->Write(2, 2 * XPT_BLOCK_SIZE); }, 0},
+        {"bytes gathering", [](XptDrw* t) { t->Write(5, 100); }, XPT_GATHER_MS},
+        {"window full",
+         [](XptDrw* t) {
+             t->SendBlocks(11);  // window 0: 10 + 1 in flight
+             t->Write(0, 2 * XPT_BLOCK_SIZE);
+         },
+         XPT_SEND_PERIOD_MS},
+        {"a re-send, window full",
+         [](XptDrw* t) {
+             t->SendBlocks(12);
+             t->Receive(MSG_ALIVE, "");  // two go again
+         },
+         XPT_SEND_PERIOD_MS},
+        {"a re-send, room",
+         [](XptDrw* t) {
+             t->SendBlocks(3);
+             t->Receive(MSG_ALIVE, "");
+         },
+         0},
+        {"pending acknowledgements (the receive thread's)", [](XptDrw* t) { t->Receive(MSG_DRW, DrwBody(1, 0, "a")); },
+         XPT_ALIVE_PERIOD_MS},
+        {"a close begins", [](XptDrw* t) { t->s->bClosedByCall = 1; }, 0},
+        {"a close waits for data",
+         [](XptDrw* t) {
+             t->SendBlocks(2);
+             t->s->bClosedByCall = 1;
+             t->Cycle();
+             t->s->NextAliveTick = t->now + 10 * XPT_SESSION_TIMEOUT_MS;
+         },
+         XPT_SESSION_TIMEOUT_MS},
+    };
+    for (const auto& c : cases) {
+        XptClearSlot(s);
+        Cycle();  // started; alive due a second from now
+        c.set(this);
+        if (c.due) s->SlidWindowSize[0] = 0;
+        EXPECT_EQ(XptSlotSendDue(s, now) - now, c.due) << c.name;
+        // The sleeping send thread is woken only for what is due before it wakes anyway.
+        s->bSendSleeping = 1;
+        s->SendWakeTick = now + XPT_ALIVE_PERIOD_MS;
+        EXPECT_EQ(XptSlotSendWakeNeeded(s, now), c.due < XPT_ALIVE_PERIOD_MS) << c.name;
+        s->bSendSleeping = 0;
+        EXPECT_FALSE(XptSlotSendWakeNeeded(s, now)) << c.name;
     }
 }
 
@@ -368,6 +433,52 @@ TEST_F(XptDrw, SilenceEndsTheSessionAfterSevenUnansweredAlives) {
     EXPECT_EQ(alives, 7);
     EXPECT_EQ(s->bClosedByTimeout, 1);
     EXPECT_EQ(s->bExit_DRW, 1);
+}
+
+// The receive thread sleeps through the time-out steps that change nothing
+// and catches up with them when it wakes; pending acknowledgements wake it
+// after their gathering time.
+TEST_F(XptDrw, ReceiveWaitsForTheStepsThatDoSomething) {
+    auto alivesIn = [](const std::vector<Sent>& v) {
+        return std::count_if(v.begin(), v.end(), [](const Sent& d) { return d.type == MSG_ALIVE; });
+    };
+    auto quiet = [&](unsigned at) {
+        out.Clear();
+        XptSlotOnQuiet(s, &st, at, &out);
+        return Parse(out);
+    };
+    EXPECT_EQ(XptSlotRecvWait(s, &st, now), XPT_RECV_WAIT_MS);  // the first step sends MSG_ALIVE
+    EXPECT_TRUE(quiet(now + XPT_RECV_WAIT_MS - 1).empty());
+    EXPECT_EQ(alivesIn(quiet(now + XPT_RECV_WAIT_MS)), 1);
+    EXPECT_EQ(st.TimeOut, 1);
+    // The next 24 steps do nothing: one wait of a second.
+    const unsigned t1 = now + XPT_RECV_WAIT_MS;
+    EXPECT_EQ(XptSlotRecvWait(s, &st, t1), 25 * XPT_RECV_WAIT_MS);
+    EXPECT_EQ(XptSlotRecvWait(s, &st, t1 + 300), 25 * XPT_RECV_WAIT_MS - 300);
+    EXPECT_EQ(alivesIn(quiet(t1 + 25 * XPT_RECV_WAIT_MS)), 1);
+    EXPECT_EQ(st.TimeOut, 26);
+    EXPECT_EQ(st.Alive, 2);
+
+    // A block to acknowledge: due XPT_ACK_DELAY_MS after it came.
+    const unsigned t2 = t1 + 25 * XPT_RECV_WAIT_MS + 5;
+    Receive(MSG_DRW, DrwBody(3, 0, "a"));  // at `now`, the test's clock for datagrams
+    s->AckTick[3] = t2;
+    Receive(MSG_DRW, DrwBody(6, 0, "b"));
+    s->AckTick[6] = t2 + 4;
+    st.LastTick = t2;
+    EXPECT_EQ(XptSlotRecvWait(s, &st, t2 + 1), XPT_ACK_DELAY_MS - 1);
+    EXPECT_TRUE(quiet(t2 + XPT_ACK_DELAY_MS - 1).empty());
+    auto acks = quiet(t2 + XPT_ACK_DELAY_MS);  // every channel's at once
+    ASSERT_EQ(acks.size(), 2u);
+    EXPECT_EQ(acks[0].type, MSG_DRW_ACK);
+    EXPECT_EQ(acks[0].channel, 3u);
+    EXPECT_EQ(acks[1].channel, 6u);
+    EXPECT_EQ(s->AckCount[3] + s->AckCount[6], 0);
+
+    // A silence far longer than the session time-out ends it in one wake.
+    auto v = quiet(t2 + 3600u * 1000u);
+    EXPECT_EQ(alivesIn(v), 7);
+    EXPECT_EQ(s->bClosedByTimeout, 1);
 }
 
 TEST_F(XptDrw, AnySignOfThePeerHoldsOffTheTimeOut) {

@@ -148,8 +148,8 @@ TEST_F(XptSessionTable, BufferStateCountsBlocksNotTheStagedBytes) {
     EXPECT_EQ(r, 0u);
     XptOutbox out;
     {
-        std::lock_guard<std::mutex> g(TheLock);
-        XptSlotSendCycle(XptSlot(h), 1, getTickCount(), &out);
+        std::lock_guard<std::mutex> g(XptSync(h).Lock);
+        XptSlotSendCycle(XptSlot(h), getTickCount(), &out);
     }
     ASSERT_EQ(XPT_Check_Buffer(h, 0, &w, nullptr), 0);
     EXPECT_EQ(w, 500u);
@@ -171,7 +171,8 @@ TEST_F(XptSessionTable, WaitingReadNeverReadsTheNextSessionInItsSlot) {
     std::thread reader([&] { result = XPT_Read(h, 0, buf, &len, 3000); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the reader is waiting
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> t(TheLock);
+        std::lock_guard<std::mutex> g(XptSync(h).Lock);
         XptClearSlot(&gSession[h]);  // closed ...
         gSession[h].Skt = 101;       // ... and taken again, with a block ready on channel 0
         the_SLL_Element* e = sll_element_Allocate(0, 10);

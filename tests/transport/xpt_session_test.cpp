@@ -401,7 +401,7 @@ TEST(XptSessionPeer, AKeepAliveTimeOutEndsWaitingReadsAndRefusesEveryCall) {
     // What the receive step does when the keep-alive runs out (the time-out
     // itself is timed on the simulated clock).
     {
-        std::lock_guard<std::mutex> g(TheLock);
+        std::lock_guard<std::mutex> g(XptSync(ps.h).Lock);
         gSession[ps.h].bClosedByTimeout = 1;
         gSession[ps.h].bExit_DRW = 1;
     }

@@ -15,10 +15,11 @@
  * Locks and threads. Each session runs two data threads (send, receive); a
  * connect or listen runs set-up threads of its own; the relay service runs one
  * thread per process. One process-wide lock (TheLock) guards the session
- * table, the block lists and the server addresses; it is held for one step
- * (one send cycle, one batch of received datagrams, one copy) and never while
- * waiting or sending. Lock order, outer first:
- *   initialisation lock -> close lock of a session -> TheLock
+ * table, the connection set-up and the server addresses; each session's own
+ * lock guards its channels (block lists, buffers, closing flags) and is held
+ * for one step (one send cycle, one batch of received datagrams, one copy)
+ * and never while waiting or sending. Lock order, outer first:
+ *   initialisation lock -> close lock of a session -> TheLock -> session lock
  *   initialisation lock -> relay service lock -> TheLock
  * The login key lock and the trace file lock are leaves: nothing is taken
  * while either is held. Every call here may be made from any thread; a
