@@ -229,6 +229,11 @@ bool BRQComFun::IsDIDUsableInPath(const QString& did) {
 }
 
 QString BRQComFun::GetDIDSubPath(const QString& folder, const QString& did) {
+    // No record folder must never become a folder at the root.
+    if (folder.isEmpty()) {
+        qCDebug(lcRegistry) << "BRQComFun::GetDIDSubPath() refused an empty folder";
+        return QString();
+    }
     if (!IsDIDUsableInPath(did)) {
         qCDebug(lcRegistry) << "BRQComFun::GetDIDSubPath() refused a DID that cannot name a folder:" << did.left(64);
         return QString();

@@ -63,8 +63,8 @@ public:
     // A DID comes from the user or a peer. It may become a path component only when it
     // is not empty and holds no '/', '\' or control character and is neither "." nor "..".
     static bool IsDIDUsableInPath(const QString& did);
-    // The only way to build a path from a DID: folder + "/" + DID. For a DID that
-    // IsDIDUsableInPath refuses it logs one line and returns an empty text; callers
+    // The only way to build a path from a DID: folder + "/" + DID. For an empty folder or a
+    // DID that IsDIDUsableInPath refuses it logs one line and returns an empty text; callers
     // then give their empty result (0, an empty list, null or a negative code).
     static QString GetDIDSubPath(const QString& folder, const QString& did);
 };
