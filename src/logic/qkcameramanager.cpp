@@ -57,6 +57,8 @@ QKCameraManager::QKCameraManager()
       m_nAppLanguageType(m_appSettings.languageType.Storage()),
       m_nAppFirstRun(m_appSettings.firstRun.Storage()) {
     m_nAppFirstRun = 0;
+    if (m_dbManager.GetOpenProblem() != QBRQSqlite3DBManager::OpenProblem::None)
+        AddStartNotice(StartNotice::DatabaseUnreadable, m_dbManager.GetDBFilePath());
     try {
         InitTheSDK();
         InitAllData();
@@ -692,6 +694,21 @@ void QKCameraManager::AddStartNotice(StartNotice::Kind kind, const QString& firs
     m_startNotices.append(StartNotice{kind, first, second});
 }
 
+QString QKCameraManager::GetDatabaseProblemText() {
+    using Problem = QBRQSqlite3DBManager::OpenProblem;
+    const QString file = m_dbManager.GetDBFilePath();
+    switch (m_dbManager.GetOpenProblem()) {
+    case Problem::None: return QString();
+    case Problem::FolderNotMade: return tr("The folder of the camera database \"%1\" cannot be made.").arg(file);
+    case Problem::SymbolicLink:
+        return tr("The camera database \"%1\" is a symbolic link and was not opened.").arg(file);
+    case Problem::CannotOpen: return tr("The camera database \"%1\" cannot be opened.").arg(file);
+    case Problem::NotADatabase: return tr("The camera database \"%1\" is not a database file.").arg(file);
+    case Problem::Damaged: return tr("The camera database \"%1\" is damaged.").arg(file);
+    }
+    return QString();
+}
+
 QStringList QKCameraManager::TakeStartNotices() {
     QStringList texts;
     for (const StartNotice& n : qAsConst(m_startNotices)) {
@@ -709,6 +726,11 @@ QStringList QKCameraManager::TakeStartNotices() {
         case StartNotice::RecordFolderMissing:
             texts << tr("The record folder \"%1\" does not exist. Recordings and snapshots go to \"%2\".")
                          .arg(n.first, n.second);
+            break;
+        case StartNotice::DatabaseUnreadable:
+            texts << GetDatabaseProblemText() + QLatin1Char(' ') +
+                         tr("It was left as it is: cameras cannot be added or changed until it is repaired or moved "
+                            "away.");
             break;
         }
     }

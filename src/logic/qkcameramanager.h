@@ -153,8 +153,12 @@ public:
     BRQAppSettings& AppSettings() { return m_appSettings; }
 
     // What the user is to be told about the start (a settings file that could not be read, a
-    // missing record folder), in the current language; each is handed out once.
+    // missing record folder, a database that cannot be read), in the current language; each is
+    // handed out once.
     QStringList TakeStartNotices();
+    // Why cameras cannot be saved: the database file and what is wrong with it, in the current
+    // language; empty when the database opened.
+    QString GetDatabaseProblemText();
 
     // ---- record folders and local files ----
     // A camera's folder is BRQComFun::GetDIDSubPath(record folder, DID); a DID that
@@ -188,7 +192,7 @@ private:
 
     QString SystemConfigIniFilePath() const;
     struct StartNotice {
-        enum Kind { SettingsKeptAside, SettingsUnreadable, RecordFolderMissing } kind;
+        enum Kind { SettingsKeptAside, SettingsUnreadable, RecordFolderMissing, DatabaseUnreadable } kind;
         QString first;
         QString second;
     };

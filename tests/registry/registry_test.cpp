@@ -250,6 +250,27 @@ TEST_F(RegistryTest, AMissingRecordFolderFallsBackToTheDefaultFolder) {
     EXPECT_EQ(BRQComFun::GetDIDSubPath(QString(), "CAM1"), QString());
 }
 
+// A database that cannot be read: the user learns which file and why, once at start and with
+// every refused add, and the file stays as it was.
+TEST_F(RegistryTest, AnUnreadableDatabaseIsNamedAndLeftAlone) {
+    const QString file = m_folders.data + "/db_vantrel.db";
+    const QByteArray bytes = QByteArray("no database here\n").repeated(300);
+    WriteFileBytes(file, bytes);
+    RegistryPtr registry = Start();
+    const QString reason = registry->GetDatabaseProblemText();
+    EXPECT_TRUE(reason.contains(file) && reason.contains("not a database")) << reason.toStdString();
+    const QStringList notices = registry->TakeStartNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().startsWith(reason)) << notices.first().toStdString();
+    EXPECT_FALSE(registry->InsertOneCameraInfo(Camera("CAM1")));
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAM1"), nullptr);
+    registry.reset();
+    EXPECT_EQ(ReadFile(file), bytes);
+
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_TRUE(Start()->GetDatabaseProblemText().isEmpty());
+}
+
 // ---------------------------------------------------------------- cameras
 
 TEST_F(RegistryTest, ConnectAllZeroKeepsStoredCamerasIdleButAnAddedCameraConnects) {
