@@ -6,17 +6,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QLayout>
-#include <QTextStream>
-#include <QWidget>
 
 #include <sys/time.h>
 
 #include <mutex>
 
 namespace {
-
-const char kImagePlaceholder[] = "APP_EXCUTE_DIR___";
 
 // Kept folder texts; all guarded by Cache().mutex.
 struct FolderCache {
@@ -166,35 +161,6 @@ QString BRQComFun::GetWindowAbsolutePath(const QString& path) {
         previous = ch;
     }
     return out;
-}
-
-void BRQComFun::SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append) {
-    if (!widget) return;
-    QFile qss(file);
-    if (!qss.open(QIODevice::ReadOnly)) return;
-    QTextStream stream(&qss);
-    QString text = stream.readAll();
-    if (append) text = widget->styleSheet() + text;
-    text.replace(QLatin1String(kImagePlaceholder), GetMyAppImagePath(false) + QLatin1Char('/'));
-    widget->setStyleSheet(text);
-}
-
-void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append) {
-    if (!widget) return;
-    QFile qss(file);
-    if (!qss.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = qss.readAll();
-    const int zero = bytes.indexOf('\0');
-    QString text = QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
-    if (append) text = widget->styleSheet() + text;
-    widget->setStyleSheet(text);
-}
-
-void BRQComFun::SetLayoutAllNull(QLayout* layout) {
-    if (!layout) return;
-    layout->setSpacing(0);
-    layout->setMargin(0);
-    layout->setContentsMargins(0, 0, 0, 0);
 }
 
 int64_t BRQComFun::TimevalToMilliseconds(int64_t seconds, int64_t microseconds) {

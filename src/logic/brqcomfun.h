@@ -7,7 +7,8 @@
 //
 // Threads: the folder getters, the DID path helpers and the clock may be called from
 // any thread; the cached folder texts are guarded by one internal mutex (never held
-// while calling out). The style-sheet and layout helpers touch widgets: GUI thread only.
+// while calling out). The style-sheet and layout helpers touch widgets: GUI thread only;
+// they are defined in ui/brqcomfunwidgets.cpp (library jq_ui).
 
 #include <QEvent>
 #include <QString>
