@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 
 QString BRQLanguage::FileNameForType(int type) {
@@ -38,12 +39,25 @@ int BRQLanguage::SystemType() {
     return TypeForLocaleLanguage(language);
 }
 
+QString BRQLanguage::QtFileNameForType(int type) {
+    // Portuguese is the Brazilian one, as the program's own translation.
+    static const char* const kLocales[] = {"zh_CN", "en", "zh_TW", "fr", "ko", "ja", "pt_BR", "de", "ru", "es"};
+    const auto index = static_cast<unsigned>(type);
+    const char* locale = index < sizeof(kLocales) / sizeof(kLocales[0]) ? kLocales[index] : "en";
+    return QStringLiteral("qtbase_%1.qm").arg(QLatin1String(locale));
+}
+
 void BRQLanguage::Apply(int type) {
     const QString path = BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + FileNameForType(type);
     qCDebug(lcRegistry) << "Current Select language file path=" << path;
     m_appTranslator.load(path);
+    // A missing file leaves Qt's texts in English.
+    if (!m_qtTranslator.load(QtFileNameForType(type), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        qCDebug(lcRegistry) << "no Qt translation" << QtFileNameForType(type);
     // Installed again every time so that every widget gets its language-change event;
-    // removing it first keeps the application's list from holding it twice.
+    // removing them first keeps the application's list from holding them twice.
+    QCoreApplication::removeTranslator(&m_qtTranslator);
     QCoreApplication::removeTranslator(&m_appTranslator);
+    QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_appTranslator);
 }

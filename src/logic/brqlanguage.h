@@ -1,6 +1,7 @@
 // The user interface language: the ten language types, their translation files in the Language
-// folder, the type of the system locale, and the application's translator, installed again at
-// every change so that every page gets its language-change event. GUI thread only.
+// folder, the type of the system locale, the application's translator and Qt's own (the texts of
+// Qt's buttons, boxes and file chooser, from the system's Qt translations), both installed again
+// at every change so that every page gets its language-change event. GUI thread only.
 #pragma once
 
 #include <QString>
@@ -14,10 +15,14 @@ public:
     static int TypeForLocaleLanguage(int language);
     // The type of the system locale (logs the locale's language number).
     static int SystemType();
+    // Qt's own translation file of a type ("qtbase_de.qm"; English for any unknown type).
+    static QString QtFileNameForType(int type);
 
-    // Loads the type's file from the Language folder and installs the translator.
+    // Loads the type's files (the application's from the Language folder, Qt's from Qt's
+    // translations folder) and installs both translators.
     void Apply(int type);
 
 private:
     QTranslator m_appTranslator;
+    QTranslator m_qtTranslator;
 };

@@ -525,6 +525,25 @@ TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish) {
         EXPECT_EQ(QCoreApplication::translate("RegistryProbe", "Hello"), QString(c.expected)) << c.type;
     }
     EXPECT_EQ(QKCameraManager::LanguageFileNameForType(5), QString("language_janpanese.qm"));
+}
+
+// Qt's own texts (message box buttons, the file chooser) follow the program's language.
+TEST_F(RegistryTest, QtsOwnTextsFollowTheLanguage) {
+    RegistryPtr registry = Start();
+    const struct {
+        int type;
+        const char* yes;
+        const char* lookIn;
+    } cases[] = {
+        {7, "&Ja", "Suchen in:"},   {0, "是(&Y)", "查找范围："}, {2, "是(&Y)", "尋找於："}, {6, "&Sim", "Procurar em:"},
+        {3, "&Oui", "Voir dans :"}, {1, "&Yes", "Look in:"},     {8, "&Да", "Перейти к:"},  {12, "&Yes", "Look in:"},
+    };
+    for (const auto& c : cases) {
+        registry->SetTheAppLanguage(c.type);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yes)) << c.type;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn)) << c.type;
+    }
+    registry->SetTheAppLanguage(1);
     EXPECT_EQ(QKCameraManager::LanguageFileNameForType(10), QString("language_english.qm"));
 }
 
