@@ -167,7 +167,7 @@ int QKCameraManager::GetCameraInfoCountByID(const QString& DID) {
 
 bool QKCameraManager::HasTheCameraRecording() {
     for (QBRQCamera* camera : qAsConst(m_mapCameraControllers)) {
-        if (camera && camera->GetVideoRecordStatus() == 2) return true;
+        if (camera && camera->GetVideoRecordStatus() == BRQ_MEDIA_STATUS_RUNNING) return true;
     }
     return false;
 }
