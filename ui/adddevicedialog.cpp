@@ -221,7 +221,9 @@ int AddDeviceDialog::slot_btnSaveClicked() {
         ShowTips(tr("Save Succeed!"));
         return 1;
     }
-    ShowTips(tr("Save Failed!"));
+    // A database that could not be read at start says which file and why.
+    const QString reason = registry->GetDatabaseProblemText();
+    ShowTips(reason.isEmpty() ? tr("Save Failed!") : tr("Save Failed!") + QLatin1Char('\n') + reason);
     return -5;
 }
 

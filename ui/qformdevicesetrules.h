@@ -8,12 +8,13 @@
 #include <QStringList>
 
 #include "ckcamerainfoobj.h"
+#include "jqp2p_api.h"
 
 namespace devlib {
 
 const int kCellWidth = 150;
 const int kCellHeight = 180;
-const int kConnectedStatus = 11;
+const int kConnectedStatus = JQP2P_STATUS_CONNECTED;
 
 struct GridShape {
     int rows = 1;

@@ -74,7 +74,7 @@ void QFormDeviceSetTableWidgetCellItem::InitData() {
     m_bChecked = false;
     m_pCheckBox = nullptr;
     m_strStatusText.clear();
-    m_nStatus = 0;
+    m_nStatus = JQP2P_STATUS_UNKNOWN;
 }
 
 void QFormDeviceSetTableWidgetCellItem::InitUI() {

@@ -12,6 +12,7 @@
 
 #include "brqscaledpicture.h"
 #include "ckcamerainfoobj.h"
+#include "jqp2p_api.h"
 
 class QCheckBox;
 
@@ -80,5 +81,5 @@ private:
     bool m_bChecked = false;
     QCheckBox* m_pCheckBox = nullptr;
     QString m_strStatusText;
-    int m_nStatus = 0;
+    int m_nStatus = JQP2P_STATUS_UNKNOWN;
 };

@@ -59,7 +59,7 @@ bool QFormDeviceSetTreeItem::IsChecked() const {
 void QFormDeviceSetTreeItem::InitData() {
     m_bChecked = false;
     m_strStatusText.clear();
-    m_nStatus = 0;
+    m_nStatus = JQP2P_STATUS_UNKNOWN;
     m_nRecordCount = 0;
     m_nImageCount = 0;
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "ckcamerainfoobj.h"
+#include "jqp2p_api.h"
 
 namespace Ui {
 class QFormDeviceSetTreeItem;
@@ -76,7 +77,7 @@ private:
     Ui::QFormDeviceSetTreeItem* ui = nullptr;
     bool m_bChecked = false;
     QString m_strStatusText;
-    int m_nStatus = 0;
+    int m_nStatus = JQP2P_STATUS_UNKNOWN;
     QImage m_imageThumbnail;
     int m_nRecordCount = 0;
     int m_nImageCount = 0;

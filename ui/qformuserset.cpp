@@ -14,7 +14,7 @@
 #include <QMessageBox>
 
 namespace {
-const int kConnected = 11;
+const int kConnected = JQP2P_STATUS_CONNECTED;
 // The administrator pair becomes the stored login, which the camera table keeps in 30 and 20
 // UTF-8 bytes; every account field of the request holds 63 bytes and its zero.
 const int kLoginUserBytes = 30;

@@ -548,7 +548,7 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     if (!m_pMultiVideoWidget) return false;
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
     if (!camera) return false;
-    if (camera->GetVideoStatus() == 2) {
+    if (camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
         QMessageBox::about(nullptr, tr("Tips"), tr("The Camera is playing, please try another!"));
         return true;
     }

@@ -54,10 +54,10 @@ QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem() {
 
 void QFormVideoPlayRightTreeItem::InitData() {
     m_strStatusText.clear();
-    m_nConnectStatus = 0;
+    m_nConnectStatus = JQP2P_STATUS_UNKNOWN;
     m_pMenu = nullptr;
     m_pActionPlay = m_pActionFindRecord = m_pActionConnect = nullptr;
-    m_nVideoStatus = 5;
+    m_nVideoStatus = BRQ_MEDIA_STATUS_STOPPED;
 }
 
 void QFormVideoPlayRightTreeItem::ConnectAllSlots() {
@@ -108,15 +108,15 @@ int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus() {
 int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus) {
     m_nConnectStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
-    ui->label_bottom_right_text2->setStyleSheet(nStatus == 11 ? kGreen : kRed);
+    ui->label_bottom_right_text2->setStyleSheet(nStatus == JQP2P_STATUS_CONNECTED ? kGreen : kRed);
     ui->label_top_right_title->setText(m_strStatusText);
     return 0;
 }
 
 int QFormVideoPlayRightTreeItem::UpdateTheMenuText() {
-    const bool connected = m_nConnectStatus == 11;
+    const bool connected = m_nConnectStatus == JQP2P_STATUS_CONNECTED;
     if (m_pActionPlay != nullptr) {
-        m_pActionPlay->setText(m_nVideoStatus == 2 ? tr("Stop") : tr("Play"));
+        m_pActionPlay->setText(m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING ? tr("Stop") : tr("Play"));
         m_pActionPlay->setEnabled(connected);
     }
     if (m_pActionConnect != nullptr) m_pActionConnect->setText(connected ? tr("Disconnect") : tr("Connect"));

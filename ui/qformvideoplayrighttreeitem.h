@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include "ckcamerainfoobj.h"
+#include "jqp2p_api.h"
+#include "qbrqcamera.h"
 
 class QAction;
 class QMenu;
@@ -81,7 +83,7 @@ private:
     QAction* m_pActionFindRecord = nullptr;
     QAction* m_pActionConnect = nullptr;
     QString m_strStatusText;
-    int m_nConnectStatus = 0;
-    int m_nVideoStatus = 5;
+    int m_nConnectStatus = JQP2P_STATUS_UNKNOWN;
+    int m_nVideoStatus = BRQ_MEDIA_STATUS_STOPPED;
     QString m_strDID;
 };

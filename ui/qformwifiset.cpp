@@ -19,7 +19,7 @@
 #include <cstring>
 
 namespace {
-const int kConnected = 11;
+const int kConnected = JQP2P_STATUS_CONNECTED;
 const int kRefreshCode = 1101;
 
 // The process-wide refresh event of the pages: one int code.

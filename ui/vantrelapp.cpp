@@ -4,7 +4,10 @@
 #include "qkcameramanager.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace vantrelapp {
 
@@ -19,7 +22,20 @@ MainWidget* StartTheMainWindow(const QStringList& arguments) {
         window->hide();
     else
         window->showNormal();
+    // Told once the event loop runs, over the window, in the language the window installed.
+    QTimer::singleShot(0, window,
+                       [window] { ShowStartNotices(window, QKCameraManager::GetInstance()->TakeStartNotices()); });
     return window;
+}
+
+void ShowStartNotices(QWidget* window, const QStringList& texts) {
+    const QPointer<QWidget> owner(window);
+    for (const QString& text : texts) {
+        if (!owner) return;
+        QMessageBox box(QMessageBox::Warning, QKCameraManager::tr("Warnning"), text, QMessageBox::Ok, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void QuitTheMainWindow(MainWidget* window) {

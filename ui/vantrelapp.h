@@ -6,12 +6,17 @@
 #include <QStringList>
 
 class MainWidget;
+class QWidget;
 
 namespace vantrelapp {
 
 // A new main window, shown centred on the desktop, then hidden when the arguments ask for it
 // ("//min" as the first argument) or shown normally. The caller owns it.
 MainWidget* StartTheMainWindow(const QStringList& arguments);
+
+// One warning box per text over the window, each text shown as plain text (it names files).
+// StartTheMainWindow shows the registry's start notices this way once the event loop runs.
+void ShowStartNotices(QWidget* window, const QStringList& texts);
 
 // Ends what StartTheMainWindow began, while the application still exists: the window first
 // (settings file, database, live panes), then the cameras and the device link. Takes the window;

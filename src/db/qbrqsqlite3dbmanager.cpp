@@ -179,11 +179,14 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     Q_UNUSED(path);
     std::lock_guard<std::mutex> lock(m_mutex);
     const QString folder = DataFolder();
+    m_openProblem = OpenProblem::None;
     if (!QDir(folder).exists()) {
         // The folder holds the camera passwords: owner access only.
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
             qCDebug(lcDb) << "make dir error"
                           << "./Data create failed";
+            m_strDBFilePath = QFileInfo(folder + "db_vantrel.db").absoluteFilePath();
+            m_openProblem = OpenProblem::FolderNotMade;
             return false;
         }
     } else {
@@ -198,6 +201,7 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     m_strDBFilePath = filePath;
     if (!RestrictDatabaseFile(filePath)) {
         m_bDBOpened = false;
+        m_openProblem = OpenProblem::SymbolicLink;
         return false;
     }
     try {
@@ -205,12 +209,49 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
         m_bDBOpened = false;
+        m_openProblem = OpenProblem::CannotOpen;
+        qCDebug(lcDb) << "Open db failed!";
+        return false;
+    }
+    // SQLite reads a file only when asked; one that cannot be read must not be written to.
+    const OpenProblem problem = CheckReadable();
+    if (problem != OpenProblem::None) {
+        try {
+            m_db.close();
+        } catch (const CppSQLite3Exception& e) {
+            PrintException(e);
+        }
+        m_bDBOpened = false;
+        m_openProblem = problem;
         qCDebug(lcDb) << "Open db failed!";
         return false;
     }
     m_bDBOpened = true;
     qCDebug(lcDb) << "Open db succeed!";
     return true;
+}
+
+QBRQSqlite3DBManager::OpenProblem QBRQSqlite3DBManager::CheckReadable() {
+    try {
+        CppSQLite3Query query = m_db.execQuery("PRAGMA quick_check(1)");
+        const char* result = query.eof() || query.numFields() < 1 ? nullptr : query.fieldValue(0);
+        const bool ok = result && std::strcmp(result, "ok") == 0;
+        if (!ok) qCWarning(lcDb).noquote() << "the database is damaged:" << (result ? result : "no answer");
+        query.finalize();
+        return ok ? OpenProblem::None : OpenProblem::Damaged;
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
+        switch (e.errorCode() & 0xff) {
+        case SQLITE_NOTADB: return OpenProblem::NotADatabase;
+        case SQLITE_CORRUPT: return OpenProblem::Damaged;
+        default: return OpenProblem::CannotOpen;
+        }
+    }
+}
+
+QString QBRQSqlite3DBManager::GetDBFilePath() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strDBFilePath;
 }
 
 bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString& createSql) {

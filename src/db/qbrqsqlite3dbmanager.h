@@ -7,7 +7,8 @@
 // the process-wide lock of the data-folder override (taken alone or inside m_mutex, never
 // the other way). Nothing outside the class is called with a lock held. m_bDBOpened is
 // atomic: CheckDatabaseStatus() reads it without the lock, every operation checks it
-// again under the lock. The manager must outlive every thread that calls it.
+// again under the lock; m_openProblem is atomic too and written only by OpenDB. The manager
+// must outlive every thread that calls it.
 #pragma once
 
 #include "brqalarmloginfo.h"
@@ -40,7 +41,21 @@ public:
     // afterwards (an empty text restores it); tests put the database elsewhere with it.
     static void SetDataFolderOverride(const QString& folder);
 
+    // Why the last open left the database closed. A file that is there but cannot be read is
+    // left as it is: the manager stays closed and writes nothing over it.
+    enum class OpenProblem {
+        None,
+        FolderNotMade,  // the Data folder is missing and cannot be made
+        SymbolicLink,   // a symbolic link in the file's place
+        CannotOpen,     // SQLite cannot open the file (rights, a folder in its place...)
+        NotADatabase,   // the file holds something else
+        Damaged         // a database whose pages are damaged or cut short
+    };
+
     bool OpenDB(const QString& path = QString());
+    OpenProblem GetOpenProblem() const { return m_openProblem.load(); }
+    // The database file (empty before the first open).
+    QString GetDBFilePath();
     bool CreateDBTable(const QString& tableName, const QString& createSql);
     void CloseDB();
     bool DeleteDBTable(const QString& tableName);
@@ -96,8 +111,12 @@ private:
     QList<CKCameraInfoObj> QueryCameras(const QString& sql, Values values, bool logEachRow);
     QList<BRQAlarmLogInfo> QueryAlarms(const QString& sql, Values values, bool logEachRow = false);
 
+    // Reads the whole file once at open; the problem when it cannot be read.
+    OpenProblem CheckReadable();
+
     QString m_strDBFilePath;
     std::atomic<bool> m_bDBOpened{false};
+    std::atomic<OpenProblem> m_openProblem{OpenProblem::None};
     CppSQLite3DB m_db;
     // One lock for opening, closing and every table operation, so that no
     // statement (an alarm insert from a device thread included) runs while the

@@ -30,7 +30,8 @@ uint64_t TalkTimeStamp(int64_t seconds, int64_t microseconds) {
 }
 
 TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len) {
-    if (ring == nullptr || requestStatus != 0 || data == nullptr || len <= 0 || len > std::numeric_limits<int>::max())
+    if (ring == nullptr || requestStatus != kTalkRequestOpened || data == nullptr || len <= 0 ||
+        len > std::numeric_limits<int>::max())
         return TalkFeed::Dropped;
     const int n = static_cast<int>(len);
     if (ring->Write(const_cast<char*>(data), n) > 0) return TalkFeed::Written;

@@ -12,6 +12,10 @@ namespace brq {
 
 // Bytes of PCM the live sound worker moves at a time (640 samples).
 constexpr int kLiveSoundBlockBytes = 1280;
+// The camera's answer to a talk request: the channel is ours, someone else holds it, or it failed.
+constexpr int kTalkRequestOpened = 0;
+constexpr int kTalkRequestBusy = 1;
+constexpr int kTalkRequestFailed = 2;
 // Capacity of the live sound ring and the talk ring while they run.
 constexpr int kSoundRingBytes = 1048576;
 // Capacity the spare ring operations give (nothing in the session calls them).

@@ -6,17 +6,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QLayout>
-#include <QTextStream>
-#include <QWidget>
 
 #include <sys/time.h>
 
 #include <mutex>
 
 namespace {
-
-const char kImagePlaceholder[] = "APP_EXCUTE_DIR___";
 
 // Kept folder texts; all guarded by Cache().mutex.
 struct FolderCache {
@@ -168,35 +163,6 @@ QString BRQComFun::GetWindowAbsolutePath(const QString& path) {
     return out;
 }
 
-void BRQComFun::SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append) {
-    if (!widget) return;
-    QFile qss(file);
-    if (!qss.open(QIODevice::ReadOnly)) return;
-    QTextStream stream(&qss);
-    QString text = stream.readAll();
-    if (append) text = widget->styleSheet() + text;
-    text.replace(QLatin1String(kImagePlaceholder), GetMyAppImagePath(false) + QLatin1Char('/'));
-    widget->setStyleSheet(text);
-}
-
-void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append) {
-    if (!widget) return;
-    QFile qss(file);
-    if (!qss.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = qss.readAll();
-    const int zero = bytes.indexOf('\0');
-    QString text = QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
-    if (append) text = widget->styleSheet() + text;
-    widget->setStyleSheet(text);
-}
-
-void BRQComFun::SetLayoutAllNull(QLayout* layout) {
-    if (!layout) return;
-    layout->setSpacing(0);
-    layout->setMargin(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-}
-
 int64_t BRQComFun::TimevalToMilliseconds(int64_t seconds, int64_t microseconds) {
     return seconds * 1000 + microseconds / 1000;
 }
@@ -229,6 +195,11 @@ bool BRQComFun::IsDIDUsableInPath(const QString& did) {
 }
 
 QString BRQComFun::GetDIDSubPath(const QString& folder, const QString& did) {
+    // No record folder must never become a folder at the root.
+    if (folder.isEmpty()) {
+        qCDebug(lcRegistry) << "BRQComFun::GetDIDSubPath() refused an empty folder";
+        return QString();
+    }
     if (!IsDIDUsableInPath(did)) {
         qCDebug(lcRegistry) << "BRQComFun::GetDIDSubPath() refused a DID that cannot name a folder:" << did.left(64);
         return QString();

@@ -7,7 +7,8 @@
 //
 // Threads: the folder getters, the DID path helpers and the clock may be called from
 // any thread; the cached folder texts are guarded by one internal mutex (never held
-// while calling out). The style-sheet and layout helpers touch widgets: GUI thread only.
+// while calling out). The style-sheet and layout helpers touch widgets: GUI thread only;
+// they are defined in ui/brqcomfunwidgets.cpp (library jq_ui).
 
 #include <QEvent>
 #include <QString>
@@ -63,8 +64,8 @@ public:
     // A DID comes from the user or a peer. It may become a path component only when it
     // is not empty and holds no '/', '\' or control character and is neither "." nor "..".
     static bool IsDIDUsableInPath(const QString& did);
-    // The only way to build a path from a DID: folder + "/" + DID. For a DID that
-    // IsDIDUsableInPath refuses it logs one line and returns an empty text; callers
+    // The only way to build a path from a DID: folder + "/" + DID. For an empty folder or a
+    // DID that IsDIDUsableInPath refuses it logs one line and returns an empty text; callers
     // then give their empty result (0, an empty list, null or a negative code).
     static QString GetDIDSubPath(const QString& folder, const QString& did);
 };

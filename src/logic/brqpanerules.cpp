@@ -1,5 +1,8 @@
 #include "brqpanerules.h"
 
+#include "jqp2p_api.h"
+#include "qbrqcamera.h"
+
 #include <algorithm>
 
 namespace brqpane {
@@ -30,30 +33,30 @@ BarSizes BarSizesForWidth(int paneWidth) {
 ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVideo, int savedRecord, int audioNow,
                                      int talkNow, int videoNow) {
     ReconnectActions a;
-    a.requestAudio = savedAudio == 2 && audioNow == 2;
-    a.requestTalk = savedTalk == 2 && talkNow == 2;
-    a.requestVideo = savedVideo == 2 && videoNow == 2;
-    a.restartRecord = savedRecord == 2;
+    a.requestAudio = savedAudio == BRQ_MEDIA_STATUS_RUNNING && audioNow == BRQ_MEDIA_STATUS_RUNNING;
+    a.requestTalk = savedTalk == BRQ_MEDIA_STATUS_RUNNING && talkNow == BRQ_MEDIA_STATUS_RUNNING;
+    a.requestVideo = savedVideo == BRQ_MEDIA_STATUS_RUNNING && videoNow == BRQ_MEDIA_STATUS_RUNNING;
+    a.restartRecord = savedRecord == BRQ_MEDIA_STATUS_RUNNING;
     return a;
 }
 
 StatusReaction ReactionToStatus(int status) {
     switch (status) {
-    case 0:
-    case 1:
-    case 2: return StatusReaction::NoticeOnly;
-    case 4: return StatusReaction::SaveAndStop;
-    case 11: return StatusReaction::Reconnected;
+    case JQP2P_STATUS_UNKNOWN:
+    case JQP2P_STATUS_CONNECTING:
+    case JQP2P_STATUS_INITIALING: return StatusReaction::NoticeOnly;
+    case JQP2P_STATUS_DISCONNECTED: return StatusReaction::SaveAndStop;
+    case JQP2P_STATUS_CONNECTED: return StatusReaction::Reconnected;
     default: return StatusReaction::Stop;
     }
 }
 
 RefusalNotice RefusalNoticeFor(int status) {
     switch (status) {
-    case 3:
-    case 4:
-    case 6: return RefusalNotice::Disconnected;
-    case 11: return RefusalNotice::None;
+    case JQP2P_STATUS_CONNECT_FAILED:
+    case JQP2P_STATUS_DISCONNECTED:
+    case JQP2P_STATUS_OFFLINE: return RefusalNotice::Disconnected;
+    case JQP2P_STATUS_CONNECTED: return RefusalNotice::None;
     default: return RefusalNotice::StatusText;
     }
 }

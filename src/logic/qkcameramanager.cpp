@@ -2,16 +2,14 @@
 
 #include "brqcomfun.h"
 #include "brqlogcategories.h"
+#include "brqrecordfolders.h"
 #include "qbrqcamera.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QMutexLocker>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <atomic>
 #include <mutex>
@@ -24,56 +22,6 @@ std::atomic<QKCameraManager*> pCameraManagerInstanced{nullptr};
 std::mutex gInstanceBuildMutex;
 
 const char kIniFileName[] = "sysconfig.ini";
-
-const char kGroupPath[] = "PATH_SETTING";
-const char kKeyRecordPath[] = "RECORD_PATH";
-const char kKeyAppIconPath[] = "APP_ICON_PATH";
-const char kKeyDeviceCoverImagePath[] = "DEVICE_COVER_IMAGE_PATH";
-const char kGroupRecord[] = "RECORD_SETTING";
-const char kKeyRecordFileTime[] = "EVERY_RECORD_FILE_TIME";
-const char kKeyAllowOverRecord[] = "IS_ALLOW_OVER_RECORD";
-const char kKeyPrecentDisk[] = "PRECENT_DISK_WHEN_STOP_RECORD";
-const char kGroupStart[] = "APP_START_SETTING";
-const char kKeyAutoStart[] = "IS_ALLOW_AUTO_START";
-const char kKeyMinimumWhenStart[] = "IS_ALLOW_MINMUM_WHEN_START";
-const char kKeyRunInBackground[] = "IS_ALLOW_RUN_IN_BACKGROUND_WHEN_CLOSE";
-const char kKeyConnectAllWhenStart[] = "IS_ALLOW_CONNECT_ALL_DEVICE_WHNE_START";
-const char kGroupLanguage[] = "APP_LANGUAGE_SETTING";
-const char kKeyLanguageType[] = "LOCAL_LANGUAGE_TYPE";
-const char kGroupCommon[] = "APP_COMMON_SETTING";
-const char kKeyFirstRun[] = "IS_APP_FIRST_RUN";
-
-QString IniKey(const char* group, const char* key) {
-    return QStringLiteral("%1/%2").arg(QLatin1String(group), QLatin1String(key));
-}
-
-const QStringList& ImagePatterns() {
-    static const QStringList patterns{"*.jpeg", "*.jpg", "*.png", "*.tiff", "*.gif", "*.bmp"};
-    return patterns;
-}
-
-const QStringList& RecordPatterns() {
-    static const QStringList patterns{"*.mp4", "*.avi"};
-    return patterns;
-}
-
-// Plain files only (no folders, no symbolic links, no hidden files), patterns without
-// regard to case, in name order ignoring case.
-QFileInfoList ListFiles(const QString& folder, const QStringList& patterns) {
-    QDir dir(folder);
-    dir.setFilter(QDir::Files | QDir::NoSymLinks);
-    dir.setNameFilters(patterns);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryInfoList();
-}
-
-QString DefaultRecordFolder(const char* logText) {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QDir::separator() +
-                         QStringLiteral("vantrel2_rec");
-    if (!QDir(path).exists()) QDir().mkdir(path);
-    qCDebug(lcRegistry) << logText << path;
-    return path;
-}
 
 }  // namespace
 
@@ -91,17 +39,35 @@ QKCameraManager* QKCameraManager::GetInstance() {
     return instance;
 }
 
-QKCameraManager::QKCameraManager() : QObject(nullptr), m_dbManager(nullptr) {
+QKCameraManager::QKCameraManager()
+    : QObject(nullptr),
+      m_dbManager(nullptr),
+      m_strRecordAndImageDirPath(m_appSettings.recordPath.Storage()),
+      m_strRecordDirPath(m_appSettings.recordDirPath),
+      m_strSnapImageDirPath(m_appSettings.snapImageDirPath),
+      m_strDeviceCoverImageDirPath(m_appSettings.deviceCoverImagePath.Storage()),
+      m_strAppIconDirPath(m_appSettings.appIconPath.Storage()),
+      m_nRecordFileTimeLength(m_appSettings.recordFileMinutes.Storage()),
+      m_nAllowCoverRecordFile(m_appSettings.allowOverRecord.Storage()),
+      m_nStopRecordWhenOverPrecentOfDisk(m_appSettings.stopRecordDiskPercent.Storage()),
+      m_nAllowAutoStartWithSystemStart(m_appSettings.autoStart.Storage()),
+      m_nAllowAutoMinimumWhenFirstStart(m_appSettings.minimumWhenStart.Storage()),
+      m_nAllowAutoConnectAllDeviceWhenStart(m_appSettings.connectAllWhenStart.Storage()),
+      m_nAllowRunInBackgroundWhenClose(m_appSettings.runInBackground.Storage()),
+      m_nAppLanguageType(m_appSettings.languageType.Storage()),
+      m_nAppFirstRun(m_appSettings.firstRun.Storage()) {
     m_nAppFirstRun = 0;
+    if (m_dbManager.GetOpenProblem() != QBRQSqlite3DBManager::OpenProblem::None)
+        AddStartNotice(StartNotice::DatabaseUnreadable, m_dbManager.GetDBFilePath());
     try {
         InitTheSDK();
         InitAllData();
         GetAllValueFromSystemConfigIniFile();
         LoadAllDeviceDataFromDB();
         if (m_nAppFirstRun == 0) {
-            m_nAppFirstRun = 1;
-            m_strRecordAndImageDirPath = GetAppDefaultRecordSaveAbsolutePathForMac();
-            m_nAppLanguageType = GetSystemCurrentLanguageType();
+            m_appSettings.Set(m_appSettings.firstRun, 1);
+            m_appSettings.Set(m_appSettings.recordPath, GetAppDefaultRecordSaveAbsolutePathForMac());
+            m_appSettings.Set(m_appSettings.languageType, GetSystemCurrentLanguageType());
             SaveAllValueIntoSystemConfigIniFile();
             GetAllValueFromSystemConfigIniFile();
         }
@@ -201,7 +167,7 @@ int QKCameraManager::GetCameraInfoCountByID(const QString& DID) {
 
 bool QKCameraManager::HasTheCameraRecording() {
     for (QBRQCamera* camera : qAsConst(m_mapCameraControllers)) {
-        if (camera && camera->GetVideoRecordStatus() == 2) return true;
+        if (camera && camera->GetVideoRecordStatus() == BRQ_MEDIA_STATUS_RUNNING) return true;
     }
     return false;
 }
@@ -600,18 +566,8 @@ QString QKCameraManager::SystemConfigIniFilePath() const {
 }
 
 void QKCameraManager::InitAllData() {
-    m_strRecordAndImageDirPath = GetAppDefaultRecordSaveAbsolutePathForMac();
-    m_strRecordDirPath = m_strRecordAndImageDirPath;
-    m_strSnapImageDirPath = m_strRecordAndImageDirPath;
-    m_strDeviceCoverImageDirPath = QStringLiteral("./Data/AppCoverImage");
-    m_strAppIconDirPath = QStringLiteral("./Data/AppIcon");
-    m_nRecordFileTimeLength = 30;
-    m_nAllowCoverRecordFile = 1;
-    m_nStopRecordWhenOverPrecentOfDisk = 10;
-    m_nAllowAutoStartWithSystemStart = 1;
-    m_nAllowAutoMinimumWhenFirstStart = 1;
-    m_nAllowAutoConnectAllDeviceWhenStart = 1;
-    m_nAllowRunInBackgroundWhenClose = 1;
+    m_appSettings.recordPath.SetDefault(GetAppDefaultRecordSaveAbsolutePathForMac());
+    m_appSettings.ResetToDefaults();
     for (const QString& folder : {m_strRecordDirPath, m_strSnapImageDirPath}) {
         if (!QDir(folder).exists() && !QDir().mkpath(folder))
             qCDebug(lcRegistry).noquote() << "创建路径：" + QStringLiteral("\"%1\"").arg(folder) + "失败！！！";
@@ -619,92 +575,44 @@ void QKCameraManager::InitAllData() {
 }
 
 bool QKCameraManager::GetAllValueFromSystemConfigIniFile() {
-    QMutexLocker lock(&m_mutexIniFile);
     const QString path = SystemConfigIniFilePath();
-    if (!QFileInfo::exists(path)) return false;
-    QSettings ini(path, QSettings::IniFormat);
-    m_strRecordAndImageDirPath = ini.value(IniKey(kGroupPath, kKeyRecordPath)).toString();
-    m_strAppIconDirPath = ini.value(IniKey(kGroupPath, kKeyAppIconPath)).toString();
-    m_strDeviceCoverImageDirPath = ini.value(IniKey(kGroupPath, kKeyDeviceCoverImagePath)).toString();
-    m_strRecordDirPath = m_strRecordAndImageDirPath;
-    m_strSnapImageDirPath = m_strRecordAndImageDirPath;
-    m_nRecordFileTimeLength = ini.value(IniKey(kGroupRecord, kKeyRecordFileTime)).toInt();
-    m_nAllowCoverRecordFile = ini.value(IniKey(kGroupRecord, kKeyAllowOverRecord)).toInt();
-    m_nStopRecordWhenOverPrecentOfDisk = ini.value(IniKey(kGroupRecord, kKeyPrecentDisk)).toInt();
-    m_nAllowAutoStartWithSystemStart = ini.value(IniKey(kGroupStart, kKeyAutoStart)).toInt();
-    m_nAllowAutoMinimumWhenFirstStart = ini.value(IniKey(kGroupStart, kKeyMinimumWhenStart)).toInt();
-    m_nAllowRunInBackgroundWhenClose = ini.value(IniKey(kGroupStart, kKeyRunInBackground)).toInt();
-    m_nAllowAutoConnectAllDeviceWhenStart = ini.value(IniKey(kGroupStart, kKeyConnectAllWhenStart)).toInt();
-    m_nAppLanguageType = ini.value(IniKey(kGroupLanguage, kKeyLanguageType)).toInt();
-    m_nAppFirstRun = ini.value(IniKey(kGroupCommon, kKeyFirstRun)).toInt();
+    switch (m_appSettings.Read(path)) {
+    case BRQAppSettings::ReadResult::Read: break;
+    case BRQAppSettings::ReadResult::NoFile: return false;
+    case BRQAppSettings::ReadResult::KeptAside:
+        AddStartNotice(StartNotice::SettingsKeptAside, path, m_appSettings.KeptAsidePath());
+        return false;
+    case BRQAppSettings::ReadResult::Unreadable: AddStartNotice(StartNotice::SettingsUnreadable, path); return false;
+    }
+    // Recordings and snapshots need a folder that exists; never one at the root.
+    bool fellBack = false;
+    const QString configured = m_strRecordAndImageDirPath;
+    const QString usable = BRQRecordFolders::UsableFolder(configured, &fellBack);
+    if (fellBack) {
+        qCWarning(lcRegistry).noquote() << "the record folder" << configured << "does not exist; using" << usable;
+        if (!configured.isEmpty() && configured != usable)
+            AddStartNotice(StartNotice::RecordFolderMissing, configured, usable);
+        m_appSettings.Set(m_appSettings.recordPath, usable);
+        m_strRecordDirPath = usable;
+        m_strSnapImageDirPath = usable;
+    }
     return true;
 }
 
 bool QKCameraManager::SaveAllValueIntoSystemConfigIniFile() {
-    QMutexLocker lock(&m_mutexIniFile);
-    const QString path = SystemConfigIniFilePath();
-    if (!QFileInfo::exists(path)) {
-        QFile create(path);
-        if (!create.open(QIODevice::WriteOnly)) return false;
-        create.close();
-        QFile check(path);
-        if (!check.open(QIODevice::ReadWrite)) return false;
-    }
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QLatin1String(kGroupPath));
-    ini.setValue(QLatin1String(kKeyRecordPath), m_strRecordAndImageDirPath);
-    ini.setValue(QLatin1String(kKeyAppIconPath), m_strAppIconDirPath);
-    ini.setValue(QLatin1String(kKeyDeviceCoverImagePath), m_strDeviceCoverImageDirPath);
-    ini.endGroup();
-    ini.beginGroup(QLatin1String(kGroupRecord));
-    ini.setValue(QLatin1String(kKeyRecordFileTime), m_nRecordFileTimeLength);
-    ini.setValue(QLatin1String(kKeyAllowOverRecord), m_nAllowCoverRecordFile);
-    ini.setValue(QLatin1String(kKeyPrecentDisk), m_nStopRecordWhenOverPrecentOfDisk);
-    ini.endGroup();
-    ini.beginGroup(QLatin1String(kGroupStart));
-    ini.setValue(QLatin1String(kKeyAutoStart), m_nAllowAutoStartWithSystemStart);
-    ini.setValue(QLatin1String(kKeyMinimumWhenStart), m_nAllowAutoMinimumWhenFirstStart);
-    ini.setValue(QLatin1String(kKeyRunInBackground), m_nAllowRunInBackgroundWhenClose);
-    ini.setValue(QLatin1String(kKeyConnectAllWhenStart), m_nAllowAutoConnectAllDeviceWhenStart);
-    ini.endGroup();
-    ini.beginGroup(QLatin1String(kGroupLanguage));
-    ini.setValue(QLatin1String(kKeyLanguageType), m_nAppLanguageType);
-    ini.endGroup();
-    ini.beginGroup(QLatin1String(kGroupCommon));
-    ini.setValue(QLatin1String(kKeyFirstRun), m_nAppFirstRun);
-    ini.endGroup();
-    // A write error of the INI writer is a failed save, not a silent success.
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return m_appSettings.SaveAll(SystemConfigIniFilePath());
 }
-
-namespace {
-
-bool SaveOneKey(QMutex& mutex, const QString& path, const char* group, const char* key, const QString& value) {
-    QMutexLocker lock(&mutex);
-    if (!QFileInfo::exists(path)) return false;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QLatin1String(group));
-    ini.setValue(QLatin1String(key), value);
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
-}
-
-}  // namespace
 
 bool QKCameraManager::SaveRecordAndImageDirPathIntoIniFile() {
-    return SaveOneKey(m_mutexIniFile, SystemConfigIniFilePath(), kGroupPath, kKeyRecordPath,
-                      m_strRecordAndImageDirPath);
+    return m_appSettings.SaveOne(SystemConfigIniFilePath(), m_appSettings.recordPath);
 }
 
 bool QKCameraManager::SaveAppIconDirPathIntoIniFile() {
-    return SaveOneKey(m_mutexIniFile, SystemConfigIniFilePath(), kGroupPath, kKeyAppIconPath, m_strAppIconDirPath);
+    return m_appSettings.SaveOne(SystemConfigIniFilePath(), m_appSettings.appIconPath);
 }
 
 bool QKCameraManager::SaveDeviceCoverImageDirPathIntoIniFile() {
-    return SaveOneKey(m_mutexIniFile, SystemConfigIniFilePath(), kGroupPath, kKeyDeviceCoverImagePath,
-                      m_strDeviceCoverImageDirPath);
+    return m_appSettings.SaveOne(SystemConfigIniFilePath(), m_appSettings.deviceCoverImagePath);
 }
 
 QString QKCameraManager::GetRecordAndImageDirPath() {
@@ -728,166 +636,168 @@ QString QKCameraManager::GetAppIconDirPath() {
 }
 
 bool QKCameraManager::SetRecordAndImageDirPath(const QString& path) {
-    m_strRecordAndImageDirPath = path;
+    m_appSettings.Set(m_appSettings.recordPath, path);
     qCDebug(lcRegistry) << "录像文件保存路径改变，新路径为：" << path;
     return true;
 }
 
 bool QKCameraManager::SetAppIconDirPath(const QString& path) {
-    m_strAppIconDirPath = path;
+    m_appSettings.Set(m_appSettings.appIconPath, path);
     return true;
 }
 
 bool QKCameraManager::SetDeviceCoverImageDirPath(const QString& path) {
-    m_strDeviceCoverImageDirPath = path;
+    m_appSettings.Set(m_appSettings.deviceCoverImagePath, path);
     return true;
 }
 
 int QKCameraManager::SetRecordFileTimeLength(int minutes) {
-    m_nRecordFileTimeLength = minutes;
+    m_appSettings.Set(m_appSettings.recordFileMinutes, minutes);
     return 1;
 }
 
 int QKCameraManager::SetAllowCoverRecordFile(int value) {
-    m_nAllowCoverRecordFile = value;
+    m_appSettings.Set(m_appSettings.allowOverRecord, value);
     return 1;
 }
 
 int QKCameraManager::SetStopRecordWhenOverPrecentOfDisk(int percent) {
-    m_nStopRecordWhenOverPrecentOfDisk = percent;
+    m_appSettings.Set(m_appSettings.stopRecordDiskPercent, percent);
     return 1;
 }
 
 int QKCameraManager::SetAllowAutoStartWithSystemStart(int value) {
-    m_nAllowAutoStartWithSystemStart = value;
+    m_appSettings.Set(m_appSettings.autoStart, value);
     return 1;
 }
 
 int QKCameraManager::SetAllowAutoMinimumWhenFirstStart(int value) {
-    m_nAllowAutoMinimumWhenFirstStart = value;
+    m_appSettings.Set(m_appSettings.minimumWhenStart, value);
     return 1;
 }
 
 int QKCameraManager::SetAllowAutoConnectAllDeviceWhenStart(int value) {
-    m_nAllowAutoConnectAllDeviceWhenStart = value;
+    m_appSettings.Set(m_appSettings.connectAllWhenStart, value);
     return 1;
 }
 
 int QKCameraManager::SetAllowRunInBackgroundWhenClose(int value) {
-    m_nAllowRunInBackgroundWhenClose = value;
+    m_appSettings.Set(m_appSettings.runInBackground, value);
     return 1;
+}
+
+// ---------------------------------------------------------------- start notices
+
+void QKCameraManager::AddStartNotice(StartNotice::Kind kind, const QString& first, const QString& second) {
+    for (const StartNotice& n : qAsConst(m_startNotices))
+        if (n.kind == kind && n.first == first) return;
+    m_startNotices.append(StartNotice{kind, first, second});
+}
+
+QString QKCameraManager::GetDatabaseProblemText() {
+    using Problem = QBRQSqlite3DBManager::OpenProblem;
+    const QString file = m_dbManager.GetDBFilePath();
+    switch (m_dbManager.GetOpenProblem()) {
+    case Problem::None: return QString();
+    case Problem::FolderNotMade: return tr("The folder of the camera database \"%1\" cannot be made.").arg(file);
+    case Problem::SymbolicLink:
+        return tr("The camera database \"%1\" is a symbolic link and was not opened.").arg(file);
+    case Problem::CannotOpen: return tr("The camera database \"%1\" cannot be opened.").arg(file);
+    case Problem::NotADatabase: return tr("The camera database \"%1\" is not a database file.").arg(file);
+    case Problem::Damaged: return tr("The camera database \"%1\" is damaged.").arg(file);
+    }
+    return QString();
+}
+
+QStringList QKCameraManager::TakeStartNotices() {
+    QStringList texts;
+    for (const StartNotice& n : qAsConst(m_startNotices)) {
+        switch (n.kind) {
+        case StartNotice::SettingsKeptAside:
+            texts << tr("The settings file \"%1\" could not be read. It was kept as \"%2\"; the default settings "
+                        "are used.")
+                         .arg(n.first, n.second);
+            break;
+        case StartNotice::SettingsUnreadable:
+            texts << tr("The settings file \"%1\" could not be read and could not be kept aside. The default "
+                        "settings are used and are not saved.")
+                         .arg(n.first);
+            break;
+        case StartNotice::RecordFolderMissing:
+            texts << tr("The record folder \"%1\" does not exist. Recordings and snapshots go to \"%2\".")
+                         .arg(n.first, n.second);
+            break;
+        case StartNotice::DatabaseUnreadable:
+            texts << GetDatabaseProblemText() + QLatin1Char(' ') +
+                         tr("It was left as it is: cameras cannot be added or changed until it is repaired or moved "
+                            "away.");
+            break;
+        }
+    }
+    m_startNotices.clear();
+    return texts;
 }
 
 // ---------------------------------------------------------------- record folders
 
 QString QKCameraManager::GetAppDefaultRecordSaveAbsolutePathForMac() {
-    return DefaultRecordFolder("GetAppCurrentAbsolutePathForMac() 获取mac 下默认的录像文件保存路径 qsRecPath=");
+    return BRQRecordFolders::DefaultFolder(
+        "GetAppCurrentAbsolutePathForMac() 获取mac 下默认的录像文件保存路径 qsRecPath=");
 }
 
 QString QKCameraManager::GetAppDefaultRecordSaveAbsolutePathForWindow() {
-    return DefaultRecordFolder(
+    return BRQRecordFolders::DefaultFolder(
         "GetAppDefaultRecordSaveAbsolutePathForWindow() 获取win 下默认的录像文件保存路径 qsRecPath=");
 }
 
 int QKCameraManager::GetAllImageFilesNumInFileFold(const QString& folder) {
-    if (folder.isEmpty() || !QDir(folder).exists()) return 0;
-    return ListFiles(folder, ImagePatterns()).size();
+    return BRQRecordFolders::ImageCount(folder);
 }
 
 int QKCameraManager::GetAllRecordFilesNumInFileFold(const QString& folder) {
-    if (folder.isEmpty() || !QDir(folder).exists()) return 0;
-    return ListFiles(folder, RecordPatterns()).size();
+    return BRQRecordFolders::RecordCount(folder);
 }
 
 int QKCameraManager::GetAllImageFilesNumInFileFoldByDID(const QString& DID) {
-    const QString folder = BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID);
-    return folder.isEmpty() ? 0 : GetAllImageFilesNumInFileFold(folder);
+    return BRQRecordFolders::ImageCount(BRQRecordFolders::CameraFolder(m_strRecordAndImageDirPath, DID));
 }
 
 int QKCameraManager::GetAllRecordFilesNumInFileFoldByDID(const QString& DID) {
-    const QString folder = BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID);
-    return folder.isEmpty() ? 0 : GetAllRecordFilesNumInFileFold(folder);
+    return BRQRecordFolders::RecordCount(BRQRecordFolders::CameraFolder(m_strRecordAndImageDirPath, DID));
 }
-
-namespace {
-
-QStringList PathsWithSuffix(const QString& folder, const QStringList& patterns, const QString& suffix) {
-    QStringList result;
-    if (folder.isEmpty() || !QDir(folder).exists()) return result;
-    for (const QFileInfo& info : ListFiles(folder, patterns)) {
-        if (info.suffix().compare(suffix, Qt::CaseInsensitive) == 0) result.append(info.absoluteFilePath());
-    }
-    return result;
-}
-
-QList<QFileInfo>* NewFileInfoList(const QString& folder, const QStringList& patterns) {
-    if (folder.isEmpty() || !QDir(folder).exists()) return nullptr;
-    return new QList<QFileInfo>(ListFiles(folder, patterns));
-}
-
-}  // namespace
 
 QStringList QKCameraManager::GetAllRecordFilesListInFileFoldByDID(const QString& DID) {
-    return PathsWithSuffix(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID), RecordPatterns(),
-                           QStringLiteral("mp4"));
+    return BRQRecordFolders::RecordPaths(m_strRecordAndImageDirPath, DID);
 }
 
 QStringList QKCameraManager::GetAllImageFilesListInFileFoldByDID(const QString& DID) {
-    return PathsWithSuffix(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID), ImagePatterns(),
-                           QStringLiteral("png"));
+    return BRQRecordFolders::ImagePaths(m_strRecordAndImageDirPath, DID);
 }
 
 QList<QFileInfo>* QKCameraManager::GetAllImageFileInfoListByDID(const QString& DID) {
-    return NewFileInfoList(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID), ImagePatterns());
+    return BRQRecordFolders::ImageInfos(m_strRecordAndImageDirPath, DID);
 }
 
 QList<QFileInfo>* QKCameraManager::GetAllRecordFileInfoListByDID(const QString& DID) {
-    return NewFileInfoList(BRQComFun::GetDIDSubPath(m_strRecordAndImageDirPath, DID),
-                           QStringList{QStringLiteral("*.mp4")});
+    return BRQRecordFolders::RecordInfos(m_strRecordAndImageDirPath, DID);
 }
 
 // ---------------------------------------------------------------- language
 
 QString QKCameraManager::LanguageFileNameForType(int type) {
-    static const char* const kFiles[] = {
-        "language_cn.qm",      "language_english.qm",   "language_tradtionChinese.qm", "language_french.qm",
-        "language_korean.qm",  "language_janpanese.qm", "language_portuguese.qm",      "language_german.qm",
-        "language_russian.qm", "language_spanish.qm",
-    };
-    const auto index = static_cast<unsigned>(type);
-    if (index < sizeof(kFiles) / sizeof(kFiles[0])) return QLatin1String(kFiles[index]);
-    return QStringLiteral("language_english.qm");
+    return BRQLanguage::FileNameForType(type);
 }
 
 int QKCameraManager::LanguageTypeForLocaleLanguage(int language) {
-    switch (language) {
-    case QLocale::Chinese: return 0;
-    case QLocale::French: return 3;
-    case QLocale::German: return 7;
-    case QLocale::Japanese: return 5;
-    case QLocale::Korean: return 4;
-    case QLocale::Portuguese: return 6;
-    case QLocale::Russian: return 8;
-    case QLocale::Spanish: return 9;
-    default: return 1;
-    }
+    return BRQLanguage::TypeForLocaleLanguage(language);
 }
 
 int QKCameraManager::SetTheAppLanguage(int type) {
-    m_nAppLanguageType = type;
-    const QString path =
-        BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + LanguageFileNameForType(type);
-    qCDebug(lcRegistry) << "Current Select language file path=" << path;
-    m_appTranslator.load(path);
-    // Installed again every time so that every widget gets its language-change event;
-    // removing it first keeps the application's list from holding it twice.
-    QCoreApplication::removeTranslator(&m_appTranslator);
-    QCoreApplication::installTranslator(&m_appTranslator);
+    m_appSettings.Set(m_appSettings.languageType, type);
+    m_language.Apply(type);
     return 1;
 }
 
 int QKCameraManager::GetSystemCurrentLanguageType() {
-    const int language = static_cast<int>(QLocale::system().language());
-    qCDebug(lcRegistry) << "system currentLanguage = %d \n" << language;
-    return LanguageTypeForLocaleLanguage(language);
+    return BRQLanguage::SystemType();
 }

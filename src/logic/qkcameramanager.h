@@ -2,7 +2,9 @@
 
 // The application-wide camera registry: the database manager, the cached camera
 // records, one QBRQCamera per registered DID, the settings of "sysconfig.ini", the
-// record folders and the application's translator.
+// record folders and the application's translator. The last three are small classes of
+// their own (BRQAppSettings, BRQRecordFolders, BRQLanguage) that the registry forwards to;
+// pages and tests may use them alone.
 //
 // Ownership: the registry is built by the first GetInstance() (on the GUI thread) and
 // lives until the process ends. It owns the camera objects (no Qt parent; deleted only
@@ -10,11 +12,13 @@
 // Threads: everything runs on the GUI thread except InsertOneAlarmInfo and GetInstance,
 // which device-link alarm threads call; GetInstance waits until the construction has
 // ended. The alarm forwards touch only the database manager.
-// Locks: m_mutexLoadCameraData, m_mutexCameraInfoList, m_mutexCameraControllers and
-// m_mutexIniFile are non-recursive and never held together; nothing is called with one
-// held that could take another.
+// Locks: m_mutexLoadCameraData, m_mutexCameraInfoList, m_mutexCameraControllers and the
+// settings' file lock (inside BRQAppSettings) are non-recursive and never held together;
+// nothing is called with one held that could take another.
 
 #include "brqalarmloginfo.h"
+#include "brqappsettings.h"
+#include "brqlanguage.h"
 #include "ckcamerainfoobj.h"
 #include "qbrqsqlite3dbmanager.h"
 
@@ -25,7 +29,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 
 class QBRQCamera;
 struct QKCameraManagerTestAccess;
@@ -146,6 +149,16 @@ public:
     int SetAllowAutoMinimumWhenFirstStart(int value);
     int SetAllowAutoConnectAllDeviceWhenStart(int value);
     int SetAllowRunInBackgroundWhenClose(int value);
+    // The settings themselves, with their keys, defaults, ranges and change signal.
+    BRQAppSettings& AppSettings() { return m_appSettings; }
+
+    // What the user is to be told about the start (a settings file that could not be read, a
+    // missing record folder, a database that cannot be read), in the current language; each is
+    // handed out once.
+    QStringList TakeStartNotices();
+    // Why cameras cannot be saved: the database file and what is wrong with it, in the current
+    // language; empty when the database opened.
+    QString GetDatabaseProblemText();
 
     // ---- record folders and local files ----
     // A camera's folder is BRQComFun::GetDIDSubPath(record folder, DID); a DID that
@@ -178,6 +191,12 @@ private:
     QKCameraManager& operator=(const QKCameraManager&) = delete;
 
     QString SystemConfigIniFilePath() const;
+    struct StartNotice {
+        enum Kind { SettingsKeptAside, SettingsUnreadable, RecordFolderMissing, DatabaseUnreadable } kind;
+        QString first;
+        QString second;
+    };
+    void AddStartNotice(StartNotice::Kind kind, const QString& first, const QString& second = QString());
     // Drops the object's connections, stops it and deletes it.
     static void StopAndDeleteCamera(QBRQCamera* camera);
 
@@ -187,25 +206,27 @@ private:
     QMutex m_mutexLoadCameraData;
     QMutex m_mutexCameraInfoList;
     QMutex m_mutexCameraControllers;
-    QMutex m_mutexIniFile;
+    BRQAppSettings m_appSettings;
+    QList<StartNotice> m_startNotices;
 
 public:
-    // ---- settings fields (public: pages read them directly) ----
-    QString m_strRecordAndImageDirPath;
-    QString m_strRecordDirPath;
-    QString m_strSnapImageDirPath;
-    QString m_strDeviceCoverImageDirPath;
-    QString m_strAppIconDirPath;
-    int m_nRecordFileTimeLength = 0;
-    int m_nAllowCoverRecordFile = 0;
-    int m_nStopRecordWhenOverPrecentOfDisk = 0;
-    int m_nAllowAutoStartWithSystemStart = 0;
-    int m_nAllowAutoMinimumWhenFirstStart = 0;
-    int m_nAllowAutoConnectAllDeviceWhenStart = 0;
-    int m_nAllowRunInBackgroundWhenClose = 0;
-    int m_nAppLanguageType = 0;
-    int m_nAppFirstRun = 0;
+    // ---- settings fields (public: pages read them directly); each is the storage of its
+    // value in m_appSettings ----
+    QString& m_strRecordAndImageDirPath;
+    QString& m_strRecordDirPath;
+    QString& m_strSnapImageDirPath;
+    QString& m_strDeviceCoverImageDirPath;
+    QString& m_strAppIconDirPath;
+    int& m_nRecordFileTimeLength;
+    int& m_nAllowCoverRecordFile;
+    int& m_nStopRecordWhenOverPrecentOfDisk;
+    int& m_nAllowAutoStartWithSystemStart;
+    int& m_nAllowAutoMinimumWhenFirstStart;
+    int& m_nAllowAutoConnectAllDeviceWhenStart;
+    int& m_nAllowRunInBackgroundWhenClose;
+    int& m_nAppLanguageType;
+    int& m_nAppFirstRun;
 
 private:
-    QTranslator m_appTranslator;
+    BRQLanguage m_language;
 };

@@ -11,6 +11,7 @@
 #include "qkcameramanager.h"
 #include "ui_mainwidget.h"
 #include "uitest.h"
+#include "vantrelapp.h"
 
 #include "brqcomtipdialog.h"
 #include "fakelink.h"
@@ -87,6 +88,20 @@ TEST(AppSettingsHost, WritesTheSettingsFileWhenItGoes) {
     ASSERT_TRUE(QFile::exists(IniFile()));
     EXPECT_EQ(IniValue("RECORD_SETTING/EVERY_RECORD_FILE_TIME").toInt(), 77);
     Registry()->m_nRecordFileTimeLength = before;
+}
+
+// What went wrong at start (a settings file kept aside, a missing record folder): one warning box
+// each, over the window, in the program's language.
+TEST(StartNotices, EachIsShownOnceOverTheWindow) {
+    uitest::ModalAutoCloser closer;
+    QWidget window;
+    EnglishAfter english;
+    Registry()->SetTheAppLanguage(7);
+    vantrelapp::ShowStartNotices(&window, {"first <b>notice</b>", "second"});
+    ASSERT_EQ(closer.seen().size(), 2);
+    EXPECT_EQ(closer.seen().at(0).title, QString("Warnung"));
+    EXPECT_EQ(closer.seen().at(0).text, QString("first <b>notice</b>"));
+    EXPECT_EQ(closer.seen().at(1).text, QString("second"));
 }
 
 TEST(AppSettingsHost, ButtonsScrollToTheirSubPagesAndTheContentGrowsWithTheHost) {

@@ -87,6 +87,7 @@ TEST_F(ManagerTest, DataFolderThatCannotBeMade) {
     EXPECT_EQ(LogCapture::Count(log, "make dir error ./Data create failed"), 1) << log.join("\n").toStdString();
     EXPECT_EQ(LogCapture::Count(log, kNotOpenLine), 4);
     EXPECT_FALSE(m_manager->CheckDatabaseStatus());
+    EXPECT_EQ(m_manager->GetOpenProblem(), QBRQSqlite3DBManager::OpenProblem::FolderNotMade);
     EXPECT_FALSE(m_manager->InsertOneCameraInfo(Camera("D1", "a")));
     EXPECT_TRUE(m_manager->SelectAllCameraInfos().isEmpty());
 }
@@ -112,6 +113,7 @@ TEST_F(ManagerTest, LinkInPlaceOfTheFileIsRefused) {
             << log.join("\n").toStdString();
         EXPECT_EQ(LogCapture::Count(log, "Open db succeed!"), 0);
         EXPECT_FALSE(m.CheckDatabaseStatus());
+        EXPECT_EQ(m.GetOpenProblem(), QBRQSqlite3DBManager::OpenProblem::SymbolicLink);
         EXPECT_FALSE(m.InsertOneCameraInfo(Camera("D1", "a")));
         struct stat st {};
         if (targetExists) {
@@ -121,6 +123,58 @@ TEST_F(ManagerTest, LinkInPlaceOfTheFileIsRefused) {
         } else {
             EXPECT_NE(::stat(target.c_str(), &st), 0) << "the target was made";
         }
+    }
+}
+
+QByteArray ReadBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file that is there but cannot be read is left byte for byte as it was: the manager stays
+// closed, every write is refused, and it says why.
+TEST_F(ManagerTest, AFileThatCannotBeReadIsNeverWritten) {
+    // A real database of several pages, cut after its first two.
+    Open();
+    for (int i = 0; i < 400; ++i) {
+        BRQAlarmLogInfo alarm;
+        alarm.did = QString("DID-%1-%2").arg(i).arg(QString(40, 'x'));
+        alarm.event_type = 1;
+        ASSERT_TRUE(m_manager->InsertOneAlarmInfo(alarm));
+    }
+    m_manager.reset();
+    const QByteArray whole = ReadBytes(m_file);
+    ASSERT_GT(whole.size(), 4 * 4096);
+
+    using Problem = QBRQSqlite3DBManager::OpenProblem;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        Problem problem;
+    } cases[] = {
+        {"text", QByteArray("not a database, only some words\n").repeated(200), Problem::NotADatabase},
+        {"cut", whole.left(2 * 4096), Problem::Damaged},
+        {"zeroed", whole.left(4096) + QByteArray(whole.size() - 4096, '\0'), Problem::Damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile file(QString::fromStdString(m_file));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.bytes);
+        }
+        QBRQSqlite3DBManager& m = Open();
+        EXPECT_FALSE(m.CheckDatabaseStatus());
+        EXPECT_EQ(m.GetOpenProblem(), c.problem);
+        EXPECT_EQ(m.GetDBFilePath(), QFileInfo(QString::fromStdString(m_file)).absoluteFilePath());
+        EXPECT_TRUE(m.SelectAllCameraInfos().isEmpty());
+        EXPECT_FALSE(m.InsertOneCameraInfo(Camera("D1", "a")));
+        BRQAlarmLogInfo alarm;
+        alarm.did = "D1";
+        EXPECT_FALSE(m.InsertOneAlarmInfo(alarm));
+        m_manager.reset();
+        EXPECT_EQ(ReadBytes(m_file), c.bytes) << "the file was written";
+        QFile::remove(QString::fromStdString(m_file) + "-journal");
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTranslator>
 
+#include <map>
+
 namespace {
 
 using fakelink::Call;
@@ -81,12 +83,16 @@ TEST_F(RegistryTest, FirstRunZeroSetsTheRecordFolderBackToTheDefault) {
     EXPECT_EQ(s.value("APP_COMMON_SETTING/IS_APP_FIRST_RUN").toInt(), 1);
 }
 
-TEST_F(RegistryTest, MissingKeysReadAsEmptyAndZeroAndUnknownKeysSurviveASave) {
+TEST_F(RegistryTest, MissingKeysReadAsTheirDefaultsAndUnknownKeysSurviveASave) {
     WriteIni("[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n[OTHER_GROUP]\nOTHER_KEY=kept\n");
     RegistryPtr registry = Start();
-    EXPECT_EQ(registry->m_strRecordAndImageDirPath, QString());
-    EXPECT_EQ(registry->m_nAppLanguageType, 0);
-    EXPECT_EQ(registry->m_nAllowAutoConnectAllDeviceWhenStart, 0);
+    // Never an empty record folder, which would put every camera's folder at the root.
+    EXPECT_EQ(registry->m_strRecordAndImageDirPath, DefaultRecordFolder(m_folders));
+    EXPECT_EQ(registry->GetSnapImageDirPath(), DefaultRecordFolder(m_folders));
+    EXPECT_EQ(registry->m_nAppLanguageType, 1);
+    EXPECT_EQ(registry->m_nRecordFileTimeLength, 30);
+    EXPECT_EQ(registry->m_nAllowAutoConnectAllDeviceWhenStart, 1);
+    EXPECT_TRUE(registry->TakeStartNotices().isEmpty());
     EXPECT_TRUE(registry->SaveAllValueIntoSystemConfigIniFile());
     QSettings s(IniPath(), QSettings::IniFormat);
     EXPECT_EQ(s.value("OTHER_GROUP/OTHER_KEY").toString(), QString("kept"));
@@ -124,6 +130,7 @@ TEST_F(RegistryTest, SavesRecreateADeletedFileAndReportAWriteError) {
 
 TEST_F(RegistryTest, RecordFolderSetterChangesOnlyTheMainFieldUntilTheNextRead) {
     RegistryPtr registry = Start();
+    ASSERT_TRUE(QDir().mkpath(m_folders.root + "/newrec"));
     const QString old = registry->GetRecordDirPath();
     EXPECT_TRUE(registry->SetRecordAndImageDirPath(m_folders.root + "/newrec"));
     EXPECT_EQ(registry->GetRecordAndImageDirPath(), m_folders.root + "/newrec");
@@ -132,6 +139,136 @@ TEST_F(RegistryTest, RecordFolderSetterChangesOnlyTheMainFieldUntilTheNextRead) 
     EXPECT_TRUE(registry->SaveRecordAndImageDirPathIntoIniFile());
     EXPECT_TRUE(registry->GetAllValueFromSystemConfigIniFile());
     EXPECT_EQ(registry->GetRecordDirPath(), m_folders.root + "/newrec");
+}
+
+// A value outside its range, or no number at all, reads as the key's default; one in range stays.
+TEST_F(RegistryTest, ValuesOutOfRangeReadAsTheirDefaults) {
+    const struct {
+        const char* group;
+        const char* key;
+        const char* stored;
+        int expected;
+    } cases[] = {
+        {"RECORD_SETTING", "EVERY_RECORD_FILE_TIME", "0", 30},
+        {"RECORD_SETTING", "EVERY_RECORD_FILE_TIME", "-5", 30},
+        {"RECORD_SETTING", "EVERY_RECORD_FILE_TIME", "151", 30},
+        {"RECORD_SETTING", "EVERY_RECORD_FILE_TIME", "ten", 30},
+        {"RECORD_SETTING", "EVERY_RECORD_FILE_TIME", "150", 150},
+        {"RECORD_SETTING", "IS_ALLOW_OVER_RECORD", "2", 1},
+        {"RECORD_SETTING", "IS_ALLOW_OVER_RECORD", "0", 0},
+        {"RECORD_SETTING", "PRECENT_DISK_WHEN_STOP_RECORD", "100", 10},
+        {"RECORD_SETTING", "PRECENT_DISK_WHEN_STOP_RECORD", "0", 0},
+        {"APP_START_SETTING", "IS_ALLOW_CONNECT_ALL_DEVICE_WHNE_START", "-1", 1},
+        {"APP_START_SETTING", "IS_ALLOW_RUN_IN_BACKGROUND_WHEN_CLOSE", "", 1},
+        {"APP_LANGUAGE_SETTING", "LOCAL_LANGUAGE_TYPE", "10", 1},
+        {"APP_LANGUAGE_SETTING", "LOCAL_LANGUAGE_TYPE", "-1", 1},
+        {"APP_LANGUAGE_SETTING", "LOCAL_LANGUAGE_TYPE", "9", 9},
+    };
+    for (const auto& c : cases) {
+        WriteIni(
+            QString("[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n[%1]\n%2=%3\n").arg(c.group, c.key, c.stored).toUtf8());
+        RegistryPtr registry = Start();
+        const QString key = QString("%1/%2").arg(c.group, c.key);
+        const std::map<QString, int> read = {
+            {"RECORD_SETTING/EVERY_RECORD_FILE_TIME", registry->m_nRecordFileTimeLength},
+            {"RECORD_SETTING/IS_ALLOW_OVER_RECORD", registry->m_nAllowCoverRecordFile},
+            {"RECORD_SETTING/PRECENT_DISK_WHEN_STOP_RECORD", registry->m_nStopRecordWhenOverPrecentOfDisk},
+            {"APP_START_SETTING/IS_ALLOW_CONNECT_ALL_DEVICE_WHNE_START",
+             registry->m_nAllowAutoConnectAllDeviceWhenStart},
+            {"APP_START_SETTING/IS_ALLOW_RUN_IN_BACKGROUND_WHEN_CLOSE", registry->m_nAllowRunInBackgroundWhenClose},
+            {"APP_LANGUAGE_SETTING/LOCAL_LANGUAGE_TYPE", registry->m_nAppLanguageType},
+        };
+        EXPECT_EQ(read.at(key), c.expected) << key.toStdString() << "=" << c.stored;
+    }
+}
+
+// Bytes no settings writer makes: the file is moved aside under a dated name, untouched, the
+// defaults are used and saved to a new file, and the user is told once.
+TEST_F(RegistryTest, AnUnreadableSettingsFileIsKeptAsideAndTheUserToldOnce) {
+    QByteArray binary("[PATH_SETTING]\nRECORD_PATH=/x\n\0\x01\x02", 31);
+    const QByteArray cases[] = {binary, QByteArray("\xff\xfe garbage without a single key \x80\n"),
+                                QByteArray("<html>not settings</html>\n")};
+    for (const QByteArray& bytes : cases) {
+        for (const QString& name : QDir(m_folders.res + "/Ini").entryList(QDir::Files)) {
+            QFile::remove(m_folders.res + "/Ini/" + name);
+        }
+        WriteIni(bytes);
+        RegistryPtr registry = Start();
+        const QStringList kept = QDir(m_folders.res + "/Ini").entryList({"sysconfig.ini.broken-*"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1) << bytes.toHex().toStdString();
+        EXPECT_EQ(ReadFile(m_folders.res + "/Ini/" + kept.first()), bytes);
+        EXPECT_EQ(registry->m_nRecordFileTimeLength, 30);
+        EXPECT_EQ(registry->m_strRecordAndImageDirPath, DefaultRecordFolder(m_folders));
+        QSettings s(IniPath(), QSettings::IniFormat);
+        EXPECT_EQ(s.value("RECORD_SETTING/EVERY_RECORD_FILE_TIME").toInt(), 30) << "the defaults were not saved";
+        const QStringList notices = registry->TakeStartNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices.first().contains(IniPath())) << notices.first().toStdString();
+        EXPECT_TRUE(notices.first().contains(kept.first())) << notices.first().toStdString();
+        EXPECT_TRUE(registry->TakeStartNotices().isEmpty());
+    }
+}
+
+// A file that cannot be read nor moved (it lies on a read-only file system) is never written over.
+TEST(AppSettingsFile, AnUnreadableFileThatCannotMoveIsNeverWritten) {
+    BRQAppSettings settings;
+    ASSERT_TRUE(QFileInfo::exists("/proc/version"));
+    EXPECT_EQ(settings.Read("/proc/version"), BRQAppSettings::ReadResult::Unreadable);
+    EXPECT_EQ(settings.recordFileMinutes.Value(), 30);
+    EXPECT_FALSE(settings.SaveAll("/proc/version"));
+    EXPECT_FALSE(settings.SaveOne("/proc/version", settings.appIconPath));
+}
+
+TEST(AppSettingsFile, SettersTellWhatChanged) {
+    BRQAppSettings settings;
+    QStringList changed;
+    QObject::connect(&settings, &BRQAppSettings::signal_SettingChanged,
+                     [&changed](const QString& key) { changed << key; });
+    settings.Set(settings.recordFileMinutes, 60);
+    settings.Set(settings.recordFileMinutes, 60);
+    settings.Set(settings.recordPath, "/rec");
+    EXPECT_EQ(changed, QStringList({"RECORD_SETTING/EVERY_RECORD_FILE_TIME", "PATH_SETTING/RECORD_PATH"}));
+}
+
+// A named record folder that is gone: recordings go to the default folder, made for the owner only.
+TEST_F(RegistryTest, AMissingRecordFolderFallsBackToTheDefaultFolder) {
+    const QString gone = m_folders.root + "/unplugged/rec";
+    WriteIni(QString("[PATH_SETTING]\nRECORD_PATH=%1\n[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n").arg(gone).toUtf8());
+    RegistryPtr registry = Start();
+    const QString fallback = DefaultRecordFolder(m_folders);
+    EXPECT_EQ(registry->GetRecordAndImageDirPath(), fallback);
+    EXPECT_EQ(registry->GetRecordDirPath(), fallback);
+    EXPECT_EQ(registry->GetSnapImageDirPath(), fallback);
+    EXPECT_EQ(QFileInfo(fallback).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    EXPECT_FALSE(QDir(gone).exists());
+    const QStringList notices = registry->TakeStartNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().contains(gone) && notices.first().contains(fallback)) << notices.first().toStdString();
+    // An empty folder never puts a camera's folder at the root.
+    EXPECT_EQ(BRQComFun::GetDIDSubPath(QString(), "CAM1"), QString());
+}
+
+// A database that cannot be read: the user learns which file and why, once at start and with
+// every refused add, and the file stays as it was.
+TEST_F(RegistryTest, AnUnreadableDatabaseIsNamedAndLeftAlone) {
+    const QString file = m_folders.data + "/db_vantrel.db";
+    const QByteArray bytes = QByteArray("no database here\n").repeated(300);
+    WriteFileBytes(file, bytes);
+    RegistryPtr registry = Start();
+    const QString reason = registry->GetDatabaseProblemText();
+    EXPECT_TRUE(reason.contains(file) && reason.contains("not a database")) << reason.toStdString();
+    const QStringList notices = registry->TakeStartNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().startsWith(reason)) << notices.first().toStdString();
+    EXPECT_FALSE(registry->InsertOneCameraInfo(Camera("CAM1")));
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAM1"), nullptr);
+    registry.reset();
+    EXPECT_EQ(ReadFile(file), bytes);
+
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_TRUE(Start()->GetDatabaseProblemText().isEmpty());
 }
 
 // ---------------------------------------------------------------- cameras
@@ -388,6 +525,25 @@ TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish) {
         EXPECT_EQ(QCoreApplication::translate("RegistryProbe", "Hello"), QString(c.expected)) << c.type;
     }
     EXPECT_EQ(QKCameraManager::LanguageFileNameForType(5), QString("language_janpanese.qm"));
+}
+
+// Qt's own texts (message box buttons, the file chooser) follow the program's language.
+TEST_F(RegistryTest, QtsOwnTextsFollowTheLanguage) {
+    RegistryPtr registry = Start();
+    const struct {
+        int type;
+        const char* yes;
+        const char* lookIn;
+    } cases[] = {
+        {7, "&Ja", "Suchen in:"},   {0, "是(&Y)", "查找范围："}, {2, "是(&Y)", "尋找於："}, {6, "&Sim", "Procurar em:"},
+        {3, "&Oui", "Voir dans :"}, {1, "&Yes", "Look in:"},     {8, "&Да", "Перейти к:"},  {12, "&Yes", "Look in:"},
+    };
+    for (const auto& c : cases) {
+        registry->SetTheAppLanguage(c.type);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yes)) << c.type;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn)) << c.type;
+    }
+    registry->SetTheAppLanguage(1);
     EXPECT_EQ(QKCameraManager::LanguageFileNameForType(10), QString("language_english.qm"));
 }
 

@@ -205,7 +205,7 @@ bool MultiVideoWidget::StopVideoPlay(const QString& sDID) {
 bool MultiVideoWidget::IsTheCameraPlaying(const QString& sDID) {
     if (sDID.isEmpty()) return false;
     QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
-    return camera != nullptr && camera->GetVideoStatus() == 2;
+    return camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
 }
 
 bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID) {
@@ -214,8 +214,8 @@ bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID) {
         brqpane::PlayAllCandidate c;
         c.did = did;
         if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(did)) {
-            c.connected = camera->GetCameraConnectStatus() == 11;
-            c.playing = camera->GetVideoStatus() == 2;
+            c.connected = camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED;
+            c.playing = camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
         }
         candidates.append(c);
     }

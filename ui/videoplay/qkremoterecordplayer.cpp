@@ -18,7 +18,7 @@ QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), u
     ui->setupUi(this);
     m_nTimeLength = 0;
     m_nCurrentSecond = 0;
-    m_nPlayState = 5;
+    m_nPlayState = BRQ_MEDIA_STATUS_STOPPED;
     try {
         initUI();
         ConnectAllSlots();
@@ -120,7 +120,7 @@ int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest(const QString& path, 
     if (camera == nullptr) return -2;
     // The camera streams right behind its answer, and the session keeps playback frames only
     // while the workers run: started on the answer, they would miss the first key frame.
-    const bool workersWereRunning = camera->GetTheRemotePlaybackVideoStatus() == 2;
+    const bool workersWereRunning = camera->GetTheRemotePlaybackVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
     camera->StartPlayTheRemoteRecordVideoThread();
     camera->StartPlayTheRemoteRecordAudioThread();
     const int result = camera->StartPlayRemoteRecordFile(path, startSecond);
@@ -145,7 +145,7 @@ int QKRemoteRecordPlayer::StopPlayRemoteRecord() {
     camera->StopPlayRemoteRecordFile(m_strSelectedPath);
     camera->StopPlayTheRemoteRecordVideoThread();
     const int result = camera->StopPlayTheRemoteRecordAuidoThread();
-    m_nPlayState = 5;
+    m_nPlayState = BRQ_MEDIA_STATUS_STOPPED;
     SetTheStartPlayButtonStyle(true);
     update();
     return result;
@@ -156,7 +156,7 @@ int QKRemoteRecordPlayer::StartPlayRemoteRecord() {
     if (camera == nullptr) return -1;
     camera->StartPlayTheRemoteRecordVideoThread();
     const int result = camera->StartPlayTheRemoteRecordAudioThread();
-    m_nPlayState = 2;
+    m_nPlayState = BRQ_MEDIA_STATUS_RUNNING;
     SetTheStartPlayButtonStyle(false);
     update();
     return result;
@@ -211,7 +211,7 @@ void QKRemoteRecordPlayer::SetTheSliderValue(int value) {
 
 void QKRemoteRecordPlayer::slot_ReceiveOneOneRemotePlaybackQImageNotify(QString sDID, const QImage& image,
                                                                         int nTimeTamp) {
-    if (sDID != m_strDID || m_nPlayState != 2) return;
+    if (sDID != m_strDID || m_nPlayState != BRQ_MEDIA_STATUS_RUNNING) return;
     m_nCurrentSecond = nTimeTamp / 1000;
     m_frame = image;
     update();
@@ -234,7 +234,7 @@ void QKRemoteRecordPlayer::slot_SendPlayRemoteRecordRequestFinished(int nResult)
         StartPlayRemoteRecord();
     } else if (nResult == 1) {
         StopPlayRemoteRecord();
-    } else if (m_nPlayState != 2) {
+    } else if (m_nPlayState != BRQ_MEDIA_STATUS_RUNNING) {
         // Nothing plays: the workers started with the request go again; nothing is sent.
         if (QBRQCamera* camera = Camera()) StopThePlaybackWorkers(camera);
         SetTheStartPlayButtonStyle(true);
@@ -254,7 +254,7 @@ void QKRemoteRecordPlayer::slot_btnStartClicked() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nPlayState = camera->GetTheRemotePlaybackVideoStatus();
-    if (m_nPlayState == 2) {
+    if (m_nPlayState == BRQ_MEDIA_STATUS_RUNNING) {
         StopPlayRemoteRecord();
         SetTheStartPlayButtonStyle(true);
     } else {
@@ -284,7 +284,7 @@ void QKRemoteRecordPlayer::slot_btnBackClicked() {
 void QKRemoteRecordPlayer::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
     QPainter painter(this);
-    if (m_frame.isNull() || m_nPlayState != 2) {
+    if (m_frame.isNull() || m_nPlayState != BRQ_MEDIA_STATUS_RUNNING) {
         m_background = QImage(BRQComFun::GetMyAppImagePath(false) + "/video_bg.png", "PNG");
         if (m_background.isNull()) m_background = QImage(":/html/images/video_bg.png", "PNG");
         m_frame = m_background;

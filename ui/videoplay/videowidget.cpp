@@ -18,6 +18,7 @@
 
 #include <cstdio>
 
+#include "brqaudiorules.h"
 #include "brqcomfun.h"
 #include "brqcomtipdialog.h"
 #include "menubutton.h"
@@ -91,16 +92,16 @@ void VideoWidget::InitData() {
     m_ptLastCursor = QPoint(0, 0);
     m_strDID.clear();
     m_strCameraName.clear();
-    m_nVideoStatus = 5;
-    m_nAudioStatus = 5;
-    m_nTalkStatus = 5;
-    m_nVideoRecordStatus = 5;
+    m_nVideoStatus = BRQ_MEDIA_STATUS_STOPPED;
+    m_nAudioStatus = BRQ_MEDIA_STATUS_STOPPED;
+    m_nTalkStatus = BRQ_MEDIA_STATUS_STOPPED;
+    m_nVideoRecordStatus = BRQ_MEDIA_STATUS_STOPPED;
     m_bVFlip = false;
     m_bHFlip = false;
     m_bInfrateOn = false;
     m_bSelected = false;
     m_nTalkRequestStatus = 0;
-    m_nCameraConnectStatus = 0;
+    m_nCameraConnectStatus = JQP2P_STATUS_UNKNOWN;
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
     m_bNameShown = false;
 }
@@ -267,7 +268,7 @@ int VideoWidget::StartVideo() {
     ConnectAllSlots();
     camera->StartVideo();
     m_nVideoStatus = camera->GetVideoStatus();
-    const bool playing = m_nVideoStatus == 2;
+    const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
     SetTheStartVideoButtonStyle(playing);
     emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
     update();
@@ -296,7 +297,7 @@ int VideoWidget::StopVideo() {
     SetTheInfrateIRLedButtonStyle(false);
     ClearTheCameraName();
     m_nVideoStatus = camera->GetVideoStatus();
-    const bool playing = m_nVideoStatus == 2;
+    const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
     SetTheStartVideoButtonStyle(playing);
     emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
     return playing ? 0 : 1;
@@ -318,7 +319,7 @@ int VideoWidget::StopAllPlaying() {
 
 bool VideoWidget::IsThePlayWndHasVideoPlaying() {
     QBRQCamera* camera = Camera();
-    return camera != nullptr && camera->GetVideoStatus() == 2;
+    return camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
 }
 
 int VideoWidget::SetThePlayWndSelected(bool bSelected) {
@@ -358,7 +359,7 @@ void VideoWidget::slot_updateUI() {
 }
 
 void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int) {
-    if (m_nVideoStatus != 2) return;
+    if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
     // Shared, not copied: the session makes a new picture for every frame and never writes to
     // one it has sent, and a 1080p copy per frame leaves the GUI thread behind nine cameras.
     m_imageShown = image;
@@ -433,7 +434,7 @@ void VideoWidget::StopAllPlayingWhenDisconnected() {
     m_nAudioStatus = camera->GetAudioStatus();
     m_nTalkStatus = camera->GetTalkStatus();
     m_nVideoRecordStatus = camera->GetVideoRecordStatus();
-    if (m_nVideoRecordStatus == 2) {
+    if (m_nVideoRecordStatus == BRQ_MEDIA_STATUS_RUNNING) {
         if (camera->StopRecord() >= 0) m_pLabelTopLeftIcon->setVisible(false);
         SetTheStartRecordButtonStyle(false);
         m_pBtnVideoQuality->setEnabled(true);
@@ -445,19 +446,19 @@ void VideoWidget::slot_talkRequestStatusChanged(QString, int nTalkRequesStatus, 
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nTalkStatus = camera->GetTalkStatus();
-    if (m_nTalkStatus == 2) {
+    if (m_nTalkStatus == BRQ_MEDIA_STATUS_RUNNING) {
         SetTheStartTalkButtonStyle(true);
-        if (nTalkRequesStatus == 0) {
+        if (nTalkRequesStatus == brq::kTalkRequestOpened) {
             std::printf("talk channel open successfully, you can send talk data now!\n");
             ShowTheAutoHideMsgTip(tr("Start talk succeed!"));
         }
         return;
     }
     SetTheStartTalkButtonStyle(false);
-    if (nTalkRequesStatus == 2) {
+    if (nTalkRequesStatus == brq::kTalkRequestFailed) {
         std::printf("talk channel open failed, some error  happen!\n");
         ShowTheAutoHideMsgTip(tr("Start talk failed!"));
-    } else if (nTalkRequesStatus == 1) {
+    } else if (nTalkRequesStatus == brq::kTalkRequestBusy) {
         std::printf("talk channel open failed, someone has used it now , you must wait it be free!\n");
         ShowTheAutoHideMsgTip(tr("Start talk failed! Please wait a monment for someone are using the talk"));
     } else {
@@ -486,7 +487,7 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     const int W = width();
     const int H = height();
-    if (m_imageShown.isNull() || m_nVideoStatus != 2) {
+    if (m_imageShown.isNull() || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) {
         m_imageShown = QImage(BRQComFun::GetMyAppImagePath() + "/video_bg.png", "PNG");
         if (m_imageShown.isNull()) m_imageShown = QImage(":/html/images/video_bg.png", "PNG");
         ClearTheCameraName();

@@ -17,6 +17,7 @@
 
 #include "brqpanerules.h"
 #include "jqp2p_api.h"
+#include "qbrqcamera.h"
 
 class BRQComTipDialog;
 class MenuButton;
@@ -180,17 +181,17 @@ private:
     QPushButton* m_pBtnPTZRight = nullptr;
     QString m_strDID;
     QString m_strCameraName;
-    int m_nVideoStatus = 5;
-    int m_nAudioStatus = 5;
-    int m_nTalkStatus = 5;
-    int m_nVideoRecordStatus = 5;
+    int m_nVideoStatus = BRQ_MEDIA_STATUS_STOPPED;
+    int m_nAudioStatus = BRQ_MEDIA_STATUS_STOPPED;
+    int m_nTalkStatus = BRQ_MEDIA_STATUS_STOPPED;
+    int m_nVideoRecordStatus = BRQ_MEDIA_STATUS_STOPPED;
     bool m_bVFlip = false;
     bool m_bHFlip = false;
     bool m_bInfrateOn = false;
     bool m_bSelected = false;
     BRQComTipDialog* m_pMsgTip = nullptr;
     int m_nTalkRequestStatus = 0;
-    int m_nCameraConnectStatus = 0;
+    int m_nCameraConnectStatus = JQP2P_STATUS_UNKNOWN;
     int m_nSavedAudioStatus = -1;
     int m_nSavedTalkStatus = -1;
     int m_nSavedVideoStatus = -1;

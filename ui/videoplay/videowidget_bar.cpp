@@ -81,7 +81,7 @@ void VideoWidget::ShowTheBar(bool bShow) {
 
 void VideoWidget::mouseMoveEvent(QMouseEvent* e) {
     QBRQCamera* camera = Camera();
-    if (camera != nullptr && camera->GetVideoStatus() == 2) {
+    if (camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
         if (m_pHideTimer->isActive()) m_pHideTimer->stop();
         m_ptLastCursor = QCursor::pos();
         m_pHideTimer->start(5000);
@@ -144,7 +144,7 @@ void VideoWidget::ShowTheCameraDisConnectMsg() {
     do {                                                                          \
         QBRQCamera* c0 = Camera();                                                \
         if (c0 != nullptr) m_nCameraConnectStatus = c0->GetCameraConnectStatus(); \
-        if (c0 == nullptr || m_nCameraConnectStatus != 11) {                      \
+        if (c0 == nullptr || m_nCameraConnectStatus != JQP2P_STATUS_CONNECTED) {  \
             ShowTheCameraDisConnectMsg();                                         \
             return;                                                               \
         }                                                                         \
@@ -153,7 +153,7 @@ void VideoWidget::ShowTheCameraDisConnectMsg() {
 void VideoWidget::OnClickedPlayVideo() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     QBRQCamera* camera = Camera();
-    if (camera != nullptr && camera->GetVideoStatus() == 2) {
+    if (camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
         StopVideo();
         m_pBtnVideoQuality->setEnabled(false);
     } else {
@@ -180,7 +180,7 @@ void VideoWidget::OnClickedRecordVideo() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nVideoRecordStatus = camera->GetVideoRecordStatus();
-    if (m_nVideoRecordStatus == 2) {
+    if (m_nVideoRecordStatus == BRQ_MEDIA_STATUS_RUNNING) {
         if (camera->StopRecord() >= 0) m_pLabelTopLeftIcon->setVisible(false);
         SetTheStartRecordButtonStyle(false);
         m_pBtnVideoQuality->setEnabled(true);
@@ -214,7 +214,7 @@ void VideoWidget::OnClickedListenDev() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nAudioStatus = camera->GetAudioStatus();
-    if (m_nAudioStatus == 2) {
+    if (m_nAudioStatus == BRQ_MEDIA_STATUS_RUNNING) {
         camera->StopAudio();
         SetTheStartAudioButtonStyle(false);
     } else {
@@ -228,7 +228,7 @@ void VideoWidget::OnClickedSpeakDev() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nTalkStatus = camera->GetTalkStatus();
-    if (m_nTalkStatus == 2) {
+    if (m_nTalkStatus == BRQ_MEDIA_STATUS_RUNNING) {
         camera->StopTalk();
         SetTheStartTalkButtonStyle(false);
     } else {
@@ -273,7 +273,7 @@ void VideoWidget::OnTriggeredQuality(QAction* action) {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
     if (action == nullptr) return;
     QBRQCamera* camera = Camera();
-    if (camera != nullptr && camera->GetVideoRecordStatus() == 2) {
+    if (camera != nullptr && camera->GetVideoRecordStatus() == BRQ_MEDIA_STATUS_RUNNING) {
         ShowTheAutoHideMsgTip2(tr("You cannot change the video quality when recording!"));
         return;
     }
@@ -294,7 +294,7 @@ void VideoWidget::OnTriggeredQuality(QAction* action) {
 int VideoWidget::SetResolution(int nIndex) {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return -1;
-    if (camera->GetVideoRecordStatus() == 2) return -100;
+    if (camera->GetVideoRecordStatus() == BRQ_MEDIA_STATUS_RUNNING) return -100;
     const int streamType = camera->GetVideoStreamType();
     QList<int> supported;
     if (const QList<int>* list = camera->GetSupportVideoResolution()) supported = *list;

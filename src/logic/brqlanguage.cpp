@@ -1,0 +1,63 @@
+#include "brqlanguage.h"
+
+#include "brqcomfun.h"
+#include "brqlogcategories.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
+
+QString BRQLanguage::FileNameForType(int type) {
+    static const char* const kFiles[] = {
+        "language_cn.qm",      "language_english.qm",   "language_tradtionChinese.qm", "language_french.qm",
+        "language_korean.qm",  "language_janpanese.qm", "language_portuguese.qm",      "language_german.qm",
+        "language_russian.qm", "language_spanish.qm",
+    };
+    const auto index = static_cast<unsigned>(type);
+    if (index < sizeof(kFiles) / sizeof(kFiles[0])) return QLatin1String(kFiles[index]);
+    return QStringLiteral("language_english.qm");
+}
+
+int BRQLanguage::TypeForLocaleLanguage(int language) {
+    switch (language) {
+    case QLocale::Chinese: return 0;
+    case QLocale::French: return 3;
+    case QLocale::German: return 7;
+    case QLocale::Japanese: return 5;
+    case QLocale::Korean: return 4;
+    case QLocale::Portuguese: return 6;
+    case QLocale::Russian: return 8;
+    case QLocale::Spanish: return 9;
+    default: return 1;
+    }
+}
+
+int BRQLanguage::SystemType() {
+    const int language = static_cast<int>(QLocale::system().language());
+    qCDebug(lcRegistry) << "system currentLanguage = %d \n" << language;
+    return TypeForLocaleLanguage(language);
+}
+
+QString BRQLanguage::QtFileNameForType(int type) {
+    // Portuguese is the Brazilian one, as the program's own translation.
+    static const char* const kLocales[] = {"zh_CN", "en", "zh_TW", "fr", "ko", "ja", "pt_BR", "de", "ru", "es"};
+    const auto index = static_cast<unsigned>(type);
+    const char* locale = index < sizeof(kLocales) / sizeof(kLocales[0]) ? kLocales[index] : "en";
+    return QStringLiteral("qtbase_%1.qm").arg(QLatin1String(locale));
+}
+
+void BRQLanguage::Apply(int type) {
+    const QString path = BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + FileNameForType(type);
+    qCDebug(lcRegistry) << "Current Select language file path=" << path;
+    m_appTranslator.load(path);
+    // A missing file leaves Qt's texts in English.
+    if (!m_qtTranslator.load(QtFileNameForType(type), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        qCDebug(lcRegistry) << "no Qt translation" << QtFileNameForType(type);
+    // Installed again every time so that every widget gets its language-change event;
+    // removing them first keeps the application's list from holding them twice.
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    QCoreApplication::removeTranslator(&m_appTranslator);
+    QCoreApplication::installTranslator(&m_qtTranslator);
+    QCoreApplication::installTranslator(&m_appTranslator);
+}

@@ -1,0 +1,104 @@
+#include "brqrecordfolders.h"
+
+#include "brqcomfun.h"
+#include "brqlogcategories.h"
+
+#include <sys/stat.h>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cerrno>
+
+namespace {
+
+const QStringList& ImagePatterns() {
+    static const QStringList patterns{"*.jpeg", "*.jpg", "*.png", "*.tiff", "*.gif", "*.bmp"};
+    return patterns;
+}
+
+const QStringList& RecordPatterns() {
+    static const QStringList patterns{"*.mp4", "*.avi"};
+    return patterns;
+}
+
+// Plain files only (no folders, no symbolic links, no hidden files), patterns without
+// regard to case, in name order ignoring case.
+QFileInfoList ListFiles(const QString& folder, const QStringList& patterns) {
+    QDir dir(folder);
+    dir.setFilter(QDir::Files | QDir::NoSymLinks);
+    dir.setNameFilters(patterns);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir.entryInfoList();
+}
+
+bool FolderExists(const QString& folder) {
+    return !folder.isEmpty() && QDir(folder).exists();
+}
+
+// The recordings and snapshots of every camera: owner access only. Missing parents are made
+// with the usual mode.
+void MakePrivateFolder(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+        qCWarning(lcRegistry) << "cannot make the record folder" << path;
+}
+
+QStringList PathsWithSuffix(const QString& folder, const QStringList& patterns, const QString& suffix) {
+    QStringList result;
+    if (!FolderExists(folder)) return result;
+    for (const QFileInfo& info : ListFiles(folder, patterns)) {
+        if (info.suffix().compare(suffix, Qt::CaseInsensitive) == 0) result.append(info.absoluteFilePath());
+    }
+    return result;
+}
+
+QList<QFileInfo>* NewFileInfoList(const QString& folder, const QStringList& patterns) {
+    if (!FolderExists(folder)) return nullptr;
+    return new QList<QFileInfo>(ListFiles(folder, patterns));
+}
+
+}  // namespace
+
+QString BRQRecordFolders::DefaultFolder(const char* logText) {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QDir::separator() +
+                         QStringLiteral("vantrel2_rec");
+    if (!QDir(path).exists()) MakePrivateFolder(path);
+    qCDebug(lcRegistry) << logText << path;
+    return path;
+}
+
+QString BRQRecordFolders::UsableFolder(const QString& configured, bool* fellBack) {
+    const bool usable = FolderExists(configured);
+    if (fellBack) *fellBack = !usable;
+    if (usable) return configured;
+    return DefaultFolder("GetAppCurrentAbsolutePathForMac() 获取mac 下默认的录像文件保存路径 qsRecPath=");
+}
+
+int BRQRecordFolders::ImageCount(const QString& folder) {
+    return FolderExists(folder) ? ListFiles(folder, ImagePatterns()).size() : 0;
+}
+
+int BRQRecordFolders::RecordCount(const QString& folder) {
+    return FolderExists(folder) ? ListFiles(folder, RecordPatterns()).size() : 0;
+}
+
+QString BRQRecordFolders::CameraFolder(const QString& recordFolder, const QString& did) {
+    return BRQComFun::GetDIDSubPath(recordFolder, did);
+}
+
+QStringList BRQRecordFolders::RecordPaths(const QString& recordFolder, const QString& did) {
+    return PathsWithSuffix(CameraFolder(recordFolder, did), RecordPatterns(), QStringLiteral("mp4"));
+}
+
+QStringList BRQRecordFolders::ImagePaths(const QString& recordFolder, const QString& did) {
+    return PathsWithSuffix(CameraFolder(recordFolder, did), ImagePatterns(), QStringLiteral("png"));
+}
+
+QList<QFileInfo>* BRQRecordFolders::ImageInfos(const QString& recordFolder, const QString& did) {
+    return NewFileInfoList(CameraFolder(recordFolder, did), ImagePatterns());
+}
+
+QList<QFileInfo>* BRQRecordFolders::RecordInfos(const QString& recordFolder, const QString& did) {
+    return NewFileInfoList(CameraFolder(recordFolder, did), QStringList{QStringLiteral("*.mp4")});
+}

@@ -1,0 +1,43 @@
+// The widget helpers of BRQComFun (declared with the rest of it in src/logic/brqcomfun.h): they
+// touch widgets, so they live with the pages and the session library needs no Qt Widgets.
+#include "brqcomfun.h"
+
+#include <QFile>
+#include <QLayout>
+#include <QTextStream>
+#include <QWidget>
+
+namespace {
+
+const char kImagePlaceholder[] = "APP_EXCUTE_DIR___";
+
+}  // namespace
+
+void BRQComFun::SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append) {
+    if (!widget) return;
+    QFile qss(file);
+    if (!qss.open(QIODevice::ReadOnly)) return;
+    QTextStream stream(&qss);
+    QString text = stream.readAll();
+    if (append) text = widget->styleSheet() + text;
+    text.replace(QLatin1String(kImagePlaceholder), GetMyAppImagePath(false) + QLatin1Char('/'));
+    widget->setStyleSheet(text);
+}
+
+void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append) {
+    if (!widget) return;
+    QFile qss(file);
+    if (!qss.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = qss.readAll();
+    const int zero = bytes.indexOf('\0');
+    QString text = QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
+    if (append) text = widget->styleSheet() + text;
+    widget->setStyleSheet(text);
+}
+
+void BRQComFun::SetLayoutAllNull(QLayout* layout) {
+    if (!layout) return;
+    layout->setSpacing(0);
+    layout->setMargin(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
