@@ -480,7 +480,7 @@ public:
     int GetCameraConnectStatus();
     int GetVideoStreamResolution();
     int GetAudioStreamType();
-    QList<int>* GetSupportVideoResolution();
+    QList<int> GetSupportVideoResolution();
     void ConnectAllSignalSlots();
     void CreateTheTimer();
     void DestroyTheTimer();
@@ -597,4 +597,9 @@ private:
     int OpenRecordFileLocked(bool announceFailure);
     // Feeds one frame of the worker to the recording (rotation included).
     void FeedRecordFrame(const char* payload, int len, bool keyFrame);
+
+    // ---- talk (qbrqcamera_audio.cpp) ----
+    // Talk the user asked for and has not stopped: set by StartTalk, cleared by StopTalk. A grant
+    // that finds it clear is answered with a stop and opens nothing.
+    std::atomic<int> m_bTalkWanted{0};
 };

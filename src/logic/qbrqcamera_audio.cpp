@@ -230,7 +230,11 @@ void QBRQCamera::PlayAudioProcess() {
 int QBRQCamera::StartTalk() {
     try {
         if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
-        return SendPlainMsg(m_strDID, JQP2P_MSG_START_TALK);
+        // Wanted before the request leaves: a quick grant must find it set.
+        m_bTalkWanted.store(1);
+        const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_TALK);
+        if (ret != 0) m_bTalkWanted.store(0);
+        return ret;
     } catch (const QString& e) {
         LogCaught("QBRQCamera::StartTalk()", e);
         return 0;
@@ -239,6 +243,8 @@ int QBRQCamera::StartTalk() {
 
 int QBRQCamera::StopTalk() {
     try {
+        // From here on a grant still on its way is answered with a stop and opens nothing.
+        m_bTalkWanted.store(0);
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_TALK);
         const int ret = StopGatherSendTalkAudioThread();
         qCDebug(lcSession) << "QBRQCamera::StopTalk() ret=" << ret;
@@ -405,6 +411,8 @@ void QBRQCamera::SendTalkDataProcess() {
 }
 
 void QBRQCamera::slot_StartGatherSendTalkAudio() {
+    // The grant was queued while talk was wanted; the user may have stopped it since.
+    if (m_bTalkWanted.load() != 1) return;
     StartGatherSendTalkAudioThread();
 }
 

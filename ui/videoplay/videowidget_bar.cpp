@@ -296,8 +296,7 @@ int VideoWidget::SetResolution(int nIndex) {
     if (camera == nullptr) return -1;
     if (camera->GetVideoRecordStatus() == BRQ_MEDIA_STATUS_RUNNING) return -100;
     const int streamType = camera->GetVideoStreamType();
-    QList<int> supported;
-    if (const QList<int>* list = camera->GetSupportVideoResolution()) supported = *list;
+    const QList<int> supported = camera->GetSupportVideoResolution();
     for (int r : supported) qCDebug(lcUi) << "当前支撑的分配率为：" << r;
     camera->SetCameraResolution(brqpane::ResolutionCodeFor(nIndex, streamType, supported));
     return 1;
