@@ -166,7 +166,10 @@ void VideoWidget::OnClickedPlayVideo() {
 
 void VideoWidget::OnClickedSnapshot() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
-    SnapPicture();
+    if (SnapPicture() == 1) return;
+    // A snapshot that saved nothing says why; a saved one says nothing.
+    QBRQCamera* camera = Camera();
+    ShowTheFailureNotice(MediaFailureNotice(tr("Snapshot failed!"), camera != nullptr ? camera->GetSnapFailure() : 0));
 }
 
 int VideoWidget::SnapPicture() {
@@ -200,7 +203,7 @@ int VideoWidget::StartVideoRecord() {
         m_pLabelTopLeftIcon->setVisible(false);
         SetTheStartRecordButtonStyle(false);
         m_pBtnVideoQuality->setEnabled(true);
-        ShowTheAutoHideMsgTip2(tr("Start record failed!"));
+        ShowTheFailureNotice(MediaFailureNotice(tr("Start record failed!"), camera->GetVideoRecordFailure()));
         return result;
     }
     m_pLabelTopLeftIcon->setVisible(true);
