@@ -1,5 +1,6 @@
 // A recording when the program is told to end by a signal: the process quits the normal way
-// and leaves a file that plays every frame the camera had sent up to the signal.
+// and leaves a file that plays every frame the camera had sent up to the signal; killed outright
+// it leaves a file that plays up to its last fragment.
 //
 // The test runs itself a second time as the program ("--child"): the program's quit-on-signal
 // set-up and its teardown, the real registry in throw-away folders and one camera on the fake
@@ -106,6 +107,33 @@ TEST_P(QuitOnSignal, TheRecordingIsClosedWithEveryFrameUpToTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EndSignals, QuitOnSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+
+// Killed outright, the program writes nothing more: the file still plays up to its last fragment
+// (at most a second, here one group of pictures), not "moov atom not found".
+TEST(KilledWhileRecording, TheFilePlaysUpToItsLastFragment) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess child;
+    child.setStandardErrorFile(folder.filePath("child-stderr.txt"));
+    child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path()});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray out;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            child.waitForReadyRead(50);
+            out += child.readAllStandardOutput();
+            return out.contains("fed 90\n") || child.state() == QProcess::NotRunning;
+        },
+        120000))
+        << out.toStdString();
+    ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QStringList files = FilesOf(QDir(folder.path()).filePath(QString("%1-000001-ABCDE").arg(kPrefix)), "*.mp4");
+    ASSERT_EQ(files.size(), 1);
+    // Frames 0 to 74 make three whole groups of pictures written before the fourth began.
+    EXPECT_GE(ProbeFrames(files[0]), 3 * JQ_MEDIA_CLIP_GOP);
+}
 
 }  // namespace
 
