@@ -23,6 +23,8 @@ std::size_t NextNalHeader(const unsigned char* p, std::size_t len, std::size_t p
     return 0;
 }
 
+// Errors of writing to an open file. EPERM, ENOENT and ESRCH are left out: their codes (-1 to
+// -3) are the recorder's own results.
 bool IsIoErrno(int err) {
     switch (err) {
     case EIO:
@@ -31,9 +33,6 @@ bool IsIoErrno(int err) {
     case EFBIG:
     case EROFS:
     case EACCES:
-    case EPERM:
-    case ENOENT:
-    case ENOTDIR:
     case EBADF:
     case ENXIO:
     case ENODEV:

@@ -49,7 +49,7 @@ int FailureValue(brq::MediaFailure why) {
 void QBRQCamera::OfferRecordFrame(const BRQ_STREAM_HEAD& head, const char* payload) {
     m_nLastLiveVideoCodec.store(head.nCodec);
     if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING) return;
-    if (brq::RecordKindOfCodec(head.nCodec) < 0) return;
+    if (brq::RecordKindOfCodec(head.nCodec) < 0 || head.nLen == 0) return;
     if (head.nLen > brq::RecordQueue::kDefaultMaxBytes) {
         qCDebug(lcSession) << "QBRQCamera: a frame of" << head.nLen << "bytes is too large to record, did=" << m_strDID;
         return;

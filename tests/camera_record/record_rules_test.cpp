@@ -67,6 +67,7 @@ TEST(RecordRules, RecorderResults) {
         {-ENOSPC, true, true, RecordWrite::Failed},
         {-EIO, true, false, RecordWrite::Failed},
         {-EINVAL, true, true, RecordWrite::Skipped},  // a packet the muxer refuses is only lost
+        {-1, true, true, RecordWrite::Skipped},       // the recorder's own "no frame"
         {-ENOSPC, false, true, RecordWrite::Failed},
     };
     for (const Case& c : cases)
