@@ -45,6 +45,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -228,7 +229,9 @@ private:
 
     // Locks beside the object's table (see the top of this file).
     QMutex m_lockLogin;
-    QMutex m_lockAVParams;
+    // A std::mutex, which the thread checker sees: the link's thread and the GUI thread both
+    // refill the parameters.
+    std::mutex m_lockAVParams;
     QMutex m_lockVersionInfo;
 
 public:

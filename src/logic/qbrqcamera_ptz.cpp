@@ -221,7 +221,7 @@ int QBRQCamera::GetAudioStreamType() {
 }
 QList<int> QBRQCamera::GetSupportVideoResolution() {
     // A copy: the link's thread refills the list at every reconnection.
-    QMutexLocker lock(&m_lockAVParams);
+    std::lock_guard<std::mutex> lock(m_lockAVParams);
     return m_listSupportVideoResolution;
 }
 

@@ -234,7 +234,7 @@ int QBRQCamera::GetTheAVCodeParams() {
     const QByteArray did = m_strDID.toUtf8();
     const int ret = JQP2P_GetAVParameterSupported(did.constData(), &record);
     if (ret != 0) return ret;
-    QMutexLocker lock(&m_lockAVParams);
+    std::lock_guard<std::mutex> lock(m_lockAVParams);
     m_nVideoStreamType.store(record.nVideoCodec);
     m_nAudioStreamType.store(record.nAudioCodec);
     m_stAVParameter = record;
