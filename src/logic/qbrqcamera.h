@@ -13,7 +13,8 @@
 //    video, playback sound) each own one ring read side; a stop joins the
 //    worker before its ring is released, and the device link's channel is
 //    closed (DisconnectToDevice joins its threads) before teardown releases
-//    anything.
+//    anything. The live video, sound and talk workers sleep on their
+//    brq::WorkerWake (a leaf lock) until a write to their ring or a stop.
 //  - While recording, the record writer takes the frames the link's stream
 //    thread copies into m_recordQueue and does all MP4 file work; StopRecord
 //    ends the queue and joins it before the file is closed.
@@ -646,8 +647,12 @@ private:
     // Writes the picture as a new PNG file: 0, or why nothing was written.
     int SaveSnapshotFile(const QImage& image, const QString& file);
 
-    // ---- talk (qbrqcamera_audio.cpp) ----
+    // ---- live sound and talk (qbrqcamera_audio.cpp) ----
     // Talk the user asked for and has not stopped: set by StartTalk, cleared by StopTalk. A grant
     // that finds it clear is answered with a stop and opens nothing.
     std::atomic<int> m_bTalkWanted{0};
+    // Wake the live sound worker (a write to its ring, a stop) and the talk worker (a write to its
+    // ring, a talk answer, a stop); the rings notify them as their write wakes.
+    brq::WorkerWake m_soundWake;
+    brq::WorkerWake m_talkWake;
 };
