@@ -1,6 +1,7 @@
 // The program: one instance per machine, the main window centred on the desktop (or hidden with
-// "//min"), the event loop, then the teardown in a fixed order: window, camera registry,
-// single-instance segment, application.
+// "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
+// then the teardown in a fixed order: window, camera registry, single-instance segment,
+// application.
 #include "vantrelapp.h"
 
 #include "brqlogcategories.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         }
 
         pthread_mutex_init(&g_lockLog_JQP2P_BRQ, nullptr);
+        // A logout or shutdown ends the program as closing its window does.
+        vantrelapp::QuitOnEndSignals();
 
         window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
 

@@ -1,6 +1,6 @@
 // The program's main window from start to quit: the set-up main does after claiming its single
-// instance, and the teardown order at quit. Shared by main and the tests that run the whole window.
-// GUI thread only.
+// instance, the signals that end it, and the teardown order at quit. Shared by main and the tests
+// that run the whole window. GUI thread only (the signal handler itself only writes one byte).
 #pragma once
 
 #include <QStringList>
@@ -17,6 +17,11 @@ MainWidget* StartTheMainWindow(const QStringList& arguments);
 // One warning box per text over the window, each text shown as plain text (it names files).
 // StartTheMainWindow shows the registry's start notices this way once the event loop runs.
 void ShowStartNotices(QWidget* window, const QStringList& texts);
+
+// From now on SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C, a closed terminal) end
+// the event loop, so the program quits the normal way: recordings closed, settings saved. Call
+// once, after the application object exists; the loop must run for the quit to happen.
+void QuitOnEndSignals();
 
 // Ends what StartTheMainWindow began, while the application still exists: the window first
 // (settings file, database, live panes), then the cameras and the device link. Takes the window;

@@ -40,6 +40,14 @@ ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVid
     return a;
 }
 
+ReconnectActions TakeReconnectActions(int& savedAudio, int& savedTalk, int& savedVideo, int& savedRecord, int audioNow,
+                                      int talkNow, int videoNow) {
+    const ReconnectActions a =
+        ReconnectActionsFor(savedAudio, savedTalk, savedVideo, savedRecord, audioNow, talkNow, videoNow);
+    savedAudio = savedTalk = savedVideo = savedRecord = -1;
+    return a;
+}
+
 StatusReaction ReactionToStatus(int status) {
     switch (status) {
     case JQP2P_STATUS_UNKNOWN:

@@ -38,6 +38,11 @@ struct ReconnectActions {
 };
 ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVideo, int savedRecord, int audioNow,
                                      int talkNow, int videoNow);
+// The same for the connection that uses the saved statuses, which are then forgotten (-1): they
+// serve once, so a stream the user stopped after that connection is not started again by a
+// later one; a new loss saves afresh.
+ReconnectActions TakeReconnectActions(int& savedAudio, int& savedTalk, int& savedVideo, int& savedRecord, int audioNow,
+                                      int talkNow, int videoNow);
 
 // What a pane does with a connection status of its camera.
 enum class StatusReaction {

@@ -479,6 +479,8 @@ void QBRQCamera::DidReceiveSDKStreamCallBack(const char* did, const char* data, 
         return;
     case JQP2P_CODEC_MJPEG:
     case JQP2P_CODEC_H264: {
+        // The recording takes every frame as it arrives, before the live ring may drop it.
+        if (!playback) OfferRecordFrame(head, data + kHeadSize);
         const int running = playback ? m_bRemoteRecordVideoThreadRuning.load() : m_bVideoPlayThreadRuning.load();
         if (running != 1) return;
         auto add = [&]() {

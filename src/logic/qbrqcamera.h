@@ -13,7 +13,11 @@
 //    video, playback sound) each own one ring read side; a stop joins the
 //    worker before its ring is released, and the device link's channel is
 //    closed (DisconnectToDevice joins its threads) before teardown releases
-//    anything.
+//    anything. The live video, sound and talk workers sleep on their
+//    brq::WorkerWake (a leaf lock) until a write to their ring or a stop.
+//  - While recording, the record writer takes the frames the link's stream
+//    thread copies into m_recordQueue and does all MP4 file work; StopRecord
+//    ends the queue and joins it before the file is closed.
 //
 // Locks: no lock of the object is taken while another lock of the object is
 // held. A ring's own mutex may be taken inside a camera lock, never the other
@@ -25,7 +29,10 @@
 //    pointer while it is released.
 //  - m_lockLiveStreamAudioBuf / m_lockRemotePlaybackAudioBuf: locked accessors
 //    of the sound rings.
-//  - m_lockVideoRecord: the MP4 writer and the record status.
+//  - m_lockVideoRecord: the MP4 writer, the record status, the record file's
+//    kind, path and frame count (start, stop, segment change, each write).
+//  - m_recordQueue's own lock: a leaf, taken inside m_lockVideoRecord by the
+//    start and stop and alone by the stream thread and the record writer.
 //  - m_lockSnap: one snapshot at a time.
 //  - m_lockVideoFrameCallBack: the stored frame callback.
 //  - m_lockLogin: the login texts (read by a reconnect on the link's thread).
@@ -39,6 +46,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -50,6 +58,8 @@
 #include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
 #include "brqpicturemailbox.h"
+#include "brqrecordqueue.h"
+#include "brqrecordrules.h"
 #include "brqworkerwake.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
@@ -220,7 +230,9 @@ private:
 
     // Locks beside the object's table (see the top of this file).
     QMutex m_lockLogin;
-    QMutex m_lockAVParams;
+    // A std::mutex, which the thread checker sees: the link's thread and the GUI thread both
+    // refill the parameters.
+    std::mutex m_lockAVParams;
     QMutex m_lockVersionInfo;
 
 public:
@@ -336,6 +348,10 @@ public:
     int StartRecord(const QString& sDirPath, long nEveryFileTime);
     int StopRecord();
     int SnapPicture();
+    // Why the last StartRecord failed or the last recording ended by itself, and why the last
+    // SnapOnePicture saved nothing (brq::MediaFailure values, 0 when nothing failed).
+    int GetVideoRecordFailure();
+    int GetSnapFailure();
 
     // ---- live sound (qbrqcamera_audio.cpp) ----
     int StartAudio();
@@ -480,7 +496,7 @@ public:
     int GetCameraConnectStatus();
     int GetVideoStreamResolution();
     int GetAudioStreamType();
-    QList<int>* GetSupportVideoResolution();
+    QList<int> GetSupportVideoResolution();
     void ConnectAllSignalSlots();
     void CreateTheTimer();
     void DestroyTheTimer();
@@ -491,6 +507,8 @@ signals:
     void signal_talkStatusChanged(int nStatus);
     void signal_talkRequestStatusChanged(QString sDID, int nTalkRequesStatus, int nTalkStatus);
     void signal_videoRecordStatusChanged(int nStatus);
+    // A running recording ended because its file could not be written (brq::MediaFailure).
+    void signal_videoRecordFailed(int nReason);
     void signal_remotePlabybackVideoStatusChanged(int nStatus);
     void signal_remotePlabybackAudioStatusChanged(int nStatus);
     void signal_broadcastDeviceStatusChanged(QString sDID, int nStatus);
@@ -591,10 +609,50 @@ private:
     // Length of the answer being dispatched; written and read on the link's message thread.
     unsigned m_nDispatchLen = 0;
     int DealWithTheRemoteRecordFileList(const MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP* pResp, unsigned len);
-    // Folder of this camera under dir, made when missing: empty when dir is unusable.
+    // Folder of this camera under dir, made when missing: empty when dir is unusable, and
+    // error then holds the reason (a brq::MediaFailure value).
     QString MakeCameraMediaFolder(const QString& dir, int& error);
+
+    // ---- recording (qbrqcamera_record.cpp) ----
+    // Frames of the running recording on their way from the link's stream thread to the
+    // record writer; its own lock is a leaf (see brqrecordqueue.h).
+    brq::RecordQueue m_recordQueue;
+    // The record writer: started by StartRecord, joined by StopRecord, the next StartRecord and
+    // the teardown, all on the GUI thread; it ends by itself when the file cannot be written.
+    pthread_t m_RecordThreadHandle = 0;
+    // Kind of the file being written (JQMP4_KIND_*) and the frames it took; m_lockVideoRecord.
+    int m_nRecordFileKind = 0;
+    int m_nRecordFileFrames = 0;
+    // Codec of the last live video frame that arrived (0 before any).
+    std::atomic<uint32_t> m_nLastLiveVideoCodec{0};
+    // A gap in the recording was logged (link's stream thread).
+    std::atomic<bool> m_bRecordGapLogged{false};
+    // Why the last recording could not start or ended by itself, and why the last snapshot
+    // saved nothing (brq::MediaFailure values, 0 none).
+    std::atomic<int> m_nRecordFailure{0};
+    std::atomic<int> m_nSnapFailure{0};
+    // Hands one live frame (payload of head.nLen bytes) to the running recording.
+    void OfferRecordFrame(const BRQ_STREAM_HEAD& head, const char* payload);
+    static void* RecordThread(void* camera);
+    void RecordWriteProcess();
+    // Writes one frame, changing the file first when a segment is full or the kind changed.
+    void WriteRecordFrame(const brq::RecordFrame& frame);
+    // Closes the current file and opens the next one, of the kind (-1: the current kind).
+    int RotateRecordFile(int kind);
+    // Ends a recording whose file cannot be written; announces it.
+    void EndRecordingOnFailure(brq::MediaFailure why);
+    void JoinRecordWriter();
     // Opens the next recording file; the caller holds m_lockVideoRecord.
-    int OpenRecordFileLocked(bool announceFailure);
-    // Feeds one frame of the worker to the recording (rotation included).
-    void FeedRecordFrame(const char* payload, int len, bool keyFrame);
+    int OpenRecordFileLocked(int kind, brq::MediaFailure& why);
+    // Writes the picture as a new PNG file: 0, or why nothing was written.
+    int SaveSnapshotFile(const QImage& image, const QString& file);
+
+    // ---- live sound and talk (qbrqcamera_audio.cpp) ----
+    // Talk the user asked for and has not stopped: set by StartTalk, cleared by StopTalk. A grant
+    // that finds it clear is answered with a stop and opens nothing.
+    std::atomic<int> m_bTalkWanted{0};
+    // Wake the live sound worker (a write to its ring, a stop) and the talk worker (a write to its
+    // ring, a talk answer, a stop); the rings notify them as their write wakes.
+    brq::WorkerWake m_soundWake;
+    brq::WorkerWake m_talkWake;
 };

@@ -217,7 +217,16 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
         break;
     default: qCDebug(lcSession) << "talk channel open failed, the status is unknown!"; break;
     }
+    if (status == 0 && m_bTalkWanted.load() != 1) {
+        // A grant nobody waits for any more (talk stopped before the answer came): close the
+        // channel again and open nothing, so no microphone reaches the camera.
+        qCDebug(lcSession) << "QBRQCamera: talk granted after it was stopped, did=" << m_strDID;
+        QByteArray id = m_strDID.toUtf8();
+        JQP2P_SendMsg(id.data(), JQP2P_MSG_STOP_TALK, nullptr, 0);
+        return 0;
+    }
     m_nTalkRequestStatus.store(static_cast<int8_t>(status));
+    m_talkWake.Notify();
     if (status == 0) emit signal_StartGatherSendTalkAudio();
     emit signal_GetTheTalkStatusSucceed(m_strDID, status);
     const int t = m_bTalkThreadRuning.load() == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
@@ -460,7 +469,7 @@ int QBRQCamera::ReRequestTheVideoStream() {
         qCDebug(lcSession) << "----->>reSend start the audio stream command to device ";
         ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_AUDIO, nullptr, 0);
     }
-    if (m_bTalkThreadRuning.load() == 1) {
+    if (m_bTalkThreadRuning.load() == 1 && m_bTalkWanted.load() == 1) {
         qCDebug(lcSession) << "----->>reSend start the talk stream command to device ";
         ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_TALK, nullptr, 0);
     }

@@ -4,6 +4,8 @@
 // sound worker here takes 1280-byte blocks and pushes them to the output device. Talk: the
 // microphone recorder (GUI thread) feeds the talk ring; the talk worker encodes blocks of the
 // camera's codec and hands them to the link. A worker is always joined before its ring goes.
+// Each worker sleeps on its wake until its ring is written or it is stopped, so an idle camera
+// costs no wake-ups; the wait's bound is only a safety net.
 
 #include "qbrqcamera.h"
 
@@ -20,13 +22,13 @@
 
 #include "brqaudiodevice.h"
 #include "brqaudiorules.h"
-#include "brqcommon.h"
 #include "jqaudio.h"
 #include "qbrqaudiorecorder.h"
 
 namespace {
 
-constexpr int kIdleSleepMs = 10;
+// Longest sleep of an idle worker; writes to its ring and stops wake it at once.
+constexpr int kIdleWaitMs = 500;
 // Room of the talk encoder's output: an AAC frame may take its 7-byte header plus 1024 bytes.
 constexpr int kTalkOutputBytes = 2048;
 
@@ -76,6 +78,7 @@ int QBRQCamera::StartPlayAudioThread() {
         // Ends a worker (if any) and drops the ring, so a stopped sound leaves nothing behind.
         auto dropWorkerAndRing = [this] {
             m_bAudioPlayThreadRuning.store(0);
+            m_soundWake.Notify();
             if (m_PlayAudioThreadHandle != 0) pthread_join(m_PlayAudioThreadHandle, nullptr);
             m_PlayAudioThreadHandle = 0;
             m_PlayAudioThreadID = 0;
@@ -97,6 +100,7 @@ int QBRQCamera::StartPlayAudioThread() {
         if (m_bAudioPlayThreadRuning.load() == 1) return 0;
         if (m_pLiveStreamAudioBuf != nullptr) return 0;
         auto* ring = new QBRQCCircleBuf(nullptr);
+        ring->SetWriteWake(&m_soundWake);
         if (!ring->Create(brq::kSoundRingBytes)) {
             delete ring;
             m_bAudioPlayThreadRuning.store(0);
@@ -130,6 +134,7 @@ int QBRQCamera::StopPlayAudioThread() {
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
         if (m_bAudioPlayThreadRuning.load() != 1) return 0;
         m_bAudioPlayThreadRuning.store(0);
+        m_soundWake.Notify();
         qCDebug(lcSession) << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
         if (m_PlayAudioThreadHandle != 0) pthread_join(m_PlayAudioThreadHandle, nullptr);
         m_PlayAudioThreadHandle = 0;
@@ -150,7 +155,10 @@ int QBRQCamera::StopPlayAudioThread() {
 
 int QBRQCamera::CreateTheLiveStreamAudioBuf() {
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
-    if (m_pLiveStreamAudioBuf == nullptr) m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pLiveStreamAudioBuf == nullptr) {
+        m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
+        m_pLiveStreamAudioBuf->SetWriteWake(&m_soundWake);
+    }
     if (m_pLiveStreamAudioBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     // A ring object only exists with its storage.
     QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
@@ -207,10 +215,12 @@ void QBRQCamera::PlayAudioProcess() {
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_RUNNING);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_RUNNING);
         while (m_bAudioPlayThreadRuning.load() == 1) {
+            // Read before looking into the ring, so a write meanwhile ends the wait at once.
+            const uint64_t seen = m_soundWake.Seq();
             // All or nothing: fewer than one block stored reads nothing.
             if (ring->GetStock() < static_cast<unsigned>(brq::kLiveSoundBlockBytes) ||
                 ring->Read(block.data(), brq::kLiveSoundBlockBytes) != brq::kLiveSoundBlockBytes) {
-                brq_pub_Sleep(kIdleSleepMs);
+                m_soundWake.WaitAfter(seen, kIdleWaitMs);
                 continue;
             }
             // Without a device the ring is still drained, so it never fills up.
@@ -230,7 +240,11 @@ void QBRQCamera::PlayAudioProcess() {
 int QBRQCamera::StartTalk() {
     try {
         if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
-        return SendPlainMsg(m_strDID, JQP2P_MSG_START_TALK);
+        // Wanted before the request leaves: a quick grant must find it set.
+        m_bTalkWanted.store(1);
+        const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_TALK);
+        if (ret != 0) m_bTalkWanted.store(0);
+        return ret;
     } catch (const QString& e) {
         LogCaught("QBRQCamera::StartTalk()", e);
         return 0;
@@ -239,6 +253,8 @@ int QBRQCamera::StartTalk() {
 
 int QBRQCamera::StopTalk() {
     try {
+        // From here on a grant still on its way is answered with a stop and opens nothing.
+        m_bTalkWanted.store(0);
         SendPlainMsg(m_strDID, JQP2P_MSG_STOP_TALK);
         const int ret = StopGatherSendTalkAudioThread();
         qCDebug(lcSession) << "QBRQCamera::StopTalk() ret=" << ret;
@@ -267,7 +283,10 @@ int QBRQCamera::StartTalkThread() {
             announce(BRQ_MEDIA_STATUS_RUNNING);
             return -1;
         }
-        if (m_pLiveStreamTalkBuf == nullptr) m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+        if (m_pLiveStreamTalkBuf == nullptr) {
+            m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+            m_pLiveStreamTalkBuf->SetWriteWake(&m_talkWake);
+        }
         if (!m_pLiveStreamTalkBuf->Create(brq::kSoundRingBytes)) {
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             m_bTalkThreadRuning.store(0);
@@ -283,6 +302,7 @@ int QBRQCamera::StartTalkThread() {
         if (BRQStartAudioWorker(&QBRQCamera::TalkThread, this, &m_TalkThreadID, &m_TalkThreadHandle) != 0) {
             qCWarning(lcSession) << "QBRQCamera::StartTalkThread() no talk worker, did=" << m_strDID;
             m_bTalkThreadRuning.store(0);
+            m_talkWake.Notify();
             m_TalkThreadHandle = 0;
             m_TalkThreadID = 0;
             StopAudioRecord();
@@ -307,6 +327,7 @@ int QBRQCamera::StopTalkThread() {
         // The microphone first, so no block reaches the ring any more.
         StopAudioRecord();
         m_bTalkThreadRuning.store(0);
+        m_talkWake.Notify();
         if (m_TalkThreadHandle != 0) pthread_join(m_TalkThreadHandle, nullptr);
         m_TalkThreadHandle = 0;
         m_TalkThreadID = 0;
@@ -348,7 +369,10 @@ int QBRQCamera::StopAudioRecord() {
 }
 
 int QBRQCamera::CreateTheLiveStreamTalkBuf() {
-    if (m_pLiveStreamTalkBuf == nullptr) m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pLiveStreamTalkBuf == nullptr) {
+        m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
+        m_pLiveStreamTalkBuf->SetWriteWake(&m_talkWake);
+    }
     if (m_pLiveStreamTalkBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
     return -2;
@@ -384,10 +408,12 @@ void QBRQCamera::SendTalkDataProcess() {
         std::vector<char> block(1025, 0);
         std::vector<char> output(kTalkOutputBytes, 0);
         while (m_bTalkThreadRuning.load() == 1) {
+            // Read before looking, so a write or a talk answer meanwhile ends the wait at once.
+            const uint64_t seen = m_talkWake.Seq();
             if (m_nTalkRequestStatus.load() != 0 || encoder == nullptr ||
                 ring->GetStock() < static_cast<unsigned>(codec.blockBytes) ||
                 ring->Read(block.data(), codec.blockBytes) != codec.blockBytes) {
-                brq_pub_Sleep(kIdleSleepMs);
+                m_talkWake.WaitAfter(seen, kIdleWaitMs);
                 continue;
             }
             if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) continue;
@@ -405,6 +431,8 @@ void QBRQCamera::SendTalkDataProcess() {
 }
 
 void QBRQCamera::slot_StartGatherSendTalkAudio() {
+    // The grant was queued while talk was wanted; the user may have stopped it since.
+    if (m_bTalkWanted.load() != 1) return;
     StartGatherSendTalkAudioThread();
 }
 

@@ -10,6 +10,7 @@
 #include "brqlogcategories.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 #include <QTimer>
 
 #include <cstring>
@@ -218,8 +219,10 @@ int QBRQCamera::GetVideoStreamResolution() {
 int QBRQCamera::GetAudioStreamType() {
     return m_nAudioStreamType;
 }
-QList<int>* QBRQCamera::GetSupportVideoResolution() {
-    return &m_listSupportVideoResolution;
+QList<int> QBRQCamera::GetSupportVideoResolution() {
+    // A copy: the link's thread refills the list at every reconnection.
+    std::lock_guard<std::mutex> lock(m_lockAVParams);
+    return m_listSupportVideoResolution;
 }
 
 // ---- slots and hooks that belong to no stream ----

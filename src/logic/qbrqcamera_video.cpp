@@ -1,11 +1,9 @@
-// Live video worker, snapshot and MP4 recording of the camera session.
+// Live video worker and snapshot of the camera session (the recording is in qbrqcamera_record.cpp).
 //
-// The worker takes every frame out of the live ring as it arrives, feeds it to the
-// recording and decodes it; only the pictures handed to the panes are paced (at most one
-// per 50 ms, always the newest) and at most one of them is on its way to the GUI thread
-// (m_pictureMailbox). Locks: m_lockLiveStreamVideoBuf around ring access,
-// m_lockVideoRecord around the MP4 writer; never both at once, and no signal is emitted
-// while either is held.
+// The worker takes every frame out of the live ring as it arrives and decodes it; only the
+// pictures handed to the panes are paced (at most one per 50 ms, always the newest) and at
+// most one of them is on its way to the GUI thread (m_pictureMailbox). Locks:
+// m_lockLiveStreamVideoBuf around ring access; no signal is emitted while it is held.
 
 #include <QDateTime>
 
@@ -26,7 +24,7 @@
 #include "brqcomfun.h"
 #include "brqcommon.h"
 #include "brqpicturepool.h"
-#include "jqmp4.h"
+#include "brqrecordrules.h"
 #include "jqvideo.h"
 #include "qbrqcamera.h"
 
@@ -39,9 +37,6 @@ constexpr int kPictureIntervalMs = 50;
 constexpr std::size_t kPooledPictures = 4;
 // Frames, collected pictures and stops wake the worker; the bound is only a safety net.
 constexpr int64_t kIdleWaitMs = 100;
-// A segment that is due waits for a key frame so that the next file starts decodable,
-// but not for ever.
-constexpr qint64 kRotationKeyFrameGraceMs = 10000;
 
 QString TimeFileBase() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
@@ -239,7 +234,7 @@ int QBRQCamera::GetTheAVCodeParams() {
     const QByteArray did = m_strDID.toUtf8();
     const int ret = JQP2P_GetAVParameterSupported(did.constData(), &record);
     if (ret != 0) return ret;
-    QMutexLocker lock(&m_lockAVParams);
+    std::lock_guard<std::mutex> lock(m_lockAVParams);
     m_nVideoStreamType.store(record.nVideoCodec);
     m_nAudioStreamType.store(record.nAudioCodec);
     m_stAVParameter = record;
@@ -371,7 +366,6 @@ void QBRQCamera::PlayVideoProcess() {
             }
             const int frameType = static_cast<int8_t>(head.byFrameType);
             const int timestamp = static_cast<int>(head.nTimestamp);
-            FeedRecordFrame(payload, len, frameType == JQ_AV_FRAME_KEY);
 
             if (head.nCodec == JQP2P_CODEC_MJPEG) {
                 emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, payload, len, timestamp);
@@ -417,158 +411,6 @@ void QBRQCamera::PlayVideoProcess() {
 
 void QBRQCamera::StopAllThread() {}
 
-// ---- recording ----
-
-void QBRQCamera::FeedRecordFrame(const char* payload, int len, bool keyFrame) {
-    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING) return;
-    bool rotate = false;
-    {
-        QMutexLocker lock(&m_lockVideoRecord);
-        if (m_hMP4Handle == nullptr) return;
-        const qint64 elapsed = m_timerVideoRecord.isValid() ? m_timerVideoRecord.elapsed() : 0;
-        const qint64 segment = m_nEveryRecordFileTime;
-        const bool h264 = m_nVideoStreamType.load() == JQP2P_CODEC_H264;
-        rotate = elapsed > segment && (!h264 || keyFrame || elapsed > segment + kRotationKeyFrameGraceMs);
-    }
-    if (rotate) slot_RecordVideoTimeout();
-    QMutexLocker lock(&m_lockVideoRecord);
-    if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle == nullptr) return;
-    const int local = static_cast<int>(brq_pub_GetTickCount());
-    JQMP4_AddVideoFrame(m_hMP4Handle, const_cast<char*>(payload), len, local, keyFrame ? 1 : 0);
-}
-
-QString QBRQCamera::MakeCameraMediaFolder(const QString& dir, int& error) {
-    error = 0;
-    const QString folder = BRQComFun::GetDIDSubPath(dir, m_strDID);
-    if (folder.isEmpty()) {
-        error = 1;
-        return QString();
-    }
-    if (!QDir(folder).exists() && !QDir().mkdir(folder)) {
-        qCDebug(lcSession) << "make dir error" << folder << "create failed";
-        error = 1;
-        return QString();
-    }
-    return folder;
-}
-
-int QBRQCamera::OpenRecordFileLocked(bool announceFailure) {
-    Q_UNUSED(announceFailure);
-    int error = 0;
-    const QString folder = MakeCameraMediaFolder(m_strVideoRecordDirPath, error);
-    if (error != 0) return -3;
-    const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".mp4"));
-    if (file.isEmpty()) return -4;
-    m_strVideoRecordFilePath = QDir().absoluteFilePath(file);
-    qCDebug(lcSession) << "QBRQCamera record file" << file << m_strVideoRecordFilePath;
-    const brq::FrameSize size = brq::RecordFrameSize(m_nVideoResolution.load());
-    const int kind = m_nVideoStreamType.load() == JQP2P_CODEC_H264 ? JQMP4_KIND_H264 : JQMP4_KIND_MJPEG;
-    QByteArray path = m_strVideoRecordFilePath.toUtf8();
-    const int ret = JQMP4_OpenMp4File(m_hMP4Handle, path.data(), size.width, size.height, kind);
-    if (ret < 0) return -4;
-    m_timerVideoRecord.start();
-    return ret;
-}
-
-int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime) {
-    try {
-        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING) return -1;
-        if (sDirPath.isEmpty()) return -2;
-        if (!QDir(sDirPath).exists()) return -3;
-        // Refresh the codec before taking the recorder's lock (no two locks at once).
-        GetTheAVCodeParams();
-        int announce = 0;
-        int result = 0;
-        {
-            QMutexLocker lock(&m_lockVideoRecord);
-            if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle != nullptr) return -1;
-            int error = 0;
-            MakeCameraMediaFolder(sDirPath, error);
-            if (error != 0) return -4;
-            m_strVideoRecordDirPath = sDirPath;
-            m_nEveryRecordFileTime = nEveryFileTime > INT32_MAX ? INT32_MAX
-                                     : nEveryFileTime < 0       ? 0
-                                                                : static_cast<int>(nEveryFileTime);
-            MP4* writer = nullptr;
-            const int created = JQMP4_Create(&writer);
-            if (created < 0 || writer == nullptr) {
-                if (writer != nullptr) JQMP4_Destroy(&writer);
-                return created < 0 ? created : -1;
-            }
-            m_hMP4Handle = writer;
-            result = OpenRecordFileLocked(true);
-            if (result < 0) {
-                JQMP4_Destroy(&m_hMP4Handle);
-                m_hMP4Handle = nullptr;
-                m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
-                announce = BRQ_MEDIA_STATUS_STOPPED;
-                result = -4;
-            } else {
-                m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_RUNNING);
-                announce = BRQ_MEDIA_STATUS_RUNNING;
-            }
-        }
-        emit signal_videoRecordStatusChanged(announce);
-        return result;
-    } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StartRecord()" << e;
-        return 0;
-    }
-}
-
-int QBRQCamera::slot_RecordVideoTimeout() {
-    try {
-        int result = 0;
-        {
-            QMutexLocker lock(&m_lockVideoRecord);
-            if (m_hMP4Handle == nullptr) return -1;
-            m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
-            JQMP4_CloseMp4File(m_hMP4Handle);
-            result = OpenRecordFileLocked(true);
-            if (result < 0) {
-                JQMP4_Destroy(&m_hMP4Handle);
-                m_hMP4Handle = nullptr;
-            } else {
-                m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_RUNNING);
-            }
-        }
-        emit signal_videoRecordStatusChanged(result < 0 ? BRQ_MEDIA_STATUS_STOPPED : BRQ_MEDIA_STATUS_RUNNING);
-        return result;
-    } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::slot_RecordVideoTimeout()" << e;
-        return 0;
-    }
-}
-
-int QBRQCamera::StopRecord() {
-    try {
-        if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_STOPPED) return -1;
-        qCDebug(lcSession) << "QBRQCamera::StopRecord() did=" << m_strDID;
-        {
-            QMutexLocker lock(&m_lockVideoRecord);
-            m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
-            if (m_hMP4Handle != nullptr) {
-                JQMP4_CloseMp4File(m_hMP4Handle);
-                JQMP4_Destroy(&m_hMP4Handle);
-                m_hMP4Handle = nullptr;
-            }
-        }
-        emit signal_videoRecordStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
-        return 1;
-    } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StopRecord()" << e;
-        return 0;
-    }
-}
-
-void QBRQCamera::slot_ReceiveOneVideoFrameData(QString, const char* pData, int nDataSize, int, int, int bIsIFrame) {
-    if (pData == nullptr || nDataSize <= 0) return;
-    FeedRecordFrame(pData, nDataSize, bIsIFrame != 0);
-}
-
 // ---- snapshots ----
 
 int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
@@ -579,17 +421,24 @@ int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
         ~Clear() { flag.store(0); }
     } clear{m_bIsSnapping};
     try {
-        if (sDirPath.isEmpty()) return -1;
-        if (!QDir(sDirPath).exists()) return -2;
+        // Why nothing was saved, for the page to tell.
+        auto fail = [this](brq::MediaFailure why, int result) {
+            m_nSnapFailure.store(static_cast<int>(why));
+            return result;
+        };
+        m_nSnapFailure.store(0);
+        if (sDirPath.isEmpty()) return fail(brq::MediaFailure::FolderMissing, -1);
+        if (!QDir(sDirPath).exists()) return fail(brq::MediaFailure::FolderMissing, -2);
         int error = 0;
         const QString folder = MakeCameraMediaFolder(sDirPath, error);
-        if (error != 0) return -3;
+        if (error != 0) return fail(static_cast<brq::MediaFailure>(error), -3);
         const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".png"));
-        if (file.isEmpty()) return 0;
+        if (file.isEmpty()) return fail(brq::MediaFailure::WriteFailed, 0);
         qCDebug(lcSession) << "QBRQCamera::SnapOnePicture()" << file;
         QMutexLocker lock(&m_lockSnap);
-        if (m_imageLastFrame.isNull()) return 0;
-        return m_imageLastFrame.save(file) ? 1 : 0;
+        if (m_imageLastFrame.isNull()) return fail(brq::MediaFailure::NoPicture, 0);
+        const int why = SaveSnapshotFile(m_imageLastFrame, file);
+        return why == 0 ? 1 : fail(static_cast<brq::MediaFailure>(why), 0);
     } catch (const QString& e) {
         qCDebug(lcSession) << "Exception: "
                            << "QBRQCamera::SnapOnePicture()" << e;

@@ -62,8 +62,7 @@ TEST_F(CameraSession, FreshObjectHoldsItsDefaults) {
     EXPECT_EQ(cam.m_nContrast, 6);
     EXPECT_EQ(cam.GetCameraIRLed(), 1);
     EXPECT_EQ(cam.GetCameraFlip(), 0);
-    ASSERT_NE(cam.GetSupportVideoResolution(), nullptr);
-    EXPECT_TRUE(cam.GetSupportVideoResolution()->isEmpty());
+    EXPECT_TRUE(cam.GetSupportVideoResolution().isEmpty());
     EXPECT_EQ(Peer::LiveVideoRing(cam), nullptr);
     EXPECT_EQ(Peer::LiveSoundRing(cam), nullptr);
     EXPECT_EQ(Peer::TalkRing(cam), nullptr);

@@ -32,6 +32,7 @@ public:
     static void SetVideoRunning(QBRQCamera& c, int v) { c.m_bVideoPlayThreadRuning.store(v); }
     static void SetAudioRunning(QBRQCamera& c, int v) { c.m_bAudioPlayThreadRuning.store(v); }
     static void SetTalkRunning(QBRQCamera& c, int v) { c.m_bTalkThreadRuning.store(v); }
+    static void SetTalkWanted(QBRQCamera& c, int v) { c.m_bTalkWanted.store(v); }
     static int Saturation(QBRQCamera& c) { return c.m_nSaturation.load(); }
     static int Resolution(QBRQCamera& c) { return c.m_nVideoResolution.load(); }
 };
@@ -347,6 +348,7 @@ TEST_F(CameraAnswers, TalkAnswers) {
         int status;
         int gathers;
     } cases[] = {{0, 0, 1}, {1, 1, 0}, {2, 2, 0}, {7, 3, 0}};
+    QBRQCameraTestPeer::SetTalkWanted(*cam, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         QSignalSpy gather(cam.get(), SIGNAL(signal_StartGatherSendTalkAudio()));
@@ -363,6 +365,18 @@ TEST_F(CameraAnswers, TalkAnswers) {
         EXPECT_EQ(request.at(0).at(1).toInt(), c.status);
         EXPECT_EQ(request.at(0).at(2).toInt(), 5);
     }
+    QBRQCameraTestPeer::SetTalkWanted(*cam, 0);
+}
+
+// A grant after the user stopped talk: the channel is closed again and nothing opens.
+TEST_F(CameraAnswers, AGrantNobodyWaitsForIsAnsweredWithAStop) {
+    jqtest::ResetFakeLink();
+    QSignalSpy gather(cam.get(), SIGNAL(signal_StartGatherSendTalkAudio()));
+    QSignalSpy request(cam.get(), SIGNAL(signal_talkRequestStatusChanged(QString, int, int)));
+    Send(0x115, AnswerBytes(16, 0));
+    EXPECT_EQ(gather.count(), 0);
+    EXPECT_EQ(request.count(), 0);
+    EXPECT_EQ(jqtest::SentTypes(kTestDid), std::vector<int>({0x117}));
 }
 
 TEST_F(CameraAnswers, ConnectModeIsTakenSilently) {
@@ -402,20 +416,23 @@ TEST_F(CameraAnswers, ReactionToEachConnectionStatus) {
 
 TEST_F(CameraAnswers, ConnectedReRequestsRunningStreamsAndParameters) {
     struct Case {
-        int video, audio, talk;
+        int video, audio, talk, talkWanted;
         std::vector<int> starts;
     } cases[] = {
-        {1, 0, 1, {0x110, 0x114}},
-        {1, 1, 1, {0x110, 0x112, 0x114}},
-        {0, 1, 1, {}},
-        {0, 0, 0, {}},
+        {1, 0, 1, 1, {0x110, 0x114}},
+        {1, 1, 1, 1, {0x110, 0x112, 0x114}},
+        {1, 1, 1, 0, {0x110, 0x112}},  // talk the user stopped is not asked for again
+        {1, 0, 0, 1, {0x110}},
+        {0, 1, 1, 1, {}},
+        {0, 0, 0, 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.video << c.audio << c.talk);
+        SCOPED_TRACE(testing::Message() << c.video << c.audio << c.talk << c.talkWanted);
         jqtest::ResetFakeLink();
         QBRQCameraTestPeer::SetVideoRunning(*cam, c.video);
         QBRQCameraTestPeer::SetAudioRunning(*cam, c.audio);
         QBRQCameraTestPeer::SetTalkRunning(*cam, c.talk);
+        QBRQCameraTestPeer::SetTalkWanted(*cam, c.talkWanted);
         Send(0x100, jqtest::StatusBytes(11));
         const std::vector<int> sent = jqtest::SentTypes(kTestDid);
         std::vector<int> starts;
@@ -429,6 +446,7 @@ TEST_F(CameraAnswers, ConnectedReRequestsRunningStreamsAndParameters) {
     QBRQCameraTestPeer::SetVideoRunning(*cam, 0);
     QBRQCameraTestPeer::SetAudioRunning(*cam, 0);
     QBRQCameraTestPeer::SetTalkRunning(*cam, 0);
+    QBRQCameraTestPeer::SetTalkWanted(*cam, 0);
 }
 
 }  // namespace

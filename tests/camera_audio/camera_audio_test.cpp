@@ -414,6 +414,50 @@ TEST_F(CameraAudio, TalkRequestNeedsConnectionAndLiveVideo) {
     EXPECT_EQ(Peer::TalkStatus(*cam), 3);
 }
 
+// Talk stopped before the camera's grant came: the grant is answered with a stop, no microphone
+// opens, and a later reconnection does not ask for talk again.
+TEST_F(CameraAudio, AGrantAfterTheStopOpensNothing) {
+    Connect(JQP2P_CODEC_G711, 0x21);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    ASSERT_EQ(cam->StartTalk(), 0);
+    EXPECT_EQ(cam->StopTalk(), 0);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK), 1u);
+    Answer(0);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK), 2u);
+    EXPECT_TRUE(FakeInput::Instances().empty());
+    EXPECT_FALSE(Peer::TalkWorker(*cam));
+    EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
+    EXPECT_EQ(TalkStatuses(), std::vector<int>{3});
+
+    const size_t requests = fakelink::CountSendMsg(JQP2P_MSG_START_TALK);
+    ASSERT_TRUE(fakelink::DeliverStatus(kDid, JQP2P_STATUS_DISCONNECTED));
+    ASSERT_TRUE(fakelink::DeliverStatus(kDid, JQP2P_STATUS_CONNECTED));
+    ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
+    EXPECT_GE(fakelink::CountSendMsg(JQP2P_MSG_START_VIDEO), 3u);
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_TALK), requests);
+    EXPECT_TRUE(TalkData().empty());
+    EXPECT_EQ(cam->StopVideo(), 1);
+}
+
+// The grant came while talk was wanted, but the user stopped before its queued start ran.
+TEST_F(CameraAudio, AGrantQueuedBeforeTheStopOpensNothing) {
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    ASSERT_EQ(cam->StartTalk(), 0);
+    const char granted = 0;
+    ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &granted, 1));
+    ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000));  // handled, its start still queued here
+    EXPECT_EQ(cam->StopTalk(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FakeInput::Instances().empty());
+    EXPECT_FALSE(Peer::TalkWorker(*cam));
+    EXPECT_EQ(Peer::TalkStatus(*cam), 3);
+    // A new press talks as before.
+    ClearStatuses();
+    Grant();
+    EXPECT_EQ(cam->StopTalk(), 1);
+}
+
 TEST_F(CameraAudio, TalkFramesPerCodecWithTheirTimeStamps) {
     const struct {
         int codec;

@@ -483,7 +483,7 @@ TEST_F(CameraPtz, RestartSendsNothingAndTheGettersReportTheFlags) {
     EXPECT_EQ(cam->GetVideoStreamResolution(), 2);
     EXPECT_EQ(cam->GetTheRemotePlaybackVideoStatus(), 5);
     EXPECT_EQ(cam->GetTheRemotePlaybackAudioStatus(), 5);
-    EXPECT_TRUE(cam->GetSupportVideoResolution()->isEmpty());
+    EXPECT_TRUE(cam->GetSupportVideoResolution().isEmpty());
 }
 
 // Times (ms after start) at which each new 0x126 call was seen, with its command, while the

@@ -1,7 +1,8 @@
 // The program itself under a virtual X display, inside a private network namespace: it starts
 // with its window centred, a second start shows the box and exits 0 when a key closes the box, a
 // start after the first was killed works, a normal quit leaves the database with its four tables
-// and the settings file, and with no camera registered it holds no network socket.
+// and the settings file, SIGTERM quits the same way, and with no camera registered it holds no
+// network socket.
 //
 // Each run gets a copy of the program in a temporary folder with its own Res and Data beside it
 // and its own HOME and TMPDIR (the single-instance segment is keyed inside TMPDIR), so nothing
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -260,6 +262,21 @@ TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
     EXPECT_EQ(tablesIn(app + QStringLiteral("/Data/db_vantrel.db")),
               (QStringList{"OBJ_P2P_CAMERA_TABLE", "OBJ_P2P_PICPATH_TABLE", "OBJ_P2P_RECPATH_TABLE", "TB_ALARM_LOG"}));
     EXPECT_TRUE(QFile::exists(app + QStringLiteral("/Res/Ini/sysconfig.ini")));
+}
+
+// A logout or a shutdown sends SIGTERM: the program quits as when its window is closed, so the
+// settings file is written again and the exit code is 0.
+TEST_F(ProgramTest, SigtermQuitsTheNormalWay) {
+    QProcess* p = start();
+    ASSERT_TRUE(p->waitForStarted(10000));
+    ASSERT_FALSE(waitForWindow(p->processId(), QStringLiteral("^Vantrel2")).isEmpty());
+    const QString ini = app + QStringLiteral("/Res/Ini/sysconfig.ini");
+    QFile::remove(ini);
+    ASSERT_EQ(::kill(static_cast<pid_t>(p->processId()), SIGTERM), 0);
+    ASSERT_TRUE(p->waitForFinished(60000)) << "the program did not quit";
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0) << logTail(p).toStdString();
+    EXPECT_TRUE(QFile::exists(ini)) << "the settings were not saved";
 }
 
 TEST_F(ProgramTest, StartsAfterTheFirstRunWasKilled) {

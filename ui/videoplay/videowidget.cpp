@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "brqaudiorules.h"
@@ -258,6 +259,8 @@ void VideoWidget::ConnectAllSlots() {
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_audioStatusChanged, this, &VideoWidget::slot_audioStatusChanged);
     connect(camera, &QBRQCamera::signal_videoRecordStatusChanged, this, &VideoWidget::slot_videoRecordStatusChanged);
+    connect(camera, &QBRQCamera::signal_videoRecordFailed, this, &VideoWidget::slot_videoRecordFailed,
+            Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoStatusChanged, this, &VideoWidget::slot_videoStatusChanged);
     connect(camera, &QBRQCamera::signal_talkStatusChanged, this, &VideoWidget::slot_talkStatusChanged);
 }
@@ -372,6 +375,15 @@ void VideoWidget::slot_audioStatusChanged(int nStatus) {
 void VideoWidget::slot_videoRecordStatusChanged(int nStatus) {
     m_nVideoRecordStatus = nStatus;
 }
+
+void VideoWidget::slot_videoRecordFailed(int nReason) {
+    // The recording ended by itself: the pane shows it stopped and says why.
+    if (QBRQCamera* camera = Camera()) m_nVideoRecordStatus = camera->GetVideoRecordStatus();
+    m_pLabelTopLeftIcon->setVisible(false);
+    SetTheStartRecordButtonStyle(false);
+    m_pBtnVideoQuality->setEnabled(true);
+    ShowTheFailureNotice(MediaFailureNotice(tr("Recording stopped!"), nReason));
+}
 void VideoWidget::slot_talkStatusChanged(int nStatus) {
     m_nTalkStatus = nStatus;
 }
@@ -408,14 +420,14 @@ void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus) {
         m_nVideoRecordStatus = camera->GetVideoRecordStatus();
         text = tr("Camera connect succeed!");
         const brqpane::ReconnectActions a =
-            brqpane::ReconnectActionsFor(m_nSavedAudioStatus, m_nSavedTalkStatus, m_nSavedVideoStatus,
-                                         m_nSavedRecordStatus, m_nAudioStatus, m_nTalkStatus, m_nVideoStatus);
+            brqpane::TakeReconnectActions(m_nSavedAudioStatus, m_nSavedTalkStatus, m_nSavedVideoStatus,
+                                          m_nSavedRecordStatus, m_nAudioStatus, m_nTalkStatus, m_nVideoStatus);
         if (a.requestAudio) camera->RequestTheAudioStream();
         if (a.requestTalk) camera->RequestTheTalkStream();
         if (a.requestVideo) camera->RequestTheVideoStream();
         if (a.restartRecord && StartVideoRecord() < 0) {
-            // Shown as failed below: StartVideoRecord has put the button back already.
-            text = tr("Start record failed!");
+            // StartVideoRecord has put the button back and shown why: that notice stays.
+            return;
         }
         break;
     }
@@ -560,6 +572,26 @@ void VideoWidget::ShowTip(const QString& sText, int y, int h) {
     m_pMsgTip->SetText(sText);
     m_pMsgTip->show();
     m_pMsgTip->Start(1000, 35);
+}
+
+QString VideoWidget::MediaFailureNotice(const QString& sWhat, int nReason) {
+    QString why;
+    switch (static_cast<brq::MediaFailure>(nReason)) {
+    case brq::MediaFailure::FolderMissing: why = tr("The folder is missing."); break;
+    case brq::MediaFailure::FolderNotWritable: why = tr("The folder is not writable."); break;
+    case brq::MediaFailure::DiskFull: why = tr("The disk is full."); break;
+    case brq::MediaFailure::WriteFailed: why = tr("The file cannot be written."); break;
+    case brq::MediaFailure::NoPicture: why = tr("No picture yet."); break;
+    case brq::MediaFailure::None: break;
+    }
+    return why.isEmpty() ? sWhat : sWhat + QLatin1Char('\n') + why;
+}
+
+void VideoWidget::ShowTheFailureNotice(const QString& sText) {
+    // As tall as the two parts need in every language, its bottom where the usual notice ends.
+    ShowTip(sText, height() - 120, 60);
+    const int h = std::max(60, m_pMsgTip->heightForWidth(200) + 16);
+    m_pMsgTip->setGeometry(width() / 2 - 100, height() - 60 - h, 200, h);
 }
 
 void VideoWidget::ShowTheAutoHideMsgTip(const QString& sText) {

@@ -99,6 +99,7 @@ public slots:
     void slot_ReceiveOneQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
     void slot_audioStatusChanged(int nStatus);
     void slot_videoRecordStatusChanged(int nStatus);
+    void slot_videoRecordFailed(int nReason);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);
 
@@ -150,6 +151,10 @@ private:
     void ShowTheBar(bool bShow);
     QBRQCamera* Camera() const;
     void ShowTip(const QString& sText, int y, int h);
+    // A failure notice: what failed, then why (a brq::MediaFailure value) on a second line.
+    static QString MediaFailureNotice(const QString& sWhat, int nReason);
+    // Shows it as ShowTheAutoHideMsgTip2 does, as tall as its text needs.
+    void ShowTheFailureNotice(const QString& sText);
     void MovePTZ(int nDirection);
     void StopPTZ();
 

@@ -166,7 +166,10 @@ void VideoWidget::OnClickedPlayVideo() {
 
 void VideoWidget::OnClickedSnapshot() {
     JQ_PANE_NEEDS_CONNECTED_CAMERA();
-    SnapPicture();
+    if (SnapPicture() == 1) return;
+    // A snapshot that saved nothing says why; a saved one says nothing.
+    QBRQCamera* camera = Camera();
+    ShowTheFailureNotice(MediaFailureNotice(tr("Snapshot failed!"), camera != nullptr ? camera->GetSnapFailure() : 0));
 }
 
 int VideoWidget::SnapPicture() {
@@ -200,7 +203,7 @@ int VideoWidget::StartVideoRecord() {
         m_pLabelTopLeftIcon->setVisible(false);
         SetTheStartRecordButtonStyle(false);
         m_pBtnVideoQuality->setEnabled(true);
-        ShowTheAutoHideMsgTip2(tr("Start record failed!"));
+        ShowTheFailureNotice(MediaFailureNotice(tr("Start record failed!"), camera->GetVideoRecordFailure()));
         return result;
     }
     m_pLabelTopLeftIcon->setVisible(true);
@@ -296,8 +299,7 @@ int VideoWidget::SetResolution(int nIndex) {
     if (camera == nullptr) return -1;
     if (camera->GetVideoRecordStatus() == BRQ_MEDIA_STATUS_RUNNING) return -100;
     const int streamType = camera->GetVideoStreamType();
-    QList<int> supported;
-    if (const QList<int>* list = camera->GetSupportVideoResolution()) supported = *list;
+    const QList<int> supported = camera->GetSupportVideoResolution();
     for (int r : supported) qCDebug(lcUi) << "当前支撑的分配率为：" << r;
     camera->SetCameraResolution(brqpane::ResolutionCodeFor(nIndex, streamType, supported));
     return 1;

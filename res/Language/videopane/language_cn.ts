@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>录像时不能修改画质！</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>抓拍失败！</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>录像已停止！</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>文件夹不可写入。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>尚无画面。</translation>
+    </message>
 </context>
 </TS>

@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>You cannot change the video quality when recording!</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>Snapshot failed!</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>Recording stopped!</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>The folder is missing.</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>The folder is not writable.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>No picture yet.</translation>
+    </message>
 </context>
 </TS>

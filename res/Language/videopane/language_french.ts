@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>Impossible de changer la qualité vidéo pendant l'enregistrement !</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>Échec de la capture !</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>Enregistrement arrêté !</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>Le dossier est introuvable.</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>Le dossier n'est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>Impossible d'écrire le fichier.</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>Pas encore d'image.</translation>
+    </message>
 </context>
 </TS>

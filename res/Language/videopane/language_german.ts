@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>Die Bildqualität kann während der Aufnahme nicht geändert werden!</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>Schnappschuss fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>Aufnahme beendet!</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>Der Ordner fehlt.</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>Noch kein Bild.</translation>
+    </message>
 </context>
 </TS>

@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>録画中は画質を変更できません！</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>スナップショット失敗！</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>録画が停止しました！</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>フォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>フォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>ファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>まだ映像がありません。</translation>
+    </message>
 </context>
 </TS>

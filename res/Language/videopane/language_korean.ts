@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>녹화 중에는 화질을 변경할 수 없습니다!</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>스냅샷 실패!</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>녹화가 중지되었습니다!</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>아직 화면이 없습니다.</translation>
+    </message>
 </context>
 </TS>

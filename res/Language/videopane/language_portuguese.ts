@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>Não é possível alterar a qualidade durante a gravação!</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>Falha na captura!</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>Gravação interrompida!</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>A pasta não permite gravação.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>Não é possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>Ainda não há imagem.</translation>
+    </message>
 </context>
 </TS>

@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>Нельзя менять качество видео во время записи!</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>Не удалось сделать снимок!</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>Запись остановлена!</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>Папка не найдена.</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>Нет доступа на запись в папку.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>Изображения ещё нет.</translation>
+    </message>
 </context>
 </TS>

@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>¡No se puede cambiar la calidad del vídeo mientras se graba!</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>¡Error al capturar la imagen!</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>¡Grabación detenida!</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>No se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>No se puede escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>Todavía no hay imagen.</translation>
+    </message>
 </context>
 </TS>

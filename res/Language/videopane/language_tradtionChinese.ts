@@ -74,5 +74,33 @@
         <source>You cannot change the video quality when recording!</source>
         <translation>錄影時不能修改畫質！</translation>
     </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>抓拍失敗！</translation>
+    </message>
+    <message>
+        <source>Recording stopped!</source>
+        <translation>錄影已停止！</translation>
+    </message>
+    <message>
+        <source>The folder is missing.</source>
+        <translation>資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>The folder is not writable.</source>
+        <translation>資料夾無法寫入。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The file cannot be written.</source>
+        <translation>無法寫入檔案。</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>尚無畫面。</translation>
+    </message>
 </context>
 </TS>

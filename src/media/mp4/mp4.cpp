@@ -6,6 +6,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/mem.h>
 }
 
@@ -15,6 +16,19 @@ namespace {
 
 const AVRational kTimeBase = {1, 90000};
 const int64_t kTicksPerMs = 90;
+
+// Written as fragments of at most a second, each flushed to the file as it ends: a file whose
+// writer dies before the trailer (a killed program, a full disk) still plays up to its last
+// fragment. The cost is a small box per fragment (about 0.1 % of a 1 Mbit/s stream).
+int WriteFragmentedHeader(AVFormatContext* context) {
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    av_dict_set(&options, "frag_duration", "1000000", 0);
+    context->flush_packets = 1;
+    const int r = avformat_write_header(context, &options);
+    av_dict_free(&options);
+    return r;
+}
 
 // Position of the next start code at or after pos (its leading zero byte included when
 // it is a four-byte one), and the offset of its NAL header in *header; -1 when none.
@@ -118,7 +132,7 @@ int MP4::WriteHeaderH264(const uint8_t* frame, int len, int prefix) {
     PreGetWHFromIFrame(frame, len, sizes, 2);
     par->width = sizes[0];
     par->height = sizes[1];
-    if (avformat_write_header(m_context, nullptr) < 0) return -3;
+    if (WriteFragmentedHeader(m_context) < 0) return -3;
     return 0;
 }
 
@@ -137,7 +151,7 @@ int MP4::AddVideoFrame(const uint8_t* frame, int len, uint32_t timestampMs, int 
                 r = -1;
             } else {
                 m_fileCreated = true;
-                if (avformat_write_header(m_context, nullptr) < 0) r = -2;
+                if (WriteFragmentedHeader(m_context) < 0) r = -2;
             }
         }
         if (r < 0) {

@@ -1,0 +1,252 @@
+// The live pane and its camera session on the fake device link: the statuses a pane saves at a
+// lost connection serve the next connection only, and a snapshot or recording that cannot be
+// written is shown with its reason.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstring>
+#include <memory>
+
+#include "brqcomtipdialog.h"
+#include "brqpanerules.h"
+#include "ckcamerainfoobj.h"
+#include "fakeaudiodevices.h"
+#include "fakelink.h"
+#include "qbrqcamera.h"
+#include "qkcameramanager.h"
+#include "uitest.h"
+#include "videowidget.h"
+
+namespace {
+
+QKCameraManager* Registry() {
+    return QKCameraManager::GetInstance();
+}
+QBRQCamera* Camera(const QString& did) {
+    return Registry()->GetCameraControllerObjByID(did);
+}
+
+size_t Sent(const QString& did, int msg) {
+    size_t n = 0;
+    for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, msg)) n += c.did == did.toStdString();
+    return n;
+}
+
+QString NoticeText(VideoWidget* pane) {
+    if (pane->Notice() == nullptr || !pane->Notice()->isVisible()) return QString();
+    for (QLabel* label : pane->Notice()->findChildren<QLabel*>())
+        if (label->isVisibleTo(pane->Notice()) && !label->text().isEmpty()) return label->text();
+    return QString();
+}
+
+QByteArray Jpeg() {
+    QImage image(320, 240, QImage::Format_RGB888);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+bool DeliverJpeg(const QString& did, const QByteArray& jpeg) {
+    BRQ_STREAM_HEAD head{};
+    head.nCodec = JQP2P_CODEC_MJPEG;
+    head.byFrameType = JQ_AV_FRAME_JPEG;
+    head.nLen = static_cast<uint32_t>(jpeg.size());
+    return fakelink::DeliverFrame(did.toStdString(), head, jpeg.constData(), head.nLen);
+}
+
+class PaneSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        audiotest::Install();
+        audiotest::FakeInput::CanStart() = true;
+        fakelink::Reset();
+        JQP2P_AV_PARAMETER av{};
+        av.nVideoCodec = JQP2P_CODEC_MJPEG;
+        av.nAudioCodec = JQP2P_CODEC_G711;
+        av.byResolution[0] = 2;
+        std::memset(av.byReserved, 0xFF, sizeof av.byReserved);
+        fakelink::SetAVParameter(av, 0);
+        fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+        folder = Registry()->GetRecordAndImageDirPath();
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    void TearDown() override {
+        pane.reset();
+        for (const QString& d : dids) Registry()->DeleteCameraInfoByDID(d);
+        Registry()->SetRecordAndImageDirPath(folder);
+    }
+    QString Add(const QString& did) {
+        CKCameraInfoObj info;
+        info.m_strDID = did;
+        info.m_strDeviceName = "Cam " + did;
+        info.m_strUserName = "admin";
+        info.m_strPassword = "secret";
+        EXPECT_TRUE(Registry()->InsertOneCameraInfo(info));
+        EXPECT_TRUE(uitest::waitUntil(
+            [&] { return Camera(did) != nullptr && Camera(did)->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+        dids << did;
+        return did;
+    }
+    VideoWidget* Pane(const QString& did) {
+        pane = std::make_unique<VideoWidget>(nullptr, 0);
+        pane->resize(400, 400);
+        pane->show();
+        pane->SetDID(did);
+        EXPECT_EQ(pane->StartVideo(), 1);
+        return pane.get();
+    }
+    void Click(const char* name) { pane->findChild<QPushButton*>(name)->click(); }
+    // The status as the pane handles it (through its queued connection).
+    bool Status(const QString& did, int status) {
+        if (!fakelink::DeliverStatus(did.toStdString(), status)) return false;
+        return uitest::waitUntil([&] { return pane->GetConnectStatus() == status; }) &&
+               fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); });
+    }
+    // Talk on: the request, the camera's grant, the queued start of capture and worker.
+    bool TalkOn(const QString& did) {
+        Click("btnTalk");
+        const char granted = 0;
+        if (!fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_START_TALK_RESP, &granted, 1)) return false;
+        return uitest::waitUntil([&] { return Camera(did)->GetTalkStatus() == 2; });
+    }
+
+    QString folder;
+    QStringList dids;
+    std::unique_ptr<VideoWidget> pane;
+};
+
+TEST(PaneRules, SavedStatusesServeOneReconnection) {
+    int audio = 2, talk = 2, video = 2, record = 2;
+    brqpane::ReconnectActions a = brqpane::TakeReconnectActions(audio, talk, video, record, 2, 2, 2);
+    EXPECT_TRUE(a.requestAudio && a.requestTalk && a.requestVideo && a.restartRecord);
+    EXPECT_EQ(audio, -1);
+    EXPECT_EQ(talk, -1);
+    EXPECT_EQ(video, -1);
+    EXPECT_EQ(record, -1);
+    a = brqpane::TakeReconnectActions(audio, talk, video, record, 2, 2, 2);
+    EXPECT_FALSE(a.requestAudio || a.requestTalk || a.requestVideo || a.restartRecord);
+}
+
+// Lost while recording with sound and talk, back, the user stops everything, a failure that
+// saves nothing, back again: nothing the user stopped starts again.
+TEST_F(PaneSession, AStreamTheUserStoppedStaysStoppedAtTheNextConnection) {
+    const QString did = Add("PANESAVED01");
+    VideoWidget* p = Pane(did);
+    Click("btnRecordVideo");
+    Click("btnListen");
+    ASSERT_TRUE(TalkOn(did));
+    QBRQCamera* cam = Camera(did);
+    ASSERT_EQ(cam->GetVideoRecordStatus(), 2);
+    ASSERT_EQ(cam->GetAudioStatus(), 2);
+
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_DISCONNECTED));
+    EXPECT_EQ(cam->GetVideoRecordStatus(), 5);
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_CONNECTED));
+    EXPECT_EQ(cam->GetVideoRecordStatus(), 2) << "the first connection restarts the recording";
+
+    Click("btnRecordVideo");
+    Click("btnListen");
+    Click("btnTalk");
+    ASSERT_EQ(cam->GetVideoRecordStatus(), 5);
+    ASSERT_EQ(cam->GetAudioStatus(), 5);
+    ASSERT_EQ(cam->GetTalkStatus(), 5);
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_CONNECT_TIMEOUT));
+    const size_t sound = Sent(did, JQP2P_MSG_START_AUDIO);
+    const size_t talk = Sent(did, JQP2P_MSG_START_TALK);
+    const int files = QDir(folder + "/" + did).entryList({"*.mp4"}, QDir::Files).size();
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_CONNECTED));
+    EXPECT_EQ(cam->GetVideoRecordStatus(), 5) << "a stopped recording came back";
+    EXPECT_EQ(Sent(did, JQP2P_MSG_START_AUDIO), sound);
+    EXPECT_EQ(Sent(did, JQP2P_MSG_START_TALK), talk);
+    EXPECT_EQ(QDir(folder + "/" + did).entryList({"*.mp4"}, QDir::Files).size(), files);
+    EXPECT_EQ(NoticeText(p), VideoWidget::tr("Camera connect succeed!"));
+    p->StopVideo();
+}
+
+// A camera that drops again and again gets its recording back every time.
+TEST_F(PaneSession, EveryLossWhileRecordingRestartsTheRecording) {
+    const QString did = Add("PANESAVED02");
+    Pane(did);
+    Click("btnRecordVideo");
+    QBRQCamera* cam = Camera(did);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(cam->GetVideoRecordStatus(), 2);
+        ASSERT_TRUE(Status(did, JQP2P_STATUS_DISCONNECTED));
+        EXPECT_EQ(cam->GetVideoRecordStatus(), 5);
+        ASSERT_TRUE(Status(did, JQP2P_STATUS_CONNECTED));
+        EXPECT_EQ(cam->GetVideoRecordStatus(), 2);
+    }
+    pane->StopVideo();
+}
+
+TEST_F(PaneSession, SnapshotAndRecordingThatCannotBeWrittenSayWhy) {
+    const QString did = Add("PANEFAIL001");
+    VideoWidget* p = Pane(did);
+    // No picture yet.
+    Click("btnSnapPicture");
+    EXPECT_EQ(NoticeText(p), VideoWidget::tr("Snapshot failed!") + "\n" + VideoWidget::tr("No picture yet."));
+    // A plain file where the camera's folder should be.
+    QDir(folder).mkpath(".");
+    QDir(folder + "/" + did).removeRecursively();
+    QFile blocker(folder + "/" + did);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Click("btnRecordVideo");
+    EXPECT_EQ(NoticeText(p),
+              VideoWidget::tr("Start record failed!") + "\n" + VideoWidget::tr("The file cannot be written."));
+    EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 5);
+    Click("btnSnapPicture");
+    EXPECT_EQ(NoticeText(p),
+              VideoWidget::tr("Snapshot failed!") + "\n" + VideoWidget::tr("The file cannot be written."));
+    ASSERT_TRUE(QFile::remove(folder + "/" + did));
+    // A picture, then a snapshot that works says nothing new.
+    const QByteArray jpeg = Jpeg();
+    ASSERT_TRUE(uitest::waitUntil([&] {
+        DeliverJpeg(did, jpeg);
+        return Camera(did)->SnapOnePicture(folder) == 1;
+    }));
+    p->StopVideo();
+}
+
+// The recording ends on its own (its next file cannot be made): the pane shows it stopped and why.
+TEST_F(PaneSession, ARecordingThatEndsByItselfIsShownStoppedWithItsReason) {
+    const QString did = Add("PANEFAIL002");
+    VideoWidget* p = Pane(did);
+    Click("btnRecordVideo");
+    const QString cameraFolder = folder + "/" + did;
+    const QByteArray jpeg = Jpeg();
+    ASSERT_TRUE(uitest::waitUntil([&] {
+        DeliverJpeg(did, jpeg);
+        return QDir(cameraFolder).entryList({"*.mp4"}, QDir::Files).size() == 1;
+    }));
+    ASSERT_TRUE(QDir(cameraFolder).removeRecursively());
+    QFile blocker(cameraFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // H.264 after JPEG: the recording needs a new file, which cannot be made.
+    const std::string key("\0\0\0\1\x67\x42\0\x1e\0\0\0\1\x68\xce\0\0\0\1\x65\x88", 20);
+    BRQ_STREAM_HEAD head{};
+    head.nCodec = JQP2P_CODEC_H264;
+    head.nLen = static_cast<uint32_t>(key.size());
+    ASSERT_TRUE(fakelink::DeliverFrame(did.toStdString(), head, key.data(), head.nLen));
+    ASSERT_TRUE(
+        uitest::waitUntil([&] { return Camera(did)->GetVideoRecordStatus() == 5 && !NoticeText(p).isEmpty(); }));
+    EXPECT_EQ(NoticeText(p),
+              VideoWidget::tr("Recording stopped!") + "\n" + VideoWidget::tr("The file cannot be written."));
+    EXPECT_EQ(p->findChild<QPushButton*>("btnRecordVideo")->styleSheet().contains("btn_record.png"), true);
+    EXPECT_FALSE(p->findChild<QLabel*>("LabelTopLeftIcon")->isVisibleTo(p));
+    QFile::remove(cameraFolder);
+    p->StopVideo();
+}
+
+}  // namespace
