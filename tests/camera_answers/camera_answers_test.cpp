@@ -19,7 +19,9 @@
 
 #include "answerstestsupport.h"
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "h264split.h"
+#include "jpegdeclaring.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 
@@ -172,15 +174,23 @@ TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
     Send(0x129, std::vector<char>(jpeg.begin(), jpeg.end()));
     const std::vector<std::string> expected = {"data " + std::to_string(jpeg.size()), "image"};
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(shown.width(), JQ_MEDIA_JPEG_WIDTH);
+    // Kept no larger than the pages draw it.
+    const QSize icon =
+        QSize(JQ_MEDIA_JPEG_WIDTH, JQ_MEDIA_JPEG_HEIGHT).scaled(brq::DeviceIconBox(), Qt::KeepAspectRatio);
+    EXPECT_EQ(shown.size(), icon);
     const QString thumb = QDir(res.path()).filePath(QString("AppDeviceIcon/") + kTestDid + ".jpg");
-    EXPECT_EQ(QImage(thumb).width(), JQ_MEDIA_JPEG_WIDTH);
-    // Not a picture: both signals, a null image, the old thumbnail stays.
-    order.clear();
-    Send(0x129, std::vector<char>(100, 0x33));
-    EXPECT_EQ(order, std::vector<std::string>({"data 100", "image"}));
-    EXPECT_TRUE(shown.isNull());
-    EXPECT_EQ(QImage(thumb).width(), JQ_MEDIA_JPEG_WIDTH);
+    EXPECT_EQ(QImage(thumb).size(), icon);
+    // Not a picture, or one declaring more pixels than a camera may send (never decoded): both
+    // signals, a null image, the old thumbnail stays.
+    const jqtest::Bytes hostile = jqtest::JpegDeclaring(20000, 20000);
+    for (const std::vector<char>& bytes :
+         {std::vector<char>(100, 0x33), std::vector<char>(hostile.begin(), hostile.end())}) {
+        order.clear();
+        Send(0x129, bytes);
+        EXPECT_EQ(order, std::vector<std::string>({"data " + std::to_string(bytes.size()), "image"}));
+        EXPECT_TRUE(shown.isNull());
+        EXPECT_EQ(QImage(thumb).size(), icon);
+    }
     QObject::disconnect(a);
     QObject::disconnect(b);
     BRQComFun::SetMyAppResPathOverride(QString());
