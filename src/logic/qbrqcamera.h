@@ -49,7 +49,7 @@
 
 #include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
-#include "brqpicturemailbox.h"
+#include "brqdecodeloop.h"
 #include "brqworkerwake.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
@@ -177,10 +177,13 @@ private:
     std::atomic<int> m_bIsSnapping{0};
     QMutex m_lockVideoRecord;
     QImage m_imageVideoFrame;
-    // Live pictures on their way to the GUI thread (at most one).
-    brq::PictureMailbox m_pictureMailbox;
     // Wakes the live video worker: a frame in its ring, a collected picture, a stop.
     brq::WorkerWake m_videoWake;
+    // The decode loops of the live and the SD-card playback video workers (pictures asked for,
+    // the newest decoded picture, the catch-up state the ring writers read).
+    BRQDecodeLoop m_liveVideoLoop;
+    BRQDecodeLoop m_playbackVideoLoop;
+    brq::WorkerWake m_playbackVideoWake;
     QMutex m_lockSnap;
     QImage m_imageDeviceSnap;
     QImage m_imageLastFrame;
@@ -327,6 +330,13 @@ public:
     bool IsLiveStreamVideoBufCreated();
     int GetTheAVCodeParams();
     int GetVideoStreamType();
+    // Pictures are made only for receivers that ask: fitted into box (a pane's size), or at full
+    // size for QSize(); nothing is converted while no receiver asks. A receiver asks again when
+    // its box changes and stops when it no longer shows the pictures (any thread).
+    void AskForLivePictures(const void* receiver, const QSize& box);
+    void StopLivePictures(const void* receiver);
+    void AskForPlaybackPictures(const void* receiver, const QSize& box);
+    void StopPlaybackPictures(const void* receiver);
     static void* PlayVideoThread(void* camera);
     void PlayVideoProcess();
     void StopAllThread();
@@ -597,4 +607,13 @@ private:
     int OpenRecordFileLocked(bool announceFailure);
     // Feeds one frame of the worker to the recording (rotation included).
     void FeedRecordFrame(const char* payload, int len, bool keyFrame);
+
+    // ---- video workers' decode loops (qbrqcamera_video.cpp, qbrqcamera_sdcard.cpp) ----
+    // The oldest frame of the live / playback ring, as GetAndRemoveOne...VideoFrame, and the
+    // bytes the ring still holds afterwards.
+    char* TakeOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued);
+    char* TakeOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued);
+    // The loop's hooks that emit the live / playback signals.
+    BRQDecodeLoop::Hooks LiveVideoHooks();
+    BRQDecodeLoop::Hooks PlaybackVideoHooks();
 };
