@@ -2,6 +2,7 @@
 // RGB32 at any size; and the picture size an access unit announces, read before decoding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "h264spsunit.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
+#include "yuv420torgb24.h"
 #include "yuv420torgb32.h"
 
 using jqtest::Bytes;
@@ -152,6 +154,31 @@ TEST(Pictures, ScaledPixelsAverageTheirFootprint) {
     uint32_t grey = 0;
     ASSERT_TRUE(yuv420torgb32_scaled(tiny, reinterpret_cast<uint8_t*>(&grey), 4, 1, 1));
     EXPECT_EQ(grey, 0xFFFEFEFEu);
+}
+
+// Every colour follows the RGB24 converter's integer rule (whichever path the processor takes),
+// clipped exactly where the clip table clips.
+TEST(Pictures, EveryColourFollowsTheIntegerRule) {
+    const int w = 256, h = 2;
+    std::vector<uint8_t> y(size_t(w) * h), u(size_t(w / 2)), v(size_t(w / 2));
+    for (int x = 0; x < w; ++x) y[size_t(x)] = y[size_t(w + x)] = uint8_t(x);
+    const Yuv420Planes src{y.data(), u.data(), v.data(), w, w / 2, w / 2, w, h};
+    std::vector<uint32_t> out(size_t(w) * h);
+    for (int cu = 0; cu < 256; cu += 3) {
+        for (int cv = 0; cv < 256; cv += 3) {
+            std::fill(u.begin(), u.end(), uint8_t(cu));
+            std::fill(v.begin(), v.end(), uint8_t(cv));
+            ASSERT_TRUE(yuv420torgb32_scaled(src, reinterpret_cast<uint8_t*>(out.data()), w * 4, w, h));
+            for (int x = 0; x < w; ++x) {
+                const int32_t l = g_tab_76309[x];
+                const uint32_t want = 0xFF000000u | uint32_t(g_clp[384 + ((l + g_crv_tab[cv]) >> 16)]) << 16 |
+                                      uint32_t(g_clp[384 + ((l - g_cgu_tab[cu] - g_cgv_tab[cv]) >> 16)]) << 8 |
+                                      uint32_t(g_clp[384 + ((l + g_cbu_tab[cu]) >> 16)]);
+                ASSERT_EQ(out[size_t(x)], want) << "Y " << x << " U " << cu << " V " << cv;
+                ASSERT_EQ(out[size_t(w + x)], want);
+            }
+        }
+    }
 }
 
 // The size every SPS announces, read without decoding; a decoder limited to fewer pixels gives
