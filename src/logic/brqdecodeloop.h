@@ -107,7 +107,6 @@ public:
 private:
     struct Kept;
     class Runner;
-    friend class Runner;
 
     void Keep(std::shared_ptr<const Kept> kept);
     static QImage Convert(const Kept& kept, const QSize& size, QImage target);

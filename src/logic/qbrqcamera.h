@@ -32,6 +32,9 @@
 //  - m_lockAVParams: the AV parameter block, both codec values and the list of
 //    supported resolutions.
 //  - m_lockVersionInfo: m_stVersionInfo (written on the link's thread).
+//  - m_liveVideoLoop / m_playbackVideoLoop hold leaf locks of their own (the
+//    pictures asked for, the newest decoded picture); nothing is taken under
+//    them. The ring writers' notes to them are atomics.
 // Connection status, media statuses, running flags, connection mode, talk
 // request status and the image parameters are atomics.
 
