@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "brqanswerrules.h"
+#include "brqlogcategories.h"
 #include "brqpicturelimit.h"
 #include "brqpicturepool.h"
 #include "brqpicturereader.h"
@@ -66,7 +67,7 @@ public:
         if (source_.wake == nullptr || !source_.take) return;
         if (decoder_ == nullptr) {
             // Without a decoder the worker shows nothing; the stop still joins it.
-            qWarning() << "video" << name_ << "cannot make its decoder";
+            qCWarning(lcSession) << "video" << name_ << "cannot make its decoder";
             while (Running()) source_.wake->WaitAfter(source_.wake->Seq(), kIdleWaitMs);
             return;
         }
@@ -202,8 +203,9 @@ private:
         ++loop_.m_refused;
         if (declared == lastRefused_) return;
         lastRefused_ = declared;
-        qWarning().noquote() << "video" << name_ << "picture" << declared.width() << "x" << declared.height()
-                             << "refused: larger than the" << brq::kMaxPicturePixels << "pixels a camera may send";
+        qCWarning(lcSession).noquote() << "video" << name_ << "picture" << declared.width() << "x" << declared.height()
+                                       << "refused: larger than the" << brq::kMaxPicturePixels
+                                       << "pixels a camera may send";
     }
 
     void Offer(std::shared_ptr<const Kept> kept) {

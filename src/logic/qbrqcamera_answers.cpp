@@ -244,7 +244,8 @@ int QBRQCamera::DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len) 
     QSize declared;
     const QImage image = brq::DeviceIconFromSnapshot(data, n, &declared);
     if (image.isNull() && declared.isValid() && !brq::PictureWithinLimit(declared.width(), declared.height()))
-        qWarning() << "QBRQCamera: snapshot of" << m_strDID << declared << "refused: larger than a camera may send";
+        qCWarning(lcSession) << "QBRQCamera: snapshot of" << m_strDID << declared
+                             << "refused: larger than a camera may send";
     m_imageDeviceSnap = image;
     const QString path = brq::DeviceIconPath(m_strDID);
     if (!path.isEmpty() && !image.isNull()) image.save(path, "JPG");
