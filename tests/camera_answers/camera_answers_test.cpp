@@ -14,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "answerstestsupport.h"
@@ -193,6 +195,46 @@ TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
     }
     QObject::disconnect(a);
     QObject::disconnect(b);
+    BRQComFun::SetMyAppResPathOverride(QString());
+}
+
+// Icons stored before they were bounded are read scaled down; one that claims more than a camera
+// may send, or no picture at all, is not read.
+TEST_F(CameraAnswers, StoredIconsAreReadNoLargerThanThePagesDrawThem) {
+    QTemporaryDir res;
+    ASSERT_TRUE(res.isValid());
+    BRQComFun::SetMyAppResPathOverride(res.path());
+    ASSERT_TRUE(QDir(res.path()).mkpath("AppDeviceIcon"));
+    auto store = [&](const QString& did, const QByteArray& bytes) {
+        QFile f(brq::DeviceIconPath(did));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    auto encoded = [](QSize size, const char* format) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const jqtest::Bytes hostile = jqtest::JpegDeclaring(20000, 20000);
+    struct Case {
+        const char* did;
+        QByteArray bytes;
+        QSize expected;
+    } cases[] = {
+        {"ICON-000001-LARGE", encoded(QSize(1280, 960), "JPEG"), QSize(320, 240)},
+        {"ICON-000002-SMALL", encoded(QSize(100, 50), "PNG"), QSize(100, 50)},
+        {"ICON-000003-HUGEE", QByteArray(reinterpret_cast<const char*>(hostile.data()), int(hostile.size())),
+         QSize(0, 0)},
+        {"ICON-000004-JUNKK", QByteArray(300, 'x'), QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(store(c.did, c.bytes)) << c.did;
+        EXPECT_EQ(brq::LoadDeviceIcon(c.did).size(), c.expected) << c.did;
+    }
+    EXPECT_TRUE(brq::LoadDeviceIcon("ICON-000005-NONEE").isNull());
     BRQComFun::SetMyAppResPathOverride(QString());
 }
 
