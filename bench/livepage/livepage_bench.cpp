@@ -10,7 +10,8 @@
 //
 // Run it from a build without sanitizers:
 //   build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH]
-//                                           [--idle-seconds N] [--no-ffmpeg] [--clip-dir DIR] [--log]
+//                                           [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR]
+//                                           [--log]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build-rel/bench/livepage/livepage_bench
 // Each clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
 //
@@ -89,6 +90,7 @@ struct Options {
     int clipHeight = 1080;
     int idleSeconds = 3;
     bool ffmpeg = true;
+    bool steps = true;
     bool log = false;
     std::string clipDir;
 };
@@ -304,6 +306,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->clipDir = argv[++i];
         else if (a == "--no-ffmpeg")
             o->ffmpeg = false;
+        else if (a == "--no-steps")
+            o->steps = false;
         else if (a == "--log")
             o->log = true;
         else
@@ -415,7 +419,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, &opt)) {
         std::fprintf(stderr,
                      "usage: %s [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH] [--idle-seconds N]\n"
-                     "       [--no-ffmpeg] [--clip-dir DIR] [--log]\n",
+                     "       [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]\n",
                      argv[0]);
         return 2;
     }
@@ -779,7 +783,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const StepCosts steps = MeasureSteps(std::vector<Bytes>(aus.begin(), aus.end()), paneSize);
+    const StepCosts steps = opt.steps ? MeasureSteps(aus, paneSize) : StepCosts();
     std::vector<double> lags = probe.lagsMs;
     const double decodedShare = fed ? double(decoded) / double(fed) : 0.0;
     const bool valid = fed > 0 && decodedShare >= 0.99;
