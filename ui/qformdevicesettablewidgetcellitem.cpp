@@ -5,6 +5,7 @@
 #include "ui_qformdevicesettablewidgetcellitem.h"
 
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "qbrqcamera.h"
 #include "qformdevicesetrules.h"
 #include "qkbuttonpicture.h"
@@ -28,9 +29,7 @@ static void InitTheDeviceLibraryPictures() {
 namespace {
 
 QImage LoadThumbnailOf(const QString& did) {
-    // The DID comes from the user or a peer: only through the DID path helper.
-    const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did);
-    return path.isEmpty() ? QImage() : QImage(path + QStringLiteral(".jpg"));
+    return brq::LoadDeviceIcon(did);
 }
 
 }  // namespace

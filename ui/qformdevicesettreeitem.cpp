@@ -5,6 +5,7 @@
 #include "ui_qformdevicesettreeitem.h"
 
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "qbrqcamera.h"
 #include "qformdevicesetrules.h"
 #include "qkbuttonpicture.h"
@@ -81,9 +82,7 @@ void QFormDeviceSetTreeItem::SetTheCameraTexts() {
 }
 
 void QFormDeviceSetTreeItem::LoadTheThumbnail() {
-    // The DID comes from the user or a peer: only through the DID path helper.
-    const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
-    m_imageThumbnail = path.isEmpty() ? QImage() : QImage(path + QStringLiteral(".jpg"));
+    m_imageThumbnail = brq::LoadDeviceIcon(m_strDID);
 }
 
 void QFormDeviceSetTreeItem::ConnectAllSlots() {

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 
@@ -91,8 +92,7 @@ void QFormVideoPlayRightTreeItem::InitUI() {
 }
 
 void QFormVideoPlayRightTreeItem::LoadTheThumbnail() {
-    const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
-    m_imageThumbnail = path.isEmpty() ? QImage() : QImage(path + ".jpg");
+    m_imageThumbnail = brq::LoadDeviceIcon(m_strDID);
 }
 
 int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus() {

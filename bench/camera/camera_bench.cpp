@@ -33,6 +33,7 @@ class QBRQCameraTestPeer {
 public:
     static pthread_t Worker(QBRQCamera& c) { return c.m_PlayVideoThreadHandle; }
     static QString RecordPath(QBRQCamera& c) { return c.m_strVideoRecordFilePath; }
+    static BRQDecodeStats Stats(QBRQCamera& c) { return c.m_liveVideoLoop.Stats(); }
 };
 
 namespace {
@@ -112,13 +113,13 @@ int main(int argc, char** argv) {
     fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
 
     QBRQCamera cam(kDid, "admin", "secret");
-    std::atomic<int> taken{0}, decoded{0}, pictures{0};
+    std::atomic<int> taken{0}, pictures{0};
+    auto decoded = [&cam] { return int(QBRQCameraTestPeer::Stats(cam).decoded); };
     QObject::connect(
         &cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &cam,
         [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
-    QObject::connect(
-        &cam, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, &cam,
-        [&](QString, const char*, int, int, int, int) { ++decoded; }, Qt::DirectConnection);
+    // A pane of the 3x3 grid in the default window.
+    cam.AskForLivePictures(&pictures, QSize(426, 240));
     QObject::connect(
         &cam, &QBRQCamera::signal_ReceiveOneQImageNotify, &cam, [&](QString, const QImage&, int) { ++pictures; },
         Qt::DirectConnection);
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
     wait.restart();
-    while ((taken.load() < fed || decoded.load() < fed) && wait.elapsed() < 5000)
+    while ((taken.load() < fed || decoded() < fed) && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const double feedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double w1 = CpuOf(workerClock), p1 = CpuOf(CLOCK_PROCESS_CPUTIME_ID);
@@ -196,8 +197,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("1080p H.264, %d frames fed at %d fps over %.2f s\n", fed, kFps, feedSeconds);
-    std::printf("  taken %d/%d, decoded %d/%d, recorded %d/%d (ffprobe -count_frames)\n", taken.load(), fed,
-                decoded.load(), fed, recorded, fed);
+    std::printf("  taken %d/%d, decoded %d/%d, recorded %d/%d (ffprobe -count_frames)\n", taken.load(), fed, decoded(),
+                fed, recorded, fed);
     std::printf("  pictures %d, %.1f per second\n", pictures.load(), pictures.load() / feedSeconds);
     std::printf(
         "  CPU per frame: worker %.2f ms, whole process %.2f ms, ffmpeg -threads 1 decode %.2f ms"

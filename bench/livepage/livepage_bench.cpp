@@ -1,15 +1,19 @@
 // The whole live page under load: the main window (offscreen, or on the display of xvfb-run) with
-// nine cameras registered in a throw-away data folder and connected over the fake device link,
-// each fed 1080p H.264 at 20 frames a second, all nine playing in the 3x3 grid. It prints frames
-// fed and decoded, pictures handed to the panes and painted, the GUI thread's processor time per
-// painted picture, the event loop's lag, the processor time and peak memory of the process, and
-// `ffmpeg -threads 1` decoding the same nine streams (a child process, timed by wait4).
+// up to sixteen cameras registered in a throw-away data folder and connected over the fake device
+// link, each fed H.264 (1080p by default) at 20 frames a second; the first nine play in the grid
+// (3x3, or smaller for fewer cameras), the others play with no pane. First the idle video page:
+// its processor time and paints per second. Then it prints frames fed and decoded, pictures
+// handed to the panes and painted, the GUI thread's processor time per painted picture, the event
+// loop's lag, the processor time and peak memory of the process, and `ffmpeg -threads 1` decoding
+// the same streams (a child process, timed by wait4), compared per decoded frame. A run in which
+// fewer than 99 % of the fed frames were decoded measures nothing: it says so and exits with 3.
 //
 // Run it from a build without sanitizers:
-//   build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras N] [--size WxH]
-//                                           [--no-ffmpeg] [--clip-dir DIR] [--log]
+//   build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH]
+//                                           [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR]
+//                                           [--log]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build-rel/bench/livepage/livepage_bench
-// The 1080p clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
+// Each clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
 //
 // Threads: the GUI thread owns the window, the pane watch and the lag samples; one feeder thread
 // hands frames to the fake link and one probe thread posts lag probes. They share only atomics.
@@ -24,6 +28,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -45,6 +51,7 @@
 #include <thread>
 #include <vector>
 
+#include "brqpanerules.h"
 #include "fakelink.h"
 #include "h264split.h"
 #include "jqvideo.h"
@@ -60,6 +67,7 @@
 class QBRQCameraTestPeer {
 public:
     static pthread_t Worker(QBRQCamera& c) { return c.m_PlayVideoThreadHandle; }
+    static BRQDecodeStats Stats(QBRQCamera& c) { return c.m_liveVideoLoop.Stats(); }
 };
 
 namespace {
@@ -70,14 +78,19 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFps = 20;
 constexpr int kClipFrames = 200;  // ten seconds, looped
 constexpr int kGop = 40;          // a key frame every two seconds, as cameras send
-constexpr int kMaxCameras = 9;
+constexpr int kMaxCameras = 16;
+constexpr int kMaxPanes = 9;
 
 struct Options {
     int seconds = 30;
-    int cameras = kMaxCameras;
+    int cameras = kMaxPanes;
     int width = 1280;
     int height = 800;
+    int clipWidth = 1920;
+    int clipHeight = 1080;
+    int idleSeconds = 3;
     bool ffmpeg = true;
+    bool steps = true;
     bool log = false;
     std::string clipDir;
 };
@@ -138,10 +151,17 @@ std::string ReadText(const std::string& path) {
     return std::string(b.begin(), b.end());
 }
 
+// Bit rate of a camera at this size: about 4 Mbit/s at 1080p.
+std::string BitRate(int w, int h) {
+    const long kbits = std::max(500L, long(double(w) * h / (1920.0 * 1080.0) * 4000.0));
+    return std::to_string(kbits) + "k";
+}
+
 // The camera clip: made once, then taken from the cache folder.
-std::string MakeClip(const std::string& dir, std::string* error) {
+std::string MakeClip(const std::string& dir, int w, int h, std::string* error) {
     QDir().mkpath(QString::fromStdString(dir));
-    const std::string clip = dir + "/live1080p20_g40_4M.h264";
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const std::string clip = dir + "/live" + size + "p20_g40_" + BitRate(w, h) + ".h264";
     if (QFile::exists(QString::fromStdString(clip))) return clip;
     const std::string part = clip + ".part";
     const std::vector<std::string> args = {JQ_FFMPEG,
@@ -153,7 +173,7 @@ std::string MakeClip(const std::string& dir, std::string* error) {
                                            "-f",
                                            "lavfi",
                                            "-i",
-                                           "testsrc2=size=1920x1080:rate=" + std::to_string(kFps),
+                                           "testsrc2=size=" + size + ":rate=" + std::to_string(kFps),
                                            "-frames:v",
                                            std::to_string(kClipFrames),
                                            "-c:v",
@@ -175,7 +195,7 @@ std::string MakeClip(const std::string& dir, std::string* error) {
                                            "-bsf:v",
                                            "filter_units=remove_types=6",
                                            "-b:v",
-                                           "4M",
+                                           BitRate(w, h),
                                            "-f",
                                            "h264",
                                            part};
@@ -190,8 +210,10 @@ std::string MakeClip(const std::string& dir, std::string* error) {
 struct Camera {
     std::string did;
     QBRQCamera* session = nullptr;
+    bool inPane = false;
     int offset = 0;  // first clip frame fed (on a key frame)
-    std::atomic<int> fed{0}, taken{0}, decoded{0}, sent{0};
+    std::atomic<int> fed{0}, sent{0};
+    BRQDecodeStats stats0;
     clockid_t workerClock{};
     bool hasWorkerClock = false;
     double worker0 = 0;
@@ -248,6 +270,17 @@ public:
     bool counting = false;
 };
 
+const char* EventName(int type) {
+    switch (type) {
+    case QEvent::UpdateRequest: return "repaint";
+    case QEvent::MetaCall: return "queued call";
+    case QEvent::Timer: return "timer";
+    case QEvent::Paint: return "paint";
+    case QEvent::Expose: return "expose";
+    default: return "other";
+    }
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -265,17 +298,25 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->cameras = std::atoi(argv[++i]);
         else if (a == "--size" && hasValue) {
             if (std::sscanf(argv[++i], "%dx%d", &o->width, &o->height) != 2) return false;
-        } else if (a == "--clip-dir" && hasValue)
+        } else if (a == "--clip" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &o->clipWidth, &o->clipHeight) != 2) return false;
+        } else if (a == "--idle-seconds" && hasValue)
+            o->idleSeconds = std::atoi(argv[++i]);
+        else if (a == "--clip-dir" && hasValue)
             o->clipDir = argv[++i];
         else if (a == "--no-ffmpeg")
             o->ffmpeg = false;
+        else if (a == "--no-steps")
+            o->steps = false;
         else if (a == "--log")
             o->log = true;
         else
             return false;
     }
     return o->seconds >= 1 && o->seconds <= 3600 && o->cameras >= 1 && o->cameras <= kMaxCameras && o->width >= 320 &&
-           o->height >= 240 && o->width <= 7680 && o->height <= 4320;
+           o->height >= 240 && o->width <= 7680 && o->height <= 4320 && o->clipWidth >= 64 && o->clipHeight >= 64 &&
+           o->clipWidth <= 4096 && o->clipHeight <= 2304 && o->clipWidth % 2 == 0 && o->clipHeight % 2 == 0 &&
+           o->idleSeconds >= 0 && o->idleSeconds <= 600;
 }
 
 BRQ_STREAM_HEAD HeadFor(const Bytes& au, int index) {
@@ -290,58 +331,86 @@ BRQ_STREAM_HEAD HeadFor(const Bytes& au, int index) {
 
 // Costs of the steps of one picture, each alone on this thread: what the live path is made of.
 struct StepCosts {
-    double decodeMs = 0, convertMs = 0, copyMs = 0, scaleMs = 0, drawMs = 0;
+    double decodeMs = 0, convertMs = 0, drawMs = 0;
 };
 
 StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane) {
     StepCosts c;
-    if (pane.isEmpty() || aus.empty()) return c;
+    if (aus.empty()) return c;
     VideoManagerTool* dec = nullptr;
     JQVideo_Create(JQVIDEO_KIND_H264, &dec);
     if (!dec) return c;
-    std::vector<char> yuv(1920 * 1088 * 3 / 2);
-    QImage rgb(1920, 1080, QImage::Format_RGB888);
     double decode = 0, convert = 0;
-    int n = 0;
+    int n = 0, converted = 0;
+    const QSize picture = pane.isEmpty() ? QSize() : pane;
+    QImage shown;
     for (const Bytes& au : aus) {
-        unsigned size = unsigned(yuv.size());
-        int w = 0, h = 0;
+        JQVideoPicture* p = nullptr;
         const double d0 = ThreadCpu();
-        const int r = JQVideo_Decode2YUV(dec, const_cast<char*>(reinterpret_cast<const char*>(au.data())),
-                                         int(au.size()), yuv.data(), &size, &w, &h);
+        const int r = JQVideo_DecodePicture(dec, reinterpret_cast<const char*>(au.data()), int(au.size()), &p);
         const double d1 = ThreadCpu();
         decode += d1 - d0;
-        if (r > 0 && w == 1920 && h == 1080) {
-            unsigned rgbLen = unsigned(rgb.sizeInBytes());
-            JQVideo_YUV420toRGB24(yuv.data(), int(size), reinterpret_cast<char*>(rgb.bits()), &rgbLen, w, h);
-            convert += ThreadCpu() - d1;
-        }
         ++n;
+        if (r > 0 && !picture.isEmpty()) {
+            JQVIDEO_PLANES planes{};
+            JQVideo_PicturePlanes(p, &planes);
+            const QSize fit = brqpane::FitPicture(planes.width, planes.height, pane.width(), pane.height()).size();
+            if (shown.size() != fit) shown = QImage(fit, QImage::Format_RGB32);
+            JQVideo_PictureToRGB32(p, reinterpret_cast<char*>(shown.bits()), int(shown.bytesPerLine()), fit.width(),
+                                   fit.height());
+            convert += ThreadCpu() - d1;
+            ++converted;
+        }
+        JQVideo_ReleasePicture(&p);
     }
     JQVideo_Destroy(&dec);
     c.decodeMs = decode * 1000 / n;
-    c.convertMs = convert * 1000 / n;
-
-    const int reps = 40;
-    QImage target(pane, QImage::Format_ARGB32_Premultiplied);
-    double t0 = ThreadCpu();
-    for (int i = 0; i < reps; ++i) {
-        QImage copy = rgb.copy();
-        copy.bits()[0] = uchar(i);
+    c.convertMs = converted ? convert * 1000 / converted : 0;
+    if (!shown.isNull()) {
+        const int reps = 40;
+        QImage target(pane, QImage::Format_ARGB32_Premultiplied);
+        const double t0 = ThreadCpu();
+        for (int i = 0; i < reps; ++i) {
+            QPainter p(&target);
+            p.drawImage(0, 0, shown);
+        }
+        c.drawMs = (ThreadCpu() - t0) * 1000 / reps;
     }
-    c.copyMs = (ThreadCpu() - t0) * 1000 / reps;
-    QImage scaled;
-    t0 = ThreadCpu();
-    for (int i = 0; i < reps; ++i) scaled = rgb.scaledToWidth(pane.width(), Qt::FastTransformation);
-    c.scaleMs = (ThreadCpu() - t0) * 1000 / reps;
-    t0 = ThreadCpu();
-    for (int i = 0; i < reps; ++i) {
-        QPainter p(&target);
-        p.drawImage(0, 0, scaled);
-    }
-    c.drawMs = (ThreadCpu() - t0) * 1000 / reps;
     return c;
 }
+
+// The GUI thread's processor time by the kind of event it was handling (outermost events only),
+// while counting: where the time per picture goes.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool counting = false;
+    std::map<int, double> cpuByType;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!counting || depth_ > 0 || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        ++depth_;
+        const double c0 = ThreadCpu();
+        const bool r = QApplication::notify(receiver, event);
+        cpuByType[int(event->type())] += ThreadCpu() - c0;
+        --depth_;
+        return r;
+    }
+
+private:
+    int depth_ = 0;
+};
+
+// Paint events of every pane, while counting.
+class PaintCount : public QObject {
+public:
+    bool counting = false;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (counting && event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -349,14 +418,15 @@ int main(int argc, char** argv) {
     Options opt;
     if (!ParseOptions(argc, argv, &opt)) {
         std::fprintf(stderr,
-                     "usage: %s [--seconds N] [--cameras 1-9] [--size WxH] [--no-ffmpeg] [--clip-dir DIR] [--log]\n",
+                     "usage: %s [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH] [--idle-seconds N]\n"
+                     "       [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]\n",
                      argv[0]);
         return 2;
     }
     if (opt.clipDir.empty())
         opt.clipDir = QDir::tempPath().toStdString() + "/livepage_bench-" + std::to_string(getuid());
     std::string error;
-    const std::string clip = MakeClip(opt.clipDir, &error);
+    const std::string clip = MakeClip(opt.clipDir, opt.clipWidth, opt.clipHeight, &error);
     if (clip.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -392,7 +462,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ::setenv("XDG_RUNTIME_DIR", tree->root().toLocal8Bit().constData(), 0);
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     uitest::useResTree();
 
     JQP2P_AV_PARAMETER av{};
@@ -446,17 +516,48 @@ int main(int argc, char** argv) {
         std::fprintf(report, "no video page\n");
         return 1;
     }
-    // What the user does: play all.
-    page->slot_btnStartPlayAllVideoClicked();
     MultiVideoWidget* grid = page->videoGrid();
+
+    // The idle video page: what it costs when nothing plays.
+    PaintCount idlePaints;
+    for (int i = 0; i < grid->GetPaneCount(); ++i)
+        if (VideoWidget* pane = grid->Pane(i)) pane->installEventFilter(&idlePaints);
+    QTest::qWait(500);
+    double idleCpu = 0, idleGui = 0;
+    int idlePaintCount = 0;
+    if (opt.idleSeconds > 0) {
+        const double c0 = ProcessCpu(), g0 = ThreadCpu();
+        idlePaints.counting = true;
+        // The event loop alone, as the program runs it (a test wait would poll on its own).
+        QEventLoop idle;
+        QTimer::singleShot(opt.idleSeconds * 1000, &idle, &QEventLoop::quit);
+        idle.exec();
+        idlePaints.counting = false;
+        idleCpu = ProcessCpu() - c0;
+        idleGui = ThreadCpu() - g0;
+        idlePaintCount = idlePaints.paints;
+    }
+    for (int i = 0; i < grid->GetPaneCount(); ++i)
+        if (VideoWidget* pane = grid->Pane(i)) pane->removeEventFilter(&idlePaints);
+
+    // What the user does: play all. The grid takes nine; the others play without a pane.
+    page->slot_btnStartPlayAllVideoClicked();
     QCoreApplication::processEvents();
-    if (grid->GetCurrentPlayingWndNum() != opt.cameras) {
-        std::fprintf(report, "%d of %d cameras play\n", grid->GetCurrentPlayingWndNum(), opt.cameras);
+    const int inPanes = std::min(opt.cameras, kMaxPanes);
+    if (grid->GetCurrentPlayingWndNum() != inPanes) {
+        std::fprintf(report, "%d of %d cameras play in the grid\n", grid->GetCurrentPlayingWndNum(), inPanes);
         return 1;
+    }
+    for (auto& c : cams) {
+        c->inPane = grid->IsTheCameraPlaying(QString::fromStdString(c->did));
+        if (!c->inPane && c->session->StartVideo() != 1) {
+            std::fprintf(report, "%s did not start\n", c->did.c_str());
+            return 1;
+        }
     }
 
     PaneWatch watch;
-    for (int i = 0; i < grid->GetPaneCount() && i < kMaxCameras; ++i) {
+    for (int i = 0; i < grid->GetPaneCount() && i < kMaxPanes; ++i) {
         VideoWidget* pane = grid->Pane(i);
         if (!pane || pane->GetDID().isEmpty()) continue;
         for (auto& c : cams)
@@ -470,12 +571,6 @@ int main(int argc, char** argv) {
     for (auto& c : cams) {
         Camera* cp = c.get();
         QObject::connect(
-            cp->session, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &counters,
-            [cp](QString, const char*, int, int, int) { ++cp->taken; }, Qt::DirectConnection);
-        QObject::connect(
-            cp->session, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, &counters,
-            [cp](QString, const char*, int, int, int, int) { ++cp->decoded; }, Qt::DirectConnection);
-        QObject::connect(
             cp->session, &QBRQCamera::signal_ReceiveOneQImageNotify, &counters,
             [cp](QString, const QImage&, int) { ++cp->sent; }, Qt::DirectConnection);
         const pthread_t worker = QBRQCameraTestPeer::Worker(*cp->session);
@@ -484,16 +579,21 @@ int main(int argc, char** argv) {
 
     // Let the start settle (connect answers, first idle paints), then measure.
     QTest::qWait(500);
-    std::fprintf(report, "platform %s, window %dx%d, grid %dx%d, pane %dx%d, %d cameras\n",
+    std::fprintf(report,
+                 "platform %s, window %dx%d, grid %dx%d, pane %dx%d, %d cameras (%d in panes), clip %dx%d at %s\n",
                  qPrintable(QGuiApplication::platformName()), window->width(), window->height(), grid->GetRows(),
-                 grid->GetColumns(), paneSize.width(), paneSize.height(), opt.cameras);
+                 grid->GetColumns(), paneSize.width(), paneSize.height(), opt.cameras, inPanes, opt.clipWidth,
+                 opt.clipHeight, BitRate(opt.clipWidth, opt.clipHeight).c_str());
     std::fflush(report);
 
     LagProbe probe;
     watch.counting = true;
     probe.counting = true;
-    for (auto& c : cams)
+    app.counting = true;
+    for (auto& c : cams) {
         if (c->hasWorkerClock) c->worker0 = ClockCpu(c->workerClock);
+        c->stats0 = QBRQCameraTestPeer::Stats(*c->session);
+    }
     const double gui0 = ThreadCpu(), cpu0 = ProcessCpu();
     const int ticks = opt.seconds * kFps;
     std::atomic<bool> feeding{true};
@@ -501,7 +601,7 @@ int main(int argc, char** argv) {
     const auto t0 = Clock::now() + std::chrono::milliseconds(20);
 
     std::thread feeder([&] {
-        // Cameras are not in step: each is shifted by a ninth of the frame interval.
+        // Cameras are not in step: each is shifted by a share of the frame interval.
         const int n = int(cams.size());
         for (int k = 0; k < ticks; ++k) {
             for (int i = 0; i < n; ++i) {
@@ -536,16 +636,17 @@ int main(int argc, char** argv) {
     feeder.join();
     prober.join();
 
+    auto takenBy = [&](Camera& c) { return long(QBRQCameraTestPeer::Stats(*c.session).taken - c.stats0.taken); };
     // Drain: the workers take what is queued (a frame they drop never comes: a second without a
     // take ends that part), then every picture sent has arrived and is painted.
     auto takenSum = [&] {
         long sum = 0;
-        for (auto& c : cams) sum += c->taken.load();
+        for (auto& c : cams) sum += takenBy(*c);
         return sum;
     };
     auto allTaken = [&] {
         for (auto& c : cams)
-            if (c->taken.load() < c->fed.load()) return false;
+            if (takenBy(*c) < c->fed.load()) return false;
         return true;
     };
     auto shown = [&] {
@@ -582,37 +683,44 @@ int main(int argc, char** argv) {
         if (c->hasWorkerClock) workers += ClockCpu(c->workerClock) - c->worker0;
     watch.counting = false;
     probe.counting = false;
+    app.counting = false;
     const long peakKb = PeakRssKb();
     const bool wasDrained = takingDone && shown();
 
-    // One pane repainted whole (its picture already at pane size), with the name's drop shadow
-    // and without it: the fixed part of every picture's repaint.
-    double repaintMs = 0, repaintPlainMs = 0;
+    // One pane repainted whole (its picture already at pane size): the fixed part of every
+    // picture's repaint.
+    double repaintMs = 0;
     if (!watch.panes.empty()) {
         auto* pane = static_cast<QWidget*>(watch.panes.begin()->first);
-        auto timeRepaints = [pane] {
-            const int reps = 100;
-            pane->repaint();
-            const double r0 = ThreadCpu();
-            for (int i = 0; i < reps; ++i) pane->repaint();
-            return (ThreadCpu() - r0) * 1000 / reps;
-        };
-        repaintMs = timeRepaints();
-        if (auto* name = pane->findChild<QWidget*>(QStringLiteral("LabelTopCameraName"))) {
-            name->setGraphicsEffect(nullptr);
-            repaintPlainMs = timeRepaints();
+        const int reps = 100;
+        pane->repaint();
+        const double r0 = ThreadCpu();
+        for (int i = 0; i < reps; ++i) pane->repaint();
+        repaintMs = (ThreadCpu() - r0) * 1000 / reps;
+    }
+
+    long fed = 0, taken = 0, decoded = 0, sent = 0, refused = 0, skippedPictures = 0, skippedFrames = 0, unwanted = 0;
+    long fedPanes = 0, decodedPanes = 0;
+    int arrived = 0, paints = 0, painted = 0;
+    for (auto& c : cams) {
+        const BRQDecodeStats s1 = QBRQCameraTestPeer::Stats(*c->session);
+        fed += c->fed;
+        taken += long(s1.taken - c->stats0.taken);
+        decoded += long(s1.decoded - c->stats0.decoded);
+        refused += long(s1.refused - c->stats0.refused);
+        skippedPictures += long(s1.skippedConversions - c->stats0.skippedConversions);
+        skippedFrames += long(s1.skippedNonReference - c->stats0.skippedNonReference);
+        unwanted += long(s1.unwanted - c->stats0.unwanted);
+        sent += c->sent;
+        if (c->inPane) {
+            fedPanes += c->fed;
+            decodedPanes += long(s1.decoded - c->stats0.decoded);
         }
     }
 
-    int fed = 0, taken = 0, decoded = 0, sent = 0, arrived = 0, paints = 0, painted = 0;
-    for (auto& c : cams) {
-        fed += c->fed;
-        taken += c->taken;
-        decoded += c->decoded;
-        sent += c->sent;
-    }
-
     window->StopAllVideoPlay();
+    for (auto& c : cams)
+        if (!c->inPane) c->session->StopVideo();
     window.reset();
     registry->TearDownAtQuit();
     fakelink::Reset();
@@ -626,7 +734,7 @@ int main(int argc, char** argv) {
         slotCpu += p.second.slotCpu;
     }
 
-    // ffmpeg decoding the nine streams as fed, one after the other, one thread each.
+    // ffmpeg decoding the streams as fed, one after the other, one thread each.
     double ffCpu = 0, ffStart = 0;
     int ffFrames = 0;
     bool ffOk = opt.ffmpeg;
@@ -675,22 +783,44 @@ int main(int argc, char** argv) {
         }
     }
 
-    const StepCosts steps = MeasureSteps(std::vector<Bytes>(aus.begin(), aus.end()), paneSize);
+    const StepCosts steps = opt.steps ? MeasureSteps(aus, paneSize) : StepCosts();
     std::vector<double> lags = probe.lagsMs;
+    const double decodedShare = fed ? double(decoded) / double(fed) : 0.0;
+    const bool valid = fed > 0 && decodedShare >= 0.99;
 
     std::fprintf(report, "load average before the run: %s", loadBefore.c_str());
-    std::fprintf(report, "1080p H.264 at %d fps, %d s, fed over %.2f s%s\n", kFps, opt.seconds, wall,
-                 wasDrained ? "" : " (drain cut off after 15 s)");
-    std::fprintf(report, "  frames fed        %7d\n", fed);
-    std::fprintf(report, "  taken by workers  %7d\n", taken);
-    std::fprintf(report, "  decoded           %7d  (%.2f %% of fed)\n", decoded, fed ? 100.0 * decoded / fed : 0.0);
-    std::fprintf(report, "  pictures to panes %7d sent, %d arrived\n", sent, arrived);
+    if (opt.idleSeconds > 0)
+        std::fprintf(report,
+                     "idle video page over %d s: GUI thread %.2f %% of one core, %.1f pane paints a second (goal: "
+                     "both 0); the whole process %.1f %% (the connected cameras' link threads)\n",
+                     opt.idleSeconds, 100.0 * idleGui / opt.idleSeconds, double(idlePaintCount) / opt.idleSeconds,
+                     100.0 * idleCpu / opt.idleSeconds);
+    std::fprintf(report, "%dx%d H.264 at %d fps, %d s, fed over %.2f s%s\n", opt.clipWidth, opt.clipHeight, kFps,
+                 opt.seconds, wall, wasDrained ? "" : " (drain cut off after 15 s)");
+    std::fprintf(report, "  frames fed        %7ld (%ld to cameras in panes)\n", fed, fedPanes);
+    std::fprintf(report, "  taken by workers  %7ld\n", taken);
+    std::fprintf(report, "  decoded           %7ld  (%.2f %% of fed; %ld of %ld in panes)\n", decoded,
+                 100.0 * decodedShare, decodedPanes, fedPanes);
+    std::fprintf(
+        report, "  behind: %ld pictures not made, %ld frames not decoded; %ld refused; %ld pictures nobody asked for\n",
+        skippedPictures, skippedFrames, refused, unwanted);
+    std::fprintf(report, "  pictures to panes %7ld sent, %d arrived\n", sent, arrived);
     std::fprintf(report, "  pictures painted  %7d  (%.2f %% of sent; goal >= 99 %%), %d pane paints\n", painted,
-                 sent ? 100.0 * painted / sent : 0.0, paints);
-    std::fprintf(report, "  GUI thread        %.2f ms per painted picture (%.2f s in all)\n",
+                 sent ? 100.0 * painted / double(sent) : 0.0, paints);
+    std::fprintf(report, "  GUI thread        %.3f ms per painted picture (%.2f s in all; goal <= 0.5 ms)\n",
                  painted ? gui * 1000 / painted : 0.0, gui);
-    std::fprintf(report, "    of which the panes' picture slot %.2f ms per arrival, their paint %.2f ms per paint\n",
+    std::fprintf(report, "    of which the panes' picture slot %.3f ms per arrival, their paint %.3f ms per paint\n",
                  arrived ? slotCpu * 1000 / arrived : 0.0, paints ? paintCpu * 1000 / paints : 0.0);
+    {
+        std::vector<std::pair<double, int>> kinds;
+        for (const auto& k : app.cpuByType) kinds.push_back({k.second, k.first});
+        std::sort(kinds.rbegin(), kinds.rend());
+        std::fprintf(report, "    by event kind (ms per painted picture):");
+        for (size_t i = 0; i < kinds.size() && i < 5; ++i)
+            std::fprintf(report, " %s %.3f", EventName(kinds[i].second),
+                         painted ? kinds[i].first * 1000 / painted : 0.0);
+        std::fprintf(report, "\n");
+    }
     std::fprintf(report, "  event-loop lag    p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu probes)\n",
                  Percentile(lags, 0.5), Percentile(lags, 0.99),
                  lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()), lags.size());
@@ -699,32 +829,43 @@ int main(int argc, char** argv) {
     std::fprintf(report,
                  "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
                  workers, gui, cpu - workers - gui);
-    std::fprintf(report, "  peak RSS          %.0f MB (goal <= 600 MB)\n", double(peakKb) / 1024.0);
-    const double ffDecode = ffCpu - ffStart * double(cams.size());
-    if (ffOk && ffDecode > 0)
-        std::fprintf(
-            report,
-            "  ffmpeg -threads 1 %.2f s for the same %d streams (%d frames), %.2f s without its start-up "
-            "(%.3f s each)\n  process / ffmpeg = %.2f (goal <= 1.25; %.2f against ffmpeg without its start-up)\n",
-            ffCpu, int(cams.size()), ffFrames, ffDecode, ffStart, cpu / ffCpu, cpu / ffDecode);
-    else if (opt.ffmpeg)
+    std::fprintf(report, "  peak RSS          %.0f MB\n", double(peakKb) / 1024.0);
+    double ratio = 0;
+    if (ffOk && ffCpu > 0 && ffFrames > 0 && decoded > 0) {
+        // Per decoded frame: frames the client dropped must not make it look cheaper.
+        ratio = (cpu / double(decoded)) / (ffCpu / ffFrames);
+        const double ffDecode = ffCpu - ffStart * double(cams.size());
+        std::fprintf(report,
+                     "  ffmpeg -threads 1 %.2f s for the same %zu streams (%d frames), %.2f s without its start-up "
+                     "(%.3f s each)\n",
+                     ffCpu, cams.size(), ffFrames, ffDecode, ffStart);
+        std::fprintf(report,
+                     "  per decoded frame: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f (goal <= 1.15); "
+                     "%.2f against ffmpeg without its start-up\n",
+                     cpu * 1000 / double(decoded), ffCpu * 1000 / ffFrames, ratio,
+                     ffDecode > 0 ? (cpu / double(decoded)) / (ffDecode / ffFrames) : 0.0);
+    } else if (opt.ffmpeg) {
         std::fprintf(report, "  ffmpeg -threads 1 failed\n");
+    }
     std::fprintf(report, "per picture, each step alone on one thread (pane %dx%d):\n", paneSize.width(),
                  paneSize.height());
-    std::fprintf(report,
-                 "  decode %.2f ms, I420 to RGB24 %.2f ms | GUI: copy %.2f ms, scale to pane %.2f ms, draw %.2f ms\n",
-                 steps.decodeMs, steps.convertMs, steps.copyMs, steps.scaleMs, steps.drawMs);
-    std::fprintf(report,
-                 "  GUI: a whole pane repainted without scaling %.2f ms; %.2f ms without the name's drop shadow\n",
-                 repaintMs, repaintPlainMs);
-    if (ffOk && ffFrames > 0)
-        std::fprintf(report, "  ffmpeg decode %.2f ms per frame (without its start-up)\n", ffDecode * 1000 / ffFrames);
-    const bool paintOk = sent > 0 && painted >= 0.99 * sent;
-    const bool cpuOk = ffOk && ffCpu > 0 && cpu <= 1.25 * ffCpu;
-    const bool rssOk = double(peakKb) / 1024.0 <= 600;
-    std::fprintf(report, "goals: painted %s, CPU %s, peak RSS %s\n", paintOk ? "met" : "MISSED",
-                 !(ffOk && ffCpu > 0) ? "not measured" : (cpuOk ? "met" : "MISSED"), rssOk ? "met" : "MISSED");
+    std::fprintf(report, "  decode %.2f ms, to the pane's size in RGB32 %.3f ms | GUI: draw %.3f ms\n", steps.decodeMs,
+                 steps.convertMs, steps.drawMs);
+    std::fprintf(report, "  GUI: a whole pane repainted %.3f ms\n", repaintMs);
+    const bool paintOk = sent > 0 && painted >= 0.99 * double(sent);
+    const bool cpuOk = ratio > 0 && ratio <= 1.15;
+    const bool guiOk = painted > 0 && gui * 1000 / painted <= 0.5;
+    const bool idleOk = opt.idleSeconds == 0 || (idlePaintCount == 0 && idleGui < 0.005 * opt.idleSeconds);
+    if (!valid) {
+        std::fprintf(report,
+                     "RUN NOT VALID: only %.2f %% of the fed frames were decoded (at least 99 %% needed): the machine "
+                     "was too busy, or the client fell behind; its figures measure nothing\n",
+                     100.0 * decodedShare);
+    }
+    std::fprintf(report, "goals: painted %s, CPU %s, GUI per picture %s, idle page %s\n", paintOk ? "met" : "MISSED",
+                 ratio <= 0 ? "not measured" : (cpuOk ? "met" : "MISSED"), guiOk ? "met" : "MISSED",
+                 idleOk ? "met" : "MISSED");
     if (paints == 0) std::fprintf(report, "no pane was painted: this platform does not paint shown widgets\n");
     std::fflush(report);
-    return 0;
+    return valid ? 0 : 3;
 }

@@ -1,15 +1,19 @@
-// Nine simulated cameras, each 1080p H.264 at 20 fps and about 4 Mbit/s, through the real
-// transport, device link and camera sessions (decoding and picture signals, no window): frames
-// sent, fed, decoded, pictures emitted, reconnects, the client's processor time and peak memory,
-// and the processor time `ffmpeg -threads 1` needs to decode the same frames.
+// Nine (up to sixteen) simulated cameras, each H.264 at 20 fps (1080p and about 4 Mbit/s by
+// default), through the real transport, device link and camera sessions (decoding, and pictures
+// at a pane's size for a receiver that asks, no window): frames sent, fed, decoded, pictures
+// made, reconnects, the client's processor time and peak memory, and the processor time
+// `ffmpeg -threads 1` needs to decode the same frames, compared per decoded frame. A run in which
+// fewer than 99 % of the fed frames were decoded measures nothing: it says so and exits with 3.
 //
 // The cameras and the fake servers are child processes, so this process's own time is the
 // client's alone. Everything runs in a private network namespace: started outside one, the
 // program runs itself again through tests/netns/netns-run.
-//   ninecam_bench [--seconds N] [--cameras N] [--mode lan|punch]
-// Run it from a release build.
+//   ninecam_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--pane WxH|none] [--mode lan|punch]
+// Run it from a release build. A clip of another size is made by ffmpeg once and kept in
+// <temp>/ninecam_bench-<uid>.
 #include <QCoreApplication>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <fcntl.h>
@@ -144,12 +148,71 @@ double ThreadCpu(pthread_t t) {
 }
 
 struct Counters {
-    std::atomic<long> fed{0}, decoded{0}, pictures{0}, connects{0};
+    std::atomic<long> fed{0}, pictures{0}, connects{0};
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: ninecam_bench [--seconds N] [--cameras N] [--mode lan|punch]\n");
+    std::fprintf(stderr,
+                 "usage: ninecam_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--pane WxH|none] "
+                 "[--mode lan|punch]\n");
     return 2;
+}
+
+// A camera clip of another size, made as the build makes the 1080p one (10 s at 20 fps, a key
+// frame every 2 s, noise to keep the bit rate up), and kept for the next run.
+std::string MakeClip(int w, int h) {
+    const std::string dir = "/tmp/ninecam_bench-" + std::to_string(getuid());
+    mkdir(dir.c_str(), 0700);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const long kbits = std::max(500L, long(double(w) * h / (1920.0 * 1080.0) * 4000.0));
+    const std::string clip = dir + "/ninecam" + size + "p20_" + std::to_string(kbits) + "k.h264";
+    if (access(clip.c_str(), R_OK) == 0) return clip;
+    const std::string part = clip + ".part";
+    const std::string rate = std::to_string(kbits) + "k";
+    const pid_t p = Spawn({JQ_NINECAM_FFMPEG,
+                           "-hide_banner",
+                           "-loglevel",
+                           "error",
+                           "-nostdin",
+                           "-y",
+                           "-f",
+                           "lavfi",
+                           "-i",
+                           "testsrc2=size=" + size + ":rate=20",
+                           "-vf",
+                           "noise=alls=12:allf=t",
+                           "-frames:v",
+                           "200",
+                           "-c:v",
+                           "libx264",
+                           "-preset",
+                           "veryfast",
+                           "-bf",
+                           "0",
+                           "-g",
+                           "40",
+                           "-keyint_min",
+                           "40",
+                           "-sc_threshold",
+                           "0",
+                           "-pix_fmt",
+                           "yuv420p",
+                           "-b:v",
+                           rate,
+                           "-maxrate",
+                           rate,
+                           "-bufsize",
+                           rate,
+                           "-x264-params",
+                           "repeat-headers=1",
+                           "-bsf:v",
+                           "filter_units=remove_types=6",
+                           "-f",
+                           "h264",
+                           part},
+                          dir + "/make.log");
+    if (!Reap(p, std::chrono::seconds(600)) || std::rename(part.c_str(), clip.c_str()) != 0) return {};
+    return clip;
 }
 
 }  // namespace
@@ -158,10 +221,13 @@ int Usage() {
 class QBRQCameraTestPeer {
 public:
     static pthread_t Worker(QBRQCamera& c) { return c.m_PlayVideoThreadHandle; }
+    static BRQDecodeStats Stats(QBRQCamera& c) { return c.m_liveVideoLoop.Stats(); }
 };
 
 int main(int argc, char** argv) {
-    int seconds = 30, cameras = 9;
+    int seconds = 30, cameras = 9, clipW = 1920, clipH = 1080;
+    // A pane of the 3x3 grid in the default window asks for its pictures at about this size.
+    QSize pane(426, 240);
     std::string mode = "punch";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -171,12 +237,23 @@ int main(int argc, char** argv) {
             seconds = std::atoi(v.c_str());
         else if (a == "--cameras")
             cameras = std::atoi(v.c_str());
-        else if (a == "--mode")
+        else if (a == "--clip") {
+            if (std::sscanf(v.c_str(), "%dx%d", &clipW, &clipH) != 2) return Usage();
+        } else if (a == "--pane") {
+            int w = 0, h = 0;
+            if (v == "none")
+                pane = QSize();
+            else if (std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+                pane = QSize(w, h);
+            else
+                return Usage();
+        } else if (a == "--mode")
             mode = v;
         else
             return Usage();
     }
-    if (seconds < 1 || seconds > 3600 || cameras < 1 || cameras > 16 || (mode != "lan" && mode != "punch"))
+    if (seconds < 1 || seconds > 3600 || cameras < 1 || cameras > 16 || (mode != "lan" && mode != "punch") ||
+        clipW < 64 || clipH < 64 || clipW > 4096 || clipH > 2304 || clipW % 2 || clipH % 2)
         return Usage();
 
     if (!jqtest::InPrivateNetns()) {
@@ -193,9 +270,10 @@ int main(int argc, char** argv) {
     }
     signal(SIGPIPE, SIG_IGN);
 
-    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_NINECAM_CLIP));
+    const std::string clipPath = clipW == 1920 && clipH == 1080 ? std::string(JQ_NINECAM_CLIP) : MakeClip(clipW, clipH);
+    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(clipPath));
     if (units.empty()) {
-        std::fprintf(stderr, "no clip at %s\n", JQ_NINECAM_CLIP);
+        std::fprintf(stderr, "no clip at %s\n", clipPath.c_str());
         return 1;
     }
     size_t clipBytes = 0;
@@ -237,7 +315,7 @@ int main(int argc, char** argv) {
         dids.push_back(did);
         const std::string n = std::to_string(i);
         children.push_back(
-            Spawn({JQ_NINECAM_CAMERA, "--did", did, "--servers", kServers, "--clip", JQ_NINECAM_CLIP, "--fps",
+            Spawn({JQ_NINECAM_CAMERA, "--did", did, "--servers", kServers, "--clip", clipPath, "--fps",
                    std::to_string(kFps), "--frames", std::to_string(framesPerCamera), "--key-file", dir + "/key",
                    "--password-file", dir + "/pwd", "--seconds", life, "--stats-file", dir + "/stats" + n},
                   dir + "/camera" + n + ".log"));
@@ -266,9 +344,7 @@ int main(int argc, char** argv) {
         QObject::connect(
             cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam,
             [c](QString, const char*, int, int, int) { ++c->fed; }, Qt::DirectConnection);
-        QObject::connect(
-            cam, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam,
-            [c](QString, const char*, int, int, int, int) { ++c->decoded; }, Qt::DirectConnection);
+        if (pane.isValid()) cam->AskForLivePictures(c, pane);
         QObject::connect(
             cam, &QBRQCamera::signal_ReceiveOneQImageNotify, cam, [c](QString, const QImage&, int) { ++c->pictures; },
             Qt::DirectConnection);
@@ -324,6 +400,8 @@ int main(int argc, char** argv) {
     double workersCpu = 0;
     for (QBRQCamera* cam : sessions) workersCpu += ThreadCpu(QBRQCameraTestPeer::Worker(*cam));
     const std::string loadAfter = LoadAverage();
+    std::vector<BRQDecodeStats> stats;
+    for (QBRQCamera* cam : sessions) stats.push_back(QBRQCameraTestPeer::Stats(*cam));
 
     for (QBRQCamera* cam : sessions) {
         cam->StopVideo();
@@ -338,7 +416,7 @@ int main(int argc, char** argv) {
     kill(servers, SIGTERM);
     Reap(servers, std::chrono::seconds(5));
 
-    long sent = 0, fed = 0, decoded = 0, pictures = 0, reconnects = 0, restarts = 0;
+    long sent = 0, fed = 0, decoded = 0, pictures = 0, reconnects = 0, restarts = 0, behind = 0;
     std::vector<long> fedBy;
     for (int i = 0; i < cameras; ++i) {
         const auto s = ReadStats(dir + "/stats" + std::to_string(i));
@@ -348,7 +426,8 @@ int main(int argc, char** argv) {
         if (st != s.end()) restarts += st->second;
         const Counters& c = *counts[size_t(i)];
         fed += c.fed;
-        decoded += c.decoded;
+        decoded += long(stats[size_t(i)].decoded);
+        behind += long(stats[size_t(i)].skippedConversions + stats[size_t(i)].skippedNonReference);
         pictures += c.pictures;
         reconnects += std::max(0L, c.connects.load() - 1);
         fedBy.push_back(c.fed);
@@ -376,35 +455,49 @@ int main(int argc, char** argv) {
     }
 
     const double clientCpu = cpuEnd - cpuStart;
-    const double ratio = ffmpegCpu > 0 ? clientCpu / ffmpegCpu : 0;
-    std::printf("%d cameras, 1080p H.264 at %d fps, clip %.2f Mbit/s, %d s a camera (mode %s)\n", cameras, kFps,
-                clipMbps, seconds, mode.c_str());
+    long ffFrames = 0;
+    for (long n : fedBy) ffFrames += n;
+    // Per decoded frame: frames the client dropped must not make it look cheaper.
+    const double ratio = ffmpegCpu > 0 && decoded > 0 && ffFrames > 0
+                             ? (clientCpu / double(decoded)) / (ffmpegCpu / double(ffFrames))
+                             : 0;
+    const double decodedShare = sent > 0 ? double(decoded) / double(sent) : 0.0;
+    const bool valid = decodedShare >= 0.99;
+    std::printf("%d cameras, %dx%d H.264 at %d fps, clip %.2f Mbit/s, %d s a camera (mode %s), pictures %s\n", cameras,
+                clipW, clipH, kFps, clipMbps, seconds, mode.c_str(),
+                pane.isValid() ? qPrintable(QString("at %1x%2").arg(pane.width()).arg(pane.height())) : "none");
     std::printf("  load before %s, after %s; %ld processors\n", loadBefore.c_str(), loadAfter.c_str(),
                 sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("  all connected and streaming after %.2f s; streaming for %.2f s\n", connectSeconds, streamSeconds);
     std::printf("  frames sent by the cameras  %ld\n", sent);
-    std::printf(
-        "  frames fed                  %ld (%ld dropped before the decoder: a key frame empties a ring\n"
-        "                              the worker has not caught up with)\n",
-        fed, sent - fed);
-    std::printf("  frames decoded              %ld\n", decoded);
-    std::printf("  pictures emitted            %ld (%.1f a second a camera)\n", pictures,
+    std::printf("  frames fed                  %ld (%ld dropped before the decoder: a ring emptied at a key frame)\n",
+                fed, sent - fed);
+    std::printf("  frames decoded              %ld (%.2f %% of sent; %ld pictures or frames skipped behind)\n", decoded,
+                100.0 * decodedShare, behind);
+    std::printf("  pictures made               %ld (%.1f a second a camera)\n", pictures,
                 streamSeconds > 0 ? double(pictures) / streamSeconds / cameras : 0.0);
     std::printf("  reconnects                  %ld (stream restarts %ld)\n", reconnects, restarts);
     std::printf("  client CPU seconds          %.2f (%.2f while streaming)\n", clientCpu, cpuEnd - cpuStreamStart);
-    std::printf("  ffmpeg -threads 1 CPU s     %.2f for the same frames%s\n", ffmpegCpu,
+    std::printf("  ffmpeg -threads 1 CPU s     %.2f for the same %ld frames%s\n", ffmpegCpu, ffFrames,
                 ffmpegOk ? "" : " (an ffmpeg run failed)");
-    std::printf("  client / ffmpeg             %.2f\n", ratio);
+    std::printf("  per decoded frame: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f\n",
+                decoded ? clientCpu * 1000 / double(decoded) : 0.0,
+                ffFrames ? ffmpegCpu * 1000 / double(ffFrames) : 0.0, ratio);
     std::printf("  peak RSS                    %.1f MB\n", double(peakKb) / 1024.0);
     std::printf(
         "  client CPU: video workers (decoding, pictures) %.2f s, other threads (transport, link,\n"
         "              event loop, start-up) %.2f s\n",
         workersCpu, clientCpu - workersCpu);
-    const bool allDecoded = fed > 0 && decoded == fed;
-    const bool cpuOk = ffmpegCpu > 0 && ratio <= 1.25;
-    const bool rssOk = double(peakKb) / 1024.0 <= 600.0;
-    std::printf("goals: every fed frame decoded %s, CPU <= 1.25x ffmpeg %s, peak RSS <= 600 MB %s\n",
-                allDecoded ? "met" : "MISSED", cpuOk ? "met" : "MISSED", rssOk ? "met" : "MISSED");
+    const bool noneDropped = sent > 0 && decoded == sent;
+    const bool cpuOk = ratio > 0 && ratio <= 1.2;
+    const bool rssOk = double(peakKb) / 1024.0 <= 450.0;
+    if (!valid)
+        std::printf(
+            "RUN NOT VALID: only %.2f %% of the frames sent were decoded (at least 99 %% needed): the machine was "
+            "too busy, or the client fell behind; its figures measure nothing\n",
+            100.0 * decodedShare);
+    std::printf("goals: no frame dropped %s, CPU <= 1.2x ffmpeg per decoded frame %s, peak RSS <= 450 MB %s\n",
+                noneDropped ? "met" : "MISSED", cpuOk ? "met" : "MISSED", rssOk ? "met" : "MISSED");
 
     for (const char* f : {"key", "pwd", "servers.log", "ffmpeg.log"}) unlink((dir + "/" + f).c_str());
     for (int i = 0; i < cameras; ++i) {
@@ -412,5 +505,5 @@ int main(int argc, char** argv) {
         unlink((dir + "/camera" + std::to_string(i) + ".log").c_str());
     }
     rmdir(dir.c_str());
-    return allDecoded && cpuOk && rssOk ? 0 : 3;
+    return valid ? 0 : 3;
 }

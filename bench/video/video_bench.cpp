@@ -1,5 +1,7 @@
 // Decoding frames per second of JQVideo_Decode2YUV against `ffmpeg -threads 1 -f null`,
-// and I420 to RGB24 time per frame against swscale, on the 720p and 1080p test clips.
+// I420 to RGB24 time per frame against swscale, on the 720p and 1080p test clips, and the
+// picture a pane shows made straight from the decoder's planes at the pane's size (RGB32):
+// the box sampler the client uses and plain nearest-neighbour against a bilinear swscale.
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@ extern "C" {
 #include "jqvideo.h"
 #include "mediafixtures.h"
 #include "yuv420torgb24.h"
+#include "yuv420torgb32.h"
 
 using jqtest::Bytes;
 using Clock = std::chrono::steady_clock;
@@ -179,6 +182,42 @@ void BenchClip(const char* name, const char* path) {
         lib, scale, scale / lib, table, rgb == plain ? "yes" : "NO");
 }
 
+// The pane's picture from the decoder's planes: the sizes of a 3x3, 2x2 and 1x1 grid in the
+// default window, and the whole picture (a snapshot).
+void BenchPaneSizes(const char* name, const char* path) {
+    std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(path));
+    VideoManagerTool* obj = nullptr;
+    JQVideo_Create(JQVIDEO_KIND_H264, &obj);
+    JQVideoPicture* picture = nullptr;
+    for (const Bytes& au : aus)
+        if (!picture) JQVideo_DecodePicture(obj, reinterpret_cast<const char*>(au.data()), int(au.size()), &picture);
+    JQVIDEO_PLANES p{};
+    if (!picture || !JQVideo_PicturePlanes(picture, &p)) {
+        std::fprintf(stderr, "%s: no picture\n", name);
+        JQVideo_Destroy(&obj);
+        return;
+    }
+    const Yuv420Planes src{p.data[0], p.data[1], p.data[2], p.stride[0], p.stride[1], p.stride[2], p.width, p.height};
+    std::printf("%s to RGB32 straight from the decoder's planes, ms a picture:\n", name);
+    const int sizes[][2] = {{363, 204}, {640, 360}, {1280, 720}, {p.width, p.height}};
+    for (const auto& sz : sizes) {
+        const int dw = sz[0], dh = sz[1];
+        std::vector<uint8_t> out(size_t(dw) * size_t(dh) * 4);
+        const double box = MsPerCall([&] { yuv420torgb32_scaled(src, out.data(), dw * 4, dw, dh); });
+        const double nearest = MsPerCall([&] { yuv420torgb32_nearest(src, out.data(), dw * 4, dw, dh); });
+        SwsContext* ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, dw, dh, AV_PIX_FMT_BGRA, SWS_BILINEAR,
+                                         nullptr, nullptr, nullptr);
+        const uint8_t* planes[3] = {p.data[0], p.data[1], p.data[2]};
+        uint8_t* dst[1] = {out.data()};
+        int dstStride[1] = {dw * 4};
+        const double bilinear = MsPerCall([&] { sws_scale(ctx, planes, p.stride, 0, p.height, dst, dstStride); });
+        sws_freeContext(ctx);
+        std::printf("  %4dx%-4d box %6.3f   nearest %6.3f   swscale bilinear %6.3f\n", dw, dh, box, nearest, bilinear);
+    }
+    JQVideo_ReleasePicture(&picture);
+    JQVideo_Destroy(&obj);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,5 +230,7 @@ int main(int argc, char** argv) {
     }
     BenchClip("720p", JQ_MEDIA_CLIP_720P);
     BenchClip("1080p", JQ_MEDIA_CLIP_1080P);
+    BenchPaneSizes("1080p", JQ_MEDIA_CLIP_1080P);
+    BenchPaneSizes("2160p", JQ_MEDIA_CLIP_2160P);
     return 0;
 }

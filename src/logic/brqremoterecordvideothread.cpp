@@ -3,24 +3,17 @@
 #include "brqlogcategories.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QMutexLocker>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <new>
-#include <thread>
 
-#include "jqvideo.h"
 #include "qbrqcamera.h"
 
 namespace {
 
-constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
-constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
-constexpr qint64 kPictureIntervalMs = 50;
 constexpr int kHeadSize = static_cast<int>(sizeof(BRQ_STREAM_HEAD));
 
 }  // namespace
@@ -33,6 +26,7 @@ int BRQRemoteRecordVideoThread::RingSizeForSeries(int series) {
 
 BRQRemoteRecordVideoThread::BRQRemoteRecordVideoThread(QString DID, void* camera, QObject* parent)
     : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr) {
+    m_buf.SetWriteWake(&m_wake);
     if (m_pCamera != nullptr) {
         const int series = static_cast<QBRQCamera*>(m_pCamera)->GetCameraType();
         m_bBufCreated = m_buf.Create(RingSizeForSeries(series));
@@ -45,6 +39,7 @@ BRQRemoteRecordVideoThread::~BRQRemoteRecordVideoThread() {
 
 void BRQRemoteRecordVideoThread::StopAndJoin() {
     m_bThreadRuning.store(0);
+    m_wake.Notify();
     // The worker checks the flag every pass; an unbounded join never leaves a lock held.
     wait();
     QMutexLocker lock(&m_lockBuf);
@@ -76,7 +71,9 @@ int BRQRemoteRecordVideoThread::AddOneFrame(char* frame, int n) {
     QMutexLocker lock(&m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (frame == nullptr || n <= 0) return 0;
-    return m_buf.Write(frame, n);
+    const int stored = m_buf.Write(frame, n);
+    if (stored > 0) m_loop.NoteFrameStored();
+    return stored;
 }
 
 char* BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(int& length, BRQ_STREAM_HEAD& head) {
@@ -122,6 +119,7 @@ int BRQRemoteRecordVideoThread::ResetBuf() {
     QMutexLocker lock(&m_lockBuf);
     if (!m_bBufCreated) return -1;
     m_buf.Reset();
+    m_loop.NoteRingEmptied();
     return 1;
 }
 
@@ -132,65 +130,44 @@ void BRQRemoteRecordVideoThread::run() {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated) return;
     }
-    VideoManagerTool* decoder = nullptr;
-    JQVideo_Create(JQVIDEO_KIND_H264, &decoder);
-    std::unique_ptr<char[]> yuv(new (std::nothrow) char[kYuvBufferSize]);
-    std::unique_ptr<char[]> rgb(new (std::nothrow) char[kRgbBufferSize]);
-    if (decoder == nullptr || !yuv || !rgb) {
-        qCDebug(lcSession) << "BRQRemoteRecordVideoThread::run() did=" << m_strDID << "cannot make its decoder";
-        JQVideo_Destroy(&decoder);
-        return;
-    }
-    QImage picture;
-    QElapsedTimer pace;
-    while (Running()) {
-        pace.restart();
-        int len = 0;
-        BRQ_STREAM_HEAD head;
+    BRQDecodeLoop::Source source;
+    source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
         char* payload = GetAndRemoveOneFrame(len, head);
-        if (payload == nullptr) {
-            for (int i = 0; i < 10 && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            continue;
-        }
-        const int timestamp = static_cast<int>(head.nTimestamp);
-        if (len > 0 && head.nCodec == 1) {
-            emit signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(m_strDID, payload, len, timestamp);
-            if (picture.loadFromData(reinterpret_cast<const uchar*>(payload), len, "JPEG"))
-                emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture.copy(), timestamp);
-        } else if (len > 0 && head.nCodec == 2) {
-            emit signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(
-                m_strDID, payload, len, static_cast<int8_t>(head.byFrameType), timestamp);
-            unsigned yuvLen = kYuvBufferSize;
-            int width = 0;
-            int height = 0;
-            if (JQVideo_Decode2YUV(decoder, payload, len, yuv.get(), &yuvLen, &width, &height) > 0 && Running()) {
-                emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(m_strDID, yuv.get(), static_cast<int>(yuvLen),
-                                                                          width, height, timestamp);
-                // A picture larger than the RGB buffer ends here.
-                const uint64_t need = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u;
-                unsigned rgbLen = static_cast<unsigned>(need);
-                if (width > 0 && height > 0 && need <= kRgbBufferSize &&
-                    JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(yuvLen), rgb.get(), &rgbLen, width, height) > 0 &&
-                    Running()) {
-                    emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(
-                        m_strDID, rgb.get(), static_cast<int>(rgbLen), width, height, timestamp);
-                    // Its own pixels: the receiver keeps it after the buffer is reused.
-                    picture = QImage(reinterpret_cast<const uchar*>(rgb.get()), width, height, width * 3,
-                                     QImage::Format_RGB888)
-                                  .copy();
-                    if (!picture.isNull())
-                        emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
-                }
-            }
-        }
-        delete[] payload;
-        if (pace.elapsed() < kPictureIntervalMs && Running()) {
-            const qint64 remaining = kPictureIntervalMs - pace.elapsed();
-            for (qint64 i = 0; i < remaining * 10 && Running(); ++i)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
+        QMutexLocker lock(&m_lockBuf);
+        queued = m_bBufCreated ? static_cast<int64_t>(m_buf.GetStock()) : 0;
+        return payload;
+    };
+    source.wake = &m_wake;
+    source.ringBytes =
+        m_pCamera != nullptr ? RingSizeForSeries(static_cast<QBRQCamera*>(m_pCamera)->GetCameraType()) : 0;
+    BRQDecodeLoop::Hooks hooks;
+    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
+    };
+    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
+    };
+    hooks.wantsYuv = [this] {
+        static const QMetaMethod yuv =
+            QMetaMethod::fromSignal(&BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify);
+        return isSignalConnected(yuv);
+    };
+    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
+    };
+    hooks.wantsRgb24 = [this] {
+        static const QMetaMethod rgb = QMetaMethod::fromSignal(
+            &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify);
+        return isSignalConnected(rgb);
+    };
+    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
+    };
+    hooks.picture = [this](const QImage& picture, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
+    };
+    // The collects run on the controlling thread, where this object lives.
+    m_loop.Run(m_bThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" playback thread"));
     qCDebug(lcSession) << "--------> BRQRemoteRecordVideoThread::run()-----stoped DID=" << m_strDID
-                       << "m_bThreadRuning=" << m_bThreadRuning.load();
-    JQVideo_Destroy(&decoder);
+             << "m_bThreadRuning=" << m_bThreadRuning.load();
 }

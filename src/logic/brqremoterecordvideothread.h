@@ -5,11 +5,13 @@
 // that takes them, decodes them and emits each picture.
 //
 // Threads and ownership: the controlling thread constructs, starts, stops and
-// destroys the object; run() is the only reader of the ring, any producer
-// thread may add frames. The camera is not owned. The ring lock is the only
-// lock (the ring's own mutex is taken inside it); the running flag is atomic.
-// Stop clears the flag and joins run() without a time limit: the worker
-// checks the flag at least every pass, so the join returns.
+// destroys the object; run() is the only reader of the ring and runs the
+// decode loop (brqdecodeloop.h); any producer thread may add frames. The
+// camera is not owned. The ring lock is the only lock of the class (the
+// ring's own mutex and the wake's are taken inside it; the loop's locks are
+// leaves); the running flag is atomic. Stop clears the flag, wakes the worker
+// and joins run() without a time limit: the worker checks the flag at least
+// every pass, so the join returns.
 
 #include <atomic>
 
@@ -18,6 +20,8 @@
 #include <QString>
 #include <QThread>
 
+#include "brqdecodeloop.h"
+#include "brqworkerwake.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
 
@@ -35,6 +39,10 @@ public:
     int GetAndRemoveOneFrame(char*& block);
     int ResetBuf();
     void PlayVideoProcess();
+
+    // Pictures are made only for receivers that ask: fitted into box, or full size for QSize().
+    void AskForPictures(const void* receiver, const QSize& box) { m_loop.AskForPictures(receiver, box); }
+    void StopPictures(const void* receiver) { m_loop.StopPictures(receiver); }
 
     // Ring size for a camera series.
     static int RingSizeForSeries(int series);
@@ -66,4 +74,6 @@ private:
     bool m_bBufCreated = false;
     QMutex m_lockBuf;
     QBRQCCircleBuf m_buf;
+    brq::WorkerWake m_wake;
+    BRQDecodeLoop m_loop;
 };

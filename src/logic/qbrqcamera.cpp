@@ -483,16 +483,29 @@ void QBRQCamera::DidReceiveSDKStreamCallBack(const char* did, const char* data, 
         if (!playback) OfferRecordFrame(head, data + kHeadSize);
         const int running = playback ? m_bRemoteRecordVideoThreadRuning.load() : m_bVideoPlayThreadRuning.load();
         if (running != 1) return;
+        // The worker's decode loop counts the queue and says when it is so far behind that a key
+        // frame should start the ring afresh; before that it catches up by making fewer pictures.
+        BRQDecodeLoop& loop = playback ? m_playbackVideoLoop : m_liveVideoLoop;
         auto add = [&]() {
-            return playback ? AddOneRemotePlaybackVideoFrame(frame, frameLen)
-                            : AddOneLiveStreamVideoFrame(frame, frameLen);
+            const int stored = playback ? AddOneRemotePlaybackVideoFrame(frame, frameLen)
+                                        : AddOneLiveStreamVideoFrame(frame, frameLen);
+            if (stored > 0) loop.NoteFrameStored();
+            return stored;
         };
-        auto reset = [&]() { return playback ? ResetRemotePlaybackVideoBuf() : ResetLiveStreamVideoBuf(); };
+        auto reset = [&]() {
+            const int emptied = playback ? ResetRemotePlaybackVideoBuf() : ResetLiveStreamVideoBuf();
+            loop.NoteRingEmptied();
+            return emptied;
+        };
         if (head.nCodec == JQP2P_CODEC_MJPEG) {
             if (add() == 0) reset();
         } else if (head.byFrameType == JQ_AV_FRAME_KEY) {
-            reset();
-            add();
+            if (loop.EmptyRingAtKeyFrame()) reset();
+            // A key frame that does not fit starts a fresh ring.
+            if (add() == 0) {
+                reset();
+                add();
+            }
         } else if (head.byFrameType == JQ_AV_FRAME_PREDICTED) {
             if (add() == 0) reset();
         }

@@ -39,6 +39,9 @@
 //  - m_lockAVParams: the AV parameter block, both codec values and the list of
 //    supported resolutions.
 //  - m_lockVersionInfo: m_stVersionInfo (written on the link's thread).
+//  - m_liveVideoLoop / m_playbackVideoLoop hold leaf locks of their own (the
+//    pictures asked for, the newest decoded picture); nothing is taken under
+//    them. The ring writers' notes to them are atomics.
 // Connection status, media statuses, running flags, connection mode, talk
 // request status and the image parameters are atomics.
 
@@ -57,7 +60,7 @@
 
 #include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
-#include "brqpicturemailbox.h"
+#include "brqdecodeloop.h"
 #include "brqrecordqueue.h"
 #include "brqrecordrules.h"
 #include "brqworkerwake.h"
@@ -187,10 +190,13 @@ private:
     std::atomic<int> m_bIsSnapping{0};
     QMutex m_lockVideoRecord;
     QImage m_imageVideoFrame;
-    // Live pictures on their way to the GUI thread (at most one).
-    brq::PictureMailbox m_pictureMailbox;
     // Wakes the live video worker: a frame in its ring, a collected picture, a stop.
     brq::WorkerWake m_videoWake;
+    // The decode loops of the live and the SD-card playback video workers (pictures asked for,
+    // the newest decoded picture, the catch-up state the ring writers read).
+    BRQDecodeLoop m_liveVideoLoop;
+    BRQDecodeLoop m_playbackVideoLoop;
+    brq::WorkerWake m_playbackVideoWake;
     QMutex m_lockSnap;
     QImage m_imageDeviceSnap;
     QImage m_imageLastFrame;
@@ -339,6 +345,13 @@ public:
     bool IsLiveStreamVideoBufCreated();
     int GetTheAVCodeParams();
     int GetVideoStreamType();
+    // Pictures are made only for receivers that ask: fitted into box (a pane's size), or at full
+    // size for QSize(); nothing is converted while no receiver asks. A receiver asks again when
+    // its box changes and stops when it no longer shows the pictures (any thread).
+    void AskForLivePictures(const void* receiver, const QSize& box);
+    void StopLivePictures(const void* receiver);
+    void AskForPlaybackPictures(const void* receiver, const QSize& box);
+    void StopPlaybackPictures(const void* receiver);
     static void* PlayVideoThread(void* camera);
     void PlayVideoProcess();
     void StopAllThread();
@@ -655,4 +668,13 @@ private:
     // ring, a talk answer, a stop); the rings notify them as their write wakes.
     brq::WorkerWake m_soundWake;
     brq::WorkerWake m_talkWake;
+
+    // ---- video workers' decode loops (qbrqcamera_video.cpp, qbrqcamera_sdcard.cpp) ----
+    // The oldest frame of the live / playback ring, as GetAndRemoveOne...VideoFrame, and the
+    // bytes the ring still holds afterwards.
+    char* TakeOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued);
+    char* TakeOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued);
+    // The loop's hooks that emit the live / playback signals.
+    BRQDecodeLoop::Hooks LiveVideoHooks();
+    BRQDecodeLoop::Hooks PlaybackVideoHooks();
 };

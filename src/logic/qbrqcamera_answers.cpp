@@ -14,7 +14,9 @@
 
 #include "brqanswerrules.h"
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "brqfieldtext.h"
+#include "brqpicturelimit.h"
 #include "qbrqcamera.h"
 
 namespace {
@@ -247,12 +249,15 @@ int QBRQCamera::DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp) {
 int QBRQCamera::DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len) {
     const int n = len > static_cast<unsigned>(INT32_MAX) ? 0 : static_cast<int>(len);
     emit signal_SucceedSnapOnePictureData(m_strDID, data, data != nullptr ? n : 0);
-    QImage image;
-    if (data != nullptr && n > 0) image.loadFromData(reinterpret_cast<const uchar*>(data), n, "JPEG");
+    // Measured before it is decoded, and kept no larger than the pages draw it.
+    QSize declared;
+    const QImage image = brq::DeviceIconFromSnapshot(data, n, &declared);
+    if (image.isNull() && declared.isValid() && !brq::PictureWithinLimit(declared.width(), declared.height()))
+        qCWarning(lcSession) << "QBRQCamera: snapshot of" << m_strDID << declared
+                             << "refused: larger than a camera may send";
     m_imageDeviceSnap = image;
-    // The thumbnail file name comes from the DID: only through the one DID path helper.
-    const QString path = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), m_strDID);
-    if (!path.isEmpty() && !image.isNull()) image.save(path + QStringLiteral(".jpg"));
+    const QString path = brq::DeviceIconPath(m_strDID);
+    if (!path.isEmpty() && !image.isNull()) image.save(path, "JPG");
     emit signal_SucceedSnapOnePicture(m_strDID, image);
     return 0;
 }

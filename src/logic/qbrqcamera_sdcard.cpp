@@ -4,7 +4,8 @@
 //
 // Threads: requests, worker starts and stops run on the GUI thread; the link's stream thread
 // fills the playback rings (qbrqcamera.cpp); each worker reads its own ring. A stop joins the
-// worker before its ring goes. Locks: m_lockRemotePlaybackVideoBuf around the video ring
+// worker before its ring goes; the video worker runs the playback decode loop
+// (brqdecodeloop.h). Locks: m_lockRemotePlaybackVideoBuf around the video ring
 // (make, take, release); m_lockRemotePlaybackAudioDecode around the sound ring pointer and the
 // four playback decoders; m_lockRemotePlaybackAudioBuf only in the spare sound ring accessors.
 // Never two at once; no signal is emitted while one is held.
@@ -14,8 +15,8 @@
 #include "brqlogcategories.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QImage>
+#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <chrono>
@@ -30,14 +31,9 @@
 #include "brqaudiorules.h"
 #include "brqcommon.h"
 #include "jqaudio.h"
-#include "jqvideo.h"
 #include "qbrqcamera.h"
 
 namespace {
-
-constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
-constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
-constexpr qint64 kPictureIntervalMs = 50;
 
 int Send(const QString& did, int msg, void* record, int len) {
     QByteArray d = did.toUtf8();
@@ -177,6 +173,7 @@ int QBRQCamera::StartRemoteRecordVideoThread() {
 int QBRQCamera::StopRemoteRecordVideoThread() {
     const bool wasRunning = m_bRemoteRecordVideoThreadRuning.load() == 1;
     m_bRemoteRecordVideoThreadRuning.store(0);
+    m_playbackVideoWake.Notify();
     if (m_RemoteRecordVideoThreadHandle != 0) pthread_join(m_RemoteRecordVideoThreadHandle, nullptr);
     m_RemoteRecordVideoThreadHandle = 0;
     m_RemoteRecordVideoThreadID = 0;
@@ -189,6 +186,7 @@ int QBRQCamera::CreateTheRemotePlaybackVideoBuf() {
     try {
         QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
         if (m_pRemotePlaybackVideoBuf == nullptr) m_pRemotePlaybackVideoBuf = new QBRQCCircleBuf(nullptr);
+        m_pRemotePlaybackVideoBuf->SetWriteWake(&m_playbackVideoWake);
         if (!m_pRemotePlaybackVideoBuf->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
             // A ring object only exists with its storage.
             QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
@@ -238,6 +236,13 @@ char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_H
     }
 }
 
+char* QBRQCamera::TakeOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    char* frame = GetAndRemoveOneRemotePlaybackVideoFrame(len, head);
+    QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
+    queued = m_pRemotePlaybackVideoBuf != nullptr ? static_cast<int64_t>(m_pRemotePlaybackVideoBuf->GetStock()) : 0;
+    return frame;
+}
+
 int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {
     frame = nullptr;
     QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
@@ -272,75 +277,58 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
                 return;
             }
         }
-        VideoManagerTool* decoder = nullptr;
-        JQVideo_Create(JQVIDEO_KIND_H264, &decoder);
-        std::unique_ptr<char[]> yuv(new (std::nothrow) char[kYuvBufferSize]);
-        std::unique_ptr<char[]> rgb(new (std::nothrow) char[kRgbBufferSize]);
-        if (decoder == nullptr || !yuv || !rgb) {
-            // Without its buffers the worker cannot show anything; the stop still joins it.
-            qCDebug(lcSession) << "QBRQCamera::RemotePlaybackPlayVideoProcess() did=" << m_strDID
-                               << "cannot make its decoder";
-            JQVideo_Destroy(&decoder);
-            while (m_bRemoteRecordVideoThreadRuning.load() == 1) brq_pub_Sleep(10);
-            return;
-        }
-        QImage picture;
-        QElapsedTimer pace;
-        auto running = [this] { return m_bRemoteRecordVideoThreadRuning.load() == 1; };
-        while (running()) {
-            pace.restart();
-            int len = 0;
-            BRQ_STREAM_HEAD head;
-            char* payload = GetAndRemoveOneRemotePlaybackVideoFrame(len, head);
-            if (payload == nullptr) {
-                for (int i = 0; i < 10 && running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                continue;
-            }
-            const int timestamp = static_cast<int>(head.nTimestamp);
-            // An empty frame carries nothing to show and must not disturb the decoder.
-            if (len > 0 && head.nCodec == JQP2P_CODEC_MJPEG) {
-                emit signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(m_strDID, payload, len, timestamp);
-                if (picture.loadFromData(reinterpret_cast<const uchar*>(payload), len, "JPEG"))
-                    emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
-            } else if (len > 0 && head.nCodec == JQP2P_CODEC_H264) {
-                emit signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(
-                    m_strDID, payload, len, static_cast<int8_t>(head.byFrameType), timestamp);
-                unsigned yuvLen = kYuvBufferSize;
-                int width = 0;
-                int height = 0;
-                if (JQVideo_Decode2YUV(decoder, payload, len, yuv.get(), &yuvLen, &width, &height) > 0 && running()) {
-                    emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(
-                        m_strDID, yuv.get(), static_cast<int>(yuvLen), width, height, timestamp);
-                    const uint64_t need = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u;
-                    unsigned rgbLen = static_cast<unsigned>(need);
-                    if (width > 0 && height > 0 && need <= kRgbBufferSize &&
-                        JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(yuvLen), rgb.get(), &rgbLen, width, height) >
-                            0 &&
-                        running()) {
-                        emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(
-                            m_strDID, rgb.get(), static_cast<int>(rgbLen), width, height, timestamp);
-                        // A picture of its own: the player keeps it after the buffer is reused.
-                        picture = QImage(reinterpret_cast<const uchar*>(rgb.get()), width, height, width * 3,
-                                         QImage::Format_RGB888)
-                                      .copy();
-                        if (!picture.isNull())
-                            emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
-                    }
-                }
-            }
-            delete[] payload;
-            // At most one picture per 50 ms; the flag is checked before each short sleep.
-            if (pace.elapsed() < kPictureIntervalMs && running()) {
-                const qint64 remaining = kPictureIntervalMs - pace.elapsed();
-                for (qint64 i = 0; i < remaining * 10 && running(); ++i) SleepTenthMs();
-            }
-        }
+        BRQDecodeLoop::Source source;
+        source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return TakeOneRemotePlaybackVideoFrame(len, head, queued);
+        };
+        source.wake = &m_playbackVideoWake;
+        source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
+        const BRQDecodeLoop::Hooks hooks = PlaybackVideoHooks();
+        m_playbackVideoLoop.Run(m_bRemoteRecordVideoThreadRuning, source, hooks, this,
+                                m_strDID + QStringLiteral(" playback"));
         qCDebug(lcSession) << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
-                           << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
-        JQVideo_Destroy(&decoder);
+                 << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
     } catch (const QString& e) {
         LogCaught("QBRQCamera::RemotePlaybackPlayVideoProcess()", e);
     }
+}
+
+BRQDecodeLoop::Hooks QBRQCamera::PlaybackVideoHooks() {
+    BRQDecodeLoop::Hooks hooks;
+    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
+    };
+    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
+    };
+    hooks.wantsYuv = [this] {
+        static const QMetaMethod yuv =
+            QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify);
+        return isSignalConnected(yuv);
+    };
+    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
+    };
+    hooks.wantsRgb24 = [this] {
+        static const QMetaMethod rgb =
+            QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify);
+        return isSignalConnected(rgb);
+    };
+    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
+    };
+    hooks.picture = [this](const QImage& picture, int timestamp) {
+        emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
+    };
+    return hooks;
+}
+
+void QBRQCamera::AskForPlaybackPictures(const void* receiver, const QSize& box) {
+    m_playbackVideoLoop.AskForPictures(receiver, box);
+}
+
+void QBRQCamera::StopPlaybackPictures(const void* receiver) {
+    m_playbackVideoLoop.StopPictures(receiver);
 }
 
 // ---- playback sound worker ----

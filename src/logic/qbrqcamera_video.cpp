@@ -1,8 +1,8 @@
 // Live video worker and snapshot of the camera session (the recording is in qbrqcamera_record.cpp).
 //
-// The worker takes every frame out of the live ring as it arrives and decodes it; only the
-// pictures handed to the panes are paced (at most one per 50 ms, always the newest) and at
-// most one of them is on its way to the GUI thread (m_pictureMailbox). Locks:
+// The worker runs the camera's live decode loop (brqdecodeloop.h): it takes every frame out of
+// the live ring as it arrives and decodes it; pictures are made only for the receivers that ask,
+// at their size, at most one per 50 ms and one at a time. Locks:
 // m_lockLiveStreamVideoBuf around ring access; no signal is emitted while it is held.
 
 #include <QDateTime>
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QThread>
 
 #include <algorithm>
@@ -23,20 +24,11 @@
 #include "brqanswerrules.h"
 #include "brqcomfun.h"
 #include "brqcommon.h"
-#include "brqpicturepool.h"
 #include "brqrecordrules.h"
 #include "jqvideo.h"
 #include "qbrqcamera.h"
 
 namespace {
-
-constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
-constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
-constexpr int kPictureIntervalMs = 50;
-// Pictures in flight, the worker's last one, the snapshot's and a pane's fit; more are made anew.
-constexpr std::size_t kPooledPictures = 4;
-// Frames, collected pictures and stops wake the worker; the bound is only a safety net.
-constexpr int64_t kIdleWaitMs = 100;
 
 QString TimeFileBase() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
@@ -108,7 +100,6 @@ int QBRQCamera::StartPlayVideoThread() {
             return -2;
         }
         m_bVideoPlayThreadRuning.store(1);
-        m_pictureMailbox.Reset();
         if (brq_pub_CreateThread(&QBRQCamera::PlayVideoThread, this, 0, 0, &m_PlayVideoThreadID,
                                  &m_PlayVideoThreadHandle) != 0) {
             // No worker: nothing may stay half started.
@@ -222,6 +213,13 @@ int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame) {
     return total;
 }
 
+char* QBRQCamera::TakeOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    char* frame = GetAndRemoveOneLiveStreamVideoFrame(len, head);
+    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    queued = m_pLiveStreamVideoBuf != nullptr ? static_cast<int64_t>(m_pLiveStreamVideoBuf->GetStock()) : 0;
+    return frame;
+}
+
 bool QBRQCamera::IsLiveStreamVideoBufCreated() {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     // A ring exists only with its storage: a refused size never becomes the live ring.
@@ -265,148 +263,57 @@ void QBRQCamera::PlayVideoProcess() {
                 return;
             }
         }
-        VideoManagerTool* decoder = nullptr;
-        JQVideo_Create(JQVIDEO_KIND_H264, &decoder);
-        std::unique_ptr<char[]> yuv(new (std::nothrow) char[kYuvBufferSize]);
-        std::unique_ptr<char[]> rgb(new (std::nothrow) char[kRgbBufferSize]);
-        if (decoder == nullptr || !yuv || !rgb) {
-            // Without its buffers the worker cannot show anything; the stop still joins it.
-            qCDebug(lcSession) << "QBRQCamera::PlayVideoProcess() did=" << m_strDID << "cannot make its decoder";
-            JQVideo_Destroy(&decoder);
-            while (m_bVideoPlayThreadRuning.load() == 1) m_videoWake.WaitAfter(m_videoWake.Seq(), kIdleWaitMs);
-            return;
-        }
-
-        QElapsedTimer clock;
-        clock.start();
-        brq::PicturePacer pacer(kPictureIntervalMs);
-        brq::PicturePool pool(kPooledPictures);
-        // The picture waiting for its turn: a decoded JPEG, or the I420 picture still in yuv.
-        enum { NoPicture, JpegPicture, YuvPicture } pending = NoPicture;
-        QImage pendingJpeg;
-        unsigned pendingYuvLen = 0;
-        int pendingW = 0;
-        int pendingH = 0;
-        int pendingTime = 0;
-
-        // The GUI thread runs the collect after every receiver has had the picture (its events
-        // run in order), and only then may the next picture go.
-        auto handOver = [&]() {
-            emit signal_ReceiveOneQImageNotify(m_strDID, m_imageVideoFrame, pendingTime);
-            const uint64_t ticket = m_pictureMailbox.Sent();
-            QMetaObject::invokeMethod(
-                this,
-                [this, ticket]() {
-                    if (m_pictureMailbox.Collected(ticket)) m_videoWake.Notify();
-                },
-                Qt::QueuedConnection);
+        BRQDecodeLoop::Source source;
+        source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return TakeOneLiveStreamVideoFrame(len, head, queued);
         };
-        auto sendPicture = [&]() {
-            if (pending == JpegPicture) {
-                m_imageVideoFrame = pendingJpeg;
-                pendingJpeg = QImage();
-                handOver();
-            } else if (pending == YuvPicture) {
-                const uint64_t need = static_cast<uint64_t>(pendingW) * static_cast<uint64_t>(pendingH) * 3u;
-                if (need <= kRgbBufferSize) {
-                    // Each picture owns its pixels until every holder has let it go; rows without
-                    // padding take the conversion directly, others go through the RGB buffer.
-                    QImage image = pool.Take(pendingW, pendingH, QImage::Format_RGB888);
-                    const bool packed = !image.isNull() && static_cast<uint64_t>(image.sizeInBytes()) == need;
-                    char* target = packed ? reinterpret_cast<char*>(image.bits()) : rgb.get();
-                    unsigned rgbLen = static_cast<unsigned>(need);
-                    if (!image.isNull() &&
-                        JQVideo_YUV420toRGB24(yuv.get(), static_cast<int>(pendingYuvLen), target, &rgbLen, pendingW,
-                                              pendingH) > 0 &&
-                        m_bVideoPlayThreadRuning.load() == 1) {
-                        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, target, static_cast<int>(rgbLen), pendingW,
-                                                                   pendingH, pendingTime);
-                        if (!packed) {
-                            const int row = pendingW * 3;
-                            for (int y = 0; y < pendingH; ++y)
-                                std::memcpy(image.scanLine(y),
-                                            rgb.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(row),
-                                            static_cast<std::size_t>(row));
-                        }
-                        m_imageVideoFrame = image;
-                        handOver();
-                    }
-                    pool.Keep(image);
-                }
-            }
-            pending = NoPicture;
-            pacer.Sent(clock.elapsed());
-        };
-        // A picture the pacer let go at once but the mailbox held back is due as soon as the
-        // mailbox is free.
-        auto due = [&]() {
-            return pending != NoPicture && (!pacer.HasPending() || pacer.Due(clock.elapsed())) &&
-                   m_pictureMailbox.MaySend();
-        };
-        auto offerPicture = [&]() {
-            if (pacer.Offer(clock.elapsed()) && m_pictureMailbox.MaySend()) sendPicture();
-        };
-
-        while (m_bVideoPlayThreadRuning.load() == 1) {
-            // Read before looking into the ring, so a frame stored meanwhile ends the wait at once.
-            const uint64_t seen = m_videoWake.Seq();
-            int len = 0;
-            BRQ_STREAM_HEAD head;
-            char* payload = GetAndRemoveOneLiveStreamVideoFrame(len, head);
-            if (payload == nullptr) {
-                if (due()) {
-                    sendPicture();
-                    continue;
-                }
-                int64_t wait = kIdleWaitMs;
-                if (pending != NoPicture && pacer.HasPending())
-                    wait = std::max<int64_t>(1, std::min<int64_t>(wait, pacer.WaitMs(clock.elapsed())));
-                m_videoWake.WaitAfter(seen, wait);
-                continue;
-            }
-            const int frameType = static_cast<int8_t>(head.byFrameType);
-            const int timestamp = static_cast<int>(head.nTimestamp);
-
-            if (head.nCodec == JQP2P_CODEC_MJPEG) {
-                emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, payload, len, timestamp);
-                QImage image;
-                if (image.loadFromData(reinterpret_cast<const uchar*>(payload), len, "JPEG")) {
-                    pending = JpegPicture;
-                    pendingJpeg = image;
-                    pendingTime = timestamp;
-                    offerPicture();
-                }
-            } else if (head.nCodec == JQP2P_CODEC_H264) {
-                emit signal_ReceiveOneH264DataFrameNotify(m_strDID, payload, len, frameType, timestamp);
-                unsigned yuvLen = kYuvBufferSize;
-                int width = 0;
-                int height = 0;
-                if (JQVideo_Decode2YUV(decoder, payload, len, yuv.get(), &yuvLen, &width, &height) > 0 &&
-                    m_bVideoPlayThreadRuning.load() == 1) {
-                    emit signal_ReceiveOneYUVDataFrameNotify(m_strDID, yuv.get(), static_cast<int>(yuvLen), width,
-                                                             height, timestamp);
-                    pending = YuvPicture;
-                    pendingYuvLen = yuvLen;
-                    pendingW = width;
-                    pendingH = height;
-                    pendingTime = timestamp;
-                    offerPicture();
-                } else if (pending == YuvPicture) {
-                    // A refused frame may have touched the picture buffer.
-                    pending = NoPicture;
-                    pacer.Drop();
-                }
-            }
-            delete[] payload;
-            if (due()) sendPicture();
-        }
+        source.wake = &m_videoWake;
+        source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
+        const BRQDecodeLoop::Hooks hooks = LiveVideoHooks();
+        m_liveVideoLoop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" live"));
         qCDebug(lcSession) << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag"
                            << m_bVideoPlayThreadRuning.load();
-        JQVideo_Destroy(&decoder);
     } catch (const QString& e) {
         qCDebug(lcSession) << "Exception: "
                            << "QBRQCamera::PlayVideoProcess()" << e;
     }
+}
+
+BRQDecodeLoop::Hooks QBRQCamera::LiveVideoHooks() {
+    BRQDecodeLoop::Hooks hooks;
+    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
+        emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
+    };
+    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
+        emit signal_ReceiveOneH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
+    };
+    hooks.wantsYuv = [this] {
+        static const QMetaMethod yuv = QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneYUVDataFrameNotify);
+        return isSignalConnected(yuv);
+    };
+    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
+        emit signal_ReceiveOneYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
+    };
+    hooks.wantsRgb24 = [this] {
+        static const QMetaMethod rgb = QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify);
+        return isSignalConnected(rgb);
+    };
+    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
+        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
+    };
+    hooks.picture = [this](const QImage& picture, int timestamp) {
+        m_imageVideoFrame = picture;
+        emit signal_ReceiveOneQImageNotify(m_strDID, picture, timestamp);
+    };
+    return hooks;
+}
+
+void QBRQCamera::AskForLivePictures(const void* receiver, const QSize& box) {
+    m_liveVideoLoop.AskForPictures(receiver, box);
+}
+
+void QBRQCamera::StopLivePictures(const void* receiver) {
+    m_liveVideoLoop.StopPictures(receiver);
 }
 
 void QBRQCamera::StopAllThread() {}
@@ -435,9 +342,12 @@ int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
         const QString file = brq::FreeMediaFileName(folder, TimeFileBase(), QStringLiteral(".png"));
         if (file.isEmpty()) return fail(brq::MediaFailure::WriteFailed, 0);
         qCDebug(lcSession) << "QBRQCamera::SnapOnePicture()" << file;
+        // The newest decoded picture at full size; the last picture shown when none is kept.
+        const QImage full = m_liveVideoLoop.FullSizePicture();
         QMutexLocker lock(&m_lockSnap);
-        if (m_imageLastFrame.isNull()) return fail(brq::MediaFailure::NoPicture, 0);
-        const int why = SaveSnapshotFile(m_imageLastFrame, file);
+        const QImage& picture = full.isNull() ? m_imageLastFrame : full;
+        if (picture.isNull()) return fail(brq::MediaFailure::NoPicture, 0);
+        const int why = SaveSnapshotFile(picture, file);
         return why == 0 ? 1 : fail(static_cast<brq::MediaFailure>(why), 0);
     } catch (const QString& e) {
         qCDebug(lcSession) << "Exception: "

@@ -261,14 +261,16 @@ TEST_F(CameraSession, VideoFramesFollowTheRingRules) {
     const int kRing = 1000;
     const uint32_t kBefore = 100;  // 124 bytes stored
     const VideoCase cases[] = {
-        {"key frame that fits replaces the ring", 0, JQP2P_CODEC_H264, 0, 200, kBefore, -1},
-        {"key frame too big empties the ring", 0, JQP2P_CODEC_H264, 0, 990, kBefore, 0},
+        // A worker that keeps up still gets the frames before the key frame.
+        {"key frame that fits is added", 0, JQP2P_CODEC_H264, 0, 200, kBefore, 124 + 224},
+        {"key frame too big for what is stored starts a fresh ring", 0, JQP2P_CODEC_H264, 0, 900, kBefore, -1},
+        {"key frame too big for the ring leaves it empty", 0, JQP2P_CODEC_H264, 0, 990, kBefore, 0},
         {"predicted frame is added", 0, JQP2P_CODEC_H264, 1, 200, kBefore, 124 + 224},
         {"predicted frame too big empties the ring", 0, JQP2P_CODEC_H264, 1, 900, kBefore, 0},
         {"H.264 frame type 2 is dropped", 0, JQP2P_CODEC_H264, 2, 200, kBefore, 124},
         {"MJPEG of any frame type is added", 0, JQP2P_CODEC_MJPEG, 7, 200, kBefore, 124 + 224},
         {"MJPEG too big empties the ring", 0, JQP2P_CODEC_MJPEG, 3, 900, kBefore, 0},
-        {"playback key frame", 1, JQP2P_CODEC_H264, 0, 200, kBefore, -1},
+        {"playback key frame", 1, JQP2P_CODEC_H264, 0, 200, kBefore, 124 + 224},
         {"playback predicted too big", 1, JQP2P_CODEC_H264, 1, 900, kBefore, 0},
         {"playback MJPEG", 1, JQP2P_CODEC_MJPEG, 0, 200, kBefore, 124 + 224},
     };

@@ -14,12 +14,16 @@
 #include <thread>
 #include <vector>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "answerstestsupport.h"
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "h264split.h"
+#include "jpegdeclaring.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 
@@ -173,17 +177,65 @@ TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
     Send(0x129, std::vector<char>(jpeg.begin(), jpeg.end()));
     const std::vector<std::string> expected = {"data " + std::to_string(jpeg.size()), "image"};
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(shown.width(), JQ_MEDIA_JPEG_WIDTH);
+    // Kept no larger than the pages draw it.
+    const QSize icon =
+        QSize(JQ_MEDIA_JPEG_WIDTH, JQ_MEDIA_JPEG_HEIGHT).scaled(brq::DeviceIconBox(), Qt::KeepAspectRatio);
+    EXPECT_EQ(shown.size(), icon);
     const QString thumb = QDir(res.path()).filePath(QString("AppDeviceIcon/") + kTestDid + ".jpg");
-    EXPECT_EQ(QImage(thumb).width(), JQ_MEDIA_JPEG_WIDTH);
-    // Not a picture: both signals, a null image, the old thumbnail stays.
-    order.clear();
-    Send(0x129, std::vector<char>(100, 0x33));
-    EXPECT_EQ(order, std::vector<std::string>({"data 100", "image"}));
-    EXPECT_TRUE(shown.isNull());
-    EXPECT_EQ(QImage(thumb).width(), JQ_MEDIA_JPEG_WIDTH);
+    EXPECT_EQ(QImage(thumb).size(), icon);
+    // Not a picture, or one declaring more pixels than a camera may send (never decoded): both
+    // signals, a null image, the old thumbnail stays.
+    const jqtest::Bytes hostile = jqtest::JpegDeclaring(20000, 20000);
+    for (const std::vector<char>& bytes :
+         {std::vector<char>(100, 0x33), std::vector<char>(hostile.begin(), hostile.end())}) {
+        order.clear();
+        Send(0x129, bytes);
+        EXPECT_EQ(order, std::vector<std::string>({"data " + std::to_string(bytes.size()), "image"}));
+        EXPECT_TRUE(shown.isNull());
+        EXPECT_EQ(QImage(thumb).size(), icon);
+    }
     QObject::disconnect(a);
     QObject::disconnect(b);
+    BRQComFun::SetMyAppResPathOverride(QString());
+}
+
+// Icons stored before they were bounded are read scaled down; one that claims more than a camera
+// may send, or no picture at all, is not read.
+TEST_F(CameraAnswers, StoredIconsAreReadNoLargerThanThePagesDrawThem) {
+    QTemporaryDir res;
+    ASSERT_TRUE(res.isValid());
+    BRQComFun::SetMyAppResPathOverride(res.path());
+    ASSERT_TRUE(QDir(res.path()).mkpath("AppDeviceIcon"));
+    auto store = [&](const QString& did, const QByteArray& bytes) {
+        QFile f(brq::DeviceIconPath(did));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    auto encoded = [](QSize size, const char* format) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const jqtest::Bytes hostile = jqtest::JpegDeclaring(20000, 20000);
+    struct Case {
+        const char* did;
+        QByteArray bytes;
+        QSize expected;
+    } cases[] = {
+        {"ICON-000001-LARGE", encoded(QSize(1280, 960), "JPEG"), QSize(320, 240)},
+        {"ICON-000002-SMALL", encoded(QSize(100, 50), "PNG"), QSize(100, 50)},
+        {"ICON-000003-HUGEE", QByteArray(reinterpret_cast<const char*>(hostile.data()), int(hostile.size())),
+         QSize(0, 0)},
+        {"ICON-000004-JUNKK", QByteArray(300, 'x'), QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(store(c.did, c.bytes)) << c.did;
+        EXPECT_EQ(brq::LoadDeviceIcon(c.did).size(), c.expected) << c.did;
+    }
+    EXPECT_TRUE(brq::LoadDeviceIcon("ICON-000005-NONEE").isNull());
     BRQComFun::SetMyAppResPathOverride(QString());
 }
 

@@ -595,6 +595,12 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
     QObject::connect(
         cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, cam.get(),
         [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+    std::atomic<int> decoded{0};
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify, cam.get(),
+        [&](QString, const char*, int, int, int, int) { ++decoded; }, Qt::DirectConnection);
+    // Pictures are made only for receivers that ask: this one takes them whole.
+    cam->AskForPlaybackPictures(&m, QSize());
 
     ASSERT_EQ(cam->StartPlayTheRemoteRecordVideoThread(), 1);
     const pthread_t handle = QBRQCameraTestPeer::VideoHandle(*cam);
@@ -618,7 +624,7 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
     // Live frames (source 0) reach no playback picture.
     deliver(frames[0], 9999, 0);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        // A key frame empties the ring: let the worker take what came before.
+        // A key frame empties a ring the worker is far behind in: let it take what came before.
         if (frames[i].key) {
             ASSERT_TRUE(WaitFor([&] { return taken.load() == delivered; }, 5000));
         }
@@ -647,12 +653,15 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
 
     std::lock_guard<std::mutex> l(m);
     EXPECT_EQ(taken.load(), delivered);
-    EXPECT_EQ(static_cast<int>(pictureTimes.size()), delivered);
+    // Every frame is decoded; pictures go at most one per 50 ms, the newest each time.
+    EXPECT_EQ(decoded.load(), delivered);
+    EXPECT_GE(pictureTimes.size(), 1u);
+    EXPECT_LE(static_cast<int>(pictureTimes.size()), delivered);
     for (int t : pictureTimes) {
         EXPECT_NE(t, 9999);
         EXPECT_NE(t, 55555);
     }
-    EXPECT_EQ(last.format(), QImage::Format_RGB888);
+    EXPECT_EQ(last.format(), QImage::Format_RGB32);
     EXPECT_EQ(last.width(), JQ_MEDIA_CLIP_SMALL_WIDTH);
     EXPECT_EQ(last.height(), JQ_MEDIA_CLIP_SMALL_HEIGHT);
 }

@@ -20,9 +20,17 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include <condition_variable>
+#include <future>
+
 #include "answerstestsupport.h"
 #include "brqcomfun.h"
+#include "brqpanerules.h"
 #include "h264split.h"
+#include "h264spsunit.h"
+#include "jpegdeclaring.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 
@@ -32,6 +40,7 @@ public:
     static bool HasRing(QBRQCamera& c) { return c.m_pLiveStreamVideoBuf != nullptr; }
     static int Running(QBRQCamera& c) { return c.m_bVideoPlayThreadRuning.load(); }
     static QString RecordPath(QBRQCamera& c) { return c.m_strVideoRecordFilePath; }
+    static BRQDecodeStats Stats(QBRQCamera& c) { return c.m_liveVideoLoop.Stats(); }
 };
 
 // Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
@@ -83,6 +92,42 @@ struct Frame {
     bool key;
 };
 
+long PeakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Warnings logged while it lives, from any thread.
+class LogCapture {
+public:
+    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::Handle); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    int Count(const std::string& part) {
+        std::lock_guard<std::mutex> l(Lock());
+        int n = 0;
+        for (const std::string& line : Lines())
+            if (line.find(part) != std::string::npos) ++n;
+        return n;
+    }
+
+private:
+    static std::mutex& Lock() {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtWarningMsg) return;
+        std::lock_guard<std::mutex> l(Lock());
+        Lines().push_back(text.toStdString());
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
 std::vector<Frame> ClipFrames(const char* path) {
     std::vector<Frame> frames;
     for (Bytes& au : jqtest::SplitAccessUnits(jqtest::ReadFile(path))) {
@@ -131,6 +176,8 @@ protected:
         QObject::connect(
             cam.get(), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, cam.get(),
             [this](QString, const char*, int, int) { ++taken; }, Qt::DirectConnection);
+        // The tests take the pictures whole unless they ask otherwise.
+        cam->AskForLivePictures(this, QSize());
     }
     void TearDown() override {
         cam.reset();
@@ -153,6 +200,29 @@ protected:
         ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
     }
 
+    void DeliverJpeg(const Bytes& jpeg, uint32_t time) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_MJPEG;
+        head.byFrameType = JQ_AV_FRAME_JPEG;
+        head.nLen = static_cast<uint32_t>(jpeg.size());
+        head.nTimestamp = time;
+        ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, jpeg.data(), head.nLen));
+    }
+
+    bool PictureAt(int time, int timeoutMs = 5000) {
+        return WaitFor(
+            [&] {
+                std::lock_guard<std::mutex> l(mutex);
+                return !pictureTime.empty() && pictureTime.back() == time;
+            },
+            timeoutMs);
+    }
+
+    QImage LastPicture() {
+        std::lock_guard<std::mutex> l(mutex);
+        return lastPicture;
+    }
+
     void DeliverH264(const Frame& f, uint32_t time) {
         BRQ_STREAM_HEAD head{};
         head.nCodec = JQP2P_CODEC_H264;
@@ -169,7 +239,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             std::this_thread::sleep_until(t0 + std::chrono::milliseconds(40 * i));
             const Frame& f = frames[static_cast<std::size_t>(i) % frames.size()];
-            // The link empties the ring at a key frame: on a slow machine let the worker catch up.
+            // A key frame empties a ring the worker is far behind in: on a slow machine let it catch up.
             if (f.key) {
                 ASSERT_TRUE(WaitFor([&] { return taken.load() == before + i; }, 3000));
             }
@@ -232,7 +302,7 @@ TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded) {
 
     std::lock_guard<std::mutex> l(mutex);
     EXPECT_EQ(taken.load(), count);
-    EXPECT_EQ(lastPicture.format(), QImage::Format_RGB888);
+    EXPECT_EQ(lastPicture.format(), QImage::Format_RGB32);
     EXPECT_EQ(lastPicture.width(), JQ_MEDIA_CLIP_SMALL_WIDTH);
     EXPECT_EQ(lastPicture.height(), JQ_MEDIA_CLIP_SMALL_HEIGHT);
     // At most 20 pictures a second: consecutive pictures at least 50 ms apart (1 ms of clock
@@ -321,7 +391,7 @@ TEST_F(CameraVideo, RecordingHoldsEveryFedFrame) {
     EXPECT_TRUE(path.startsWith(QDir(dir.path()).absoluteFilePath(kTestDid) + "/"));
     EXPECT_TRUE(path.endsWith(".mp4"));
     // As fast as the worker takes them; a key frame waits until the worker has the frames
-    // before it (the link empties the ring at a key frame).
+    // before it (a key frame empties a ring the worker is far behind in).
     const int count = static_cast<int>(frames.size());
     for (int i = 0; i < count; ++i) {
         if (frames[static_cast<std::size_t>(i)].key) {
@@ -361,7 +431,7 @@ TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles) {
     EXPECT_EQ(recordStatuses.back(), 5);
 }
 
-// A width whose RGB rows need padding in a QImage: the picture still matches the decoded frame.
+// A width whose decoded rows carry padding: the picture still matches the decoded frame.
 TEST_F(CameraVideo, PaddedRowsKeepTheirPixels) {
     const QString clip = dir.filePath("odd.h264");
     const QString rgb = dir.filePath("odd.rgb");
@@ -391,12 +461,14 @@ TEST_F(CameraVideo, PaddedRowsKeepTheirPixels) {
     std::lock_guard<std::mutex> l(mutex);
     ASSERT_EQ(lastPicture.width(), 322);
     ASSERT_EQ(lastPicture.height(), 240);
-    ASSERT_NE(lastPicture.bytesPerLine(), 322 * 3);
+    ASSERT_EQ(lastPicture.format(), QImage::Format_RGB32);
     double diff = 0;
     for (int y = 0; y < 240; ++y) {
-        const uchar* line = lastPicture.constScanLine(y);
-        for (int x = 0; x < 322 * 3; ++x)
-            diff += std::abs(int(line[x]) - int(expected[static_cast<std::size_t>(y * 322 * 3 + x)]));
+        for (int x = 0; x < 322; ++x) {
+            const QRgb p = lastPicture.pixel(x, y);
+            const uint8_t* e = &expected[static_cast<std::size_t>((y * 322 + x) * 3)];
+            diff += std::abs(qRed(p) - int(e[0])) + std::abs(qGreen(p) - int(e[1])) + std::abs(qBlue(p) - int(e[2]));
+        }
     }
     EXPECT_LT(diff / (322.0 * 240 * 3), 4.0);
 }
@@ -465,6 +537,154 @@ TEST_F(CameraVideo, SnapshotResults) {
     QImage saved(dir.filePath(QString(kTestDid) + "/" + files[0]));
     EXPECT_EQ(saved.width(), JQ_MEDIA_CLIP_SMALL_WIDTH);
     EXPECT_EQ(saved.height(), JQ_MEDIA_CLIP_SMALL_HEIGHT);
+}
+
+// Nothing is converted for a camera nobody shows; a receiver gets pictures at the size of its box,
+// in the format panes paint as they are; a snapshot still takes the whole decoded picture.
+TEST_F(CameraVideo, PicturesComeOnlyWhenAskedForAndAtTheSizeAskedFor) {
+    Connect(JQP2P_CODEC_H264);
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    cam->StopLivePictures(this);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    DeliverH264(frames[0], 0);
+    ASSERT_TRUE(WaitFor([&] { return QBRQCameraTestPeer::Stats(*cam).unwanted >= 1; }, 5000));
+    EXPECT_EQ(decoded.load(), 1);
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        EXPECT_TRUE(pictureTime.empty());
+    }
+    const int pane = 0;
+    cam->AskForLivePictures(&pane, QSize(200, 200));
+    DeliverH264(frames[1], 40);
+    ASSERT_TRUE(PictureAt(40));
+    const QImage picture = LastPicture();
+    EXPECT_EQ(picture.size(),
+              brqpane::FitPicture(JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT, 200, 200).size());
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cam->SnapOnePicture(dir.path()), 1);
+    EXPECT_EQ(cam->StopVideo(), 1);
+    const QStringList files = QDir(dir.filePath(kTestDid)).entryList({"*.png"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QImage(dir.filePath(QString(kTestDid) + "/" + files[0])).size(),
+              QSize(JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT));
+    cam->StopLivePictures(&pane);
+}
+
+// A 4K camera's pictures are shown; a sequence announcing more than a camera may send is refused
+// before decoding, with the frames that follow it, and said once in the log.
+TEST_F(CameraVideo, A4KPictureReachesItsReceiverAndALargerOneIsRefusedWithALogLine) {
+    Connect(JQP2P_CODEC_H264);
+    LogCapture log;
+    cam->AskForLivePictures(this, QSize(640, 400));
+    const std::vector<Frame> uhd = ClipFrames(JQ_MEDIA_CLIP_2160P);
+    ASSERT_EQ(static_cast<int>(uhd.size()), JQ_MEDIA_CLIP_2160P_FRAMES);
+    ASSERT_EQ(cam->StartVideo(), 1);
+    DeliverH264(uhd[0], 100);
+    DeliverH264(uhd[1], 140);
+    ASSERT_TRUE(PictureAt(140, 20000));
+    EXPECT_EQ(LastPicture().size(), QSize(640, 360));
+
+    const std::vector<Frame> small = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    const Bytes huge = jqtest::WithSps(small[0].payload, jqtest::H264SpsUnit(1024, 1024));
+    const uint64_t refused = QBRQCameraTestPeer::Stats(*cam).refused;
+    DeliverH264({huge, true}, 200);
+    DeliverH264(small[1], 240);
+    DeliverH264({huge, true}, 280);
+    ASSERT_TRUE(WaitFor([&] { return QBRQCameraTestPeer::Stats(*cam).refused == refused + 3; }, 5000));
+    EXPECT_EQ(log.Count("16384 x 16384"), 1);
+    DeliverH264(small[0], 320);
+    ASSERT_TRUE(PictureAt(320));
+    EXPECT_EQ(LastPicture().size(), QSize(488, 400));
+    EXPECT_EQ(cam->StopVideo(), 1);
+}
+
+// A JPEG of a couple of hundred bytes declaring 20000 x 20000 pixels is measured and refused,
+// never decoded: memory stays put, the log says so once, the next picture shows, and the stop
+// returns at once.
+TEST_F(CameraVideo, AHostileJpegIsRefusedUnreadAndTheStopReturnsAtOnce) {
+    Connect(JQP2P_CODEC_MJPEG);
+    LogCapture log;
+    ASSERT_EQ(cam->StartVideo(), 1);
+    const Bytes hostile = jqtest::JpegDeclaring(20000, 20000);
+    ASSERT_LT(hostile.size(), 300u);
+    const long peakBefore = PeakRssKb();
+    for (uint32_t i = 0; i < 20; ++i) DeliverJpeg(hostile, i);
+    ASSERT_TRUE(WaitFor([&] { return QBRQCameraTestPeer::Stats(*cam).refused == 20; }, 5000))
+        << QBRQCameraTestPeer::Stats(*cam).taken << " taken, " << QBRQCameraTestPeer::Stats(*cam).refused << " refused";
+    EXPECT_LT(PeakRssKb() - peakBefore, 100 * 1024) << "kB more at the peak";
+    EXPECT_EQ(log.Count("20000 x 20000"), 1);
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        EXPECT_TRUE(pictureTime.empty());
+    }
+    char path[512];
+    std::snprintf(path, sizeof path, JQ_MEDIA_JPEG_PATTERN, 1);
+    DeliverJpeg(jqtest::ReadFile(path), 5000);
+    ASSERT_TRUE(PictureAt(5000));
+    for (uint32_t i = 0; i < 20; ++i) DeliverJpeg(hostile, 6000 + i);
+    auto stop = std::async(std::launch::async, [this] { return cam->StopVideo(); });
+    if (stop.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the stop did not return";
+        std::_Exit(1);
+    }
+    EXPECT_EQ(stop.get(), 1);
+}
+
+// A worker far behind its ring has the next key frame that arrives start the ring afresh; every
+// frame after it is decoded and shown again.
+TEST_F(CameraVideo, AWorkerFarBehindSkipsPicturesThenTheRingRestartsAtAKeyFrame) {
+    Connect(JQP2P_CODEC_H264);
+    const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_EQ(static_cast<int>(frames.size()), 2 * JQ_MEDIA_CLIP_GOP);
+    // The worker is held while it hands on the frames of these times.
+    std::mutex holdLock;
+    std::condition_variable holdChanged;
+    std::vector<int> holdAt = {0, 40};
+    int heldAt = -1;
+    std::vector<int> seen;
+    QObject::connect(
+        cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam.get(),
+        [&](QString, const char*, int, int, int time) {
+            std::unique_lock<std::mutex> l(holdLock);
+            seen.push_back(time);
+            if (std::find(holdAt.begin(), holdAt.end(), time) == holdAt.end()) return;
+            heldAt = time;
+            holdChanged.notify_all();
+            holdChanged.wait_for(l, std::chrono::seconds(20), [&] { return heldAt != time; });
+        },
+        Qt::DirectConnection);
+    auto waitHeldAt = [&](int time) {
+        std::unique_lock<std::mutex> l(holdLock);
+        return holdChanged.wait_for(l, std::chrono::seconds(10), [&] { return heldAt == time; });
+    };
+    auto release = [&] {
+        std::lock_guard<std::mutex> l(holdLock);
+        heldAt = -1;
+        holdChanged.notify_all();
+    };
+    ASSERT_EQ(cam->StartVideo(), 1);
+    // Frame 0 is taken and held; 1 to 24 and the key frame 25 pile up behind it.
+    DeliverH264(frames[0], 0);
+    ASSERT_TRUE(waitHeldAt(0));
+    for (int i = 1; i < 2 * JQ_MEDIA_CLIP_GOP; ++i) DeliverH264(frames[size_t(i)], 40u * uint32_t(i));
+    ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000));
+    // 49 queued: the worker takes frame 1, knows itself far behind, and is held at it.
+    release();
+    ASSERT_TRUE(waitHeldAt(40));
+    // A key frame arriving now starts the ring afresh: 2 to 49 never reach the decoder.
+    DeliverH264(frames[0], 5000);
+    ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000));
+    release();
+    ASSERT_TRUE(PictureAt(5000));
+    {
+        std::lock_guard<std::mutex> l(holdLock);
+        EXPECT_EQ(seen, std::vector<int>({0, 40, 5000}));
+    }
+    // Caught up: every frame is decoded and the newest shown.
+    for (int i = 1; i < 10; ++i) DeliverH264(frames[size_t(i)], 5000u + 40u * uint32_t(i));
+    ASSERT_TRUE(PictureAt(5360));
+    EXPECT_EQ(cam->StopVideo(), 1);
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ Probe::Probe(QBRQCamera* camera) {
     // Built under the lock every slot takes: the link's threads, which may already emit, see
     // the probe whole (and the thread checker sees the hand-over, which Qt's own locks hide).
     std::lock_guard<std::mutex> building(Lock());
+    // Pictures are made only for receivers that ask: the probe takes them whole.
+    camera->AskForLivePictures(this, QSize());
+    camera->AskForPlaybackPictures(this, QSize());
     connect(
         camera, &QBRQCamera::signal_DeviceStatusChanged, this,
         [this](QString, int s) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "e2elab.h"
 #include "fakeaudiodevices.h"
 #include "mediafixtures.h"
@@ -81,10 +82,12 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     std::vector<int> statuses = probe->Statuses();
     if (!statuses.empty() && statuses.front() == JQP2P_STATUS_UNKNOWN) statuses.erase(statuses.begin());
     EXPECT_EQ(statuses, (std::vector<int>{JQP2P_STATUS_INITIALING, JQP2P_STATUS_CONNECTED}));
-    // The snapshot the link asks for after the login becomes the camera's thumbnail.
+    // The snapshot the link asks for after the login becomes the camera's thumbnail, kept no
+    // larger than the pages draw it.
     const QString thumbnail = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did) + ".jpg";
-    EXPECT_TRUE(WaitUntil([&] { return QImage(thumbnail).size() == QSize(JQ_MEDIA_JPEG_WIDTH, JQ_MEDIA_JPEG_HEIGHT); }))
-        << thumbnail.toStdString();
+    const QSize iconSize =
+        QSize(JQ_MEDIA_JPEG_WIDTH, JQ_MEDIA_JPEG_HEIGHT).scaled(brq::DeviceIconBox(), Qt::KeepAspectRatio);
+    EXPECT_TRUE(WaitUntil([&] { return QImage(thumbnail).size() == iconSize; })) << thumbnail.toStdString();
 
     // Pictures.
     ASSERT_EQ(camera->StartVideo(), 1);

@@ -69,6 +69,8 @@ protected:
         JQP2P_Initialize(&entry, 1);
         cam = std::make_unique<QBRQCamera>(kTestDid, "admin", "secret");
         gui = std::make_unique<QObject>();
+        // Pictures are made only for receivers that ask: the pane stand-in takes them whole.
+        cam->AskForLivePictures(gui.get(), QSize());
         // Runs on the worker: what the worker sends.
         QObject::connect(
             cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, cam.get(),

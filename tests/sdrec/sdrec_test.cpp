@@ -180,6 +180,9 @@ TEST_F(SdRecTest, FramesRightBehindTheStartAnswerAreShown) {
     const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
     ASSERT_EQ(units.size(), static_cast<size_t>(JQ_MEDIA_CLIP_SMALL_FRAMES));
     QKRemoteRecordPlayer player;
+    // On screen: a player asks for the pictures it shows.
+    player.resize(640, 480);
+    player.show();
     ASSERT_EQ(player.SetTheDID(dids[0]), 1);
     player.SetTheSelectedFilePath("/sd/2026-12-13/rec_0.h264");
     player.SetTheSelectedFileTimeLength(60);

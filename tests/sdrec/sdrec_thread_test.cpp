@@ -1,14 +1,14 @@
 // The stand-alone SD-card playback worker class: its thread against the controlling thread. The
 // camera object it belongs to is never connected, so no other thread runs beside the worker.
 #include "brqremoterecordvideothread.h"
+#include "h264split.h"
+#include "h264spsunit.h"
+#include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "uitest.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,8 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns) {
             if (ts == 4200) ++shown;
         },
         Qt::DirectConnection);
+    // Pictures are made only for receivers that ask: this one takes them whole.
+    worker.AskForPictures(&shown, QSize());
     ASSERT_TRUE(worker.StartThread());
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
     ASSERT_TRUE(uitest::waitUntil([&] { return shown.load() == 1; }, 20000));
@@ -64,45 +66,24 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns) {
     EXPECT_EQ(worker.AddOneFrame(frame.data(), 24), -1);  // the ring went with the stop
 }
 
-// One H.264 access unit (headers and a key frame) made by ffmpeg.
-QByteArray MakeH264KeyFrame(const QString& dir, const QString& size) {
-    const QString out = dir + "/" + size + ".h264";
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error",
-                            "-nostdin",     "-y",        "-f",
-                            "lavfi",        "-i",        "testsrc2=size=" + size + ":rate=25",
-                            "-frames:v",    "1",         "-c:v",
-                            "libx264",      "-preset",   "ultrafast",
-                            "-qp",          "40",        "-pix_fmt",
-                            "yuv420p",      "-bsf:v",    "filter_units=remove_types=6",
-                            "-f",           "h264",      out});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
-        return {};
-    QFile file(out);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::vector<char> H264Frame(const QByteArray& payload, uint32_t timestamp) {
+std::vector<char> H264Frame(const jqtest::Bytes& payload, uint32_t timestamp) {
     BRQ_STREAM_HEAD head{};
     head.nCodec = 2;
     head.byFrameType = 0;
     head.nLen = static_cast<uint32_t>(payload.size());
     head.nTimestamp = timestamp;
-    std::vector<char> frame(sizeof(head) + static_cast<size_t>(payload.size()));
+    std::vector<char> frame(sizeof(head) + payload.size());
     std::memcpy(frame.data(), &head, sizeof(head));
-    std::memcpy(frame.data() + sizeof(head), payload.constData(), static_cast<size_t>(payload.size()));
+    std::memcpy(frame.data() + sizeof(head), payload.data(), payload.size());
     return frame;
 }
 
-// A 4K picture needs more RGB bytes than the worker's buffer holds: that frame ends after its YUV
-// signal, without a picture, and the next, smaller frame is shown.
-TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray big = MakeH264KeyFrame(dir.path(), "3840x2160");
-    const QByteArray small = MakeH264KeyFrame(dir.path(), "320x240");
-    ASSERT_FALSE(big.isEmpty()) << "ffmpeg could not make the 4K frame";
-    ASSERT_FALSE(small.isEmpty()) << "ffmpeg could not make the small frame";
+// A 4K picture is decoded and shown whole to a receiver that asks for it whole; a sequence that
+// announces more than a camera may send is refused before decoding, and the next one shows.
+TEST_F(SdRecWorkerTest, A4KH264FrameIsShownAndOneBeyondTheLimitIsRefused) {
+    const jqtest::Bytes uhd = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_2160P)).at(0);
+    const jqtest::Bytes small = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL)).at(0);
+    const jqtest::Bytes huge = jqtest::WithSps(small, jqtest::H264SpsUnit(1024, 1024));
 
     BRQRemoteRecordVideoThread worker(camera.m_strDID, &camera);
     std::atomic<int> h264{0};
@@ -112,6 +93,7 @@ TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture) {
     std::atomic<int> pictures{0};
     std::atomic<int> pictureWidth{0};
     std::atomic<int> pictureTimestamp{0};
+    std::atomic<int> refusedShown{0};
     QObject::connect(
         &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, &worker,
         [&](QString, const char*, int, int, int) { ++h264; }, Qt::DirectConnection);
@@ -130,25 +112,30 @@ TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture) {
         [&](QString, const QImage& image, int ts) {
             pictureWidth = image.width();
             pictureTimestamp = ts;
+            if (ts == 2000) ++refusedShown;
             ++pictures;
         },
         Qt::DirectConnection);
+    worker.AskForPictures(&pictures, QSize());
     ASSERT_TRUE(worker.StartThread());
 
-    std::vector<char> frame = H264Frame(big, 1000);
+    std::vector<char> frame = H264Frame(uhd, 1000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return yuvTimestamp.load() == 1000; }, 20000));
+    ASSERT_TRUE(uitest::waitUntil([&] { return pictureTimestamp.load() == 1000; }, 20000));
     EXPECT_EQ(yuvWidth.load(), 3840);
+    EXPECT_EQ(pictureWidth.load(), 3840);
 
-    frame = H264Frame(small, 2000);
+    frame = H264Frame(huge, 2000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return pictures.load() > 0; }, 20000));
+    frame = H264Frame(small, 3000);
+    ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
+    ASSERT_TRUE(uitest::waitUntil([&] { return pictureTimestamp.load() == 3000; }, 20000));
     EXPECT_EQ(worker.StopThread(), 1);
-    EXPECT_EQ(h264.load(), 2);
-    EXPECT_EQ(rgb.load(), 1);
-    EXPECT_EQ(pictures.load(), 1);
-    EXPECT_EQ(pictureTimestamp.load(), 2000);
-    EXPECT_EQ(pictureWidth.load(), 320);
+    EXPECT_EQ(h264.load(), 3);
+    EXPECT_EQ(yuvTimestamp.load(), 3000);
+    EXPECT_EQ(rgb.load(), 2);
+    EXPECT_EQ(refusedShown.load(), 0);
+    EXPECT_EQ(pictureWidth.load(), 352);
 }
 
 TEST(SdRecThread, RingSizesFollowTheSeriesAndNoCameraStartsNothing) {

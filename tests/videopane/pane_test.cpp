@@ -7,13 +7,30 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 
+#include <QTest>
+
 #include "brqcomtipdialog.h"
 #include "menubutton.h"
 #include "videowidget.h"
 
+class QBRQCameraTestPeer {
+public:
+    static BRQDecodeStats LiveStats(QBRQCamera& c) { return c.m_liveVideoLoop.Stats(); }
+};
+
 using namespace videopane;
 
 namespace {
+
+// Paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 class PaneTest : public ::testing::Test {
 protected:
@@ -53,6 +70,9 @@ TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection) {
         const QImage shown = pane->ShownImage();
         return !shown.isNull() && Near(shown.pixel(shown.width() / 2, shown.height() / 2), red);
     }));
+    // Made at the pane's size: the paint only copies it.
+    EXPECT_EQ(pane->ShownImage().size(), QSize(400, 225));
+    EXPECT_EQ(pane->ShownImage().format(), QImage::Format_RGB32);
 
     for (bool selected : {false, true}) {
         pane->SetThePlayWndSelected(selected);
@@ -231,3 +251,49 @@ TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy) {
 }
 
 }  // namespace
+
+// An idle pane paints when something changes, never because its own paint asked for more: each
+// turn of the event loop would otherwise paint it again.
+TEST_F(PaneTest, AnIdlePanePaintsOnlyWhenSomethingChanges) {
+    VideoWidget* pane = NewPane(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    PaintCounter counter;
+    pane->installEventFilter(&counter);
+    pane->update();
+    ASSERT_TRUE(uitest::waitUntil([&] { return counter.paints > 0; }));
+    counter.paints = 0;
+    for (int turn = 0; turn < 200; ++turn) QCoreApplication::processEvents();
+    EXPECT_LE(counter.paints, 2) << "paints in 200 turns of an idle event loop";
+    pane->removeEventFilter(&counter);
+}
+
+// Pictures follow the pane's size, and a hidden pane (another page, a minimised window) takes
+// none while its camera goes on decoding.
+TEST_F(PaneTest, PicturesFollowThePaneSizeAndAHiddenPaneTakesNone) {
+    const QString did = Add("PANESIZE01");
+    VideoWidget* pane = NewPane(0, QSize(600, 300));
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    const QColor red(230, 20, 20), blue(20, 20, 230);
+    auto shows = [&](QColor c) {
+        return [pane, c] {
+            const QImage shown = pane->ShownImage();
+            return !shown.isNull() && Near(shown.pixel(shown.width() / 2, shown.height() / 2), c);
+        };
+    };
+    ASSERT_TRUE(FeedUntil(did, red, shows(red)));
+    EXPECT_EQ(pane->ShownImage().size(), QSize(533, 300));
+
+    QBRQCamera* camera = Camera(did);
+    ASSERT_NE(camera, nullptr);
+    pane->hide();
+    const uint64_t unwanted = QBRQCameraTestPeer::LiveStats(*camera).unwanted;
+    ASSERT_TRUE(FeedUntil(did, blue, [&] { return QBRQCameraTestPeer::LiveStats(*camera).unwanted > unwanted; }));
+    EXPECT_TRUE(shows(red)());
+
+    pane->resize(400, 400);
+    pane->show();
+    ASSERT_TRUE(FeedUntil(did, blue, shows(blue)));
+    EXPECT_EQ(pane->ShownImage().size(), QSize(400, 225));
+    EXPECT_EQ(pane->StopVideo(), 1);
+}

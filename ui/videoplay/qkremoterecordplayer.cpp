@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegion>
 
 #include "brqcomfun.h"
+#include "brqpanerules.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
 #include "qkcameramanager.h"
@@ -23,6 +25,8 @@ QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), u
         initUI();
         ConnectAllSlots();
         SetTheStyleSheet();
+        m_background = QImage(BRQComFun::GetMyAppImagePath(false) + "/video_bg.png", "PNG");
+        if (m_background.isNull()) m_background = QImage(":/html/images/video_bg.png", "PNG");
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }
@@ -31,6 +35,7 @@ QKRemoteRecordPlayer::QKRemoteRecordPlayer(QWidget* parent) : QWidget(parent), u
 QKRemoteRecordPlayer::~QKRemoteRecordPlayer() {
     try {
         StopPlayRemoteRecord();
+        if (!m_pBoundCamera.isNull()) m_pBoundCamera->StopPlaybackPictures(this);
         QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
@@ -77,7 +82,10 @@ QBRQCamera* QKRemoteRecordPlayer::Camera() const {
 int QKRemoteRecordPlayer::SetTheDID(const QString& DID) {
     if (DID.isEmpty()) return -1;
     // Another camera: its answers and frames no longer concern this player.
-    if (!m_pBoundCamera.isNull() && DID != m_strDID) QObject::disconnect(m_pBoundCamera.data(), nullptr, this, nullptr);
+    if (!m_pBoundCamera.isNull() && DID != m_strDID) {
+        m_pBoundCamera->StopPlaybackPictures(this);
+        QObject::disconnect(m_pBoundCamera.data(), nullptr, this, nullptr);
+    }
     m_pBoundCamera.clear();
     m_strDID = DID;
     QBRQCamera* camera = Camera();
@@ -90,7 +98,16 @@ int QKRemoteRecordPlayer::SetTheDID(const QString& DID) {
     connect(camera, &QBRQCamera::signal_ReceiveTheStopPlayRemoteRecordFileResp, this,
             &QKRemoteRecordPlayer::slot_ReceiveTheStopPlayRemoteRecordFileResp);
     m_pBoundCamera = camera;
+    AskForPictures();
     return 1;
+}
+
+void QKRemoteRecordPlayer::AskForPictures() {
+    if (m_pBoundCamera.isNull()) return;
+    if (m_bOnScreen && width() > 0 && height() > 0)
+        m_pBoundCamera->AskForPlaybackPictures(this, size());
+    else
+        m_pBoundCamera->StopPlaybackPictures(this);
 }
 
 int QKRemoteRecordPlayer::SetTheRecordFileList(const QList<REC_FILE_INFO>& list) {
@@ -130,6 +147,7 @@ int QKRemoteRecordPlayer::SendStartPlayRemoteRecordRequest(const QString& path, 
     ui->horizontalSlider->setRange(0, m_nTimeLength);
     ui->label_top_left1->setText(QFileInfo(path).fileName());
     UpdateTheTotalTime();
+    UpdateTheTimeStamp();
     return result;
 }
 
@@ -214,6 +232,7 @@ void QKRemoteRecordPlayer::slot_ReceiveOneOneRemotePlaybackQImageNotify(QString 
     if (sDID != m_strDID || m_nPlayState != BRQ_MEDIA_STATUS_RUNNING) return;
     m_nCurrentSecond = nTimeTamp / 1000;
     m_frame = image;
+    UpdateTheTimeStamp();
     update();
 }
 
@@ -281,26 +300,48 @@ void QKRemoteRecordPlayer::slot_btnBackClicked() {
     SetTheStartPlayButtonStyle(true);
 }
 
+// Changes no widget: the time texts follow the frames where they arrive.
 void QKRemoteRecordPlayer::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
     QPainter painter(this);
-    if (m_frame.isNull() || m_nPlayState != BRQ_MEDIA_STATUS_RUNNING) {
-        m_background = QImage(BRQComFun::GetMyAppImagePath(false) + "/video_bg.png", "PNG");
-        if (m_background.isNull()) m_background = QImage(":/html/images/video_bg.png", "PNG");
-        m_frame = m_background;
-    }
     const int W = width();
     const int H = height();
-    if (!m_frame.isNull() && W > 0 && H > 0) {
-        const double frameAspect = static_cast<double>(m_frame.width()) / static_cast<double>(m_frame.height());
-        const double widgetAspect = static_cast<double>(W) / static_cast<double>(H);
-        m_frame = frameAspect > widgetAspect ? m_frame.scaledToWidth(W, Qt::FastTransformation)
-                                             : m_frame.scaledToHeight(H, Qt::FastTransformation);
+    const QImage* picture = &m_frame;
+    if (m_frame.isNull() || m_nPlayState != BRQ_MEDIA_STATUS_RUNNING) {
+        const QSize fitted = brqpane::FitPicture(m_background.width(), m_background.height(), W, H).size();
+        if (m_backgroundScaled.size() != fitted)
+            m_backgroundScaled = fitted.isEmpty()
+                                     ? QImage()
+                                     : m_background.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture = &m_backgroundScaled;
     }
-    painter.fillRect(rect(), Qt::black);
-    if (!m_frame.isNull()) painter.drawImage((W - m_frame.width()) / 2, (H - m_frame.height()) / 2, m_frame);
-    UpdateTheTimeStamp();
+    const QRect target = picture->isNull() ? QRect() : brqpane::FitPicture(picture->width(), picture->height(), W, H);
+    for (const QRect& r : QRegion(rect()).subtracted(target)) painter.fillRect(r, Qt::black);
+    if (!target.isEmpty()) {
+        // Frames come at the player's size; one made before a resize is scaled until the next.
+        if (target.size() == picture->size())
+            painter.drawImage(target.topLeft(), *picture);
+        else
+            painter.drawImage(target, *picture);
+    }
     painter.end();
+}
+
+void QKRemoteRecordPlayer::resizeEvent(QResizeEvent* event) {
+    AskForPictures();
+    QWidget::resizeEvent(event);
+}
+
+void QKRemoteRecordPlayer::showEvent(QShowEvent* event) {
+    m_bOnScreen = true;
+    AskForPictures();
+    QWidget::showEvent(event);
+}
+
+void QKRemoteRecordPlayer::hideEvent(QHideEvent* event) {
+    m_bOnScreen = false;
+    AskForPictures();
+    QWidget::hideEvent(event);
 }
 
 void QKRemoteRecordPlayer::changeEvent(QEvent* event) {

@@ -4,7 +4,8 @@
 // camera's playback workers when it confirms, paints the frames it delivers
 // and steps through the neighbouring entries of the SD-card list. Pause is a
 // stop on the camera; resume asks again from the last shown second.
-// Everything runs on the GUI thread; frames and answers arrive queued as copies.
+// Everything runs on the GUI thread; frames and answers arrive queued as copies. While it is on
+// screen it asks the camera for pictures at its own size, so a paint only copies the picture.
 
 #include <QImage>
 #include <QList>
@@ -72,6 +73,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void initUI();
@@ -80,12 +84,16 @@ private:
     QBRQCamera* Camera() const;
     int StartEntry(int index);
     static void StopThePlaybackWorkers(QBRQCamera* camera);
+    // Pictures at the player's size from the bound camera while the player is on screen.
+    void AskForPictures();
 
     Ui::QKRemoteRecordPlayer* ui = nullptr;
     QString m_strDID;
     int m_nPlayState = 5;
     QImage m_frame;
-    QImage m_background;
+    QImage m_background;        // read once
+    QImage m_backgroundScaled;  // at the player's size, made once per size
+    bool m_bOnScreen = false;
     int m_nSelectedIndex = 0;
     int m_nTimeLength = 0;
     int m_nCurrentSecond = 0;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -65,6 +66,8 @@ VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent) {
         InitData();
         LoadLayout();
         setAttribute(Qt::WA_MouseTracking);
+        // paintEvent covers every pixel: nothing beneath needs painting first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         m_pHideTimer = new QTimer(this);
         connect(m_pHideTimer, &QTimer::timeout, this, &VideoWidget::OnHideCtrlBar);
         m_pBtnPTZUp->hide();
@@ -104,7 +107,6 @@ void VideoWidget::InitData() {
     m_nTalkRequestStatus = 0;
     m_nCameraConnectStatus = JQP2P_STATUS_UNKNOWN;
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
-    m_bNameShown = false;
 }
 
 static void ZeroBox(QBoxLayout* l) {
@@ -233,14 +235,18 @@ QBRQCamera* VideoWidget::Camera() const {
 
 int VideoWidget::SetDID(const QString& sDID) {
     if (sDID.isEmpty()) return -1;
-    if (QBRQCamera* old = Camera()) QObject::disconnect(old, nullptr, this, nullptr);
+    if (QBRQCamera* old = Camera()) {
+        StopPictures(old);
+        QObject::disconnect(old, nullptr, this, nullptr);
+    }
+    m_bWantsPictures = false;
     // A limit armed for the old binding must not stop the new camera.
     m_relayLimit.Disarm();
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
     qCDebug(lcUi) << "-->>>Set the camera did = " << sDID;
     m_strDID = sDID;
     m_strCameraName = QKCameraManager::GetInstance()->SelectCameraInfo(sDID).m_strDeviceName;
-    m_pLabelTopCameraName->setText(m_strCameraName);
+    UpdateTheNameLabel();
     ConnectAllSlots();
     return 1;
 }
@@ -263,6 +269,21 @@ void VideoWidget::ConnectAllSlots() {
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoStatusChanged, this, &VideoWidget::slot_videoStatusChanged);
     connect(camera, &QBRQCamera::signal_talkStatusChanged, this, &VideoWidget::slot_talkStatusChanged);
+    m_bWantsPictures = true;
+    AskForPictures();
+}
+
+void VideoWidget::AskForPictures() {
+    QBRQCamera* camera = Camera();
+    if (camera == nullptr) return;
+    if (m_bWantsPictures && m_bOnScreen && width() > 0 && height() > 0)
+        camera->AskForLivePictures(this, size());
+    else
+        camera->StopLivePictures(this);
+}
+
+void VideoWidget::StopPictures(QBRQCamera* camera) {
+    if (camera != nullptr) camera->StopLivePictures(this);
 }
 
 int VideoWidget::StartVideo() {
@@ -271,6 +292,7 @@ int VideoWidget::StartVideo() {
     ConnectAllSlots();
     camera->StartVideo();
     m_nVideoStatus = camera->GetVideoStatus();
+    UpdateTheNameLabel();
     const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
     SetTheStartVideoButtonStyle(playing);
     emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
@@ -287,6 +309,8 @@ int VideoWidget::StopVideo() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
     m_relayLimit.Disarm();
+    StopPictures(camera);
+    m_bWantsPictures = false;
     QObject::disconnect(camera, nullptr, this, nullptr);
     camera->StopVideo();
     camera->StopAudio();
@@ -300,9 +324,11 @@ int VideoWidget::StopVideo() {
     SetTheInfrateIRLedButtonStyle(false);
     ClearTheCameraName();
     m_nVideoStatus = camera->GetVideoStatus();
+    if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) m_imageShown = QImage();
     const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
     SetTheStartVideoButtonStyle(playing);
     emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
+    update();
     return playing ? 0 : 1;
 }
 
@@ -310,6 +336,8 @@ int VideoWidget::StopAllPlaying() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
     m_relayLimit.Disarm();
+    StopPictures(camera);
+    m_bWantsPictures = false;
     QObject::disconnect(camera, nullptr, this, nullptr);
     camera->StopAudio();
     camera->StopRecord();
@@ -363,9 +391,10 @@ void VideoWidget::slot_updateUI() {
 
 void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int) {
     if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
-    // Shared, not copied: the session makes a new picture for every frame and never writes to
-    // one it has sent, and a 1080p copy per frame leaves the GUI thread behind nine cameras.
+    // Shared, not copied: the session makes a new picture for every frame, at this pane's size,
+    // and never writes to one it has sent.
     m_imageShown = image;
+    UpdateTheNameLabel();
     update();
 }
 
@@ -390,6 +419,9 @@ void VideoWidget::slot_talkStatusChanged(int nStatus) {
 
 void VideoWidget::slot_videoStatusChanged(int nStatus) {
     m_nVideoStatus = nStatus;
+    // Idle shows the idle picture, and the next start shows it until its first picture.
+    if (nStatus != BRQ_MEDIA_STATUS_RUNNING) m_imageShown = QImage();
+    UpdateTheNameLabel();
     update();
 }
 
@@ -495,38 +527,56 @@ void VideoWidget::OnRelayTimeLimit(const QString& sDID, uint64_t startNo) {
 
 // ---------------------------------------------------------------- painting and events
 
+const QImage& VideoWidget::IdlePicture() {
+    // Read once for every pane and kept.
+    static const QImage idle = [] {
+        QImage image(BRQComFun::GetMyAppImagePath() + "/video_bg.png", "PNG");
+        if (image.isNull()) image = QImage(":/html/images/video_bg.png", "PNG");
+        return image;
+    }();
+    return idle;
+}
+
+// Changes no widget and asks for no repaint: a paint is only ever the answer to a change.
 void VideoWidget::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     const int W = width();
     const int H = height();
+    const QImage* picture = &m_imageShown;
     if (m_imageShown.isNull() || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) {
-        m_imageShown = QImage(BRQComFun::GetMyAppImagePath() + "/video_bg.png", "PNG");
-        if (m_imageShown.isNull()) m_imageShown = QImage(":/html/images/video_bg.png", "PNG");
-        ClearTheCameraName();
+        const QImage& idle = IdlePicture();
+        const QSize fitted = brqpane::FitPicture(idle.width(), idle.height(), W, H).size();
+        if (m_imageIdleScaled.size() != fitted)
+            m_imageIdleScaled =
+                fitted.isEmpty() ? QImage() : idle.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture = &m_imageIdleScaled;
     }
-    if (!m_imageShown.isNull() && W > 0 && H > 0) {
-        const double ratio = static_cast<double>(m_imageShown.width()) / static_cast<double>(m_imageShown.height());
-        if (ratio > static_cast<double>(W) / static_cast<double>(H))
-            m_imageShown = m_imageShown.scaledToWidth(W, Qt::FastTransformation);
+    const QRect target = picture->isNull() ? QRect() : brqpane::FitPicture(picture->width(), picture->height(), W, H);
+    // Black only around the picture: each pixel is written once.
+    for (const QRect& r : QRegion(rect()).subtracted(target)) painter.fillRect(r, Qt::black);
+    if (!target.isEmpty()) {
+        // Pictures come at the pane's size; one made before the pane's last resize is scaled
+        // here until the next one arrives.
+        if (target.size() == picture->size())
+            painter.drawImage(target.topLeft(), *picture);
         else
-            m_imageShown = m_imageShown.scaledToHeight(H, Qt::FastTransformation);
+            painter.drawImage(target, *picture);
     }
-    painter.fillRect(0, 0, W, H, Qt::black);
-    if (!m_imageShown.isNull())
-        painter.drawImage((W - m_imageShown.width()) / 2, (H - m_imageShown.height()) / 2, m_imageShown);
     painter.setPen(QPen(m_bSelected ? Qt::yellow : Qt::darkGray, 1, Qt::SolidLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, W - 1, H - 1);
     painter.end();
-    if (!m_bNameShown) {
-        m_pLabelTopCameraName->setText(m_strCameraName);
-        m_bNameShown = true;
-    }
     QWidget::paintEvent(e);
 }
 
+void VideoWidget::UpdateTheNameLabel() {
+    const QString text =
+        m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING && !m_imageShown.isNull() ? m_strCameraName : QString();
+    if (m_pLabelTopCameraName->text() != text) m_pLabelTopCameraName->setText(text);
+}
+
 void VideoWidget::ClearTheCameraName() {
-    m_pLabelTopCameraName->clear();
+    if (!m_pLabelTopCameraName->text().isEmpty()) m_pLabelTopCameraName->clear();
 }
 
 void VideoWidget::mousePressEvent(QMouseEvent* e) {
@@ -554,7 +604,21 @@ void VideoWidget::enterEvent(QEvent* e) {
 
 void VideoWidget::resizeEvent(QResizeEvent* e) {
     ResizeTheVideoMenuSize();
+    AskForPictures();
     QWidget::resizeEvent(e);
+}
+
+void VideoWidget::showEvent(QShowEvent* e) {
+    m_bOnScreen = true;
+    AskForPictures();
+    QWidget::showEvent(e);
+}
+
+// Also when the page or the window is hidden or minimised: a pane nobody sees takes no pictures.
+void VideoWidget::hideEvent(QHideEvent* e) {
+    m_bOnScreen = false;
+    AskForPictures();
+    QWidget::hideEvent(e);
 }
 
 void VideoWidget::closeEvent(QCloseEvent* e) {

@@ -1,7 +1,8 @@
 // One live pane of the video grid: paints its camera's latest frame (or the idle picture) inside
 // a border that marks the grid's selection, carries the hover control bar with the pan-tilt
 // arrows, and follows its camera's connection (re-requests after a reconnect, the relay time
-// limit). Built in code.
+// limit). Built in code. While it is on screen it asks its camera for pictures at its own size,
+// so a paint only copies the picture; a hidden pane asks for none.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock. Frames and
@@ -136,6 +137,8 @@ protected:
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -157,6 +160,13 @@ private:
     void ShowTheFailureNotice(const QString& sText);
     void MovePTZ(int nDirection);
     void StopPTZ();
+    // Asks the bound camera for pictures at the pane's size while the pane is connected to it
+    // and on screen; otherwise tells it the pane takes none.
+    void AskForPictures();
+    void StopPictures(QBRQCamera* camera);
+    // The camera's name over the picture while a picture is shown, nothing while idle.
+    void UpdateTheNameLabel();
+    const QImage& IdlePicture();
 
     int m_nIndex = 0;
     QTimer* m_pHideTimer = nullptr;
@@ -201,6 +211,8 @@ private:
     int m_nSavedTalkStatus = -1;
     int m_nSavedVideoStatus = -1;
     int m_nSavedRecordStatus = -1;
-    bool m_bNameShown = false;
     brqpane::RelayLimit m_relayLimit;
+    bool m_bWantsPictures = false;  // connected to the camera's pictures
+    bool m_bOnScreen = false;       // between a show and a hide event
+    QImage m_imageIdleScaled;       // the idle picture at the pane's size, made once per size
 };

@@ -1,6 +1,8 @@
 #include "ch264decoder.h"
 
+#include <climits>
 #include <cstring>
+#include <new>
 
 #include <unistd.h>
 #ifdef __SSE2__
@@ -159,6 +161,31 @@ int CH264Decoder::DecoderFrame(const uint8_t* data, int len, uint8_t* target, un
         return -3;
     }
     return 1;
+}
+
+int CH264Decoder::DecodePicture(const uint8_t* data, int len, JQVideoPicture** out) {
+    if (!out) return -3;
+    *out = nullptr;
+    if (DecoderFrame(data, len) <= 0) return -3;
+    JQVideoPicture* picture = new (std::nothrow) JQVideoPicture;
+    if (!picture) return -3;
+    picture->frame = av_frame_alloc();
+    if (!picture->frame) {
+        delete picture;
+        return -3;
+    }
+    // The picture leaves the decoder with its buffers; the decoder takes fresh ones from its pool.
+    av_frame_move_ref(picture->frame, m_frame);
+    *out = picture;
+    return 1;
+}
+
+void CH264Decoder::SetMaxPixels(int64_t maxPixels) {
+    if (m_context) m_context->max_pixels = maxPixels > 0 ? maxPixels : INT_MAX;
+}
+
+void CH264Decoder::SetSkipNonReference(bool skip) {
+    if (m_context) m_context->skip_frame = skip ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
 }
 
 static void CopyPlane(uint8_t* dst, const uint8_t* src, int srcStride, int width, int rows) {

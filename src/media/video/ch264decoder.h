@@ -9,6 +9,11 @@ struct AVFrame;
 struct AVPacket;
 struct AVBufferRef;
 
+// A decoded picture handed out by reference (the decoder's own planes, no copy).
+struct JQVideoPicture {
+    AVFrame* frame = nullptr;
+};
+
 class CH264Decoder {
 public:
     CH264Decoder();
@@ -20,6 +25,13 @@ public:
     // With a target, finished rows are copied there while still in cache, which spares
     // GetYUVBuffer most of its copy.
     int DecoderFrame(const uint8_t* data, int len, uint8_t* target = nullptr, unsigned targetSize = 0);
+    // One access unit in; on a picture *out becomes a new reference to the decoder's planes, which
+    // stay valid after later calls until the caller releases it (any thread). 1, or -3.
+    int DecodePicture(const uint8_t* data, int len, JQVideoPicture** out);
+    // Pictures of more pixels than this are refused by the decoder itself (0: its own limit).
+    void SetMaxPixels(int64_t maxPixels);
+    // While set, frames no other frame refers to are not decoded.
+    void SetSkipNonReference(bool skip);
     // Copies the last picture as packed I420: 1, or -1 when outSize is too small.
     int GetYUVBuffer(uint8_t* out, unsigned* outSize, int* width, int* height);
     // The last picture as RGB565: 1, or -1 when outSize is too small.

@@ -1,11 +1,20 @@
 #include "jqvideo.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "ch264decoder.h"
+#include "h264picturesize.h"
 #include "videomanagertool.h"
 #include "yuv420torgb24.h"
+#include "yuv420torgb32.h"
 
 namespace {
 const int kVersion = 0x01000100;
@@ -69,6 +78,77 @@ int JQVideo_YUV420toRGB565(VideoManagerTool* obj, char* yuv, char* rgb565, unsig
 
 int JQVideo_Encode(char*, char*, int, char*, unsigned*) {
     return 0;
+}
+
+int JQVideo_SetMaxPixels(VideoManagerTool* obj, long long maxPixels) {
+    return obj ? obj->Video_setMaxPixels(maxPixels) : 0;
+}
+
+int JQVideo_SetSkipNonReference(VideoManagerTool* obj, int skip) {
+    return obj ? obj->Video_setSkipNonReference(skip != 0) : 0;
+}
+
+int JQVideo_DecodePicture(VideoManagerTool* obj, const char* in, int inLen, JQVideoPicture** picture) {
+    if (picture) *picture = nullptr;
+    if (!obj || !picture) return 0;
+    return obj->Video_decode2picture(reinterpret_cast<const uint8_t*>(in), inLen, picture);
+}
+
+int JQVideo_PicturePlanes(const JQVideoPicture* picture, JQVIDEO_PLANES* planes) {
+    if (!picture || !picture->frame || !planes) return 0;
+    const AVFrame* f = picture->frame;
+    for (int i = 0; i < 3; ++i) {
+        planes->data[i] = f->data[i];
+        planes->stride[i] = f->linesize[i];
+    }
+    planes->width = f->width;
+    planes->height = f->height;
+    return 1;
+}
+
+int JQVideo_ReleasePicture(JQVideoPicture** picture) {
+    if (!picture || !*picture) return 0;
+    av_frame_free(&(*picture)->frame);
+    delete *picture;
+    *picture = nullptr;
+    return 0;
+}
+
+int JQVideo_PictureToRGB32(const JQVideoPicture* picture, char* out, int outStride, int outWidth, int outHeight) {
+    JQVIDEO_PLANES p;
+    if (!JQVideo_PicturePlanes(picture, &p)) return 0;
+    const Yuv420Planes src{p.data[0], p.data[1], p.data[2], p.stride[0], p.stride[1], p.stride[2], p.width, p.height};
+    return yuv420torgb32_scaled(src, reinterpret_cast<uint8_t*>(out), outStride, outWidth, outHeight) ? 1 : 0;
+}
+
+int JQVideo_PictureToYUV(const JQVideoPicture* picture, char* out, unsigned* outSize) {
+    JQVIDEO_PLANES p;
+    if (!JQVideo_PicturePlanes(picture, &p) || !out || !outSize || p.width <= 0 || p.height <= 0) return 0;
+    const uint64_t luma = uint64_t(p.width) * uint64_t(p.height);
+    const size_t cw = size_t(p.width / 2), ch = size_t(p.height / 2);
+    const uint64_t need = luma + 2 * uint64_t(cw) * uint64_t(ch);
+    if (uint64_t(*outSize) < need) return -1;
+    char* d = out;
+    for (int y = 0; y < p.height; ++y, d += p.width)
+        std::memcpy(d, p.data[0] + size_t(y) * size_t(p.stride[0]), size_t(p.width));
+    for (int plane = 1; plane < 3; ++plane)
+        for (size_t y = 0; y < ch; ++y, d += cw) std::memcpy(d, p.data[plane] + y * size_t(p.stride[plane]), cw);
+    *outSize = unsigned(need);
+    return 1;
+}
+
+int JQVideo_H264PictureSize(const char* in, int inLen, int* width, int* height) {
+    if (inLen < 0 || (!in && inLen > 0)) return -1;
+    if (inLen == 0) return 0;
+    uint64_t w = 0, h = 0;
+    switch (jqvideo::H264PictureSize(reinterpret_cast<const uint8_t*>(in), size_t(inLen), &w, &h)) {
+    case jqvideo::SpsSize::Found:
+        if (width) *width = w > uint64_t(INT_MAX) ? INT_MAX : int(w);
+        if (height) *height = h > uint64_t(INT_MAX) ? INT_MAX : int(h);
+        return 1;
+    case jqvideo::SpsSize::NoSps: return 0;
+    default: return -1;
+    }
 }
 
 }  // extern "C"

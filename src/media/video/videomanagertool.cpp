@@ -36,3 +36,20 @@ int VideoManagerTool::Video_yuv2rgb565(const uint8_t* yuv, uint8_t* out, unsigne
 int VideoManagerTool::Video_encode() {
     return 0;
 }
+
+int VideoManagerTool::Video_decode2picture(const uint8_t* in, int inLen, JQVideoPicture** picture) {
+    if (!in || !picture || m_kind != JQVIDEO_KIND_H264 || !m_decoder) return 0;
+    return m_decoder->DecodePicture(in, inLen, picture);
+}
+
+int VideoManagerTool::Video_setMaxPixels(int64_t maxPixels) {
+    if (!m_decoder) return 0;
+    m_decoder->SetMaxPixels(maxPixels);
+    return 1;
+}
+
+int VideoManagerTool::Video_setSkipNonReference(bool skip) {
+    if (!m_decoder) return 0;
+    m_decoder->SetSkipNonReference(skip);
+    return 1;
+}

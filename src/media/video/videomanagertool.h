@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class CH264Decoder;
+struct JQVideoPicture;
 
 class VideoManagerTool {
 public:
@@ -17,6 +18,9 @@ public:
                             int* height);
     int Video_yuv2rgb565(const uint8_t* yuv, uint8_t* out, unsigned* size, int width, int height);
     int Video_encode();
+    int Video_decode2picture(const uint8_t* in, int inLen, JQVideoPicture** picture);
+    int Video_setMaxPixels(int64_t maxPixels);
+    int Video_setSkipNonReference(bool skip);
 
 private:
     uint8_t m_kind;

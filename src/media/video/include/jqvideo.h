@@ -44,6 +44,51 @@ int JQVideo_YUV420toRGB565(VideoManagerTool* obj, char* yuv, char* rgb565, unsig
 /* Not supported: returns 0 and writes nothing. */
 int JQVideo_Encode(char* in, char* in2, int len, char* out, unsigned* outLen);
 
+/* ---- Pictures by reference: the decoder's own planes, no copy ---- */
+
+typedef struct JQVideoPicture JQVideoPicture;
+
+typedef struct JQVIDEO_PLANES {
+    const unsigned char* data[3]; /* Y, U, V */
+    int stride[3];
+    int width;
+    int height;
+} JQVIDEO_PLANES;
+
+/* Pictures of more than maxPixels (width x height) give no picture; 0 or less restores the
+ * decoder's own limit. 1; 0 for a null object. */
+int JQVideo_SetMaxPixels(VideoManagerTool* obj, long long maxPixels);
+
+/* skip != 0: frames that no other frame refers to are not decoded (-3) until skip is 0 again.
+ * 1; 0 for a null object. */
+int JQVideo_SetSkipNonReference(VideoManagerTool* obj, int skip);
+
+/* Decodes one access unit. 1: *picture is a new reference to the decoded I420 picture, valid
+ * until JQVideo_ReleasePicture (which any thread may call) whatever the object decodes
+ * meanwhile; 0 bad arguments; -3 no picture (*picture null). */
+int JQVideo_DecodePicture(VideoManagerTool* obj, const char* in, int inLen, JQVideoPicture** picture);
+
+/* The planes of a picture. 1; 0 for a null argument. */
+int JQVideo_PicturePlanes(const JQVideoPicture* picture, JQVIDEO_PLANES* planes);
+
+/* Lets the picture go and clears *picture (nothing for null). Returns 0. */
+int JQVideo_ReleasePicture(JQVideoPicture** picture);
+
+/* The picture scaled to outWidth x outHeight as 32-bit words 0xffRRGGBB (in the machine's byte
+ * order), rows outStride bytes apart; at the picture's own size the colours are those of
+ * JQVideo_YUV420toRGB24. 1 done; 0 bad arguments (nothing written). */
+int JQVideo_PictureToRGB32(const JQVideoPicture* picture, char* out, int outStride, int outWidth, int outHeight);
+
+/* The picture as packed I420, as JQVideo_Decode2YUV writes it. 1 (*outSize = w*h*3/2);
+ * 0 bad arguments; -1 out smaller than the picture (nothing written, size unchanged). */
+int JQVideo_PictureToYUV(const JQVideoPicture* picture, char* out, unsigned* outSize);
+
+/* The coded picture size (whole macroblocks, before cropping) that the first sequence parameter
+ * set of an access unit announces, read before anything is decoded. 1 found (sizes beyond
+ * INT_MAX are given as INT_MAX); 0 no SPS before the first slice (none in no bytes); -1
+ * malformed SPS, a negative length or null bytes of a positive length. */
+int JQVideo_H264PictureSize(const char* in, int inLen, int* width, int* height);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,348 @@
+// The video decode loop shared by the live and playback workers.
+#include "brqdecodeloop.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include "brqanswerrules.h"
+#include "brqlogcategories.h"
+#include "brqpicturelimit.h"
+#include "brqpicturepool.h"
+#include "brqpicturereader.h"
+#include "brqworkerwake.h"
+#include "jqvideo.h"
+
+namespace {
+
+// Frames, collects and stops wake the worker; the bound is only a safety net.
+constexpr int64_t kIdleWaitMs = 100;
+// Pictures in flight, the pool's own and a snapshot's; more are made anew.
+constexpr std::size_t kPooledPictures = 4;
+
+}  // namespace
+
+// The newest decoded picture at full size: the decoder's planes (H.264) or the frame's bytes
+// (JPEG, decoded only when a picture of it is made). Shared between the worker, the pending
+// picture and a snapshot; immutable once made.
+struct BRQDecodeLoop::Kept {
+    JQVideoPicture* picture = nullptr;
+    std::shared_ptr<char> jpeg;
+    int jpegLen = 0;
+    int width = 0;
+    int height = 0;
+    int timestamp = 0;
+
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept() { JQVideo_ReleasePicture(&picture); }
+};
+
+// The state of one Run(), on the worker thread.
+class BRQDecodeLoop::Runner {
+public:
+    Runner(BRQDecodeLoop& loop, const std::atomic<int>& running, const Source& source, const Hooks& hooks,
+           QObject* collector, const QString& name)
+        : loop_(loop),
+          running_(running),
+          source_(source),
+          hooks_(hooks),
+          collector_(collector),
+          name_(name),
+          pacer_(loop.m_intervalMs),
+          pool_(kPooledPictures) {
+        JQVideo_Create(JQVIDEO_KIND_H264, &decoder_);
+        // The decoder refuses what the sequence header check below might have missed.
+        if (decoder_ != nullptr) JQVideo_SetMaxPixels(decoder_, brq::kMaxPicturePixels);
+        clock_.start();
+    }
+    ~Runner() { JQVideo_Destroy(&decoder_); }
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    void Loop() {
+        if (source_.wake == nullptr || !source_.take) return;
+        if (decoder_ == nullptr) {
+            // Without a decoder the worker shows nothing; the stop still joins it.
+            qCWarning(lcSession) << "video" << name_ << "cannot make its decoder";
+            while (Running()) source_.wake->WaitAfter(source_.wake->Seq(), kIdleWaitMs);
+            return;
+        }
+        while (Running()) {
+            // Read before looking into the ring, so a frame stored meanwhile ends the wait at once.
+            const uint64_t seen = source_.wake->Seq();
+            int len = 0;
+            BRQ_STREAM_HEAD head{};
+            int64_t queued = 0;
+            char* payload = source_.take(len, head, queued);
+            if (payload == nullptr) {
+                if (Due()) {
+                    Send();
+                    continue;
+                }
+                int64_t wait = kIdleWaitMs;
+                if (pending_ && pacer_.HasPending())
+                    wait = std::max<int64_t>(1, std::min<int64_t>(wait, pacer_.WaitMs(clock_.elapsed())));
+                source_.wake->WaitAfter(seen, wait);
+                continue;
+            }
+            std::shared_ptr<char> block(payload, [](char* p) { delete[] p; });
+            OnFrame(block, len, head, queued);
+            if (Due()) Send();
+        }
+    }
+
+private:
+    bool Running() const { return running_.load() == 1; }
+
+    void OnFrame(const std::shared_ptr<char>& block, int len, const BRQ_STREAM_HEAD& head, int64_t queuedBytes) {
+        ++loop_.m_taken;
+        int64_t frames = loop_.m_queuedFrames.fetch_sub(1, std::memory_order_relaxed) - 1;
+        if (queuedBytes <= 0 || frames < 0) {
+            // The writer's count and the ring meet again whenever the ring is empty.
+            frames = 0;
+            if (queuedBytes <= 0) loop_.m_queuedFrames.store(0, std::memory_order_relaxed);
+        }
+        const brq::LagStep step = lag_.Update(frames, queuedBytes, source_.ringBytes);
+        loop_.m_lagStep.store(static_cast<int>(step), std::memory_order_relaxed);
+        if (hooks_.taken) hooks_.taken(block.get(), len, head);
+        const int timestamp = static_cast<int>(head.nTimestamp);
+        // An empty frame carries nothing to show and must not disturb the decoder.
+        if (len <= 0) return;
+        if (head.nCodec == JQP2P_CODEC_MJPEG)
+            OnJpeg(block, len, timestamp);
+        else if (head.nCodec == JQP2P_CODEC_H264)
+            OnH264(block.get(), len, static_cast<int8_t>(head.byFrameType), timestamp, step);
+    }
+
+    void OnJpeg(const std::shared_ptr<char>& block, int len, int timestamp) {
+        if (hooks_.jpegData) hooks_.jpegData(block.get(), len, timestamp);
+        QSize declared;
+        switch (brq::MeasurePicture(block.get(), len, "JPEG", &declared)) {
+        case brq::PictureRead::NotAPicture: return;
+        case brq::PictureRead::TooLarge: Refuse(declared); return;
+        case brq::PictureRead::Read: break;
+        }
+        ++loop_.m_decoded;
+        // JPEG pictures stand alone: only the one that is shown is ever decoded.
+        auto kept = std::make_shared<Kept>();
+        kept->jpeg = block;
+        kept->jpegLen = len;
+        kept->width = declared.width();
+        kept->height = declared.height();
+        kept->timestamp = timestamp;
+        loop_.Keep(kept);
+        Offer(std::move(kept));
+    }
+
+    void OnH264(const char* payload, int len, int frameType, int timestamp, brq::LagStep step) {
+        if (hooks_.h264Data) hooks_.h264Data(payload, len, frameType, timestamp);
+        int width = 0;
+        int height = 0;
+        const int measured = JQVideo_H264PictureSize(payload, len, &width, &height);
+        if (measured > 0) {
+            if (!brq::PictureWithinLimit(width, height)) {
+                Refuse(QSize(width, height));
+                // What follows refers to that sequence: nothing until an acceptable one.
+                refusing_ = true;
+                return;
+            }
+            refusing_ = false;
+        } else if (refusing_) {
+            ++loop_.m_refused;
+            return;
+        }
+        const bool skipping = step >= brq::LagStep::SkipNonReference;
+        JQVideo_SetSkipNonReference(decoder_, skipping ? 1 : 0);
+        JQVideoPicture* picture = nullptr;
+        if (JQVideo_DecodePicture(decoder_, payload, len, &picture) <= 0) {
+            if (skipping) ++loop_.m_skippedNonReference;
+            return;
+        }
+        auto kept = std::make_shared<Kept>();
+        kept->picture = picture;
+        JQVIDEO_PLANES planes{};
+        JQVideo_PicturePlanes(picture, &planes);
+        kept->width = planes.width;
+        kept->height = planes.height;
+        kept->timestamp = timestamp;
+        if (!Running()) return;
+        ++loop_.m_decoded;
+        FullSizeData(*kept);
+        loop_.Keep(kept);
+        Offer(std::move(kept));
+    }
+
+    // The raw full-size signals cost a copy and a conversion each: only for connected receivers.
+    void FullSizeData(const Kept& kept) {
+        const bool yuv = hooks_.yuv && hooks_.wantsYuv && hooks_.wantsYuv();
+        const bool rgb = hooks_.rgb24 && hooks_.wantsRgb24 && hooks_.wantsRgb24();
+        if (!yuv && !rgb) return;
+        const uint64_t w = static_cast<uint64_t>(kept.width);
+        const uint64_t h = static_cast<uint64_t>(kept.height);
+        // The RGB24 converter reads its chroma planes where a packed buffer of even sizes has them.
+        const uint64_t packed = w * h + 2 * (w / 2) * (h / 2);
+        const uint64_t room = std::max<uint64_t>(packed, w * h * 5 / 4 + (w / 2) * (h / 2));
+        yuv_.resize(static_cast<std::size_t>(room));
+        unsigned yuvLen = static_cast<unsigned>(room);
+        if (JQVideo_PictureToYUV(kept.picture, yuv_.data(), &yuvLen) <= 0) return;
+        if (yuv) hooks_.yuv(yuv_.data(), static_cast<int>(yuvLen), kept.width, kept.height, kept.timestamp);
+        if (!rgb) return;
+        rgb_.resize(static_cast<std::size_t>(w * h * 3));
+        unsigned rgbLen = static_cast<unsigned>(rgb_.size());
+        if (JQVideo_YUV420toRGB24(yuv_.data(), static_cast<int>(room), rgb_.data(), &rgbLen, kept.width, kept.height) >
+                0 &&
+            Running())
+            hooks_.rgb24(rgb_.data(), static_cast<int>(rgbLen), kept.width, kept.height, kept.timestamp);
+    }
+
+    void Refuse(const QSize& declared) {
+        ++loop_.m_refused;
+        if (declared == lastRefused_) return;
+        lastRefused_ = declared;
+        qCWarning(lcSession).noquote() << "video" << name_ << "picture" << declared.width() << "x" << declared.height()
+                                       << "refused: larger than the" << brq::kMaxPicturePixels
+                                       << "pixels a camera may send";
+    }
+
+    void Offer(std::shared_ptr<const Kept> kept) {
+        pending_ = std::move(kept);
+        if (pacer_.Offer(clock_.elapsed()) && loop_.m_mailbox.MaySend()) Send();
+    }
+
+    // A picture the pacer let go at once but the mailbox held back is due as soon as the mailbox
+    // is free.
+    bool Due() const {
+        return pending_ && (!pacer_.HasPending() || pacer_.Due(clock_.elapsed())) && loop_.m_mailbox.MaySend();
+    }
+
+    void Send() {
+        const std::shared_ptr<const Kept> kept = std::move(pending_);
+        pending_.reset();
+        if (!kept) return;
+        const QSize size = loop_.m_demand.SizeFor(kept->width, kept->height);
+        if (size.isEmpty()) {
+            ++loop_.m_unwanted;
+            pacer_.Drop();
+            return;
+        }
+        if (lag_.Step() >= brq::LagStep::SkipConversion) {
+            ++loop_.m_skippedConversions;
+            pacer_.Drop();
+            return;
+        }
+        QImage target;
+        if (kept->picture != nullptr) target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
+        const QImage image = BRQDecodeLoop::Convert(*kept, size, target);
+        if (image.isNull() || !Running()) {
+            pacer_.Drop();
+            return;
+        }
+        if (hooks_.picture) {
+            hooks_.picture(image, kept->timestamp);
+            // The GUI thread runs the collect after every queued receiver has had the picture
+            // (its events run in order); only then may the next picture go.
+            const uint64_t ticket = loop_.m_mailbox.Sent();
+            BRQDecodeLoop* loop = &loop_;
+            brq::WorkerWake* wake = source_.wake;
+            QMetaObject::invokeMethod(
+                collector_,
+                [loop, wake, ticket]() {
+                    if (loop->m_mailbox.Collected(ticket)) wake->Notify();
+                },
+                Qt::QueuedConnection);
+            ++loop_.m_sent;
+        }
+        if (kept->picture != nullptr) pool_.Keep(image);
+        pacer_.Sent(clock_.elapsed());
+    }
+
+    BRQDecodeLoop& loop_;
+    const std::atomic<int>& running_;
+    const Source& source_;
+    const Hooks& hooks_;
+    QObject* collector_;
+    const QString name_;
+    VideoManagerTool* decoder_ = nullptr;
+    QElapsedTimer clock_;
+    brq::PicturePacer pacer_;
+    brq::PicturePool pool_;
+    brq::VideoLag lag_;
+    std::shared_ptr<const Kept> pending_;
+    bool refusing_ = false;
+    QSize lastRefused_;
+    std::vector<char> yuv_;
+    std::vector<char> rgb_;
+};
+
+void BRQDecodeLoop::Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks, QObject* collector,
+                        const QString& name) {
+    m_mailbox.Reset();
+    m_lagStep.store(0);
+    {
+        Runner runner(*this, running, source, hooks, collector, name);
+        runner.Loop();
+    }
+    // A stopped worker keeps no decoder buffers alive.
+    Keep(nullptr);
+    m_lagStep.store(0);
+}
+
+void BRQDecodeLoop::NoteRingEmptied() {
+    m_queuedFrames.store(0, std::memory_order_relaxed);
+    m_lagStep.store(0, std::memory_order_relaxed);
+}
+
+void BRQDecodeLoop::Keep(std::shared_ptr<const Kept> kept) {
+    std::shared_ptr<const Kept> old;
+    {
+        std::lock_guard<std::mutex> hold(m_lastLock);
+        old = std::move(m_last);
+        m_last = std::move(kept);
+    }
+    // The old picture goes here, outside the lock.
+}
+
+QImage BRQDecodeLoop::Convert(const Kept& kept, const QSize& size, QImage target) {
+    if (size.isEmpty()) return QImage();
+    if (kept.picture != nullptr) {
+        if (target.isNull() || target.size() != size || target.format() != QImage::Format_RGB32)
+            target = QImage(size, QImage::Format_RGB32);
+        if (target.isNull() || target.size() != size) return QImage();
+        if (JQVideo_PictureToRGB32(kept.picture, reinterpret_cast<char*>(target.bits()),
+                                   static_cast<int>(target.bytesPerLine()), size.width(), size.height()) <= 0)
+            return QImage();
+        return target;
+    }
+    QImage picture;
+    if (brq::ReadMeasuredPicture(
+            kept.jpeg.get(), kept.jpegLen, "JPEG", [size](const QSize&) { return size; }, &picture) !=
+        brq::PictureRead::Read)
+        return QImage();
+    return picture;
+}
+
+QImage BRQDecodeLoop::FullSizePicture() const {
+    std::shared_ptr<const Kept> kept;
+    {
+        std::lock_guard<std::mutex> hold(m_lastLock);
+        kept = m_last;
+    }
+    if (!kept) return QImage();
+    return Convert(*kept, QSize(kept->width, kept->height), QImage());
+}
+
+BRQDecodeStats BRQDecodeLoop::Stats() const {
+    BRQDecodeStats s;
+    s.taken = m_taken.load();
+    s.decoded = m_decoded.load();
+    s.refused = m_refused.load();
+    s.sent = m_sent.load();
+    s.skippedConversions = m_skippedConversions.load();
+    s.skippedNonReference = m_skippedNonReference.load();
+    s.unwanted = m_unwanted.load();
+    return s;
+}

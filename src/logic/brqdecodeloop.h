@@ -1,0 +1,124 @@
+// One video decode loop: it takes whole frames (BRQ_STREAM_HEAD and payload) from its owner's
+// ring, measures every picture before decoding it (the H.264 sequence header, the JPEG header)
+// and refuses those larger than the client takes, decodes H.264 through the video codec with no
+// copy out of the decoder, and makes pictures only for the receivers that ask for them: once per
+// shown picture, straight from the decoder's planes (or the JPEG reader) at the size asked for,
+// at most one per interval (always the newest) and at most one on its way to the GUI thread.
+// When the worker falls behind it first makes no pictures, then skips the frames nothing refers
+// to, and last has the ring's writer empty the ring at the next key frame. The camera session's
+// live and SD-card playback workers and the playback thread class each run one.
+//
+// Threads and ownership: the owner constructs the loop and keeps it while a Run() may go on or
+// a queued collect may still arrive (the owner is the collector object passed to Run, or owns
+// it). Run() executes on the owner's worker thread until the running flag leaves 1; one Run()
+// at a time. The decoder, the picture pool, the pacer and the pending picture are locals of
+// Run(). Any thread may call AskForPictures, StopPictures, FullSizePicture, the writer's notes
+// and Stats; the writer calls its notes with the ring's lock held or not.
+// Locks: m_lastLock guards m_last (the newest decoded picture, kept for a snapshot); the picture
+// demand has its own lock. Both are leaves: nothing is called out and no other lock is taken
+// while one is held. Run() calls the source and the hooks without any lock of the loop held;
+// the source takes the owner's ring lock itself.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "brqpicturedemand.h"
+#include "brqpicturemailbox.h"
+#include "brqvideolag.h"
+#include "jqp2p_api.h"
+
+namespace brq {
+class WorkerWake;
+}
+
+struct BRQDecodeStats {
+    uint64_t taken = 0;                // frames taken from the ring
+    uint64_t decoded = 0;              // H.264 frames decoded to a picture, JPEG frames measured
+    uint64_t refused = 0;              // frames refused for their size or dropped behind one
+    uint64_t sent = 0;                 // pictures handed over
+    uint64_t skippedConversions = 0;   // due pictures not made because the worker was behind
+    uint64_t skippedNonReference = 0;  // frames not decoded because the worker was behind
+    uint64_t unwanted = 0;             // due pictures not made because nobody asked for one
+};
+
+class BRQDecodeLoop {
+public:
+    // Where the frames come from.
+    struct Source {
+        // Takes the oldest whole frame: a payload block the loop frees with delete[], or null
+        // when none is stored. queuedBytes: what the ring still holds afterwards.
+        std::function<char*(int& len, BRQ_STREAM_HEAD& head, int64_t& queuedBytes)> take;
+        // Notified by the ring's writer after each frame, by the collects and by the stop.
+        brq::WorkerWake* wake = nullptr;
+        int64_t ringBytes = 0;
+    };
+    // What the loop tells its owner, on the worker thread. Every hook may be empty. Data
+    // pointers are valid only during the call.
+    struct Hooks {
+        std::function<void(const char* payload, int len, const BRQ_STREAM_HEAD& head)> taken;
+        std::function<void(const char* jpeg, int len, int timestamp)> jpegData;
+        std::function<void(const char* h264, int len, int frameType, int timestamp)> h264Data;
+        // Full-size data for receivers connected to it: made only while wants...() is true.
+        std::function<bool()> wantsYuv;
+        std::function<void(const char* yuv, int len, int width, int height, int timestamp)> yuv;
+        std::function<bool()> wantsRgb24;
+        std::function<void(const char* rgb, int len, int width, int height, int timestamp)> rgb24;
+        // A picture that owns its pixels (Format_RGB32), at the size asked for.
+        std::function<void(const QImage& picture, int timestamp)> picture;
+    };
+
+    explicit BRQDecodeLoop(int pictureIntervalMs = 50) : m_intervalMs(pictureIntervalMs) {}
+    BRQDecodeLoop(const BRQDecodeLoop&) = delete;
+    BRQDecodeLoop& operator=(const BRQDecodeLoop&) = delete;
+
+    // Runs until running leaves 1. name goes into the log lines. The collects of handed-over
+    // pictures are queued to collector, which lives on the receivers' thread: it runs them after
+    // every queued receiver has had its picture.
+    void Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks, QObject* collector,
+             const QString& name);
+
+    // Receivers: pictures fitted into box (a pane's size), or full size for QSize().
+    void AskForPictures(const void* receiver, const QSize& box) { m_demand.Ask(receiver, box); }
+    void StopPictures(const void* receiver) { m_demand.Stop(receiver); }
+
+    // The newest decoded picture at its full size (for a snapshot), converted on the caller's
+    // thread; null before the first picture of a run and after the run ends.
+    QImage FullSizePicture() const;
+
+    // The ring's writer: a frame was stored, the ring was emptied; and whether a key frame
+    // should empty the ring before it is stored (the worker is far behind).
+    void NoteFrameStored() { m_queuedFrames.fetch_add(1, std::memory_order_relaxed); }
+    void NoteRingEmptied();
+    bool EmptyRingAtKeyFrame() const {
+        return m_lagStep.load(std::memory_order_relaxed) >= static_cast<int>(brq::LagStep::EmptyAtKeyFrame);
+    }
+
+    BRQDecodeStats Stats() const;
+
+private:
+    struct Kept;
+    class Runner;
+
+    void Keep(std::shared_ptr<const Kept> kept);
+    static QImage Convert(const Kept& kept, const QSize& size, QImage target);
+
+    const int m_intervalMs;
+    brq::PictureDemand m_demand;
+    brq::PictureMailbox m_mailbox;
+    std::atomic<int64_t> m_queuedFrames{0};
+    std::atomic<int> m_lagStep{0};
+    mutable std::mutex m_lastLock;
+    std::shared_ptr<const Kept> m_last;
+
+    std::atomic<uint64_t> m_taken{0}, m_decoded{0}, m_refused{0}, m_sent{0}, m_skippedConversions{0},
+        m_skippedNonReference{0}, m_unwanted{0};
+};

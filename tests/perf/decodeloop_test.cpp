@@ -1,0 +1,237 @@
+// The decode loop on its own: a worker thread running it over a queue of real H.264 frames, the
+// way the camera session and the playback thread class run it over their rings. What a worker
+// far behind gives up, in order, and what its ring's writer is told.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "brqdecodeloop.h"
+#include "brqworkerwake.h"
+#include "h264split.h"
+#include "mediafixtures.h"
+
+// Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
+// event and arguments to the receiver's thread through a mutex inside libQt5Core.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
+}
+
+namespace {
+
+using jqtest::Bytes;
+
+bool PumpUntil(const std::function<bool()>& cond, int timeoutMs = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// The frames queued for the loop, as a camera's ring holds them; its writer's side tells the loop.
+class Queue {
+public:
+    Queue(BRQDecodeLoop& loop, brq::WorkerWake& wake) : loop_(loop), wake_(wake) {}
+
+    void Add(const Bytes& au, uint32_t time) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        const int nal = jqtest::FirstNalType(au);
+        head.byFrameType = nal == 7 || nal == 5 ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
+        head.nLen = static_cast<uint32_t>(au.size());
+        head.nTimestamp = time;
+        {
+            std::lock_guard<std::mutex> l(lock_);
+            frames_.push_back({head, au});
+            bytes_ += static_cast<int64_t>(au.size());
+        }
+        loop_.NoteFrameStored();
+        wake_.Notify();
+    }
+    // What the ring's writer does at a key frame the loop wants the ring emptied for.
+    void Empty() {
+        {
+            std::lock_guard<std::mutex> l(lock_);
+            frames_.clear();
+            bytes_ = 0;
+        }
+        loop_.NoteRingEmptied();
+    }
+    char* Take(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+        std::lock_guard<std::mutex> l(lock_);
+        queued = bytes_;
+        if (frames_.empty()) return nullptr;
+        head = frames_.front().first;
+        const Bytes& payload = frames_.front().second;
+        len = static_cast<int>(payload.size());
+        char* block = new char[payload.size()];
+        std::memcpy(block, payload.data(), payload.size());
+        bytes_ -= static_cast<int64_t>(payload.size());
+        queued = bytes_;
+        frames_.pop_front();
+        return block;
+    }
+
+private:
+    BRQDecodeLoop& loop_;
+    brq::WorkerWake& wake_;
+    std::mutex lock_;
+    std::deque<std::pair<BRQ_STREAM_HEAD, Bytes>> frames_;
+    int64_t bytes_ = 0;
+};
+
+// A loop on a worker thread, pictures at full size for one receiver, with no pacing interval so
+// that every picture is due as soon as the one before it was collected.
+class DecodeLoopTest : public ::testing::Test {
+protected:
+    void Start(std::function<void(int time)> onH264 = {}) {
+        loop.AskForPictures(this, QSize());
+        hooks.h264Data = [onH264](const char*, int, int, int time) {
+            if (onH264) onH264(time);
+        };
+        hooks.picture = [this](const QImage&, int time) {
+            std::lock_guard<std::mutex> l(lock);
+            pictures.push_back(time);
+        };
+        source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return queue.Take(len, head, queued);
+        };
+        source.wake = &wake;
+        source.ringBytes = int64_t(1) << 30;
+        running = 1;
+        worker = std::thread([this] { loop.Run(running, source, hooks, &collector, "test"); });
+    }
+    void TearDown() override {
+        running = 0;
+        wake.Notify();
+        if (worker.joinable()) worker.join();
+    }
+    std::vector<int> Pictures() {
+        std::lock_guard<std::mutex> l(lock);
+        return pictures;
+    }
+
+    BRQDecodeLoop loop{0};
+    brq::WorkerWake wake;
+    Queue queue{loop, wake};
+    QObject collector;
+    BRQDecodeLoop::Source source;
+    BRQDecodeLoop::Hooks hooks;
+    std::atomic<int> running{0};
+    std::thread worker;
+    std::mutex lock;
+    std::vector<int> pictures;
+};
+
+}  // namespace
+
+// Twelve frames queued before the worker starts: it decodes every one, but makes no picture until
+// it has caught up; the first picture then is the newest frame it has, not an old one.
+TEST_F(DecodeLoopTest, FarBehindItMakesNoPicturesUntilItHasCaughtUp) {
+    const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_GE(aus.size(), 12u);
+    for (int i = 0; i < 12; ++i) queue.Add(aus[size_t(i)], uint32_t(i));
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return loop.Stats().taken == 12 && Pictures().size() == 2; }));
+    const BRQDecodeStats stats = loop.Stats();
+    EXPECT_EQ(stats.decoded, 12u);
+    // Taken with 11 down to 2 frames behind it: no picture; with 1 and 0: a picture each.
+    EXPECT_EQ(stats.skippedConversions, 10u);
+    EXPECT_EQ(Pictures(), std::vector<int>({10, 11}));
+    EXPECT_FALSE(loop.FullSizePicture().isNull());
+}
+
+// Far enough behind, frames that no other frame refers to are not decoded at all; further behind,
+// the ring's writer is told to empty the ring at the next key frame, and the loop catches up.
+TEST_F(DecodeLoopTest, FurtherBehindItSkipsUnreferencedFramesAndHasTheRingEmptied) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString clip = dir.filePath("b.h264");
+    QProcess ffmpeg;
+    ffmpeg.start(JQ_FFMPEG, {"-hide_banner",
+                             "-loglevel",
+                             "error",
+                             "-nostdin",
+                             "-y",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "testsrc2=size=320x240:rate=25",
+                             "-frames:v",
+                             "60",
+                             "-c:v",
+                             "libx264",
+                             "-preset",
+                             "veryfast",
+                             "-bf",
+                             "2",
+                             "-x264-params",
+                             "b-pyramid=none:repeat-headers=1",
+                             "-g",
+                             "60",
+                             "-pix_fmt",
+                             "yuv420p",
+                             "-bsf:v",
+                             "filter_units=remove_types=6",
+                             "-f",
+                             "h264",
+                             clip});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0) << "ffmpeg could not make the clip";
+    const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(clip.toStdString()));
+    ASSERT_EQ(aus.size(), 60u);
+
+    // The worker is held at the frame of time 1 until the queue behind it has been looked at.
+    std::mutex holdLock;
+    std::condition_variable holdChanged;
+    bool held = false, release = false;
+    for (int i = 0; i < 40; ++i) queue.Add(aus[size_t(i)], uint32_t(i));
+    Start([&](int time) {
+        if (time != 1) return;
+        std::unique_lock<std::mutex> l(holdLock);
+        held = true;
+        holdChanged.notify_all();
+        holdChanged.wait_for(l, std::chrono::seconds(20), [&] { return release; });
+    });
+    {
+        std::unique_lock<std::mutex> l(holdLock);
+        ASSERT_TRUE(holdChanged.wait_for(l, std::chrono::seconds(10), [&] { return held; }));
+    }
+    // 38 frames behind: the ring is to be emptied at the next key frame. The writer does so.
+    EXPECT_TRUE(loop.EmptyRingAtKeyFrame());
+    queue.Empty();
+    EXPECT_FALSE(loop.EmptyRingAtKeyFrame());
+    // Twenty of the rest arrive behind the held one: B frames among them are not decoded.
+    for (int i = 40; i < 60; ++i) queue.Add(aus[size_t(i)], uint32_t(i));
+    {
+        std::lock_guard<std::mutex> l(holdLock);
+        release = true;
+        holdChanged.notify_all();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return loop.Stats().taken == 22; }));
+    const BRQDecodeStats stats = loop.Stats();
+    EXPECT_GT(stats.skippedNonReference, 0u);
+    EXPECT_LT(stats.decoded, 22u);
+    EXPECT_FALSE(loop.EmptyRingAtKeyFrame());
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
