@@ -34,7 +34,7 @@ function(jq_add_gtest name)
   endif()
   # Debug lines off unless VANTREL_TEST_VERBOSE=1 (tests/support/quietlogenv.cpp).
   list(APPEND T_SOURCES $<TARGET_OBJECTS:jq_quiet_log_env>)
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:jq_lsan_suppressions>)
   target_link_libraries(${name} PRIVATE ${T_LIBS} jq_test_support GTest::gtest GTest::gtest_main Threads::Threads)
   if(T_NETNS)
     add_test(NAME ${name} COMMAND ${JQ_NETNS_RUN} $<TARGET_FILE:${name}> ${T_ARGS})
@@ -57,7 +57,8 @@ endfunction()
 #   With JQ_FUZZ it also builds <name>, the libFuzzer program.
 function(jq_add_fuzz name)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name}_corpus ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/corpus_main.cpp)
+  add_executable(${name}_corpus ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/corpus_main.cpp
+                 $<TARGET_OBJECTS:jq_lsan_suppressions>)
   target_link_libraries(${name}_corpus PRIVATE ${F_LIBS})
   add_test(NAME ${name}_corpus COMMAND ${name}_corpus ${F_CORPUS})
   set_tests_properties(${name}_corpus PROPERTIES TIMEOUT 300 LABELS fuzz)

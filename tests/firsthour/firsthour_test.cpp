@@ -83,27 +83,6 @@ struct MainWidgetTestAccess {
     void homeTile(int index) { w.slot_webHomePageButtonClicked(index); }
 };
 
-// Leak-check suppressions: what the uninstrumented X, font, D-Bus and GLib libraries, Qt's
-// platform plug-ins and QtWebKit keep until exit. Nothing of ours is involved.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libxcb\n"
-           "leak:libX11\n"
-           "leak:libQt5XcbQpa.so\n"
-           "leak:libqxcb.so\n"
-           "leak:libqoffscreen.so\n"
-           "leak:QOffscreenIntegration\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:libfontconfig.so\n"
-           "leak:libQt5WebKit.so\n"
-           "leak:libQt5DBus.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libglib-2.0.so\n"
-           "leak:libgobject-2.0.so\n"
-           "leak:libgio-2.0.so\n";
-}
-
 namespace {
 
 using e2e::Lab;
