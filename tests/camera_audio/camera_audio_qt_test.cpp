@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <cstring>
 #include <functional>
@@ -15,6 +13,7 @@
 #include "brqaudiodevice.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -28,16 +27,7 @@ namespace {
 using Peer = QBRQCameraTestPeer;
 const char* const kDid = "TEST-000019-QTDEV";
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 TEST(CameraAudioQt, DefaultOutputOpensWritesAndCloses) {
     for (int rate : {8000, 16000}) {

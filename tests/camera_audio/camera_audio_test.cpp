@@ -8,10 +8,8 @@
 #include <sys/time.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cmath>
 #include <cstdio>
@@ -28,6 +26,7 @@
 #include "fakelink.h"
 #include "jqaudio.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -53,16 +52,7 @@ using audiotest::FakeInput;
 
 const char* const kDid = "TEST-000019-AUDIO";
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 std::vector<char> ReadAll(const QString& path) {
     QFile f(path);

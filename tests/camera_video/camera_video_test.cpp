@@ -5,11 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +23,7 @@
 #include "h264split.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -46,16 +45,7 @@ using jqtest::Bytes;
 using jqtest::kTestDid;
 using SteadyClock = std::chrono::steady_clock;
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 std::string Run(const std::string& cmd) {
     std::string out;

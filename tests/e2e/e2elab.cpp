@@ -18,17 +18,6 @@
 
 namespace e2e {
 
-bool WaitUntil(const std::function<bool()>& cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 ClientOn::ClientOn(int host) {
     home_ = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     if (home_ < 0 || setns(host, CLONE_NEWNET) != 0) {
@@ -272,10 +261,10 @@ QBRQCamera* AddAndConnect(int clientHost, const QString& did, std::unique_ptr<Pr
     if (camera == nullptr) return nullptr;
     *probe = std::make_unique<Probe>(camera);
     Probe* p = probe->get();
-    const bool up = WaitUntil([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000);
+    const bool up = WaitFor([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000);
     EXPECT_TRUE(up) << "status " << camera->GetCameraStatus();
     if (!up) return nullptr;
-    EXPECT_TRUE(WaitUntil([&] { return p->HaveVersion(); }));
+    EXPECT_TRUE(WaitFor([&] { return p->HaveVersion(); }));
     return camera;
 }
 
@@ -290,7 +279,7 @@ void DeleteAndWaitGone(const QString& did, cammedia::MediaCamera& cam) {
     EXPECT_EQ(registry->GetCameraControllerObjByID(did), nullptr);
     EXPECT_EQ(registry->GetCameraInfoCountByID(did), 0);
     // The camera sees its session end and its streams stop; the link keeps no channel.
-    EXPECT_TRUE(WaitUntil([&] { return cam.Session() < 0 && !cam.Streaming(); }));
+    EXPECT_TRUE(WaitFor([&] { return cam.Session() < 0 && !cam.Streaming(); }));
     const QByteArray id = did.toUtf8();
     EXPECT_EQ(JQP2P_SetRecvMsgCallback(id.constData(), nullptr, nullptr), ERR_JQP2P_NO_CONNECT_THIS_DID);
     EXPECT_EQ(JQP2P_Disconnect(id.constData()), ERR_JQP2P_NO_CONNECT_THIS_DID);

@@ -33,13 +33,13 @@
 #include "medialab.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
+#include "waitfor.h"
 
 namespace e2e {
 
 using devlinklab::Lab;
 
-// Until cond holds, serving the GUI thread's events meanwhile; false after ms.
-bool WaitUntil(const std::function<bool()>& cond, int ms = 10000);
+using jqtest::WaitFor;
 
 // The main (GUI) thread in a host's namespace for the scope.
 class ClientOn {

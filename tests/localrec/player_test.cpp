@@ -56,7 +56,7 @@ TEST(LocalRecordPlayer, PlaysAnMp4AndTheSurfaceReceivesFrames) {
     EXPECT_TRUE(player.play());
 
     BRQLocalVideoWidgetSurface* surface = player.videoWidget()->videoSurface();
-    ASSERT_TRUE(uitest::waitUntil([&] { return surface->presentedFrames() >= 10; }, 20000))
+    ASSERT_TRUE(jqtest::WaitFor([&] { return surface->presentedFrames() >= 10; }, 20000))
         << "frames seen: " << surface->presentedFrames()
         << ", media error: " << player.mediaPlayer()->errorString().toStdString();
     EXPECT_TRUE(surface->isActive());
@@ -68,5 +68,5 @@ TEST(LocalRecordPlayer, PlaysAnMp4AndTheSurfaceReceivesFrames) {
     EXPECT_EQ(target.center().x(), player.videoWidget()->rect().center().x());
 
     EXPECT_TRUE(player.stop());
-    EXPECT_TRUE(uitest::waitUntil([&] { return player.videoStatus() == 0; }, 5000));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return player.videoStatus() == 0; }, 5000));
 }

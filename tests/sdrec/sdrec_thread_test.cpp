@@ -57,7 +57,7 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns) {
         Qt::DirectConnection);
     ASSERT_TRUE(worker.StartThread());
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return shown.load() == 1; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return shown.load() == 1; }, 20000));
     EXPECT_EQ(width.load(), 3840);
     EXPECT_EQ(worker.StopThread(), 1);
     EXPECT_TRUE(worker.isFinished());
@@ -137,12 +137,12 @@ TEST_F(SdRecWorkerTest, AnH264FrameLargerThanTheRgbBufferEndsWithoutAPicture) {
 
     std::vector<char> frame = H264Frame(big, 1000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return yuvTimestamp.load() == 1000; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return yuvTimestamp.load() == 1000; }, 20000));
     EXPECT_EQ(yuvWidth.load(), 3840);
 
     frame = H264Frame(small, 2000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return pictures.load() > 0; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pictures.load() > 0; }, 20000));
     EXPECT_EQ(worker.StopThread(), 1);
     EXPECT_EQ(h264.load(), 2);
     EXPECT_EQ(rgb.load(), 1);
