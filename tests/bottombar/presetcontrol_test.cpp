@@ -167,7 +167,7 @@ TEST(PresetControl, TheRowsFollowTheDropDownsWidth) {
     w.show();
     combo(&w)->showPopup();
     QWidget* view = combo(&w)->view();
-    ASSERT_TRUE(jqtest::WaitFor([&] { return view->isVisible(); }, 2000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->isVisible(); }));
     QApplication::processEvents();
     QKPresetBitComboxItem* first = row(&w, 0);
     // The set button at the right end of a row lies inside the drop-down.

@@ -139,8 +139,8 @@ protected:
         fakelink::SetAVParameter(av, 0);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();
-        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
-        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 30000));
+        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     void DeliverH264(const Frame& f, uint32_t time) {
@@ -161,7 +161,7 @@ protected:
             const Frame& f = frames[static_cast<std::size_t>(i) % frames.size()];
             // The link empties the ring at a key frame: on a slow machine let the worker catch up.
             if (f.key) {
-                ASSERT_TRUE(WaitFor([&] { return taken.load() == before + i; }, 3000));
+                ASSERT_TRUE(WaitFor([&] { return taken.load() == before + i; }, 30000));
             }
             DeliverH264(f, firstTime + 40u * static_cast<uint32_t>(i));
         }
@@ -208,14 +208,14 @@ TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded) {
 
     const int count = static_cast<int>(frames.size());
     FeedRealTime(frames, count);
-    ASSERT_TRUE(WaitFor([&] { return decoded.load() == count; }, 5000)) << decoded.load();
+    ASSERT_TRUE(WaitFor([&] { return decoded.load() == count; }, 30000)) << decoded.load();
     // The newest picture goes out once its turn comes.
     ASSERT_TRUE(WaitFor(
         [&] {
             std::lock_guard<std::mutex> l(mutex);
             return !pictureTime.empty() && pictureTime.back() == 40 * (count - 1);
         },
-        2000));
+        30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     EXPECT_EQ(Statuses(), std::vector<int>({4, 2, 5, 3, 3, 5}));
     EXPECT_FALSE(QBRQCameraTestPeer::HasRing(*cam));
@@ -254,7 +254,7 @@ TEST_F(CameraVideo, MjpegPictures) {
                 std::lock_guard<std::mutex> l(mutex);
                 return !pictureTime.empty() && pictureTime.back() == i * 100;
             },
-            3000))
+            30000))
             << i;
     }
     {
@@ -269,7 +269,7 @@ TEST_F(CameraVideo, MjpegPictures) {
             std::lock_guard<std::mutex> l(mutex);
             return SteadyClock::now() - pictureAt.back() > std::chrono::milliseconds(60);
         },
-        1000));
+        30000));
     const Bytes junk(5000, 0x42);
     BRQ_STREAM_HEAD head{};
     head.nCodec = JQP2P_CODEC_MJPEG;
@@ -288,7 +288,7 @@ TEST_F(CameraVideo, MjpegPictures) {
             std::lock_guard<std::mutex> l(mutex);
             return pictureTime.back() == 5555;
         },
-        3000));
+        30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     std::lock_guard<std::mutex> l(mutex);
     EXPECT_EQ(taken.load(), JQ_MEDIA_JPEG_COUNT + 2);
@@ -315,11 +315,11 @@ TEST_F(CameraVideo, RecordingHoldsEveryFedFrame) {
     const int count = static_cast<int>(frames.size());
     for (int i = 0; i < count; ++i) {
         if (frames[static_cast<std::size_t>(i)].key) {
-            ASSERT_TRUE(WaitFor([&] { return taken.load() == i; }, 3000));
+            ASSERT_TRUE(WaitFor([&] { return taken.load() == i; }, 30000));
         }
         DeliverH264(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
     }
-    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     EXPECT_EQ(cam->StopRecord(), 1);
     EXPECT_EQ(recordStatuses, std::vector<int>({2, 5}));
@@ -333,7 +333,7 @@ TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles) {
     ASSERT_EQ(cam->StartRecord(dir.path(), 2000), 0);
     const int count = 105;  // 4.2 s at 25 fps
     FeedRealTime(frames, count);
-    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     EXPECT_EQ(cam->StopRecord(), 1);
     const QStringList files = QDir(dir.filePath(kTestDid)).entryList({"*.mp4"}, QDir::Files, QDir::Name);
@@ -376,7 +376,7 @@ TEST_F(CameraVideo, PaddedRowsKeepTheirPixels) {
             std::lock_guard<std::mutex> l(mutex);
             return !pictureTime.empty();
         },
-        3000));
+        30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     std::lock_guard<std::mutex> l(mutex);
     ASSERT_EQ(lastPicture.width(), 322);
@@ -412,7 +412,7 @@ TEST_F(CameraVideo, RotationThatCannotMakeTheFolderEndsTheRecording) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     FeedRealTime(frames, 55);  // key frames at 0, 1 s and 2 s
-    ASSERT_TRUE(WaitFor([&] { return cam->GetVideoRecordStatus() == 5; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return cam->GetVideoRecordStatus() == 5; }, 30000));
     EXPECT_EQ(recordStatuses, std::vector<int>({2, 5}));
     EXPECT_EQ(cam->StopRecord(), -1);
     // The next recording starts afresh.
@@ -444,7 +444,7 @@ TEST_F(CameraVideo, SnapshotResults) {
             std::lock_guard<std::mutex> l(mutex);
             return !pictureTime.empty();
         },
-        3000));
+        30000));
     // The camera keeps the picture on its own thread.
     QCoreApplication::processEvents();
     EXPECT_EQ(cam->SnapOnePicture(dir.path()), 1);

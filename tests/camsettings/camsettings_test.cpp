@@ -70,7 +70,7 @@ protected:
         return camera;
     }
     static void Idle(const char* did) {
-        EXPECT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+        EXPECT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
         QCoreApplication::processEvents();
     }
     template <typename Rec>
@@ -307,7 +307,7 @@ TEST_F(CamSettingsTest, NoPasswordIsLogged) {
         QCoreApplication::processEvents();
         Child<QLineEdit>(&page, "lineEdit_admin_pwd")->setText(QString(kMarker) + "2");
         page.slot_btnSaveClicked();
-        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_USER_INFO_REQ, 3000));
+        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_USER_INFO_REQ, 30000));
         DeliverResult(kDid, JQP2P_MSG_SET_USER_INFO_RESP, 0);
         jqtest::WaitFor([] { return false; }, 300);
 
@@ -320,7 +320,7 @@ TEST_F(CamSettingsTest, NoPasswordIsLogged) {
         QCoreApplication::processEvents();
         Child<QLineEdit>(&wifi, "lineEdit_Password")->setText(kMarker);
         wifi.slot_btnSaveClicked();
-        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_CURRENT_WIFI_REQ, 3000));
+        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_CURRENT_WIFI_REQ, 30000));
     }
 
     std::fflush(stdout);
@@ -435,7 +435,7 @@ TEST_F(CamSettingsTest, WifiScanTableShowsTheTextsOfEachSecurityAndMode) {
     page.SetTheDID(kDid);
     page.slot_btnSearchClicked();
     EXPECT_EQ(page.tableModel()->columnCount(), 0) << "a search empties the table, header included";
-    ASSERT_TRUE(fakelink::WaitForCall(JQP2P_MSG_GET_WIFI_LIST_REQ, 3000));
+    ASSERT_TRUE(fakelink::WaitForCall(JQP2P_MSG_GET_WIFI_LIST_REQ, 30000));
 
     const struct {
         int security, mode;

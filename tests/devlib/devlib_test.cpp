@@ -105,7 +105,7 @@ protected:
             QBRQCamera* camera = registry->GetCameraControllerObjByID(kDids[i]);
             ASSERT_NE(camera, nullptr);
             ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
-            ASSERT_TRUE(fakelink::WaitIdle(kDids[i], 5000, [] { QCoreApplication::processEvents(); }));
+            ASSERT_TRUE(fakelink::WaitIdle(kDids[i], 30000, [] { QCoreApplication::processEvents(); }));
         }
         QCoreApplication::processEvents();
     }

@@ -164,10 +164,17 @@ Probe::Probe(QBRQCamera* camera) {
         },
         Qt::DirectConnection);
     connect(
-        camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
-        [this](QString, const QImage&, int) {
+        camera, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, this,
+        [this](QString, const char*, int, int, int) {
             std::lock_guard<std::mutex> g(Lock());
-            ++playbackPictures_;
+            ++liveFrames_;
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
+        [this](QString, const QImage&, int time) {
+            std::lock_guard<std::mutex> g(Lock());
+            if (playbackPictures_++ == 0) firstPlaybackTime_ = time;
         },
         Qt::DirectConnection);
     connect(
@@ -234,8 +241,10 @@ Probe::Probe(QBRQCamera* camera) {
     }
 E2E_GETTER(std::vector<int>, Statuses, statuses_)
 E2E_GETTER(int, Pictures, pictures_)
+E2E_GETTER(int, LiveFrames, liveFrames_)
 E2E_GETTER(QSize, LastPictureSize, size_)
 E2E_GETTER(int, PlaybackPictures, playbackPictures_)
+E2E_GETTER(int, FirstPlaybackTime, firstPlaybackTime_)
 E2E_GETTER(bool, HaveVersion, version_)
 E2E_GETTER(std::vector<int>, TalkStatuses, talk_)
 E2E_GETTER(std::vector<int>, SetResults, setResults_)

@@ -127,9 +127,9 @@ TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
     const std::string alarmFile = "/mnt/sd/record/20240105/alarm_080000.h264";
     const std::string planFile = "/mnt/sd/record/20240105/plan_093000.h264";
     cammedia::MediaOptions media;
-    // One key-frame interval: only its first frame is a key frame, so pictures show only if
-    // the frames right behind the start answer are kept.
-    media.playbackFrames = JQ_MEDIA_CLIP_GOP;
+    // Four key-frame intervals: a player that falls behind on a busy machine drops what it has
+    // not shown at each key frame, yet still shows pictures of every interval.
+    media.playbackFrames = 4 * JQ_MEDIA_CLIP_GOP;
     auto cam = StartCamera(w.lanCamera, did.toStdString(), 0x4D02, media, [&](jqtest::SimCameraOptions& o) {
         o.values.recDays.nYearMonth = 202401;
         Put(o.values.recDays.szDayList, "0000100000000000000000000000000");
@@ -167,6 +167,9 @@ TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
     EXPECT_STREQ(start.szFilePath, planFile.c_str());
     EXPECT_TRUE(WaitFor([&] { return probe->PlaybackPictures() >= 5; }))
         << probe->PlaybackPictures() << " pictures of the recording";
+    // The first picture is the recording's first frame: the frames right behind the start
+    // answer are kept.
+    EXPECT_EQ(probe->FirstPlaybackTime(), 0);
     EXPECT_TRUE(WaitFor([&] { return SoundBytes() > 0; })) << "no sound of the recording";
     EXPECT_EQ(probe->Pictures(), 0) << "playback pictures are no live pictures";
     const std::vector<camproto::Request> requests = cam->Requests();

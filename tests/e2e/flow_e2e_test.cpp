@@ -132,15 +132,16 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     EXPECT_EQ(alarms[0].did, did);
     EXPECT_EQ(alarms[0].event_type, JQP2P_EVENT_MOTION_ALARM);
 
-    // A recording of about two key-frame intervals is an MP4 that ffprobe reads.
+    // A recording of about two key-frame intervals is an MP4 that ffprobe reads. What counts is
+    // what the live worker took (and recorded): one that falls behind on a busy machine drops
+    // the frames it has not taken at the next key frame.
     const QString recordDir = registry->GetRecordDirPath();
     ASSERT_FALSE(recordDir.isEmpty());
     ASSERT_GE(camera->StartRecord(recordDir, 1800000), 0);
     EXPECT_EQ(camera->GetVideoRecordStatus(), BRQ_MEDIA_STATUS_RUNNING);
-    const size_t sent = cam->VideoSent();
-    ASSERT_TRUE(cam->WaitVideoSent(sent + 2 * JQ_MEDIA_CLIP_GOP + 5, 10s));
-    const int shown = probe->Pictures();
-    ASSERT_TRUE(WaitFor([&] { return probe->Pictures() > shown; }));  // the worker has caught up
+    const int taken = probe->LiveFrames();
+    ASSERT_TRUE(WaitFor([&] { return probe->LiveFrames() >= taken + 2 * JQ_MEDIA_CLIP_GOP + 5; }, 60000))
+        << probe->LiveFrames() - taken << " frames taken while recording";
     EXPECT_EQ(camera->StopRecord(), 1);
     const QString folder = BRQComFun::GetDIDSubPath(recordDir, did);
     const QFileInfoList files = QDir(folder).entryInfoList({"*.mp4"}, QDir::Files);

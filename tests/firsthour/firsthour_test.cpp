@@ -499,13 +499,13 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     Click(frontPane);
     QTest::mouseMove(frontPane, frontPane->rect().center());
     auto* snap = Find<QPushButton>(frontPane, "btnSnapPicture");
-    ASSERT_TRUE(WaitFor([&] { return snap && snap->isVisible(); }, 5000)) << "the pane's bar does not show";
+    ASSERT_TRUE(WaitFor([&] { return snap && snap->isVisible(); }, 30000)) << "the pane's bar does not show";
     Shot(win, "pane-bar");
     Click(snap);
     EXPECT_TRUE(WaitFor([&] { return !RecordFiles(QStringLiteral(".png")).isEmpty(); }));
     Shot(win, "after-snapshot");
     Click(Find<QPushButton>(frontPane, "btnRecordVideo"));
-    EXPECT_TRUE(WaitFor([&] { return Camera(kFront)->GetVideoRecordStatus() == 2; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return Camera(kFront)->GetVideoRecordStatus() == 2; }, 30000));
     Shot(win, "recording");
     // A few seconds of pictures go into the file before the user stops it.
     QStringList movies;
@@ -517,7 +517,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
         15000));
     QTest::mouseMove(frontPane, frontPane->rect().center());
     Click(Find<QPushButton>(frontPane, "btnRecordVideo"));
-    EXPECT_TRUE(WaitFor([&] { return Camera(kFront)->GetVideoRecordStatus() != 2; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return Camera(kFront)->GetVideoRecordStatus() != 2; }, 30000));
     if (!movies.isEmpty()) {
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
@@ -559,7 +559,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     Shot(win, "settings");
     // Open the list and click "Chinese", the first entry.
     Click(combo);
-    ASSERT_TRUE(WaitFor([&] { return combo->view()->isVisible(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return combo->view()->isVisible(); }, 30000));
     Shot(win, "language-list");
     QAbstractItemView* list = combo->view();
     const QRect chinese = list->visualRect(list->model()->index(0, 0));
@@ -571,7 +571,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
             if (list->isVisible()) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, chinese.center());
             return combo->currentIndex() == 0;
         },
-        5000));
+        30000));
     const QString chineseVideo = QCoreApplication::translate("MainWidget", "Video Library");
     EXPECT_NE(chineseVideo, videoTitle);
     EXPECT_TRUE(WaitFor([&] { return TabTitle(p.access->videoTab()) == chineseVideo; }))

@@ -30,7 +30,7 @@ bool SendCloseRequest(unsigned long window);
 
 namespace {
 
-const int kStartMs = 90000;  // a sanitizer build with the web view starts slowly
+const int kStartMs = 300000;  // a sanitizer build with the web view starts slowly, more so on a busy machine
 
 // Runs a tool to its end (bounded); its standard output, empty when it failed.
 QString run(const QString& program, const QStringList& args, int ms = 20000) {

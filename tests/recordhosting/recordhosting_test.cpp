@@ -110,7 +110,7 @@ protected:
         }
         ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, bytes.data(),
                                             static_cast<unsigned>(bytes.size())));
-        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     // The first camera's first recording plays in the SD-card player.

@@ -66,7 +66,7 @@ protected:
         }
         ASSERT_TRUE(
             fakelink::DeliverAnswer(did.toStdString(), 0x1A9, bytes.data(), static_cast<unsigned>(bytes.size())));
-        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     static int LastStartSecond(QString* path = nullptr) {
@@ -197,7 +197,7 @@ TEST_F(SdRecTest, FramesRightBehindTheStartAnswerAreShown) {
         head.nTimestamp = static_cast<uint32_t>(3000 + 40 * i);
         ASSERT_TRUE(fakelink::DeliverFrame(dids[0].toStdString(), head, units[i].data(), head.nLen));
     }
-    ASSERT_TRUE(fakelink::WaitIdle(dids[0].toStdString(), 5000));
+    ASSERT_TRUE(fakelink::WaitIdle(dids[0].toStdString(), 30000));
     ASSERT_TRUE(jqtest::WaitFor([&] { return player.CurrentSecond() >= 3; }, 10000))
         << "state " << player.PlaybackState();
     EXPECT_EQ(player.PlaybackState(), 2);

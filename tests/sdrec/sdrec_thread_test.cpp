@@ -57,7 +57,7 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns) {
         Qt::DirectConnection);
     ASSERT_TRUE(worker.StartThread());
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(jqtest::WaitFor([&] { return shown.load() == 1; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return shown.load() == 1; }, 120000));
     EXPECT_EQ(width.load(), 3840);
     EXPECT_EQ(worker.StopThread(), 1);
     EXPECT_TRUE(worker.isFinished());

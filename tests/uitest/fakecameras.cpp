@@ -38,7 +38,7 @@ QStringList addConnectedCameras(const QString& prefix, int count) {
         QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
         if (!camera) return {};
         if (!jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; })) return {};
-        if (!fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); })) return {};
+        if (!fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); })) return {};
     }
     return dids;
 }

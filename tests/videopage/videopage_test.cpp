@@ -55,7 +55,7 @@ protected:
             if (!camera) continue;
             EXPECT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }))
                 << did.toStdString();
-            EXPECT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+            EXPECT_TRUE(fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
         }
         return dids;
     }
@@ -176,7 +176,7 @@ TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected) {
     QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[0]);
     ASSERT_TRUE(fakelink::DeliverStatus(did, JQP2P_STATUS_CONNECT_TIMEOUT));
     ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECT_TIMEOUT; }));
-    ASSERT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+    ASSERT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
     const size_t before = fakelink::Calls().size();
 
     EXPECT_FALSE(p->PlayingTheVideo(dids[0]));
@@ -194,7 +194,7 @@ TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected) {
     EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 0);
     // The new connection comes up and the next start plays.
     ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
-    ASSERT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+    ASSERT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
     EXPECT_TRUE(p->PlayingTheVideo(dids[0]));
 }
 

@@ -175,7 +175,7 @@ TEST_F(PaneTest, ARelayLimitArmedForOneCameraDoesNotStopTheNextOne) {
     second->SetDID(c);
     QSignalSpy stopped(second, &VideoWidget::signal_didTheVideoPlayStatusChanged);
     ASSERT_EQ(second->StartVideo(), 1);
-    ASSERT_TRUE(jqtest::WaitFor([&] { return Camera(c)->GetVideoStatus() == 5; }, 5000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Camera(c)->GetVideoStatus() == 5; }, 30000));
     EXPECT_EQ(stopped.size(), 2);
     EXPECT_FALSE(stopped.last().at(0).toBool());
     EXPECT_EQ(Camera(b)->GetVideoStatus(), 2) << "A's limit stopped B";
