@@ -16,6 +16,8 @@ PACKAGES=(
   clang llvm libclang-rt-14-dev clang-format
   iproute2 nftables util-linux xvfb xauth xdotool libx11-dev
   ccache zbar-tools
+  # Chinese (simplified and traditional), Japanese and Korean texts on screen and in the tests.
+  fonts-wqy-microhei
 )
 
 missing=()

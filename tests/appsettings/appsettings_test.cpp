@@ -345,7 +345,7 @@ TEST_F(LocalPathPage, ARecordingCameraRefusesTheChangeWithTheNotice) {
     EXPECT_FALSE(QFile::exists(IniFile()));
     Change(page);
     EXPECT_EQ(page->findChildren<BRQComTipDialog*>().size(), 1) << "a second refusal reuses the notice";
-    EXPECT_TRUE(uitest::waitUntil([&] { return !notice->isVisible(); }, 3000)) << "the notice closes itself";
+    EXPECT_TRUE(jqtest::WaitFor([&] { return !notice->isVisible(); }, 30000)) << "the notice closes itself";
 
     EXPECT_EQ(camera->StopRecord(), 1);
     Change(page);

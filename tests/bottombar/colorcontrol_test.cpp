@@ -1,6 +1,7 @@
 // Brightness and contrast drop-down: a slider release announces the value once; every other
 // change only moves the slider and its number.
 #include "bottombartest.h"
+#include "waitfor.h"
 
 #include "qkvideocolorcomboxitem.h"
 #include "qkvideocolorcontrolwidget.h"
@@ -173,7 +174,7 @@ TEST(ColorControl, TheRowsFollowTheDropDownsWidth) {
     combo->showPopup();
     QListView* view = qobject_cast<QListView*>(combo->view());
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 2000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->isVisible(); }));
     QApplication::processEvents();
     for (int i = 0; i < 2; ++i) {
         QWidget* r = row(&page.w, i);

@@ -1,6 +1,7 @@
 // Preset drop-down: its caption, which preset a set or run press and a change of the current
 // row ask for, and a teardown that asks for nothing.
 #include "bottombartest.h"
+#include "waitfor.h"
 
 #include "qkpresetbitcomboxitem.h"
 #include "qkvideopresetbitcontrolwidget.h"
@@ -166,7 +167,7 @@ TEST(PresetControl, TheRowsFollowTheDropDownsWidth) {
     w.show();
     combo(&w)->showPopup();
     QWidget* view = combo(&w)->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 2000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->isVisible(); }));
     QApplication::processEvents();
     QKPresetBitComboxItem* first = row(&w, 0);
     // The set button at the right end of a row lies inside the drop-down.

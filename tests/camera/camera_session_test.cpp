@@ -196,7 +196,7 @@ TEST_F(CameraSession, SecondConnectIsAlreadyConnectedAndTheFirstRegistrationStil
     BRQ_STREAM_HEAD head;
     std::memcpy(&head, key.data(), sizeof head);
     ASSERT_TRUE(fakelink::DeliverFrame(kDid, head, key.data() + sizeof head, 100));
-    ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000));
+    ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000));
     EXPECT_EQ(Peer::LiveVideoRing(cam)->GetStock(), key.size());
     Peer::LiveVideoRunning(cam) = 0;
 }
@@ -471,7 +471,7 @@ TEST_F(CameraSession, PasswordNeverReachesAnyOutput) {
         EXPECT_EQ(cam.ConnectToDevice(), ERR_JQP2P_ALREADY_CONNECTED);
         fakelink::DeliverStatus(kDid, 2);
         fakelink::DeliverStatus(kDid, 8);
-        fakelink::WaitIdle(kDid, 5000, []() { QCoreApplication::processEvents(); });
+        fakelink::WaitIdle(kDid, 30000, []() { QCoreApplication::processEvents(); });
         EXPECT_EQ(cam.DisconnectToDevice(), 0);
         cam.SetPassword(QString(kSecret) + "2");
         fakelink::SetConnectResult(-77);  // the "unknown" line names the user

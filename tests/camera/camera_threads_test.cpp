@@ -60,7 +60,7 @@ TEST_F(CameraThreads, AlarmOfThisCameraReachesTheAlarmLog) {
     QKCameraManager* registry = QKCameraManager::GetInstance();
     const int before = registry->GetTheEvenTypeAlarmLogInfoForOneDevice(kDid, 1).size();
     ASSERT_TRUE(fakelink::DeliverAlarm(kDid, JQP2P_EVENT_MOTION_ALARM));
-    ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, Pump));
+    ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000, Pump));
     const QList<BRQAlarmLogInfo> rows = registry->GetTheEvenTypeAlarmLogInfoForOneDevice(kDid, 1);
     ASSERT_EQ(rows.size(), before + 1);
     const BRQAlarmLogInfo& row = rows.last();
@@ -99,7 +99,7 @@ TEST_F(CameraThreads, ExceptionsStayInsideTheEntryPointsAndDeliveryGoesOn) {
         Qt::DirectConnection);
     OutputCapture out;
     for (int status : {5, 9, 10, 2}) ASSERT_TRUE(fakelink::DeliverStatus(kDid, status));
-    ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, Pump));
+    ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000, Pump));
     out.Stop();
     EXPECT_EQ(seen.load(), 4);  // the message after the throws still arrived
     EXPECT_EQ(cam.GetCameraStatus(), 2);
@@ -121,7 +121,7 @@ TEST_F(CameraThreads, FramesFromTheLinkThreadReachTheRings) {
     const std::vector<char> sound = Frame(JQP2P_CODEC_G711, 0, 0, 80);
     ASSERT_TRUE(fakelink::DeliverFrame(kDid, HeadOf(video), video.data() + 24, 500));
     ASSERT_TRUE(fakelink::DeliverFrame(kDid, HeadOf(sound), sound.data() + 24, 80));
-    ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, Pump));
+    ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000, Pump));
     EXPECT_EQ(Peer::PlaybackVideoRing(cam)->GetStock(), video.size());
     EXPECT_EQ(Peer::LiveSoundRing(cam)->GetStock(), 160u);
     Peer::PlaybackVideoRunning(cam) = 0;

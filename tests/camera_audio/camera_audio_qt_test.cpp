@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <cstring>
 #include <functional>
@@ -15,6 +13,7 @@
 #include "brqaudiodevice.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -28,16 +27,7 @@ namespace {
 using Peer = QBRQCameraTestPeer;
 const char* const kDid = "TEST-000019-QTDEV";
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 TEST(CameraAudioQt, DefaultOutputOpensWritesAndCloses) {
     for (int rate : {8000, 16000}) {
@@ -92,7 +82,7 @@ TEST(CameraAudioQt, CameraSoundAndTalkOnTheDefaultDevices) {
         fakelink::SetAVParameter(av, 0);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();
-        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
+        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 30000));
         char did[64];
         std::strcpy(did, kDid);
         ASSERT_EQ(JQP2P_SendMsg(did, JQP2P_MSG_START_VIDEO, nullptr, 0), 0);
@@ -105,15 +95,15 @@ TEST(CameraAudioQt, CameraSoundAndTalkOnTheDefaultDevices) {
             std::vector<char> payload(320, 0x55);
             ASSERT_TRUE(fakelink::DeliverFrame(kDid, head, payload.data(), 320));
         }
-        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000));
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000));
         // Played or, without a device, thrown away: the ring does not keep the sound.
-        EXPECT_TRUE(WaitFor([&] { return Peer::SoundRing(*cam)->GetStock() == 0; }, 5000));
+        EXPECT_TRUE(WaitFor([&] { return Peer::SoundRing(*cam)->GetStock() == 0; }, 30000));
         EXPECT_EQ(cam->StopAudio(), 1);
 
         ASSERT_EQ(cam->StartTalk(), 0);
         const char granted = 0;
         ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &granted, 1));
-        ASSERT_TRUE(WaitFor([&] { return cam->GetTalkRequestStatus() == 0; }, 5000));
+        ASSERT_TRUE(WaitFor([&] { return cam->GetTalkRequestStatus() == 0; }, 30000));
         QCoreApplication::processEvents();
         // With a microphone talk runs; without one it stays off and keeps nothing.
         if (cam->GetTalkStatus() == 2) {

@@ -8,10 +8,8 @@
 #include <sys/time.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cmath>
 #include <cstdio>
@@ -28,6 +26,7 @@
 #include "fakelink.h"
 #include "jqaudio.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -53,16 +52,7 @@ using audiotest::FakeInput;
 
 const char* const kDid = "TEST-000019-AUDIO";
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 std::vector<char> ReadAll(const QString& path) {
     QFile f(path);
@@ -151,8 +141,8 @@ protected:
         fakelink::SetAVParameter(av, 0);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();
-        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
-        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 30000));
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000, [] { QCoreApplication::processEvents(); }));
         Peer::SetAudioCodec(*cam, audioCodec);
         Peer::SetSeries(*cam, series);
     }
@@ -165,14 +155,14 @@ protected:
     void Answer(uint8_t result) {
         const char byte = static_cast<char>(result);
         ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &byte, 1));
-        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000, [] { QCoreApplication::processEvents(); }));
         QCoreApplication::processEvents();
     }
     // Granted talk: the request, the answer, the queued start of capture and worker.
     void Grant() {
         ASSERT_EQ(cam->StartTalk(), 0);
         Answer(0);
-        ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 1; }, 5000));
+        ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 1; }, 30000));
         ASSERT_EQ(TalkStatuses(), std::vector<int>{2});
         ASSERT_EQ(FakeInput::Instances().size(), 1u);
     }
@@ -189,7 +179,7 @@ protected:
             head.nLen = static_cast<uint32_t>(std::min(frameBytes, payload.size() - at));
             ASSERT_TRUE(fakelink::DeliverFrame(kDid, head, payload.data() + at, head.nLen));
         }
-        ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000));
+        ASSERT_TRUE(fakelink::WaitIdle(kDid, 30000));
     }
     std::vector<int> Sound() {
         std::lock_guard<std::mutex> hold(lock);
@@ -246,13 +236,13 @@ TEST_F(CameraAudio, G711FromTheLinkReachesTheOutputAsFfmpegDecodesIt) {
     LiveVideoOn();
     EXPECT_EQ(cam->StartAudio(), 1);
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_AUDIO), 2u);
-    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 30000));
     EXPECT_EQ(Sound(), (std::vector<int>{2, 2}));
     EXPECT_EQ(cam->GetAudioStatus(), 2);
 
     DeliverSound(JQP2P_CODEC_G711, coded, 320);
     auto& out = audiotest::Output();
-    ASSERT_TRUE(out.WaitFor([&] { return out.bytes.size() >= expected.size(); }, 5000));
+    ASSERT_TRUE(out.WaitFor([&] { return out.bytes.size() >= expected.size(); }, 30000));
     {
         std::lock_guard<std::mutex> hold(out.lock);
         EXPECT_EQ(out.openedRates, std::vector<int>{8000});
@@ -282,7 +272,7 @@ TEST_F(CameraAudio, OutputRateFollowsTheSeries) {
         Peer::SetSeries(*cam, c.series);
         ASSERT_EQ(cam->StartAudio(), 1);
         auto& out = audiotest::Output();
-        ASSERT_TRUE(out.WaitFor([&] { return !out.openedRates.empty(); }, 5000));
+        ASSERT_TRUE(out.WaitFor([&] { return !out.openedRates.empty(); }, 30000));
         EXPECT_EQ(cam->StopAudio(), 1);
         std::lock_guard<std::mutex> hold(out.lock);
         EXPECT_EQ(out.openedRates, std::vector<int>{c.rate}) << c.series;
@@ -299,7 +289,7 @@ TEST_F(CameraAudio, SecondStartKeepsTheOneWorkerAndStopWhileStoppedLeavesStoppin
 
     ClearStatuses();
     ASSERT_EQ(cam->StartAudio(), 1);
-    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 30000));
     EXPECT_EQ(cam->StartAudio(), 0);
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_AUDIO), 4u);
     EXPECT_EQ(Sound(), (std::vector<int>{2, 2}));
@@ -317,11 +307,11 @@ TEST_F(CameraAudio, NullOutputIsDrainedAndNeverWritten) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     ASSERT_EQ(cam->StartAudio(), 1);
-    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 30000));
     EXPECT_EQ(Sound(), (std::vector<int>{2, 2}));
     DeliverSound(JQP2P_CODEC_G711, std::vector<char>(6400, 0x55), 320);
     // 12 800 PCM bytes: ten whole blocks are taken and thrown away.
-    EXPECT_TRUE(WaitFor([&] { return Peer::SoundRing(*cam)->GetStock() == 0; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return Peer::SoundRing(*cam)->GetStock() == 0; }, 30000));
     EXPECT_EQ(cam->StopAudio(), 1);
     EXPECT_EQ(Sound(), (std::vector<int>{2, 2, 3, 5, 5}));
     auto& out = audiotest::Output();
@@ -344,7 +334,7 @@ TEST_F(CameraAudio, WorkersThatCannotStartLeaveNothingBehind) {
 
     ASSERT_EQ(cam->StartTalk(), 0);
     Answer(0);
-    ASSERT_TRUE(WaitFor([&] { return !TalkStatuses().empty(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return !TalkStatuses().empty(); }, 30000));
     EXPECT_EQ(TalkStatuses(), std::vector<int>{5});
     EXPECT_EQ(Peer::TalkRunning(*cam), 0);
     EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
@@ -363,7 +353,7 @@ TEST_F(CameraAudio, RefusedRepeatStartEndsTheRunningSound) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     ASSERT_EQ(cam->StartAudio(), 1);
-    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return Sound().size() >= 2; }, 30000));
     // The link refuses sound now: the worker and its ring go, so a later start is not blocked.
     fakelink::SetResult(JQP2P_MSG_START_AUDIO, -203);
     EXPECT_EQ(cam->StartPlayAudioThread(), -203);
@@ -385,7 +375,7 @@ TEST_F(CameraAudio, TalkBlocksAreDroppedWhileTheConnectionIsLost) {
     Peer::SetConnectStatus(*cam, JQP2P_STATUS_CONNECT_TIMEOUT);
     Feed(std::vector<char>(3200, 0x22), 320);
     // The worker still takes the blocks, so the ring does not fill up, but sends none.
-    EXPECT_TRUE(WaitFor([&] { return Peer::TalkRing(*cam)->GetStock() == 0; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return Peer::TalkRing(*cam)->GetStock() == 0; }, 30000));
     EXPECT_EQ(cam->StopTalk(), 1);  // joins the worker
     EXPECT_TRUE(TalkData().empty());
 }
@@ -482,7 +472,7 @@ TEST_F(CameraAudio, TalkFramesPerCodecWithTheirTimeStamps) {
         const std::vector<char> pcm = Sine(c.rate, c.block * 2, 300.0);  // four blocks
         const uint64_t before = NowStamp();
         Feed(pcm, 700);  // the ring recuts capture blocks into codec blocks
-        ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 4; }, 5000));
+        ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 4; }, 30000));
         const uint64_t after = NowStamp();
         EXPECT_EQ(Peer::TalkCodec(*cam), c.codec);
         EXPECT_EQ(cam->StopTalk(), 1);
@@ -527,7 +517,7 @@ TEST_F(CameraAudio, AacTalkFramesAreReadAsAac) {
     EXPECT_EQ(FakeInput::Instances().back()->rate, 16000);
     const std::vector<char> pcm = Sine(16000, 512 * 24, 440.0);  // 24 blocks of 1024 bytes
     Feed(pcm, 1024);
-    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 6; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 6; }, 30000));
     EXPECT_EQ(cam->StopTalk(), 1);
 
     QTemporaryDir dir;
@@ -570,10 +560,10 @@ TEST_F(CameraAudio, FeedDropsBlocksWhileTalkIsNotGranted) {
 
     // Granted again: talk keeps running (2 announced again) and blocks flow.
     Answer(0);
-    ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 2; }, 30000));
     EXPECT_EQ(TalkStatuses(), (std::vector<int>{2, 2}));
     Feed(std::vector<char>(640, 0x11), 320);
-    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 2; }, 30000));
     EXPECT_EQ(cam->StopTalk(), 1);
     EXPECT_EQ(TalkData().size(), 2u);
 }
@@ -604,7 +594,7 @@ TEST_F(CameraAudio, MicrophoneThatCannotStartLeavesTalkOff) {
     LiveVideoOn();
     ASSERT_EQ(cam->StartTalk(), 0);
     Answer(0);
-    ASSERT_TRUE(WaitFor([&] { return cam->GetTalkRequestStatus() == 0; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return cam->GetTalkRequestStatus() == 0; }, 30000));
     QCoreApplication::processEvents();
     EXPECT_EQ(cam->StartTalkThread(), 0);  // what the queued start got as well
     EXPECT_TRUE(TalkStatuses().empty());

@@ -91,7 +91,7 @@ protected:
         info.m_strUserName = "admin";
         info.m_strPassword = "secret";
         EXPECT_TRUE(Registry()->InsertOneCameraInfo(info));
-        EXPECT_TRUE(uitest::waitUntil(
+        EXPECT_TRUE(jqtest::WaitFor(
             [&] { return Camera(did) != nullptr && Camera(did)->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
         dids << did;
         return did;
@@ -108,7 +108,7 @@ protected:
     // The status as the pane handles it (through its queued connection).
     bool Status(const QString& did, int status) {
         if (!fakelink::DeliverStatus(did.toStdString(), status)) return false;
-        return uitest::waitUntil([&] { return pane->GetConnectStatus() == status; }) &&
+        return jqtest::WaitFor([&] { return pane->GetConnectStatus() == status; }) &&
                fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); });
     }
     // Talk on: the request, the camera's grant, the queued start of capture and worker.
@@ -116,7 +116,7 @@ protected:
         Click("btnTalk");
         const char granted = 0;
         if (!fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_START_TALK_RESP, &granted, 1)) return false;
-        return uitest::waitUntil([&] { return Camera(did)->GetTalkStatus() == 2; });
+        return jqtest::WaitFor([&] { return Camera(did)->GetTalkStatus() == 2; });
     }
 
     QString folder;
@@ -211,7 +211,7 @@ TEST_F(PaneSession, SnapshotAndRecordingThatCannotBeWrittenSayWhy) {
     ASSERT_TRUE(QFile::remove(folder + "/" + did));
     // A picture, then a snapshot that works says nothing new.
     const QByteArray jpeg = Jpeg();
-    ASSERT_TRUE(uitest::waitUntil([&] {
+    ASSERT_TRUE(jqtest::WaitFor([&] {
         DeliverJpeg(did, jpeg);
         return Camera(did)->SnapOnePicture(folder) == 1;
     }));
@@ -225,7 +225,7 @@ TEST_F(PaneSession, ARecordingThatEndsByItselfIsShownStoppedWithItsReason) {
     Click("btnRecordVideo");
     const QString cameraFolder = folder + "/" + did;
     const QByteArray jpeg = Jpeg();
-    ASSERT_TRUE(uitest::waitUntil([&] {
+    ASSERT_TRUE(jqtest::WaitFor([&] {
         DeliverJpeg(did, jpeg);
         return QDir(cameraFolder).entryList({"*.mp4"}, QDir::Files).size() == 1;
     }));
@@ -239,8 +239,7 @@ TEST_F(PaneSession, ARecordingThatEndsByItselfIsShownStoppedWithItsReason) {
     head.nCodec = JQP2P_CODEC_H264;
     head.nLen = static_cast<uint32_t>(key.size());
     ASSERT_TRUE(fakelink::DeliverFrame(did.toStdString(), head, key.data(), head.nLen));
-    ASSERT_TRUE(
-        uitest::waitUntil([&] { return Camera(did)->GetVideoRecordStatus() == 5 && !NoticeText(p).isEmpty(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Camera(did)->GetVideoRecordStatus() == 5 && !NoticeText(p).isEmpty(); }));
     EXPECT_EQ(NoticeText(p),
               VideoWidget::tr("Recording stopped!") + "\n" + VideoWidget::tr("The file cannot be written."));
     EXPECT_EQ(p->findChild<QPushButton*>("btnRecordVideo")->styleSheet().contains("btn_record.png"), true);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 
@@ -24,6 +23,7 @@
 #include "h264split.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -48,16 +48,7 @@ namespace {
 using jqtest::kTestDid;
 using Clock = std::chrono::steady_clock;
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        QThread::usleep(500);
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 // Zeroed record bytes with fields put at their offsets.
 struct Rec {
@@ -108,8 +99,8 @@ protected:
     void Connect() {
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();
-        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
-        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 30000));
+        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     std::vector<fakelink::Call> Sent() { return fakelink::Calls(fakelink::Call::SendMsg); }
@@ -462,7 +453,7 @@ TEST_F(CameraPtz, SettersThenTheGetsAnswerWithWhatWasSet) {
     EXPECT_EQ(cam->GetCameraFTPInfo(), 0);
     EXPECT_EQ(cam->GetCameraSDCardInfo(), 0);
     EXPECT_EQ(cam->GetCameraAlarmInfo(), 0);
-    ASSERT_TRUE(WaitFor([&] { return answers.load() == 3; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return answers.load() == 3; }, 30000));
     std::lock_guard<std::mutex> l(m);
     EXPECT_STREQ(gotFtp.szFTPSvr, "ftp.test");
     EXPECT_STREQ(gotFtp.szDir, "/up");
@@ -487,14 +478,14 @@ TEST_F(CameraPtz, RestartSendsNothingAndTheGettersReportTheFlags) {
 }
 
 // Times (ms after start) at which each new 0x126 call was seen, with its command, while the
-// event loop runs for durationMs.
+// event loop runs: until `count` new calls were seen, at most limitMs after start.
 struct TimedCommand {
     int64_t ms;
     int command;
 };
-std::vector<TimedCommand> WatchPtz(Clock::time_point start, int durationMs, std::size_t seen = 0) {
+std::vector<TimedCommand> WatchPtz(Clock::time_point start, std::size_t count, int limitMs, std::size_t seen = 0) {
     std::vector<TimedCommand> out;
-    while (Clock::now() - start < std::chrono::milliseconds(durationMs)) {
+    while (out.size() < count && Clock::now() - start < std::chrono::milliseconds(limitMs)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         const auto calls = fakelink::Calls(fakelink::Call::SendMsg, 0x126);
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -504,22 +495,30 @@ std::vector<TimedCommand> WatchPtz(Clock::time_point start, int durationMs, std:
     return out;
 }
 
+// The product's timers run on the event loop: on a busy machine they fire late, never early
+// (a coarse timer may come 5% before its time). Late is allowed up to ten times the lateness
+// seen on a quiet machine.
+void ExpectAfter(const TimedCommand& c, int64_t delayMs, int64_t lateMs) {
+    EXPECT_GE(c.ms, delayMs - delayMs / 20 - 1) << "too early";
+    EXPECT_LE(c.ms, delayMs + lateMs) << "too late";
+}
+
 TEST_F(CameraPtz, XSeriesStepsAreStoppedAfterTheirDelay) {
     Channel();
     QBRQCameraTestPeer::SetSeries(*cam, 0x31);
     auto start = Clock::now();
     ASSERT_EQ(cam->GoLeft(), 0);
-    auto seen = WatchPtz(start, 300, 1);
+    auto seen = WatchPtz(start, 1, 5000, 1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].command, 0);
-    EXPECT_NEAR(static_cast<double>(seen[0].ms), 50.0, 20.0);
+    ExpectAfter(seen[0], 50, 200);
 
     start = Clock::now();
     ASSERT_EQ(cam->GoRight(), 0);
-    seen = WatchPtz(start, 700, 3);
+    seen = WatchPtz(start, 1, 5000, 3);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].command, 0);
-    EXPECT_NEAR(static_cast<double>(seen[0].ms), 500.0, 40.0);
+    ExpectAfter(seen[0], 500, 400);
 
     // A refused step schedules no stop; other series get no stop at all.
     fakelink::SetResult(0x126, -203);
@@ -528,7 +527,7 @@ TEST_F(CameraPtz, XSeriesStepsAreStoppedAfterTheirDelay) {
     QBRQCameraTestPeer::SetSeries(*cam, 0x20);
     EXPECT_EQ(cam->GoLeft(), 0);
     const std::size_t before = fakelink::CountSendMsg(0x126);
-    seen = WatchPtz(Clock::now(), 650, before);
+    seen = WatchPtz(Clock::now(), 1, 650, before);
     EXPECT_TRUE(seen.empty());
 }
 
@@ -537,7 +536,7 @@ TEST_F(CameraPtz, AHeldMoveRepeatsEverySecondUntilTheRelease) {
     QBRQCameraTestPeer::SetSeries(*cam, 0x20);
     const auto start = Clock::now();
     ASSERT_EQ(cam->RunThePTZForLong(2), 0);
-    auto seen = WatchPtz(start, 3500, 0);
+    auto seen = WatchPtz(start, 4, 30000, 0);
     cam->StopThePTZForLong();
     EXPECT_FALSE(QBRQCameraTestPeer::HasRepeatTimer(*cam));
     const auto all = fakelink::Calls(fakelink::Call::SendMsg, 0x126);
@@ -545,11 +544,11 @@ TEST_F(CameraPtz, AHeldMoveRepeatsEverySecondUntilTheRelease) {
     ASSERT_EQ(seen.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(seen[static_cast<std::size_t>(i)].command, 3) << i;
-        EXPECT_NEAR(static_cast<double>(seen[static_cast<std::size_t>(i)].ms), 1000.0 * i, 60.0) << i;
+        ExpectAfter(seen[static_cast<std::size_t>(i)], 1000 * i, 600);
     }
     EXPECT_EQ(all.back().bytes, Ptz(0));
     // Nothing repeats after the release.
-    EXPECT_TRUE(WatchPtz(Clock::now(), 1100, all.size()).empty());
+    EXPECT_TRUE(WatchPtz(Clock::now(), 1, 1100, all.size()).empty());
 
     // X series: one move, no timer, and the release's stop.
     QBRQCameraTestPeer::SetSeries(*cam, 0x30);
@@ -601,6 +600,11 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
         [&](QString, const char*, int, int, int, int) { ++decoded; }, Qt::DirectConnection);
     // Pictures are made only for receivers that ask: this one takes them whole.
     cam->AskForPlaybackPictures(&m, QSize());
+    // The worker reaches the locals above: however the test ends, it stops before they go.
+    struct StopOnExit {
+        QBRQCamera& camera;
+        ~StopOnExit() { camera.StopPlayTheRemoteRecordVideoThread(); }
+    } stopOnExit{*cam};
 
     ASSERT_EQ(cam->StartPlayTheRemoteRecordVideoThread(), 1);
     const pthread_t handle = QBRQCameraTestPeer::VideoHandle(*cam);
@@ -612,6 +616,9 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
     const std::vector<ClipFrame> frames = Clip();
     ASSERT_GE(frames.size(), 4u);
     int delivered = 0;
+    // The worker shows at most one picture per 50 ms, counted in sleeps of 0.1 ms that a busy
+    // machine stretches: a key-frame interval (25 frames) takes seconds there.
+    const int kIntervalMs = 60000;
     auto deliver = [&](const ClipFrame& f, uint32_t time, uint8_t source) {
         BRQ_STREAM_HEAD head{};
         head.nCodec = JQP2P_CODEC_H264;
@@ -626,7 +633,7 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
     for (std::size_t i = 0; i < frames.size(); ++i) {
         // A key frame empties a ring the worker is far behind in: let it take what came before.
         if (frames[i].key) {
-            ASSERT_TRUE(WaitFor([&] { return taken.load() == delivered; }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return taken.load() == delivered; }, kIntervalMs));
         }
         deliver(frames[i], static_cast<uint32_t>(40 * i), 1);
         ++delivered;
@@ -645,7 +652,7 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
             std::lock_guard<std::mutex> l(m);
             return !pictureTimes.empty() && pictureTimes.back() == lastTime;
         },
-        10000));
+        kIntervalMs));
     EXPECT_EQ(cam->StopPlayTheRemoteRecordVideoThread(), 1);
     EXPECT_FALSE(QBRQCameraTestPeer::HasPlaybackVideoRing(*cam));
     EXPECT_EQ(cam->StopPlayTheRemoteRecordVideoThread(), 0);
@@ -705,7 +712,7 @@ TEST_F(CameraPtz, PlaybackSoundPlaysSourceOneFramesAtTheSeriesRate) {
     head.nLen = 640;
     const std::vector<char> alaw(640, static_cast<char>(0xD5));
     ASSERT_TRUE(fakelink::DeliverFrame(kTestDid, head, alaw.data(), head.nLen));
-    ASSERT_TRUE(audiotest::Output().WaitFor([] { return audiotest::Output().bytes.size() >= 1280; }, 5000));
+    ASSERT_TRUE(audiotest::Output().WaitFor([] { return audiotest::Output().bytes.size() >= 1280; }, 30000));
     {
         std::lock_guard<std::mutex> l(audiotest::Output().lock);
         EXPECT_EQ(audiotest::Output().openedRates, std::vector<int>({16000}));

@@ -5,11 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -33,6 +31,7 @@
 #include "jpegdeclaring.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -55,16 +54,7 @@ using jqtest::Bytes;
 using jqtest::kTestDid;
 using SteadyClock = std::chrono::steady_clock;
 
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 std::string Run(const std::string& cmd) {
     std::string out;
@@ -196,8 +186,8 @@ protected:
         fakelink::SetAVParameter(av, 0);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();
-        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
-        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 30000));
+        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     void DeliverJpeg(const Bytes& jpeg, uint32_t time) {
@@ -241,7 +231,7 @@ protected:
             const Frame& f = frames[static_cast<std::size_t>(i) % frames.size()];
             // A key frame empties a ring the worker is far behind in: on a slow machine let it catch up.
             if (f.key) {
-                ASSERT_TRUE(WaitFor([&] { return taken.load() == before + i; }, 3000));
+                ASSERT_TRUE(WaitFor([&] { return taken.load() == before + i; }, 30000));
             }
             DeliverH264(f, firstTime + 40u * static_cast<uint32_t>(i));
         }
@@ -288,14 +278,14 @@ TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded) {
 
     const int count = static_cast<int>(frames.size());
     FeedRealTime(frames, count);
-    ASSERT_TRUE(WaitFor([&] { return decoded.load() == count; }, 5000)) << decoded.load();
+    ASSERT_TRUE(WaitFor([&] { return decoded.load() == count; }, 30000)) << decoded.load();
     // The newest picture goes out once its turn comes.
     ASSERT_TRUE(WaitFor(
         [&] {
             std::lock_guard<std::mutex> l(mutex);
             return !pictureTime.empty() && pictureTime.back() == 40 * (count - 1);
         },
-        2000));
+        30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     EXPECT_EQ(Statuses(), std::vector<int>({4, 2, 5, 3, 3, 5}));
     EXPECT_FALSE(QBRQCameraTestPeer::HasRing(*cam));
@@ -334,7 +324,7 @@ TEST_F(CameraVideo, MjpegPictures) {
                 std::lock_guard<std::mutex> l(mutex);
                 return !pictureTime.empty() && pictureTime.back() == i * 100;
             },
-            3000))
+            30000))
             << i;
     }
     {
@@ -349,7 +339,7 @@ TEST_F(CameraVideo, MjpegPictures) {
             std::lock_guard<std::mutex> l(mutex);
             return SteadyClock::now() - pictureAt.back() > std::chrono::milliseconds(60);
         },
-        1000));
+        30000));
     const Bytes junk(5000, 0x42);
     BRQ_STREAM_HEAD head{};
     head.nCodec = JQP2P_CODEC_MJPEG;
@@ -368,7 +358,7 @@ TEST_F(CameraVideo, MjpegPictures) {
             std::lock_guard<std::mutex> l(mutex);
             return pictureTime.back() == 5555;
         },
-        3000));
+        30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     std::lock_guard<std::mutex> l(mutex);
     EXPECT_EQ(taken.load(), JQ_MEDIA_JPEG_COUNT + 2);
@@ -395,11 +385,11 @@ TEST_F(CameraVideo, RecordingHoldsEveryFedFrame) {
     const int count = static_cast<int>(frames.size());
     for (int i = 0; i < count; ++i) {
         if (frames[static_cast<std::size_t>(i)].key) {
-            ASSERT_TRUE(WaitFor([&] { return taken.load() == i; }, 3000));
+            ASSERT_TRUE(WaitFor([&] { return taken.load() == i; }, 30000));
         }
         DeliverH264(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
     }
-    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     EXPECT_EQ(cam->StopRecord(), 1);
     EXPECT_EQ(recordStatuses, std::vector<int>({2, 5}));
@@ -413,7 +403,7 @@ TEST_F(CameraVideo, SegmentsRotateIntoSeveralReadableFiles) {
     ASSERT_EQ(cam->StartRecord(dir.path(), 2000), 0);
     const int count = 105;  // 4.2 s at 25 fps
     FeedRealTime(frames, count);
-    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return taken.load() == count; }, 30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     EXPECT_EQ(cam->StopRecord(), 1);
     const QStringList files = QDir(dir.filePath(kTestDid)).entryList({"*.mp4"}, QDir::Files, QDir::Name);
@@ -456,7 +446,7 @@ TEST_F(CameraVideo, PaddedRowsKeepTheirPixels) {
             std::lock_guard<std::mutex> l(mutex);
             return !pictureTime.empty();
         },
-        3000));
+        30000));
     EXPECT_EQ(cam->StopVideo(), 1);
     std::lock_guard<std::mutex> l(mutex);
     ASSERT_EQ(lastPicture.width(), 322);
@@ -494,7 +484,7 @@ TEST_F(CameraVideo, RotationThatCannotMakeTheFolderEndsTheRecording) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     FeedRealTime(frames, 55);  // key frames at 0, 1 s and 2 s
-    ASSERT_TRUE(WaitFor([&] { return cam->GetVideoRecordStatus() == 5; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return cam->GetVideoRecordStatus() == 5; }, 30000));
     EXPECT_EQ(recordStatuses, std::vector<int>({2, 5}));
     EXPECT_EQ(cam->StopRecord(), -1);
     // The next recording starts afresh.
@@ -526,7 +516,7 @@ TEST_F(CameraVideo, SnapshotResults) {
             std::lock_guard<std::mutex> l(mutex);
             return !pictureTime.empty();
         },
-        3000));
+        30000));
     // The camera keeps the picture on its own thread.
     QCoreApplication::processEvents();
     EXPECT_EQ(cam->SnapOnePicture(dir.path()), 1);

@@ -65,12 +65,12 @@ protected:
         EXPECT_TRUE(registry->InsertOneCameraInfo(info));
         QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
         EXPECT_NE(camera, nullptr);
-        EXPECT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+        EXPECT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
         Idle(did);
         return camera;
     }
     static void Idle(const char* did) {
-        EXPECT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+        EXPECT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
         QCoreApplication::processEvents();
     }
     template <typename Rec>
@@ -179,8 +179,7 @@ TEST_F(CamSettingsTest, UserAccountsAnswerFillsTheEditsAndOtherCamerasAreIgnored
     MSG_GET_USER_INFO_RESP full = Accounts("root", "rootpw", "guest", "guestpw");
     std::memset(full.szPwd1, 'q', sizeof full.szPwd1);  // no terminator in the field
     Deliver(kDid, JQP2P_MSG_GET_USER_INFO_RESP, full);
-    ASSERT_TRUE(
-        uitest::waitUntil([&] { return Child<QLineEdit>(&page, "lineEdit_admin_username")->text() == "root"; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Child<QLineEdit>(&page, "lineEdit_admin_username")->text() == "root"; }));
     EXPECT_EQ(Child<QLineEdit>(&page, "lineEdit_admin_pwd")->text(), QString("rootpw"));
     EXPECT_EQ(Child<QLineEdit>(&page, "lineEdit_visitor_username")->text(), QString("guest"));
     EXPECT_EQ(Child<QLineEdit>(&page, "lineEdit_visitor_pwd")->text(), QString(64, 'q'));
@@ -191,7 +190,7 @@ TEST_F(CamSettingsTest, UserAccountsSaveSendsTheRecordAndSuccessStoresTheLoginAn
     QFormUserSet page;
     page.SetTheDID(kDid);
     Deliver(kDid, JQP2P_MSG_GET_USER_INFO_RESP, Accounts("admin", "pw", "guest", "gpw"));
-    ASSERT_TRUE(uitest::waitUntil([&] { return page.adminUser() == "admin"; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return page.adminUser() == "admin"; }));
     QCoreApplication::processEvents();
 
     uitest::ModalAutoCloser closer;
@@ -233,16 +232,16 @@ TEST_F(CamSettingsTest, UserAccountsSaveSendsTheRecordAndSuccessStoresTheLoginAn
 
     // Sent again, and taken: stored, logged in again, tab closed, success announced after the close.
     page.slot_btnSaveClicked();
-    ASSERT_TRUE(uitest::waitUntil([] { return fakelink::CountSendMsg(JQP2P_MSG_SET_USER_INFO_REQ) == 2; }));
+    ASSERT_TRUE(jqtest::WaitFor([] { return fakelink::CountSendMsg(JQP2P_MSG_SET_USER_INFO_REQ) == 2; }));
     const size_t connectsBefore = fakelink::Calls(fakelink::Call::Connect).size();
     DeliverResult(kDid, JQP2P_MSG_SET_USER_INFO_RESP, 0);
-    ASSERT_TRUE(uitest::waitUntil([&] { return closed; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return closed; }));
     EXPECT_EQ(succeeded, (QStringList{kDid, "boss", "n3w"}));
     EXPECT_EQ(page.adminUser(), QString("boss"));
     EXPECT_EQ(registry->GetAllCamera().first().m_strUserName, QString("boss"));
     EXPECT_EQ(registry->GetAllCamera().first().m_strPassword, QString("n3w"));
     EXPECT_EQ(camera->GetAccount(), QString("boss"));
-    ASSERT_TRUE(uitest::waitUntil([&] { return fakelink::Calls(fakelink::Call::Connect).size() > connectsBefore; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return fakelink::Calls(fakelink::Call::Connect).size() > connectsBefore; }));
     EXPECT_EQ(fakelink::Calls(fakelink::Call::Connect).back().user, std::string("boss"));
     EXPECT_EQ(fakelink::Calls(fakelink::Call::Connect).back().password, std::string("n3w"));
 }
@@ -274,7 +273,7 @@ TEST_F(CamSettingsTest, UserAccountsRefuseOverlongTextsAndAnOfflineCamera) {
     closer.clear();
     fakelink::SetConnectStatuses({});
     ASSERT_TRUE(fakelink::DeliverStatus(kDid, JQP2P_STATUS_OFFLINE));
-    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() != JQP2P_STATUS_CONNECTED; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() != JQP2P_STATUS_CONNECTED; }));
     Child<QLineEdit>(&page, "lineEdit_admin_username")->setText("a");
     Child<QLineEdit>(&page, "lineEdit_admin_pwd")->setText("b");
     Child<QLineEdit>(&page, "lineEdit_visitor_username")->setText("c");
@@ -308,9 +307,9 @@ TEST_F(CamSettingsTest, NoPasswordIsLogged) {
         QCoreApplication::processEvents();
         Child<QLineEdit>(&page, "lineEdit_admin_pwd")->setText(QString(kMarker) + "2");
         page.slot_btnSaveClicked();
-        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_USER_INFO_REQ, 3000));
+        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_USER_INFO_REQ, 30000));
         DeliverResult(kDid, JQP2P_MSG_SET_USER_INFO_RESP, 0);
-        uitest::waitUntil([] { return false; }, 300);
+        jqtest::WaitFor([] { return false; }, 300);
 
         QFormWifiSet wifi;
         wifi.SetTheDID(kDid);
@@ -321,7 +320,7 @@ TEST_F(CamSettingsTest, NoPasswordIsLogged) {
         QCoreApplication::processEvents();
         Child<QLineEdit>(&wifi, "lineEdit_Password")->setText(kMarker);
         wifi.slot_btnSaveClicked();
-        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_CURRENT_WIFI_REQ, 3000));
+        EXPECT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_CURRENT_WIFI_REQ, 30000));
     }
 
     std::fflush(stdout);
@@ -401,7 +400,7 @@ TEST_F(CamSettingsTest, WifiSaveWaitsForThisCamerasRecordAndChangesOnlySsidAndKe
     std::strcpy(cur.szSSID, "home");
     std::strcpy(cur.szWpaPsk, "oldkey");
     Deliver(kDid, JQP2P_MSG_GET_CURRENT_WIFI_RESP, cur);
-    ASSERT_TRUE(uitest::waitUntil([&] { return Child<QLineEdit>(&page, "lineEdit_SSID")->text() == "home"; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Child<QLineEdit>(&page, "lineEdit_SSID")->text() == "home"; }));
     EXPECT_TRUE(Child<QLineEdit>(&page, "lineEdit_Password")->text().isEmpty());
 
     closer.clear();
@@ -436,7 +435,7 @@ TEST_F(CamSettingsTest, WifiScanTableShowsTheTextsOfEachSecurityAndMode) {
     page.SetTheDID(kDid);
     page.slot_btnSearchClicked();
     EXPECT_EQ(page.tableModel()->columnCount(), 0) << "a search empties the table, header included";
-    ASSERT_TRUE(fakelink::WaitForCall(JQP2P_MSG_GET_WIFI_LIST_REQ, 3000));
+    ASSERT_TRUE(fakelink::WaitForCall(JQP2P_MSG_GET_WIFI_LIST_REQ, 30000));
 
     const struct {
         int security, mode;
@@ -456,7 +455,7 @@ TEST_F(CamSettingsTest, WifiScanTableShowsTheTextsOfEachSecurityAndMode) {
     ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_GET_WIFI_LIST_RESP, list.get(), sizeof *list));
     Idle(kDid);
     QStandardItemModel* model = page.tableModel();
-    ASSERT_TRUE(uitest::waitUntil([&] { return model->rowCount() == static_cast<int>(std::size(cases)); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return model->rowCount() == static_cast<int>(std::size(cases)); }));
     EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QString("Signal Strength"));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const int r = static_cast<int>(i);
@@ -505,7 +504,7 @@ TEST_F(CamSettingsTest, HostScrollsToTheSumOfThePagesAboveAndSendsTheRequest) {
         Child<QPushButton>(&host, c.button)->click();
         EXPECT_EQ(bar->sliderPosition(), std::min(c.position, bar->maximum())) << c.button;
         if (c.request >= 0) {
-            EXPECT_TRUE(uitest::waitUntil([&] { return fakelink::CountSendMsg(c.request) > before; })) << c.button;
+            EXPECT_TRUE(jqtest::WaitFor([&] { return fakelink::CountSendMsg(c.request) > before; })) << c.button;
         }
     }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "devlinklab.h"
+#include "waitfor.h"
 
 using namespace devlinklab;
 
@@ -51,14 +52,7 @@ struct Receiver {
     }
 };
 
-bool WaitUntil(const std::function<bool()>& pred, unsigned ms) {
-    auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (Clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using jqtest::WaitFor;
 
 }  // namespace
 
@@ -75,7 +69,7 @@ TEST_F(ReentryTest, ConnectFromInsideTheCallbackWhileAnotherThreadDisconnects) {
         ASSERT_EQ(JQP2P_SetRecvMsgCallback(r->did.c_str(), &Receiver::OnMsg, r.get()), 0);
         // disconnect while a status callback runs, or later in the session
         const int wantStatus = i % 4 == 3 ? JQP2P_STATUS_CONNECTED : JQP2P_STATUS_UNKNOWN;
-        ASSERT_TRUE(WaitUntil([&] { return r->lastStatus.load() >= wantStatus; }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return r->lastStatus.load() >= wantStatus; }, 60000))
             << "last status " << r->lastStatus.load();
         if (i % 3 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(i % 7));
         ASSERT_EQ(JQP2P_Disconnect(r->did.c_str()), 0);
@@ -121,7 +115,7 @@ TEST_F(ReentryTest, DisconnectAndConnectFromInsideTheCallback) {
         Lab::Get().net.RunOn(gClient, [&] { rc = JQP2P_Connect(o.did.c_str(), "admin", "secret"); });
         ASSERT_EQ(rc, 0);
         ASSERT_EQ(JQP2P_SetRecvMsgCallback(o.did.c_str(), &Own::OnMsg, &o), 0);
-        ASSERT_TRUE(WaitUntil([&] { return o.step == 2; }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return o.step == 2; }, 60000))
             << "a callback that disconnects its own channel hangs (step " << o.step.load() << ", last status "
             << o.lastStatus.load() << ")";
         EXPECT_EQ(o.disconnectResult, 0);

@@ -178,7 +178,7 @@ TEST_F(AddDialog, AnswersFromAnotherThreadBecomeRowsAndAClickFillsTheID) {
     });
     search.join();
     QAbstractItemModel* m = table()->model();
-    ASSERT_TRUE(uitest::waitUntil(
+    ASSERT_TRUE(jqtest::WaitFor(
         [&] { return m->rowCount() == 2 && m->index(1, 0).isValid() && !m->index(1, 0).data().toString().isEmpty(); }));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("<b>CAM-A</b>"));
     EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("10.0.0.7"));

@@ -56,7 +56,7 @@ TEST(AddDialogSearch, RealSearchListsEachCameraOnceAndAPickedRowIsSaved) {
             if (m->index(r, 0).data().toString() == did) return r;
         return -1;
     };
-    ASSERT_TRUE(uitest::waitUntil([&] { return rowWithDid(QStringLiteral("LANC-000102-SECND")) >= 0; }, 10000))
+    ASSERT_TRUE(jqtest::WaitFor([&] { return rowWithDid(QStringLiteral("LANC-000102-SECND")) >= 0; }, 10000))
         << "probes answered: " << cam.Sent();
     EXPECT_EQ(m->rowCount(), 2);
     const int row = rowWithDid(QStringLiteral("LANC-000101-FIRST"));
@@ -89,7 +89,7 @@ TEST(AddDialogSearch, RealSearchListsEachCameraOnceAndAPickedRowIsSaved) {
     const int answersBefore = cam.Sent();
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("pushButton_searchAgain")), Qt::LeftButton);
     EXPECT_EQ(m->rowCount(), 0);
-    ASSERT_TRUE(uitest::waitUntil([&] { return rowWithDid(QStringLiteral("LANC-000102-SECND")) >= 0; }, 10000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return rowWithDid(QStringLiteral("LANC-000102-SECND")) >= 0; }, 10000));
     EXPECT_GT(cam.Sent(), answersBefore);
     EXPECT_EQ(m->rowCount(), 2);
     EXPECT_EQ(rowWithDid(QStringLiteral("LANC-000101-FIRST")), 0);

@@ -104,8 +104,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             QBRQCamera* camera = registry->GetCameraControllerObjByID(kDids[i]);
             ASSERT_NE(camera, nullptr);
-            ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
-            ASSERT_TRUE(fakelink::WaitIdle(kDids[i], 5000, [] { QCoreApplication::processEvents(); }));
+            ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+            ASSERT_TRUE(fakelink::WaitIdle(kDids[i], 30000, [] { QCoreApplication::processEvents(); }));
         }
         QCoreApplication::processEvents();
     }
@@ -182,10 +182,10 @@ TEST_F(DevLibPage, GridFollowsTheWidthAndShowsEveryCameraOnce) {
     QCoreApplication::processEvents();
     const int columns = grid()->columnCount();
     page->form()->stackedWidget_right->setMaximumWidth(10);
-    ASSERT_TRUE(uitest::waitUntil([&] { return grid()->columnCount() != columns; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return grid()->columnCount() != columns; }));
     ExpectGridMatchesItsWidth(9);
     page->form()->stackedWidget_right->setMaximumWidth(160);
-    ASSERT_TRUE(uitest::waitUntil([&] { return grid()->columnCount() == columns; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return grid()->columnCount() == columns; }));
     ExpectGridMatchesItsWidth(9);
     // A grid narrower than one cell: one column, every camera shown.
     page->resize(260, 490);
@@ -341,8 +341,8 @@ TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow) {
 
     // Status 8 from the link's thread: only camera A's cell and row change.
     ASSERT_TRUE(fakelink::DeliverStatus(kDids[0], JQP2P_STATUS_WRONG_PASSWORD));
-    ASSERT_TRUE(uitest::waitUntil([&] { return cellA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
-    ASSERT_TRUE(uitest::waitUntil([&] { return rowA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return cellA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return rowA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
     EXPECT_EQ(nameOf(cellA, "label_camera_status")->text(), QString("wrong password"));
     EXPECT_TRUE(nameOf(cellA, "label_name")->styleSheet().contains("255,0,0"));
     EXPECT_TRUE(nameOf(rowA, "label_cameraName")->styleSheet().contains("255,0,0"));
@@ -368,8 +368,8 @@ TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow) {
         const QColor c = img.pixelColor(img.width() / 2, img.height() / 2);
         return c.red() > 180 && c.green() < 80;
     };
-    ASSERT_TRUE(uitest::waitUntil([&] { return isRed(rowA->Thumbnail()); }));
-    ASSERT_TRUE(uitest::waitUntil([&] { return isRed(cellA->Thumbnail()); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return isRed(rowA->Thumbnail()); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return isRed(cellA->Thumbnail()); }));
     EXPECT_FALSE(isRed(rowB->Thumbnail()));
     EXPECT_EQ(cellB->Thumbnail(), before);
     EXPECT_FALSE(isRed(nameOf(rowB, "label_icon")->pixmap(Qt::ReturnByValue).toImage()));
@@ -484,7 +484,7 @@ TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder) {
     QObject::connect(page.get(), &QFormDeviceManager::signal_succeedAddOneCamera, [&] { order << "added"; });
     QObject::connect(page.get(), &QFormDeviceManager::signal_dbCamerasChanged, [&] { order << "changed"; });
     QTest::mouseClick(page->form()->pushButton_Add, Qt::LeftButton);
-    EXPECT_TRUE(uitest::waitUntil([&] { return page->AddDialog()->isVisible(); }));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return page->AddDialog()->isVisible(); }));
     page->AddDialog()->hide();
     AddCameras(2);  // the first is already there: updated, the second added
     emit page->AddDialog()->signal_SucceedAddOneDevice();

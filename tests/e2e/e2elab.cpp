@@ -18,17 +18,6 @@
 
 namespace e2e {
 
-bool WaitUntil(const std::function<bool()>& cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 ClientOn::ClientOn(int host) {
     home_ = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     if (home_ < 0 || setns(host, CLONE_NEWNET) != 0) {
@@ -178,10 +167,17 @@ Probe::Probe(QBRQCamera* camera) {
         },
         Qt::DirectConnection);
     connect(
-        camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
-        [this](QString, const QImage&, int) {
+        camera, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, this,
+        [this](QString, const char*, int, int, int) {
             std::lock_guard<std::mutex> g(Lock());
-            ++playbackPictures_;
+            ++liveFrames_;
+        },
+        Qt::DirectConnection);
+    connect(
+        camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
+        [this](QString, const QImage&, int time) {
+            std::lock_guard<std::mutex> g(Lock());
+            if (playbackPictures_++ == 0) firstPlaybackTime_ = time;
         },
         Qt::DirectConnection);
     connect(
@@ -248,8 +244,10 @@ Probe::Probe(QBRQCamera* camera) {
     }
 E2E_GETTER(std::vector<int>, Statuses, statuses_)
 E2E_GETTER(int, Pictures, pictures_)
+E2E_GETTER(int, LiveFrames, liveFrames_)
 E2E_GETTER(QSize, LastPictureSize, size_)
 E2E_GETTER(int, PlaybackPictures, playbackPictures_)
+E2E_GETTER(int, FirstPlaybackTime, firstPlaybackTime_)
 E2E_GETTER(bool, HaveVersion, version_)
 E2E_GETTER(std::vector<int>, TalkStatuses, talk_)
 E2E_GETTER(std::vector<int>, SetResults, setResults_)
@@ -275,10 +273,10 @@ QBRQCamera* AddAndConnect(int clientHost, const QString& did, std::unique_ptr<Pr
     if (camera == nullptr) return nullptr;
     *probe = std::make_unique<Probe>(camera);
     Probe* p = probe->get();
-    const bool up = WaitUntil([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000);
+    const bool up = WaitFor([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000);
     EXPECT_TRUE(up) << "status " << camera->GetCameraStatus();
     if (!up) return nullptr;
-    EXPECT_TRUE(WaitUntil([&] { return p->HaveVersion(); }));
+    EXPECT_TRUE(WaitFor([&] { return p->HaveVersion(); }));
     return camera;
 }
 
@@ -293,7 +291,7 @@ void DeleteAndWaitGone(const QString& did, cammedia::MediaCamera& cam) {
     EXPECT_EQ(registry->GetCameraControllerObjByID(did), nullptr);
     EXPECT_EQ(registry->GetCameraInfoCountByID(did), 0);
     // The camera sees its session end and its streams stop; the link keeps no channel.
-    EXPECT_TRUE(WaitUntil([&] { return cam.Session() < 0 && !cam.Streaming(); }));
+    EXPECT_TRUE(WaitFor([&] { return cam.Session() < 0 && !cam.Streaming(); }));
     const QByteArray id = did.toUtf8();
     EXPECT_EQ(JQP2P_SetRecvMsgCallback(id.constData(), nullptr, nullptr), ERR_JQP2P_NO_CONNECT_THIS_DID);
     EXPECT_EQ(JQP2P_Disconnect(id.constData()), ERR_JQP2P_NO_CONNECT_THIS_DID);

@@ -33,13 +33,13 @@
 #include "medialab.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
+#include "waitfor.h"
 
 namespace e2e {
 
 using devlinklab::Lab;
 
-// Until cond holds, serving the GUI thread's events meanwhile; false after ms.
-bool WaitUntil(const std::function<bool()>& cond, int ms = 10000);
+using jqtest::WaitFor;
 
 // The main (GUI) thread in a host's namespace for the scope.
 class ClientOn {
@@ -89,8 +89,12 @@ public:
 
     std::vector<int> Statuses();
     int Pictures();
+    // H.264 frames the live worker took from its ring (each also goes to a running recording)
+    int LiveFrames();
     QSize LastPictureSize();
     int PlaybackPictures();
+    // the time of the first playback picture, -1 before it
+    int FirstPlaybackTime();
     bool HaveVersion();
     std::vector<int> TalkStatuses();
     // set answers and the brightness of every camera-parameter answer
@@ -106,8 +110,10 @@ private:
     static std::mutex& Lock();
     std::vector<int> statuses_;
     int pictures_ = 0;
+    int liveFrames_ = 0;
     QSize size_;
     int playbackPictures_ = 0;
+    int firstPlaybackTime_ = -1;
     bool version_ = false;
     std::vector<int> talk_;
     std::vector<int> setResults_;

@@ -70,12 +70,12 @@ TEST(EndToEnd, ASettingSetThroughTheSessionComesBackInTheNextGet) {
         ASSERT_NE(c.onCamera(), c.value) << "the camera holds the value already";
         const size_t sets = probe->SetResults().size();
         ASSERT_EQ(c.set(), 0);
-        ASSERT_TRUE(WaitUntil([&] { return probe->SetResults().size() > sets; }));
+        ASSERT_TRUE(WaitFor([&] { return probe->SetResults().size() > sets; }));
         EXPECT_EQ(probe->SetResults().back(), 0);
         EXPECT_EQ(c.onCamera(), c.value);
         const size_t gets = c.answers().size();
         ASSERT_EQ(c.get(), 0);
-        ASSERT_TRUE(WaitUntil([&] { return c.answers().size() > gets; }));
+        ASSERT_TRUE(WaitFor([&] { return c.answers().size() > gets; }));
         EXPECT_EQ(c.answers().back(), c.value);
     }
     EXPECT_EQ(camera->GetCameraBrightness(), 201);
@@ -99,7 +99,7 @@ TEST(EndToEnd, AWrongPasswordIsReportedAndTheCorrectedOneConnects) {
         camera = registry->GetCameraControllerObjByID(did);
     }
     ASSERT_NE(camera, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return camera->GetCameraStatus() == JQP2P_STATUS_WRONG_PASSWORD; }, 15000))
+    ASSERT_TRUE(WaitFor([&] { return camera->GetCameraStatus() == JQP2P_STATUS_WRONG_PASSWORD; }, 15000))
         << "status " << camera->GetCameraStatus();
 
     // What the camera's edit page does with a corrected password: store it, then reconnect.
@@ -113,10 +113,10 @@ TEST(EndToEnd, AWrongPasswordIsReportedAndTheCorrectedOneConnects) {
         camera->DisconnectToDevice();
         EXPECT_EQ(camera->ConnectToDevice(), 0);
     }
-    ASSERT_TRUE(WaitUntil([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000))
+    ASSERT_TRUE(WaitFor([&] { return camera->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 15000))
         << "status " << camera->GetCameraStatus();
     ASSERT_EQ(camera->StartVideo(), 1);
-    EXPECT_TRUE(WaitUntil([&] { return probe.Pictures() >= 3; })) << probe.Pictures() << " pictures";
+    EXPECT_TRUE(WaitFor([&] { return probe.Pictures() >= 3; })) << probe.Pictures() << " pictures";
     DeleteAndWaitGone(did, *cam);
 }
 
@@ -127,9 +127,9 @@ TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
     const std::string alarmFile = "/mnt/sd/record/20240105/alarm_080000.h264";
     const std::string planFile = "/mnt/sd/record/20240105/plan_093000.h264";
     cammedia::MediaOptions media;
-    // One key-frame interval: only its first frame is a key frame, so pictures show only if
-    // the frames right behind the start answer are kept.
-    media.playbackFrames = JQ_MEDIA_CLIP_GOP;
+    // Four key-frame intervals: a player that falls behind on a busy machine drops what it has
+    // not shown at each key frame, yet still shows pictures of every interval.
+    media.playbackFrames = 4 * JQ_MEDIA_CLIP_GOP;
     auto cam = StartCamera(w.lanCamera, did.toStdString(), 0x4D02, media, [&](jqtest::SimCameraOptions& o) {
         o.values.recDays.nYearMonth = 202401;
         Put(o.values.recDays.szDayList, "0000100000000000000000000000000");
@@ -143,12 +143,12 @@ TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
 
     // The month: the fifth is the one day with recordings.
     ASSERT_EQ(camera->GetAllRemoteRecordDayByMonth(2024, 1, 3), 0);
-    ASSERT_TRUE(WaitUntil([&] { return !probe->DayLists().empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !probe->DayLists().empty(); }));
     EXPECT_EQ(probe->DayLists().back().substr(0, 6), "000010");
 
     // The day: both files, in the camera's order.
     ASSERT_EQ(camera->GetAllTypesRemoteRecordFiles(20240105, 0, 49), 0);
-    ASSERT_TRUE(WaitUntil([&] { return probe->Files().size() >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return probe->Files().size() >= 2; }));
     const std::vector<REC_FILE_INFO> files = probe->Files();
     ASSERT_EQ(files.size(), 2u);
     EXPECT_STREQ(files[0].szFilePath, alarmFile.c_str());
@@ -161,13 +161,16 @@ TEST(EndToEnd, TheSdCardIsSearchedAndARecordingOnItPlays) {
     EXPECT_EQ(camera->StartPlayTheRemoteRecordVideoThread(), 1);
     camera->StartPlayTheRemoteRecordAudioThread();
     ASSERT_EQ(camera->StartPlayRemoteRecordFile(QString::fromStdString(planFile), 0), 0);
-    ASSERT_TRUE(WaitUntil([&] { return !probe->PlayStarts().empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !probe->PlayStarts().empty(); }));
     const MSG_START_PLAY_REC_FILE_RESP start = probe->PlayStarts().back();
     EXPECT_EQ(start.nResult, 0);
     EXPECT_STREQ(start.szFilePath, planFile.c_str());
-    EXPECT_TRUE(WaitUntil([&] { return probe->PlaybackPictures() >= 5; }))
+    EXPECT_TRUE(WaitFor([&] { return probe->PlaybackPictures() >= 5; }))
         << probe->PlaybackPictures() << " pictures of the recording";
-    EXPECT_TRUE(WaitUntil([&] { return SoundBytes() > 0; })) << "no sound of the recording";
+    // The first picture is the recording's first frame: the frames right behind the start
+    // answer are kept.
+    EXPECT_EQ(probe->FirstPlaybackTime(), 0);
+    EXPECT_TRUE(WaitFor([&] { return SoundBytes() > 0; })) << "no sound of the recording";
     EXPECT_EQ(probe->Pictures(), 0) << "playback pictures are no live pictures";
     const std::vector<camproto::Request> requests = cam->Requests();
     int playbacks = 0;

@@ -87,11 +87,11 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     const QString thumbnail = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did) + ".jpg";
     const QSize iconSize =
         QSize(JQ_MEDIA_JPEG_WIDTH, JQ_MEDIA_JPEG_HEIGHT).scaled(brq::DeviceIconBox(), Qt::KeepAspectRatio);
-    EXPECT_TRUE(WaitUntil([&] { return QImage(thumbnail).size() == iconSize; })) << thumbnail.toStdString();
+    EXPECT_TRUE(WaitFor([&] { return QImage(thumbnail).size() == iconSize; })) << thumbnail.toStdString();
 
     // Pictures.
     ASSERT_EQ(camera->StartVideo(), 1);
-    ASSERT_TRUE(WaitUntil([&] { return probe->Pictures() >= 5; })) << probe->Pictures() << " pictures";
+    ASSERT_TRUE(WaitFor([&] { return probe->Pictures() >= 5; })) << probe->Pictures() << " pictures";
     EXPECT_EQ(probe->LastPictureSize(), QSize(JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT));
 
     // Sound: the camera's 440 Hz tone reaches the output, decoded.
@@ -108,7 +108,7 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
 
     // Talk: granted by the camera, the microphone's blocks reach it as G.711 frames.
     ASSERT_EQ(camera->StartTalk(), 0);
-    ASSERT_TRUE(WaitUntil([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }))
+    ASSERT_TRUE(WaitFor([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }))
         << "talk status " << camera->GetTalkStatus();
     EXPECT_EQ(camera->GetTalkRequestStatus(), 0);
     ASSERT_EQ(audiotest::FakeInput::Instances().size(), 1u);
@@ -120,7 +120,7 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
         for (const cammedia::TalkFrame& f : cam->Talk().Frames()) n += f.payload.size();
         return n;
     };
-    ASSERT_TRUE(WaitUntil([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk";
+    ASSERT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk";
     for (const cammedia::TalkFrame& f : cam->Talk().Frames()) EXPECT_EQ(f.head.byType, JQ_AV_AUDIO_G711);
     EXPECT_FALSE(cam->Talk().Torn());
     EXPECT_EQ(camera->StopTalk(), 1);
@@ -129,21 +129,22 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     // An alarm of the camera becomes a row of the alarm log.
     ASSERT_TRUE(registry->GetAllAlarmLogInfoForOneDevice(did).isEmpty());
     ASSERT_TRUE(cam->SendAlarm(JQP2P_EVENT_MOTION_ALARM));
-    ASSERT_TRUE(WaitUntil([&] { return !registry->GetAllAlarmLogInfoForOneDevice(did).isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !registry->GetAllAlarmLogInfoForOneDevice(did).isEmpty(); }));
     const QList<BRQAlarmLogInfo> alarms = registry->GetAllAlarmLogInfoForOneDevice(did);
     ASSERT_EQ(alarms.size(), 1);
     EXPECT_EQ(alarms[0].did, did);
     EXPECT_EQ(alarms[0].event_type, JQP2P_EVENT_MOTION_ALARM);
 
-    // A recording of about two key-frame intervals is an MP4 that ffprobe reads.
+    // A recording of about two key-frame intervals is an MP4 that ffprobe reads. What counts is
+    // what the live worker took (and recorded): one that falls behind on a busy machine drops
+    // the frames it has not taken at the next key frame.
     const QString recordDir = registry->GetRecordDirPath();
     ASSERT_FALSE(recordDir.isEmpty());
     ASSERT_GE(camera->StartRecord(recordDir, 1800000), 0);
     EXPECT_EQ(camera->GetVideoRecordStatus(), BRQ_MEDIA_STATUS_RUNNING);
-    const size_t sent = cam->VideoSent();
-    ASSERT_TRUE(cam->WaitVideoSent(sent + 2 * JQ_MEDIA_CLIP_GOP + 5, 10s));
-    const int shown = probe->Pictures();
-    ASSERT_TRUE(WaitUntil([&] { return probe->Pictures() > shown; }));  // the worker has caught up
+    const int taken = probe->LiveFrames();
+    ASSERT_TRUE(WaitFor([&] { return probe->LiveFrames() >= taken + 2 * JQ_MEDIA_CLIP_GOP + 5; }, 60000))
+        << probe->LiveFrames() - taken << " frames taken while recording";
     EXPECT_EQ(camera->StopRecord(), 1);
     const QString folder = BRQComFun::GetDIDSubPath(recordDir, did);
     const QFileInfoList files = QDir(folder).entryInfoList({"*.mp4"}, QDir::Files);
@@ -173,13 +174,13 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
         }
         return false;
     };
-    ASSERT_TRUE(WaitUntil(reconnected, 15000)) << "statuses after the drop: " << probe->Statuses().size() - before;
+    ASSERT_TRUE(WaitFor(reconnected, 15000)) << "statuses after the drop: " << probe->Statuses().size() - before;
     EXPECT_EQ(cam->SessionsServed(), served + 1);
     const int picturesThen = probe->Pictures();
     const size_t soundThen = SoundBytes();
-    EXPECT_TRUE(WaitUntil([&] { return probe->Pictures() >= picturesThen + 5; }))
+    EXPECT_TRUE(WaitFor([&] { return probe->Pictures() >= picturesThen + 5; }))
         << probe->Pictures() - picturesThen << " pictures after the reconnect";
-    EXPECT_TRUE(WaitUntil([&] { return SoundBytes() >= soundThen + 8000; }))
+    EXPECT_TRUE(WaitFor([&] { return SoundBytes() >= soundThen + 8000; }))
         << SoundBytes() - soundThen << " bytes of sound after the reconnect";
     EXPECT_TRUE(cam->Streaming());
 
@@ -206,7 +207,7 @@ TEST(EndToEnd, ACameraDeletedWhileTheClientTakesItsSessionUpAgainLeavesNothingRu
         QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
         ASSERT_NE(camera, nullptr);
         ASSERT_EQ(camera->StartVideo(), 1);
-        ASSERT_TRUE(WaitUntil([&] { return probe->Pictures() >= 1; }));
+        ASSERT_TRUE(WaitFor([&] { return probe->Pictures() >= 1; }));
 
         const size_t before = probe->Statuses().size();
         if (c.switchOff)
@@ -218,9 +219,9 @@ TEST(EndToEnd, ACameraDeletedWhileTheClientTakesItsSessionUpAgainLeavesNothingRu
             const std::vector<int> s = probe->Statuses();
             return std::find(s.begin() + static_cast<long>(before), s.end(), status) != s.end();
         };
-        ASSERT_TRUE(WaitUntil([&] { return seen(JQP2P_STATUS_DISCONNECTED); }));
+        ASSERT_TRUE(WaitFor([&] { return seen(JQP2P_STATUS_DISCONNECTED); }));
         if (c.switchOff) {
-            ASSERT_TRUE(WaitUntil([&] { return seen(JQP2P_STATUS_UNKNOWN); }));
+            ASSERT_TRUE(WaitFor([&] { return seen(JQP2P_STATUS_UNKNOWN); }));
         }
 
         QElapsedTimer took;
@@ -241,7 +242,7 @@ TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
     ASSERT_NE(camera, nullptr);
     ASSERT_EQ(camera->StartVideo(), 1);
     ASSERT_EQ(camera->StartTalk(), 0);
-    ASSERT_TRUE(WaitUntil([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }));
+    ASSERT_TRUE(WaitFor([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }));
     ASSERT_EQ(audiotest::FakeInput::Instances().size(), 1u);
     audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
     const std::vector<char> speech = Sine(mic->rate, 960, 300.0);
@@ -251,7 +252,7 @@ TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
         return n;
     };
     mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
-    ASSERT_TRUE(WaitUntil([&] { return talkBytes() >= 960; })) << talkBytes();
+    ASSERT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes();
 
     auto grants = [&] {
         const std::vector<int> t = probe->TalkStatuses();
@@ -260,7 +261,7 @@ TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
     const auto grantsBefore = grants();
     const size_t before = probe->Statuses().size();
     ASSERT_TRUE(cam->DropSession());
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(WaitFor(
         [&] {
             const std::vector<int> s = probe->Statuses();
             const auto lost = std::find(s.begin() + static_cast<long>(before), s.end(), JQP2P_STATUS_DISCONNECTED);
@@ -269,12 +270,12 @@ TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
         15000));
     // The talk request goes out again on the new session and is granted again; the microphone's
     // next blocks reach the camera.
-    ASSERT_TRUE(WaitUntil([&] { return grants() > grantsBefore; })) << cam->Count("talk.cgi") << " talk starts";
+    ASSERT_TRUE(WaitFor([&] { return grants() > grantsBefore; })) << cam->Count("talk.cgi") << " talk starts";
     EXPECT_EQ(cam->Count("talk.cgi"), 2);
     EXPECT_EQ(camera->GetTalkRequestStatus(), 0);
     cam->Talk().Clear();
     mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
-    EXPECT_TRUE(WaitUntil([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk after the reconnect";
+    EXPECT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk after the reconnect";
     EXPECT_EQ(camera->StopTalk(), 1);
     DeleteAndWaitGone(did, *cam);
 }

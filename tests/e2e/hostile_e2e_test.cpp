@@ -54,12 +54,12 @@ TEST(EndToEnd, AHostileJpegCameraGetsNothingDecodedAndItsStopReturnsAtOnce) {
         camera, &QBRQCamera::signal_SucceedSnapOnePicture, camera, [&](QString, const QImage&) { ++snapshots; },
         Qt::DirectConnection);
     ASSERT_EQ(camera->SnapPicture(), 0);
-    ASSERT_TRUE(WaitUntil([&] { return snapshots.load() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return snapshots.load() > 0; }));
     EXPECT_FALSE(QFileInfo::exists(brq::DeviceIconPath(did)));
 
     // Live video: every frame measured and refused.
     ASSERT_EQ(camera->StartVideo(), 1);
-    ASSERT_TRUE(WaitUntil([&] { return QBRQCameraTestPeer::LiveStats(*camera).refused >= 50; }, 20000))
+    ASSERT_TRUE(WaitFor([&] { return QBRQCameraTestPeer::LiveStats(*camera).refused >= 50; }, 20000))
         << QBRQCameraTestPeer::LiveStats(*camera).refused << " refused";
     EXPECT_EQ(probe->Pictures(), 0);
     EXPECT_EQ(QBRQCameraTestPeer::LiveStats(*camera).decoded, 0u);

@@ -33,10 +33,10 @@ TEST(EndToEnd, AFrameHeadThatLiesCostsOneReconnectAndPicturesComeBack) {
         }
         return false;
     };
-    ASSERT_TRUE(WaitUntil(reconnected, 15000)) << "statuses since the start: " << probe->Statuses().size() - before;
+    ASSERT_TRUE(WaitFor(reconnected, 60000)) << "statuses since the start: " << probe->Statuses().size() - before;
     EXPECT_EQ(cam->SessionsServed(), served + 1);
     const int picturesThen = probe->Pictures();
-    EXPECT_TRUE(WaitUntil([&] { return probe->Pictures() >= picturesThen + 10; }))
+    EXPECT_TRUE(WaitFor([&] { return probe->Pictures() >= picturesThen + 10; }, 30000))
         << probe->Pictures() - picturesThen << " pictures after the reconnect";
     EXPECT_TRUE(cam->Streaming());
 

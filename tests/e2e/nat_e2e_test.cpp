@@ -22,7 +22,7 @@ int ConnectAndWatch(jqtest::P2PMode mode, int clientHost, int cameraHost, const 
     if (camera == nullptr) return -1;
     EXPECT_EQ(probe->Statuses().back(), JQP2P_STATUS_CONNECTED);
     EXPECT_EQ(camera->StartVideo(), 1);
-    EXPECT_TRUE(WaitUntil([&] { return probe->Pictures() >= 5; })) << probe->Pictures() << " pictures";
+    EXPECT_TRUE(WaitFor([&] { return probe->Pictures() >= 5; })) << probe->Pictures() << " pictures";
     EXPECT_EQ(probe->LastPictureSize(), QSize(JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT));
     const int connectMode = camera->GetCameraConnectMode();
     DeleteAndWaitGone(did, *cam);

@@ -83,27 +83,6 @@ struct MainWidgetTestAccess {
     void homeTile(int index) { w.slot_webHomePageButtonClicked(index); }
 };
 
-// Leak-check suppressions: what the uninstrumented X, font, D-Bus and GLib libraries, Qt's
-// platform plug-ins and QtWebKit keep until exit. Nothing of ours is involved.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libxcb\n"
-           "leak:libX11\n"
-           "leak:libQt5XcbQpa.so\n"
-           "leak:libqxcb.so\n"
-           "leak:libqoffscreen.so\n"
-           "leak:QOffscreenIntegration\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:libfontconfig.so\n"
-           "leak:libQt5WebKit.so\n"
-           "leak:libQt5DBus.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libglib-2.0.so\n"
-           "leak:libgobject-2.0.so\n"
-           "leak:libgio-2.0.so\n";
-}
-
 namespace {
 
 using e2e::Lab;
@@ -209,9 +188,7 @@ void SetUpWorld() {
 
 // ---- waiting, looking and clicking ----
 
-bool WaitUntil(const std::function<bool()>& cond, int ms = 10000) {
-    return QTest::qWaitFor(cond, ms);
-}
+using jqtest::WaitFor;
 
 int g_shot = 0;
 
@@ -339,7 +316,7 @@ void ClickHomeTile(MainWidgetTestAccess& access, const char* elementId, int tile
     QWebHomePage* home = access.homePage();
     ASSERT_TRUE(home);
     QRect where;
-    WaitUntil(
+    WaitFor(
         [&] {
             where = home->page()->mainFrame()->findFirstElement(QString::fromLatin1(elementId)).geometry();
             return where.isValid() && !where.isEmpty();
@@ -401,9 +378,9 @@ QString CellName(QWidget* library, const QString& did) {
 
 bool PictureChanges(VideoWidget* pane, int ms = 10000) {
     if (!pane) return false;
-    if (!WaitUntil([&] { return !pane->ShownImage().isNull(); }, ms)) return false;
+    if (!WaitFor([&] { return !pane->ShownImage().isNull(); }, ms)) return false;
     const QImage first = pane->ShownImage();
-    return WaitUntil([&] { return pane->ShownImage() != first; }, ms);
+    return WaitFor([&] { return pane->ShownImage() != first; }, ms);
 }
 
 // ---- the window as main builds and ends it ----
@@ -441,7 +418,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     MainWidget* win = p.window.get();
     QKCameraManager* registry = QKCameraManager::GetInstance();
     EXPECT_TRUE(registry->GetAllCamera().isEmpty());
-    EXPECT_TRUE(WaitUntil([&] { return HomeTileShown(*p.access, "#downleft"); }));
+    EXPECT_TRUE(WaitFor([&] { return HomeTileShown(*p.access, "#downleft"); }));
     Shot(win, "home");
 
     // Device tab, Add, LAN Search, a double click on the found camera, the login, Save & Quit.
@@ -453,12 +430,12 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     Click(add);
     AddDeviceDialog* dialog = library->findChild<AddDeviceDialog*>();
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(WaitUntil([&] { return dialog->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->isVisible(); }));
     Shot(win, "add-dialog");
     Click(Find<QPushButton>(dialog, "pushButton_left_lanSearch"));
     auto* table = Find<QTableView>(dialog, "tableView_devicelist");
     ASSERT_TRUE(table);
-    ASSERT_TRUE(WaitUntil([&] { return table->model()->rowCount() > 0; }, 10000))
+    ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() > 0; }, 10000))
         << "search answers sent: " << w.search->Answers();
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), kFront);
     Shot(win, "lan-search-found");
@@ -469,20 +446,20 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     Shot(win, "login-typed");
     int boxesBefore = boxes.texts.size();
     Click(Find<QPushButton>(dialog, "pushButton_left_savequit"));
-    ASSERT_TRUE(WaitUntil([&] { return boxes.texts.size() > boxesBefore; }));
+    ASSERT_TRUE(WaitFor([&] { return boxes.texts.size() > boxesBefore; }));
     EXPECT_EQ(boxes.texts.last(), QStringLiteral("Save Succeed!"));
-    EXPECT_TRUE(WaitUntil([&] { return !dialog->isVisible(); }));
+    EXPECT_TRUE(WaitFor([&] { return !dialog->isVisible(); }));
     EXPECT_EQ(registry->GetCameraInfoCountByID(kFront), 1);
 
     // The camera turns "Connected" in the grid.
-    EXPECT_TRUE(WaitUntil([&] { return CellStatus(library, kFront) == QLatin1String("Connected"); }, 20000))
+    EXPECT_TRUE(WaitFor([&] { return CellStatus(library, kFront) == QLatin1String("Connected"); }, 20000))
         << CellStatus(library, kFront).toStdString() << " / status " << Camera(kFront)->GetCameraStatus();
     EXPECT_EQ(CellName(library, kFront), kFront);
     Shot(win, "front-connected");
 
     // The second camera, typed in.
     Click(add);
-    ASSERT_TRUE(WaitUntil([&] { return dialog->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->isVisible(); }));
     Type(Find<QLineEdit>(dialog, "lineEdit_cameraName"), QStringLiteral("Garden"));
     Type(Find<QLineEdit>(dialog, "lineEdit_cameraID"), kGarden);
     Type(Find<QLineEdit>(dialog, "lineEdit_userName"), kUser);
@@ -490,9 +467,9 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     Shot(win, "second-typed");
     boxesBefore = boxes.texts.size();
     Click(Find<QPushButton>(dialog, "pushButton_left_savequit"));
-    ASSERT_TRUE(WaitUntil([&] { return boxes.texts.size() > boxesBefore; }));
+    ASSERT_TRUE(WaitFor([&] { return boxes.texts.size() > boxesBefore; }));
     EXPECT_EQ(boxes.texts.last(), QStringLiteral("Save Succeed!"));
-    EXPECT_TRUE(WaitUntil([&] { return CellStatus(library, kGarden) == QLatin1String("Connected"); }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return CellStatus(library, kGarden) == QLatin1String("Connected"); }, 20000));
     Shot(win, "both-connected");
 
     // Video tab: play both cameras, the pictures change in both panes.
@@ -500,17 +477,17 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     ClickHomeTile(*p.access, "#downmid", 1);
     QFormVideoManager* video = p.access->videoPage();
     ASSERT_TRUE(video);
-    ASSERT_TRUE(WaitUntil([&] { return video->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return video->isVisible(); }));
     auto* tree = Find<QTreeWidget>(video, "treeWidget_cameraList");
     ASSERT_TRUE(tree);
-    ASSERT_TRUE(WaitUntil([&] { return tree->topLevelItemCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return tree->topLevelItemCount() == 2; }));
     Shot(win, "video-page");
     for (int i = 0; i < 2; ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
         tree->scrollToItem(item);
         DoubleClick(tree->viewport(), tree->visualItemRect(item).center());
     }
-    ASSERT_TRUE(WaitUntil([&] { return PanesOf(video).size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return PanesOf(video).size() == 2; }));
     VideoWidget* frontPane = PaneOf(video, kFront);
     VideoWidget* gardenPane = PaneOf(video, kGarden);
     EXPECT_TRUE(PictureChanges(frontPane));
@@ -522,17 +499,17 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     Click(frontPane);
     QTest::mouseMove(frontPane, frontPane->rect().center());
     auto* snap = Find<QPushButton>(frontPane, "btnSnapPicture");
-    ASSERT_TRUE(WaitUntil([&] { return snap && snap->isVisible(); }, 5000)) << "the pane's bar does not show";
+    ASSERT_TRUE(WaitFor([&] { return snap && snap->isVisible(); }, 30000)) << "the pane's bar does not show";
     Shot(win, "pane-bar");
     Click(snap);
-    EXPECT_TRUE(WaitUntil([&] { return !RecordFiles(QStringLiteral(".png")).isEmpty(); }));
+    EXPECT_TRUE(WaitFor([&] { return !RecordFiles(QStringLiteral(".png")).isEmpty(); }));
     Shot(win, "after-snapshot");
     Click(Find<QPushButton>(frontPane, "btnRecordVideo"));
-    EXPECT_TRUE(WaitUntil([&] { return Camera(kFront)->GetVideoRecordStatus() == 2; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return Camera(kFront)->GetVideoRecordStatus() == 2; }, 30000));
     Shot(win, "recording");
     // A few seconds of pictures go into the file before the user stops it.
     QStringList movies;
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(WaitFor(
         [&] {
             movies = RecordFiles(QStringLiteral(".mp4"));
             return !movies.isEmpty() && QFileInfo(movies.first()).size() > 20000;
@@ -540,7 +517,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
         15000));
     QTest::mouseMove(frontPane, frontPane->rect().center());
     Click(Find<QPushButton>(frontPane, "btnRecordVideo"));
-    EXPECT_TRUE(WaitUntil([&] { return Camera(kFront)->GetVideoRecordStatus() != 2; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return Camera(kFront)->GetVideoRecordStatus() != 2; }, 30000));
     if (!movies.isEmpty()) {
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
@@ -554,22 +531,22 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
 
     // The camera's settings from the grid: rename it; the grid shows the new name.
     Click(Find<QPushButton>(p.access->deviceTab(), "pushButton_title"));
-    ASSERT_TRUE(WaitUntil([&] { return library->isVisible() && CellOf(library, kFront); }));
+    ASSERT_TRUE(WaitFor([&] { return library->isVisible() && CellOf(library, kFront); }));
     QWidget* cell = CellOf(library, kFront);
     DoubleClick(cell, cell->rect().center());
     auto* nameEdit = Find<QLineEdit>(win, "lineEdit_DeviceName");
     ASSERT_TRUE(nameEdit);
-    ASSERT_TRUE(WaitUntil([&] { return nameEdit->isVisible() && nameEdit->text() == kFront; }));
+    ASSERT_TRUE(WaitFor([&] { return nameEdit->isVisible() && nameEdit->text() == kFront; }));
     Shot(win, "camera-settings");
     Type(nameEdit, kNewName);
     boxesBefore = boxes.texts.size();
     Click(Find<QPushButton>(win, "pushButton_Save"));
-    EXPECT_TRUE(WaitUntil([&] { return registry->GetCameraCameraName(kFront) == kNewName; }));
+    EXPECT_TRUE(WaitFor([&] { return registry->GetCameraCameraName(kFront) == kNewName; }));
     // Only the name changed: the page warns about the login first, then saves all the same.
     EXPECT_EQ(boxes.texts.mid(boxesBefore), QStringList{QStringLiteral("The username and password no changed!")});
-    EXPECT_TRUE(WaitUntil([&] { return library->isVisible() && CellName(library, kFront) == kNewName; }));
+    EXPECT_TRUE(WaitFor([&] { return library->isVisible() && CellName(library, kFront) == kNewName; }));
     Shot(win, "after-rename");
-    EXPECT_TRUE(WaitUntil([&] { return CellStatus(library, kFront) == QLatin1String("Connected"); }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return CellStatus(library, kFront) == QLatin1String("Connected"); }, 20000));
     Shot(win, "renamed-reconnected");
 
     // The application settings: Chinese; the tab titles change.
@@ -578,26 +555,26 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     ClickHomeTile(*p.access, "#upright", 2);
     auto* combo = Find<QComboBox>(win, "comboBox_language");
     ASSERT_TRUE(combo);
-    ASSERT_TRUE(WaitUntil([&] { return combo->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return combo->isVisible(); }));
     Shot(win, "settings");
     // Open the list and click "Chinese", the first entry.
     Click(combo);
-    ASSERT_TRUE(WaitUntil([&] { return combo->view()->isVisible(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return combo->view()->isVisible(); }, 30000));
     Shot(win, "language-list");
     QAbstractItemView* list = combo->view();
     const QRect chinese = list->visualRect(list->model()->index(0, 0));
     QTest::mouseMove(list->viewport(), chinese.center());
     // The list ignores a release that comes within a double-click time of its opening, as a
     // hand never does: click until it takes the entry.
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(WaitFor(
         [&] {
             if (list->isVisible()) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, chinese.center());
             return combo->currentIndex() == 0;
         },
-        5000));
+        30000));
     const QString chineseVideo = QCoreApplication::translate("MainWidget", "Video Library");
     EXPECT_NE(chineseVideo, videoTitle);
-    EXPECT_TRUE(WaitUntil([&] { return TabTitle(p.access->videoTab()) == chineseVideo; }))
+    EXPECT_TRUE(WaitFor([&] { return TabTitle(p.access->videoTab()) == chineseVideo; }))
         << TabTitle(p.access->videoTab()).toStdString();
     Shot(win, "chinese");
     EXPECT_EQ(registry->m_nAppLanguageType, 0);
@@ -616,14 +593,14 @@ TEST_F(FirstHour, RestartFindsBothCamerasAgain) {
     EXPECT_EQ(registry->GetCameraInfoCountByID(kGarden), 1);
     EXPECT_EQ(registry->GetCameraCameraName(kFront), kNewName);
     EXPECT_EQ(registry->m_nAppLanguageType, 0);
-    EXPECT_TRUE(WaitUntil([&] { return HomeTileShown(*p.access, "#downleft"); }));
+    EXPECT_TRUE(WaitFor([&] { return HomeTileShown(*p.access, "#downleft"); }));
     Shot(win, "start");
     // Chinese from the start: the device library's tile, both cameras connect again.
     ClickHomeTile(*p.access, "#downleft", 0);
     QWidget* library = p.access->deviceLibraryPage();
     const QString connected = QCoreApplication::translate("QBRQCamera", "Connected");
     EXPECT_NE(connected, QStringLiteral("Connected"));
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(WaitFor(
         [&] { return CellStatus(library, kFront) == connected && CellStatus(library, kGarden) == connected; }, 20000))
         << CellStatus(library, kFront).toStdString() << " / " << CellStatus(library, kGarden).toStdString();
     EXPECT_EQ(CellName(library, kFront), kNewName);

@@ -92,7 +92,7 @@ TEST(FramelessTeardown, StopsEverythingBeforeTheLinkEndsAndKeepsTheSettings) {
                 fakelink::DeliverFrame(did.toStdString(), head, frames[static_cast<size_t>(i)].data(), head.nLen));
     }
     // The recording camera's worker has taken (and so recorded) every frame.
-    ASSERT_TRUE(uitest::waitUntil([&] { return taken.load() == 10; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 10; }, 20000));
 
     // A setting changed in memory only; the first stop must find it in the file already.
     registry->m_nRecordFileTimeLength = 7;

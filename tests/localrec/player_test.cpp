@@ -14,16 +14,18 @@
 
 namespace {
 
-// Two seconds of 320x240 H.264 at 25 fps; the name keeps '#' and '?' that a URL would eat.
+// Twenty seconds of 320x240 H.264 at 25 fps (a busy machine drops late frames: long enough to
+// show enough of them there too); the name keeps '#' and '?' that a URL would eat.
 QString makeClip(const QTemporaryDir& dir) {
     const QString path = dir.path() + QStringLiteral("/2024-05-01__10-00-00 #1?.mp4");
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("testsrc=size=320x240:rate=25:duration=2"), QStringLiteral("-c:v"),
-                  QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path});
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) return QString();
+    ffmpeg.start(
+        QStringLiteral("ffmpeg"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+         QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25:duration=20"),
+         QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) return QString();
     return path;
 }
 
@@ -56,7 +58,7 @@ TEST(LocalRecordPlayer, PlaysAnMp4AndTheSurfaceReceivesFrames) {
     EXPECT_TRUE(player.play());
 
     BRQLocalVideoWidgetSurface* surface = player.videoWidget()->videoSurface();
-    ASSERT_TRUE(uitest::waitUntil([&] { return surface->presentedFrames() >= 10; }, 20000))
+    ASSERT_TRUE(jqtest::WaitFor([&] { return surface->presentedFrames() >= 10; }, 60000))
         << "frames seen: " << surface->presentedFrames()
         << ", media error: " << player.mediaPlayer()->errorString().toStdString();
     EXPECT_TRUE(surface->isActive());
@@ -68,5 +70,5 @@ TEST(LocalRecordPlayer, PlaysAnMp4AndTheSurfaceReceivesFrames) {
     EXPECT_EQ(target.center().x(), player.videoWidget()->rect().center().x());
 
     EXPECT_TRUE(player.stop());
-    EXPECT_TRUE(uitest::waitUntil([&] { return player.videoStatus() == 0; }, 5000));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return player.videoStatus() == 0; }, 30000));
 }

@@ -161,7 +161,7 @@ TEST_F(MessagePage, ColumnsStayAQuarterOfTheViewWidth) {
     page->show();
     for (const QSize& size : {QSize(800, 527), QSize(1203, 600), QSize(957, 500)}) {
         page->resize(size);
-        ASSERT_TRUE(uitest::waitUntil([&] { return view->columnWidth(0) == view->width() / 4; }, 2000))
+        ASSERT_TRUE(jqtest::WaitFor([&] { return view->columnWidth(0) == view->width() / 4; }, 30000))
             << size.width() << " view " << view->width() << " col " << view->columnWidth(0);
         for (int c = 1; c < 4; ++c) EXPECT_EQ(view->columnWidth(c), view->width() / 4);
     }

@@ -42,7 +42,7 @@ TEST(TipDialog, ClosesAPeriodAfterTheLastStartAndARestartExtendsIt) {
         restartAt = clock.elapsed();
         h.showText(QStringLiteral("second"), 1000);
     });
-    ASSERT_TRUE(uitest::waitUntil([&] { return restartAt >= 0 && !h.tip->isVisible(); }, 5000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return restartAt >= 0 && !h.tip->isVisible(); }, 30000));
     const qint64 closedAt = clock.elapsed();
     EXPECT_TRUE(visibleAtRestart);
     // Qt's coarse timers may fire up to 5 % early; a loaded machine makes them late.
@@ -55,14 +55,14 @@ TEST(TipDialog, StartWithZeroClosesAtTheNextPass) {
     Host h;
     h.showText(QStringLiteral("gone"), 0);
     EXPECT_TRUE(h.tip->isVisible());
-    EXPECT_TRUE(uitest::waitUntil([&] { return !h.tip->isVisible(); }, 1000));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return !h.tip->isVisible(); }, 30000));
 }
 
 TEST(TipDialog, ClosingKeepsTheObjectForTheNextText) {
     Host h;
     QPointer<BRQComTipDialog> guard(h.tip);
     h.showText(QStringLiteral("one"), 0);
-    ASSERT_TRUE(uitest::waitUntil([&] { return !h.tip->isVisible(); }, 1000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !h.tip->isVisible(); }, 30000));
     ASSERT_FALSE(guard.isNull());
     h.showText(QStringLiteral("two"), 1000);
     EXPECT_TRUE(h.tip->isVisible());

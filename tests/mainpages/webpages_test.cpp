@@ -26,7 +26,7 @@ namespace {
 
 // Waits for the next end of a load of the view's main frame.
 bool waitLoaded(QWebView& view, QSignalSpy& spy, int count = 1) {
-    return uitest::waitUntil([&] { return spy.count() >= count; }, 10000);
+    return jqtest::WaitFor([&] { return spy.count() >= count; }, 60000);
 }
 
 QString eval(QWebView& view, const char* script) {

@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, StartsOnTheHomePageWithTheHomeTabAlone) {
 // The tiles of the loaded home page, clicked where a user clicks them.
 TEST_F(MainWindowTest, HomeTilesOpenTheirPagesAndTabs) {
     QWebHomePage* home = access->homePage();
-    ASSERT_TRUE(uitest::waitUntil(
+    ASSERT_TRUE(jqtest::WaitFor(
         [&] {
             return home->page()
                        ->mainFrame()

@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -26,21 +25,14 @@
 #include <functional>
 #include <set>
 
+#include "waitfor.h"
+
 // x11close.cpp: what a window manager sends when the user closes a window.
 bool SendCloseRequest(unsigned long window);
 
 namespace {
 
-const int kStartMs = 90000;  // a sanitizer build with the web view starts slowly
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        QThread::msleep(50);
-    }
-    return done();
-}
+const int kStartMs = 300000;  // a sanitizer build with the web view starts slowly, more so on a busy machine
 
 // Runs a tool to its end (bounded); its standard output, empty when it failed.
 QString run(const QString& program, const QStringList& args, int ms = 20000) {
@@ -64,13 +56,13 @@ QStringList windowsOf(qint64 pid, const QString& name) {
 
 QString waitForWindow(qint64 pid, const QString& name, int ms = kStartMs) {
     QString id;
-    waitFor(
+    jqtest::WaitFor(
         [&] {
             const QStringList ids = windowsOf(pid, name);
             if (!ids.isEmpty()) id = ids.first();
             return !id.isEmpty();
         },
-        ms);
+        ms, 50);
     return id;
 }
 

@@ -185,7 +185,7 @@ protected:
         const QByteArray jpeg = Jpeg(colour);
         for (int i = 0; i < 50; ++i) {
             if (!DeliverJpeg(did, jpeg)) return false;
-            if (uitest::waitUntil([&] { return !shown.empty() && Near(shown.back().pixel(80, 60), colour); }, 200))
+            if (jqtest::WaitFor([&] { return !shown.empty() && Near(shown.back().pixel(80, 60), colour); }, 200))
                 return true;
         }
         return false;
@@ -244,7 +244,7 @@ TEST_F(PlayerWindowTest, PlayButtonStartsAndStopsAndFramesShow) {
     EXPECT_EQ(camera(dids[0])->GetVideoStatus(), 2);
     EXPECT_EQ(buttonAt(0)->text(), QStringLiteral("UnVideo"));
     ASSERT_TRUE(ShowColour(dids[0], QColor(220, 30, 30)));
-    ASSERT_TRUE(uitest::waitUntil([&] { return Near(LabelCentre(), QColor(220, 30, 30)); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Near(LabelCentre(), QColor(220, 30, 30)); }));
     EXPECT_EQ(window->form()->label_videoimage->pixmap(Qt::ReturnByValue).size(),
               window->form()->label_videoimage->size());
     buttonAt(0)->click();
@@ -278,7 +278,7 @@ TEST_F(PlayerWindowTest, HundredStopsWhileFramesFlow) {
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(window->StartVideo()) << i;
         const size_t before = shown.size();
-        ASSERT_TRUE(uitest::waitUntil([&] { return shown.size() > before; }, 10000)) << i;
+        ASSERT_TRUE(jqtest::WaitFor([&] { return shown.size() > before; }, 10000)) << i;
         ASSERT_TRUE(window->StopVideo()) << i;
     }
     feeding.store(false);
@@ -338,7 +338,7 @@ TEST_F(PlayerWindowTest, OddRowLengthFrameIsNotSkewed) {
     head.byFrameType = JQ_AV_FRAME_KEY;
     head.nLen = static_cast<uint32_t>(frame.size());
     ASSERT_TRUE(fakelink::DeliverFrame(dids[0].toStdString(), head, frame.data(), head.nLen));
-    ASSERT_TRUE(uitest::waitUntil([&] { return !shown.empty(); }, 10000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !shown.empty(); }, 10000));
     const QImage picture = shown.back().convertToFormat(QImage::Format_RGB888);
     ASSERT_EQ(picture.size(), QSize(322, 240));
     // Mean difference of each row's pixels: a skewed picture drifts further off row by row.
@@ -360,7 +360,7 @@ TEST_F(PlayerWindowTest, RebindGetsOneDeliveryPerFrame) {
     const QColor colours[] = {QColor(220, 30, 30), QColor(30, 220, 30), QColor(30, 30, 220)};
     for (const QColor& c : colours) {
         ASSERT_TRUE(DeliverJpeg(dids[0], Jpeg(c)));
-        ASSERT_TRUE(uitest::waitUntil([&] { return !shown.empty() && Near(shown.back().pixel(80, 60), c); }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return !shown.empty() && Near(shown.back().pixel(80, 60), c); }));
     }
     // Every frame once: a doubled delivery would show each colour twice in a row.
     ASSERT_EQ(shown.size(), 3u);
@@ -377,7 +377,7 @@ TEST_F(PlayerWindowTest, AnotherCamerasFramesAreIgnored) {
     ASSERT_EQ(camera(dids[0])->StartVideo(), 1);
     ASSERT_TRUE(window->StartVideo());
     ASSERT_TRUE(DeliverJpeg(dids[0], Jpeg(QColor(220, 30, 30))));
-    ASSERT_TRUE(uitest::waitUntil([&] { return takenByFirst.load() == 1; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return takenByFirst.load() == 1; }));
     ASSERT_TRUE(ShowColour(dids[1], QColor(30, 30, 220)));
     QCoreApplication::processEvents();
     for (const QImage& image : shown) EXPECT_FALSE(Near(image.pixel(80, 60), QColor(220, 30, 30)));
@@ -483,7 +483,7 @@ TEST_F(PlayerRecordTest, TalkAndRecordToggleTheirButtons) {
             head.nLen = static_cast<uint32_t>(frames[i].size());
             ASSERT_TRUE(fakelink::DeliverFrame(dids[0].toStdString(), head, frames[i].data(), head.nLen));
         }
-        ASSERT_TRUE(uitest::waitUntil([&] { return taken.load() == before + 3; }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == before + 3; }));
         buttonAt(2)->click();
         ASSERT_FALSE(window->IsVideoRecording());
     }

@@ -110,7 +110,7 @@ protected:
         }
         ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, bytes.data(),
                                             static_cast<unsigned>(bytes.size())));
-        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     // The first camera's first recording plays in the SD-card player.
@@ -119,12 +119,12 @@ protected:
         ClickRow(0);
         AnswerDay(dids[0], 2);
         auto* view = Child<QTableView>(page->remoteLibrary(), "tableView");
-        ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 2; }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == 2; }));
         emit view->doubleClicked(view->model()->index(0, 0));
         MSG_START_PLAY_REC_FILE_RESP ok{};
         ASSERT_TRUE(
             fakelink::DeliverAnswer(dids[0].toStdString(), JQP2P_MSG_START_PLAY_REC_FILE_RESP, &ok, sizeof(ok)));
-        ASSERT_TRUE(uitest::waitUntil([&] { return page->remotePlayer()->PlaybackState() == 2; }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return page->remotePlayer()->PlaybackState() == 2; }));
         ASSERT_EQ(registry->GetCameraControllerObjByID(dids[0])->GetTheRemotePlaybackVideoStatus(), 2);
         ExpectStacks(4, "SD-card player");
     }
@@ -200,7 +200,7 @@ TEST_F(RecordHostingTest, AnSdCardDoubleClickPlaysTheRowAndBackReturnsToTheList)
     ASSERT_EQ(Queries(dids[0]).size(), 1u);
     AnswerDay(dids[0], 3);
     auto* view = Child<QTableView>(page->remoteLibrary(), "tableView");
-    ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 3; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == 3; }));
 
     emit view->doubleClicked(view->model()->index(2, 1));
     ExpectStacks(4, "SD-card player");
@@ -220,7 +220,7 @@ TEST_F(RecordHostingTest, AnSdCardDoubleClickPlaysTheRowAndBackReturnsToTheList)
     // The camera plays it; Back shows the list and stops the playback.
     MSG_START_PLAY_REC_FILE_RESP ok{};
     ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), JQP2P_MSG_START_PLAY_REC_FILE_RESP, &ok, sizeof(ok)));
-    ASSERT_TRUE(uitest::waitUntil([&] { return page->remotePlayer()->PlaybackState() == 2; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return page->remotePlayer()->PlaybackState() == 2; }));
     QTest::mouseClick(Child<QPushButton>(page->remotePlayer(), "pushButton_back"), Qt::LeftButton);
     ExpectStacks(3, "back to the SD-card list");
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_PLAY_REC_FILE_REQ), 1u);

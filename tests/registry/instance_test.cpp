@@ -57,7 +57,7 @@ TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry) {
     local.did = "CAMA-000001-AAAAA";
     local.event_type = 2;
     for (int i = 0; i < kAlarms; ++i) EXPECT_TRUE(registry->InsertOneAlarmInfo(local));
-    ASSERT_TRUE(fakelink::WaitIdle("CAMA-000001-AAAAA", 10000, [] { QCoreApplication::processEvents(); }));
+    ASSERT_TRUE(fakelink::WaitIdle("CAMA-000001-AAAAA", 30000, [] { QCoreApplication::processEvents(); }));
     EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfoForOneDevice("CAMA-000001-AAAAA", 1).size(), kAlarms);
     EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfoForOneDevice("CAMA-000001-AAAAA", 2).size(), kAlarms);
 

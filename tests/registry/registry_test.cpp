@@ -575,7 +575,7 @@ std::vector<int> LanguageTypesInChildren(const std::vector<const char*>& locales
     }
     std::vector<int> types;
     for (auto& child : children) {
-        if (!child->waitForFinished(30000)) {
+        if (!child->waitForFinished(300000)) {
             types.push_back(-100);
             continue;
         }

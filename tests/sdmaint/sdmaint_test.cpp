@@ -325,7 +325,7 @@ protected:
         ASSERT_TRUE(registry->InsertOneCameraInfo(info));
         QBRQCamera* camera = registry->GetCameraControllerObjByID(kDid);
         ASSERT_NE(camera, nullptr);
-        ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
         ASSERT_TRUE(fakelink::WaitIdle(kDid, 5000, [] { QCoreApplication::processEvents(); }));
         QCoreApplication::processEvents();
     }

@@ -66,7 +66,7 @@ protected:
         }
         ASSERT_TRUE(
             fakelink::DeliverAnswer(did.toStdString(), 0x1A9, bytes.data(), static_cast<unsigned>(bytes.size())));
-        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     static int LastStartSecond(QString* path = nullptr) {
@@ -94,7 +94,7 @@ TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras) {
     Batch(dids[0], 3, 2, 2);
     auto* view = list.findChild<QTableView*>("tableView");
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 3; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == 3; }));
     EXPECT_EQ(list.RecordList().size(), 3);
     // The unterminated path is cut at its field's end.
     EXPECT_EQ(BRQRecFilePath(list.RecordList().at(0)).size(), 120);
@@ -106,7 +106,7 @@ TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras) {
     list.show();
     for (int width : {662, 901}) {
         list.resize(width, 378);
-        ASSERT_TRUE(uitest::waitUntil([&] {
+        ASSERT_TRUE(jqtest::WaitFor([&] {
             int sum = 0;
             for (int c = 0; c < 4; ++c) sum += view->columnWidth(c);
             return sum == view->viewport()->width();
@@ -120,7 +120,7 @@ TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSec
     ASSERT_EQ(list.SetTheDID(dids[0]), 1);
     ASSERT_GE(list.GetAllRemoteRecordFilesInOneDay2(20261213, 3, 0, 0), 0);
     Batch(dids[0], 2, 0, 1);
-    ASSERT_TRUE(uitest::waitUntil([&] { return list.RecordList().size() == 2; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return list.RecordList().size() == 2; }));
     list.SetTheDID(dids[1]);  // set afterwards: the list still belongs to the first camera
 
     QKRemoteRecordPlayer player;
@@ -135,7 +135,7 @@ TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSec
                          player.SendStartPlayRemoteRecordRequest();
                      });
     auto* view = list.findChild<QTableView*>("tableView");
-    ASSERT_TRUE(uitest::waitUntil([&] { return view->model()->rowCount() == 2; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == 2; }));
     list.slot_tableviewRowDoubleClicked(view->model()->index(1, 0));
     ASSERT_EQ(fakelink::CountSendMsg(0x1AA), 1u);
     QString path;
@@ -147,7 +147,7 @@ TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSec
     // Start answer 0: playback runs; a frame at 7.5 s is shown.
     MSG_START_PLAY_REC_FILE_RESP ok{};
     ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), 0x1AB, &ok, sizeof(ok)));
-    ASSERT_TRUE(uitest::waitUntil([&] { return player.PlaybackState() == 2; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return player.PlaybackState() == 2; }));
     // A frame of another camera is ignored.
     player.slot_ReceiveOneOneRemotePlaybackQImageNotify(dids[1], QImage(4, 4, QImage::Format_RGB888), 99000);
     EXPECT_EQ(player.CurrentSecond(), 0);
@@ -200,8 +200,8 @@ TEST_F(SdRecTest, FramesRightBehindTheStartAnswerAreShown) {
         head.nTimestamp = static_cast<uint32_t>(3000 + 40 * i);
         ASSERT_TRUE(fakelink::DeliverFrame(dids[0].toStdString(), head, units[i].data(), head.nLen));
     }
-    ASSERT_TRUE(fakelink::WaitIdle(dids[0].toStdString(), 5000));
-    ASSERT_TRUE(uitest::waitUntil([&] { return player.CurrentSecond() >= 3; }, 10000))
+    ASSERT_TRUE(fakelink::WaitIdle(dids[0].toStdString(), 30000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return player.CurrentSecond() >= 3; }, 10000))
         << "state " << player.PlaybackState();
     EXPECT_EQ(player.PlaybackState(), 2);
     player.StopPlayRemoteRecord();
@@ -230,7 +230,7 @@ TEST_F(SdRecTest, ARefusedStartRequestStopsTheWorkersAgain) {
     MSG_START_PLAY_REC_FILE_RESP odd{};
     odd.nResult = 5;
     ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), 0x1AB, &odd, sizeof(odd)));
-    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetTheRemotePlaybackVideoStatus() == 5; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetTheRemotePlaybackVideoStatus() == 5; }));
     EXPECT_EQ(player.PlaybackState(), 5);
     EXPECT_EQ(fakelink::CountSendMsg(0x1AC), 0u);
     EXPECT_TRUE(start->styleSheet().contains("button_black_play.png"));

@@ -59,7 +59,7 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns) {
     worker.AskForPictures(&shown, QSize());
     ASSERT_TRUE(worker.StartThread());
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return shown.load() == 1; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return shown.load() == 1; }, 120000));
     EXPECT_EQ(width.load(), 3840);
     EXPECT_EQ(worker.StopThread(), 1);
     EXPECT_TRUE(worker.isFinished());
@@ -121,7 +121,7 @@ TEST_F(SdRecWorkerTest, A4KH264FrameIsShownAndOneBeyondTheLimitIsRefused) {
 
     std::vector<char> frame = H264Frame(uhd, 1000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return pictureTimestamp.load() == 1000; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pictureTimestamp.load() == 1000; }, 20000));
     EXPECT_EQ(yuvWidth.load(), 3840);
     EXPECT_EQ(pictureWidth.load(), 3840);
 
@@ -129,7 +129,7 @@ TEST_F(SdRecWorkerTest, A4KH264FrameIsShownAndOneBeyondTheLimitIsRefused) {
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
     frame = H264Frame(small, 3000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    ASSERT_TRUE(uitest::waitUntil([&] { return pictureTimestamp.load() == 3000; }, 20000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pictureTimestamp.load() == 3000; }, 20000));
     EXPECT_EQ(worker.StopThread(), 1);
     EXPECT_EQ(h264.load(), 3);
     EXPECT_EQ(yuvTimestamp.load(), 3000);

@@ -188,7 +188,7 @@ TEST_F(IconCellTest, StatusFollowsTheCameraAndIgnoresOtherDids) {
 
 TEST_F(IconCellTest, SnapshotFileIsReadAgainAndUnusableDidsDrawTheDefault) {
     auto cell = MakeCell(dids[0]);
-    ASSERT_TRUE(uitest::waitUntil([&] { return !cell->DrawnPicture().isNull(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !cell->DrawnPicture().isNull(); }));
     EXPECT_EQ(cell->Picture().size(), QSize(200, 200)) << "the default picture";
     // The camera's own snapshot answer: it saves the thumbnail, then tells the cell.
     QByteArray jpeg;
@@ -197,8 +197,8 @@ TEST_F(IconCellTest, SnapshotFileIsReadAgainAndUnusableDidsDrawTheDefault) {
     Filled(320, 180, QColor(30, 60, 220)).save(&buffer, "JPEG", 95);
     ASSERT_TRUE(fakelink::DeliverAnswer(dids[0].toStdString(), JQP2P_MSG_SNAP_PICTURE_RESP, jpeg.constData(),
                                         static_cast<unsigned>(jpeg.size())));
-    ASSERT_TRUE(uitest::waitUntil([&] { return IsColour(cell->Picture(), QColor(30, 60, 220)); }));
-    EXPECT_TRUE(uitest::waitUntil([&] { return IsColour(cell->DrawnPicture(), QColor(30, 60, 220)); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return IsColour(cell->Picture(), QColor(30, 60, 220)); }));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return IsColour(cell->DrawnPicture(), QColor(30, 60, 220)); }));
     // The same DID in another letter case changes nothing.
     Filled(320, 180, Qt::red).save(thumbnail(), "JPEG");
     cell->slot_SucceedSnapOnePicture(dids[0].toLower(), QImage());
@@ -214,7 +214,7 @@ TEST_F(IconCellTest, SnapshotFileIsReadAgainAndUnusableDidsDrawTheDefault) {
     // A picture where "../evil" would lead is never read.
     Filled(50, 50, Qt::red).save(BRQComFun::GetMyAppDeviceIconPath() + "/../evil.jpg", "JPEG");
     auto evil = MakeCell(QStringLiteral("../evil"));
-    ASSERT_TRUE(uitest::waitUntil([&] { return !evil->DrawnPicture().isNull(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !evil->DrawnPicture().isNull(); }));
     EXPECT_EQ(evil->Picture().size(), QSize(200, 200));
     EXPECT_FALSE(IsColour(evil->Picture(), Qt::red));
     QFile::remove(BRQComFun::GetMyAppDeviceIconPath() + "/../evil.jpg");
@@ -227,7 +227,7 @@ TEST_F(IconCellTest, PictureScaledByTheCellsShape) {
     for (const Case& c : cases) {
         Filled(c.picture.width(), c.picture.height(), Qt::darkGreen).save(thumbnail(), "JPEG");
         auto cell = MakeCell(dids[0]);
-        ASSERT_TRUE(uitest::waitUntil([&] { return !cell->DrawnPicture().isNull(); }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return !cell->DrawnPicture().isNull(); }));
         EXPECT_EQ(cell->DrawnPicture().size(), c.drawn);
         // Drawn stretched into (5, 10, 140, 120).
         const QImage shot = cell->grab().toImage();
@@ -305,7 +305,7 @@ TEST(ListRow, TextsSelectionLanguageAndBackground) {
     EXPECT_EQ(f->pushButton_LocalVideo->text(), QStringLiteral("Local Video"));
 
     row.show();
-    ASSERT_TRUE(uitest::waitUntil([&] { return !row.DrawnPicture().isNull(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !row.DrawnPicture().isNull(); }));
     EXPECT_EQ(row.Picture().size(), QSize(200, 200));
     EXPECT_EQ(row.DrawnPicture().size(), QSize(100, 100));
 }
@@ -373,7 +373,7 @@ TEST(WaitDialog, TimerTicksAndTranslatedText) {
     BRQWaitDialog dialog(nullptr);
     dialog.show();
     dialog.Start(10, 3);
-    ASSERT_TRUE(uitest::waitUntil([&] { return !dialog.CountDownLabel()->text().isEmpty(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !dialog.CountDownLabel()->text().isEmpty(); }));
     dialog.Stop();
     // A later start counts from 0 again.
     dialog.Start(1000, 5);

@@ -169,7 +169,7 @@ TEST_F(YuvPlayerTest, OpenFileRefusals) {
         seen.Attach(player);
         EXPECT_EQ(player.OpenFile(c.path, c.w, c.h, c.fps), c.ok) << (c.path ? c.path : "null") << " " << c.w;
         if (c.ok) {
-            EXPECT_TRUE(uitest::waitUntil([&] { return seen.Ended(); }, 10000));
+            EXPECT_TRUE(jqtest::WaitFor([&] { return seen.Ended(); }, 10000));
         }
         player.CloseFile();
     }
@@ -182,7 +182,7 @@ TEST_F(YuvPlayerTest, TwoFramesThenEndAndATruncatedCopy) {
     seen.Attach(player);
     const QByteArray path = file.toUtf8();
     ASSERT_TRUE(player.OpenFile(path.constData(), 64, 48, 3000));
-    ASSERT_TRUE(uitest::waitUntil([&] { return seen.Ended(); }, 10000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return seen.Ended(); }, 10000));
     {
         std::lock_guard<std::mutex> l(seen.lock);
         EXPECT_EQ(seen.statuses, (std::vector<int>{1, 2}));
@@ -204,7 +204,7 @@ TEST_F(YuvPlayerTest, TwoFramesThenEndAndATruncatedCopy) {
     again.Attach(player);
     const QByteArray cutPath = cut.toUtf8();
     ASSERT_TRUE(player.OpenFile(cutPath.constData(), 64, 48, 3000));
-    ASSERT_TRUE(uitest::waitUntil([&] { return again.Ended(); }, 10000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return again.Ended(); }, 10000));
     std::lock_guard<std::mutex> l(again.lock);
     EXPECT_EQ(again.pictures.size(), 1u);
     EXPECT_EQ(again.statuses, (std::vector<int>{1, 2}));
@@ -218,7 +218,7 @@ TEST_F(YuvPlayerTest, CloseAndDestroyWhilePlayingSlowly) {
         seen.Attach(player);
         // One frame a second: the close ends the wait between frames.
         ASSERT_TRUE(player.OpenFile(path.constData(), 64, 48, 1));
-        ASSERT_TRUE(uitest::waitUntil([&] {
+        ASSERT_TRUE(jqtest::WaitFor([&] {
             std::lock_guard<std::mutex> l(seen.lock);
             return !seen.pictures.empty();
         }));

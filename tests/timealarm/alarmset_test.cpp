@@ -128,7 +128,7 @@ TEST_F(AlarmSetTest, AnswerFillsTheControlsAndTheControlsGoBack) {
     a.nPreset = 5;
     a.byAudioAlarm = 200;
     Deliver(kDid, JQP2P_MSG_GET_ALARM_INFO_RESP, a);
-    ASSERT_TRUE(uitest::waitUntil([&] { return Box("checkBox_MoveDetection")->isChecked(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Box("checkBox_MoveDetection")->isChecked(); }));
     for (const auto& flag : flags) EXPECT_TRUE(Box(flag.box)->isChecked()) << flag.box;
     EXPECT_TRUE(f->checkBox_VoiceDetection->isChecked()) << "checked after every answer";
     EXPECT_EQ(f->horizontalSlider_MoveDectionSensitivity->value(), 9) << "limited to the slider's range";
@@ -178,7 +178,7 @@ TEST_F(AlarmSetTest, EveryByteWithoutAControlPassesThrough) {
 
     const MSG_GET_ALARM_INFO_RESP alarm = Filled<MSG_GET_ALARM_INFO_RESP>(kPattern);
     Deliver(kDid, JQP2P_MSG_GET_ALARM_INFO_RESP, alarm);
-    ASSERT_TRUE(uitest::waitUntil([&] { return f->checkBox_MoveDetection->isChecked(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return f->checkBox_MoveDetection->isChecked(); }));
     f->checkBox_MoveDetection->click();
     ASSERT_EQ(page->slot_SaveTheCurrentAlarmInfo(), 0);
     std::vector<char> s = Sent(JQP2P_MSG_SET_ALARM_INFO_REQ).back();
@@ -193,7 +193,7 @@ TEST_F(AlarmSetTest, EveryByteWithoutAControlPassesThrough) {
     MSG_GET_FTP_INFO_RESP ftp = Filled<MSG_GET_FTP_INFO_RESP>(kPattern);
     ftp.szPwd[20] = '\0';
     Deliver(kDid, JQP2P_MSG_GET_FTP_INFO_RESP, ftp);
-    ASSERT_TRUE(uitest::waitUntil([&] { return f->lineEdit_FtpServer->text() == QString(63, 'Z'); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return f->lineEdit_FtpServer->text() == QString(63, 'Z'); }));
     Type(f->lineEdit_FTPPort, "2121");
     ASSERT_EQ(page->slot_SaveTheCurrentFTPInfo(), 0);
     s = Sent(JQP2P_MSG_SET_FTP_INFO_REQ).back();
@@ -206,7 +206,7 @@ TEST_F(AlarmSetTest, EveryByteWithoutAControlPassesThrough) {
 
     const MSG_GET_EMAIL_INFO_RESP email = Filled<MSG_GET_EMAIL_INFO_RESP>(kPattern);
     Deliver(kDid, JQP2P_MSG_GET_EMAIL_INFO_RESP, email);
-    ASSERT_TRUE(uitest::waitUntil([&] { return f->lineEdit_EmailSender->text() == QString(63, 'Z'); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return f->lineEdit_EmailSender->text() == QString(63, 'Z'); }));
     f->comboBox_EmailSSL->setCurrentIndex(2);
     ASSERT_EQ(page->slot_SaveTheCurrentEmailInfo(), 0);
     s = Sent(JQP2P_MSG_SET_EMAIL_INFO_REQ).back();
@@ -387,7 +387,7 @@ TEST_F(AlarmSetTest, NothingIsSentBeforeTheBoundCamerasAnswerOrAfterARebind) {
     Deliver(kDid, JQP2P_MSG_GET_ALARM_INFO_RESP, alarm);
     Deliver(kDid, JQP2P_MSG_GET_FTP_INFO_RESP, ftp);
     Deliver(kDid, JQP2P_MSG_GET_EMAIL_INFO_RESP, email);
-    ASSERT_TRUE(uitest::waitUntil([&] { return f->lineEdit_FTPPassword->text() == "camera-a-secret"; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return f->lineEdit_FTPPassword->text() == "camera-a-secret"; }));
     EXPECT_TRUE(page->hasAlarmInfo() && page->hasFTPInfo() && page->hasEmailInfo());
 
     ASSERT_EQ(page->SetTheDID(kOtherDid), 1);

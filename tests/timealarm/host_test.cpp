@@ -75,5 +75,5 @@ TEST_F(HostStepsTest, AHostThatShowsThePagesFillsThem) {
     host.SetTheDID(kDid);
     host.alarmPage()->SetTheDID(kDid);
     EXPECT_EQ(host.GetCameraAlarmInfo(), 0);
-    EXPECT_TRUE(uitest::waitUntil([&] { return host.alarmPage()->hasAlarmInfo(); }));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return host.alarmPage()->hasAlarmInfo(); }));
 }

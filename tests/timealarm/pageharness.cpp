@@ -44,7 +44,7 @@ QBRQCamera* PageTest::AddCamera(const char* did) {
     QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
     EXPECT_NE(camera, nullptr);
     if (!camera) return nullptr;
-    EXPECT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
     Idle(did);
     return camera;
 }

@@ -164,7 +164,7 @@ TEST_F(TimeSetTest, XSeriesRowsGoBackAsOffsetAndRowAndTheClockIsKept) {
     ASSERT_EQ(Zones(page)->count(), 79) << "the X labels replace the M labels";
 
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, Answer(3600, 60, 1));
-    ASSERT_TRUE(uitest::waitUntil([&] { return Zones(page)->currentIndex() == 60; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Zones(page)->currentIndex() == 60; }));
     EXPECT_EQ(Zones(page)->currentText(), QString("(GMT+08:00)Asia/Hong_Kong"));
     EXPECT_TRUE(page.form()->checkBox_correctTimeByServer->isChecked());
 
@@ -196,7 +196,7 @@ TEST_F(TimeSetTest, XSeriesRowsGoBackAsOffsetAndRowAndTheClockIsKept) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Zones(page)->currentIndex(), 60);
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, Answer(-7200, -1));
-    ASSERT_TRUE(uitest::waitUntil([&] { return Zones(page)->currentIndex() == -1; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Zones(page)->currentIndex() == -1; }));
     ASSERT_EQ(page.SaveTheDatetimeInfo(), 0);
     EXPECT_EQ(IntAt(Sent(JQP2P_MSG_SET_DATETIME_REQ).back(), 76), -1);
     EXPECT_EQ(IntAt(Sent(JQP2P_MSG_SET_DATETIME_REQ).back(), 4), -7200);
@@ -208,13 +208,13 @@ TEST_F(TimeSetTest, OtherSeriesFindTheirRowByOffset) {
     page.SetTheDID(kDid);
     ASSERT_EQ(Zones(page)->count(), 29);
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, Answer(28800, 60));
-    ASSERT_TRUE(uitest::waitUntil([&] { return Zones(page)->currentIndex() == 23; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Zones(page)->currentIndex() == 23; }));
     EXPECT_EQ(Zones(page)->currentText(), QString("GMT+8.00 Beijing, Singapore, Taipei"));
     EXPECT_EQ(page.heldOffset(), 28800);
 
     // An offset no row has selects row 0, whose offset then goes out.
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, Answer(20700, -1));
-    ASSERT_TRUE(uitest::waitUntil([&] { return Zones(page)->currentIndex() == 0; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Zones(page)->currentIndex() == 0; }));
     EXPECT_EQ(page.heldOffset(), -39600);
     ASSERT_EQ(page.SaveTheDatetimeInfo(), 0);
     EXPECT_EQ(IntAt(Sent(JQP2P_MSG_SET_DATETIME_REQ).back(), 4), -39600);
@@ -259,7 +259,7 @@ TEST_F(TimeSetTest, NothingIsSentBeforeTheBoundCamerasAnswer) {
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, Answer(0, -1));
     fakelink::SetConnectStatuses({});
     ASSERT_TRUE(fakelink::DeliverStatus(kDid, JQP2P_STATUS_OFFLINE));
-    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() != JQP2P_STATUS_CONNECTED; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() != JQP2P_STATUS_CONNECTED; }));
     EXPECT_EQ(page.SaveTheDatetimeInfo(), -6);
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_SET_DATETIME_REQ), 0u);
 }
@@ -316,7 +316,7 @@ TEST_F(TimeSetTest, RebindingForgetsTheLastCamera) {
     QFormTimeSet page;
     page.SetTheDID(kDid);
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, Answer(28800, 60, 1, "camera-a.example.net"));
-    ASSERT_TRUE(uitest::waitUntil([&] { return page.form()->checkBox_correctTimeByServer->isChecked(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return page.form()->checkBox_correctTimeByServer->isChecked(); }));
 
     page.SetTheDID(kOtherDid);
     EXPECT_FALSE(page.hasAnswer());
@@ -336,7 +336,7 @@ TEST_F(TimeSetTest, TheCamerasNtpServerGoesBackUnlessTheUserPicksOne) {
     page.SetTheDID(kDid);
     QComboBox* servers = page.form()->comboBox_NTPServer;
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, Answer(0, -1, 1, "ntp.example.net"));
-    ASSERT_TRUE(uitest::waitUntil([&] { return servers->currentText() == "ntp.example.net"; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return servers->currentText() == "ntp.example.net"; }));
     ASSERT_EQ(page.SaveTheDatetimeInfo(), 0);
     EXPECT_STREQ(Sent(JQP2P_MSG_SET_DATETIME_REQ).back().data() + 12, "ntp.example.net");
 
@@ -348,7 +348,7 @@ TEST_F(TimeSetTest, TheCamerasNtpServerGoesBackUnlessTheUserPicksOne) {
     MSG_GET_DATETIME_RESP full = Answer(0, -1);
     std::memset(full.szNtpSvr, 'n', sizeof full.szNtpSvr);
     Deliver(kDid, JQP2P_MSG_GET_DATETIME_RESP, full);
-    ASSERT_TRUE(uitest::waitUntil([&] { return servers->currentText() == QString(64, 'n'); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return servers->currentText() == QString(64, 'n'); }));
     ASSERT_EQ(page.SaveTheDatetimeInfo(), 0);
     const std::vector<char> sent = Sent(JQP2P_MSG_SET_DATETIME_REQ).back();
     EXPECT_EQ(std::string(sent.data() + 12, 64), std::string(63, 'n') + '\0');

@@ -14,6 +14,7 @@
 
 #include "fakep2pserver.h"
 #include "initstring.h"
+#include "waitfor.h"
 #include "xpt_internal.h"
 
 namespace {
@@ -24,15 +25,28 @@ class NetDetect : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(std::system("ip addr add 10.77.0.3/24 dev jq1"), 0); }
 
-    // Starts the three servers; the i-th answers after i * 40 ms, so the
-    // answers arrive in server order.
+    // Starts the three servers; each answers 40 ms after the one before it has answered (when
+    // that one answers), so the answers arrive in server order however busy the machine is.
     void StartServers(std::vector<jqtest::FakeP2PServerOptions> opts) {
         for (size_t i = 0; i < opts.size(); ++i) {
             opts[i].bindAddr = kServerIps[i];
-            if (!opts[i].helloDelayMs) opts[i].helloDelayMs = static_cast<unsigned>(i * 40);
+            if (i > 0 && opts[i - 1].answerHello && !opts[i].beforeHelloAck) {
+                const jqtest::FakeP2PServer* before = servers[i - 1].get();
+                auto answered = std::make_shared<int>(0);  // this server's answers so far
+                opts[i].beforeHelloAck = [before, answered] {
+                    jqtest::WaitFor([&] { return before->HelloAcksSent() > *answered; }, 10000);
+                    ++*answered;
+                };
+                if (!opts[i].helloDelayMs) opts[i].helloDelayMs = 40;
+            }
             servers.push_back(std::make_unique<jqtest::FakeP2PServer>(opts[i]));
             ASSERT_TRUE(servers.back()->Start()) << kServerIps[i];
         }
+    }
+
+    // A server may wait for the one before it: the later ones stop first.
+    void TearDown() override {
+        while (!servers.empty()) servers.pop_back();
     }
 
     static std::string ServerString(int count) {

@@ -44,6 +44,15 @@ std::string ReadAll(int h, unsigned char channel, size_t n, unsigned timeoutMs =
     return out;
 }
 
+// Bound of every wait on datagrams the session should send; they come within milliseconds.
+constexpr unsigned kWaitMs = 5000;
+
+size_t CountOf(const std::vector<xpttest::RawPeer::Datagram>& v, unsigned char type) {
+    size_t n = 0;
+    for (const auto& d : v) n += d.type == type ? 1u : 0u;
+    return n;
+}
+
 // A ready session whose peer is a scripted raw socket.
 struct PeerSession {
     xpttest::RawPeer peer;
@@ -57,10 +66,10 @@ struct PeerSession {
     ~PeerSession() {
         if (h >= 0) XPT_ForceClose(h);
     }
-    // The next MSG_DRW datagrams, until none comes for quietMs.
-    std::vector<xpttest::RawPeer::Datagram> Blocks(unsigned quietMs = 100) {
+    // The next n MSG_DRW datagrams (and any already waiting behind them), within a bound.
+    std::vector<xpttest::RawPeer::Datagram> Blocks(size_t n) {
         std::vector<xpttest::RawPeer::Datagram> v;
-        for (auto& d : peer.Collect(quietMs))
+        for (auto& d : peer.CollectUntil([n](const auto& got) { return CountOf(got, MSG_DRW) >= n; }, kWaitMs))
             if (d.type == MSG_DRW) v.push_back(d);
         return v;
     }
@@ -159,7 +168,7 @@ TEST(XptSessionPeer, WrittenBytesLeaveAsBlocksOfAtMost1024) {
     std::string data = Pattern(3000, 3);
     ASSERT_EQ(XPT_Write(ps.h, 2, &data[0], 3000), 3000);
     unsigned w = 0, r = 0;
-    auto blocks = ps.Blocks();
+    auto blocks = ps.Blocks(3);
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(Indices(blocks), (std::vector<unsigned>{0, 1, 2}));
     EXPECT_EQ(blocks[0].payload.size(), 1024u);
@@ -182,9 +191,14 @@ TEST(XptSessionPeer, ReorderedAndDuplicatedBlocksAreReadOnceInOrder) {
     std::string got = ReadAll(ps.h, 5, 12, 2000);
     EXPECT_EQ(got, "aaabbbcccddd");
     // Every arrival is acknowledged, duplicates included.
-    std::vector<uint16_t> acked;
-    for (auto& d : ps.peer.Collect(100))
-        if (d.type == MSG_DRW_ACK) acked.insert(acked.end(), d.indices.begin(), d.indices.end());
+    auto ackedOf = [](const std::vector<xpttest::RawPeer::Datagram>& v) {
+        std::vector<uint16_t> out;
+        for (auto& d : v)
+            if (d.type == MSG_DRW_ACK) out.insert(out.end(), d.indices.begin(), d.indices.end());
+        return out;
+    };
+    const std::vector<uint16_t> acked =
+        ackedOf(ps.peer.CollectUntil([&](const auto& v) { return ackedOf(v).size() >= 6; }, kWaitMs));
     EXPECT_EQ(acked, (std::vector<uint16_t>{2, 0, 2, 1, 0, 3}));
     char buf[4];
     int len = 4;
@@ -197,14 +211,15 @@ TEST(XptSessionPeer, LostBlocksGoOutAgainAfterALaterAckOrThePeersAlive) {
     ASSERT_GE(ps.h, 0);
     std::string data = Pattern(3 * 1024, 4);
     ASSERT_EQ(XPT_Write(ps.h, 0, &data[0], static_cast<int>(data.size())), static_cast<int>(data.size()));
-    ASSERT_EQ(Indices(ps.Blocks()), (std::vector<unsigned>{0, 1, 2}));
+    ASSERT_EQ(Indices(ps.Blocks(3)), (std::vector<unsigned>{0, 1, 2}));
     ps.peer.SendAck(0, {2});
-    auto again = ps.Blocks();
+    auto again = ps.Blocks(2);
     EXPECT_EQ(Indices(again), (std::vector<unsigned>{0, 1}));
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[1].payload, data.substr(1024, 1024));
     ps.peer.SendDatagram(MSG_ALIVE, "");
-    auto v = ps.peer.Collect(100);
+    auto v = ps.peer.CollectUntil(
+        [](const auto& got) { return CountOf(got, MSG_ALIVE_ACK) >= 1 && CountOf(got, MSG_DRW) >= 2; }, kWaitMs);
     std::vector<unsigned> resent;
     bool answered = false;
     for (auto& d : v) {

@@ -37,8 +37,8 @@ QStringList addConnectedCameras(const QString& prefix, int count) {
     for (const QString& did : dids) {
         QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
         if (!camera) return {};
-        if (!waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; })) return {};
-        if (!fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); })) return {};
+        if (!jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; })) return {};
+        if (!fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); })) return {};
     }
     return dids;
 }

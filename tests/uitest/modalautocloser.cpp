@@ -1,5 +1,7 @@
 #include "modalautocloser.h"
 
+#include "waitfor.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -7,7 +9,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 namespace uitest {
@@ -74,7 +75,7 @@ void ModalAutoCloser::closeBox(QDialog* box) {
 }
 
 bool ModalAutoCloser::waitForBoxes(int count, int ms) {
-    return QTest::qWaitFor([&] { return m_seen.size() >= count; }, ms);
+    return jqtest::WaitFor([&] { return m_seen.size() >= count; }, ms);
 }
 
 }  // namespace uitest

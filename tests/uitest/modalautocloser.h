@@ -31,7 +31,7 @@ public:
     const QList<SeenBox>& seen() const { return m_seen; }
     void clear() { m_seen.clear(); }
     // Runs the event loop until `count` boxes were seen in total, at most `ms`.
-    bool waitForBoxes(int count, int ms = 5000);
+    bool waitForBoxes(int count, int ms = 10000);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,14 @@
 // The test base itself: boxes opened with exec() are closed with the named button and recorded;
-// the resource tree exists and HOME points into it.
+// the resource tree exists and HOME points into it; the machine has fonts for every language.
 #include "uitest.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGlyphRun>
 #include <QMessageBox>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -45,4 +49,26 @@ TEST(UiTestBase, ResourceTreeAndHome) {
         EXPECT_TRUE(QDir(tree->res() + QLatin1Char('/') + sub).exists()) << sub.toStdString();
     EXPECT_EQ(QDir::homePath(), tree->home());
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
+}
+
+// The test machine draws every language of the program (scripts/install-deps.sh installs the
+// fonts): a text without a font is drawn as empty boxes and measured wrongly by the page tests.
+TEST(UiTestBase, EveryLanguageOfTheProgramHasGlyphs) {
+    const char* const texts[] = {"中文 前门摄像机", "繁體中文 前門攝影機", "日本語 カメラ",
+                                 "한국어 카메라",   "Русский Камера",      "Français Português Español Deutsch"};
+    for (const char* text : texts) {
+        QTextLayout layout(QString::fromUtf8(text), QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (quint32 index : run.glyphIndexes()) {
+                ++glyphs;
+                EXPECT_NE(index, 0u) << text << ": a character without a glyph in "
+                                     << run.rawFont().familyName().toStdString();
+            }
+        }
+        EXPECT_GT(glyphs, 0) << text;
+    }
 }

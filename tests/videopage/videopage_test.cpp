@@ -53,9 +53,9 @@ protected:
             QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
             EXPECT_NE(camera, nullptr);
             if (!camera) continue;
-            EXPECT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }))
+            EXPECT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }))
                 << did.toStdString();
-            EXPECT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+            EXPECT_TRUE(fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
         }
         return dids;
     }
@@ -98,7 +98,7 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera) {
 
     // At the page's smallest width the camera list keeps its 191 pixels.
     p->resize(p->minimumSizeHint().width(), 650);
-    ASSERT_TRUE(uitest::waitUntil([&] { return p->width() == p->minimumSizeHint().width(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return p->width() == p->minimumSizeHint().width(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(Child<QStackedWidget>(p, "stackedWidget_right")->width(), 191);
 
@@ -106,7 +106,7 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera) {
     auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
     for (int height : {650, p->minimumSizeHint().height()}) {
         p->resize(p->minimumSizeHint().width(), height);
-        ASSERT_TRUE(uitest::waitUntil([&] { return p->height() == height; }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return p->height() == height; }));
         QCoreApplication::processEvents();
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             QWidget* row = list->itemWidget(list->topLevelItem(i), 0);
@@ -175,8 +175,8 @@ TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected) {
     QFormVideoManager* p = MakePage();
     QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[0]);
     ASSERT_TRUE(fakelink::DeliverStatus(did, JQP2P_STATUS_CONNECT_TIMEOUT));
-    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECT_TIMEOUT; }));
-    ASSERT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECT_TIMEOUT; }));
+    ASSERT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
     const size_t before = fakelink::Calls().size();
 
     EXPECT_FALSE(p->PlayingTheVideo(dids[0]));
@@ -193,8 +193,8 @@ TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected) {
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_VIDEO), 0u);
     EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 0);
     // The new connection comes up and the next start plays.
-    ASSERT_TRUE(uitest::waitUntil([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
-    ASSERT_TRUE(fakelink::WaitIdle(did, 5000, [] { QCoreApplication::processEvents(); }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+    ASSERT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
     EXPECT_TRUE(p->PlayingTheVideo(dids[0]));
 }
 

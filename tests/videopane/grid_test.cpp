@@ -201,19 +201,19 @@ TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail) {
     QCoreApplication::processEvents();
     EXPECT_EQ(row.Thumbnail(), before) << "another camera's snapshot is not ours";
     emit Camera(did)->signal_SucceedSnapOnePicture(did, QImage());
-    ASSERT_TRUE(uitest::waitUntil([&] {
+    ASSERT_TRUE(jqtest::WaitFor([&] {
         const QImage t = row.Thumbnail();
         return !t.isNull() && Near(t.pixel(t.width() / 2, t.height() / 2), QColor(0, 0, 255));
     }));
 
     // Lost: the status text of 4, Play refused, Connect offered.
     ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_DISCONNECTED));
-    ASSERT_TRUE(uitest::waitUntil([&] { return row.GetConnectStatus() == JQP2P_STATUS_DISCONNECTED; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return row.GetConnectStatus() == JQP2P_STATUS_DISCONNECTED; }));
     EXPECT_EQ(row.GetStatusText(), QBRQCamera::GetDeviceStatusStringByValue(4));
     EXPECT_FALSE(row.PlayAction()->isEnabled());
     EXPECT_EQ(row.ConnectAction()->text(), QString("Connect"));
     ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTED));
-    ASSERT_TRUE(uitest::waitUntil([&] { return row.GetConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return row.GetConnectStatus() == JQP2P_STATUS_CONNECTED; }));
     EXPECT_TRUE(row.PlayAction()->isEnabled());
 }
 

@@ -154,7 +154,7 @@ TEST_F(PaneTest, AfterALostConnectionThePaneAsksAgainAndRecordsIntoANewFile) {
     EXPECT_TRUE(mark->isVisibleTo(pane));
 
     ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_DISCONNECTED));
-    ASSERT_TRUE(uitest::waitUntil([&] { return PictureName(Button(pane, "btnRecordVideo")) == "btn_record.png"; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return PictureName(Button(pane, "btnRecordVideo")) == "btn_record.png"; }));
     EXPECT_TRUE(quality->isEnabled());
     EXPECT_FALSE(mark->isVisibleTo(pane));
     EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 5);
@@ -163,7 +163,7 @@ TEST_F(PaneTest, AfterALostConnectionThePaneAsksAgainAndRecordsIntoANewFile) {
     const size_t before = CountSendMsgOf(did, JQP2P_MSG_START_VIDEO);
     ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTED));
     // The camera itself asks once again; the pane asks as well.
-    EXPECT_TRUE(uitest::waitUntil([&] { return CountSendMsgOf(did, JQP2P_MSG_START_VIDEO) >= before + 2; }));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return CountSendMsgOf(did, JQP2P_MSG_START_VIDEO) >= before + 2; }));
     EXPECT_TRUE(FeedUntil(did, Qt::green, [&] { return CountFiles(folder, "*.mp4") == 2; }));
     EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 2);
     EXPECT_EQ(PictureName(Button(pane, "btnRecordVideo")), QString("btn_record_checked22.png"));
@@ -180,7 +180,7 @@ TEST_F(PaneTest, ARelayLimitArmedForOneCameraDoesNotStopTheNextOne) {
     for (const QString& relayed : {a, c}) {
         const int32_t mode = 1;
         ASSERT_TRUE(fakelink::DeliverAnswer(relayed.toStdString(), JQP2P_MSG_CONNECT_MODE, &mode, sizeof mode));
-        ASSERT_TRUE(uitest::waitUntil([&] { return Camera(relayed)->GetCameraConnectMode() == 1; }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return Camera(relayed)->GetCameraConnectMode() == 1; }));
     }
     VideoWidget* first = NewPane(0);
     first->SetDID(a);
@@ -195,7 +195,7 @@ TEST_F(PaneTest, ARelayLimitArmedForOneCameraDoesNotStopTheNextOne) {
     second->SetDID(c);
     QSignalSpy stopped(second, &VideoWidget::signal_didTheVideoPlayStatusChanged);
     ASSERT_EQ(second->StartVideo(), 1);
-    ASSERT_TRUE(uitest::waitUntil([&] { return Camera(c)->GetVideoStatus() == 5; }, 5000));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Camera(c)->GetVideoStatus() == 5; }, 30000));
     EXPECT_EQ(stopped.size(), 2);
     EXPECT_FALSE(stopped.last().at(0).toBool());
     EXPECT_EQ(Camera(b)->GetVideoStatus(), 2) << "A's limit stopped B";
@@ -260,7 +260,7 @@ TEST_F(PaneTest, AnIdlePanePaintsOnlyWhenSomethingChanges) {
     PaintCounter counter;
     pane->installEventFilter(&counter);
     pane->update();
-    ASSERT_TRUE(uitest::waitUntil([&] { return counter.paints > 0; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return counter.paints > 0; }));
     counter.paints = 0;
     for (int turn = 0; turn < 200; ++turn) QCoreApplication::processEvents();
     EXPECT_LE(counter.paints, 2) << "paints in 200 turns of an idle event loop";

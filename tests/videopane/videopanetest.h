@@ -47,7 +47,7 @@ inline bool AddCamera(const QString& did, const QString& name) {
     info.m_strUserName = "admin";
     info.m_strPassword = "secret";
     if (!Registry()->InsertOneCameraInfo(info)) return false;
-    return uitest::waitUntil([&] {
+    return jqtest::WaitFor([&] {
         QBRQCamera* c = Camera(did);
         return c != nullptr && c->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED;
     });
@@ -87,7 +87,7 @@ bool FeedUntil(const QString& did, QColor colour, Pred shown, int w = 1280, int 
     const QByteArray jpeg = Jpeg(w, h, colour);
     for (int i = 0; i < 100; ++i) {
         if (!DeliverJpeg(did, jpeg, static_cast<uint32_t>(i) * 40u)) return false;
-        if (uitest::waitUntil(shown, 100)) return true;
+        if (jqtest::WaitFor(shown, 100)) return true;
     }
     return false;
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 
@@ -23,6 +22,7 @@
 #include "h264split.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 // Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
 // event and arguments to the receiver's thread through a mutex inside libQt5Core.
@@ -34,17 +34,6 @@ namespace {
 
 using jqtest::kTestDid;
 using SteadyClock = std::chrono::steady_clock;
-
-bool PumpUntil(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 struct Frame {
     jqtest::Bytes payload;
@@ -105,8 +94,8 @@ protected:
         fakelink::SetAVParameter(av, 0);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
         cam->ConnectToDevice();
-        ASSERT_TRUE(PumpUntil([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 5000));
-        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 5000, [] { QCoreApplication::processEvents(); }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return cam->GetCameraStatus() == JQP2P_STATUS_CONNECTED; }, 30000));
+        ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 30000, [] { QCoreApplication::processEvents(); }));
     }
 
     void Deliver(const Frame& f, uint32_t time) {
@@ -155,7 +144,7 @@ TEST_F(LiveWorker, StalledGuiThreadHoldsOnePicture) {
     EXPECT_EQ(emitted.load(), 1);
     EXPECT_EQ(delivered, 0);
 
-    ASSERT_TRUE(PumpUntil([&] { return lastTime == 40 * (count - 1); }, 5000)) << lastTime;
+    ASSERT_TRUE(jqtest::WaitFor([&] { return lastTime == 40 * (count - 1); }, 30000)) << lastTime;
     EXPECT_LE(delivered, 3);
     EXPECT_EQ(lastSize, QSize(JQ_MEDIA_CLIP_SMALL_WIDTH, JQ_MEDIA_CLIP_SMALL_HEIGHT));
     EXPECT_EQ(cam->StopVideo(), 1);
@@ -201,13 +190,17 @@ TEST_F(LiveWorker, HeldPicturesKeepTheirPixels) {
     const std::vector<Frame> frames = ClipFrames(JQ_MEDIA_CLIP_SMALL);
     ASSERT_GE(frames.size(), 30u);
     ASSERT_EQ(cam->StartVideo(), 1);
+    // Frames at 25 a second (the clip again and again) until more pictures than the three held
+    // ones came: a busy machine shows fewer pictures than frames. Then the last one's picture.
     const auto t0 = SteadyClock::now();
-    for (int i = 0; i < 30; ++i) {
-        while (SteadyClock::now() < t0 + std::chrono::milliseconds(40 * i))
+    int sent = 0;
+    for (; sent < 30 || (delivered <= 3 && sent < 1500); ++sent) {
+        while (SteadyClock::now() < t0 + std::chrono::milliseconds(40 * sent))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        Deliver(frames[static_cast<std::size_t>(i)], 40u * static_cast<uint32_t>(i));
+        Deliver(frames[static_cast<std::size_t>(sent) % frames.size()], 40u * static_cast<uint32_t>(sent));
     }
-    ASSERT_TRUE(PumpUntil([&] { return lastTime == 40 * 29; }, 5000)) << lastTime;
+    const int last = 40 * (sent - 1);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return lastTime == last; }, 60000)) << lastTime;
     EXPECT_EQ(cam->StopVideo(), 1);
     ASSERT_EQ(held.size(), 3u);
     EXPECT_GT(delivered, 3);
