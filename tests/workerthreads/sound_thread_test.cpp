@@ -8,6 +8,7 @@
 
 #include "brqaudiodevice.h"
 #include "fakeaudiodevices.h"
+#include "jqaudio.h"
 #include "qbrqplayaudiothread.h"
 #include "workerthreadstest.h"
 
@@ -84,6 +85,34 @@ TEST_F(SoundThread, FramesDecodeIntoTheRing) {
     EXPECT_FALSE(none.StartThread());
     EXPECT_EQ(none.WirteDataToBuf(const_cast<char*>(f.data()), 10), -1);
     EXPECT_EQ(none.ResetBuf(), -1);
+}
+
+// AAC frames of quiet sound are far below 103 bytes; each still gives its 2048 bytes of PCM.
+TEST_F(SoundThread, SmallAacFramesAreDecoded) {
+    AudioManagerTool* encoder = nullptr;
+    ASSERT_EQ(JQAudio_Create(JQAUDIO_AAC, &encoder), 1);
+    std::vector<std::vector<char>> packets;
+    std::vector<char> quiet(1024, 0);
+    std::vector<char> packet(2048);
+    for (int i = 0; i < 16; ++i) {
+        unsigned len = static_cast<unsigned>(packet.size());
+        if (JQAudio_Encode(encoder, quiet.data(), static_cast<int>(quiet.size()), packet.data(), &len) == 1 && len > 0)
+            packets.emplace_back(packet.begin(), packet.begin() + len);
+    }
+    JQAudio_Destroy(&encoder);
+    ASSERT_GE(packets.size(), 4u);
+
+    Make(0x31);
+    thread->CreateTheAuidoCodec();
+    std::vector<char> pcm(2049);
+    for (size_t i = 0; i < packets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(packets[i].size(), 103u);
+        const std::vector<char> f = Frame(JQP2P_CODEC_AAC, packets[i].data(), packets[i].size());
+        EXPECT_EQ(thread->AddOneAudioFrameData(f.data(), static_cast<unsigned>(f.size())), 2048);
+        EXPECT_EQ(thread->ReadDataFromBuf(pcm.data(), 2049), 0);
+        EXPECT_EQ(thread->ReadDataFromBuf(pcm.data(), 2048), 2048);
+    }
 }
 
 // The worker moves whole 1280-byte blocks only, at the series' rate; a second start makes no
