@@ -208,9 +208,10 @@ protected:
         return thread->AddOneFrame(f.data(), static_cast<int>(f.size()));
     }
     // Adds a frame and waits until its picture has been announced.
-    void AddAndWaitForImage(uint32_t codec, const Bytes& payload, uint32_t time, int frameType) {
+    void AddAndWaitForImage(uint32_t codec, const Bytes& payload, uint32_t time, int frameType, int timeoutMs = 10000) {
         ASSERT_EQ(Add(codec, payload, time, frameType), static_cast<int>(payload.size() + 24));
-        ASSERT_TRUE(PumpUntil([&] { return probe->Has("image", static_cast<int>(time)); })) << "frame " << time;
+        ASSERT_TRUE(PumpUntil([&] { return probe->Has("image", static_cast<int>(time)); }, timeoutMs))
+            << "frame " << time;
     }
 
     static QTemporaryDir* dir;
@@ -296,7 +297,8 @@ TEST_F(VideoThread, PicturesAboveFullHdGiveNoRgbPicture) {
         ASSERT_FALSE(aus.empty());
         Start();
         ASSERT_GT(Add(JQP2P_CODEC_H264, aus[0], 0, 0), 0);
-        AddAndWaitForImage(JQP2P_CODEC_H264, clip320[0], 1, 0);
+        // A 4K picture's full-size data takes seconds under the thread checker on a busy machine.
+        AddAndWaitForImage(JQP2P_CODEC_H264, clip320[0], 1, 0, 60000);
         const std::vector<std::string> want = c.rgb ? std::vector<std::string>{"data", "h264", "yuv", "rgb", "image"}
                                                     : std::vector<std::string>{"data", "h264", "yuv"};
         EXPECT_EQ(probe->Names(0), want);
