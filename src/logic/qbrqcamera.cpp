@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <memory>
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -113,31 +114,32 @@ int DecodeAudioFrame(QMutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool
     QMutexLocker locker(&lock);
     if (ring == nullptr) return -1;
     if (codec == nullptr) return -3;
-    BRQ_STREAM_HEAD head;
-    if (!ReadHead(data, len, head)) return 0;
-    const uint64_t size = BRQPcmBufferSize(kind, head.nLen);
-    if (size == 0 || size > static_cast<uint64_t>(std::numeric_limits<int>::max())) return 0;
-    char* pcm = new char[size];
-    unsigned outLen = static_cast<unsigned>(size);
-    int result = JQAudio_Decode(codec, const_cast<char*>(data + kHeadSize), static_cast<int>(head.nLen), pcm, &outLen);
-    if (result > 0 && outLen != 0) {
-        if (outLen > size) {
-            result = 0;  // a decoder claiming more than its room: nothing trustworthy to store
-        } else {
-            const int written = ring->Write(pcm, static_cast<int>(outLen));
-            if (written <= 0) {
-                ring->Reset();
-                result = 0;
-            } else {
-                result = written;
-            }
-        }
-    }
-    delete[] pcm;
-    return result;
+    return BRQDecodeSoundFrame(codec, kind, data, len, [&ring](const char* pcm, int n) {
+        const int written = ring->Write(const_cast<char*>(pcm), n);
+        if (written > 0) return written;
+        ring->Reset();
+        return 0;
+    });
 }
 
 }  // namespace
+
+int BRQDecodeSoundFrame(AudioManagerTool* decoder, uint32_t codec, const char* data, unsigned len,
+                        const std::function<int(const char* pcm, int n)>& store) {
+    BRQ_STREAM_HEAD head;
+    if (decoder == nullptr || !ReadHead(data, len, head)) return 0;
+    const uint64_t size = BRQPcmBufferSize(codec, head.nLen);
+    if (size == 0 || size > static_cast<uint64_t>(std::numeric_limits<int>::max())) return 0;
+    std::unique_ptr<char[]> pcm(new char[size]);
+    unsigned outLen = static_cast<unsigned>(size);
+    int result =
+        JQAudio_Decode(decoder, const_cast<char*>(data + kHeadSize), static_cast<int>(head.nLen), pcm.get(), &outLen);
+    if (result > 0 && outLen != 0) {
+        // A decoder claiming more than its room: nothing trustworthy to store.
+        result = outLen > size ? 0 : store(pcm.get(), static_cast<int>(outLen));
+    }
+    return result;
+}
 
 uint64_t BRQPcmBufferSize(uint32_t codec, uint32_t payloadLen) {
     const uint64_t n = payloadLen;

@@ -1,0 +1,227 @@
+// The video decode worker with a frame ring of its own.
+#include "qbrqplayvideothread.h"
+
+#include <sys/time.h>
+
+#include <QDebug>
+#include <QMetaMethod>
+#include <QMutexLocker>
+
+#include <cstring>
+#include <new>
+
+#include "brqanswerrules.h"
+#include "brqlogcategories.h"
+#include "qbrqcamera.h"
+
+namespace {
+
+// How long a stop waits for run() before it says so and waits on.
+constexpr unsigned long kStopWaitMs = 1000;
+
+// Wall clock in milliseconds, wrapped to 32 bits.
+int LocalTimeMs() {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    const uint32_t ms = static_cast<uint32_t>(now.tv_sec) * 1000u + static_cast<uint32_t>(now.tv_usec / 1000);
+    return static_cast<int>(ms);
+}
+
+// Counted as run()'s very last step and read by the owner after the join, so that the join's
+// hand-over is also seen by thread checkers, which cannot look into Qt's own thread code.
+class RunEnd {
+public:
+    explicit RunEnd(std::atomic<int>& ends) : ends_(ends) {}
+    ~RunEnd() { ends_.fetch_add(1, std::memory_order_release); }
+    RunEnd(const RunEnd&) = delete;
+    RunEnd& operator=(const RunEnd&) = delete;
+
+private:
+    std::atomic<int>& ends_;
+};
+
+}  // namespace
+
+int QBRQPlayVideoThread::RingSizeForSeries(int series) {
+    return brq::LiveVideoRingSize(series);
+}
+
+QBRQPlayVideoThread::QBRQPlayVideoThread(QString DID, void* camera, QObject* parent)
+    : QThread(parent), m_buf(nullptr), m_strDID(std::move(DID)), m_pCamera(camera) {
+    m_buf.SetWriteWake(&m_wake);
+    if (m_pCamera != nullptr) {
+        m_nRingSize = RingSizeForSeries(static_cast<QBRQCamera*>(m_pCamera)->GetCameraType());
+        m_bBufCreated = m_buf.Create(m_nRingSize);
+    }
+    // Every picture is made at its full size: the image signal has no receiver size to go by.
+    m_loop.AskForPictures(this, QSize());
+}
+
+QBRQPlayVideoThread::~QBRQPlayVideoThread() {
+    qCDebug(lcSession) << "析构函数调用：--~QBRQPlayVideoThread()";
+    StopAndWait();
+}
+
+void QBRQPlayVideoThread::StopAndWait() {
+    m_bVideoPlayThreadRuning.store(0);
+    m_wake.Notify();
+    if (!wait(kStopWaitMs)) {
+        // A receiver still holds the worker: the ring must not go from under it.
+        qCDebug(lcSession) << "QBRQPlayVideoThread: the worker has not ended after" << kStopWaitMs
+                           << "ms, waiting on, DID=" << m_strDID;
+        wait();
+    }
+    m_nRunEnds.load(std::memory_order_acquire);
+    m_pCamera = nullptr;
+    QMutexLocker lock(&m_lockBuf);
+    // The ring stays "ready": a frame added after the stop finds no room.
+    if (m_bBufCreated) m_buf.Release();
+}
+
+bool QBRQPlayVideoThread::StartThread() {
+    {
+        QMutexLocker lock(&m_lockBuf);
+        if (!m_bBufCreated) {
+            m_bVideoPlayThreadRuning.store(0);
+            return false;
+        }
+    }
+    if (isRunning()) return false;
+    m_bVideoPlayThreadRuning.store(1);
+    qCDebug(lcSession) << " QBRQPlayVideoThread::StartTheVideoThread()";
+    start();
+    return true;
+}
+
+int QBRQPlayVideoThread::StopThread() {
+    StopAndWait();
+    return 1;
+}
+
+void QBRQPlayVideoThread::PlayVideoProcess() {}
+
+int QBRQPlayVideoThread::AddOneFrame(char* frame, int length) {
+    QMutexLocker lock(&m_lockBuf);
+    if (!m_bBufCreated) return -1;
+    if (frame == nullptr || length < kHeadBytes) return -2;
+    BRQ_STREAM_HEAD head;
+    std::memcpy(&head, frame, sizeof(head));
+    // Only exactly one whole frame goes in, so the ring never loses step with its heads.
+    if (static_cast<uint64_t>(head.nLen) + static_cast<uint64_t>(kHeadBytes) != static_cast<uint64_t>(length))
+        return -2;
+    if (length > m_nRingSize) return -2;
+    const int stored = m_buf.Write(frame, length);
+    if (stored <= 0) return 0;
+    m_loop.NoteFrameStored();
+    return stored;
+}
+
+int QBRQPlayVideoThread::GetAndRemoveOneFrame(char*& frame) {
+    QMutexLocker lock(&m_lockBuf);
+    frame = nullptr;
+    if (!m_bBufCreated) return -1;
+    BRQ_STREAM_HEAD head;
+    if (m_buf.ReadByPeer(&head, kHeadBytes) != kHeadBytes) return 0;
+    // The stock bounds the allocation; a frame not yet whole stays where it is.
+    const uint64_t whole = static_cast<uint64_t>(head.nLen) + static_cast<uint64_t>(kHeadBytes);
+    if (whole > m_buf.GetStock()) return 0;
+    char* block = new (std::nothrow) char[whole];
+    if (block == nullptr) return -4;
+    if (m_buf.Read(block, static_cast<int>(whole)) != static_cast<int>(whole)) {
+        delete[] block;
+        return -4;
+    }
+    frame = block;
+    return static_cast<int>(whole);
+}
+
+char* QBRQPlayVideoThread::GetAndRemoveOneFrame(int& payloadLength, BRQ_STREAM_HEAD& head) {
+    {
+        QMutexLocker lock(&m_lockBuf);
+        if (!m_bBufCreated) return nullptr;
+    }
+    payloadLength = 0;
+    char* block = nullptr;
+    if (GetAndRemoveOneFrame(block) <= 0 || block == nullptr) return nullptr;
+    std::memcpy(&head, block, sizeof(head));
+    std::memmove(block, block + kHeadBytes, head.nLen);
+    payloadLength = static_cast<int>(head.nLen);
+    return block;
+}
+
+int QBRQPlayVideoThread::ResetBuf() {
+    QMutexLocker lock(&m_lockBuf);
+    if (!m_bBufCreated) return -1;
+    m_buf.Reset();
+    m_loop.NoteRingEmptied();
+    return 1;
+}
+
+void QBRQPlayVideoThread::run() {
+    const RunEnd end(m_nRunEnds);
+    {
+        QMutexLocker lock(&m_lockBuf);
+        if (!m_bBufCreated) {
+            m_bVideoPlayThreadRuning.store(0);
+            return;
+        }
+    }
+    // The picture every image signal points to, valid during the emission.
+    QImage frameImage;
+    // Whether the newest frame handed to the decoder was H.264: its pictures have the RGB24 bound.
+    bool h264 = false;
+
+    BRQDecodeLoop::Source source;
+    source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+        char* payload = GetAndRemoveOneFrame(len, head);
+        QMutexLocker lock(&m_lockBuf);
+        queued = m_bBufCreated ? static_cast<int64_t>(m_buf.GetStock()) : 0;
+        return payload;
+    };
+    source.wake = &m_wake;
+    source.ringBytes = m_nRingSize;
+
+    BRQDecodeLoop::Hooks hooks;
+    hooks.taken = [this](const char* payload, int len, const BRQ_STREAM_HEAD& head) {
+        if (!Running()) return;
+        const int key = static_cast<int8_t>(head.byFrameType) == JQ_AV_FRAME_KEY ? 1 : 0;
+        emit signal_ReceiveOneVideoFrameData(m_strDID, payload, len, static_cast<int>(head.nTimestamp), LocalTimeMs(),
+                                             key);
+    };
+    hooks.jpegData = [this, &h264](const char* jpeg, int len, int timestamp) {
+        h264 = false;
+        emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
+    };
+    hooks.h264Data = [this, &h264](const char* data, int len, int type, int timestamp) {
+        h264 = true;
+        emit signal_ReceiveOneH264DataFrameNotify(m_strDID, data, len, type, timestamp);
+    };
+    hooks.wantsYuv = [this] {
+        static const QMetaMethod yuv =
+            QMetaMethod::fromSignal(&QBRQPlayVideoThread::signal_ReceiveOneYUVDataFrameNotify);
+        return isSignalConnected(yuv);
+    };
+    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
+        emit signal_ReceiveOneYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
+    };
+    hooks.wantsRgb24 = [this] {
+        static const QMetaMethod rgb =
+            QMetaMethod::fromSignal(&QBRQPlayVideoThread::signal_ReceiveOneRGB24DataFrameNotify);
+        return isSignalConnected(rgb);
+    };
+    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
+        if (int64_t(w) * h > kMaxRgbPixels) return;
+        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
+    };
+    hooks.picture = [this, &frameImage, &h264](const QImage& picture, int timestamp) {
+        if (h264 && int64_t(picture.width()) * picture.height() > kMaxRgbPixels) return;
+        frameImage = picture;
+        emit signal_ReceiveOneQImageNotify(m_strDID, &frameImage, timestamp);
+        // Let go of the pixels so that the loop can fill them again.
+        frameImage = QImage();
+    };
+    // The collects of sent pictures run on the owner's thread, where this object lives.
+    m_loop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" video thread"));
+    qCDebug(lcSession) << "--------> QBRQPlayVideoThread::run()-----stoped DID=" << m_strDID
+                       << "m_bVideoPlayThreadRuning=" << m_bVideoPlayThreadRuning.load();
+}
