@@ -17,6 +17,17 @@
 #include <QMessageBox>
 #include <QTreeWidgetItem>
 
+namespace {
+
+// The button column keeps its width of 160 unless the translated head needs more: its title
+// stays on one line beside the icon.
+void FitTheRightColumn(QWidget* page, Ui::QFormDeviceManager* ui) {
+    page->ensurePolished();
+    ui->stackedWidget_right->setMaximumWidth(qMax(160, ui->widget_rightMyDeviceBg->sizeHint().width()));
+}
+
+}  // namespace
+
 QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceManager;
@@ -31,6 +42,7 @@ QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent) {
         ui->tableWidget_list->installEventFilter(this);
         setAttribute(Qt::WA_MouseTracking);
         SetTheStyleSheet();
+        FitTheRightColumn(this, ui);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }
@@ -382,5 +394,7 @@ bool QFormDeviceManager::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void QFormDeviceManager::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    if (e->type() != QEvent::LanguageChange) return;
+    ui->retranslateUi(this);
+    FitTheRightColumn(this, ui);
 }
