@@ -23,7 +23,14 @@ namespace {
 // stays on one line beside the icon.
 void FitTheRightColumn(QWidget* page, Ui::QFormDeviceManager* ui) {
     page->ensurePolished();
-    ui->stackedWidget_right->setMaximumWidth(qMax(160, ui->widget_rightMyDeviceBg->sizeHint().width()));
+    // The head's own font comes from the page's sheet: the label is polished before it is measured.
+    ui->label_rightMyDevice->ensurePolished();
+    ui->label_rightIcon->ensurePolished();
+    QLayout* head = ui->widget_rightMyDeviceBg->layout();
+    const QMargins m = head ? head->contentsMargins() : QMargins();
+    const int need =
+        m.left() + m.right() + ui->label_rightIcon->minimumWidth() + ui->label_rightMyDevice->sizeHint().width() + 9;
+    ui->stackedWidget_right->setMaximumWidth(qMax(160, qMax(need, ui->widget_rightMyDeviceBg->sizeHint().width())));
 }
 
 }  // namespace
