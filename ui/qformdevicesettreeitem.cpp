@@ -74,9 +74,6 @@ void QFormDeviceSetTreeItem::InitUI() {
     QKCameraManager* registry = QKCameraManager::GetInstance();
     m_nRecordCount = registry->GetAllRecordFilesNumInFileFoldByDID(m_strDID);
     m_nImageCount = registry->GetAllImageFilesNumInFileFoldByDID(m_strDID);
-    // The name gives way first when the row is narrow (it ends in an ellipsis), so it never
-    // runs under the status beside it.
-    ui->label_cameraName->setMinimumWidth(1);
     SetTheCameraTexts();
 }
 
