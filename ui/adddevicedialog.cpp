@@ -5,6 +5,7 @@
 
 #include "ui_adddevicedialog.h"
 
+#include "camsettingsrules.h"
 #include "ckcamerainfoobj.h"
 #include "qkcameramanager.h"
 
@@ -104,10 +105,19 @@ QString AddDeviceDialog::GetSeriesStringBy(int kind) {
 void AddDeviceDialog::initUI() {
     setWindowTitle(tr("Add Camera"));
     ui->stackedWidget_right->hide();
-    setFixedSize(400, 400);
+    FitTheSize();
     InitTheLineEdit();
     initTheTableWidget();
-    setFixedSize(400, 400);
+    FitTheSize();
+}
+
+// 400 x 400, and 400 more in width with the search panel; the left side (at most 358 wide in
+// it) grows only when its translated buttons need more.
+void AddDeviceDialog::FitTheSize() {
+    const int need = qMax(kLeftWidth, ui->verticalLayout_8->sizeHint().width());
+    ui->widget_left->setMaximumWidth(need);
+    const int left = kFormWidth + need - kLeftWidth;
+    setFixedSize(ui->stackedWidget_right->isVisibleTo(this) ? left + kFormWidth : left, kFormWidth);
 }
 
 void AddDeviceDialog::SetPlaceholders() {
@@ -138,18 +148,19 @@ void AddDeviceDialog::initTheTableWidget() {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-// The DID column twice as wide as each of the others; while the panel is hidden the view has no
-// real width yet, so the panel fits them again each time it opens.
+// The DID column twice as wide as each of the others, and none narrower than its title; while
+// the panel is hidden the view has no real width yet, so the panel fits them again each time it
+// opens.
 void AddDeviceDialog::FitTheColumns() {
     QTableView* view = ui->tableView_devicelist;
     const int w = view->width() / 5;
-    view->setColumnWidth(0, 2 * w);
-    for (int c = 1; c < 5; ++c) view->setColumnWidth(c, w);
+    for (int c = 0; c < 5; ++c)
+        view->setColumnWidth(c, qMax(c == 0 ? 2 * w : w, view->horizontalHeader()->sectionSizeHint(c)));
 }
 
 void AddDeviceDialog::ShowThePanel() {
     ui->stackedWidget_right->show();
-    setFixedSize(800, 400);
+    FitTheSize();
     if (layout()) layout()->activate();
     FitTheColumns();
 }
@@ -158,6 +169,8 @@ void AddDeviceDialog::refreshTheUI() {
     setWindowTitle(tr("Add Camera"));
     SetHeaderTexts();
     SetPlaceholders();
+    FitTheSize();
+    if (ui->stackedWidget_right->isVisibleTo(this)) FitTheColumns();
 }
 
 void AddDeviceDialog::ConnectAllSlots() {
@@ -205,6 +218,19 @@ int AddDeviceDialog::slot_btnSaveClicked() {
     if (!IsDIDSavable(did)) {
         ShowTips(tr("Camera ID can not contain '/', '\\' or control characters, nor be \".\" or \"..\"!"));
         return kSaveRefusedDIDPath;
+    }
+    // The same limits as at edit; a new camera has no earlier text, so every one counts.
+    const struct {
+        const QString& text;
+        int bytes;
+        QString problem;
+    } limits[] = {{name, camsettings::kStoredNameBytes, tr("Camera name is too long!")},
+                  {user, camsettings::kStoredUserBytes, tr("User name is too long!")},
+                  {password, camsettings::kStoredPasswordBytes, tr("Password is too long!")}};
+    for (const auto& l : limits) {
+        if (camsettings::StoredTextAllowed(l.text, QString(), l.bytes)) continue;
+        ShowTips(l.problem + QLatin1Char(' ') + tr("At most %1 bytes.").arg(l.bytes));
+        return kSaveRefusedTooLong;
     }
     CKCameraInfoObj info;
     info.m_strDID = did;
@@ -277,7 +303,7 @@ void AddDeviceDialog::slot_btnSearchAgainClicked() {
 void AddDeviceDialog::slot_btnShowRightWidgetClicked() {
     if (ui->stackedWidget_right->isVisible()) {
         ui->stackedWidget_right->hide();
-        setFixedSize(400, 400);
+        FitTheSize();
     } else {
         ShowThePanel();
     }

@@ -29,6 +29,7 @@ public:
 
     // Save's refusal for a DID that cannot name the camera's folder (see IsDIDSavable).
     static const int kSaveRefusedDIDPath = -6;
+    static const int kSaveRefusedTooLong = -7;
     // A DID may be stored when it can be one path component: no '/', '\', control character,
     // and neither "." nor "..". Empty DIDs are refused earlier with their own box.
     static bool IsDIDSavable(const QString& did);
@@ -61,6 +62,7 @@ private:
     void InitTheLineEdit();
     void initTheTableWidget();
     void FitTheColumns();
+    void FitTheSize();
     void ShowThePanel();
     void SetHeaderTexts();
     void SetPlaceholders();
@@ -71,6 +73,9 @@ private:
     void InsertOneDataToTableViewAtIndex(int index);
     void ShowTheSelectedItemDetailContent(int row);
     void ShowTips(const QString& text);
+
+    static constexpr int kFormWidth = 400;
+    static constexpr int kLeftWidth = 358;
 
     QStandardItemModel m_modelDevices;
     QList<SCH_SEARCH_RESP> m_listSearchResp;

@@ -24,6 +24,10 @@ void PutField(char* field, std::size_t width, const QString& text) {
     if (n + 1 <= width) std::memcpy(field, bytes.constData(), n);
 }
 
+bool StoredTextAllowed(const QString& text, const QString& before, int bytes) {
+    return text == before || text.toUtf8().size() <= bytes;
+}
+
 int ScrollTargetFor(const QList<int>& heights, int index) {
     int sum = 0;
     for (int i = 0; i < index && i < heights.size(); ++i) sum += heights[i];

@@ -18,6 +18,17 @@ bool FitsField(const QString& text, std::size_t width);
 // Copies `text` (already checked with FitsField) into the field, zero-filled behind it.
 void PutField(char* field, std::size_t width, const QString& text);
 
+// Byte limits (UTF-8) of the stored login texts: the camera table's name, user and password
+// columns. The same at add and at edit; a longer text is refused with its limit named, never cut.
+constexpr int kStoredNameBytes = 40;
+constexpr int kStoredUserBytes = 30;
+constexpr int kStoredPasswordBytes = 20;
+
+// True when `text` may be stored under a limit of `bytes`: it fits, or it is the text stored
+// before (`before`), which the user left alone; a camera stored with a longer text by an older
+// version stays editable.
+bool StoredTextAllowed(const QString& text, const QString& before, int bytes);
+
 // Slider position for the sub-page at `index`: the sum of the heights of the pages above it.
 int ScrollTargetFor(const QList<int>& heights, int index);
 

@@ -3,10 +3,12 @@
 
 #include "alarmsetrules.h"
 #include "brqlogcategories.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "recordfieldrules.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 #include <QEvent>
 #include <QMessageBox>
@@ -37,9 +39,15 @@ void ShowText(QLineEdit* edit, const QString& text) {
 }
 }  // namespace
 
+// Buttons and check boxes grow to their translated texts.
+void QFormAlarmSet::FitTheTexts() {
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) labelfit::FitButton(b);
+}
+
 QFormAlarmSet::QFormAlarmSet(QWidget* parent) : QWidget(parent) {
     ui = new Ui::QFormAlarmSet;
     ui->setupUi(this);
+    FitTheTexts();
     InitData();
     try {
         InitUI();
@@ -565,5 +573,6 @@ void QFormAlarmSet::slot_comboxMode2CurrentIndexChanged(int nIndex) {
 void QFormAlarmSet::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
+    FitTheTexts();
     refreshTheUI();
 }

@@ -91,6 +91,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void FitTheTexts();
     void ShowTheBottomPanel(int nPage);
     void ConnectTheLineEdits();
     void ResetTheAlarmValues();

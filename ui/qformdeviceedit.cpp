@@ -5,6 +5,7 @@
 #include "ui_qformdeviceedit.h"
 
 #include "camsettingsrules.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 
@@ -13,14 +14,9 @@
 #include <QMessageBox>
 
 namespace {
-// What the camera table keeps of each text, in UTF-8 bytes: a longer text would be cut there,
-// and a cut password locks the user out after the next start.
-const int kNameBytes = 40;
-const int kUserBytes = 30;
-const int kPasswordBytes = 20;
-
-bool TooLong(const QString& text, int bytes) {
-    return text.toUtf8().size() > bytes;
+// The titles grow to their translation; the column of rows stays aligned.
+void FitTheTitles(Ui::QFormDeviceEdit* ui) {
+    labelfit::FitColumn({ui->label_DeviceName, ui->label_DeviceID, ui->label_Username, ui->label_Password});
 }
 }  // namespace
 
@@ -28,6 +24,7 @@ QFormDeviceEdit::QFormDeviceEdit(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceEdit;
         ui->setupUi(this);
+        FitTheTitles(ui);
         setObjectName(QStringLiteral("QFormDeviceEdit"));
         connect(ui->pushButton_Save, &QPushButton::clicked, this, &QFormDeviceEdit::slot_btnSaveClicked);
     } catch (const QString& e) {
@@ -49,6 +46,7 @@ int QFormDeviceEdit::SetTheDID(const QString& sDID) {
         connect(camera, &QBRQCamera::signal_GetUserInfo, this, &QFormDeviceEdit::slot_GetUserInfo,
                 Qt::BlockingQueuedConnection);
         m_strDeviceName = camera->GetDeviceName();
+        m_strLoadedName = m_strDeviceName;
         m_strLoadedUser = camera->GetAccount();
         m_strLoadedPassword = camera->GetPassword();
     }
@@ -56,7 +54,12 @@ int QFormDeviceEdit::SetTheDID(const QString& sDID) {
     return 1;
 }
 
+QString QFormDeviceEdit::Limit(int bytes) {
+    return tr("At most %1 bytes.").arg(bytes);
+}
+
 void QFormDeviceEdit::FillTheForm() {
+    ui->lineEdit_Password->setPlaceholderText(Limit(camsettings::kStoredPasswordBytes));
     ui->lineEdit_DeviceID->setText(m_strDID);
     ui->lineEdit_DeviceName->setText(m_strDeviceName);
     ui->lineEdit_Username->setText(m_strLoadedUser);
@@ -75,12 +78,13 @@ void QFormDeviceEdit::slot_btnSaveClicked() {
         problem = tr("Device name cannot be empty!");
     else if (m_strEnteredPassword.isEmpty())
         problem = tr("Password cannot be empty!");
-    else if (TooLong(m_strDeviceName, kNameBytes))
-        problem = tr("Device name is too long!");
-    else if (TooLong(m_strEnteredUser, kUserBytes))
-        problem = tr("Username is too long!");
-    else if (TooLong(m_strEnteredPassword, kPasswordBytes))
-        problem = tr("Password is too long!");
+    else if (!camsettings::StoredTextAllowed(m_strDeviceName, m_strLoadedName, camsettings::kStoredNameBytes))
+        problem = tr("Device name is too long!") + QLatin1Char(' ') + Limit(camsettings::kStoredNameBytes);
+    else if (!camsettings::StoredTextAllowed(m_strEnteredUser, m_strLoadedUser, camsettings::kStoredUserBytes))
+        problem = tr("Username is too long!") + QLatin1Char(' ') + Limit(camsettings::kStoredUserBytes);
+    else if (!camsettings::StoredTextAllowed(m_strEnteredPassword, m_strLoadedPassword,
+                                             camsettings::kStoredPasswordBytes))
+        problem = tr("Password is too long!") + QLatin1Char(' ') + Limit(camsettings::kStoredPasswordBytes);
     if (!problem.isEmpty()) {
         QMessageBox::warning(this, tr("Warnning"), problem, QMessageBox::Ok);
         return;
@@ -116,5 +120,6 @@ void QFormDeviceEdit::slot_DidTheUserInfoPageSetUserInfoSucceed(QString, QString
 void QFormDeviceEdit::changeEvent(QEvent* e) {
     if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
+    FitTheTitles(ui);
     FillTheForm();
 }

@@ -37,11 +37,13 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    static QString Limit(int bytes);
     void FillTheForm();
 
     Ui::QFormDeviceEdit* ui = nullptr;
     QString m_strDID;
     QString m_strDeviceName;
+    QString m_strLoadedName;
     QString m_strLoadedUser;
     QString m_strLoadedPassword;
     QString m_strEnteredUser;

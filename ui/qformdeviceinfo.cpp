@@ -5,6 +5,7 @@
 #include "ui_qformdeviceinfo.h"
 
 #include "camsettingsrules.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 
@@ -12,10 +13,19 @@
 #include <QEvent>
 #include <QLabel>
 
+namespace {
+// The titles grow to their translation; the column of rows stays aligned.
+void FitTheTitles(Ui::QFormDeviceInfo* ui) {
+    labelfit::FitColumn({ui->label_productor_title, ui->label_sdcardStatus_title, ui->label_hardVersion_title,
+                         ui->label_apiVersion_title, ui->label_p2pVersion_title, ui->label_p2pTime_title});
+}
+}  // namespace
+
 QFormDeviceInfo::QFormDeviceInfo(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceInfo;
         ui->setupUi(this);
+        FitTheTitles(ui);
         // Camera texts are shown as they are, never as rich text.
         for (QLabel* label : {ui->label_productor_value, ui->label_sdcardStatus_value, ui->label_hardVersion_value,
                               ui->label_apiVersion_value, ui->label_p2pVersion_value, ui->label_p2pTime_value}) {
@@ -72,6 +82,7 @@ void QFormDeviceInfo::slot_GetDeviceHardVersionInfo(QString sDID, const MSG_GET_
 void QFormDeviceInfo::changeEvent(QEvent* e) {
     if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
+    FitTheTitles(ui);
     ui->label_sdcardStatus_value->setText(QString());
     refreshTheUI();
 }

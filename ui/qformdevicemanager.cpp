@@ -17,6 +17,24 @@
 #include <QMessageBox>
 #include <QTreeWidgetItem>
 
+namespace {
+
+// The button column keeps its width of 160 unless the translated head needs more: its title
+// stays on one line beside the icon.
+void FitTheRightColumn(QWidget* page, Ui::QFormDeviceManager* ui) {
+    page->ensurePolished();
+    // The head's own font comes from the page's sheet: the label is polished before it is measured.
+    ui->label_rightMyDevice->ensurePolished();
+    ui->label_rightIcon->ensurePolished();
+    QLayout* head = ui->widget_rightMyDeviceBg->layout();
+    const QMargins m = head ? head->contentsMargins() : QMargins();
+    const int need =
+        m.left() + m.right() + ui->label_rightIcon->minimumWidth() + ui->label_rightMyDevice->sizeHint().width() + 9;
+    ui->stackedWidget_right->setMaximumWidth(qMax(160, qMax(need, ui->widget_rightMyDeviceBg->sizeHint().width())));
+}
+
+}  // namespace
+
 QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormDeviceManager;
@@ -31,6 +49,7 @@ QFormDeviceManager::QFormDeviceManager(QWidget* parent) : QWidget(parent) {
         ui->tableWidget_list->installEventFilter(this);
         setAttribute(Qt::WA_MouseTracking);
         SetTheStyleSheet();
+        FitTheRightColumn(this, ui);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }
@@ -382,5 +401,7 @@ bool QFormDeviceManager::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void QFormDeviceManager::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    if (e->type() != QEvent::LanguageChange) return;
+    ui->retranslateUi(this);
+    FitTheRightColumn(this, ui);
 }

@@ -6,6 +6,7 @@
 
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qformdevicesetrules.h"
 #include "qkbuttonpicture.h"
@@ -13,9 +14,12 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QTextDocument>
 
 // The default camera pictures are built into this library.
 static void InitTheDeviceListPictures() {
@@ -76,9 +80,30 @@ void QFormDeviceSetTreeItem::InitUI() {
 
 void QFormDeviceSetTreeItem::SetTheCameraTexts() {
     ui->label_DID->setText(m_strDID);
-    ui->label_cameraName->setText(m_cameraInfo.m_strDeviceName);
+    // A DID is read and typed by hand: it always shows whole.
+    labelfit::FitColumn({ui->label_DID});
+    ShowTheName();
     ui->pushButton_localVideo->setText(devlib::RecordCountText(tr("Local Record"), m_nRecordCount));
     ui->pushButton_localPhoto->setText(devlib::ImageCountText(tr("Local Image"), m_nImageCount));
+    // The counts stay readable in every language: the spacer gives way first.
+    labelfit::FitButton(ui->pushButton_localVideo);
+    labelfit::FitButton(ui->pushButton_localPhoto);
+}
+
+// A name wider than its label ends in an ellipsis, and the whole name is the tooltip (escaped, a
+// tooltip may take rich text).
+void QFormDeviceSetTreeItem::ShowTheName() {
+    QLabel* label = ui->label_cameraName;
+    const QString& name = m_cameraInfo.m_strDeviceName;
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, qMax(room, 0));
+    label->setText(shown);
+    label->setToolTip(shown == name ? QString() : Qt::convertFromPlainText(name, Qt::WhiteSpaceNoWrap));
+}
+
+void QFormDeviceSetTreeItem::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ShowTheName();
 }
 
 void QFormDeviceSetTreeItem::LoadTheThumbnail() {

@@ -64,6 +64,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void InitData();
@@ -72,6 +73,7 @@ private:
     void UpdateTheUIText();
     void UpdateThePicture();
     void SetTheCameraTexts();
+    void ShowTheName();
     void LoadTheThumbnail();
 
     Ui::QFormDeviceSetTreeItem* ui = nullptr;

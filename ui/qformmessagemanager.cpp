@@ -4,6 +4,7 @@
 #include "ui_qformmessagemanager.h"
 
 #include "brqcomfun.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 
@@ -93,8 +94,8 @@ void QFormMessageManager::UpdateTheTableView() {
 
 void QFormMessageManager::ResizeTheTableViewColWidth() {
     if (!ui) return;
-    const int w = ui->tableView_messagelist->width() / 4;
-    for (int c = 0; c < 4; ++c) ui->tableView_messagelist->setColumnWidth(c, w);
+    // A quarter of the view each, unless a column's title needs more.
+    labelfit::SpreadColumns(ui->tableView_messagelist, ui->tableView_messagelist->width(), false);
 }
 
 void QFormMessageManager::InitUI() {

@@ -8,6 +8,7 @@
 #include "sdrecordrules.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,6 +68,11 @@ void QFormSDRecord::InitTheTableWidget() {
     ui->tableWidget->setHorizontalHeaderLabels(hours);
     ui->tableWidget->setVerticalHeaderLabels(days);
     ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Twenty-four hours share the width: their titles are set a little smaller so two digits
+    // fit a column and stay apart.
+    QFont hourFont = ui->tableWidget->horizontalHeader()->font();
+    hourFont.setPixelSize(10);
+    ui->tableWidget->horizontalHeader()->setFont(hourFont);
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

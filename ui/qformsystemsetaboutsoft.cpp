@@ -4,6 +4,7 @@
 
 #include "ui_qformsystemsetaboutsoft.h"
 
+#include "labelfit.h"
 #include "qbrqcamera.h"
 
 #include <QDebug>
@@ -26,6 +27,7 @@ QFormSystemSetAboutSoft::~QFormSystemSetAboutSoft() {
 }
 
 void QFormSystemSetAboutSoft::InitUI() {
+    labelfit::FitColumn({ui->label_AppVerion_title, ui->label_SDKVersion_title});
     ui->label_AppVerion_value->setText(QStringLiteral("1.0.0"));
     ui->label_SDKVersion_value->setText(QBRQCamera::GetSDKVersion());
 }

@@ -5,9 +5,11 @@
 #include "ui_qformsystemsetlocalpath.h"
 
 #include "brqcomtipdialog.h"
+#include "labelfit.h"
 #include "qkcameramanager.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 
@@ -33,6 +35,7 @@ QFormSystemSetLocalPath::QFormSystemSetLocalPath(QWidget* parent)
     : QWidget(parent), ui(new Ui::QFormSystemSetLocalPath) {
     try {
         ui->setupUi(this);
+        labelfit::FitButton(ui->pushButton_change);
         LoadDataFromIniFile();
         ui->lineEdit_path->setText(m_strRecordPath);
         ConnectAllSlots();
@@ -79,7 +82,9 @@ void QFormSystemSetLocalPath::slot_btnChangePathClicked() {
         ShowTheAutoHideMsgTip(tr("Some camera is recording,please turn off the recording before you change the path!"));
         return;
     }
-    const QString path = Chooser()(this, tr("Open Directory"), QStringLiteral("/Data"));
+    // The chooser opens where the recordings go now; a folder that is gone leaves it at home.
+    const QString start = QDir(m_strRecordPath).exists() ? m_strRecordPath : QDir::homePath();
+    const QString path = Chooser()(this, tr("Open Directory"), start);
     qCDebug(lcUi) << path;
     if (!path.isEmpty()) SetTheRecordPath(path);
     ui->lineEdit_path->setText(m_strRecordPath);
@@ -121,5 +126,7 @@ void QFormSystemSetLocalPath::ClearAllResource() {
 void QFormSystemSetLocalPath::refreshTheUI() {}
 
 void QFormSystemSetLocalPath::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    if (e->type() != QEvent::LanguageChange) return;
+    ui->retranslateUi(this);
+    labelfit::FitButton(ui->pushButton_change);
 }

@@ -6,6 +6,7 @@
 
 #include "brqcomtipdialog.h"
 #include "camsettingsrules.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 
@@ -14,15 +15,24 @@
 #include <QMessageBox>
 
 namespace {
-const int kConnected = JQP2P_STATUS_CONNECTED;
-// The administrator pair becomes the stored login, which the camera table keeps in 30 and 20
-// UTF-8 bytes; every account field of the request holds 63 bytes and its zero.
-const int kLoginUserBytes = 30;
-const int kLoginPasswordBytes = 20;
-const std::size_t kAccountField = 64;
+// The titles of both groups grow to their translation and keep one width, so the edits line up.
+void FitTheTitles(Ui::QFormUserSet* ui) {
+    labelfit::FitColumn(
+        {ui->label_admin_username, ui->label_admin_pwd, ui->label_visitor_username, ui->label_visitor_pwd});
+}
+}  // namespace
 
-bool TooLong(const QString& text, int bytes) {
-    return text.toUtf8().size() > bytes;
+namespace {
+const int kConnected = JQP2P_STATUS_CONNECTED;
+// Every account field of the request holds 63 bytes and its zero.
+const std::size_t kAccountField = 64;
+const int kAccountBytes = static_cast<int>(kAccountField) - 1;
+
+// The limit `text` breaks, or 0: the administrator pair becomes the stored login, so a changed
+// one keeps the stored limit (`stored`); every text must fit the request's field.
+int BrokenLimit(const QString& text, const QString& before, int stored) {
+    if (stored > 0 && !camsettings::StoredTextAllowed(text, before, stored)) return stored;
+    return camsettings::FitsField(text, kAccountField) ? 0 : kAccountBytes;
 }
 }  // namespace
 
@@ -30,6 +40,7 @@ QFormUserSet::QFormUserSet(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormUserSet;
         ui->setupUi(this);
+        FitTheTitles(ui);
         connect(ui->pushButton_btnSave, &QPushButton::clicked, this, &QFormUserSet::slot_btnSaveClicked);
         connect(this, &QFormUserSet::signal_GetUserInfoSucceed, this, &QFormUserSet::slot_GetUserInfoSucceed,
                 Qt::QueuedConnection);
@@ -97,10 +108,16 @@ void QFormUserSet::slot_btnSaveClicked() {
     else if (adminUser == m_strAdminUser && adminPassword == m_strAdminPassword && visitorUser == m_strVisitorUser &&
              visitorPassword == m_strVisitorPassword)
         problem = tr("The username and password no changed!");
-    else if (TooLong(adminUser, kLoginUserBytes) || !camsettings::FitsField(visitorUser, kAccountField))
-        problem = tr("Username is too long!");
-    else if (TooLong(adminPassword, kLoginPasswordBytes) || !camsettings::FitsField(visitorPassword, kAccountField))
-        problem = tr("Password is too long!");
+    if (problem.isEmpty()) {
+        int user = BrokenLimit(adminUser, m_strAdminUser, camsettings::kStoredUserBytes);
+        if (!user) user = BrokenLimit(visitorUser, visitorUser, 0);
+        int password = BrokenLimit(adminPassword, m_strAdminPassword, camsettings::kStoredPasswordBytes);
+        if (!password) password = BrokenLimit(visitorPassword, visitorPassword, 0);
+        if (user)
+            problem = tr("Username is too long!") + QLatin1Char(' ') + tr("At most %1 bytes.").arg(user);
+        else if (password)
+            problem = tr("Password is too long!") + QLatin1Char(' ') + tr("At most %1 bytes.").arg(password);
+    }
     if (!problem.isEmpty()) {
         QMessageBox::warning(this, tr("Warnning"), problem, QMessageBox::Ok);
         return;
@@ -182,6 +199,7 @@ void QFormUserSet::HideTheAutoHideMsgTip() {
 void QFormUserSet::changeEvent(QEvent* e) {
     if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
+    FitTheTitles(ui);
     refreshTheUI();
 }
 

@@ -323,6 +323,14 @@ void QFormVideoManager::StopAllRemoteRecordPlay() {
     if (m_pRemoteRecordPlayer) m_pRemoteRecordPlayer->StopPlayRemoteRecord();
 }
 
+QString QFormVideoManager::PageTitle() const {
+    switch (m_nPageType) {
+    case PageLocalLibrary: return tr("Local Record");
+    case PageRemoteLibrary: return tr("Remote Record");
+    default: return tr("Living Stream");
+    }
+}
+
 void QFormVideoManager::ShowTheStacks(int middleAndBottomRight) {
     ui->stackedWidget_left->setCurrentIndex(middleAndBottomRight);
     ui->stackedWidget_bottom_right->setCurrentIndex(middleAndBottomRight);
@@ -334,14 +342,14 @@ void QFormVideoManager::ShowTheLiveStreamPage() {
     ShowTheStacks(StackLive);
     ui->stackedWidget_bottom_left->setCurrentIndex(0);
     if (m_pVideoTypeControlWidget) m_pVideoTypeControlWidget->SetTheButtonBeingSelected(0, true);
-    ui->label_videoPlayerInfo1->setText(tr("Living Stream"));
+    ui->label_videoPlayerInfo1->setText(PageTitle());
 }
 
 void QFormVideoManager::ShowTheLocalRecordLibraryPage() {
     m_nPageType = PageLocalLibrary;
     ShowTheStacks(StackLocalLibrary);
     if (m_pVideoTypeControlWidget) m_pVideoTypeControlWidget->SetTheButtonBeingSelected(1, true);
-    ui->label_videoPlayerInfo1->setText(tr("Local Record"));
+    ui->label_videoPlayerInfo1->setText(PageTitle());
     if (m_pLocalRecordLibraryControl) m_pLocalRecordLibraryControl->SetTheDID(m_strSelectedDID);
 }
 
@@ -349,7 +357,7 @@ void QFormVideoManager::ShowTheRemoteRecordLibraryPage() {
     m_nPageType = PageRemoteLibrary;
     ShowTheStacks(StackRemoteLibrary);
     if (m_pVideoTypeControlWidget) m_pVideoTypeControlWidget->SetTheButtonBeingSelected(2, true);
-    ui->label_videoPlayerInfo1->setText(tr("Remote Record"));
+    ui->label_videoPlayerInfo1->setText(PageTitle());
     if (m_pRemoteRecordLibraryWidget) m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
 }
 
@@ -680,11 +688,12 @@ void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID) {
 
 void QFormVideoManager::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
+        // The form's texts are empty: the page title is set again in the new language, and the
+        // camera name (no translation) stays.
+        const QString name = ui->label_videoPlayerInfo2->text();
         ui->retranslateUi(this);
-        // Both top labels start empty again, as in the form; the next page switch, row click,
-        // start or pane click fills them in the new language.
-        ui->label_videoPlayerInfo1->clear();
-        ui->label_videoPlayerInfo2->clear();
+        ui->label_videoPlayerInfo1->setText(PageTitle());
+        ui->label_videoPlayerInfo2->setText(name);
     }
     QWidget::changeEvent(e);
 }

@@ -139,6 +139,7 @@ private:
     void DeInitAllTheWidget();
     void DeInitTheBottomWidget();
     void UpdateThePlayAllButtonStatus();
+    QString PageTitle() const;
     void ShowTheStacks(int middleAndBottomRight);
     QFormVideoPlayRightTreeItem* RowOf(const void* pUser) const;
 

@@ -301,6 +301,9 @@ void QFormVideoPlayerWndow::InitTheCameraNameLabel() {
     m_pCameraNameLabel = new QLabel(this);
     // A stored name comes from the user or the camera: never rich text.
     m_pCameraNameLabel->setTextFormat(Qt::PlainText);
+    // The name lies over the picture, which may be as light as the text: a dark veil keeps it readable.
+    m_pCameraNameLabel->setStyleSheet(
+        QStringLiteral("color: white; background-color: rgba(0, 0, 0, 140); padding: 0 4px;"));
     m_pCameraNameLabel->setGeometry(playerwnd::NameLabelRect(width()));
 }
 

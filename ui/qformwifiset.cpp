@@ -6,6 +6,7 @@
 
 #include "brqcomtipdialog.h"
 #include "camsettingsrules.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 
@@ -192,8 +193,10 @@ void QFormWifiSet::RefreshTheTableView() {
         m_model.setItem(i, 2, new QStandardItem(GetTheWifiEncryptMode(info.m_nMode)));
         m_model.setItem(i, 3, new QStandardItem(info.m_strSignal0));
     }
-    // Headers and texts stay readable whatever width the view had when it was built.
-    ui->tableView_wifiList->resizeColumnsToContents();
+    // Headers and texts stay readable whatever width the view has: the columns share it, none
+    // narrower than its title or its texts.
+    ui->tableView_wifiList->horizontalHeader()->setStretchLastSection(false);
+    labelfit::SpreadColumnsOverViewport(ui->tableView_wifiList, true);
 }
 
 void QFormWifiSet::slot_GetDeviceCurrentWifiParams(QString sDID, const MSG_GET_CURRENT_WIFI_RESP* pResp) {
@@ -235,6 +238,8 @@ void QFormWifiSet::slot_btnSaveClicked() {
         return;
     }
     if (!m_bHaveCurrentWifi) {
+        // Asked now, so that the retry the box calls for finds the answer.
+        camera->GetCameraCurrentWifiParams();
         QMessageBox::warning(this, tr("Warnning"),
                              tr("The camera's current Wi-Fi settings have not been read yet, please try again!"),
                              QMessageBox::Ok);

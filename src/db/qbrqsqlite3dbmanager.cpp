@@ -99,15 +99,6 @@ int IntField(CppSQLite3Query& query, int column, int columns) {
     return TextField(query, column, columns).toInt();
 }
 
-// Cuts the UTF-8 form of text to at most maxBytes, dropping a character the cut would split.
-QString CutUtf8(const QString& text, int maxBytes) {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= maxBytes) return text;
-    int cut = maxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-    return QString::fromUtf8(bytes.constData(), cut);
-}
-
 // Creates the database file readable by its owner only; an existing one is narrowed to that.
 // A symbolic link in its place is never followed (it could point anywhere): false.
 bool RestrictDatabaseFile(const QString& path) {
@@ -454,16 +445,16 @@ bool QBRQSqlite3DBManager::DeleteCameraInfoByDID(const QString& DID) {
 }
 
 bool QBRQSqlite3DBManager::UpdateCameraInfo(const CKCameraInfoObj& info) {
-    // The stored values keep their old size limits; the row is found by its whole DID.
+    // Texts are stored whole, as at insert (the pages refuse texts over their limits, never cut
+    // them: a cut password locks the user out); the row is found by its whole DID.
     const QString sql = QString("UPDATE %1 SET  %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ? WHERE %7 = ? ")
                             .arg(S_BRQ_TABLE_CAMERA, S_BRQ_TABEL_CAMERA_FIELD_NAME, S_BRQ_TABEL_CAMERA_FIELD_USER,
                                  S_BRQ_TABEL_CAMERA_FIELD_PWD, S_BRQ_TABEL_CAMERA_FIELD_TYPE,
                                  S_BRQ_TABEL_CAMERA_FIELD_GROUP, S_BRQ_TABEL_CAMERA_FIELD_DID);
-    return ExecWrite(
-        sql,
-        {CutUtf8(info.m_strDeviceName, 40), CutUtf8(info.m_strUserName, 30), CutUtf8(info.m_strPassword, 20),
-         CutUtf8(info.m_strDeviceType, 10), CutUtf8(info.m_strGroupName, 40), info.m_strDID},
-        "succeed update one camera into db, device_did=" + info.m_strDID);
+    return ExecWrite(sql,
+                     {info.m_strDeviceName, info.m_strUserName, info.m_strPassword, info.m_strDeviceType,
+                      info.m_strGroupName, info.m_strDID},
+                     "succeed update one camera into db, device_did=" + info.m_strDID);
 }
 
 CKCameraInfoObj QBRQSqlite3DBManager::SelectCameraInfo(const QString& DID) {

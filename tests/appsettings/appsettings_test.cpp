@@ -277,7 +277,7 @@ protected:
         QFormSystemSetLocalPath::SetFolderChooser([this](QWidget*, const QString& title, const QString& start) {
             ++asked;
             EXPECT_EQ(title, QStringLiteral("Open Directory"));
-            EXPECT_EQ(start, QStringLiteral("/Data"));
+            starts << start;
             return answer;
         });
         before = Registry()->m_strRecordAndImageDirPath;
@@ -308,6 +308,7 @@ protected:
     void Change(QWidget* page) { QTest::mouseClick(Child<QPushButton>(page, "pushButton_change"), Qt::LeftButton); }
 
     int asked = 0;
+    QStringList starts;
     QString answer;
     QString before;
     QString did;
@@ -354,6 +355,8 @@ TEST_F(LocalPathPage, ARecordingCameraRefusesTheChangeWithTheNotice) {
 }
 
 TEST_F(LocalPathPage, AChosenFolderIsStoredAndSavedAndACancelStoresNothing) {
+    const QString first = Registry()->GetRecordDirPath();
+    QDir().mkpath(first);
     QFormSystemSetLocalPath page(nullptr);
     auto* path = Child<QLineEdit>(&page, "lineEdit_path");
     EXPECT_EQ(path->text(), Registry()->GetRecordDirPath());
@@ -375,6 +378,8 @@ TEST_F(LocalPathPage, AChosenFolderIsStoredAndSavedAndACancelStoresNothing) {
     EXPECT_EQ(path->text(), chosen.path());
     EXPECT_EQ(Registry()->m_strRecordAndImageDirPath, chosen.path());
     EXPECT_FALSE(QFile::exists(IniFile()));
+    // The chooser opened at the folder in use each time, not at a fixed one.
+    EXPECT_EQ(starts, (QStringList{first, chosen.path()}));
 }
 
 }  // namespace

@@ -132,9 +132,9 @@ TEST_F(CamSettingsTest, DeviceEditChecksInOrderAndSavesReconnectsAndCloses) {
         {"", "", "", "Username cannot be empty!"},
         {"", "u", "", "Device name cannot be empty!"},
         {"n", "u", "", "Password cannot be empty!"},
-        {"0123456789012345678901234567890123456789x", "u", "p", "Device name is too long!"},
-        {"n", "0123456789012345678901234567890", "p", "Username is too long!"},
-        {"n", "u", "012345678901234567890", "Password is too long!"},
+        {"0123456789012345678901234567890123456789x", "u", "p", "Device name is too long! At most 40 bytes."},
+        {"n", "0123456789012345678901234567890", "p", "Username is too long! At most 30 bytes."},
+        {"n", "u", "012345678901234567890", "Password is too long! At most 20 bytes."},
     };
     uitest::ModalAutoCloser closer;
     for (const auto& c : cases) {
@@ -255,9 +255,9 @@ TEST_F(CamSettingsTest, UserAccountsRefuseOverlongTextsAndAnOfflineCamera) {
         QString user, pw, visitor;
         const char* warning;
     } cases[] = {
-        {QString(31, 'u'), "p", "v", "Username is too long!"},
-        {"u", QString(21, 'p'), "v", "Password is too long!"},
-        {"u", "p", QString(64, 'v'), "Username is too long!"},
+        {QString(31, 'u'), "p", "v", "Username is too long! At most 30 bytes."},
+        {"u", QString(21, 'p'), "v", "Password is too long! At most 20 bytes."},
+        {"u", "p", QString(64, 'v'), "Username is too long! At most 63 bytes."},
     };
     for (const auto& c : cases) {
         closer.clear();
@@ -280,6 +280,45 @@ TEST_F(CamSettingsTest, UserAccountsRefuseOverlongTextsAndAnOfflineCamera) {
     page.slot_btnSaveClicked();
     ASSERT_TRUE(closer.waitForBoxes(1));
     EXPECT_EQ(closer.seen().first().text, QString("Camera is not connnected!"));
+}
+
+// A camera stored with a longer login than the limits (older versions took any length) stays
+// editable: only the texts the user changes are held to the limits, and nothing is cut.
+TEST_F(CamSettingsTest, ALongerStoredLoginIsCheckedOnlyWhenChanged) {
+    const QString longPassword(25, 'p');
+    AddCamera(kDid, "admin", longPassword.toLatin1().constData());
+    uitest::ModalAutoCloser closer;
+    {
+        QFormDeviceEdit page;
+        ASSERT_EQ(page.SetTheDID(kDid), 1);
+        Child<QLineEdit>(&page, "lineEdit_DeviceName")->setText("Porch");
+        page.slot_btnSaveClicked();
+        ASSERT_TRUE(closer.waitForBoxes(1));
+        EXPECT_EQ(closer.seen().first().text, QString("The username and password no changed!"));
+        EXPECT_EQ(registry->GetAllCamera().first().m_strDeviceName, QString("Porch"));
+        EXPECT_EQ(registry->GetAllCamera().first().m_strPassword, longPassword) << "stored whole";
+        // A new password is held to the limit.
+        closer.clear();
+        Child<QLineEdit>(&page, "lineEdit_Password")->setText(longPassword + "x");
+        page.slot_btnSaveClicked();
+        ASSERT_TRUE(closer.waitForBoxes(1));
+        EXPECT_EQ(closer.seen().first().text, QString("Password is too long! At most 20 bytes."));
+        EXPECT_EQ(registry->GetAllCamera().first().m_strPassword, longPassword);
+    }
+
+    // The camera's own administrator password is as long: a visitor-only change is sent.
+    closer.clear();
+    QFormUserSet page;
+    page.SetTheDID(kDid);
+    Deliver(kDid, JQP2P_MSG_GET_USER_INFO_RESP, Accounts("admin", longPassword.toLatin1().constData(), "guest", "g"));
+    ASSERT_TRUE(uitest::waitUntil([&] { return page.adminUser() == "admin"; }));
+    QCoreApplication::processEvents();
+    Child<QLineEdit>(&page, "lineEdit_visitor_pwd")->setText("g2");
+    page.slot_btnSaveClicked();
+    fakelink::Call call;
+    ASSERT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_USER_INFO_REQ, 3000, &call));
+    EXPECT_EQ(std::string(call.bytes.data() + 320), longPassword.toStdString());
+    EXPECT_TRUE(closer.seen().isEmpty());
 }
 
 // Captures stdout, stderr and the Qt log while a save runs; the marker password appears in none.
@@ -384,9 +423,12 @@ TEST_F(CamSettingsTest, WifiSaveWaitsForThisCamerasRecordAndChangesOnlySsidAndKe
     uitest::ModalAutoCloser closer;
 
     Child<QLineEdit>(&page, "lineEdit_SSID")->setText("office");
+    const size_t asked = fakelink::CountSendMsg(JQP2P_MSG_GET_CURRENT_WIFI_REQ);
     page.slot_btnSaveClicked();
     ASSERT_TRUE(closer.waitForBoxes(1));
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_SET_CURRENT_WIFI_REQ), 0u) << "no record of this camera yet";
+    // The refusal asks the camera itself, so trying again works.
+    EXPECT_TRUE(uitest::waitUntil([&] { return fakelink::CountSendMsg(JQP2P_MSG_GET_CURRENT_WIFI_REQ) == asked + 1; }));
 
     MSG_GET_CURRENT_WIFI_RESP theirs{};
     std::strcpy(theirs.szSSID, "elsewhere");

@@ -267,9 +267,9 @@ TEST_F(ManagerTest, QuotesAndPercentSignsAreStoredAsTyped) {
     EXPECT_EQ(Tool("select count(*) from OBJ_P2P_CAMERA_TABLE;"), "0\n");
 }
 
-TEST_F(ManagerTest, UpdateCutsValuesButMatchesTheWholeDid) {
+TEST_F(ManagerTest, UpdateStoresValuesWholeAndMatchesTheWholeDid) {
     QBRQSqlite3DBManager& m = Open();
-    const QString did = "VTL-123456-ABCDEFGHIJKL";  // 23 bytes, longer than the value cut
+    const QString did = "VTL-123456-ABCDEFGHIJKL";  // 23 bytes; another DID is its first 20
     const QString otherDid = did.left(20);
     const QString name50 = QString(50, QChar('n'));
     ASSERT_TRUE(m.InsertOneCameraInfo(Camera(did, name50)));
@@ -283,11 +283,12 @@ TEST_F(ManagerTest, UpdateCutsValuesButMatchesTheWholeDid) {
     update.m_strGroupName = QString(38, QChar('g')) + QString::fromUtf8("\xC3\xA9\xC3\xA9");  // 42 bytes
     ASSERT_TRUE(m.UpdateCameraInfo(update));
 
+    // Stored whole, as at insert: nothing is cut (a cut password would lock the user out).
     EXPECT_EQ(Tool("select length(CAST(name AS BLOB)), length(CAST(user AS BLOB)), length(CAST(pwd AS BLOB)), "
                    "dev_type, length(CAST(dev_group AS BLOB)) from OBJ_P2P_CAMERA_TABLE order by ID;"),
-              "40|30|20|TYPE-01234|40\n5|5|2|M1|4\n");
-    // The two-byte character the cut would split is dropped, not halved.
-    EXPECT_EQ(m.SelectCameraInfo(did).m_strGroupName, QString(38, QChar('g')) + QString::fromUtf8("\xC3\xA9"));
+              "50|35|25|TYPE-0123456789|42\n5|5|2|M1|4\n");
+    EXPECT_EQ(m.SelectCameraInfo(did).m_strPassword, QString(25, QChar('p')));
+    EXPECT_EQ(m.SelectCameraInfo(did).m_strGroupName, update.m_strGroupName);
     EXPECT_EQ(m.SelectCameraInfo(otherDid).m_strDeviceName, "other");
 
     // A DID that is not stored changes nothing and still succeeds.

@@ -83,7 +83,10 @@ TEST_F(AddDialog, RefusalsShowTheirBoxAndStoreNothing) {
     struct Case {
         QString did, name, user;
         QString text;
+        QString password = QString();
     };
+    // The stored login's limits in UTF-8 bytes, as at edit: "é" takes two.
+    const QString e = QString::fromUtf8("\xC3\xA9");
     const QString refusedPath =
         QStringLiteral("Camera ID can not contain '/', '\\' or control characters, nor be \".\" or \"..\"!");
     const Case cases[] = {
@@ -96,11 +99,17 @@ TEST_F(AddDialog, RefusalsShowTheirBoxAndStoreNothing) {
         {QStringLiteral("."), QStringLiteral("n"), QStringLiteral("u"), refusedPath},
         {QStringLiteral(".."), QStringLiteral("n"), QStringLiteral("u"), refusedPath},
         {QStringLiteral("ab\ncd"), QStringLiteral("n"), QStringLiteral("u"), refusedPath},
+        {QStringLiteral("REF-1"), e.repeated(20) + "x", QStringLiteral("u"),
+         QStringLiteral("Camera name is too long! At most 40 bytes.")},
+        {QStringLiteral("REF-1"), QStringLiteral("n"), QString(31, 'u'),
+         QStringLiteral("User name is too long! At most 30 bytes.")},
+        {QStringLiteral("REF-1"), QStringLiteral("n"), QStringLiteral("u"),
+         QStringLiteral("Password is too long! At most 20 bytes."), e.repeated(10) + "x"},
     };
     const int before = QKCameraManager::GetInstance()->GetAllCamera().size();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " / " + c.did.toStdString());
-        fill(c.did, c.name, c.user, QString());
+        fill(c.did, c.name, c.user, c.password);
         const uitest::SeenBox box = save("pushButton_left_savequit");
         EXPECT_EQ(box.title, QStringLiteral("Tips"));
         EXPECT_EQ(box.text, c.text);
@@ -110,6 +119,15 @@ TEST_F(AddDialog, RefusalsShowTheirBoxAndStoreNothing) {
     }
     EXPECT_EQ(QKCameraManager::GetInstance()->GetAllCamera().size(), before);
     EXPECT_EQ(QKCameraManager::GetInstance()->GetCameraInfoCountByID(QStringLiteral("a/b")), 0);
+
+    // Texts at their limits exactly are stored whole.
+    fill(QStringLiteral("REF-EDGE"), e.repeated(20), QString(30, 'u'), e.repeated(10));
+    EXPECT_EQ(save().text, QStringLiteral("Save Succeed!"));
+    bool whole = false;
+    for (const CKCameraInfoObj& c : QKCameraManager::GetInstance()->GetAllCamera())
+        if (c.m_strDID == QStringLiteral("REF-EDGE"))
+            whole = c.m_strDeviceName == e.repeated(20) && c.m_strPassword == e.repeated(10);
+    EXPECT_TRUE(whole);
 }
 
 TEST_F(AddDialog, SignalComesBeforeTheSuccessBoxAndFieldsStay) {

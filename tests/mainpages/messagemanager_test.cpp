@@ -156,14 +156,32 @@ TEST_F(MessagePage, DayWithoutAlarmsGivesHeadersOnly) {
     EXPECT_EQ(headers(view), (QStringList{"Alarm Type", "DateTime", "DID", "Content"}));
 }
 
+// A quarter each, except that a column whose title needs more keeps what it needs and the
+// others share the rest.
 TEST_F(MessagePage, ColumnsStayAQuarterOfTheViewWidth) {
     page->resize(800, 527);
     page->show();
+    QHeaderView* header = view->horizontalHeader();
     for (const QSize& size : {QSize(800, 527), QSize(1203, 600), QSize(957, 500)}) {
         page->resize(size);
-        ASSERT_TRUE(jqtest::WaitFor([&] { return view->columnWidth(0) == view->width() / 4; }, 30000))
+        // Every column at least its title; those given more than their title share alike; the
+        // view's width is used up to what the division by four leaves.
+        ASSERT_TRUE(jqtest::WaitFor(
+            [&] {
+                int sum = 0, share = -1;
+                for (int c = 0; c < 4; ++c) {
+                    const int w = view->columnWidth(c);
+                    sum += w;
+                    if (w < header->sectionSizeHint(c)) return false;
+                    if (w > header->sectionSizeHint(c)) {
+                        if (share >= 0 && w != share) return false;
+                        share = w;
+                    }
+                }
+                return sum <= view->width() && sum > view->width() - 4;
+            },
+            30000))
             << size.width() << " view " << view->width() << " col " << view->columnWidth(0);
-        for (int c = 1; c < 4; ++c) EXPECT_EQ(view->columnWidth(c), view->width() / 4);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "uitest.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -102,7 +103,8 @@ TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras) {
     EXPECT_EQ(view->model()->index(1, 1).data().toString(), "2.00 MB");
     EXPECT_EQ(view->model()->index(1, 3).data().toString(), "plan");
 
-    // Four equal columns fill the visible width, also after a resize.
+    // Four columns fill the visible width, also after a resize: equal, except that a column whose
+    // title needs more keeps what it needs (at 662 the time length's title does).
     list.show();
     for (int width : {662, 901}) {
         list.resize(width, 378);
@@ -111,7 +113,13 @@ TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras) {
             for (int c = 0; c < 4; ++c) sum += view->columnWidth(c);
             return sum == view->viewport()->width();
         })) << width;
-        for (int c = 1; c < 4; ++c) EXPECT_LE(std::abs(view->columnWidth(c) - view->columnWidth(0)), 1) << width;
+        QHeaderView* header = view->horizontalHeader();
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_GE(view->columnWidth(c), header->sectionSizeHint(c)) << width << " column " << c;
+            if (header->sectionSizeHint(c) < view->columnWidth(0) - 1) {
+                EXPECT_LE(std::abs(view->columnWidth(c) - view->columnWidth(0)), 1) << width << " column " << c;
+            }
+        }
     }
 }
 

@@ -290,13 +290,17 @@ TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle) {
     EXPECT_EQ(middle->currentIndex(), 0);
     EXPECT_EQ(title->text(), QString("Living Stream"));
 
-    // A language change empties both top labels until the next switch.
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(p, &change);
-    EXPECT_TRUE(title->text().isEmpty());
-    EXPECT_TRUE(Child<QLabel>(p, "label_videoPlayerInfo2")->text().isEmpty());
-    p->slot_bottomVideoTypeWidgetButtonClicked(0);
-    EXPECT_EQ(title->text(), QString("Living Stream"));
+    // A language change (the main window sends one before the page is first shown) keeps the
+    // title of the page shown and the camera's name.
+    auto* name = Child<QLabel>(p, "label_videoPlayerInfo2");
+    name->setText(QStringLiteral("Garden"));
+    for (const auto& c : cases) {
+        p->slot_bottomVideoTypeWidgetButtonClicked(c.type);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(p, &change);
+        EXPECT_EQ(title->text(), QString(c.title));
+        EXPECT_EQ(name->text(), QStringLiteral("Garden"));
+    }
 }
 
 }  // namespace

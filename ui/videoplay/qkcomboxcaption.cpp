@@ -26,6 +26,9 @@ void QKComboxCaption::Place() {
     option.editable = false;
     QRect face = m_combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_combo);
     if (!face.isValid()) face = m_combo->rect();
+    // The box is at least as wide as its caption needs, in every language.
+    const int need = m_caption->sizeHint().width() + (m_combo->width() - face.width());
+    if (m_combo->minimumWidth() < need) m_combo->setMinimumWidth(need);
     m_caption->setGeometry(face.translated(m_combo->pos()));
     m_caption->raise();
 }

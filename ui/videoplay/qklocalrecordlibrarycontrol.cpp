@@ -4,12 +4,15 @@
 
 #include "ui_qklocalrecordlibrarycontrol.h"
 
+#include "labelfit.h"
+
 #include <QDateTime>
 #include <QDebug>
 
 QKLocalRecordLibraryControl::QKLocalRecordLibraryControl(QWidget* parent)
     : QWidget(parent), ui(new Ui::QKLocalRecordLibraryControl) {
     ui->setupUi(this);
+    labelfit::FitButton(ui->checkBox_selectAll);
     InitData();
     try {
         InitUI();
@@ -87,6 +90,7 @@ void QKLocalRecordLibraryControl::slot_checkboxChecked(bool bChecked) {
 void QKLocalRecordLibraryControl::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        labelfit::FitButton(ui->checkBox_selectAll);
         refreshTheUI();
     }
 }

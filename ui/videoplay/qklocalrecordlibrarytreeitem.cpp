@@ -5,6 +5,7 @@
 #include "ui_qklocalrecordlibrarytreeitem.h"
 
 #include "brqcomfun.h"
+#include "labelfit.h"
 #include "qklocalrecordrules.h"
 
 #include <QDebug>
@@ -45,6 +46,8 @@ void QKLocalRecordLibraryTreeItem::InitUI() {
     ui->label_LocalTreeFileName->setTextFormat(Qt::PlainText);
     ui->label_LocalTreeFileSize->setText(LocalRecordRules::SizeText(m_fileInfo.size(), picture, true));
     ui->label_LocalTreeFileName->setText(m_strFileName);
+    // The whole name shows; the spacer behind it gives way first.
+    labelfit::FitColumn({ui->label_LocalTreeFileName});
     SetTheStyleSheet();
 }
 

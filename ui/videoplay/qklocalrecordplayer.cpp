@@ -7,14 +7,15 @@
 #include "brqcomfun.h"
 #include "brqlocalvideowidget.h"
 #include "brqlocalvideowidgetsurface.h"
+#include "qkbuttonpicture.h"
 
 #include <QBoxLayout>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 #include <QUrl>
 
 QKLocalRecordPlayer::QKLocalRecordPlayer(QWidget* parent)
@@ -41,6 +42,13 @@ QKLocalRecordPlayer::~QKLocalRecordPlayer() {
     }
 }
 
+namespace {
+// Light marks of our own: the style's dark ones vanish on the dark button.
+QIcon PlayerIcon(bool pause) {
+    return QIcon(QKButtonPicture::PathOf(pause ? "icon_player_pause.png" : "icon_player_play.png"));
+}
+}  // namespace
+
 void QKLocalRecordPlayer::InitUI() {
     setObjectName(QStringLiteral("QKLocalRecordPlayer"));
     m_nPlayStatus = 0;
@@ -48,7 +56,7 @@ void QKLocalRecordPlayer::InitUI() {
     m_pPlayButton = new QPushButton;
     m_pPlayButton->setObjectName(QStringLiteral("playButton"));
     m_pPlayButton->setEnabled(false);
-    m_pPlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_pPlayButton->setIcon(PlayerIcon(false));
     m_pBtnBack = new QPushButton(this);
     m_pBtnBack->setObjectName(QStringLiteral("m_pBtnBack"));
     connect(m_pPlayButton, &QPushButton::released, this, &QKLocalRecordPlayer::slot_btnPlayClicked);
@@ -154,9 +162,9 @@ void QKLocalRecordPlayer::slot_sliderPositionChanged(int position) {
 
 void QKLocalRecordPlayer::slot_mediaStateChanged(QMediaPlayer::State state) {
     if (state == QMediaPlayer::PlayingState) {
-        m_pPlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+        m_pPlayButton->setIcon(PlayerIcon(true));
     } else {
-        m_pPlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        m_pPlayButton->setIcon(PlayerIcon(false));
         emit signal_videoPlayFinished();
     }
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "brqcomtipdialog.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "ui_qkremoterecordlibrarywidget.h"
@@ -240,12 +241,12 @@ void QKRemoteRecordLibraryWidget::InitTheTableView() {
 
 void QKRemoteRecordLibraryWidget::ResizeTheTableViewColWidth() {
     // Four equal columns over the width inside the frame, whether a scroll bar shows or not (the
-    // row numbers, which say nothing, are hidden); a title longer than its column ends in an
-    // ellipsis instead of losing both ends.
+    // row numbers, which say nothing, are hidden); a column whose title needs more keeps what it
+    // needs and the others share the rest.
     QTableView* view = ui->tableView;
     view->verticalHeader()->hide();
     view->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    labelfit::SpreadColumnsOverViewport(view);
 }
 
 void QKRemoteRecordLibraryWidget::resizeEvent(QResizeEvent* event) {

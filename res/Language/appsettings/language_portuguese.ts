@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>QFormSystemSet</name>
     <message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Connect all devices when app start</source>
-        <translation>Ligar todos os dispositivos ao iniciar</translation>
+        <translation>Conectar todos os dispositivos ao iniciar</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>App Version:</source>
-        <translation>Versão da aplicação:</translation>
+        <translation>Versão do aplicativo:</translation>
     </message>
     <message>
         <source>API Version:</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Some camera is recording,please turn off the recording before you change the path!</source>
-        <translation>Há uma câmara a gravar; pare a gravação antes de alterar a pasta!</translation>
+        <translation>Há uma câmera gravando; pare a gravação antes de alterar a pasta!</translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Every Record file length:</source>
-        <translation>Duração de cada ficheiro:</translation>
+        <translation>Duração de cada arquivo:</translation>
     </message>
     <message>
         <source>minutes</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Connect all devices when app start</source>
-        <translation>啟動時連接所有設備</translation>
+        <translation>啟動時連接所有裝置</translation>
     </message>
     <message>
         <source>Chinese</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>QKPresetBitComboxItem</name>
     <message>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Live Video</source>
-        <translation>Vídeo em direto</translation>
+        <translation>Vídeo ao vivo</translation>
     </message>
     <message>
         <source>Local Record</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation>Ecrã inteiro</translation>
+        <translation>Tela cheia</translation>
     </message>
 </context>
 </TS>

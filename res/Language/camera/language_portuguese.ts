@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>QBRQCamera</name>
     <message>
@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>Connecting</source>
-        <translation>A ligar</translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Initialing</source>
-        <translation>A inicializar</translation>
+        <translation>Inicializando</translation>
     </message>
     <message>
         <source>ConnectFailed</source>
-        <translation>Falha na ligação</translation>
+        <translation>Falha na conexão</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Desligado</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>InvalidID</source>
@@ -33,23 +33,23 @@
     </message>
     <message>
         <source>Connect timeout</source>
-        <translation>Tempo de ligação esgotado</translation>
+        <translation>Tempo de conexão esgotado</translation>
     </message>
     <message>
         <source>wrong password</source>
-        <translation>Palavra-passe errada</translation>
+        <translation>Senha incorreta</translation>
     </message>
     <message>
         <source>Invalid App</source>
-        <translation>Aplicação inválida</translation>
+        <translation>Aplicativo inválido</translation>
     </message>
     <message>
         <source>Exceed max user</source>
-        <translation>Número máximo de utilizadores excedido</translation>
+        <translation>Número máximo de usuários excedido</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Ligado</translation>
+        <translation>Conectado</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>密码：</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>少于40个字符</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>用户名和密码修改失败！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最多 %1 个字节。</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>摄像机已接受新账户，但无法保存到本机！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最多 %1 个字节。</translation>
     </message>
 </context>
 <context>

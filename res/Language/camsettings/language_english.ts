@@ -28,10 +28,6 @@
         <translation>Password:</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>Less than 40 character</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>The username and password changed failed!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>At most %1 bytes.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>The camera took the new account, but it could not be saved on this computer!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>At most %1 bytes.</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>Moins de 40 caractères</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>La modification du nom d'utilisateur et du mot de passe a échoué !</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>%1 octets au maximum.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>La caméra a accepté le nouveau compte, mais il n'a pas pu être enregistré sur cet ordinateur !</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>%1 octets au maximum.</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>Passwort:</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>Weniger als 40 Zeichen</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>Benutzername und Passwort konnten nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Höchstens %1 Byte.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>Die Kamera hat das neue Konto übernommen, es konnte aber auf diesem Computer nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Höchstens %1 Byte.</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>パスワード：</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>40文字未満</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>ユーザー名とパスワードの変更に失敗しました！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最大 %1 バイトです。</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>カメラは新しいアカウントを受け入れましたが、このコンピューターに保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最大 %1 バイトです。</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>비밀번호:</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>40자 미만</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>저장</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>사용자 이름과 비밀번호 변경에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>최대 %1바이트입니다.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>카메라가 새 계정을 받았지만 이 컴퓨터에 저장하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>최대 %1바이트입니다.</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>Senha:</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>Menos de 40 caracteres</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>Falha ao alterar o nome de usuário e a senha!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>No máximo %1 bytes.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>A câmera aceitou a nova conta, mas ela não pôde ser salva neste computador!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>No máximo %1 bytes.</translation>
     </message>
 </context>
 <context>

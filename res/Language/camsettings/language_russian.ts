@@ -28,10 +28,6 @@
         <translation>Пароль:</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>Менее 40 символов</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>Не удалось изменить имя пользователя и пароль!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Не более %1 байт.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>Камера приняла новую учётную запись, но её не удалось сохранить на этом компьютере!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Не более %1 байт.</translation>
     </message>
 </context>
 <context>

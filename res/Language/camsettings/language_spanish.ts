@@ -28,10 +28,6 @@
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>Menos de 40 caracteres</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -74,6 +70,10 @@
     <message>
         <source>The username and password changed failed!</source>
         <translation>¡No se pudo cambiar el usuario y la contraseña!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Como máximo %1 bytes.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>La cámara aceptó la nueva cuenta, pero no se pudo guardar en este equipo!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Como máximo %1 bytes.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>QFormDeviceEdit</name>
     <message>
         <source>Device Edit:</source>
-        <translation>設備編輯：</translation>
+        <translation>裝置編輯：</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Device ID:</source>
-        <translation>設備ID：</translation>
+        <translation>裝置ID：</translation>
     </message>
     <message>
         <source>Must be 20 character</source>
@@ -28,10 +28,6 @@
         <translation>密碼：</translation>
     </message>
     <message>
-        <source>Less than 40 character</source>
-        <translation>少於40個字元</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>儲存</translation>
     </message>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Device name cannot be empty!</source>
-        <translation>設備名稱不能為空！</translation>
+        <translation>裝置名稱不能為空！</translation>
     </message>
     <message>
         <source>Password cannot be empty!</source>
@@ -49,7 +45,7 @@
     </message>
     <message>
         <source>Device name is too long!</source>
-        <translation>設備名稱太長！</translation>
+        <translation>裝置名稱太長！</translation>
     </message>
     <message>
         <source>Username is too long!</source>
@@ -75,12 +71,16 @@
         <source>The username and password changed failed!</source>
         <translation>使用者名稱和密碼修改失敗！</translation>
     </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最多 %1 個位元組。</translation>
+    </message>
 </context>
 <context>
     <name>QFormDeviceInfo</name>
     <message>
         <source>Device Inforamtion:</source>
-        <translation>設備資訊：</translation>
+        <translation>裝置資訊：</translation>
     </message>
     <message>
         <source>Productor:</source>
@@ -111,15 +111,15 @@
     <name>QFormDeviceSetting</name>
     <message>
         <source>Device Setting</source>
-        <translation>設備設定</translation>
+        <translation>裝置設定</translation>
     </message>
     <message>
         <source>Device Edit</source>
-        <translation>設備編輯</translation>
+        <translation>裝置編輯</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation>設備資訊</translation>
+        <translation>裝置資訊</translation>
     </message>
     <message>
         <source>User Set</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Device Protect</source>
-        <translation>設備維護</translation>
+        <translation>裝置維護</translation>
     </message>
 </context>
 <context>
@@ -211,6 +211,10 @@
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
         <translation>攝影機已接受新帳戶，但無法儲存到本機！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最多 %1 個位元組。</translation>
     </message>
 </context>
 <context>

@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>保存失败！</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>摄像机名称太长！</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>用户名太长！</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>密码太长！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最多 %1 个字节。</translation>
+    </message>
 </context>
 </TS>

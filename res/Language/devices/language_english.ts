@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>Save Failed!</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>Camera name is too long!</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>User name is too long!</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>Password is too long!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>At most %1 bytes.</translation>
+    </message>
 </context>
 </TS>

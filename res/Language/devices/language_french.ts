@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>Échec de l'enregistrement !</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>Le nom de la caméra est trop long !</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>Le nom d'utilisateur est trop long !</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>Le mot de passe est trop long !</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>%1 octets au maximum.</translation>
+    </message>
 </context>
 </TS>

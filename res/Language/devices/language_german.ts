@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>Speichern fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>Der Kameraname ist zu lang!</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>Der Benutzername ist zu lang!</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>Das Passwort ist zu lang!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Höchstens %1 Byte.</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>保存に失敗しました！</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>カメラ名が長すぎます！</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>ユーザー名が長すぎます！</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>パスワードが長すぎます！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最大 %1 バイトです。</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>저장 실패!</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>카메라 이름이 너무 깁니다!</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>사용자 이름이 너무 깁니다!</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>비밀번호가 너무 깁니다!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>최대 %1바이트입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>AddDeviceDialog</name>
     <message>
@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>Input Camera Name</source>
-        <translation>Introduza o nome da câmara</translation>
+        <translation>Digite o nome da câmera</translation>
     </message>
     <message>
         <source>Input Camera ID</source>
-        <translation>Introduza o ID da câmara</translation>
+        <translation>Digite o ID da câmera</translation>
     </message>
     <message>
         <source>Input Username</source>
-        <translation>Introduza o nome de utilizador</translation>
+        <translation>Digite o nome de usuário</translation>
     </message>
     <message>
         <source>Input password</source>
-        <translation>Introduza a palavra-passe</translation>
+        <translation>Digite a senha</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Quit</source>
-        <translation>Guardar &amp;&amp; sair</translation>
+        <translation>Salvar &amp;&amp; sair</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Add Camera</source>
-        <translation>Adicionar câmara</translation>
+        <translation>Adicionar câmera</translation>
     </message>
     <message>
         <source>DID</source>
@@ -77,31 +77,47 @@
     </message>
     <message>
         <source>Camera ID can not be empty!</source>
-        <translation>O ID da câmara não pode estar vazio!</translation>
+        <translation>O ID da câmera não pode ficar vazio!</translation>
     </message>
     <message>
         <source>Camera name can not be empty!</source>
-        <translation>O nome da câmara não pode estar vazio!</translation>
+        <translation>O nome da câmera não pode ficar vazio!</translation>
     </message>
     <message>
         <source>User name can not be empty!</source>
-        <translation>O nome de utilizador não pode estar vazio!</translation>
+        <translation>O nome de usuário não pode ficar vazio!</translation>
     </message>
     <message>
         <source>Camera ID can not contain '/', '\' or control characters, nor be "." or ".."!</source>
-        <translation>O ID da câmara não pode conter '/', '\' ou caracteres de controlo, nem ser "." ou ".."!</translation>
+        <translation>O ID da câmera não pode conter '/', '\' ou caracteres de controle, nem ser "." ou ".."!</translation>
     </message>
     <message>
         <source>Save Failed! The device is exist!</source>
-        <translation>Falha ao guardar! O dispositivo já existe!</translation>
+        <translation>Falha ao salvar! O dispositivo já existe!</translation>
     </message>
     <message>
         <source>Save Succeed!</source>
-        <translation>Guardado com sucesso!</translation>
+        <translation>Salvo com sucesso!</translation>
     </message>
     <message>
         <source>Save Failed!</source>
-        <translation>Falha ao guardar!</translation>
+        <translation>Falha ao salvar!</translation>
+    </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>O nome da câmera é muito longo!</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>O nome de usuário é muito longo!</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>A senha é muito longa!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>No máximo %1 bytes.</translation>
     </message>
 </context>
 </TS>

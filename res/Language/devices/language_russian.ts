@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>Не удалось сохранить!</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>Имя камеры слишком длинное!</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>Имя пользователя слишком длинное!</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>Пароль слишком длинный!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Не более %1 байт.</translation>
+    </message>
 </context>
 </TS>

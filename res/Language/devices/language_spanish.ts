@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>¡Error al guardar!</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>¡El nombre de la cámara es demasiado largo!</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>¡El nombre de usuario es demasiado largo!</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>¡La contraseña es demasiado larga!</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>Como máximo %1 bytes.</translation>
+    </message>
 </context>
 </TS>

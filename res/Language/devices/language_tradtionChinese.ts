@@ -103,5 +103,21 @@
         <source>Save Failed!</source>
         <translation>儲存失敗！</translation>
     </message>
+    <message>
+        <source>Camera name is too long!</source>
+        <translation>攝影機名稱太長！</translation>
+    </message>
+    <message>
+        <source>User name is too long!</source>
+        <translation>使用者名稱太長！</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>密碼太長！</translation>
+    </message>
+    <message>
+        <source>At most %1 bytes.</source>
+        <translation>最多 %1 個位元組。</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>QFormDeviceManager</name>
     <message>
         <source>My Devices</source>
-        <translation>我的設備</translation>
+        <translation>我的裝置</translation>
     </message>
     <message>
         <source>icon</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Please choose device that you want to delete!</source>
-        <translation>請選擇要刪除的設備！</translation>
+        <translation>請選擇要刪除的裝置！</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Please choose one device that you want to set!</source>
-        <translation>請選擇一個要設定的設備！</translation>
+        <translation>請選擇一個要設定的裝置！</translation>
     </message>
     <message>
         <source>These cameras could not be deleted:</source>

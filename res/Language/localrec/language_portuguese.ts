@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>QKLocalRecordLibraryWidget</name>
     <message>
@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
-        <translation>Escolha os ficheiros que pretende eliminar!</translation>
+        <translation>Escolha os arquivos que deseja excluir!</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>Tem a certeza de que pretende eliminar todos os ficheiros selecionados!</translation>
+        <translation>Tem certeza de que deseja excluir todos os arquivos selecionados?</translation>
     </message>
     <message>
         <source>My Local Record</source>
-        <translation>As minhas gravações locais</translation>
+        <translation>Minhas gravações locais</translation>
     </message>
     <message>
         <source>All Files(*.*);;a(*.*);;b(*.*)</source>
-        <translation>Todos os ficheiros(*.*);;a(*.*);;b(*.*)</translation>
+        <translation>Todos os arquivos(*.*);;a(*.*);;b(*.*)</translation>
     </message>
     <message>
         <source>Find Record</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Find Files</source>
-        <translation>Procurar ficheiros</translation>
+        <translation>Procurar arquivos</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>BRQComTipDialog</name>
     <message>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>My Video</source>
-        <translation>Os meus vídeos</translation>
+        <translation>Meus vídeos</translation>
     </message>
     <message>
         <source>Local Photo</source>
@@ -114,9 +114,9 @@
         <source>Get Info succeed! 
  username:%1
  password:%2</source>
-        <translation>Informação obtida!
- utilizador:%1
- palavra-passe:%2</translation>
+        <translation>Informações obtidas!
+ usuário:%1
+ senha:%2</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Device Library</source>
-        <translation>設備庫</translation>
+        <translation>裝置庫</translation>
     </message>
     <message>
         <source>Message</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Device Setting</source>
-        <translation>設備設定</translation>
+        <translation>裝置設定</translation>
     </message>
     <message>
         <source>X</source>

@@ -72,7 +72,7 @@
     <name>QFormDeviceMaintain</name>
     <message>
         <source>Device Maintain:</source>
-        <translation>設備維護：</translation>
+        <translation>裝置維護：</translation>
     </message>
     <message>
         <source>Recover Default Value</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Restart Device</source>
-        <translation>重新啟動設備</translation>
+        <translation>重新啟動裝置</translation>
     </message>
     <message>
         <source>Hard Update:</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Device updating, Make sure the power on</source>
-        <translation>設備升級中，請確保電源接通</translation>
+        <translation>裝置升級中，請確保電源接通</translation>
     </message>
     <message>
         <source>System bin file%1</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>QKRemoteRecordLibraryControl</name>
     <message>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>File Name</source>
-        <translation>Nome do ficheiro</translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>File Size（MB）</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>File Type</source>
-        <translation>Tipo de ficheiro</translation>
+        <translation>Tipo de arquivo</translation>
     </message>
     <message>
         <source>all</source>

@@ -46,7 +46,7 @@
         <source>Get SDCard record failed!
  The device no sdcard!</source>
         <translation>獲取SD卡錄影失敗!
- 設備沒有SD卡!</translation>
+ 裝置沒有SD卡!</translation>
     </message>
     <message>
         <source>Get SDCard record failed!</source>

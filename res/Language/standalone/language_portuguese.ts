@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>MainWindow</name>
     <message>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Vantrel - P2PCamera</source>
-        <translation>Vantrel - Câmara P2P</translation>
+        <translation>Vantrel - Câmera P2P</translation>
     </message>
     <message>
         <source>Show</source>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>CameraName</source>
-        <translation>Nome da câmara</translation>
+        <translation>Nome da câmera</translation>
     </message>
     <message>
         <source>CameraStatus</source>
-        <translation>Estado da câmara</translation>
+        <translation>Status da câmera</translation>
     </message>
     <message>
         <source>Local Photo</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>QFormVideoManager</name>
     <message>
@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>My Device</source>
-        <translation>Os meus dispositivos</translation>
+        <translation>Meus dispositivos</translation>
     </message>
     <message>
         <source>Living Stream</source>
-        <translation>Vídeo em direto</translation>
+        <translation>Vídeo ao vivo</translation>
     </message>
     <message>
         <source>Local Record</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>The Camera is playing, please try another!</source>
-        <translation>Esta câmara já está a reproduzir, escolha outra!</translation>
+        <translation>Esta câmera já está sendo reproduzida, escolha outra!</translation>
     </message>
     <message>
         <source>There no play window leave, you should turn off one video before you start anohter!</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>My Device</source>
-        <translation>我的設備</translation>
+        <translation>我的裝置</translation>
     </message>
     <message>
         <source>Living Stream</source>

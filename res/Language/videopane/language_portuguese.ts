@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>QFormVideoPlayRightTreeItem</name>
     <message>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Connect</source>
-        <translation>Ligar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Desligar</translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Find Record</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>My Local Record</source>
-        <translation>As minhas gravações locais</translation>
+        <translation>Minhas gravações locais</translation>
     </message>
     <message>
         <source>All Files(*.*);;a(*.*);;b(*.*)</source>
-        <translation>Todos os ficheiros(*.*);;a(*.*);;b(*.*)</translation>
+        <translation>Todos os arquivos(*.*);;a(*.*);;b(*.*)</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Camera connect succeed!</source>
-        <translation>Câmara ligada com sucesso!</translation>
+        <translation>Câmera conectada com sucesso!</translation>
     </message>
     <message>
         <source>Start record failed!</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Start talk failed! Please wait a monment for someone are using the talk</source>
-        <translation>Falha na intercomunicação! Alguém a está a usar, aguarde um momento</translation>
+        <translation>Falha na intercomunicação! Alguém a está usando, aguarde um momento</translation>
     </message>
     <message>
         <source>Camera disconnected!</source>
-        <translation>Câmara desligada!</translation>
+        <translation>Câmera desconectada!</translation>
     </message>
     <message>
         <source>You cannot change the video quality when recording!</source>

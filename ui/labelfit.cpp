@@ -1,0 +1,129 @@
+#include "labelfit.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVariant>
+
+namespace labelfit {
+
+namespace {
+
+const char kFormMin[] = "jq_form_min_width";
+const char kFormMax[] = "jq_form_max_width";
+const char kSpreadContents[] = "jq_columns_spread_contents";
+
+// The sizes the form gave, kept on the widget the first time so a shorter text shrinks it back.
+void RememberFormWidths(QWidget* w) {
+    if (w->property(kFormMin).isValid()) return;
+    w->setProperty(kFormMin, w->minimumWidth());
+    w->setProperty(kFormMax, w->maximumWidth());
+}
+
+void SetWidths(QWidget* w, int need) {
+    const int formMin = w->property(kFormMin).toInt();
+    const int formMax = w->property(kFormMax).toInt();
+    w->setMinimumWidth(qMax(formMin, need));
+    w->setMaximumWidth(qMax(formMax, need));
+}
+
+// Spreads the columns of its view again whenever the viewport changes size (a scroll bar comes
+// or goes, the page is resized).
+class ColumnSpreader : public QObject {
+public:
+    explicit ColumnSpreader(QTableView* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            SpreadColumns(m_view, m_view->viewport()->width(), true, m_view->property(kSpreadContents).toBool());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView* m_view;
+};
+
+}  // namespace
+
+void FitColumn(const QList<QLabel*>& column) {
+    int widest = 0;
+    for (QLabel* label : column) {
+        if (!label) continue;
+        RememberFormWidths(label);
+        label->ensurePolished();
+        widest = qMax(widest, qMax(label->property(kFormMin).toInt(), label->sizeHint().width()));
+    }
+    for (QLabel* label : column) {
+        if (label) SetWidths(label, widest);
+    }
+}
+
+void FitButton(QAbstractButton* button) {
+    if (!button) return;
+    RememberFormWidths(button);
+    button->ensurePolished();
+    // The hint of a button whose maximum is below its text still measures the whole text.
+    SetWidths(button, button->sizeHint().width());
+}
+
+QList<int> SpreadWidths(const QList<int>& need, int width, bool fill) {
+    QList<int> widths = need;
+    QList<bool> fixed;
+    for (int i = 0; i < need.size(); ++i) fixed << false;
+    // Columns whose title needs more than an equal share of what is left keep their need; the
+    // share is worked out again without them until every other column fits in it.
+    for (bool changed = true; changed;) {
+        changed = false;
+        int left = width;
+        int open = 0;
+        for (int i = 0; i < need.size(); ++i) {
+            if (fixed[i])
+                left -= need[i];
+            else
+                ++open;
+        }
+        if (open == 0) break;
+        const int share = qMax(0, left) / open;
+        int extra = fill ? qMax(0, left) - share * open : 0;
+        for (int i = 0; i < need.size(); ++i) {
+            if (fixed[i]) continue;
+            if (need[i] > share) {
+                fixed[i] = true;
+                changed = true;
+            }
+        }
+        if (changed) continue;
+        for (int i = 0; i < need.size(); ++i) {
+            if (fixed[i]) continue;
+            // What the division leaves over goes to the first columns, one pixel each.
+            widths[i] = share + (extra > 0 ? 1 : 0);
+            if (extra > 0) --extra;
+        }
+    }
+    return widths;
+}
+
+void SpreadColumns(QTableView* view, int width, bool fill, bool contents) {
+    QHeaderView* header = view->horizontalHeader();
+    // Public in the base class; the table view only narrows its access.
+    const QAbstractItemView* items = view;
+    QList<int> need;
+    for (int c = 0; c < header->count(); ++c)
+        need << qMax(header->sectionSizeHint(c), contents ? items->sizeHintForColumn(c) : 0);
+    const QList<int> widths = SpreadWidths(need, width, fill);
+    for (int c = 0; c < widths.size(); ++c) view->setColumnWidth(c, widths[c]);
+}
+
+void SpreadColumnsOverViewport(QTableView* view, bool contents) {
+    if (!view->property("jq_columns_spread").toBool()) {
+        view->setProperty("jq_columns_spread", true);
+        view->viewport()->installEventFilter(new ColumnSpreader(view));
+    }
+    view->setProperty(kSpreadContents, contents);
+    SpreadColumns(view, view->viewport()->width(), true, contents);
+}
+
+}  // namespace labelfit

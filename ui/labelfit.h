@@ -1,0 +1,32 @@
+// Room for translated texts: labels and buttons whose form gives them a fixed width grow to the
+// width their text needs (never below what the form gives), so no language cuts them.
+// GUI thread only.
+#pragma once
+
+#include <QList>
+
+class QAbstractButton;
+class QLabel;
+class QTableView;
+
+namespace labelfit {
+
+// Gives every label of `column` one width: the form's, or the widest text's when that is more,
+// so the labels of a column of rows still line up. Call again after each retranslation.
+void FitColumn(const QList<QLabel*>& column);
+
+// Lets the button grow to its text (with its padding and icon) beyond the form's maximum.
+void FitButton(QAbstractButton* button);
+
+// Equal shares of `width` (rounded down; with `fill` the pixels left over go one each to the
+// first columns), except that no column is narrower than its title needs (`need`): such a column
+// keeps its need and the others share what is left. More than `width` when the titles need it.
+QList<int> SpreadWidths(const QList<int>& need, int width, bool fill);
+
+// The view's columns spread over `width` as above; a column needs its title's width, and with
+// `contents` also its widest cell's.
+void SpreadColumns(QTableView* view, int width, bool fill, bool contents = false);
+// The view's columns fill its viewport as above, now and whenever the viewport changes size.
+void SpreadColumnsOverViewport(QTableView* view, bool contents = false);
+
+}  // namespace labelfit
