@@ -311,7 +311,7 @@ TEST_F(CamSettingsTest, ALongerStoredLoginIsCheckedOnlyWhenChanged) {
     QFormUserSet page;
     page.SetTheDID(kDid);
     Deliver(kDid, JQP2P_MSG_GET_USER_INFO_RESP, Accounts("admin", longPassword.toLatin1().constData(), "guest", "g"));
-    ASSERT_TRUE(uitest::waitUntil([&] { return page.adminUser() == "admin"; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return page.adminUser() == "admin"; }));
     QCoreApplication::processEvents();
     Child<QLineEdit>(&page, "lineEdit_visitor_pwd")->setText("g2");
     page.slot_btnSaveClicked();
@@ -428,7 +428,7 @@ TEST_F(CamSettingsTest, WifiSaveWaitsForThisCamerasRecordAndChangesOnlySsidAndKe
     ASSERT_TRUE(closer.waitForBoxes(1));
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_SET_CURRENT_WIFI_REQ), 0u) << "no record of this camera yet";
     // The refusal asks the camera itself, so trying again works.
-    EXPECT_TRUE(uitest::waitUntil([&] { return fakelink::CountSendMsg(JQP2P_MSG_GET_CURRENT_WIFI_REQ) == asked + 1; }));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return fakelink::CountSendMsg(JQP2P_MSG_GET_CURRENT_WIFI_REQ) == asked + 1; }));
 
     MSG_GET_CURRENT_WIFI_RESP theirs{};
     std::strcpy(theirs.szSSID, "elsewhere");
