@@ -169,5 +169,5 @@ void BRQRemoteRecordVideoThread::run() {
     // The collects run on the controlling thread, where this object lives.
     m_loop.Run(m_bThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" playback thread"));
     qCDebug(lcSession) << "--------> BRQRemoteRecordVideoThread::run()-----stoped DID=" << m_strDID
-             << "m_bThreadRuning=" << m_bThreadRuning.load();
+                       << "m_bThreadRuning=" << m_bThreadRuning.load();
 }

@@ -287,7 +287,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
         m_playbackVideoLoop.Run(m_bRemoteRecordVideoThreadRuning, source, hooks, this,
                                 m_strDID + QStringLiteral(" playback"));
         qCDebug(lcSession) << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
-                 << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
+                           << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
     } catch (const QString& e) {
         LogCaught("QBRQCamera::RemotePlaybackPlayVideoProcess()", e);
     }
