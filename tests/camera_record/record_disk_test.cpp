@@ -106,6 +106,8 @@ TEST_F(Disks, ASnapshotOnAFullDiskLeavesNoCutFile) {
     std::atomic<int> pictures{0};
     QObject::connect(f.cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, f.cam.get(),
                      [&](QString, const QImage&, int) { ++pictures; });
+    // Pictures are made only for receivers that ask: this one takes them whole.
+    f.cam->AskForLivePictures(&pictures, QSize());
     ASSERT_EQ(f.cam->StartVideo(), 1);
     ASSERT_TRUE(DeliverJpeg(kDid, Jpeg(0), 1));
     // The camera keeps the picture on its own (the GUI) thread, after the receiver above.
@@ -124,6 +126,7 @@ TEST_F(Disks, ASnapshotOnAFullDiskLeavesNoCutFile) {
     const QStringList saved = FilesOf(QDir(roomy.Path()).filePath(kDid), "*.png");
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(QImage(saved[0]).width(), JQ_MEDIA_JPEG_WIDTH);
+    f.cam->StopLivePictures(&pictures);
     EXPECT_EQ(f.cam->StopVideo(), 1);
 }
 
