@@ -1,6 +1,6 @@
 // Helpers of the camera session's own source files (qbrqcamera*.cpp), used by nothing else:
 // the one way a request goes to the device link, the one way a caught exception is logged,
-// the text fields of request records and the sizes of the video workers' picture buffers.
+// and the text fields of request records.
 // Everything here keeps no state and takes no lock, so any thread of the session may call it.
 
 #pragma once
@@ -22,10 +22,6 @@ namespace brq::session {
 
 // Result of a request made while the camera is not connected.
 constexpr int kNotConnected = -6;
-
-// Picture buffers of the live and playback video workers.
-constexpr unsigned kYuvBufferSize = 31104000;  // ten 1920 x 1080 I420 pictures
-constexpr unsigned kRgbBufferSize = 6220800;   // one 1920 x 1080 RGB24 picture
 
 inline bool Connected(const std::atomic<int>& status) {
     return status.load() == JQP2P_STATUS_CONNECTED;
