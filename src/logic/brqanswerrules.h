@@ -3,13 +3,15 @@
 // Decisions of the camera session's answer and media paths, kept free of Qt signals and
 // threads: which answers are long enough, how a Wi-Fi scan or an SD-card file batch is
 // cut, how a connection status is answered, the camera series from its version answer,
-// the live ring size, the recorder's frame size, the pacing of pictures and the names of
-// snapshot and recording files.
+// the live ring size, the recorder's frame size and the names of snapshot and recording
+// files. The picture pacer has its own header, included here for the users of this one.
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+
+#include "brqpicturepacer.h"
 
 namespace brq {
 
@@ -48,31 +50,6 @@ struct FrameSize {
     int height;
 };
 FrameSize RecordFrameSize(int resolutionIndex);
-
-// Pictures go out at most once per interval; a picture that arrives too early waits and is
-// replaced by any newer one, and goes out once the interval has passed.
-class PicturePacer {
-public:
-    explicit PicturePacer(int64_t intervalMs = 50) : m_interval(intervalMs) {}
-    // A new picture is ready at nowMs; true when it may go out at once.
-    bool Offer(int64_t nowMs);
-    // True when a waiting picture may go out at nowMs.
-    bool Due(int64_t nowMs) const;
-    bool HasPending() const { return m_pending; }
-    // Milliseconds until the waiting picture is due (0 when due or none waits).
-    int64_t WaitMs(int64_t nowMs) const;
-    // The waiting (or offered) picture went out at nowMs.
-    void Sent(int64_t nowMs);
-    // The waiting picture is gone (nothing to send).
-    void Drop() { m_pending = false; }
-    void Reset();
-
-private:
-    int64_t m_interval;
-    int64_t m_lastSent = 0;
-    bool m_sentOnce = false;
-    bool m_pending = false;
-};
 
 // A file under dir named base + suffix (suffix with its dot) that does not exist yet:
 // base itself when free, else base + "_1", "_2" ... (the day part before the first "_"

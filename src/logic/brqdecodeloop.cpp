@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "brqanswerrules.h"
 #include "brqlogcategories.h"
 #include "brqpicturelimit.h"
+#include "brqpicturepacer.h"
 #include "brqpicturepool.h"
 #include "brqpicturereader.h"
 #include "brqworkerwake.h"

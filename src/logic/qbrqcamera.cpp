@@ -2,6 +2,7 @@
 // the three callback entry points, and the routing of incoming frames and alarms.
 
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
 
 #include "brqlogcategories.h"
 
@@ -21,6 +22,9 @@
 #include "jqaudio.h"
 
 #include "qkcameramanager.h"
+
+using brq::session::CaughtLog;
+using brq::session::LogCaught;
 
 #ifndef JQ_P2P_PREFIX_0
 #define JQ_P2P_PREFIX_0 "ZEKT"
@@ -48,12 +52,6 @@ constexpr unsigned kHeadSize = sizeof(BRQ_STREAM_HEAD);
 QString m_strSDKVersion;
 QMutex g_lockSDKVersion;
 
-void LogException(const char* where, const QString& text) {
-    const QString line = QString("Exception: ") + where + text + "\n";
-    qCDebug(lcSession) << line;
-    brq_pub_TRACE_DEBUG(0x80, line.toUtf8().constData());
-}
-
 // A frame's head, or false when the bytes cannot hold the head and the payload it announces.
 bool ReadHead(const char* data, unsigned len, BRQ_STREAM_HEAD& head) {
     if (data == nullptr || len < kHeadSize) return false;
@@ -70,11 +68,11 @@ int OnStreamCallback(char* did, char* data, unsigned len, void* user) {
     try {
         static_cast<QBRQCamera*>(user)->DidReceiveSDKStreamCallBack(did, data, len);
     } catch (const QString& e) {
-        LogException("QBRQCamera::OnStreamCallback()", e);
+        LogCaught("QBRQCamera::OnStreamCallback()", e, CaughtLog::OneText);
     } catch (const std::exception& e) {
-        LogException("QBRQCamera::OnStreamCallback()", QString::fromUtf8(e.what()));
+        LogCaught("QBRQCamera::OnStreamCallback()", QString::fromUtf8(e.what()), CaughtLog::OneText);
     } catch (...) {
-        LogException("QBRQCamera::OnStreamCallback()", QString());
+        LogCaught("QBRQCamera::OnStreamCallback()", QString(), CaughtLog::OneText);
     }
     return 0;
 }
@@ -84,11 +82,11 @@ int OnRecvMsgCallback(char* did, unsigned msgType, char* data, unsigned len, voi
     try {
         static_cast<QBRQCamera*>(user)->DidReceiveSDKAllMsgCallBack(did, msgType, data, len);
     } catch (const QString& e) {
-        LogException("QBRQCamera::OnRecvMsgCallback()", e);
+        LogCaught("QBRQCamera::OnRecvMsgCallback()", e, CaughtLog::OneText);
     } catch (const std::exception& e) {
-        LogException("QBRQCamera::OnRecvMsgCallback()", QString::fromUtf8(e.what()));
+        LogCaught("QBRQCamera::OnRecvMsgCallback()", QString::fromUtf8(e.what()), CaughtLog::OneText);
     } catch (...) {
-        LogException("QBRQCamera::OnRecvMsgCallback()", QString());
+        LogCaught("QBRQCamera::OnRecvMsgCallback()", QString(), CaughtLog::OneText);
     }
     return 0;
 }
@@ -98,11 +96,11 @@ int OnEventCallback(char* did, unsigned eventType, char* /*data*/, unsigned /*le
     try {
         static_cast<QBRQCamera*>(user)->DidReceiveSDKEventCallBack(did, eventType, nullptr, 0);
     } catch (const QString& e) {
-        LogException("QBRQCamera::OnEventCallback()", e);
+        LogCaught("QBRQCamera::OnEventCallback()", e, CaughtLog::OneText);
     } catch (const std::exception& e) {
-        LogException("QBRQCamera::OnEventCallback()", QString::fromUtf8(e.what()));
+        LogCaught("QBRQCamera::OnEventCallback()", QString::fromUtf8(e.what()), CaughtLog::OneText);
     } catch (...) {
-        LogException("QBRQCamera::OnEventCallback()", QString());
+        LogCaught("QBRQCamera::OnEventCallback()", QString(), CaughtLog::OneText);
     }
     return 0;
 }
@@ -160,7 +158,7 @@ QBRQCamera::QBRQCamera(QString sDID, QString sUser, QString sPassword, QObject* 
     try {
         InitData();
     } catch (const QString& e) {
-        LogException("QBRQCamera::QBRQCamera()", e);
+        LogCaught("QBRQCamera::QBRQCamera()", e, CaughtLog::OneText);
     }
 }
 
@@ -169,9 +167,9 @@ QBRQCamera::~QBRQCamera() {
         qCDebug(lcSession) << "析构函数调用：--~QBRQCamera() did==" << m_strDID;
         ClearAllResource();
     } catch (const QString& e) {
-        LogException("QBRQCamera::~QBRQCamera()", e);
+        LogCaught("QBRQCamera::~QBRQCamera()", e, CaughtLog::OneText);
     } catch (...) {
-        LogException("QBRQCamera::~QBRQCamera()", QString());
+        LogCaught("QBRQCamera::~QBRQCamera()", QString(), CaughtLog::OneText);
     }
 }
 
@@ -230,18 +228,18 @@ int QBRQCamera::ClearAllResource() {
 
 QString QBRQCamera::GetDeviceStatusStringByValue(int nStatus) {
     switch (nStatus) {
-    case 0: return tr("Status unknown");
-    case 1: return tr("Connecting");
-    case 2: return tr("Initialing");
-    case 3: return tr("ConnectFailed");
-    case 4: return tr("Disconnected");
-    case 5: return tr("InvalidID");
-    case 6: return tr("offline");
-    case 7: return tr("Connect timeout");
-    case 8: return tr("wrong password");
-    case 9: return tr("Invalid App");
-    case 10: return tr("Exceed max user");
-    case 11: return tr("Connected");
+    case JQP2P_STATUS_UNKNOWN: return tr("Status unknown");
+    case JQP2P_STATUS_CONNECTING: return tr("Connecting");
+    case JQP2P_STATUS_INITIALING: return tr("Initialing");
+    case JQP2P_STATUS_CONNECT_FAILED: return tr("ConnectFailed");
+    case JQP2P_STATUS_DISCONNECTED: return tr("Disconnected");
+    case JQP2P_STATUS_INVALID_ID: return tr("InvalidID");
+    case JQP2P_STATUS_OFFLINE: return tr("offline");
+    case JQP2P_STATUS_CONNECT_TIMEOUT: return tr("Connect timeout");
+    case JQP2P_STATUS_WRONG_PASSWORD: return tr("wrong password");
+    case JQP2P_STATUS_INVALID_APP: return tr("Invalid App");
+    case JQP2P_STATUS_EXCEED_MAX_USER: return tr("Exceed max user");
+    case JQP2P_STATUS_CONNECTED: return tr("Connected");
     case 0xFFFFFF: return tr("Status unknown");
     default: return QString();
     }
@@ -383,7 +381,7 @@ int QBRQCamera::ConnectToDevice() {
     // thread is inside DisconnectToDevice, which reopens the gate itself when it ends.
     const int ret = JQP2P_Connect(did.toUtf8().constData(), user.toUtf8().constData(), password.toUtf8().constData());
     switch (ret) {
-    case 0: RegisterSDKCallbackFunction(); return 0;
+    case ERR_JQP2P_SUCCESSFUL: RegisterSDKCallbackFunction(); return 0;
     case ERR_JQP2P_ALREADY_CONNECTED:
         qCDebug(lcLink) << "the connect failed, the reason is --->ERR_JQP2P_ALREADY_CONNECTED, DID =" << did;
         break;
@@ -455,7 +453,7 @@ int QBRQCamera::DisconnectToDevice() {
         emit signal_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
         return ret;
     } catch (const QString& e) {
-        LogException("QBRQCamera::DisconnectToDevice()", e);
+        LogCaught("QBRQCamera::DisconnectToDevice()", e, CaughtLog::OneText);
         return 0;
     }
 }
@@ -558,7 +556,7 @@ void QBRQCamera::DidReceiveSDKEventCallBack(const char* did, unsigned eventType,
         row.reserve2 = 0;
         QKCameraManager::GetInstance()->InsertOneAlarmInfo(row);
     } catch (const QString& e) {
-        LogException("QBRQCamera::DidReceiveSDKEventCallBack()", e);
+        LogCaught("QBRQCamera::DidReceiveSDKEventCallBack()", e, CaughtLog::OneText);
     }
 }
 
@@ -569,7 +567,7 @@ int QBRQCamera::AddOneLiveStreamVideoFrame(char* data, int len) {
         const int written = m_pLiveStreamVideoBuf->Write(data, len);
         return written < 0 ? 0 : written;
     } catch (const QString& e) {
-        LogException("QBRQCamera::AddOneLiveStreamVideoFrame()", e);
+        LogCaught("QBRQCamera::AddOneLiveStreamVideoFrame()", e, CaughtLog::OneText);
         return 0;
     }
 }
@@ -581,7 +579,7 @@ int QBRQCamera::ResetLiveStreamVideoBuf() {
         m_pLiveStreamVideoBuf->Reset();
         return 1;
     } catch (const QString& e) {
-        LogException("QBRQCamera::ResetLiveStreamVideoBuf()", e);
+        LogCaught("QBRQCamera::ResetLiveStreamVideoBuf()", e, CaughtLog::OneText);
         return 0;
     }
 }
@@ -593,7 +591,7 @@ int QBRQCamera::AddOneRemotePlaybackVideoFrame(char* data, int len) {
         const int written = m_pRemotePlaybackVideoBuf->Write(data, len);
         return written < 0 ? 0 : written;
     } catch (const QString& e) {
-        LogException("QBRQCamera::AddOneRemotePlaybackVideoFrame()", e);
+        LogCaught("QBRQCamera::AddOneRemotePlaybackVideoFrame()", e, CaughtLog::OneText);
         return 0;
     }
 }
@@ -605,7 +603,7 @@ int QBRQCamera::ResetRemotePlaybackVideoBuf() {
         m_pRemotePlaybackVideoBuf->Reset();
         return 1;
     } catch (const QString& e) {
-        LogException("QBRQCamera::ResetRemotePlaybackVideoBuf()", e);
+        LogCaught("QBRQCamera::ResetRemotePlaybackVideoBuf()", e, CaughtLog::OneText);
         return 0;
     }
 }

@@ -129,7 +129,7 @@ private:
     std::atomic<int> m_nAudioStreamType{0};
 
 public:
-    std::atomic<int> m_nCameraConnectStatus{0};
+    std::atomic<int> m_nCameraConnectStatus{JQP2P_STATUS_UNKNOWN};
 
 private:
     AudioManagerTool* m_pG726AudioCodec = nullptr;
@@ -153,10 +153,10 @@ private:
     std::atomic<int> m_bRemoteRecordAudioThreadRuning{0};
     std::atomic<int8_t> m_nTalkRequestStatus{-1};
     std::atomic<int> m_nTalkAudioCodec{0};
-    std::atomic<int> m_nVideoStatus{5};
-    std::atomic<int> m_nAudioStatus{5};
-    std::atomic<int> m_nTalkStatus{5};
-    std::atomic<int> m_nVideoRecordStatus{5};
+    std::atomic<int> m_nVideoStatus{BRQ_MEDIA_STATUS_STOPPED};
+    std::atomic<int> m_nAudioStatus{BRQ_MEDIA_STATUS_STOPPED};
+    std::atomic<int> m_nTalkStatus{BRQ_MEDIA_STATUS_STOPPED};
+    std::atomic<int> m_nVideoRecordStatus{BRQ_MEDIA_STATUS_STOPPED};
     pthread_t m_TalkThreadHandle = 0;
     pthread_t m_PlayAudioThreadHandle = 0;
     pthread_t m_PlayVideoThreadHandle = 0;

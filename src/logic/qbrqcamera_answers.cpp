@@ -13,11 +13,17 @@
 #include <cstring>
 
 #include "brqanswerrules.h"
+#include "brqaudiorules.h"
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
 #include "brqfieldtext.h"
 #include "brqpicturelimit.h"
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
+
+using brq::session::CaughtLog;
+using brq::session::LogCaught;
+using brq::session::SendMsg;
 
 namespace {
 
@@ -101,8 +107,7 @@ void QBRQCamera::DidReceiveSDKAllMsgCallBack(const char* did, unsigned msgType, 
         }
         }
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::DidReceiveSDKAllMsgCallBack()" << e;
+        LogCaught("QBRQCamera::DidReceiveSDKAllMsgCallBack()", e, CaughtLog::Debug);
     }
 }
 
@@ -194,8 +199,7 @@ int QBRQCamera::DealWithTheReceivedMsg(void* msg) {
         m_nDispatchLen = 0;
     } catch (const QString& e) {
         m_nDispatchLen = 0;
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::DealWithTheReceivedMsg()" << e;
+        LogCaught("QBRQCamera::DealWithTheReceivedMsg()", e, CaughtLog::Debug);
     }
     return 0;
 }
@@ -205,17 +209,17 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
     const uint8_t r = static_cast<uint8_t>(data[0]);
     int status = 3;
     switch (r) {
-    case 0:
+    case brq::kTalkRequestOpened:
         qCDebug(lcSession) << "talk channel open successfully, you can send talk data now!";
-        status = 0;
+        status = brq::kTalkRequestOpened;
         break;
-    case 1:
+    case brq::kTalkRequestBusy:
         qCDebug(lcSession) << "talk channel open failed, someone has used it now , you must wait it be free!";
-        status = 1;
+        status = brq::kTalkRequestBusy;
         break;
-    case 2:
+    case brq::kTalkRequestFailed:
         qCDebug(lcSession) << "talk channel open failed, some error  happen!";
-        status = 2;
+        status = brq::kTalkRequestFailed;
         break;
     default: qCDebug(lcSession) << "talk channel open failed, the status is unknown!"; break;
     }
@@ -229,7 +233,7 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
     }
     m_nTalkRequestStatus.store(static_cast<int8_t>(status));
     m_talkWake.Notify();
-    if (status == 0) emit signal_StartGatherSendTalkAudio();
+    if (status == brq::kTalkRequestOpened) emit signal_StartGatherSendTalkAudio();
     emit signal_GetTheTalkStatusSucceed(m_strDID, status);
     const int t = m_bTalkThreadRuning.load() == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
     emit signal_talkRequestStatusChanged(m_strDID, status, t);
@@ -466,17 +470,16 @@ int QBRQCamera::ListenTheCameraStatusChange(int nStatus) {
 
 int QBRQCamera::ReRequestTheVideoStream() {
     if (m_bVideoPlayThreadRuning.load() != 1) return 0;
-    QByteArray did = m_strDID.toUtf8();
     qCDebug(lcSession) << "----->>reSend start the video stream command to device ";
-    int ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0);
+    int ret = SendMsg(m_strDID, JQP2P_MSG_START_VIDEO);
     if (ret == 0) qCDebug(lcSession) << "----->>reSend start the video stream 重新请求视频流，成功";
     if (m_bAudioPlayThreadRuning.load() == 1) {
         qCDebug(lcSession) << "----->>reSend start the audio stream command to device ";
-        ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_AUDIO, nullptr, 0);
+        ret = SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
     }
     if (m_bTalkThreadRuning.load() == 1 && m_bTalkWanted.load() == 1) {
         qCDebug(lcSession) << "----->>reSend start the talk stream command to device ";
-        ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_TALK, nullptr, 0);
+        ret = SendMsg(m_strDID, JQP2P_MSG_START_TALK);
     }
     return ret;
 }

@@ -8,6 +8,7 @@
 // costs no wake-ups; the wait's bound is only a safety net.
 
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
 
 #include "brqlogcategories.h"
 
@@ -25,6 +26,12 @@
 #include "jqaudio.h"
 #include "qbrqaudiorecorder.h"
 
+using brq::session::CaughtLog;
+using brq::session::Connected;
+using brq::session::kNotConnected;
+using brq::session::LogCaught;
+using brq::session::SendMsg;
+
 namespace {
 
 // Longest sleep of an idle worker; writes to its ring and stops wake it at once.
@@ -32,39 +39,30 @@ constexpr int kIdleWaitMs = 500;
 // Room of the talk encoder's output: an AAC frame may take its 7-byte header plus 1024 bytes.
 constexpr int kTalkOutputBytes = 2048;
 
-int SendPlainMsg(const QString& did, int msg) {
-    QByteArray d = did.toUtf8();
-    return JQP2P_SendMsg(d.data(), msg, nullptr, 0);
-}
-
-void LogCaught(const char* where, const QString& text) {
-    qCDebug(lcSession) << "Exception: " << where << text << "\n";
-}
-
 }  // namespace
 
 // ---- live sound -----------------------------------------------------------------------------
 
 int QBRQCamera::StartAudio() {
     try {
-        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
-        const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+        if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
+        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
         if (ret != 0) return ret;
         return StartPlayAudioThread();
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StartAudio()", e);
+        LogCaught("QBRQCamera::StartAudio()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
 
 int QBRQCamera::StopAudio() {
     try {
-        SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
+        SendMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
         const int ret = StopPlayAudioThread();
         qCDebug(lcSession) << "QBRQCamera::StopAudio() ret=" << ret;
         return ret;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StopAudio()", e);
+        LogCaught("QBRQCamera::StopAudio()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
@@ -85,11 +83,11 @@ int QBRQCamera::StartPlayAudioThread() {
             QMutexLocker locker(&m_lockLiveStreamAudioDecode);
             QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
         };
-        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
+        if (!Connected(m_nCameraConnectStatus)) {
             announce(BRQ_MEDIA_STATUS_STOPPED);
-            return -6;
+            return kNotConnected;
         }
-        const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
         if (ret != 0) {
             // The link will not deliver sound: a worker of an earlier start goes too, or its
             // ring would block every later start.
@@ -122,7 +120,7 @@ int QBRQCamera::StartPlayAudioThread() {
         announce(BRQ_MEDIA_STATUS_RUNNING);
         return 1;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StartPlayAudioThread()", e);
+        LogCaught("QBRQCamera::StartPlayAudioThread()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
@@ -131,7 +129,7 @@ int QBRQCamera::StopPlayAudioThread() {
     try {
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
-        SendPlainMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
+        SendMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
         if (m_bAudioPlayThreadRuning.load() != 1) return 0;
         m_bAudioPlayThreadRuning.store(0);
         m_soundWake.Notify();
@@ -148,7 +146,7 @@ int QBRQCamera::StopPlayAudioThread() {
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StopPlayAudioThread()", e);
+        LogCaught("QBRQCamera::StopPlayAudioThread()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
@@ -231,7 +229,7 @@ void QBRQCamera::PlayAudioProcess() {
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         qCDebug(lcSession) << "QBRQPlayAudioThread-----stoped";
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::PlayAudioProcess()", e);
+        LogCaught("QBRQCamera::PlayAudioProcess()", e, CaughtLog::DebugLine);
     }
 }
 
@@ -239,14 +237,14 @@ void QBRQCamera::PlayAudioProcess() {
 
 int QBRQCamera::StartTalk() {
     try {
-        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+        if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
         // Wanted before the request leaves: a quick grant must find it set.
         m_bTalkWanted.store(1);
-        const int ret = SendPlainMsg(m_strDID, JQP2P_MSG_START_TALK);
+        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_TALK);
         if (ret != 0) m_bTalkWanted.store(0);
         return ret;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StartTalk()", e);
+        LogCaught("QBRQCamera::StartTalk()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
@@ -255,12 +253,12 @@ int QBRQCamera::StopTalk() {
     try {
         // From here on a grant still on its way is answered with a stop and opens nothing.
         m_bTalkWanted.store(0);
-        SendPlainMsg(m_strDID, JQP2P_MSG_STOP_TALK);
+        SendMsg(m_strDID, JQP2P_MSG_STOP_TALK);
         const int ret = StopGatherSendTalkAudioThread();
         qCDebug(lcSession) << "QBRQCamera::StopTalk() ret=" << ret;
         return ret;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StopTalk()", e);
+        LogCaught("QBRQCamera::StopTalk()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
@@ -314,7 +312,7 @@ int QBRQCamera::StartTalkThread() {
         announce(BRQ_MEDIA_STATUS_RUNNING);
         return 1;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StartTalkThread()", e);
+        LogCaught("QBRQCamera::StartTalkThread()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
@@ -337,7 +335,7 @@ int QBRQCamera::StopTalkThread() {
         emit signal_talkStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StopTalkThread()", e);
+        LogCaught("QBRQCamera::StopTalkThread()", e, CaughtLog::DebugLine);
         return 0;
     }
 }
@@ -410,13 +408,13 @@ void QBRQCamera::SendTalkDataProcess() {
         while (m_bTalkThreadRuning.load() == 1) {
             // Read before looking, so a write or a talk answer meanwhile ends the wait at once.
             const uint64_t seen = m_talkWake.Seq();
-            if (m_nTalkRequestStatus.load() != 0 || encoder == nullptr ||
+            if (m_nTalkRequestStatus.load() != brq::kTalkRequestOpened || encoder == nullptr ||
                 ring->GetStock() < static_cast<unsigned>(codec.blockBytes) ||
                 ring->Read(block.data(), codec.blockBytes) != codec.blockBytes) {
                 m_talkWake.WaitAfter(seen, kIdleWaitMs);
                 continue;
             }
-            if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) continue;
+            if (!Connected(m_nCameraConnectStatus)) continue;
             unsigned outLen = 1024;
             const int r = JQAudio_Encode(encoder, block.data(), codec.blockBytes, output.data(), &outLen);
             if (r <= 0 || outLen == 0 || outLen > output.size()) continue;
@@ -426,7 +424,7 @@ void QBRQCamera::SendTalkDataProcess() {
                                brq::TalkTimeStamp(now.tv_sec, now.tv_usec));
         }
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::SendTalkDataProcess()", e);
+        LogCaught("QBRQCamera::SendTalkDataProcess()", e, CaughtLog::DebugLine);
     }
 }
 

@@ -17,6 +17,11 @@
 
 #include "brqanswerrules.h"
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
+
+using brq::session::Connected;
+using brq::session::kNotConnected;
+using brq::session::SendRecord;
 
 namespace {
 
@@ -38,9 +43,7 @@ int SendPtz(const QString& did, uint8_t command, uint8_t argument = 0) {
     std::memset(&req, 0, sizeof req);
     req.byCommand = command;
     req.byPreset = argument;
-    QByteArray d = did.toUtf8();
-    return JQP2P_SendMsg(d.data(), JQP2P_MSG_PTZ_CONTROL_REQ, reinterpret_cast<char*>(&req),
-                         static_cast<int>(sizeof req));
+    return SendRecord(did, JQP2P_MSG_PTZ_CONTROL_REQ, req);
 }
 
 // A preset number is one byte on the wire: anything outside it would name another preset.
@@ -59,7 +62,7 @@ int QBRQCamera::StopAllPTZGo() {
 namespace {
 // One step of the head: the move, and on the X series its stop after stopMs.
 int PtzStep(QBRQCamera* camera, const QString& did, int connectStatus, int series, uint8_t command, int stopMs) {
-    if (connectStatus != JQP2P_STATUS_CONNECTED) return -6;
+    if (connectStatus != JQP2P_STATUS_CONNECTED) return kNotConnected;
     const int ret = SendPtz(did, command);
     if (ret != 0) return ret;
     if (brq::IsXSeries(series))
@@ -95,12 +98,12 @@ int QBRQCamera::RunThePTZ(int nDirection) {
 }
 
 int QBRQCamera::StartKeepPTZRunningForM(int nDirection) {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
 }
 
 int QBRQCamera::StartKeepPTZRunningForX(int nDirection) {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
 }
 
@@ -131,12 +134,12 @@ void QBRQCamera::StopThePTZForLong() {
 }
 
 int QBRQCamera::StartGoLeftRight() {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     return SendPtz(m_strDID, JQP2P_PTZ_LEFT_RIGHT_CRUISE);
 }
 
 int QBRQCamera::StartGoUpDown() {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     return SendPtz(m_strDID, JQP2P_PTZ_UP_DOWN_CRUISE);
 }
 
@@ -149,7 +152,7 @@ int QBRQCamera::StopGoUpDown() {
 }
 
 int QBRQCamera::SetCameraPresetBit(int n) {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n))
                                      : ERR_JQP2P_INVALID_PARAMETER;
     qCDebug(lcSession) << "QBRQCamera::SetCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
@@ -157,7 +160,7 @@ int QBRQCamera::SetCameraPresetBit(int n) {
 }
 
 int QBRQCamera::RunCameraPresetBit(int n) {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n))
                                      : ERR_JQP2P_INVALID_PARAMETER;
     qCDebug(lcSession) << "QBRQCamera::RunCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
@@ -166,14 +169,14 @@ int QBRQCamera::RunCameraPresetBit(int n) {
 
 int QBRQCamera::SetPresetBit(int n) {
     qCDebug(lcSession) << "QBRQCamera::SetPresetBit() presetbit=" << n;
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
     return SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n));
 }
 
 int QBRQCamera::GoToThePresetBit(int n) {
     qCDebug(lcSession) << "QBRQCamera::GoToThePresetBit() presetbit=" << n;
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
     return SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n));
 }
@@ -190,19 +193,19 @@ void QBRQCamera::slot_ReStartThePTZRunPerTimeForM() {
 // ---- status getters ----
 
 int QBRQCamera::GetVideoStatus() {
-    return m_bVideoPlayThreadRuning == 1 ? 2 : 5;
+    return m_bVideoPlayThreadRuning == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
 }
 int QBRQCamera::GetAudioStatus() {
-    return m_bAudioPlayThreadRuning == 1 ? 2 : 5;
+    return m_bAudioPlayThreadRuning == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
 }
 int QBRQCamera::GetTalkStatus() {
-    return m_bTalkThreadRuning == 1 ? 2 : 5;
+    return m_bTalkThreadRuning == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
 }
 int QBRQCamera::GetTheRemotePlaybackVideoStatus() {
-    return m_bRemoteRecordVideoThreadRuning == 1 ? 2 : 5;
+    return m_bRemoteRecordVideoThreadRuning == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
 }
 int QBRQCamera::GetTheRemotePlaybackAudioStatus() {
-    return m_bRemoteRecordAudioThreadRuning == 1 ? 2 : 5;
+    return m_bRemoteRecordAudioThreadRuning == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
 }
 int QBRQCamera::GetTalkRequestStatus() {
     return m_nTalkRequestStatus;

@@ -28,6 +28,10 @@
 #include "brqlogcategories.h"
 #include "jqmp4.h"
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
+
+using brq::session::CaughtLog;
+using brq::session::LogCaught;
 
 namespace {
 
@@ -83,8 +87,7 @@ void QBRQCamera::RecordWriteProcess() {
             WriteRecordFrame(frame);
         }
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::RecordWriteProcess()" << e;
+        LogCaught("QBRQCamera::RecordWriteProcess()", e, CaughtLog::Debug);
     }
 }
 
@@ -293,8 +296,7 @@ int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime) {
         emit signal_videoRecordStatusChanged(announce);
         return result;
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StartRecord()" << e;
+        LogCaught("QBRQCamera::StartRecord()", e, CaughtLog::Debug);
         return 0;
     }
 }
@@ -333,8 +335,7 @@ int QBRQCamera::slot_RecordVideoTimeout() {
     try {
         return RotateRecordFile(-1);
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::slot_RecordVideoTimeout()" << e;
+        LogCaught("QBRQCamera::slot_RecordVideoTimeout()", e, CaughtLog::Debug);
         return 0;
     }
 }
@@ -364,8 +365,7 @@ int QBRQCamera::StopRecord() {
         emit signal_videoRecordStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StopRecord()" << e;
+        LogCaught("QBRQCamera::StopRecord()", e, CaughtLog::Debug);
         return 0;
     }
 }

@@ -32,33 +32,20 @@
 #include "brqcommon.h"
 #include "jqaudio.h"
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
+
+using brq::session::CaughtLog;
+using brq::session::Connected;
+using brq::session::kNotConnected;
+using brq::session::LogCaught;
+using brq::session::PutText;
+using brq::session::SendMsg;
+using brq::session::SendRecord;
 
 namespace {
 
-int Send(const QString& did, int msg, void* record, int len) {
-    QByteArray d = did.toUtf8();
-    return JQP2P_SendMsg(d.data(), msg, record, static_cast<unsigned>(len));
-}
-
-void LogCaught(const char* where, const QString& text) {
-    qCDebug(lcSession) << "Exception: " << where << text << "\n";
-    const QByteArray line = (QString::fromLatin1(where) + QLatin1Char(' ') + text).toUtf8();
-    brq_pub_TRACE_DEBUG(0x80, line.constData());
-}
-
 void SleepTenthMs() {
     std::this_thread::sleep_for(std::chrono::microseconds(100));
-}
-
-// The path's whole UTF-8 text with its terminating zero, or false when it does not fit:
-// a cut path would name another file.
-template <std::size_t N>
-bool PutPath(char (&field)[N], const QString& path) {
-    const QByteArray bytes = path.toUtf8();
-    if (static_cast<std::size_t>(bytes.size()) >= N) return false;
-    std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    field[bytes.size()] = '\0';
-    return true;
 }
 
 }  // namespace
@@ -70,12 +57,12 @@ int QBRQCamera::GetAllRemoteRecordDayByMonth(int nYear, int nMonth, int nType) {
 }
 
 int QBRQCamera::GetAllRemoteRecordDayByMonth2(int nYearMonth, int nType) {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ req;
     std::memset(&req, 0, sizeof req);
     req.nYearMonth = nYearMonth;
     req.nRecType = nType;
-    return Send(m_strDID, JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ, &req, static_cast<int>(sizeof req));
+    return SendRecord(m_strDID, JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ, req);
 }
 
 int QBRQCamera::GetAllRemoteRecordFilesInOneDay(int nYear, int nMonth, int nDay, int nType, int nFirst, int nLast) {
@@ -83,14 +70,14 @@ int QBRQCamera::GetAllRemoteRecordFilesInOneDay(int nYear, int nMonth, int nDay,
 }
 
 int QBRQCamera::GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nType, int nFirst, int nLast) {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ req;
     std::memset(&req, 0, sizeof req);
     req.nYearMonDay = nYearMonDay;
     req.nRecType = nType;
     req.nBeginNo = nFirst;
     req.nEndNo = nLast;
-    return Send(m_strDID, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ, &req, static_cast<int>(sizeof req));
+    return SendRecord(m_strDID, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ, req);
 }
 
 int QBRQCamera::GetAllAlarmRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast) {
@@ -109,20 +96,20 @@ int QBRQCamera::GetAllTypesRemoteRecordFiles(int nYearMonDay, int nFirst, int nL
 
 int QBRQCamera::StartPlayRemoteRecordFile(const QString& sPath, int nStartSecond) {
     if (sPath.isEmpty()) return -1;
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     MSG_START_PLAY_REC_FILE_REQ req;
     std::memset(&req, 0, sizeof req);
-    if (!PutPath(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
+    if (!PutText(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
     req.nStartPos = nStartSecond;
-    return Send(m_strDID, JQP2P_MSG_START_PLAY_REC_FILE_REQ, &req, static_cast<int>(sizeof req));
+    return SendRecord(m_strDID, JQP2P_MSG_START_PLAY_REC_FILE_REQ, req);
 }
 
 int QBRQCamera::StopPlayRemoteRecordFile(const QString& sPath) {
     if (sPath.isEmpty()) return -1;
     MSG_STOP_PLAY_REC_FILE_REQ req;
     std::memset(&req, 0, sizeof req);
-    if (!PutPath(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
-    return Send(m_strDID, JQP2P_MSG_STOP_PLAY_REC_FILE_REQ, &req, static_cast<int>(sizeof req));
+    if (!PutText(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
+    return SendRecord(m_strDID, JQP2P_MSG_STOP_PLAY_REC_FILE_REQ, req);
 }
 
 // ---- playback video worker ----
@@ -131,7 +118,7 @@ int QBRQCamera::StartPlayTheRemoteRecordVideoThread() {
     try {
         return StartRemoteRecordVideoThread();
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StartPlayTheRemoteRecordVideoThread()", e);
+        LogCaught("QBRQCamera::StartPlayTheRemoteRecordVideoThread()", e, CaughtLog::DebugLineAndTrace);
         return 0;
     }
 }
@@ -140,13 +127,13 @@ int QBRQCamera::StopPlayTheRemoteRecordVideoThread() {
     try {
         return StopRemoteRecordVideoThread();
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StopPlayTheRemoteRecordVideoThread()", e);
+        LogCaught("QBRQCamera::StopPlayTheRemoteRecordVideoThread()", e, CaughtLog::DebugLineAndTrace);
         return 0;
     }
 }
 
 int QBRQCamera::StartRemoteRecordVideoThread() {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     // The player starts after every start answer: a running worker simply goes on.
     if (m_bRemoteRecordVideoThreadRuning.load() == 1) return 1;
     // A worker that ended by itself is joined before a new one may take its place.
@@ -195,7 +182,7 @@ int QBRQCamera::CreateTheRemotePlaybackVideoBuf() {
         qCDebug(lcSession) << "CreateTheRemotePlaybackVideoBuf() excute succeed";
         return 1;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::CreateTheRemotePlaybackVideoBuf()", e);
+        LogCaught("QBRQCamera::CreateTheRemotePlaybackVideoBuf()", e, CaughtLog::DebugLineAndTrace);
         return 0;
     }
 }
@@ -231,7 +218,7 @@ char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_H
         len = static_cast<int>(payload);
         return block;
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame()", e);
+        LogCaught("QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame()", e, CaughtLog::DebugLineAndTrace);
         return nullptr;
     }
 }
@@ -289,7 +276,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
         qCDebug(lcSession) << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
                            << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::RemotePlaybackPlayVideoProcess()", e);
+        LogCaught("QBRQCamera::RemotePlaybackPlayVideoProcess()", e, CaughtLog::DebugLineAndTrace);
     }
 }
 
@@ -337,7 +324,7 @@ int QBRQCamera::StartPlayTheRemoteRecordAudioThread() {
     try {
         return StartRemoteRecordAudioThread();
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StartPlayTheRemoteRecordAudioThread()", e);
+        LogCaught("QBRQCamera::StartPlayTheRemoteRecordAudioThread()", e, CaughtLog::DebugLineAndTrace);
         return 0;
     }
 }
@@ -346,7 +333,7 @@ int QBRQCamera::StopPlayTheRemoteRecordAuidoThread() {
     try {
         return StopRemoteRecordAuidoThread();
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::StopPlayTheRemoteRecordAuidoThread()", e);
+        LogCaught("QBRQCamera::StopPlayTheRemoteRecordAuidoThread()", e, CaughtLog::DebugLineAndTrace);
         return 0;
     }
 }
@@ -450,7 +437,7 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
         if (output != nullptr) output->Close();
         qCDebug(lcSession) << "RemotePlaybackPlayAudioProcess-----stoped";
     } catch (const QString& e) {
-        LogCaught("QBRQCamera::RemotePlaybackPlayAudioProcess()", e);
+        LogCaught("QBRQCamera::RemotePlaybackPlayAudioProcess()", e, CaughtLog::DebugLineAndTrace);
     }
 }
 
@@ -506,13 +493,13 @@ int QBRQCamera::StopPlayTheRemoteRecordThread() {
 // ---- bare stream re-requests ----
 
 int QBRQCamera::RequestTheVideoStream() {
-    return Send(m_strDID, JQP2P_MSG_START_VIDEO, nullptr, 0);
+    return SendMsg(m_strDID, JQP2P_MSG_START_VIDEO);
 }
 
 int QBRQCamera::RequestTheAudioStream() {
-    return Send(m_strDID, JQP2P_MSG_START_AUDIO, nullptr, 0);
+    return SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
 }
 
 int QBRQCamera::RequestTheTalkStream() {
-    return Send(m_strDID, JQP2P_MSG_START_TALK, nullptr, 0);
+    return SendMsg(m_strDID, JQP2P_MSG_START_TALK);
 }

@@ -6,93 +6,114 @@
 // statuses are atomics, and the link finds its channel under its own lock, so the GUI
 // thread and the link's status reaction may both call in.
 
-#include <QByteArray>
-
 #include "brqlogcategories.h"
 
 #include <QDebug>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
+
+using brq::session::Connected;
+using brq::session::kNotConnected;
+using brq::session::PutText;
+using brq::session::SendMsg;
+using brq::session::SendRecord;
 
 namespace {
 
-constexpr int kNotConnected = -6;
 constexpr int kResolutionWhileRecording = -100;
-
-bool Connected(const std::atomic<int>& status) {
-    return status.load() == JQP2P_STATUS_CONNECTED;
-}
-
-int Send(const QString& did, int msg, const void* record, int len) {
-    QByteArray d = did.toUtf8();
-    return JQP2P_SendMsg(d.data(), msg, const_cast<void*>(record), static_cast<unsigned>(len));
-}
-
-template <typename Record>
-int SendRecord(const QString& did, int msg, const Record& record) {
-    return Send(did, msg, &record, static_cast<int>(sizeof(Record)));
-}
 
 void PrintOutcome(const char* name, int ret) {
     std::printf("%s() excute %s\n", name, ret == 0 ? "succeed" : "failed");
     std::fflush(stdout);
 }
 
-// Writes the text's UTF-8 bytes and their terminating zero into a zeroed field; an empty text
-// leaves it zero. A text that does not fit is refused: a cut name or password is another one.
-template <std::size_t N>
-bool PutText(char (&field)[N], const QString& text) {
-    if (text.isEmpty()) return true;
-    const QByteArray bytes = text.toUtf8();
-    if (static_cast<std::size_t>(bytes.size()) >= N) return false;
-    std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    field[bytes.size()] = '\0';
-    return true;
+// A request without a record.
+int PlainRequest(const QBRQCamera& camera, int msg) {
+    if (!Connected(camera.m_nCameraConnectStatus)) return kNotConnected;
+    return SendMsg(camera.m_strDID, msg);
+}
+
+// A request without a record whose outcome is printed under name.
+int PrintedPlainRequest(const QBRQCamera& camera, const char* name, int msg) {
+    if (!Connected(camera.m_nCameraConnectStatus)) return kNotConnected;
+    const int ret = SendMsg(camera.m_strDID, msg);
+    PrintOutcome(name, ret);
+    return ret;
+}
+
+// A whole settings record as the page filled it; its outcome is printed under name.
+template <typename Record>
+int RecordSetting(const QBRQCamera& camera, const char* name, int msg, const Record* pRecord) {
+    if (!Connected(camera.m_nCameraConnectStatus)) return kNotConnected;
+    if (pRecord == nullptr) return ERR_JQP2P_INVALID_PARAMETER;
+    Record req;
+    std::memcpy(&req, pRecord, sizeof req);
+    const int ret = SendRecord(camera.m_strDID, msg, req);
+    PrintOutcome(name, ret);
+    return ret;
 }
 
 }  // namespace
 
 // ---- requests without a record ----
 
-#define JQ_PLAIN_REQUEST(Name, Msg)                                   \
-    int QBRQCamera::Name() {                                          \
-        if (!Connected(m_nCameraConnectStatus)) return kNotConnected; \
-        return Send(m_strDID, Msg, nullptr, 0);                       \
-    }
+int QBRQCamera::GetAllCameraParams() {
+    return PlainRequest(*this, JQP2P_MSG_GET_CAMERA_PARAM_REQ);
+}
 
-JQ_PLAIN_REQUEST(GetAllCameraParams, JQP2P_MSG_GET_CAMERA_PARAM_REQ)
-JQ_PLAIN_REQUEST(GetCameraCurrentWifiParams, JQP2P_MSG_GET_CURRENT_WIFI_REQ)
-JQ_PLAIN_REQUEST(GetCameraScanWifiList, JQP2P_MSG_GET_WIFI_LIST_REQ)
-JQ_PLAIN_REQUEST(GetCameraUserInfo, JQP2P_MSG_GET_USER_INFO_REQ)
-JQ_PLAIN_REQUEST(GetCameraDatetimeInfo, JQP2P_MSG_GET_DATETIME_REQ)
-JQ_PLAIN_REQUEST(GetCameraFTPInfo, JQP2P_MSG_GET_FTP_INFO_REQ)
-JQ_PLAIN_REQUEST(GetCameraEmailInfo, JQP2P_MSG_GET_EMAIL_INFO_REQ)
-JQ_PLAIN_REQUEST(GetCameraAlarmInfo, JQP2P_MSG_GET_ALARM_INFO_REQ)
-JQ_PLAIN_REQUEST(GetCameraSDCardInfo, JQP2P_MSG_GET_SDCARD_REC_PARAM_REQ)
-JQ_PLAIN_REQUEST(GetCameraHardVersionInfo, JQP2P_MSG_GET_DEVICE_VERSION_REQ)
+int QBRQCamera::GetCameraCurrentWifiParams() {
+    return PlainRequest(*this, JQP2P_MSG_GET_CURRENT_WIFI_REQ);
+}
 
-#undef JQ_PLAIN_REQUEST
+int QBRQCamera::GetCameraScanWifiList() {
+    return PlainRequest(*this, JQP2P_MSG_GET_WIFI_LIST_REQ);
+}
+
+int QBRQCamera::GetCameraUserInfo() {
+    return PlainRequest(*this, JQP2P_MSG_GET_USER_INFO_REQ);
+}
+
+int QBRQCamera::GetCameraDatetimeInfo() {
+    return PlainRequest(*this, JQP2P_MSG_GET_DATETIME_REQ);
+}
+
+int QBRQCamera::GetCameraFTPInfo() {
+    return PlainRequest(*this, JQP2P_MSG_GET_FTP_INFO_REQ);
+}
+
+int QBRQCamera::GetCameraEmailInfo() {
+    return PlainRequest(*this, JQP2P_MSG_GET_EMAIL_INFO_REQ);
+}
+
+int QBRQCamera::GetCameraAlarmInfo() {
+    return PlainRequest(*this, JQP2P_MSG_GET_ALARM_INFO_REQ);
+}
+
+int QBRQCamera::GetCameraSDCardInfo() {
+    return PlainRequest(*this, JQP2P_MSG_GET_SDCARD_REC_PARAM_REQ);
+}
+
+int QBRQCamera::GetCameraHardVersionInfo() {
+    return PlainRequest(*this, JQP2P_MSG_GET_DEVICE_VERSION_REQ);
+}
 
 int QBRQCamera::SetCameraRecoverDefaultParams() {
-    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    const int ret = Send(m_strDID, JQP2P_MSG_SET_CAMERA_PARAM_DEFAULT_REQ, nullptr, 0);
-    PrintOutcome("SetCameraRecoverDefaultParams", ret);
-    return ret;
+    return PrintedPlainRequest(*this, "SetCameraRecoverDefaultParams", JQP2P_MSG_SET_CAMERA_PARAM_DEFAULT_REQ);
 }
 
 int QBRQCamera::FormatSDCard() {
-    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    const int ret = Send(m_strDID, JQP2P_MSG_FORMAT_SDCARD_REQ, nullptr, 0);
-    PrintOutcome("FormatSDCard", ret);
-    return ret;
+    return PrintedPlainRequest(*this, "FormatSDCard", JQP2P_MSG_FORMAT_SDCARD_REQ);
 }
 
 // ---- image parameters ----
 
 namespace {
+
 int SendImageParams(const QString& did, const MSG_GET_CAMERA_PARAM_RESP& req) {
     return SendRecord(did, JQP2P_MSG_SET_CAMERA_PARAM_REQ, req);
 }
@@ -102,60 +123,64 @@ MSG_GET_CAMERA_PARAM_RESP ZeroImageParams() {
     std::memset(&req, 0, sizeof req);
     return req;
 }
+
+// One image parameter: a zeroed record with the value in its field and the field's mask bit;
+// the outcome is printed under name.
+int ImageSetting(const QBRQCamera& camera, const char* name, int32_t MSG_GET_CAMERA_PARAM_RESP::*field, int value,
+                 int mask) {
+    if (!Connected(camera.m_nCameraConnectStatus)) return kNotConnected;
+    MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
+    req.*field = value;
+    req.nMask = mask;
+    const int ret = SendImageParams(camera.m_strDID, req);
+    PrintOutcome(name, ret);
+    return ret;
+}
+
 }  // namespace
 
 int QBRQCamera::SetCameraResolution(int nValue) {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     // A recording keeps its frame size for the whole file.
     if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING) return kResolutionWhileRecording;
-    MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
-    req.nResolution = nValue;
-    req.nMask = JQP2P_CAMERA_PARAM_RESOLUTION;
-    const int ret = SendImageParams(m_strDID, req);
-    PrintOutcome("SetCameraResolution", ret);
-    return ret;
+    return ImageSetting(*this, "SetCameraResolution", &MSG_GET_CAMERA_PARAM_RESP::nResolution, nValue,
+                        JQP2P_CAMERA_PARAM_RESOLUTION);
 }
 
 int QBRQCamera::SetCameraBright(int nValue) {
-    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
-    req.nBright = nValue;
-    req.nMask = JQP2P_CAMERA_PARAM_BRIGHTNESS;
-    const int ret = SendImageParams(m_strDID, req);
-    PrintOutcome("SetCameraBright", ret);
+    const int ret = ImageSetting(*this, "SetCameraBright", &MSG_GET_CAMERA_PARAM_RESP::nBright, nValue,
+                                 JQP2P_CAMERA_PARAM_BRIGHTNESS);
     if (ret == 0) emit signal_startGetCameraParamInfo();
     return ret;
 }
 
 int QBRQCamera::SetCameraContrast(int nValue) {
-    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
-    req.nContrast = nValue;
-    req.nMask = JQP2P_CAMERA_PARAM_CONTRAST;
-    const int ret = SendImageParams(m_strDID, req);
-    PrintOutcome("SetCameraContrast", ret);
+    const int ret = ImageSetting(*this, "SetCameraContrast", &MSG_GET_CAMERA_PARAM_RESP::nContrast, nValue,
+                                 JQP2P_CAMERA_PARAM_CONTRAST);
     if (ret == 0) emit signal_startGetCameraParamInfo();
     return ret;
 }
 
-#define JQ_IMAGE_SETTER(Name, Field, Mask)                            \
-    int QBRQCamera::Name(int nValue) {                                \
-        if (!Connected(m_nCameraConnectStatus)) return kNotConnected; \
-        MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();            \
-        req.Field = nValue;                                           \
-        req.nMask = Mask;                                             \
-        const int ret = SendImageParams(m_strDID, req);               \
-        PrintOutcome(#Name, ret);                                     \
-        return ret;                                                   \
-    }
+int QBRQCamera::SetCameraHue(int nValue) {
+    return ImageSetting(*this, "SetCameraHue", &MSG_GET_CAMERA_PARAM_RESP::nHue, nValue, JQP2P_CAMERA_PARAM_HUE);
+}
 
-JQ_IMAGE_SETTER(SetCameraHue, nHue, JQP2P_CAMERA_PARAM_HUE)
-JQ_IMAGE_SETTER(SetCameraSaturation, nSaturation, JQP2P_CAMERA_PARAM_SATURATION)
-JQ_IMAGE_SETTER(SetCameraOSD, bOSD, JQP2P_CAMERA_PARAM_OSD)
-JQ_IMAGE_SETTER(SetCameraMode, nMode, JQP2P_CAMERA_PARAM_MODE)
-JQ_IMAGE_SETTER(SetCameraFlip, nFlip, JQP2P_CAMERA_PARAM_FLIP)
+int QBRQCamera::SetCameraSaturation(int nValue) {
+    return ImageSetting(*this, "SetCameraSaturation", &MSG_GET_CAMERA_PARAM_RESP::nSaturation, nValue,
+                        JQP2P_CAMERA_PARAM_SATURATION);
+}
 
-#undef JQ_IMAGE_SETTER
+int QBRQCamera::SetCameraOSD(int nValue) {
+    return ImageSetting(*this, "SetCameraOSD", &MSG_GET_CAMERA_PARAM_RESP::bOSD, nValue, JQP2P_CAMERA_PARAM_OSD);
+}
+
+int QBRQCamera::SetCameraMode(int nValue) {
+    return ImageSetting(*this, "SetCameraMode", &MSG_GET_CAMERA_PARAM_RESP::nMode, nValue, JQP2P_CAMERA_PARAM_MODE);
+}
+
+int QBRQCamera::SetCameraFlip(int nValue) {
+    return ImageSetting(*this, "SetCameraFlip", &MSG_GET_CAMERA_PARAM_RESP::nFlip, nValue, JQP2P_CAMERA_PARAM_FLIP);
+}
 
 int QBRQCamera::SetCameraIRLed(int nIRLed) {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
@@ -201,26 +226,33 @@ int QBRQCamera::SetCamerAllParams(int nResolution, int nBright, int nContrast, i
 
 // ---- whole-record setters ----
 
-#define JQ_RECORD_SETTER(Name, Type, Msg)                             \
-    int QBRQCamera::Name(const Type* pRecord) {                       \
-        if (!Connected(m_nCameraConnectStatus)) return kNotConnected; \
-        if (pRecord == nullptr) return ERR_JQP2P_INVALID_PARAMETER;   \
-        Type req;                                                     \
-        std::memcpy(&req, pRecord, sizeof req);                       \
-        const int ret = SendRecord(m_strDID, Msg, req);               \
-        PrintOutcome(#Name, ret);                                     \
-        return ret;                                                   \
-    }
+int QBRQCamera::SetCameraCurrentWifiInfo(const MSG_GET_CURRENT_WIFI_RESP* pWifi) {
+    return RecordSetting(*this, "SetCameraCurrentWifiInfo", JQP2P_MSG_SET_CURRENT_WIFI_REQ, pWifi);
+}
 
-JQ_RECORD_SETTER(SetCameraCurrentWifiInfo, MSG_GET_CURRENT_WIFI_RESP, JQP2P_MSG_SET_CURRENT_WIFI_REQ)
-JQ_RECORD_SETTER(SetCameraUserInfo, MSG_GET_USER_INFO_RESP, JQP2P_MSG_SET_USER_INFO_REQ)
-JQ_RECORD_SETTER(SetCameraDatetimeInfo, MSG_GET_DATETIME_RESP, JQP2P_MSG_SET_DATETIME_REQ)
-JQ_RECORD_SETTER(SetCameraFTPInfo, MSG_GET_FTP_INFO_RESP, JQP2P_MSG_SET_FTP_INFO_REQ)
-JQ_RECORD_SETTER(SetCameraEmailInfo, MSG_GET_EMAIL_INFO_RESP, JQP2P_MSG_SET_EMAIL_INFO_REQ)
-JQ_RECORD_SETTER(SetCameraAlarmInfo, MSG_GET_ALARM_INFO_RESP, JQP2P_MSG_SET_ALARM_INFO_REQ)
-JQ_RECORD_SETTER(SetCameraSDCardInfo, MSG_GET_SDCARD_REC_PARAM_RESP, JQP2P_MSG_SET_SDCARD_REC_PARAM_REQ)
+int QBRQCamera::SetCameraUserInfo(const MSG_GET_USER_INFO_RESP* pUser) {
+    return RecordSetting(*this, "SetCameraUserInfo", JQP2P_MSG_SET_USER_INFO_REQ, pUser);
+}
 
-#undef JQ_RECORD_SETTER
+int QBRQCamera::SetCameraDatetimeInfo(const MSG_GET_DATETIME_RESP* pDatetime) {
+    return RecordSetting(*this, "SetCameraDatetimeInfo", JQP2P_MSG_SET_DATETIME_REQ, pDatetime);
+}
+
+int QBRQCamera::SetCameraFTPInfo(const MSG_GET_FTP_INFO_RESP* pFTP) {
+    return RecordSetting(*this, "SetCameraFTPInfo", JQP2P_MSG_SET_FTP_INFO_REQ, pFTP);
+}
+
+int QBRQCamera::SetCameraEmailInfo(const MSG_GET_EMAIL_INFO_RESP* pEmail) {
+    return RecordSetting(*this, "SetCameraEmailInfo", JQP2P_MSG_SET_EMAIL_INFO_REQ, pEmail);
+}
+
+int QBRQCamera::SetCameraAlarmInfo(const MSG_GET_ALARM_INFO_RESP* pAlarm) {
+    return RecordSetting(*this, "SetCameraAlarmInfo", JQP2P_MSG_SET_ALARM_INFO_REQ, pAlarm);
+}
+
+int QBRQCamera::SetCameraSDCardInfo(const MSG_GET_SDCARD_REC_PARAM_RESP* pSDCard) {
+    return RecordSetting(*this, "SetCameraSDCardInfo", JQP2P_MSG_SET_SDCARD_REC_PARAM_REQ, pSDCard);
+}
 
 // ---- value setters ----
 

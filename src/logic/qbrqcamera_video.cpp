@@ -27,6 +27,13 @@
 #include "brqrecordrules.h"
 #include "jqvideo.h"
 #include "qbrqcamera.h"
+#include "qbrqcamera_private.h"
+
+using brq::session::CaughtLog;
+using brq::session::Connected;
+using brq::session::kNotConnected;
+using brq::session::LogCaught;
+using brq::session::SendMsg;
 
 namespace {
 
@@ -40,18 +47,16 @@ QString TimeFileBase() {
 
 int QBRQCamera::StartVideo() {
     try {
-        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
+        if (!Connected(m_nCameraConnectStatus)) {
             m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
             emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
-            return -6;
+            return kNotConnected;
         }
-        QByteArray did = m_strDID.toUtf8();
-        const int ret = JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0);
+        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_VIDEO);
         if (ret != 0) return ret;
         return StartPlayVideoThread();
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StartVideo()" << e;
+        LogCaught("QBRQCamera::StartVideo()", e, CaughtLog::Debug);
         return 0;
     }
 }
@@ -60,14 +65,12 @@ int QBRQCamera::StopVideo() {
     try {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
-        QByteArray did = m_strDID.toUtf8();
-        JQP2P_SendMsg(did.data(), JQP2P_MSG_STOP_VIDEO, nullptr, 0);
+        SendMsg(m_strDID, JQP2P_MSG_STOP_VIDEO);
         const int r = StopPlayVideoThread();
         qCDebug(lcSession) << "QBRQCamera::StopVideo() did=" << m_strDID << "result" << r;
         return r;
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StopVideo()" << e;
+        LogCaught("QBRQCamera::StopVideo()", e, CaughtLog::Debug);
         return 0;
     }
 }
@@ -78,17 +81,16 @@ int QBRQCamera::StartPlayVideoThread() {
             m_nVideoStatus.store(status);
             emit signal_videoStatusChanged(status);
         };
-        if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) {
+        if (!Connected(m_nCameraConnectStatus)) {
             announce(BRQ_MEDIA_STATUS_STOPPED);
-            return -6;
+            return kNotConnected;
         }
         if (m_bVideoPlayThreadRuning.load() == 1) {
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return 0;
         }
         announce(BRQ_MEDIA_STATUS_REQUESTED);
-        QByteArray did = m_strDID.toUtf8();
-        if (JQP2P_SendMsg(did.data(), JQP2P_MSG_START_VIDEO, nullptr, 0) != 0) return 0;
+        if (SendMsg(m_strDID, JQP2P_MSG_START_VIDEO) != 0) return 0;
         if (CreateTheLiveStreamVideoBuf() <= 0) {
             m_bVideoPlayThreadRuning.store(0);
             announce(BRQ_MEDIA_STATUS_STOPPED);
@@ -115,8 +117,7 @@ int QBRQCamera::StartPlayVideoThread() {
         announce(BRQ_MEDIA_STATUS_RUNNING);
         return 1;
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StartPlayVideoThread()" << e;
+        LogCaught("QBRQCamera::StartPlayVideoThread()", e, CaughtLog::Debug);
         return 0;
     }
 }
@@ -125,8 +126,7 @@ int QBRQCamera::StopPlayVideoThread() {
     try {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
-        QByteArray did = m_strDID.toUtf8();
-        JQP2P_SendMsg(did.data(), JQP2P_MSG_STOP_VIDEO, nullptr, 0);
+        SendMsg(m_strDID, JQP2P_MSG_STOP_VIDEO);
         const bool wasRunning = m_bVideoPlayThreadRuning.load() == 1;
         m_bVideoPlayThreadRuning.store(0);
         m_videoWake.Notify();
@@ -140,8 +140,7 @@ int QBRQCamera::StopPlayVideoThread() {
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
         return 1;
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::StopPlayVideoThread()" << e;
+        LogCaught("QBRQCamera::StopPlayVideoThread()", e, CaughtLog::Debug);
         return 0;
     }
 }
@@ -274,8 +273,7 @@ void QBRQCamera::PlayVideoProcess() {
         qCDebug(lcSession) << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag"
                            << m_bVideoPlayThreadRuning.load();
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::PlayVideoProcess()" << e;
+        LogCaught("QBRQCamera::PlayVideoProcess()", e, CaughtLog::Debug);
     }
 }
 
@@ -350,14 +348,12 @@ int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
         const int why = SaveSnapshotFile(picture, file);
         return why == 0 ? 1 : fail(static_cast<brq::MediaFailure>(why), 0);
     } catch (const QString& e) {
-        qCDebug(lcSession) << "Exception: "
-                           << "QBRQCamera::SnapOnePicture()" << e;
+        LogCaught("QBRQCamera::SnapOnePicture()", e, CaughtLog::Debug);
         return 0;
     }
 }
 
 int QBRQCamera::SnapPicture() {
-    if (m_nCameraConnectStatus.load() != JQP2P_STATUS_CONNECTED) return -6;
-    QByteArray did = m_strDID.toUtf8();
-    return JQP2P_SendMsg(did.data(), JQP2P_MSG_SNAP_PICTURE_REQ, nullptr, 0);
+    if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
+    return SendMsg(m_strDID, JQP2P_MSG_SNAP_PICTURE_REQ);
 }

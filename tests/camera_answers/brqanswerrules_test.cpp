@@ -1,5 +1,5 @@
 // Decisions of the answer path: lengths, Wi-Fi clamp, SD list batches, status reaction,
-// camera series, ring sizes, recorder frame sizes, picture pacing and free file names.
+// camera series, ring sizes, recorder frame sizes and free file names.
 
 #include <gtest/gtest.h>
 
@@ -111,39 +111,6 @@ TEST(AnswerRules, RingSizesAndRecordFrameSizes) {
         EXPECT_EQ(brq::RecordFrameSize(i).width, 640);
         EXPECT_EQ(brq::RecordFrameSize(i).height, 480);
     }
-}
-
-TEST(AnswerRules, PicturePacerSendsTheNewestAtMostEveryInterval) {
-    brq::PicturePacer p(50);
-    // Frames every 40 ms: 0 goes at once, 40 waits and goes at 50, 80 waits, 100 goes ...
-    EXPECT_TRUE(p.Offer(0));
-    p.Sent(0);
-    EXPECT_FALSE(p.Offer(40));
-    EXPECT_TRUE(p.HasPending());
-    EXPECT_FALSE(p.Due(49));
-    EXPECT_EQ(p.WaitMs(45), 5);
-    EXPECT_TRUE(p.Due(50));
-    p.Sent(50);
-    EXPECT_FALSE(p.HasPending());
-    EXPECT_FALSE(p.Due(200));
-    EXPECT_FALSE(p.Offer(80));
-    p.Drop();
-    EXPECT_FALSE(p.Due(120));
-    EXPECT_TRUE(p.Offer(120));
-    // Count what a 25 fps stream gives in one second when the waiting picture goes out on time.
-    brq::PicturePacer q(50);
-    int sent = 0;
-    for (int t = 0; t < 1000; ++t) {
-        if (t % 40 == 0 && q.Offer(t)) {
-            q.Sent(t);
-            ++sent;
-        } else if (q.Due(t)) {
-            q.Sent(t);
-            ++sent;
-        }
-    }
-    EXPECT_LE(sent, 20);
-    EXPECT_GE(sent, 19);
 }
 
 TEST(AnswerRules, FreeMediaFileNameNeverReplacesAFile) {

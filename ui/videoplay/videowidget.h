@@ -153,6 +153,8 @@ private:
     void OnRelayTimeLimit(const QString& sDID, uint64_t startNo);
     void ShowTheBar(bool bShow);
     QBRQCamera* Camera() const;
+    // True when the camera is connected (its status read afresh); otherwise says why not.
+    bool RequireConnectedCamera();
     void ShowTip(const QString& sText, int y, int h);
     // A failure notice: what failed, then why (a brq::MediaFailure value) on a second line.
     static QString MediaFailureNotice(const QString& sWhat, int nReason);

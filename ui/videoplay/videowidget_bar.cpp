@@ -140,18 +140,16 @@ void VideoWidget::ShowTheCameraDisConnectMsg() {
 }
 
 // Every bar button first needs a connected camera; otherwise it only says why not.
-#define JQ_PANE_NEEDS_CONNECTED_CAMERA()                                          \
-    do {                                                                          \
-        QBRQCamera* c0 = Camera();                                                \
-        if (c0 != nullptr) m_nCameraConnectStatus = c0->GetCameraConnectStatus(); \
-        if (c0 == nullptr || m_nCameraConnectStatus != JQP2P_STATUS_CONNECTED) {  \
-            ShowTheCameraDisConnectMsg();                                         \
-            return;                                                               \
-        }                                                                         \
-    } while (0)
+bool VideoWidget::RequireConnectedCamera() {
+    QBRQCamera* camera = Camera();
+    if (camera != nullptr) m_nCameraConnectStatus = camera->GetCameraConnectStatus();
+    if (camera != nullptr && m_nCameraConnectStatus == JQP2P_STATUS_CONNECTED) return true;
+    ShowTheCameraDisConnectMsg();
+    return false;
+}
 
 void VideoWidget::OnClickedPlayVideo() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     QBRQCamera* camera = Camera();
     if (camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
         StopVideo();
@@ -165,7 +163,7 @@ void VideoWidget::OnClickedPlayVideo() {
 }
 
 void VideoWidget::OnClickedSnapshot() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     if (SnapPicture() == 1) return;
     // A snapshot that saved nothing says why; a saved one says nothing.
     QBRQCamera* camera = Camera();
@@ -179,7 +177,7 @@ int VideoWidget::SnapPicture() {
 }
 
 void VideoWidget::OnClickedRecordVideo() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nVideoRecordStatus = camera->GetVideoRecordStatus();
@@ -213,7 +211,7 @@ int VideoWidget::StartVideoRecord() {
 }
 
 void VideoWidget::OnClickedListenDev() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nAudioStatus = camera->GetAudioStatus();
@@ -227,7 +225,7 @@ void VideoWidget::OnClickedListenDev() {
 }
 
 void VideoWidget::OnClickedSpeakDev() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
     m_nTalkStatus = camera->GetTalkStatus();
@@ -241,7 +239,7 @@ void VideoWidget::OnClickedSpeakDev() {
 }
 
 void VideoWidget::OnClickedInfrate() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     if (QBRQCamera* camera = Camera()) {
         if (m_bInfrateOn) {
             camera->SetCameraIRLed(0);
@@ -257,7 +255,7 @@ void VideoWidget::OnClickedInfrate() {
 }
 
 void VideoWidget::OnClickedVFlip() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     const bool v = !m_bVFlip;
     SetTheVFlipButtonStyle(v);
     if (QBRQCamera* camera = Camera()) camera->SetCameraFlip((m_bHFlip ? 1 : 0) * 2 + (v ? 1 : 0));
@@ -265,7 +263,7 @@ void VideoWidget::OnClickedVFlip() {
 }
 
 void VideoWidget::OnClickedHorFlip() {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     const bool h = !m_bHFlip;
     SetTheHFlipButtonStyle(h);
     if (QBRQCamera* camera = Camera()) camera->SetCameraFlip((h ? 1 : 0) * 2 + (m_bVFlip ? 1 : 0));
@@ -273,7 +271,7 @@ void VideoWidget::OnClickedHorFlip() {
 }
 
 void VideoWidget::OnTriggeredQuality(QAction* action) {
-    JQ_PANE_NEEDS_CONNECTED_CAMERA();
+    if (!RequireConnectedCamera()) return;
     if (action == nullptr) return;
     QBRQCamera* camera = Camera();
     if (camera != nullptr && camera->GetVideoRecordStatus() == BRQ_MEDIA_STATUS_RUNNING) {
