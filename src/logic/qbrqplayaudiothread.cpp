@@ -12,25 +12,13 @@
 #include "brqaudiodevice.h"
 #include "brqaudiorules.h"
 #include "brqlogcategories.h"
+#include "brqworkerend.h"
 #include "jqaudio.h"
 #include "qbrqcamera.h"
 
 namespace {
 
 constexpr unsigned long kStopWaitMs = 10;
-
-// Counted as run()'s very last step and read by the owner after the join, so that the join's
-// hand-over is also seen by thread checkers, which cannot look into Qt's own thread code.
-class RunEnd {
-public:
-    explicit RunEnd(std::atomic<int>& ends) : ends_(ends) {}
-    ~RunEnd() { ends_.fetch_add(1, std::memory_order_release); }
-    RunEnd(const RunEnd&) = delete;
-    RunEnd& operator=(const RunEnd&) = delete;
-
-private:
-    std::atomic<int>& ends_;
-};
 
 }  // namespace
 
@@ -59,13 +47,7 @@ QBRQPlayAudioThread::~QBRQPlayAudioThread() {
 
 void QBRQPlayAudioThread::StopAndWait(unsigned long boundMs) {
     m_bThreadRuning.store(0);
-    if (!wait(boundMs)) {
-        // The worker sees the flag within a millisecond unless the sound device holds it.
-        qCDebug(lcSession) << "QBRQPlayAudioThread: the worker has not ended after" << boundMs
-                           << "ms, waiting on, did=" << m_strDID;
-        wait();
-    }
-    m_nRunEnds.load(std::memory_order_acquire);
+    brq::WaitForRunEnd(*this, boundMs, m_nRunEnds, "QBRQPlayAudioThread", m_strDID);
 }
 
 bool QBRQPlayAudioThread::StartThread() {
@@ -148,7 +130,7 @@ int QBRQPlayAudioThread::ResetBuf() {
 }
 
 void QBRQPlayAudioThread::run() {
-    const RunEnd end(m_nRunEnds);
+    const brq::RunEnd end(m_nRunEnds);
     {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated) {

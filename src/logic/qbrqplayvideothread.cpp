@@ -12,6 +12,7 @@
 
 #include "brqanswerrules.h"
 #include "brqlogcategories.h"
+#include "brqworkerend.h"
 #include "qbrqcamera.h"
 
 namespace {
@@ -26,19 +27,6 @@ int LocalTimeMs() {
     const uint32_t ms = static_cast<uint32_t>(now.tv_sec) * 1000u + static_cast<uint32_t>(now.tv_usec / 1000);
     return static_cast<int>(ms);
 }
-
-// Counted as run()'s very last step and read by the owner after the join, so that the join's
-// hand-over is also seen by thread checkers, which cannot look into Qt's own thread code.
-class RunEnd {
-public:
-    explicit RunEnd(std::atomic<int>& ends) : ends_(ends) {}
-    ~RunEnd() { ends_.fetch_add(1, std::memory_order_release); }
-    RunEnd(const RunEnd&) = delete;
-    RunEnd& operator=(const RunEnd&) = delete;
-
-private:
-    std::atomic<int>& ends_;
-};
 
 }  // namespace
 
@@ -65,13 +53,7 @@ QBRQPlayVideoThread::~QBRQPlayVideoThread() {
 void QBRQPlayVideoThread::StopAndWait() {
     m_bVideoPlayThreadRuning.store(0);
     m_wake.Notify();
-    if (!wait(kStopWaitMs)) {
-        // A receiver still holds the worker: the ring must not go from under it.
-        qCDebug(lcSession) << "QBRQPlayVideoThread: the worker has not ended after" << kStopWaitMs
-                           << "ms, waiting on, DID=" << m_strDID;
-        wait();
-    }
-    m_nRunEnds.load(std::memory_order_acquire);
+    brq::WaitForRunEnd(*this, kStopWaitMs, m_nRunEnds, "QBRQPlayVideoThread", m_strDID);
     m_pCamera = nullptr;
     QMutexLocker lock(&m_lockBuf);
     // The ring stays "ready": a frame added after the stop finds no room.
@@ -158,7 +140,7 @@ int QBRQPlayVideoThread::ResetBuf() {
 }
 
 void QBRQPlayVideoThread::run() {
-    const RunEnd end(m_nRunEnds);
+    const brq::RunEnd end(m_nRunEnds);
     {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated) {

@@ -13,6 +13,7 @@
 #include "brqaudiorules.h"
 #include "brqcomfun.h"
 #include "brqlogcategories.h"
+#include "brqworkerend.h"
 #include "jqaudio.h"
 #include "jqp2p_api.h"
 #include "qbrqaudiorecorder.h"
@@ -21,19 +22,6 @@
 namespace {
 
 constexpr unsigned long kStopWaitMs = 10;
-
-// Counted as run()'s very last step and read by the owner after the join, so that the join's
-// hand-over is also seen by thread checkers, which cannot look into Qt's own thread code.
-class RunEnd {
-public:
-    explicit RunEnd(std::atomic<int>& ends) : ends_(ends) {}
-    ~RunEnd() { ends_.fetch_add(1, std::memory_order_release); }
-    RunEnd(const RunEnd&) = delete;
-    RunEnd& operator=(const RunEnd&) = delete;
-
-private:
-    std::atomic<int>& ends_;
-};
 
 }  // namespace
 
@@ -75,13 +63,7 @@ bool QBRQTalkThread::StartThread() {
 int QBRQTalkThread::StopThread() {
     m_bThreadRuning.store(0);
     StopAudioRecord();
-    if (!wait(kStopWaitMs)) {
-        // The worker sees the flag within a millisecond unless the device link holds it.
-        qCDebug(lcSession) << "QBRQTalkThread: the worker has not ended after" << kStopWaitMs
-                           << "ms, waiting on, did=" << m_strDID;
-        wait();
-    }
-    m_nRunEnds.load(std::memory_order_acquire);
+    brq::WaitForRunEnd(*this, kStopWaitMs, m_nRunEnds, "QBRQTalkThread", m_strDID);
     return 1;
 }
 
@@ -142,7 +124,7 @@ void QBRQTalkThread::IdleWait() const {
 }
 
 void QBRQTalkThread::run() {
-    const RunEnd end(m_nRunEnds);
+    const brq::RunEnd end(m_nRunEnds);
     {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated || m_pCamera == nullptr) return;
