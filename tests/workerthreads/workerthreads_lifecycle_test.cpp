@@ -129,6 +129,12 @@ TEST_F(WorkerLifecycle, SoundThread) {
     const std::vector<char> frame = Frame(JQP2P_CODEC_G711, payload.data(), payload.size());
     audiotest::Output().Clear();
     for (int round = 0; round < kRounds; ++round) {
+        // Counted before the worker starts: on a busy machine it may play the whole round before
+        // this thread runs again.
+        const size_t before = [] {
+            std::lock_guard<std::mutex> hold(audiotest::Output().lock);
+            return audiotest::Output().bytes.size();
+        }();
         auto t = std::make_unique<QBRQPlayAudioThread>(workertest::kDid, cam.get());
         t->CreateTheAuidoCodec();
         ASSERT_TRUE(t->StartThread());
@@ -144,10 +150,6 @@ TEST_F(WorkerLifecycle, SoundThread) {
             ++fed;
         });
         if (round % 10 == 0) {
-            const size_t before = [] {
-                std::lock_guard<std::mutex> hold(audiotest::Output().lock);
-                return audiotest::Output().bytes.size();
-            }();
             EXPECT_TRUE(
                 audiotest::Output().WaitFor([before] { return audiotest::Output().bytes.size() > before; }, 10000));
         }
