@@ -67,8 +67,10 @@ unsigned OnData(st_XPT_SessionSlot* s, const char* body, unsigned size, unsigned
     }
     std::memcpy(e->DataBuf, body + XPT_SIZE_DRW_HEAD, n);
     out->Trace(0x4000, "Inset into LL_Recv Channel: %d, Index: %d, Size = %d\n", c, i, int(n));
-    bool next = sll_Put(&s->LL_Recv[c], e) == 1 && i == s->ReadIndex[c];  // a duplicate is released there
-    return next ? 1u << c : 0u;
+    if (sll_Put(&s->LL_Recv[c], e) != 1) return 0;  // a duplicate is released there
+    // A reader is woken for what it waits for, not for every block of it.
+    const unsigned want = s->ReadWant[c];
+    return want > 0 && XptSlotReadReady(s, c, want) ? 1u << c : 0u;
 }
 
 void OnAck(st_XPT_SessionSlot* s, const char* body, unsigned size, unsigned now, XptOutbox* out) {
@@ -396,6 +398,21 @@ void XptSlotSendAcks(st_XPT_SessionSlot* s, XptOutbox* out) {
     }
 }
 
+void XptSlotAckInOrder(st_XPT_SessionSlot* s, XptOutbox* out) {
+    for (unsigned c = 0; c < XPT_CHANNELS; ++c) {
+        if (s->AckCount[c] == 0) continue;
+        // Sorted and without repeats: in order when the list runs from the
+        // read index to its tail without a gap (or every block was read).
+        const the_SLL* recv = &s->LL_Recv[c];
+        if (recv->pHead != nullptr &&
+            (recv->pHead->Idx != s->ReadIndex[c] ||
+             static_cast<uint16_t>(recv->pTail->Idx - recv->pHead->Idx + 1) != recv->ListCount))
+            continue;
+        out->AddDRWAck(static_cast<unsigned char>(c), s->AckIndex[c], s->AckCount[c]);
+        s->AckCount[c] = 0;
+    }
+}
+
 unsigned XptSlotRecvWait(const st_XPT_SessionSlot* s, const XptRecvState* st, unsigned now) {
     // Only every 25th time-out step does something (MSG_ALIVE, maybe the end
     // of the session); the ones between are counted when the wait ends.
@@ -421,6 +438,18 @@ unsigned XptSlotOnQuiet(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, X
         acksDue = s->AckCount[c] > 0 && !XptBefore(now, s->AckTick[c] + XPT_ACK_DELAY_MS);
     if (acksDue && !s->bExit_DRW) XptSlotSendAcks(s, out);
     return Ended(s, wasOpen);
+}
+
+bool XptSlotReadReady(const st_XPT_SessionSlot* s, unsigned channel, unsigned want) {
+    if (want > XPT_READ_WAKE_CAP) want = XPT_READ_WAKE_CAP;
+    const the_SLL* recv = &s->LL_Recv[channel];
+    // Most blocks of a frame arrive while the list holds less than wanted.
+    if (recv->TotalSize < want) return false;
+    unsigned ready = 0;
+    uint16_t next = s->ReadIndex[channel];
+    for (const the_SLL_Element* e = recv->pHead; e && e->Idx == next && ready < want; e = e->pNext, ++next)
+        ready += e->Size;
+    return ready >= want;
 }
 
 int XptSlotTakeBlock(st_XPT_SessionSlot* s, unsigned channel, char* dst, int want) {

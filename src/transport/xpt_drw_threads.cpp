@@ -74,6 +74,9 @@ void* XPT_thread_recv_DRW(void* arg) {
                 if (it.r != XPT_RECV_FAILED && AddrIsTheSame(&it.from, &peer) != 0) it.r = XPT_RECV_NOT_PEER;
                 wake |= XptSlotOnReceive(s, &st, now, it.r, it.type, it.body, it.size, &out);
             }
+            // Nothing more waiting: blocks that came in order are acknowledged now rather than
+            // on a wake of their own.
+            if (n < kRecvBatch && !s->bExit_DRW) XptSlotAckInOrder(s, &out);
             wakeSender = s->bExit_DRW || XptSlotSendWakeNeeded(s, now);
             closing = s->bClosedByCall || s->bExit_DRW;
             wait = XptSlotRecvWait(s, &st, now);

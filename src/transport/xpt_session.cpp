@@ -250,6 +250,9 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
         const the_SLL* recv = &s->LL_Recv[channel];
         return recv->pHead && recv->pHead->Idx == s->ReadIndex[channel];
     };
+    // What ends a wait: the rest of what is wanted is ready (or as much as
+    // the receive list lets come).
+    auto readyEnough = [&] { return XptSlotReadReady(s, channel, static_cast<unsigned>(want - got)); };
     // Whether the read can end without more data.
     auto ended = [&] {
         if (sync.Generation != generation) return true;
@@ -273,13 +276,23 @@ int XPT_Read(int handle, unsigned char channel, char* buf, int* len, unsigned in
                                got, want, int(t));
                 g.lock();
             }
-            if (!sync.ReadWake[channel].wait_until(g, deadline, [&] { return nextWaiting() || ended(); })) t = 0;
+            s->ReadWant[channel] = static_cast<uint32_t>(want - got);
+            if (!sync.ReadWake[channel].wait_until(g, deadline, [&] { return readyEnough() || ended(); })) t = 0;
+            if (sync.Generation == generation) s->ReadWant[channel] = 0;
         }
         if (ElapsedSeconds(start) > timeoutMs / 1000 + 1) {
             g.unlock();
             XPT_DebugTrace(0x80, "Trouble!! sleep time is too long\n");
             g.lock();
             t = 0;
+        }
+    }
+    // Out of time: what arrived in order still goes to the caller.
+    if (sync.Generation == generation) {
+        while (got < want) {
+            const int n = XptSlotTakeBlock(s, channel, buf + got, want - got);
+            if (n <= 0) break;
+            got += n;
         }
     }
     *len = got;

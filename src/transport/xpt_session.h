@@ -119,6 +119,9 @@ struct st_XPT_SessionSlot {
     // pending acknowledgement came, per channel.
     uint32_t WriteBufTick[XPT_CHANNELS];
     uint32_t AckTick[XPT_CHANNELS];
+    // While a reader waits on a channel: the bytes it still wants (0: no
+    // reader waits). The receive step wakes it once that many are ready.
+    uint32_t ReadWant[XPT_CHANNELS];
 };
 
 // What the threads of a slot wait on, beside the slot (a slot is cleared with
@@ -188,7 +191,9 @@ constexpr unsigned XPT_SESSION_TIMEOUT_MS = 6000;
 // XPT_ALIVE_PERIOD_MS. A channel with blocks to send and room in its window
 // is sent at once; one whose window is full gets the first block of a cycle
 // no oftener than every XPT_SEND_PERIOD_MS. Bytes short of a block gather for
-// XPT_GATHER_MS, and acknowledgements for XPT_ACK_DELAY_MS.
+// XPT_GATHER_MS, and acknowledgements for XPT_ACK_DELAY_MS at most (those of
+// blocks that came in order go as soon as the socket is drained, see
+// XptSlotAckInOrder).
 constexpr unsigned XPT_ALIVE_PERIOD_MS = 1000;
 constexpr unsigned XPT_SEND_PERIOD_MS = 10;
 constexpr unsigned XPT_GATHER_MS = 2;
@@ -212,6 +217,12 @@ unsigned XptSlotSendDue(const st_XPT_SessionSlot* s, unsigned now);
 bool XptSlotSendWakeNeeded(const st_XPT_SessionSlot* s, unsigned now);
 // One MSG_DRW_ACK for each channel with pending acknowledgements.
 void XptSlotSendAcks(st_XPT_SessionSlot* s, XptOutbox* out);
+// What the receive thread does once it has taken every datagram waiting:
+// one MSG_DRW_ACK for each channel whose blocks so far came in order (none
+// missing before the newest). A channel with a gap keeps its pending
+// acknowledgements for XPT_ACK_DELAY_MS, so that a block that is only late
+// is not taken for lost by the peer.
+void XptSlotAckInOrder(st_XPT_SessionSlot* s, XptOutbox* out);
 
 // The receive time-out step: one for each XPT_RECV_WAIT_MS without a
 // datagram; every 25th of them sends MSG_ALIVE.
@@ -231,7 +242,8 @@ constexpr unsigned XPT_WAKE_ALL = (1u << XPT_CHANNELS) - 1;
 // One receive result of the data receive thread at time now (getTickCount):
 // r is XPT_Proto_Recv_ALL's result; for 0, type, body and size describe a
 // datagram from the peer. The readers that should look again: the channel
-// whose next block arrived, or all of them when the session ended.
+// whose waiting reader now finds the bytes it wants (XptSlotReadReady), or
+// all of them when the session ended.
 unsigned XptSlotOnReceive(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, int r, unsigned char type,
                           const char* body, unsigned size, XptOutbox* out);
 // How long the receive thread may wait at now for a datagram: until the next
@@ -242,6 +254,13 @@ unsigned XptSlotRecvWait(const st_XPT_SessionSlot* s, const XptRecvState* st, un
 // silence so far (the ones the receive thread did not wake for included),
 // then the pending acknowledgements once due. The readers to wake.
 unsigned XptSlotOnQuiet(st_XPT_SessionSlot* s, XptRecvState* st, unsigned now, XptOutbox* out);
+// A waiting reader is woken once the blocks it can take in order hold the
+// bytes it wants, or this many when it wants more: the receive list takes
+// at most XPT_RECV_LIST_LIMIT bytes beyond the next block.
+constexpr unsigned XPT_READ_WAKE_CAP = XPT_RECV_LIST_LIMIT / 2;
+// Whether the blocks of LL_Recv that follow ReadIndex without a gap hold
+// want bytes (or XPT_READ_WAKE_CAP when want is more).
+bool XptSlotReadReady(const st_XPT_SessionSlot* s, unsigned channel, unsigned want);
 // Reader step: when the head of LL_Recv is the next block, moves it into
 // ReadBuf and copies up to want bytes to dst; the bytes copied, 0 when the
 // next block is not there.

@@ -357,6 +357,78 @@ TEST_F(XptDrw, BlocksAreStoredInOrderOnceAndAcknowledgedEachTime) {
     EXPECT_EQ(s->AckCount[1], 6);
 }
 
+// A waiting reader is woken once for what it waits for, not for each block of it.
+TEST_F(XptDrw, AWaitingReaderIsWokenOnceItsBytesAreThereInOrder) {
+    struct Case {
+        const char* name;
+        unsigned want;                  // 0: no reader waits
+        std::vector<unsigned> arrival;  // block indices of 1000 bytes, channel 2
+        std::vector<bool> wakes;
+    };
+    const std::vector<Case> cases = {
+        {"in order", 2500, {0, 1, 2, 3}, {false, false, true, true}},
+        {"gap filled last", 2500, {0, 2, 1}, {false, false, true}},
+        {"enough but not from the read index", 2000, {1, 2, 3}, {false, false, false}},
+        {"one block is enough for a head", 24, {0}, {true}},
+        {"no reader waits", 0, {0, 1, 2}, {false, false, false}},
+        // A frame larger than the receive list lets come: woken at the cap.
+        {"beyond the cap", 1u << 20, std::vector<unsigned>(), {}},
+    };
+    for (const Case& c : cases) {
+        XptClearSlot(s);
+        XptSlotResetLists(s);
+        s->ReadWant[2] = c.want;
+        std::vector<unsigned> arrival = c.arrival;
+        std::vector<bool> wakes = c.wakes;
+        if (arrival.empty()) {
+            const unsigned capBlocks = (XPT_READ_WAKE_CAP + 999) / 1000;
+            for (unsigned i = 0; i < capBlocks + 2; ++i) {
+                arrival.push_back(i);
+                wakes.push_back(i + 1 >= capBlocks);
+            }
+        }
+        for (size_t k = 0; k < arrival.size(); ++k) {
+            out.Clear();
+            const std::string body = DrwBody(2, arrival[k], std::string(1000, 'r'));
+            const unsigned wake =
+                XptSlotOnReceive(s, &st, now, XPT_RECV_OK, MSG_DRW, body.data(), unsigned(body.size()), &out);
+            s->AckCount[2] = 0;
+            EXPECT_EQ(wake == (1u << 2), wakes[k]) << c.name << ", block " << arrival[k];
+        }
+    }
+}
+
+// Once the socket is drained, blocks that came in order are acknowledged at once; a gap keeps a
+// channel's acknowledgements for the delay, so that a block that is only late is not resent.
+TEST_F(XptDrw, InOrderBlocksAreAcknowledgedWhenTheSocketIsDrained) {
+    auto acks = [&] {
+        out.Clear();
+        XptSlotAckInOrder(s, &out);
+        std::vector<std::vector<uint16_t>> v;
+        for (const Sent& d : Parse(out))
+            if (d.type == MSG_DRW_ACK) v.push_back(d.acked);
+        return v;
+    };
+    using Acks = std::vector<std::vector<uint16_t>>;
+    for (unsigned i : {0u, 1u, 2u}) Receive(MSG_DRW, DrwBody(0, i, "in order"));
+    Receive(MSG_DRW, DrwBody(1, 0, "a"));
+    Receive(MSG_DRW, DrwBody(1, 2, "c"));  // block 1 of channel 1 is still on its way
+    EXPECT_EQ(acks(), (Acks{{0, 1, 2}}));
+    EXPECT_EQ(s->AckCount[1], 2);
+    // The late block closes the gap: all three go.
+    Receive(MSG_DRW, DrwBody(1, 1, "b"));
+    EXPECT_EQ(acks(), (Acks{{0, 2, 1}}));
+    // Blocks already read, and one sent again after it was read.
+    char buf[16];
+    while (XptSlotTakeBlock(s, 0, buf, 16) > 0) {}
+    Receive(MSG_DRW, DrwBody(0, 1, "again"));
+    EXPECT_EQ(acks(), (Acks{{1}}));
+    // A gap after blocks that were read.
+    Receive(MSG_DRW, DrwBody(0, 4, "e"));
+    EXPECT_EQ(acks(), Acks{});
+    EXPECT_EQ(s->AckCount[0], 1);
+}
+
 TEST_F(XptDrw, MalformedBlocksAreDroppedWithoutAcknowledgement) {
     Receive(MSG_DRW, DrwBody(0, 0, ""));                                    // no data
     Receive(MSG_DRW, DrwBody(0, 0, std::string(XPT_BLOCK_SIZE + 1, 'x')));  // larger than a block
