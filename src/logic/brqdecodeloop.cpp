@@ -210,13 +210,13 @@ private:
 
     void Offer(std::shared_ptr<const Kept> kept) {
         pending_ = std::move(kept);
-        if (pacer_.Offer(clock_.elapsed()) && loop_.m_mailbox.MaySend()) Send();
+        if (pacer_.Offer(clock_.elapsed()) && loop_.m_mailbox.MaySendOrWait()) Send();
     }
 
     // A picture the pacer let go at once but the mailbox held back is due as soon as the mailbox
     // is free.
     bool Due() const {
-        return pending_ && (!pacer_.HasPending() || pacer_.Due(clock_.elapsed())) && loop_.m_mailbox.MaySend();
+        return pending_ && (!pacer_.HasPending() || pacer_.Due(clock_.elapsed())) && loop_.m_mailbox.MaySendOrWait();
     }
 
     void Send() {

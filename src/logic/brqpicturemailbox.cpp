@@ -10,10 +10,19 @@ uint64_t PictureMailbox::Sent() {
     return ticket;
 }
 
+bool PictureMailbox::MaySendOrWait() {
+    // Said before looking: a collect after the look sees it (both are sequentially consistent).
+    m_waiting.store(true);
+    if (m_inFlight.load() != 0) return false;
+    m_waiting.store(false);
+    return true;
+}
+
 bool PictureMailbox::Collected(uint64_t ticket) {
     if (ticket == 0) return false;
     uint64_t expected = ticket;
-    return m_inFlight.compare_exchange_strong(expected, 0, std::memory_order_acq_rel);
+    if (!m_inFlight.compare_exchange_strong(expected, 0)) return false;
+    return m_waiting.exchange(false);
 }
 
 }  // namespace brq

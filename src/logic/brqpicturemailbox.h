@@ -3,7 +3,7 @@
 //
 // Threads: the video worker calls MaySend() and Sent(); the GUI thread calls Collected() once
 // every receiver has had the picture; Reset() is called by the thread that starts the worker,
-// before it starts. All state is one atomic, no lock.
+// before it starts. All state is atomics, no lock.
 #pragma once
 
 #include <atomic>
@@ -18,15 +18,23 @@ class PictureMailbox {
 public:
     // Worker: true when nothing is on its way, so a picture may go out now.
     bool MaySend() const { return m_inFlight.load(std::memory_order_acquire) == 0; }
+    // Worker with a picture to send: MaySend(), and when it is false, the collect that frees the
+    // way says so (Collected() true), so the worker is woken only when it waits for the mailbox.
+    bool MaySendOrWait();
     // Worker: a picture went out; the ticket comes back through Collected().
     uint64_t Sent();
-    // GUI: the picture of this ticket has been delivered. True when that frees the way; a ticket
-    // of an earlier run (or one already collected) changes nothing.
+    // GUI: the picture of this ticket has been delivered. True when that frees the way for a
+    // picture the worker holds back (see MaySendOrWait); a ticket of an earlier run (or one
+    // already collected) changes nothing.
     bool Collected(uint64_t ticket);
     // A new run: nothing on its way, tickets of the old run are stale.
-    void Reset() { m_inFlight.store(0, std::memory_order_release); }
+    void Reset() {
+        m_inFlight.store(0, std::memory_order_release);
+        m_waiting.store(false, std::memory_order_release);
+    }
 
 private:
+    std::atomic<bool> m_waiting{false};   // the worker holds a picture back for the mailbox
     std::atomic<uint64_t> m_inFlight{0};  // ticket on its way, 0 for none
     std::atomic<uint64_t> m_lastTicket{0};
 };

@@ -1,25 +1,29 @@
 #include "brqpicturepacer.h"
 
+#include <algorithm>
+
 namespace brq {
 
 bool PicturePacer::Offer(int64_t nowMs) {
-    if (!m_sentOnce || nowMs - m_lastSent >= m_interval) return true;
+    if (MayGo(nowMs)) return true;
     m_pending = true;
     return false;
 }
 
 bool PicturePacer::Due(int64_t nowMs) const {
-    return m_pending && (!m_sentOnce || nowMs - m_lastSent >= m_interval);
+    return m_pending && MayGo(nowMs);
 }
 
 int64_t PicturePacer::WaitMs(int64_t nowMs) const {
     if (!m_pending || !m_sentOnce) return 0;
-    const int64_t left = m_interval - (nowMs - m_lastSent);
-    return left > 0 ? left : 0;
+    const int64_t left = m_turn + m_step - m_slack - nowMs * kUnits;
+    return left > 0 ? (left + kUnits - 1) / kUnits : 0;
 }
 
 void PicturePacer::Sent(int64_t nowMs) {
-    m_lastSent = nowMs;
+    const int64_t now = nowMs * kUnits;
+    // Early pictures use up the slack; after a pause the turns start again from now.
+    m_turn = m_sentOnce ? std::max(m_turn + m_step, now - m_slack) : now;
     m_sentOnce = true;
     m_pending = false;
 }
@@ -27,7 +31,7 @@ void PicturePacer::Sent(int64_t nowMs) {
 void PicturePacer::Reset() {
     m_sentOnce = false;
     m_pending = false;
-    m_lastSent = 0;
+    m_turn = 0;
 }
 
 }  // namespace brq
