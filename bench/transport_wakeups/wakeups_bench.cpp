@@ -1,6 +1,7 @@
 // How often the client wakes, and what it spends outside the video workers, per camera: simulated
 // cameras (child processes) connect through the real transport, device link and camera sessions;
-// first every camera idles connected, then every camera streams 1080p H.264 at 20 fps with sound.
+// first every camera idles connected, then every camera streams 1080p H.264 at 20 fps with sound,
+// its pictures made at the size of a pane of the nine-camera page.
 // In each window the program sums the voluntary and involuntary context switches of its threads
 // (/proc/self/task/*/status) and its processor time, without that of the live video workers.
 //   wakeups_bench [--cameras 1,4,9,16] [--seconds N] [--idle-seconds N]
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -53,6 +55,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const int kFps = 20;
+// A pane of the nine-camera page at the window's default size.
+const int kPaneWidth = 363, kPaneHeight = 204;
 const char* kServers = "10.77.0.1,10.77.0.1,10.77.0.1,";
 
 double Seconds(const timeval& t) {
@@ -170,9 +174,13 @@ std::map<int, TaskCount> SampleTasks() {
     return out;
 }
 
-// Threads not named by the transport or the link are the program's own (GUI thread, workers).
-std::string Group(const std::string& name) {
-    return name.rfind("xpt-", 0) == 0 || name.rfind("jq-", 0) == 0 ? name : "other";
+// Threads named by the transport (xpt-), the link (jq-) or the camera session (brq-) count apart;
+// the GUI thread as "main"; the rest (Qt's, the sound system's) together.
+std::string Group(int tid, const std::string& name) {
+    if (tid == getpid()) return "main";
+    for (const char* prefix : {"xpt-", "jq-", "brq-"})
+        if (name.rfind(prefix, 0) == 0) return name;
+    return "other";
 }
 
 struct Window {
@@ -208,9 +216,9 @@ Window Measure(const std::vector<QBRQCamera*>& sessions, int ms) {
         auto before = t0.find(kv.first);
         const TaskCount b = before == t0.end() ? TaskCount{} : before->second;
         const long v = kv.second.voluntary - b.voluntary, i = kv.second.involuntary - b.involuntary;
-        w.voluntaryByGroup[Group(kv.second.name)] += v;
-        w.involuntaryByGroup[Group(kv.second.name)] += i;
-        w.cpuTicksByGroup[Group(kv.second.name)] += kv.second.cpuTicks - b.cpuTicks;
+        w.voluntaryByGroup[Group(kv.first, kv.second.name)] += v;
+        w.involuntaryByGroup[Group(kv.first, kv.second.name)] += i;
+        w.cpuTicksByGroup[Group(kv.first, kv.second.name)] += kv.second.cpuTicks - b.cpuTicks;
         w.voluntary += v;
         w.involuntary += i;
     }
@@ -307,6 +315,8 @@ int RunOne(int argc, char** argv, int cameras, int seconds, int idleSeconds) {
         QObject::connect(
             cam, &QBRQCamera::signal_ReceiveOneQImageNotify, cam,
             [&pictures](QString, const QImage&, int) { ++pictures; }, Qt::DirectConnection);
+        // As a pane of the nine-camera page would ask.
+        cam->AskForLivePictures(cam, QSize(kPaneWidth, kPaneHeight));
         sessions.push_back(cam);
         cam->ConnectToDevice();
     }

@@ -9,11 +9,16 @@
 #include <QIODevice>
 #include <QMutexLocker>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "qbrqcamera.h"
+
+namespace {
+
+// Writes and stops wake the worker; the bound is only a safety net.
+constexpr int64_t kIdleWaitMs = 500;
+
+}  // namespace
 
 int BRQRemoteRecordAudioThread::SampleRateForSeries(int series) {
     return (series == 0x30 || series == 0x31) ? 16000 : 8000;
@@ -21,6 +26,7 @@ int BRQRemoteRecordAudioThread::SampleRateForSeries(int series) {
 
 BRQRemoteRecordAudioThread::BRQRemoteRecordAudioThread(QString DID, void* camera, QObject* parent)
     : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr) {
+    m_buf.SetWriteWake(&m_wake, kBlockSize);
     if (m_pCamera != nullptr) {
         m_nCameraType = static_cast<QBRQCamera*>(m_pCamera)->GetCameraType();
         m_bBufCreated = m_buf.Create(kRingSize);
@@ -29,6 +35,7 @@ BRQRemoteRecordAudioThread::BRQRemoteRecordAudioThread(QString DID, void* camera
 
 BRQRemoteRecordAudioThread::~BRQRemoteRecordAudioThread() {
     m_bThreadRuning.store(0);
+    m_wake.Notify();
     wait();
     QMutexLocker lock(&m_lockBuf);
     if (m_bBufCreated) {
@@ -49,7 +56,8 @@ int BRQRemoteRecordAudioThread::StartThread() {
 
 int BRQRemoteRecordAudioThread::StopThread() {
     m_bThreadRuning.store(0);
-    // The worker checks the flag at least every millisecond; an unbounded join is safe.
+    // The worker is woken at once; an unbounded join is safe.
+    m_wake.Notify();
     wait();
     return 1;
 }
@@ -97,10 +105,12 @@ void BRQRemoteRecordAudioThread::run() {
     QIODevice* device = output->start();
     char block[kBlockSize];
     while (Running()) {
+        // Read before looking into the ring, so a write meanwhile ends the wait at once.
+        const uint64_t seen = m_wake.Seq();
         if (ReadDataFromBuf(block, kBlockSize) == kBlockSize) {
             if (device != nullptr) device->write(block, kBlockSize);
         } else {
-            for (int i = 0; i < 10 && Running(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(100));
+            m_wake.WaitAfter(seen, kIdleWaitMs);
         }
     }
     output->stop();

@@ -7,8 +7,9 @@
 // Threads and ownership: the controlling thread constructs, starts, stops and
 // destroys the object; run() is the only reader of the ring. The camera is not
 // owned. The ring lock is the only lock (the ring's own mutex is taken inside
-// it); the running flag is atomic. Stop clears the flag and joins run()
-// without a time limit.
+// it); the running flag is atomic. The worker sleeps on m_wake (a leaf lock)
+// until a block is in the ring or a stop. Stop clears the flag, wakes the
+// worker and joins run() without a time limit.
 
 #include <atomic>
 
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QThread>
 
+#include "brqworkerwake.h"
 #include "qbrqccirclebuf.h"
 
 class BRQRemoteRecordAudioThread : public QThread {
@@ -47,5 +49,7 @@ private:
     void* m_pCamera = nullptr;
     bool m_bBufCreated = false;
     QMutex m_lockBuf;
+    // Declared before the ring, which notifies it.
+    brq::WorkerWake m_wake;
     QBRQCCircleBuf m_buf;
 };

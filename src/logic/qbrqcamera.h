@@ -13,8 +13,8 @@
 //    video, playback sound) each own one ring read side; a stop joins the
 //    worker before its ring is released, and the device link's channel is
 //    closed (DisconnectToDevice joins its threads) before teardown releases
-//    anything. The live video, sound and talk workers sleep on their
-//    brq::WorkerWake (a leaf lock) until a write to their ring or a stop.
+//    anything. Each worker sleeps on its brq::WorkerWake (a leaf lock) until
+//    its ring holds something for it or a stop.
 //  - While recording, the record writer takes the frames the link's stream
 //    thread copies into m_recordQueue and does all MP4 file work; StopRecord
 //    ends the queue and joins it before the file is closed.
@@ -675,6 +675,8 @@ private:
     // ring, a talk answer, a stop); the rings notify them as their write wakes.
     brq::WorkerWake m_soundWake;
     brq::WorkerWake m_talkWake;
+    // Wakes the SD-card playback sound worker: a block in its ring, a stop.
+    brq::WorkerWake m_playbackSoundWake;
 
     // ---- video workers' decode loops (qbrqcamera_video.cpp, qbrqcamera_sdcard.cpp) ----
     // The oldest frame of the live / playback ring, as GetAndRemoveOne...VideoFrame, and the

@@ -98,7 +98,7 @@ int QBRQCamera::StartPlayAudioThread() {
         if (m_bAudioPlayThreadRuning.load() == 1) return 0;
         if (m_pLiveStreamAudioBuf != nullptr) return 0;
         auto* ring = new QBRQCCircleBuf(nullptr);
-        ring->SetWriteWake(&m_soundWake);
+        ring->SetWriteWake(&m_soundWake, brq::kLiveSoundBlockBytes);
         if (!ring->Create(brq::kSoundRingBytes)) {
             delete ring;
             m_bAudioPlayThreadRuning.store(0);
@@ -155,7 +155,7 @@ int QBRQCamera::CreateTheLiveStreamAudioBuf() {
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
     if (m_pLiveStreamAudioBuf == nullptr) {
         m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
-        m_pLiveStreamAudioBuf->SetWriteWake(&m_soundWake);
+        m_pLiveStreamAudioBuf->SetWriteWake(&m_soundWake, brq::kLiveSoundBlockBytes);
     }
     if (m_pLiveStreamAudioBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     // A ring object only exists with its storage.
@@ -196,6 +196,7 @@ int QBRQCamera::ResetLiveStreamAudioBuf() {
 }
 
 void* QBRQCamera::AudioThread(void* camera) {
+    pthread_setname_np(pthread_self(), "brq-sound");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->PlayAudioProcess();
     return nullptr;
 }
@@ -383,6 +384,7 @@ int QBRQCamera::DestroyTheLiveStreamTalkBuf() {
 }
 
 void* QBRQCamera::TalkThread(void* camera) {
+    pthread_setname_np(pthread_self(), "brq-talk");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->SendTalkDataProcess();
     return nullptr;
 }

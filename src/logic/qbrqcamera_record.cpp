@@ -73,6 +73,7 @@ void QBRQCamera::OfferRecordFrame(const BRQ_STREAM_HEAD& head, const char* paylo
 }
 
 void* QBRQCamera::RecordThread(void* camera) {
+    pthread_setname_np(pthread_self(), "brq-record");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RecordWriteProcess();
     return nullptr;
 }

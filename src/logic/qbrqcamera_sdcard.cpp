@@ -19,11 +19,9 @@
 #include <QMetaMethod>
 #include <QMutexLocker>
 
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "brqanswerrules.h"
@@ -44,9 +42,8 @@ using brq::session::SendRecord;
 
 namespace {
 
-void SleepTenthMs() {
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-}
+// Writes and stops wake the playback sound worker; the bound is only a safety net.
+constexpr int64_t kSoundIdleWaitMs = 500;
 
 }  // namespace
 
@@ -251,6 +248,7 @@ int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {
 }
 
 void* QBRQCamera::RemoteRecordVideoThread(void* camera) {
+    pthread_setname_np(pthread_self(), "brq-sdvideo");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayVideoProcess();
     return nullptr;
 }
@@ -345,7 +343,10 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
     m_RemoteRecordAudioThreadID = 0;
     {
         QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-        if (m_pRemotePlaybackAudioBuf == nullptr) m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
+        if (m_pRemotePlaybackAudioBuf == nullptr) {
+            m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
+            m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWake, brq::kLiveSoundBlockBytes);
+        }
         if (!m_pRemotePlaybackAudioBuf->Create(brq::kSoundRingBytes)) {
             QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
             m_bRemoteRecordAudioThreadRuning.store(0);
@@ -371,6 +372,7 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
 int QBRQCamera::StopRemoteRecordAuidoThread() {
     const bool wasRunning = m_bRemoteRecordAudioThreadRuning.load() == 1;
     m_bRemoteRecordAudioThreadRuning.store(0);
+    m_playbackSoundWake.Notify();
     if (wasRunning) qCDebug(lcSession) << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
     if (m_RemoteRecordAudioThreadHandle != 0) pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
     m_RemoteRecordAudioThreadHandle = 0;
@@ -404,6 +406,7 @@ int QBRQCamera::DestroyTheRemotePlaybackAudioCodec() {
 }
 
 void* QBRQCamera::RemoteRecordAudioThread(void* camera) {
+    pthread_setname_np(pthread_self(), "brq-sdsound");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayAudioProcess();
     return nullptr;
 }
@@ -426,9 +429,11 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
         if (!playing) qCWarning(lcSession) << "raw audio format not supported by backend, cannot play audio.";
         qCDebug(lcSession) << "RemotePlaybackPlayAudioProcess()---play begin!";
         while (m_bRemoteRecordAudioThreadRuning.load() == 1) {
+            // Read before looking into the ring, so a write meanwhile ends the wait at once.
+            const uint64_t seen = m_playbackSoundWake.Seq();
             // All or nothing: fewer than one block stored reads nothing.
             if (ring->Read(block.data(), brq::kLiveSoundBlockBytes) != brq::kLiveSoundBlockBytes) {
-                for (int i = 0; i < 10 && m_bRemoteRecordAudioThreadRuning.load() == 1; ++i) SleepTenthMs();
+                m_playbackSoundWake.WaitAfter(seen, kSoundIdleWaitMs);
                 continue;
             }
             // Without a device the ring is still drained, so it never fills up.
@@ -445,7 +450,10 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
 
 int QBRQCamera::CreateTheRemotePlaybackAudioBuf() {
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
-    if (m_pRemotePlaybackAudioBuf == nullptr) m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
+    if (m_pRemotePlaybackAudioBuf == nullptr) {
+        m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
+        m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWake, brq::kLiveSoundBlockBytes);
+    }
     if (m_pRemotePlaybackAudioBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     return -2;

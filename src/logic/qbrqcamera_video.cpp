@@ -249,6 +249,7 @@ int QBRQCamera::GetVideoStreamType() {
 }
 
 void* QBRQCamera::PlayVideoThread(void* camera) {
+    pthread_setname_np(pthread_self(), "brq-video");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->PlayVideoProcess();
     return nullptr;
 }

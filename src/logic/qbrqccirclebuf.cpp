@@ -69,9 +69,9 @@ int QBRQCCircleBuf::Write(void* data, int n) {
         RingLock lock(m_Mutex);
         written = WriteLocked(data, n);
         // Nothing of the ring is touched once its lock is gone: the owner may free it then.
-        wake = m_pWake;
+        if (written > 0 && m_nStock >= m_nWakeAt) wake = m_pWake;
     }
-    if (written > 0 && wake != nullptr) wake->Notify();
+    if (wake != nullptr) wake->Notify();
     return written;
 }
 

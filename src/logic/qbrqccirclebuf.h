@@ -7,8 +7,8 @@
 // Frames read out are new[] blocks that belong to the caller. Release() or the
 // destructor frees the storage; no other thread may still use the ring then.
 // A write wake (set before the ring is shared, owned by the ring's owner and
-// outliving the ring) is notified after each stored write, outside m_Mutex;
-// its own lock is a leaf.
+// outliving the ring) is notified after a stored write that leaves its reader
+// something to take, outside m_Mutex; its own lock is a leaf.
 #pragma once
 
 #include <QMutex>
@@ -30,8 +30,13 @@ public:
     explicit QBRQCCircleBuf(QObject* parent = nullptr);
     ~QBRQCCircleBuf() override;
 
-    // Notified after every write that stored bytes; set before other threads see the ring.
-    void SetWriteWake(brq::WorkerWake* wake) { m_pWake = wake; }
+    // Notified after every write that stored bytes and leaves at least wakeAt bytes stored (a
+    // reader that takes blocks of that size is woken when one is there, not for each write);
+    // set before other threads see the ring.
+    void SetWriteWake(brq::WorkerWake* wake, int wakeAt = 1) {
+        m_pWake = wake;
+        m_nWakeAt = wakeAt;
+    }
     // New storage of size bytes (size > 0), replacing any old content.
     bool Create(int size);
     // Stores n bytes and returns n, or 0 and stores nothing when they do not fit.
@@ -71,4 +76,5 @@ private:
     QMutex m_Mutex;
     bool m_bCreated = false;
     brq::WorkerWake* m_pWake = nullptr;
+    int m_nWakeAt = 1;
 };

@@ -4,10 +4,8 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include "brqaudiodevice.h"
 #include "brqaudiorules.h"
@@ -19,6 +17,8 @@
 namespace {
 
 constexpr unsigned long kStopWaitMs = 10;
+// Writes and stops wake the worker; the bound is only a safety net.
+constexpr int64_t kIdleWaitMs = 500;
 
 }  // namespace
 
@@ -28,6 +28,7 @@ int QBRQPlayAudioThread::SampleRateForSeries(int series) {
 
 QBRQPlayAudioThread::QBRQPlayAudioThread(QString DID, void* camera, QObject* parent)
     : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr) {
+    m_buf.SetWriteWake(&m_wake, kBlockSize);
     if (m_pCamera != nullptr) {
         m_nCameraType = static_cast<QBRQCamera*>(m_pCamera)->GetCameraType();
         m_bBufCreated = m_buf.Create(kRingSize);
@@ -47,6 +48,7 @@ QBRQPlayAudioThread::~QBRQPlayAudioThread() {
 
 void QBRQPlayAudioThread::StopAndWait(unsigned long boundMs) {
     m_bThreadRuning.store(0);
+    m_wake.Notify();
     brq::WaitForRunEnd(*this, boundMs, m_nRunEnds, "QBRQPlayAudioThread", m_strDID);
 }
 
@@ -146,12 +148,14 @@ void QBRQPlayAudioThread::run() {
         qCWarning(lcSession) << "QBRQPlayAudioThread: no sound output, the sound is discarded, did=" << m_strDID;
     std::unique_ptr<char[]> block(new char[kBlockSize]);
     while (Running()) {
+        // Read before looking into the ring, so a write meanwhile ends the wait at once.
+        const uint64_t seen = m_wake.Seq();
         if (ReadDataFromBuf(block.get(), kBlockSize) == kBlockSize) {
             // What the device does not take now is dropped: its own buffer paces the sound.
             if (playing) output->Write(block.get(), kBlockSize);
             continue;
         }
-        for (int i = 0; i < 10 && Running(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        m_wake.WaitAfter(seen, kIdleWaitMs);
     }
     if (output != nullptr) output->Close();
     block.reset();

@@ -9,7 +9,7 @@
 // Locks, outer first: m_lockDecode (the decoders, for a whole frame, and their creation and
 // destruction), then m_lockBuf (the ring and the ring-ready flag; the ring's own mutex is taken
 // inside it). The worker takes only m_lockBuf. Nothing is called out with a lock held. The running
-// flag is atomic. Stop and the destructor wait for run() to end: a bounded wait, then without
+// flag is atomic; the worker sleeps on m_wake (a leaf lock) until a block is in the ring or a stop. Stop and the destructor wait for run() to end: a bounded wait, then without
 // bound; the ring and the decoders never go while run() or a frame's decoding may use them.
 #pragma once
 
@@ -20,6 +20,7 @@
 #include <QString>
 #include <QThread>
 
+#include "brqworkerwake.h"
 #include "qbrqccirclebuf.h"
 
 class AudioManagerTool;
@@ -72,6 +73,8 @@ private:
     std::atomic<int> m_nRunEnds{0};
     QMutex m_lockBuf;
     QMutex m_lockDecode;
+    // Declared before the ring, which notifies it.
+    brq::WorkerWake m_wake;
     QBRQCCircleBuf m_buf;
     AudioManagerTool* m_pG726Codec = nullptr;
     AudioManagerTool* m_pADPCMCodec = nullptr;

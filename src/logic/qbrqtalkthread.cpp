@@ -5,9 +5,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include <chrono>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include "brqaudiorules.h"
@@ -31,6 +29,7 @@ int QBRQTalkThread::CaptureRate(int audioCodec, int series) {
 
 QBRQTalkThread::QBRQTalkThread(QString DID, void* camera, QObject* parent)
     : QThread(parent), m_strDID(std::move(DID)), m_pCamera(camera), m_buf(nullptr) {
+    m_buf.SetWriteWake(&m_wake);
     if (m_pCamera != nullptr) {
         m_nCameraType = static_cast<QBRQCamera*>(m_pCamera)->GetCameraType();
         m_bBufCreated = m_buf.Create(kRingSize);
@@ -62,6 +61,7 @@ bool QBRQTalkThread::StartThread() {
 
 int QBRQTalkThread::StopThread() {
     m_bThreadRuning.store(0);
+    m_wake.Notify();
     StopAudioRecord();
     brq::WaitForRunEnd(*this, kStopWaitMs, m_nRunEnds, "QBRQTalkThread", m_strDID);
     return 1;
@@ -119,8 +119,9 @@ void QBRQTalkThread::slot_AudioRecordReadyReadAudioData(const char* pData, qlong
     if (WirteDataToBuf(const_cast<char*>(pData), static_cast<int>(nDataSize)) == 0) ResetBuf();
 }
 
-void QBRQTalkThread::IdleWait() const {
-    for (int i = 0; i < 10 && Running(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(100));
+void QBRQTalkThread::IdleWait(uint64_t seen) {
+    // Writes and stops wake the worker; the bound is only a safety net.
+    if (Running()) m_wake.WaitAfter(seen, 500);
 }
 
 void QBRQTalkThread::run() {
@@ -137,13 +138,15 @@ void QBRQTalkThread::run() {
     std::vector<char> packet(kPacketRoom, 0);
     const QByteArray did = m_strDID.toUtf8();
     while (Running()) {
+        // Read before looking into the ring, so a write meanwhile ends the wait at once.
+        const uint64_t seen = m_wake.Seq();
         if (codec.blockBytes == 0) {
             // No encoder for the camera's codec: nothing is sent until the stop.
-            IdleWait();
+            IdleWait(seen);
             continue;
         }
         if (ReadDataFromBuf(block.data(), codec.blockBytes) != codec.blockBytes) {
-            IdleWait();
+            IdleWait(seen);
             continue;
         }
         if (encoder == nullptr) continue;

@@ -7,7 +7,8 @@
 // blocks reach the capture slot there (a direct connection). run() owns its encoder and buffers
 // and calls the device link. The camera is not owned; the worker reads its sound codec once.
 // Locks: m_lockBuf guards the ring and the ring-ready flag and is the only lock (the ring's own
-// mutex is taken inside it); nothing is called out while it is held. The running flag is atomic.
+// mutex is taken inside it); nothing is called out while it is held. The running flag is atomic;
+// the worker sleeps on m_wake (a leaf lock) until the ring is written or a stop.
 // Stop and the destructor wait for run() to end, a bounded wait first and then without bound, so
 // the ring never goes while the worker may read it.
 #pragma once
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QThread>
 
+#include "brqworkerwake.h"
 #include "qbrqccirclebuf.h"
 
 class QBRQAudioRecorder;
@@ -55,7 +57,7 @@ protected:
 
 private:
     bool Running() const { return m_bThreadRuning.load() == 1; }
-    void IdleWait() const;
+    void IdleWait(uint64_t seen);
 
     QString m_strDID;
     std::atomic<int> m_bThreadRuning{0};
@@ -64,6 +66,8 @@ private:
     bool m_bBufCreated = false;
     std::atomic<int> m_nRunEnds{0};
     QMutex m_lockBuf;
+    // Declared before the ring, which notifies it.
+    brq::WorkerWake m_wake;
     QBRQCCircleBuf m_buf;
     QBRQAudioRecorder* m_pAudioRecorder = nullptr;
 };
