@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "brqworkerwake.h"
 #include "qbrqccirclebuf.h"
 
 namespace {
@@ -114,6 +115,36 @@ std::vector<char> StreamFrame(uint32_t length, char fill, uint32_t announced) {
 }
 
 }  // namespace
+
+// A reader of blocks is woken once a block is there, not for each smaller write.
+TEST(Ring, WriteWakeComesWithAWholeBlock) {
+    brq::WorkerWake wake;
+    QBRQCCircleBuf ring;
+    ring.SetWriteWake(&wake, 1280);
+    ASSERT_TRUE(ring.Create(8192));
+    std::vector<char> pcm(640, 's');
+    const uint64_t start = wake.Seq();
+    ASSERT_EQ(ring.Write(pcm.data(), 640), 640);
+    EXPECT_EQ(wake.Seq(), start);
+    ASSERT_EQ(ring.Write(pcm.data(), 640), 640);
+    EXPECT_EQ(wake.Seq(), start + 1);
+    // A block taken leaves less than one: the next small write wakes nobody again.
+    std::vector<char> block(1280);
+    ASSERT_EQ(ring.Read(block.data(), 1280), 1280);
+    ASSERT_EQ(ring.Write(pcm.data(), 640), 640);
+    EXPECT_EQ(wake.Seq(), start + 1);
+    // A refused write wakes nobody.
+    std::vector<char> big(8192);
+    EXPECT_EQ(ring.Write(big.data(), 8192), 0);
+    EXPECT_EQ(wake.Seq(), start + 1);
+    // Without a size every stored write wakes.
+    brq::WorkerWake each;
+    QBRQCCircleBuf frames;
+    frames.SetWriteWake(&each);
+    ASSERT_TRUE(frames.Create(1024));
+    ASSERT_EQ(frames.Write(pcm.data(), 1), 1);
+    EXPECT_EQ(each.Seq(), 1u);
+}
 
 TEST(Ring, FrameReads) {
     QBRQCCircleBuf ring(nullptr);
