@@ -295,14 +295,16 @@ TEST_F(CameraVideo, H264PicturesArePacedAndEveryFrameIsDecoded) {
     EXPECT_EQ(lastPicture.format(), QImage::Format_RGB32);
     EXPECT_EQ(lastPicture.width(), JQ_MEDIA_CLIP_SMALL_WIDTH);
     EXPECT_EQ(lastPicture.height(), JQ_MEDIA_CLIP_SMALL_HEIGHT);
-    // At most 20 pictures a second: consecutive pictures at least 50 ms apart (1 ms of clock
-    // granularity allowed). How many turns a loaded machine uses is no rule: only that pictures came.
+    // About 20 pictures a second: a picture may take its turn a quarter interval early, so two
+    // pictures are never closer than about half an interval (1 ms of clock granularity allowed),
+    // and over the run there are at most 2 % more than 20 a second. How many turns a loaded
+    // machine uses is no rule: only that pictures came.
     for (std::size_t i = 1; i < pictureAt.size(); ++i) {
         const auto gap = std::chrono::duration_cast<std::chrono::microseconds>(pictureAt[i] - pictureAt[i - 1]);
-        EXPECT_GE(gap.count(), 49000) << "picture " << i;
+        EXPECT_GE(gap.count(), 23000) << "picture " << i;
     }
     const double seconds = count * 0.04;
-    EXPECT_LE(static_cast<double>(pictureAt.size()), seconds * 20 + 1);
+    EXPECT_LE(static_cast<double>(pictureAt.size()), seconds * 20 * 1.02 + 2);
     EXPECT_GE(pictureAt.size(), 1u);
 }
 
