@@ -7,16 +7,7 @@
 #include <QMutexLocker>
 
 #include <cstdint>
-#include <cstring>
-#include <new>
-
 #include "qbrqcamera.h"
-
-namespace {
-
-constexpr int kHeadSize = static_cast<int>(sizeof(BRQ_STREAM_HEAD));
-
-}  // namespace
 
 int BRQRemoteRecordVideoThread::RingSizeForSeries(int series) {
     if (series >= 0x20 && series <= 0x24) return 6291456;
@@ -80,39 +71,14 @@ char* BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(int& length, BRQ_STREAM_H
     QMutexLocker lock(&m_lockBuf);
     length = 0;
     if (!m_bBufCreated) return nullptr;
-    BRQ_STREAM_HEAD peek;
-    if (m_buf.ReadByPeer(&peek, kHeadSize) != kHeadSize) return nullptr;
-    const uint64_t whole = static_cast<uint64_t>(peek.nLen) + static_cast<uint64_t>(kHeadSize);
-    if (static_cast<uint64_t>(peek.nLen) >= m_buf.GetStock() || whole > static_cast<uint64_t>(INT32_MAX))
-        return nullptr;
-    char* block = new (std::nothrow) char[whole];
-    if (block == nullptr) return nullptr;
-    if (m_buf.Read(block, static_cast<int>(whole)) != static_cast<int>(whole)) {
-        delete[] block;
-        return nullptr;
-    }
-    std::memcpy(&head, block, sizeof(head));
-    std::memmove(block, block + kHeadSize, peek.nLen);
-    length = static_cast<int>(peek.nLen);
-    return block;
+    return m_buf.TakeStreamFramePayload(length, head);
 }
 
 int BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(char*& block) {
     QMutexLocker lock(&m_lockBuf);
     block = nullptr;
     if (!m_bBufCreated) return -1;
-    BRQ_STREAM_HEAD peek;
-    if (m_buf.ReadByPeer(&peek, kHeadSize) != kHeadSize) return 0;
-    const uint64_t whole = static_cast<uint64_t>(peek.nLen) + static_cast<uint64_t>(kHeadSize);
-    if (whole > m_buf.GetStock()) return 0;
-    block = new (std::nothrow) char[whole];
-    if (block == nullptr) return -4;
-    if (m_buf.Read(block, static_cast<int>(whole)) != static_cast<int>(whole)) {
-        delete[] block;
-        block = nullptr;
-        return -4;
-    }
-    return static_cast<int>(whole);
+    return m_buf.TakeStreamFrame(block);
 }
 
 int BRQRemoteRecordVideoThread::ResetBuf() {

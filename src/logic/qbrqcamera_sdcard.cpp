@@ -21,7 +21,6 @@
 
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "brqanswerrules.h"
@@ -195,25 +194,7 @@ char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_H
     try {
         QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
         if (m_pRemotePlaybackVideoBuf == nullptr) return nullptr;
-        len = 0;
-        BRQ_STREAM_HEAD peeked;
-        if (m_pRemotePlaybackVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof peeked)) !=
-            static_cast<int>(sizeof peeked))
-            return nullptr;
-        const uint32_t payload = peeked.nLen;
-        // The stock bounds the allocation: a head cannot announce more than the ring holds.
-        if (payload >= m_pRemotePlaybackVideoBuf->GetStock()) return nullptr;
-        const int total = static_cast<int>(payload + sizeof(BRQ_STREAM_HEAD));
-        char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-        if (block == nullptr) return nullptr;
-        if (m_pRemotePlaybackVideoBuf->Read(block, total) != total) {
-            delete[] block;
-            return nullptr;
-        }
-        std::memcpy(&head, block, sizeof head);
-        std::memmove(block, block + sizeof(BRQ_STREAM_HEAD), payload);
-        len = static_cast<int>(payload);
-        return block;
+        return m_pRemotePlaybackVideoBuf->TakeStreamFramePayload(len, head);
     } catch (const QString& e) {
         LogCaught("QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame()", e, CaughtLog::DebugLineAndTrace);
         return nullptr;
@@ -231,20 +212,7 @@ int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {
     frame = nullptr;
     QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
     if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
-    BRQ_STREAM_HEAD peeked;
-    if (m_pRemotePlaybackVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof peeked)) !=
-        static_cast<int>(sizeof peeked))
-        return 0;
-    if (peeked.nLen >= m_pRemotePlaybackVideoBuf->GetStock()) return 0;
-    const int total = static_cast<int>(peeked.nLen + sizeof(BRQ_STREAM_HEAD));
-    char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-    if (block == nullptr) return -4;
-    if (m_pRemotePlaybackVideoBuf->Read(block, total) != total) {
-        delete[] block;
-        return -4;
-    }
-    frame = block;
-    return total;
+    return m_pRemotePlaybackVideoBuf->TakeStreamFrame(frame);
 }
 
 void* QBRQCamera::RemoteRecordVideoThread(void* camera) {

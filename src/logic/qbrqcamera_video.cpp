@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <new>
 
 #include "brqanswerrules.h"
 #include "brqcomfun.h"
@@ -172,44 +171,14 @@ char* QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD&
     len = 0;
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf == nullptr) return nullptr;
-    BRQ_STREAM_HEAD peeked;
-    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) !=
-        static_cast<int>(sizeof(peeked)))
-        return nullptr;
-    const uint32_t payload = peeked.nLen;
-    // The stock bounds the allocation: a head cannot announce more than the ring holds.
-    if (payload >= m_pLiveStreamVideoBuf->GetStock()) return nullptr;
-    const int total = static_cast<int>(payload + sizeof(BRQ_STREAM_HEAD));
-    char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-    if (block == nullptr) return nullptr;
-    if (m_pLiveStreamVideoBuf->Read(block, total) != total) {
-        delete[] block;
-        return nullptr;
-    }
-    std::memcpy(&head, block, sizeof(head));
-    std::memmove(block, block + sizeof(BRQ_STREAM_HEAD), payload);
-    len = static_cast<int>(payload);
-    return block;
+    return m_pLiveStreamVideoBuf->TakeStreamFramePayload(len, head);
 }
 
 int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame) {
     frame = nullptr;
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf == nullptr) return -1;
-    BRQ_STREAM_HEAD peeked;
-    if (m_pLiveStreamVideoBuf->ReadByPeer(&peeked, static_cast<int>(sizeof(peeked))) !=
-        static_cast<int>(sizeof(peeked)))
-        return 0;
-    if (peeked.nLen >= m_pLiveStreamVideoBuf->GetStock()) return 0;
-    const int total = static_cast<int>(peeked.nLen + sizeof(BRQ_STREAM_HEAD));
-    char* block = static_cast<char*>(::operator new[](static_cast<std::size_t>(total), std::nothrow));
-    if (block == nullptr) return -4;
-    if (m_pLiveStreamVideoBuf->Read(block, total) != total) {
-        delete[] block;
-        return -4;
-    }
-    frame = block;
-    return total;
+    return m_pLiveStreamVideoBuf->TakeStreamFrame(frame);
 }
 
 char* QBRQCamera::TakeOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {

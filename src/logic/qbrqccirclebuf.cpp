@@ -116,6 +116,31 @@ int QBRQCCircleBuf::Read(void* data, int n) {
     return ReadLocked(data, n, true);
 }
 
+int QBRQCCircleBuf::TakeStreamFrame(char*& block) {
+    block = nullptr;
+    RingLock lock(m_Mutex);
+    BRQ_STREAM_HEAD head;
+    constexpr int kHead = static_cast<int>(sizeof head);
+    if (ReadLocked(&head, kHead, false) != kHead) return 0;
+    const uint64_t whole = static_cast<uint64_t>(head.nLen) + static_cast<uint64_t>(kHead);
+    if (whole > static_cast<uint64_t>(m_nStock)) return 0;
+    char* taken = new (std::nothrow) char[whole];
+    if (taken == nullptr) return -4;
+    ReadLocked(taken, static_cast<int>(whole), true);
+    block = taken;
+    return static_cast<int>(whole);
+}
+
+char* QBRQCCircleBuf::TakeStreamFramePayload(int& len, BRQ_STREAM_HEAD& head) {
+    len = 0;
+    char* block = nullptr;
+    if (TakeStreamFrame(block) <= 0) return nullptr;
+    std::memcpy(&head, block, sizeof head);
+    std::memmove(block, block + sizeof head, head.nLen);
+    len = static_cast<int>(head.nLen);
+    return block;
+}
+
 int QBRQCCircleBuf::ReadByPeer(void* data, int n) {
     RingLock lock(m_Mutex);
     return ReadLocked(data, n, false);

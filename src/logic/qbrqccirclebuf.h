@@ -59,6 +59,14 @@ public:
     char* ReadOneFrame2(int& len, tag_stBRQ_StreamHead& head);
     char* ReadOneFrame3(int& len, tag_stBRQ_AVStreamHead& head);
 
+    // Whole stream frames (BRQ_STREAM_HEAD and the payload it announces), as the video workers
+    // take them: the stock bounds the allocation, and a frame not yet whole stays stored.
+    // TakeStreamFrame: head and payload in one new[] block the caller frees with delete[]; the
+    // total bytes, 0 when no whole frame is stored, -4 when the block cannot be allocated.
+    int TakeStreamFrame(char*& block);
+    // The same with the head copied out and the payload at the block's start (null for 0 or -4).
+    char* TakeStreamFramePayload(int& len, BRQ_STREAM_HEAD& head);
+
     // Read without taking the mutex; the caller holds the ring alone.
     int Read1(void* data, int n);
 

@@ -8,7 +8,6 @@
 #include <QMutexLocker>
 
 #include <cstring>
-#include <new>
 
 #include "brqanswerrules.h"
 #include "brqlogcategories.h"
@@ -102,33 +101,13 @@ int QBRQPlayVideoThread::GetAndRemoveOneFrame(char*& frame) {
     QMutexLocker lock(&m_lockBuf);
     frame = nullptr;
     if (!m_bBufCreated) return -1;
-    BRQ_STREAM_HEAD head;
-    if (m_buf.ReadByPeer(&head, kHeadBytes) != kHeadBytes) return 0;
-    // The stock bounds the allocation; a frame not yet whole stays where it is.
-    const uint64_t whole = static_cast<uint64_t>(head.nLen) + static_cast<uint64_t>(kHeadBytes);
-    if (whole > m_buf.GetStock()) return 0;
-    char* block = new (std::nothrow) char[whole];
-    if (block == nullptr) return -4;
-    if (m_buf.Read(block, static_cast<int>(whole)) != static_cast<int>(whole)) {
-        delete[] block;
-        return -4;
-    }
-    frame = block;
-    return static_cast<int>(whole);
+    return m_buf.TakeStreamFrame(frame);
 }
 
 char* QBRQPlayVideoThread::GetAndRemoveOneFrame(int& payloadLength, BRQ_STREAM_HEAD& head) {
-    {
-        QMutexLocker lock(&m_lockBuf);
-        if (!m_bBufCreated) return nullptr;
-    }
-    payloadLength = 0;
-    char* block = nullptr;
-    if (GetAndRemoveOneFrame(block) <= 0 || block == nullptr) return nullptr;
-    std::memcpy(&head, block, sizeof(head));
-    std::memmove(block, block + kHeadBytes, head.nLen);
-    payloadLength = static_cast<int>(head.nLen);
-    return block;
+    QMutexLocker lock(&m_lockBuf);
+    if (!m_bBufCreated) return nullptr;
+    return m_buf.TakeStreamFramePayload(payloadLength, head);
 }
 
 int QBRQPlayVideoThread::ResetBuf() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -144,6 +145,51 @@ TEST(Ring, WriteWakeComesWithAWholeBlock) {
     ASSERT_TRUE(frames.Create(1024));
     ASSERT_EQ(frames.Write(pcm.data(), 1), 1);
     EXPECT_EQ(each.Seq(), 1u);
+}
+
+// Whole stream frames as the video workers take them: a frame not yet whole stays, and a head
+// cannot make the taker allocate more than the ring holds.
+TEST(Ring, StreamFramesAreTakenWhole) {
+    QBRQCCircleBuf ring;
+    ASSERT_TRUE(ring.Create(4096));
+    auto head = [](uint32_t len, uint32_t stamp) {
+        BRQ_STREAM_HEAD h{};
+        h.nLen = len;
+        h.nTimestamp = stamp;
+        return h;
+    };
+    const int kHead = static_cast<int>(sizeof(BRQ_STREAM_HEAD));
+    char* block = nullptr;
+    EXPECT_EQ(ring.TakeStreamFrame(block), 0);  // empty
+    BRQ_STREAM_HEAD first = head(100, 7);
+    ASSERT_EQ(ring.Write(&first, kHead), kHead);
+    std::vector<char> payload(100, 'p');
+    ASSERT_EQ(ring.Write(payload.data(), 60), 60);
+    EXPECT_EQ(ring.TakeStreamFrame(block), 0);  // not whole yet: stays
+    EXPECT_EQ(block, nullptr);
+    EXPECT_EQ(ring.GetStock(), static_cast<unsigned>(kHead + 60));
+    ASSERT_EQ(ring.Write(payload.data(), 40), 40);
+    ASSERT_EQ(ring.TakeStreamFrame(block), kHead + 100);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block[kHead], 'p');
+    delete[] block;
+    // The payload form, then a head announcing far more than any ring holds.
+    BRQ_STREAM_HEAD second = head(3, 9);
+    ASSERT_EQ(ring.Write(&second, kHead), kHead);
+    ASSERT_EQ(ring.Write(const_cast<char*>("abc"), 3), 3);
+    BRQ_STREAM_HEAD out{};
+    int len = -1;
+    char* data = ring.TakeStreamFramePayload(len, out);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(len, 3);
+    EXPECT_EQ(out.nTimestamp, 9u);
+    EXPECT_EQ(std::string(data, 3), "abc");
+    delete[] data;
+    BRQ_STREAM_HEAD lying = head(0xFFFFFFFFu, 1);
+    ASSERT_EQ(ring.Write(&lying, kHead), kHead);
+    EXPECT_EQ(ring.TakeStreamFramePayload(len, out), nullptr);
+    EXPECT_EQ(len, 0);
+    EXPECT_EQ(ring.GetStock(), static_cast<unsigned>(kHead));
 }
 
 TEST(Ring, FrameReads) {
