@@ -18,6 +18,8 @@ PACKAGES=(
   ccache zbar-tools
   # Chinese (simplified and traditional), Japanese and Korean texts on screen and in the tests.
   fonts-wqy-microhei
+  # rsvg-convert: res/svg/*/render.sh turn the icons' SVG sources into the PNGs under res/.
+  librsvg2-bin
 )
 
 missing=()
