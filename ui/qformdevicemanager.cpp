@@ -28,9 +28,13 @@ void FitTheRightColumn(QWidget* page, Ui::QFormDeviceManager* ui) {
     ui->label_rightIcon->ensurePolished();
     QLayout* head = ui->widget_rightMyDeviceBg->layout();
     const QMargins m = head ? head->contentsMargins() : QMargins();
-    const int need =
-        m.left() + m.right() + ui->label_rightIcon->minimumWidth() + ui->label_rightMyDevice->sizeHint().width() + 9;
-    ui->stackedWidget_right->setMaximumWidth(qMax(160, qMax(need, ui->widget_rightMyDeviceBg->sizeHint().width())));
+    // The inner row's left margin (9), and room on the right so a bold last glyph is not cut.
+    constexpr int kInnerMargin = 9;
+    constexpr int kRoom = 12;
+    const int need = m.left() + m.right() + kInnerMargin + ui->label_rightIcon->minimumWidth() +
+                     ui->label_rightMyDevice->sizeHint().width() + kRoom;
+    const int width = qMax(160, qMax(need, ui->widget_rightMyDeviceBg->sizeHint().width()));
+    ui->stackedWidget_right->setMaximumWidth(width);
 }
 
 }  // namespace

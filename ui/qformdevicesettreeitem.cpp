@@ -21,6 +21,15 @@
 #include <QResizeEvent>
 #include <QTextDocument>
 
+namespace {
+
+// The least room of the status beside the name, however short its text.
+constexpr int kStatusMinWidth = 40;
+// Between the status and what follows it.
+constexpr int kStatusRoom = 8;
+
+}  // namespace
+
 // The default camera pictures are built into this library.
 static void InitTheDeviceListPictures() {
     Q_INIT_RESOURCE(devlib);
@@ -134,7 +143,14 @@ void QFormDeviceSetTreeItem::ConnectAllSlots() {
 
 void QFormDeviceSetTreeItem::UpdateTheUIText() {
     ui->label_cameraName->setStyleSheet(devlib::NameStyleFor(m_nStatus));
-    ui->label_camera_status->setText(m_strStatusText);
+    QLabel* status = ui->label_camera_status;
+    status->setText(m_strStatusText);
+    // The status keeps the room its (small) text needs, no more: a row of a long language then
+    // still fits the name beside it.
+    status->ensurePolished();
+    const QMargins m = status->contentsMargins();
+    const int text = status->fontMetrics().horizontalAdvance(m_strStatusText) + 2 * status->margin();
+    status->setMinimumWidth(qMax(kStatusMinWidth, text + m.left() + m.right() + kStatusRoom));
 }
 
 void QFormDeviceSetTreeItem::UpdateThePicture() {
