@@ -1,6 +1,7 @@
 #include "brqremoterecordaudiothread.h"
 
 #include "brqlogcategories.h"
+#include "brqworkerend.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
@@ -36,7 +37,7 @@ BRQRemoteRecordAudioThread::BRQRemoteRecordAudioThread(QString DID, void* camera
 BRQRemoteRecordAudioThread::~BRQRemoteRecordAudioThread() {
     m_bThreadRuning.store(0);
     m_wake.Notify();
-    wait();
+    brq::JoinRun(*this, m_nRunEnds);
     QMutexLocker lock(&m_lockBuf);
     if (m_bBufCreated) {
         m_buf.Release();
@@ -58,7 +59,7 @@ int BRQRemoteRecordAudioThread::StopThread() {
     m_bThreadRuning.store(0);
     // The worker is woken at once; an unbounded join is safe.
     m_wake.Notify();
-    wait();
+    brq::JoinRun(*this, m_nRunEnds);
     return 1;
 }
 
@@ -84,6 +85,7 @@ int BRQRemoteRecordAudioThread::ResetBuf() {
 }
 
 void BRQRemoteRecordAudioThread::run() {
+    const brq::RunEnd end(m_nRunEnds);
     {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated) {

@@ -45,6 +45,8 @@ private:
 
     QString m_strDID;
     std::atomic<int> m_bThreadRuning{0};
+    // run()'s ends, read after each join (brqworkerend.h).
+    std::atomic<int> m_nRunEnds{0};
     int m_nCameraType = 0xFF;
     void* m_pCamera = nullptr;
     bool m_bBufCreated = false;

@@ -1,6 +1,7 @@
 #include "brqremoterecordvideothread.h"
 
 #include "brqlogcategories.h"
+#include "brqworkerend.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -32,7 +33,7 @@ void BRQRemoteRecordVideoThread::StopAndJoin() {
     m_bThreadRuning.store(0);
     m_wake.Notify();
     // The worker checks the flag every pass; an unbounded join never leaves a lock held.
-    wait();
+    brq::JoinRun(*this, m_nRunEnds);
     QMutexLocker lock(&m_lockBuf);
     if (m_bBufCreated) {
         m_buf.Release();
@@ -92,6 +93,7 @@ int BRQRemoteRecordVideoThread::ResetBuf() {
 void BRQRemoteRecordVideoThread::PlayVideoProcess() {}
 
 void BRQRemoteRecordVideoThread::run() {
+    const brq::RunEnd end(m_nRunEnds);
     {
         QMutexLocker lock(&m_lockBuf);
         if (!m_bBufCreated) return;

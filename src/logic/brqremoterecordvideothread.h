@@ -70,6 +70,8 @@ private:
 
     QString m_strDID;
     std::atomic<int> m_bThreadRuning{0};
+    // run()'s ends, read after each join (brqworkerend.h).
+    std::atomic<int> m_nRunEnds{0};
     void* m_pCamera = nullptr;
     bool m_bBufCreated = false;
     QMutex m_lockBuf;

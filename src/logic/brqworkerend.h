@@ -38,4 +38,10 @@ inline void WaitForRunEnd(QThread& thread, unsigned long boundMs, const std::ato
     ends.load(std::memory_order_acquire);
 }
 
+// The same without a bound, for workers that are woken at once and check their flag every pass.
+inline void JoinRun(QThread& thread, const std::atomic<int>& ends) {
+    thread.wait();
+    ends.load(std::memory_order_acquire);
+}
+
 }  // namespace brq
