@@ -22,16 +22,13 @@
 #include "h264split.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
     static bool TalkWorker(QBRQCamera& c) { return c.m_TalkThreadHandle != 0; }
     static bool Microphone(QBRQCamera& c) { return c.m_pAudioRecorder != nullptr; }
 };
-
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
 
 namespace {
 
@@ -62,7 +59,7 @@ TEST(CameraStorm, StartsAndStopsWhileFramesGrantsAndStatusesFlow) {
     ASSERT_EQ(cam->ConnectToDevice(), 0);
     QElapsedTimer wait;
     wait.start();
-    while (cam->GetCameraStatus() != JQP2P_STATUS_CONNECTED && wait.elapsed() < 5000)
+    while (cam->GetCameraStatus() != JQP2P_STATUS_CONNECTED && wait.elapsed() < jqtest::Scaled(5000))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_EQ(cam->GetCameraStatus(), JQP2P_STATUS_CONNECTED);
 

@@ -20,6 +20,7 @@
 #include "qbrqcamera.h"
 #include "qbrqsqlite3dbmanager.h"
 #include "qkcameramanager.h"
+#include "waitfor.h"
 
 using camtest::Frame;
 using camtest::MakeRing;
@@ -143,7 +144,7 @@ TEST_F(CameraThreads, TeardownWithEveryRingWhileMediaFlows) {
         cam->StartTalk();
         MSG_START_TALK_RESP granted{};
         ASSERT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &granted, sizeof granted));
-        const auto talkDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto talkDeadline = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(5000));
         // the granted talk starts its capture and its worker on this thread
         while (Peer::TalkRing(*cam) == nullptr && std::chrono::steady_clock::now() < talkDeadline) Pump();
         EXPECT_EQ(cam->GetTalkRequestStatus(), 0);
@@ -176,7 +177,7 @@ TEST_F(CameraThreads, TeardownWithEveryRingWhileMediaFlows) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(5000));
         while (delivered.load() < 50 && std::chrono::steady_clock::now() < deadline) Pump();
         EXPECT_GE(delivered.load(), 50);
 

@@ -14,13 +14,7 @@
 
 #include "answerstestsupport.h"
 #include "qbrqcamera.h"
-
-// Qt is not built with the thread sanitizer, so it cannot see that a blocking queued call hands
-// its event and arguments to the receiver's thread through a mutex and a semaphore inside
-// libQt5Core.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
+#include "waitfor.h"
 
 namespace {
 
@@ -32,13 +26,15 @@ public:
     std::atomic<int> listEntries{0};
     char firstUser[64] = {};
 
-    void OnUserInfo(QString, const MSG_GET_USER_INFO_RESP* p) {
+    // The DID is taken by reference, as nothing here keeps it: a copy would be made inside Qt's
+    // blocking hand-over, which the thread checker cannot see.
+    void OnUserInfo(const QString&, const MSG_GET_USER_INFO_RESP* p) {
         // A page copying what it keeps, slowly.
         std::memcpy(firstUser, p->szUser1, sizeof firstUser);
         QThread::usleep(300);
         ++userAnswers;
     }
-    void OnEntry(QString, int, const REC_FILE_INFO* e, bool, bool) {
+    void OnEntry(const QString&, int, const REC_FILE_INFO* e, bool, bool) {
         EXPECT_EQ(e->nTimeLenSec, 7);
         QThread::usleep(200);
         ++listEntries;
@@ -100,8 +96,8 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers) {
         EXPECT_FALSE(fakelink::IsConnected(kTestDid));
         EXPECT_EQ(cam.GetCameraStatus(), JQP2P_STATUS_DISCONNECTED);
     }
-    EXPECT_LT(slowest, 5000);
-    EXPECT_LT(total.elapsed(), 60000);
+    EXPECT_LT(slowest, jqtest::Scaled(5000));
+    EXPECT_LT(total.elapsed(), jqtest::Scaled(60000));
     EXPECT_GT(page.userAnswers.load(), 0);
     EXPECT_STREQ(page.firstUser, "admin");
     std::printf("%d rounds, %d answers and %d entries delivered, slowest disconnect %lld ms\n", rounds,

@@ -18,6 +18,7 @@
 #include <QByteArray>
 
 #include "brqaudiodevice.h"
+#include "waitfor.h"
 
 namespace audiotest {
 
@@ -43,7 +44,7 @@ struct OutputRecord {
     // Waits (bounded) until cond holds; cond runs under the lock.
     bool WaitFor(const std::function<bool()>& cond, int timeoutMs) {
         std::unique_lock<std::mutex> hold(lock);
-        return changed.wait_for(hold, std::chrono::milliseconds(timeoutMs), cond);
+        return changed.wait_for(hold, jqtest::Scaled(std::chrono::milliseconds(timeoutMs)), cond);
     }
 };
 

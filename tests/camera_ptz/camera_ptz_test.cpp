@@ -38,11 +38,6 @@ public:
     static bool HasRepeatTimer(QBRQCamera& c) { return c.m_pPTZTimer != nullptr; }
 };
 
-// Qt is not built with the thread sanitizer: it cannot see the hand-over of queued calls.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
-
 namespace {
 
 using jqtest::kTestDid;

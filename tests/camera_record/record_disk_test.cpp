@@ -13,10 +13,6 @@ public:
     static QString RecordPath(QBRQCamera& c) { return c.m_strVideoRecordFilePath; }
 };
 
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
-
 namespace {
 
 using namespace recordtest;

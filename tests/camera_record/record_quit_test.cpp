@@ -79,7 +79,7 @@ TEST_P(QuitOnSignal, TheRecordingIsClosedWithEveryFrameUpToTheSignal) {
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(folder.filePath("child-stderr.txt"));
     child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path()});
-    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
     QByteArray out;
     // About a second of frames, then the signal.
     ASSERT_TRUE(WaitFor(
@@ -92,7 +92,7 @@ TEST_P(QuitOnSignal, TheRecordingIsClosedWithEveryFrameUpToTheSignal) {
         << out.toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
     ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), GetParam()), 0);
-    ASSERT_TRUE(child.waitForFinished(60000)) << "the program did not quit";
+    ASSERT_TRUE(child.waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
     out += child.readAllStandardOutput();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
@@ -116,7 +116,7 @@ TEST(KilledWhileRecording, TheFilePlaysUpToItsLastFragment) {
     QProcess child;
     child.setStandardErrorFile(folder.filePath("child-stderr.txt"));
     child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path()});
-    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
     QByteArray out;
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -128,7 +128,7 @@ TEST(KilledWhileRecording, TheFilePlaysUpToItsLastFragment) {
         << out.toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
     child.kill();
-    ASSERT_TRUE(child.waitForFinished(30000));
+    ASSERT_TRUE(child.waitForFinished(jqtest::Scaled(30000)));
     const QStringList files = FilesOf(QDir(folder.path()).filePath(QString("%1-000001-ABCDE").arg(kPrefix)), "*.mp4");
     ASSERT_EQ(files.size(), 1);
     // Frames 0 to 74 make three whole groups of pictures written before the fourth began.

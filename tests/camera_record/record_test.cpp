@@ -16,12 +16,6 @@ public:
     static QString RecordPath(QBRQCamera& c) { return c.m_strVideoRecordFilePath; }
 };
 
-// Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
-// event and arguments to the receiver's thread through a mutex inside libQt5Core.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
-
 namespace {
 
 using namespace recordtest;
@@ -94,7 +88,7 @@ TEST_F(Recording, ASlowDecoderLosesNoRecordedFrame) {
         [&](QString, const char*, int, int, int) {
             ++taken;
             std::unique_lock<std::mutex> hold(gate);
-            opened.wait_for(hold, std::chrono::seconds(30), [&] { return open; });
+            opened.wait_for(hold, jqtest::Scaled(std::chrono::milliseconds(30000)), [&] { return open; });
         },
         Qt::DirectConnection);
     ASSERT_EQ(f.cam->StartVideo(), 1);

@@ -42,12 +42,6 @@ public:
     static BRQDecodeStats Stats(QBRQCamera& c) { return c.m_liveVideoLoop.Stats(); }
 };
 
-// Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
-// event and arguments to the receiver's thread through a mutex inside libQt5Core.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
-
 namespace {
 
 using jqtest::Bytes;
@@ -616,7 +610,7 @@ TEST_F(CameraVideo, AHostileJpegIsRefusedUnreadAndTheStopReturnsAtOnce) {
     ASSERT_TRUE(PictureAt(5000));
     for (uint32_t i = 0; i < 20; ++i) DeliverJpeg(hostile, 6000 + i);
     auto stop = std::async(std::launch::async, [this] { return cam->StopVideo(); });
-    if (stop.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(10000))) != std::future_status::ready) {
         ADD_FAILURE() << "the stop did not return";
         std::_Exit(1);
     }
@@ -643,12 +637,13 @@ TEST_F(CameraVideo, AWorkerFarBehindSkipsPicturesThenTheRingRestartsAtAKeyFrame)
             if (std::find(holdAt.begin(), holdAt.end(), time) == holdAt.end()) return;
             heldAt = time;
             holdChanged.notify_all();
-            holdChanged.wait_for(l, std::chrono::seconds(20), [&] { return heldAt != time; });
+            holdChanged.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(20000)), [&] { return heldAt != time; });
         },
         Qt::DirectConnection);
     auto waitHeldAt = [&](int time) {
         std::unique_lock<std::mutex> l(holdLock);
-        return holdChanged.wait_for(l, std::chrono::seconds(10), [&] { return heldAt == time; });
+        return holdChanged.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(10000)),
+                                    [&] { return heldAt == time; });
     };
     auto release = [&] {
         std::lock_guard<std::mutex> l(holdLock);

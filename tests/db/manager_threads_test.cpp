@@ -1,6 +1,7 @@
 // Alarm inserts from several device threads, a query and the close at quit
 // running at the same time.
 #include "managertestsupport.h"
+#include "waitfor.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,7 +82,7 @@ TEST_F(ManagerTest, InsertsQueryAndCloseFromSeveralThreads) {
             }
         });
         // Close only once the reader has printed rows, so the close really cuts into reads.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto deadline = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(30000));
         while ((succeeded.load() < kThreads * kInsertsEach / 3 || !readerSawRows.load()) &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();

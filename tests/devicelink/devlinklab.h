@@ -18,6 +18,7 @@
 
 #include "jqp2p_api.h"
 #include "simcamera.h"
+#include "waitfor.h"
 #include "xptlab.h"
 
 namespace devlinklab {
@@ -129,7 +130,7 @@ public:
     // Waits (bounded) until pred() holds; pred runs without the lock and is
     // asked again on every message and every 10 ms.
     bool WaitFor(const std::function<bool()>& pred, unsigned ms = 10000) {
-        auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+        auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(ms));
         for (;;) {
             if (pred()) return true;
             if (Clock::now() > deadline) return false;

@@ -15,6 +15,7 @@
 #include "devlinklab.h"
 #include "jq_cmediaframe.h"
 #include "mediacamera.h"
+#include "waitfor.h"
 
 namespace medialab {
 
@@ -58,7 +59,7 @@ public:
     size_t Count(const std::function<bool(const StreamFrame&)>& keep) { return Where(keep).size(); }
     bool WaitFor(const std::function<bool(const StreamFrame&)>& keep, size_t n, std::chrono::milliseconds limit) {
         std::unique_lock<std::mutex> g(m_lock);
-        return m_cv.wait_for(g, limit, [&] {
+        return m_cv.wait_for(g, jqtest::Scaled(limit), [&] {
             size_t c = 0;
             for (const StreamFrame& f : m_frames) c += keep(f);
             return c >= n;
@@ -105,7 +106,7 @@ public:
     }
     bool WaitFor(size_t n, std::chrono::milliseconds limit) {
         std::unique_lock<std::mutex> g(m_lock);
-        return m_cv.wait_for(g, limit, [&] { return m_events.size() >= n; });
+        return m_cv.wait_for(g, jqtest::Scaled(limit), [&] { return m_events.size() >= n; });
     }
 
 private:
@@ -120,7 +121,7 @@ using MediaSuite = devlinklab::LabSuite;
 
 // Until the camera has seen `n` request lines of the path (at most 5 s).
 inline bool WaitRequests(cammedia::MediaCamera& cam, const std::string& path, int n) {
-    const auto deadline = devlinklab::Clock::now() + std::chrono::seconds(5);
+    const auto deadline = devlinklab::Clock::now() + jqtest::Scaled(std::chrono::milliseconds(5000));
     while (devlinklab::Clock::now() < deadline) {
         if (cam.Count(path) >= n) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -20,6 +20,7 @@
 #include "dhresponder.h"
 #include "jq_csearchdvs.h"
 #include "responder.h"
+#include "waitfor.h"
 
 using namespace std::chrono_literals;
 using searchtest::CameraHost;
@@ -42,7 +43,7 @@ public:
     }
     bool WaitFor(size_t n, std::chrono::milliseconds limit) {
         std::unique_lock<std::mutex> hold(m_lock);
-        return m_cond.wait_for(hold, limit, [&] { return m_found.size() >= n; });
+        return m_cond.wait_for(hold, jqtest::Scaled(limit), [&] { return m_found.size() >= n; });
     }
     std::vector<std::string> Dids() {
         std::lock_guard<std::mutex> hold(m_lock);

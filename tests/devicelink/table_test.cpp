@@ -13,6 +13,7 @@
 
 #include "jq_cxptchannelmanagement.h"
 #include "jqp2p_api.h"
+#include "waitfor.h"
 #include "xpt_api.h"
 
 namespace {
@@ -45,7 +46,7 @@ struct Calls {
     static int OnStream(char*, char*, unsigned, void*) { return 0; }
     static int OnEvent(char*, unsigned, char*, unsigned, void*) { return 0; }
     bool WaitStatus(int status, int ms = 3000) {
-        for (int i = 0; i < ms / 5; ++i) {
+        for (int i = 0; i < jqtest::Scaled(ms) / 5; ++i) {
             if (lastStatus == status) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

@@ -15,6 +15,7 @@
 #include "brqdeviceicon.h"
 #include "e2elab.h"
 #include "jpegdeclaring.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -66,7 +67,8 @@ TEST(EndToEnd, AHostileJpegCameraGetsNothingDecodedAndItsStopReturnsAtOnce) {
     EXPECT_LT(PeakRssKb() - peakBefore, 150 * 1024) << "kB more at the peak";
 
     auto stop = std::async(std::launch::async, [camera] { return camera->StopVideo(); });
-    ASSERT_EQ(stop.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the stop did not return";
+    ASSERT_EQ(stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(10000))), std::future_status::ready)
+        << "the stop did not return";
     EXPECT_EQ(stop.get(), 1);
     DeleteAndWaitGone(did, *cam);
 }

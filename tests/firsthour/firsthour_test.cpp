@@ -68,6 +68,7 @@
 #include "qwebhomepage.h"
 #include "vantrelapp.h"
 #include "videoplay/videowidget.h"
+#include "waitfor.h"
 
 // What the test reads of the window: its pages and tabs.
 struct MainWidgetTestAccess {
@@ -523,7 +524,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
         probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
                                                 QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type"),
                                                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), movies.first()});
-        ASSERT_TRUE(probe.waitForFinished(20000));
+        ASSERT_TRUE(probe.waitForFinished(jqtest::Scaled(20000)));
         EXPECT_TRUE(QString::fromLatin1(probe.readAllStandardOutput()).contains(QLatin1String("video")))
             << movies.first().toStdString();
     }

@@ -12,6 +12,7 @@
 #include "qformvideomanager.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
+#include "waitfor.h"
 
 #include <QDir>
 #include <QProcess>
@@ -45,7 +46,7 @@ int FramesIn(const QString& mp4) {
     QProcess probe;
     probe.start(JQ_FFPROBE, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                              "stream=nb_read_frames", "-of", "csv=p=0", mp4});
-    if (!probe.waitForFinished(60000)) return -1;
+    if (!probe.waitForFinished(jqtest::Scaled(60000))) return -1;
     bool ok = false;
     const int n = probe.readAllStandardOutput().trimmed().toInt(&ok);
     return ok ? n : -1;

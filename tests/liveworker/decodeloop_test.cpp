@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -22,27 +21,11 @@
 #include "brqworkerwake.h"
 #include "h264split.h"
 #include "mediafixtures.h"
-
-// Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
-// event and arguments to the receiver's thread through a mutex inside libQt5Core.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
+#include "waitfor.h"
 
 namespace {
 
 using jqtest::Bytes;
-
-bool PumpUntil(const std::function<bool()>& cond, int timeoutMs = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // The frames queued for the loop, as a camera's ring holds them; its writer's side tells the loop.
 class Queue {
@@ -148,7 +131,7 @@ TEST_F(DecodeLoopTest, FarBehindItMakesNoPicturesUntilItHasCaughtUp) {
     ASSERT_GE(aus.size(), 12u);
     for (int i = 0; i < 12; ++i) queue.Add(aus[size_t(i)], uint32_t(i));
     Start();
-    ASSERT_TRUE(PumpUntil([&] { return loop.Stats().taken == 12 && Pictures().size() == 2; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return loop.Stats().taken == 12 && Pictures().size() == 2; }));
     const BRQDecodeStats stats = loop.Stats();
     EXPECT_EQ(stats.decoded, 12u);
     // Taken with 11 down to 2 frames behind it: no picture; with 1 and 0: a picture each.
@@ -192,7 +175,8 @@ TEST_F(DecodeLoopTest, FurtherBehindItSkipsUnreferencedFramesAndHasTheRingEmptie
                              "-f",
                              "h264",
                              clip});
-    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0) << "ffmpeg could not make the clip";
+    ASSERT_TRUE(ffmpeg.waitForFinished(jqtest::Scaled(60000)) && ffmpeg.exitCode() == 0)
+        << "ffmpeg could not make the clip";
     const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(clip.toStdString()));
     ASSERT_EQ(aus.size(), 60u);
 
@@ -206,11 +190,11 @@ TEST_F(DecodeLoopTest, FurtherBehindItSkipsUnreferencedFramesAndHasTheRingEmptie
         std::unique_lock<std::mutex> l(holdLock);
         held = true;
         holdChanged.notify_all();
-        holdChanged.wait_for(l, std::chrono::seconds(20), [&] { return release; });
+        holdChanged.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(20000)), [&] { return release; });
     });
     {
         std::unique_lock<std::mutex> l(holdLock);
-        ASSERT_TRUE(holdChanged.wait_for(l, std::chrono::seconds(10), [&] { return held; }));
+        ASSERT_TRUE(holdChanged.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(10000)), [&] { return held; }));
     }
     // 38 frames behind: the ring is to be emptied at the next key frame. The writer does so.
     EXPECT_TRUE(loop.EmptyRingAtKeyFrame());
@@ -223,7 +207,7 @@ TEST_F(DecodeLoopTest, FurtherBehindItSkipsUnreferencedFramesAndHasTheRingEmptie
         release = true;
         holdChanged.notify_all();
     }
-    ASSERT_TRUE(PumpUntil([&] { return loop.Stats().taken == 22; }));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return loop.Stats().taken == 22; }));
     const BRQDecodeStats stats = loop.Stats();
     EXPECT_GT(stats.skippedNonReference, 0u);
     EXPECT_LT(stats.decoded, 22u);

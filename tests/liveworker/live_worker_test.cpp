@@ -24,12 +24,6 @@
 #include "qbrqcamera.h"
 #include "waitfor.h"
 
-// Qt is not built with the thread sanitizer, so it cannot see that a queued call hands its
-// event and arguments to the receiver's thread through a mutex inside libQt5Core.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\nrace:QObject::event\nrace:QCoreApplicationPrivate::sendPostedEvents\n";
-}
-
 namespace {
 
 using jqtest::kTestDid;
@@ -110,7 +104,7 @@ protected:
     // Waits, without running this thread's events, until the worker has decoded n frames.
     bool WaitDecoded(int n, int timeoutMs) {
         std::unique_lock<std::mutex> l(mutex);
-        return changed.wait_for(l, std::chrono::milliseconds(timeoutMs), [&] { return decoded >= n; });
+        return changed.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(timeoutMs)), [&] { return decoded >= n; });
     }
 
     std::unique_ptr<QBRQCamera> cam;
@@ -163,7 +157,7 @@ TEST_F(LiveWorker, StopReturnsWhileIdleAndWhileStreaming) {
             ASSERT_TRUE(WaitDecoded(1, 5000));
         }
         auto stop = std::async(std::launch::async, [this] { return cam->StopVideo(); });
-        if (stop.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(10000))) != std::future_status::ready) {
             ADD_FAILURE() << "the stop did not return, streaming " << streaming;
             std::_Exit(1);
         }

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "brqworkerwake.h"
+#include "waitfor.h"
 
 TEST(WorkerWake, ANotifyAfterTheReadSeqIsNeverMissed) {
     brq::WorkerWake wake;
@@ -29,6 +30,6 @@ TEST(WorkerWake, NotifyWakesAWaiter) {
     });
     waiting.get_future().wait();
     wake.Notify();
-    ASSERT_EQ(waiter.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(jqtest::Scaled(std::chrono::milliseconds(10000))), std::future_status::ready);
     EXPECT_TRUE(waiter.get());
 }

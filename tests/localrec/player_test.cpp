@@ -4,6 +4,7 @@
 #include "brqlocalvideowidget.h"
 #include "brqlocalvideowidgetsurface.h"
 #include "qklocalrecordplayer.h"
+#include "waitfor.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -25,7 +26,7 @@ QString makeClip(const QTemporaryDir& dir) {
          QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25:duration=20"),
          QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
          QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path});
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) return QString();
+    if (!ffmpeg.waitForFinished(jqtest::Scaled(120000)) || ffmpeg.exitCode() != 0) return QString();
     return path;
 }
 

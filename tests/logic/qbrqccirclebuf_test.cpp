@@ -9,6 +9,7 @@
 
 #include "brqworkerwake.h"
 #include "qbrqccirclebuf.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST(RingConcurrency, WritersAndReadersSeeWholeRecords) {
     constexpr int kWriters = 4, kReaders = 4, kPerWriter = 3000, kRecord = 40;
     QBRQCCircleBuf ring(nullptr);
     ASSERT_TRUE(ring.Create(kRecord * 7 + 13));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(60000));
     std::atomic<int> taken{0};
     std::atomic<bool> broken{false}, late{false};
     std::vector<std::vector<std::atomic<int>>> seen(kWriters);
@@ -315,7 +316,7 @@ TEST(RingConcurrency, VariableFramesWithPeekAndTake) {
     constexpr int kWriters = 2, kFrames = 2000;
     QBRQCCircleBuf ring(nullptr);
     ASSERT_TRUE(ring.Create(1500));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(60000));
     std::atomic<bool> late{false};
     std::vector<std::thread> writers;
     for (int w = 0; w < kWriters; ++w) {

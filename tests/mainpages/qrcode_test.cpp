@@ -3,6 +3,7 @@
 #include "brqqrdialog.h"
 #include "brqqrwidget.h"
 #include "uitest.h"
+#include "waitfor.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -28,9 +29,9 @@ QByteArray decode(const QImage& image) {
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"),
                {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), file});
-    if (!zbar.waitForFinished(15000)) {
+    if (!zbar.waitForFinished(jqtest::Scaled(15000))) {
         zbar.kill();
-        zbar.waitForFinished(2000);
+        zbar.waitForFinished(jqtest::Scaled(2000));
         return "<zbarimg timed out>";
     }
     QByteArray out = zbar.readAllStandardOutput();

@@ -47,7 +47,7 @@ TEST(TipDialog, ClosesAPeriodAfterTheLastStartAndARestartExtendsIt) {
     EXPECT_TRUE(visibleAtRestart);
     // Qt's coarse timers may fire up to 5 % early; a loaded machine makes them late.
     EXPECT_GE(closedAt - restartAt, 900);
-    EXPECT_LE(closedAt - restartAt, 2500);
+    EXPECT_LE(closedAt - restartAt, jqtest::Scaled(2500));
     EXPECT_GE(closedAt, 1400);
 }
 

@@ -38,9 +38,9 @@ const int kStartMs = 300000;  // a sanitizer build with the web view starts slow
 QString run(const QString& program, const QStringList& args, int ms = 20000) {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(ms)) {
+    if (!p.waitForFinished(jqtest::Scaled(ms))) {
         p.kill();
-        p.waitForFinished(2000);
+        p.waitForFinished(jqtest::Scaled(2000));
         return QString();
     }
     return p.exitCode() == 0 ? QString::fromLocal8Bit(p.readAllStandardOutput()) : QString();
@@ -173,7 +173,7 @@ protected:
         for (QProcess* p : started) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
-                p->waitForFinished(5000);
+                p->waitForFinished(jqtest::Scaled(5000));
             }
             delete p;
         }
@@ -200,7 +200,7 @@ protected:
     // Closes the program's window as a user would and waits for a clean exit.
     void quitNormally(QProcess* p, const QString& window) {
         ASSERT_TRUE(askToClose(window));
-        ASSERT_TRUE(p->waitForFinished(60000)) << "the program did not quit";
+        ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0) << logTail(p).toStdString();
     }
@@ -222,7 +222,7 @@ protected:
 
 TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
     QProcess* first = start();
-    ASSERT_TRUE(first->waitForStarted(10000));
+    ASSERT_TRUE(first->waitForStarted(jqtest::Scaled(10000)));
     const QString window = waitForWindow(first->processId(), QStringLiteral("^Vantrel2 +V1\\.0\\.0$"));
     ASSERT_FALSE(window.isEmpty()) << "no main window";
 
@@ -239,13 +239,13 @@ TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
 
     // A second start shows the box; a key press closes it and that start ends with 0.
     QProcess* second = start();
-    ASSERT_TRUE(second->waitForStarted(10000));
+    ASSERT_TRUE(second->waitForStarted(jqtest::Scaled(10000)));
     const QString box = waitForWindow(second->processId(), QStringLiteral("^Information$"));
     ASSERT_FALSE(box.isEmpty()) << "no box from the second start";
     EXPECT_TRUE(windowsOf(second->processId(), QStringLiteral("Vantrel2")).isEmpty());
     run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_TRUE(second->waitForFinished(30000)) << "the box did not close";
+    ASSERT_TRUE(second->waitForFinished(jqtest::Scaled(30000))) << "the box did not close";
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0) << logTail(second).toStdString();
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -260,12 +260,12 @@ TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
 // settings file is written again and the exit code is 0.
 TEST_F(ProgramTest, SigtermQuitsTheNormalWay) {
     QProcess* p = start();
-    ASSERT_TRUE(p->waitForStarted(10000));
+    ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
     ASSERT_FALSE(waitForWindow(p->processId(), QStringLiteral("^Vantrel2")).isEmpty());
     const QString ini = app + QStringLiteral("/Res/Ini/sysconfig.ini");
     QFile::remove(ini);
     ASSERT_EQ(::kill(static_cast<pid_t>(p->processId()), SIGTERM), 0);
-    ASSERT_TRUE(p->waitForFinished(60000)) << "the program did not quit";
+    ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p->exitCode(), 0) << logTail(p).toStdString();
     EXPECT_TRUE(QFile::exists(ini)) << "the settings were not saved";
@@ -273,13 +273,13 @@ TEST_F(ProgramTest, SigtermQuitsTheNormalWay) {
 
 TEST_F(ProgramTest, StartsAfterTheFirstRunWasKilled) {
     QProcess* first = start();
-    ASSERT_TRUE(first->waitForStarted(10000));
+    ASSERT_TRUE(first->waitForStarted(jqtest::Scaled(10000)));
     ASSERT_FALSE(waitForWindow(first->processId(), QStringLiteral("^Vantrel2")).isEmpty());
     first->kill();  // SIGKILL: the single-instance segment stays behind
-    ASSERT_TRUE(first->waitForFinished(10000));
+    ASSERT_TRUE(first->waitForFinished(jqtest::Scaled(10000)));
 
     QProcess* next = start();
-    ASSERT_TRUE(next->waitForStarted(10000));
+    ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
     const QString window = waitForWindow(next->processId(), QStringLiteral("^Vantrel2|^Information$"));
     ASSERT_FALSE(window.isEmpty());
     EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())

@@ -22,6 +22,7 @@ extern "C" {
 #include "jqmp4.h"
 #include "mediafixtures.h"
 #include "rtspreader.h"
+#include "waitfor.h"
 
 using jqtest::Bytes;
 
@@ -54,7 +55,7 @@ public:
     // Waits (at most 10 s) until n frames arrived; returns what has arrived.
     std::vector<Frame> WaitFor(size_t n) {
         std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait_for(lock, std::chrono::seconds(10), [&] { return frames_.size() >= n; });
+        cv_.wait_for(lock, jqtest::Scaled(std::chrono::milliseconds(10000)), [&] { return frames_.size() >= n; });
         return frames_;
     }
     size_t Count() {

@@ -14,6 +14,7 @@
 #include "ui_qformplayerwndmenu.h"
 #include "ui_qformvideoplayerwndow.h"
 #include "uitest.h"
+#include "waitfor.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -32,15 +33,6 @@
 #include <atomic>
 #include <memory>
 #include <thread>
-
-#if defined(__SANITIZE_THREAD__)
-// Qt Core hands posted events from the camera's threads to the GUI thread under its own futex
-// lock, which the thread checker cannot see, and from frames it cannot name: the copies Qt Core
-// makes through the C library are left out in this program (its locks still count everywhere).
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt5Core.so.5\n";
-}
-#endif
 
 namespace {
 
@@ -317,12 +309,12 @@ TEST_F(PlayerWindowTest, OddRowLengthFrameIsNotSkewed) {
                            "-f",
                            "h264",
                            stream});
-    ASSERT_TRUE(make.waitForFinished(60000));
+    ASSERT_TRUE(make.waitForFinished(jqtest::Scaled(60000)));
     ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
     QProcess decode;
     decode.start(JQ_FFMPEG, {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-i", stream, "-f", "rawvideo",
                              "-pix_fmt", "rgb24", reference});
-    ASSERT_TRUE(decode.waitForFinished(60000));
+    ASSERT_TRUE(decode.waitForFinished(jqtest::Scaled(60000)));
     ASSERT_EQ(decode.exitCode(), 0) << decode.readAllStandardError().toStdString();
     QFile ref(reference);
     ASSERT_TRUE(ref.open(QIODevice::ReadOnly));

@@ -15,6 +15,7 @@
 #include "qkremoterecordlibrarywidget.h"
 #include "qkremoterecordplayer.h"
 #include "uitest.h"
+#include "waitfor.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -245,7 +246,8 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary) {
                             "libx264",      "-preset",   "ultrafast",
                             "-pix_fmt",     "yuv420p",   "-f",
                             "mp4",          clip});
-    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0) << "ffmpeg could not make the clip";
+    ASSERT_TRUE(ffmpeg.waitForFinished(jqtest::Scaled(60000)) && ffmpeg.exitCode() == 0)
+        << "ffmpeg could not make the clip";
     QImage snapshot(64, 48, QImage::Format_RGB32);
     snapshot.fill(Qt::darkGreen);
     ASSERT_TRUE(snapshot.save(folder + "/2026-12-13__10-05-00.png", "PNG"));

@@ -3,6 +3,7 @@
 // database, record folders and file lists, language switch and the locale map.
 
 #include "registrytestsupport.h"
+#include "waitfor.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -575,7 +576,7 @@ std::vector<int> LanguageTypesInChildren(const std::vector<const char*>& locales
     }
     std::vector<int> types;
     for (auto& child : children) {
-        if (!child->waitForFinished(300000)) {
+        if (!child->waitForFinished(jqtest::Scaled(300000))) {
             types.push_back(-100);
             continue;
         }

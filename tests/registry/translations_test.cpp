@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "waitfor.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,7 +93,7 @@ TEST(Translations, EveryTrTextIsTranslatedInAllTenLanguages) {
     args << "-ts" << scanned;
     QProcess lupdate;
     lupdate.start(QStringLiteral(JQ_LUPDATE), args);
-    ASSERT_TRUE(lupdate.waitForFinished(120000)) << "lupdate did not finish";
+    ASSERT_TRUE(lupdate.waitForFinished(jqtest::Scaled(120000))) << "lupdate did not finish";
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
     Messages wanted;

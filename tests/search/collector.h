@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "searchsdk.h"
+#include "waitfor.h"
 
 namespace searchtest {
 
@@ -32,7 +33,7 @@ public:
     }
     bool WaitFor(size_t n, std::chrono::milliseconds limit) {
         std::unique_lock<std::mutex> guard(m_lock);
-        return m_cond.wait_for(guard, limit, [&] { return m_reports.size() >= n; });
+        return m_cond.wait_for(guard, jqtest::Scaled(limit), [&] { return m_reports.size() >= n; });
     }
     std::vector<Report> Take() {
         std::lock_guard<std::mutex> guard(m_lock);

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "camerahost.h"
+#include "waitfor.h"
 
 namespace searchtest {
 
@@ -88,7 +89,7 @@ void Responder::Loop() {
 
 bool Responder::WaitFor(size_t n, std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> guard(m_lock);
-    return m_cond.wait_for(guard, limit, [&] { return m_seen.size() >= n; });
+    return m_cond.wait_for(guard, jqtest::Scaled(limit), [&] { return m_seen.size() >= n; });
 }
 
 std::vector<Received> Responder::Seen() {

@@ -112,7 +112,7 @@ TEST(SearchAdapters, EachAdapterIsListedOnceAndProbedOnItsOwnBroadcast) {
             CHILD_CHECK(SCH_Initialize() == 0);
             CHILD_CHECK(SCH_StartSearch(SERIES_P2P) == 0);
             std::set<std::string> dst;
-            const auto until = std::chrono::steady_clock::now() + 2s;
+            const auto until = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
             while (dst.size() < 2 && std::chrono::steady_clock::now() < until) {
                 pollfd p{rx, POLLIN, 0};
                 if (poll(&p, 1, 100) <= 0) continue;

@@ -2,6 +2,7 @@
 // two-frame file made by ffmpeg (and a truncated copy) played by the thread.
 #include "mediafixtures.h"
 #include "uitest.h"
+#include "waitfor.h"
 #include "yuvfilethread.h"
 
 #include <QFile>
@@ -116,7 +117,7 @@ protected:
         make.start(JQ_FFMPEG,
                    {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
                     "testsrc2=size=64x48:rate=25", "-frames:v", "2", "-pix_fmt", "yuv420p", "-f", "rawvideo", file});
-        ASSERT_TRUE(make.waitForFinished(60000));
+        ASSERT_TRUE(make.waitForFinished(jqtest::Scaled(60000)));
         ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -18,6 +18,7 @@
 #include "fakep2pcluster.h"
 #include "initstring.h"
 #include "netlab.h"
+#include "waitfor.h"
 #include "xpt_internal.h"
 
 namespace xptlab {
@@ -69,7 +70,7 @@ public:
     // Waits (bounded) until the servers know the device.
     bool WaitLoggedIn(const std::string& did, unsigned ms = 5000) {
         sockaddr_in a;
-        auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+        auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(ms));
         while (Clock::now() < deadline) {
             if (cluster->DeviceAddress(did, &a)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -121,7 +122,7 @@ inline std::string Pattern(size_t n, unsigned seed) {
 // Reads exactly n bytes of a channel within a bounded time.
 inline std::string ReadAll(int h, unsigned char channel, size_t n, unsigned timeoutMs = 10000) {
     std::string out;
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(timeoutMs));
     while (out.size() < n && Clock::now() < deadline) {
         char buf[4096];
         int len = static_cast<int>(std::min(sizeof buf, n - out.size()));

@@ -15,7 +15,6 @@
 namespace {
 
 using workertest::Frame;
-using workertest::PumpUntil;
 
 class SoundThread : public ::testing::Test {
 protected:
@@ -172,8 +171,8 @@ TEST_F(SoundThread, RunsWithoutAnOutputDevice) {
         const int blocks = QBRQPlayAudioThread::kRingSize / QBRQPlayAudioThread::kBlockSize;
         std::vector<char> full(static_cast<size_t>(blocks * QBRQPlayAudioThread::kBlockSize), 0);
         const int n = static_cast<int>(full.size());
-        EXPECT_TRUE(PumpUntil([&] { return thread->WirteDataToBuf(full.data(), n) == n; }));
-        EXPECT_TRUE(PumpUntil([&] { return thread->WirteDataToBuf(full.data(), n) == n; }));
+        EXPECT_TRUE(jqtest::WaitFor([&] { return thread->WirteDataToBuf(full.data(), n) == n; }));
+        EXPECT_TRUE(jqtest::WaitFor([&] { return thread->WirteDataToBuf(full.data(), n) == n; }));
         EXPECT_TRUE(thread->isRunning());
         EXPECT_EQ(thread->StopThread(), 1);
         if (!machine) {

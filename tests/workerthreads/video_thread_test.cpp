@@ -23,7 +23,6 @@ namespace {
 
 using jqtest::Bytes;
 using workertest::Frame;
-using workertest::PumpUntil;
 
 // One signal as a receiver saw it.
 struct Seen {
@@ -129,7 +128,7 @@ private:
 bool RunFfmpeg(const QStringList& args) {
     QProcess p;
     p.start(JQ_FFMPEG, QStringList{"-hide_banner", "-loglevel", "error", "-nostdin", "-y"} + args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(jqtest::Scaled(120000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // Camera-like H.264: no B-frames, headers in front of every key frame, no SEI.
@@ -210,7 +209,7 @@ protected:
     // Adds a frame and waits until its picture has been announced.
     void AddAndWaitForImage(uint32_t codec, const Bytes& payload, uint32_t time, int frameType, int timeoutMs = 10000) {
         ASSERT_EQ(Add(codec, payload, time, frameType), static_cast<int>(payload.size() + 24));
-        ASSERT_TRUE(PumpUntil([&] { return probe->Has("image", static_cast<int>(time)); }, timeoutMs))
+        ASSERT_TRUE(jqtest::WaitFor([&] { return probe->Has("image", static_cast<int>(time)); }, timeoutMs))
             << "frame " << time;
     }
 

@@ -24,7 +24,6 @@
 namespace {
 
 using workertest::Frame;
-using workertest::PumpUntil;
 
 constexpr int kRounds = 200;
 
@@ -114,7 +113,7 @@ TEST_F(WorkerLifecycle, VideoThread) {
         // Every few rounds the worker gets as far as a picture before the round ends.
         if (round % 10 == 0) {
             const int before = pictures.load();
-            EXPECT_TRUE(PumpUntil([&] { return pictures.load() > before; }));
+            EXPECT_TRUE(jqtest::WaitFor([&] { return pictures.load() > before; }));
         }
         QCoreApplication::processEvents();
         const std::function<void()> endFeeding = [&producer] { producer.End(); };

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "fakelink.h"
 #include "jqp2p_api.h"
 #include "qbrqcamera.h"
+#include "waitfor.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -25,18 +25,6 @@ public:
 namespace workertest {
 
 constexpr const char* kDid = "TEST-000050-WORKER";
-
-// Waits until cond holds, running the test thread's events meanwhile; false after timeoutMs.
-inline bool PumpUntil(const std::function<bool()>& cond, int timeoutMs = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // A camera object of the given series and sound codec; nothing is connected.
 inline std::unique_ptr<QBRQCamera> MakeCamera(int series, int audioCodec = 0) {
