@@ -24,7 +24,6 @@ asan_build
 step asan-test ctest_run asan-test build-asan -j "$JOBS" --timeout 600
 
 if [ "${JQ_SKIP_TSAN:-0}" != 1 ]; then
-  step tsan-config cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=tsan -DJQ_WERROR=ON
-  step tsan-build cmake --build build-tsan -j "$JOBS" --target tsan_tests
+  tsan_build
   step tsan-test ctest_run tsan-test build-tsan -j "$JOBS" --timeout 600 -L tsan
 fi

@@ -64,3 +64,8 @@ asan_build() {  # configures and builds build-asan, each a step
   step asan-config cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=asan -DJQ_WERROR=ON
   step asan-build cmake --build build-asan -j "$JOBS"
 }
+
+tsan_build() {  # configures build-tsan and builds the thread-sanitizer tests, each a step
+  step tsan-config cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJQ_SANITIZER=tsan -DJQ_WERROR=ON
+  step tsan-build cmake --build build-tsan -j "$JOBS" --target tsan_tests
+}
