@@ -106,9 +106,11 @@ uint64_t BRQPcmBufferSize(uint32_t codec, uint32_t payloadLen);
 
 // Decodes one sound frame (head and payload, len bytes in all) of the given codec with decoder and
 // hands the PCM to store, returning store's result; otherwise the decoder's result (0 or less), or
-// 0 when the bytes do not hold the head and the payload it announces.
+// 0 when the bytes do not hold the head and the payload it announces. pcmRoom sizes the PCM buffer
+// from the codec and the payload length.
 int BRQDecodeSoundFrame(AudioManagerTool* decoder, uint32_t codec, const char* data, unsigned len,
-                        const std::function<int(const char* pcm, int n)>& store);
+                        const std::function<int(const char* pcm, int n)>& store,
+                        uint64_t (*pcmRoom)(uint32_t codec, uint32_t payloadLen) = BRQPcmBufferSize);
 
 // Frame callback that can be registered; the object never calls it.
 typedef int (*BRQVideoFrameCallBack)(const char*, int, const unsigned char*, int, int, int, int, int, void*);
