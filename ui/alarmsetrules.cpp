@@ -29,11 +29,11 @@ const char kSenderInvalid[] = QT_TRANSLATE_NOOP("QFormAlarmSet", "Email Sender F
 const char kReceiverInvalid[] = QT_TRANSLATE_NOOP("QFormAlarmSet", "Email Receiver Field is invalid!");
 const char kMailPasswordTooLong[] = QT_TRANSLATE_NOOP("QFormAlarmSet", "Email Auth Password is too long!");
 
-// Neutral placeholders under reserved example domains; a site puts its own server in the field.
+// Public SMTP servers of well-known mail providers; the port and the encryption stay the user's.
 const char* const kSmtpServers[] = {
-    "smtp.example.com",  "smtp.example.net",  "smtp.example.org",  "mail.example.com",
-    "mail.example.net",  "mail.example.org",  "smtp1.example.com", "smtp2.example.com",
-    "smtp1.example.net", "smtp2.example.net", "smtp1.example.org",
+    "smtp.gmail.com",  "smtp-mail.outlook.com", "smtp.mail.yahoo.com", "smtp.mail.me.com",
+    "smtp.aol.com",    "smtp.zoho.com",         "smtp.gmx.com",        "smtp.mail.ru",
+    "smtp.yandex.com", "smtp.qq.com",           "smtp.163.com",
 };
 static_assert(sizeof(kSmtpServers) / sizeof(kSmtpServers[0]) == 11, "eleven SMTP presets");
 

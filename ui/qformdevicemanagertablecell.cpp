@@ -1,7 +1,7 @@
 #include "qformdevicemanagertablecell.h"
 #include "ui_qformdevicemanagertablecell.h"
 
-#include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "brqlogcategories.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
@@ -13,7 +13,6 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 // The default camera picture is built into this library.
@@ -38,12 +37,6 @@ QFormDeviceManagerTableCell::QFormDeviceManagerTableCell(const CKCameraInfoObj& 
 QFormDeviceManagerTableCell::~QFormDeviceManagerTableCell() {
     delete ui;
     ui = nullptr;
-}
-
-QString QFormDeviceManagerTableCell::ThumbnailPathOf(const QString& did) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]+$"));
-    if (!plain.match(did).hasMatch()) return QString();
-    return QStringLiteral("%1/%2.jpg").arg(BRQComFun::GetMyAppDeviceIconPath(false), did);
 }
 
 void QFormDeviceManagerTableCell::InitData() {
@@ -87,9 +80,8 @@ void QFormDeviceManagerTableCell::ShowTheTitle() {
 }
 
 void QFormDeviceManagerTableCell::LoadThePicture() {
-    const QString path = ThumbnailPathOf(m_cameraInfo.m_strDID);
-    // The format is taken from the file's content.
-    m_imageDevice.SetPicture(path.isEmpty() ? QImage() : QImage(path));
+    // Measured before it is read, and read no larger than a page draws it; null draws the default.
+    m_imageDevice.SetPicture(brq::LoadDeviceIcon(m_cameraInfo.m_strDID));
 }
 
 void QFormDeviceManagerTableCell::ShowTheStatus(int nStatus) {

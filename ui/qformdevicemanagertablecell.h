@@ -4,7 +4,8 @@
 //
 // GUI thread only. The camera's signals arrive with the automatic connection type (queued from
 // the device link's threads); the snapshot slot reads the thumbnail file the camera saved, never
-// the image the signal carries.
+// the image the signal carries, with the shared icon reader (brq::LoadDeviceIcon: the DID path
+// helper, a size check before anything is decoded).
 #pragma once
 
 #include <QImage>
@@ -33,10 +34,6 @@ public:
     void InitData();
     void InitUI();
     void ConnectAllSlots();
-
-    // "<device icon folder>/<DID>.jpg", or empty for a DID that is not only letters, digits and
-    // '-' (it never becomes part of a path).
-    static QString ThumbnailPathOf(const QString& did);
 
     // ---- state the tests read ----
     Ui::QFormDeviceManagerTableCell* form() const { return ui; }

@@ -2,6 +2,7 @@
 
 #include "brqdblogcategory.h"
 #include "brqdbtabledef.h"
+#include "brqfileaside.h"
 #include "cppsqlite3exception.h"
 
 #include <fcntl.h>
@@ -190,19 +191,40 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
     qCDebug(lcDb).noquote() << "window 下数据库文件路径33：" << GetWindowAbsolutePath(filePath);
 
     m_strDBFilePath = filePath;
-    if (!RestrictDatabaseFile(filePath)) {
+    m_strKeptAsidePath.clear();
+    m_keptAsideProblem = OpenProblem::None;
+    OpenProblem problem = OpenFile(filePath);
+    if (problem == OpenProblem::NotADatabase || problem == OpenProblem::Damaged || problem == OpenProblem::Foreign) {
+        // Never written to, never lost: kept aside, and a new database starts in its place.
+        const QString aside = brq::KeepFileAside(filePath, JournalSuffixes());
+        if (aside.isEmpty()) {
+            qCWarning(lcDb).noquote() << "the database cannot be used nor moved aside, it is left as it is:"
+                                      << filePath;
+        } else {
+            qCWarning(lcDb).noquote() << "the database cannot be used and was kept as" << aside;
+            m_strKeptAsidePath = aside;
+            m_keptAsideProblem = problem;
+            problem = OpenFile(filePath);
+        }
+    }
+    m_openProblem = problem;
+    if (problem != OpenProblem::None) {
         m_bDBOpened = false;
-        m_openProblem = OpenProblem::SymbolicLink;
+        qCDebug(lcDb) << "Open db failed!";
         return false;
     }
+    m_bDBOpened = true;
+    qCDebug(lcDb) << "Open db succeed!";
+    return true;
+}
+
+QBRQSqlite3DBManager::OpenProblem QBRQSqlite3DBManager::OpenFile(const QString& filePath) {
+    if (!RestrictDatabaseFile(filePath)) return OpenProblem::SymbolicLink;
     try {
         m_db.open(filePath.toUtf8().constData());
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
-        m_bDBOpened = false;
-        m_openProblem = OpenProblem::CannotOpen;
-        qCDebug(lcDb) << "Open db failed!";
-        return false;
+        return OpenProblem::CannotOpen;
     }
     // SQLite reads a file only when asked; one that cannot be read must not be written to.
     const OpenProblem problem = CheckReadable();
@@ -212,14 +234,13 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
         } catch (const CppSQLite3Exception& e) {
             PrintException(e);
         }
-        m_bDBOpened = false;
-        m_openProblem = problem;
-        qCDebug(lcDb) << "Open db failed!";
-        return false;
     }
-    m_bDBOpened = true;
-    qCDebug(lcDb) << "Open db succeed!";
-    return true;
+    return problem;
+}
+
+const QStringList& QBRQSqlite3DBManager::JournalSuffixes() {
+    static const QStringList suffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
 }
 
 QBRQSqlite3DBManager::OpenProblem QBRQSqlite3DBManager::CheckReadable() {
@@ -229,7 +250,19 @@ QBRQSqlite3DBManager::OpenProblem QBRQSqlite3DBManager::CheckReadable() {
         const bool ok = result && std::strcmp(result, "ok") == 0;
         if (!ok) qCWarning(lcDb).noquote() << "the database is damaged:" << (result ? result : "no answer");
         query.finalize();
-        return ok ? OpenProblem::None : OpenProblem::Damaged;
+        if (!ok) return OpenProblem::Damaged;
+        // Every start of ours makes the camera table first: a database with tables of which none
+        // is ours belongs to another program. An empty one (a start that ended before its first
+        // table) is ours to fill.
+        const int objects =
+            m_db.execScalar("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        if (objects == 0) return OpenProblem::None;
+        const QString ours[] = {S_BRQ_TABLE_CAMERA, S_BRQ_TABLE_PICPATH, S_BRQ_TABLE_RECPATH,
+                                QString::fromLatin1(kAlarmLogTable)};
+        for (const QString& table : ours)
+            if (m_db.tableExists(table.toUtf8().constData())) return OpenProblem::None;
+        qCWarning(lcDb) << "the database holds" << objects << "tables or other objects, none of them ours";
+        return OpenProblem::Foreign;
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
         switch (e.errorCode() & 0xff) {
@@ -243,6 +276,11 @@ QBRQSqlite3DBManager::OpenProblem QBRQSqlite3DBManager::CheckReadable() {
 QString QBRQSqlite3DBManager::GetDBFilePath() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_strDBFilePath;
+}
+
+QString QBRQSqlite3DBManager::GetKeptAsidePath() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strKeptAsidePath;
 }
 
 bool QBRQSqlite3DBManager::CreateDBTable(const QString& tableName, const QString& createSql) {

@@ -7,8 +7,9 @@
 // the process-wide lock of the data-folder override (taken alone or inside m_mutex, never
 // the other way). Nothing outside the class is called with a lock held. m_bDBOpened is
 // atomic: CheckDatabaseStatus() reads it without the lock, every operation checks it
-// again under the lock; m_openProblem is atomic too and written only by OpenDB. The manager
-// must outlive every thread that calls it.
+// again under the lock; m_openProblem and m_keptAsideProblem are atomic too and written only by
+// OpenDB, as is m_strKeptAsidePath (under m_mutex). The manager must outlive every thread that
+// calls it.
 #pragma once
 
 #include "brqalarmloginfo.h"
@@ -18,6 +19,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <atomic>
 #include <functional>
@@ -41,21 +43,30 @@ public:
     // afterwards (an empty text restores it); tests put the database elsewhere with it.
     static void SetDataFolderOverride(const QString& folder);
 
-    // Why the last open left the database closed. A file that is there but cannot be read is
-    // left as it is: the manager stays closed and writes nothing over it.
+    // Why the last open left the database closed, or why the file it found was kept aside. A
+    // file that is damaged, holds something else or belongs to another program is never written
+    // to: it is moved aside (brq::KeepFileAside, with its journal files) and a new database starts
+    // in its place; when it cannot be moved it stays as it is and the manager stays closed. A link
+    // or a file SQLite cannot open is left as it is.
     enum class OpenProblem {
         None,
         FolderNotMade,  // the Data folder is missing and cannot be made
         SymbolicLink,   // a symbolic link in the file's place
         CannotOpen,     // SQLite cannot open the file (rights, a folder in its place...)
         NotADatabase,   // the file holds something else
-        Damaged         // a database whose pages are damaged or cut short
+        Damaged,        // a database whose pages are damaged or cut short
+        Foreign         // a database holding tables, none of them one of ours
     };
 
     bool OpenDB(const QString& path = QString());
     OpenProblem GetOpenProblem() const { return m_openProblem.load(); }
     // The database file (empty before the first open).
     QString GetDBFilePath();
+    // Where the last open moved an unusable file (empty when it moved none), and why it did.
+    QString GetKeptAsidePath();
+    OpenProblem GetKeptAsideProblem() const { return m_keptAsideProblem.load(); }
+    // The journal files SQLite keeps beside a database; they go with it when it is moved.
+    static const QStringList& JournalSuffixes();
     bool CreateDBTable(const QString& tableName, const QString& createSql);
     void CloseDB();
     bool DeleteDBTable(const QString& tableName);
@@ -111,12 +122,17 @@ private:
     QList<CKCameraInfoObj> QueryCameras(const QString& sql, Values values, bool logEachRow);
     QList<BRQAlarmLogInfo> QueryAlarms(const QString& sql, Values values, bool logEachRow = false);
 
-    // Reads the whole file once at open; the problem when it cannot be read.
+    // Opens the file (made for its owner when missing) and reads it once; the problem when it
+    // cannot be used, the connection closed again then. Under m_mutex.
+    OpenProblem OpenFile(const QString& filePath);
+    // Reads the whole file once at open; the problem when it cannot be read or is not ours.
     OpenProblem CheckReadable();
 
     QString m_strDBFilePath;
+    QString m_strKeptAsidePath;
     std::atomic<bool> m_bDBOpened{false};
     std::atomic<OpenProblem> m_openProblem{OpenProblem::None};
+    std::atomic<OpenProblem> m_keptAsideProblem{OpenProblem::None};
     CppSQLite3DB m_db;
     // One lock for opening, closing and every table operation, so that no
     // statement (an alarm insert from a device thread included) runs while the

@@ -1,8 +1,8 @@
 #include "brqappsettings.h"
 
+#include "brqfileaside.h"
 #include "brqlogcategories.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -63,11 +63,8 @@ void BRQAppSettings::ResetToDefaults() {
 }
 
 bool BRQAppSettings::KeepAside(const QString& path) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString aside = path + QStringLiteral(".broken-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = path + QStringLiteral(".broken-%1-%2").arg(stamp).arg(n);
-    if (!QFile::rename(path, aside)) return false;
+    const QString aside = brq::KeepFileAside(path);
+    if (aside.isEmpty()) return false;
     keptAside_ = aside;
     return true;
 }

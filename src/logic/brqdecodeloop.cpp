@@ -201,6 +201,7 @@ private:
 
     void Refuse(const QSize& declared) {
         ++loop_.m_refused;
+        if (hooks_.refused) hooks_.refused(declared);
         if (declared == lastRefused_) return;
         lastRefused_ = declared;
         qCWarning(lcSession).noquote() << "video" << name_ << "picture" << declared.width() << "x" << declared.height()

@@ -74,6 +74,8 @@ public:
         std::function<void(const char* rgb, int len, int width, int height, int timestamp)> rgb24;
         // A picture that owns its pixels (Format_RGB32), at the size asked for.
         std::function<void(const QImage& picture, int timestamp)> picture;
+        // A picture refused for its size (the size its header declares), each time one is.
+        std::function<void(const QSize& declared)> refused;
     };
 
     explicit BRQDecodeLoop(int pictureIntervalMs = 50) : m_intervalMs(pictureIntervalMs) {}

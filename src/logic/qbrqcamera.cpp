@@ -123,10 +123,11 @@ int DecodeAudioFrame(QMutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool
 }  // namespace
 
 int BRQDecodeSoundFrame(AudioManagerTool* decoder, uint32_t codec, const char* data, unsigned len,
-                        const std::function<int(const char* pcm, int n)>& store) {
+                        const std::function<int(const char* pcm, int n)>& store,
+                        uint64_t (*pcmRoom)(uint32_t codec, uint32_t payloadLen)) {
     BRQ_STREAM_HEAD head;
-    if (decoder == nullptr || !ReadHead(data, len, head)) return 0;
-    const uint64_t size = BRQPcmBufferSize(codec, head.nLen);
+    if (decoder == nullptr || pcmRoom == nullptr || !ReadHead(data, len, head)) return 0;
+    const uint64_t size = pcmRoom(codec, head.nLen);
     if (size == 0 || size > static_cast<uint64_t>(std::numeric_limits<int>::max())) return 0;
     std::unique_ptr<char[]> pcm(new char[size]);
     unsigned outLen = static_cast<unsigned>(size);

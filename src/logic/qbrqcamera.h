@@ -57,6 +57,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include "brqanswergate.h"
@@ -64,6 +65,7 @@
 #include "brqdecodeloop.h"
 #include "brqrecordqueue.h"
 #include "brqrecordrules.h"
+#include "brqrefusednotice.h"
 #include "brqworkerwake.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
@@ -106,9 +108,11 @@ uint64_t BRQPcmBufferSize(uint32_t codec, uint32_t payloadLen);
 
 // Decodes one sound frame (head and payload, len bytes in all) of the given codec with decoder and
 // hands the PCM to store, returning store's result; otherwise the decoder's result (0 or less), or
-// 0 when the bytes do not hold the head and the payload it announces.
+// 0 when the bytes do not hold the head and the payload it announces. pcmRoom sizes the PCM buffer
+// from the codec and the payload length.
 int BRQDecodeSoundFrame(AudioManagerTool* decoder, uint32_t codec, const char* data, unsigned len,
-                        const std::function<int(const char* pcm, int n)>& store);
+                        const std::function<int(const char* pcm, int n)>& store,
+                        uint64_t (*pcmRoom)(uint32_t codec, uint32_t payloadLen) = BRQPcmBufferSize);
 
 // Frame callback that can be registered; the object never calls it.
 typedef int (*BRQVideoFrameCallBack)(const char*, int, const unsigned char*, int, int, int, int, int, void*);
@@ -203,6 +207,8 @@ private:
     // the newest decoded picture, the catch-up state the ring writers read).
     BRQDecodeLoop m_liveVideoLoop;
     BRQDecodeLoop m_playbackVideoLoop;
+    // Whether a refused picture of the current play has been told (live video and snapshots).
+    brq::RefusedPictureNotice m_refusedNotice;
     brq::WorkerWake m_playbackVideoWake;
     QMutex m_lockSnap;
     QImage m_imageDeviceSnap;
@@ -529,6 +535,9 @@ signals:
     void signal_videoRecordStatusChanged(int nStatus);
     // A running recording ended because its file could not be written (brq::MediaFailure).
     void signal_videoRecordFailed(int nReason);
+    // The camera sends pictures larger than the client takes (the size one of them declares):
+    // sent at the first refused picture of a play (live video or a snapshot), not for the others.
+    void signal_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void signal_remotePlabybackVideoStatusChanged(int nStatus);
     void signal_remotePlabybackAudioStatusChanged(int nStatus);
     void signal_broadcastDeviceStatusChanged(QString sDID, int nStatus);
@@ -686,4 +695,7 @@ private:
     // The loop's hooks that emit the live / playback signals.
     BRQDecodeLoop::Hooks LiveVideoHooks();
     BRQDecodeLoop::Hooks PlaybackVideoHooks();
+    // A live picture or a snapshot was refused for its size: the first of the play is told
+    // (signal_videoPicturesRefused). Any thread.
+    void TellRefusedPicture(const QSize& declared);
 };

@@ -101,6 +101,7 @@ int QBRQCamera::StartPlayVideoThread() {
             return -2;
         }
         m_bVideoPlayThreadRuning.store(1);
+        m_refusedNotice.NewPlay();
         if (brq_pub_CreateThread(&QBRQCamera::PlayVideoThread, this, 0, 0, &m_PlayVideoThreadID,
                                  &m_PlayVideoThreadHandle) != 0) {
             // No worker: nothing may stay half started.
@@ -273,7 +274,12 @@ BRQDecodeLoop::Hooks QBRQCamera::LiveVideoHooks() {
         m_imageVideoFrame = picture;
         emit signal_ReceiveOneQImageNotify(m_strDID, picture, timestamp);
     };
+    hooks.refused = [this](const QSize& declared) { TellRefusedPicture(declared); };
     return hooks;
+}
+
+void QBRQCamera::TellRefusedPicture(const QSize& declared) {
+    if (m_refusedNotice.Tell()) emit signal_videoPicturesRefused(m_strDID, declared.width(), declared.height());
 }
 
 void QBRQCamera::AskForLivePictures(const void* receiver, const QSize& box) {

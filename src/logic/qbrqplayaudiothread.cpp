@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -24,6 +25,14 @@ constexpr int64_t kIdleWaitMs = 500;
 
 int QBRQPlayAudioThread::SampleRateForSeries(int series) {
     return brq::SoundSampleRate(series);
+}
+
+uint64_t QBRQPlayAudioThread::PcmRoom(uint32_t codec, uint32_t payloadLen) {
+    const uint64_t session = BRQPcmBufferSize(codec, payloadLen);
+    if (codec != JQP2P_CODEC_AAC) return session;
+    const uint64_t frames = payloadLen / kShortestAacFrame + 1;
+    // More than the ring holds could never be stored.
+    return std::max(session, std::min<uint64_t>(frames * kAacFramePcm, kRingSize));
 }
 
 QBRQPlayAudioThread::QBRQPlayAudioThread(QString DID, void* camera, QObject* parent)
@@ -106,8 +115,9 @@ int QBRQPlayAudioThread::AddOneAudioFrameData(const char* frame, unsigned int le
     // The head's length is believed only as far as the bytes given go.
     if (head.nLen > kMaxPayload || static_cast<uint64_t>(head.nLen) + sizeof(head) > length) return -4;
     if (decoder == nullptr) return -3;
-    return BRQDecodeSoundFrame(decoder, head.nCodec, frame, length,
-                               [this](const char* pcm, int n) { return WirteDataToBuf(const_cast<char*>(pcm), n); });
+    return BRQDecodeSoundFrame(
+        decoder, head.nCodec, frame, length,
+        [this](const char* pcm, int n) { return WirteDataToBuf(const_cast<char*>(pcm), n); }, &PcmRoom);
 }
 
 int QBRQPlayAudioThread::WirteDataToBuf(void* data, int n) {

@@ -54,6 +54,17 @@ public:
     // Output rate for a camera series: 16000 Hz for the X series, else 8000 Hz.
     static int SampleRateForSeries(int series);
 
+    // PCM bytes a frame's payload is decoded into. An AAC payload may carry several ADTS frames,
+    // and quiet sound makes them short: room for every frame the payload can hold (each at least
+    // kShortestAacFrame bytes, each giving kAacFramePcm bytes) and one more that an earlier
+    // payload's last bytes began, at most the ring's size and never less than the session's room.
+    // Other codecs as the session.
+    static uint64_t PcmRoom(uint32_t codec, uint32_t payloadLen);
+    // A 7-byte ADTS head and at least one byte of sound.
+    static constexpr uint32_t kShortestAacFrame = 8;
+    // 1024 samples of 16-bit mono.
+    static constexpr uint64_t kAacFramePcm = 2048;
+
 signals:
     // Declared for hosts; this class does not emit it.
     void signal_audioStatusChanged(int nStatus);

@@ -57,6 +57,8 @@ QKCameraManager::QKCameraManager()
       m_nAppLanguageType(m_appSettings.languageType.Storage()),
       m_nAppFirstRun(m_appSettings.firstRun.Storage()) {
     m_nAppFirstRun = 0;
+    if (!m_dbManager.GetKeptAsidePath().isEmpty())
+        AddStartNotice(StartNotice::DatabaseKeptAside, m_dbManager.GetDBFilePath(), m_dbManager.GetKeptAsidePath());
     if (m_dbManager.GetOpenProblem() != QBRQSqlite3DBManager::OpenProblem::None)
         AddStartNotice(StartNotice::DatabaseUnreadable, m_dbManager.GetDBFilePath());
     try {
@@ -695,9 +697,12 @@ void QKCameraManager::AddStartNotice(StartNotice::Kind kind, const QString& firs
 }
 
 QString QKCameraManager::GetDatabaseProblemText() {
+    return DatabaseProblemText(m_dbManager.GetOpenProblem(), m_dbManager.GetDBFilePath());
+}
+
+QString QKCameraManager::DatabaseProblemText(QBRQSqlite3DBManager::OpenProblem problem, const QString& file) {
     using Problem = QBRQSqlite3DBManager::OpenProblem;
-    const QString file = m_dbManager.GetDBFilePath();
-    switch (m_dbManager.GetOpenProblem()) {
+    switch (problem) {
     case Problem::None: return QString();
     case Problem::FolderNotMade: return tr("The folder of the camera database \"%1\" cannot be made.").arg(file);
     case Problem::SymbolicLink:
@@ -705,6 +710,7 @@ QString QKCameraManager::GetDatabaseProblemText() {
     case Problem::CannotOpen: return tr("The camera database \"%1\" cannot be opened.").arg(file);
     case Problem::NotADatabase: return tr("The camera database \"%1\" is not a database file.").arg(file);
     case Problem::Damaged: return tr("The camera database \"%1\" is damaged.").arg(file);
+    case Problem::Foreign: return tr("The camera database \"%1\" belongs to another program.").arg(file);
     }
     return QString();
 }
@@ -726,6 +732,10 @@ QStringList QKCameraManager::TakeStartNotices() {
         case StartNotice::RecordFolderMissing:
             texts << tr("The record folder \"%1\" does not exist. Recordings and snapshots go to \"%2\".")
                          .arg(n.first, n.second);
+            break;
+        case StartNotice::DatabaseKeptAside:
+            texts << DatabaseProblemText(m_dbManager.GetKeptAsideProblem(), n.first) + QLatin1Char(' ') +
+                         tr("It was kept as \"%1\"; a new, empty camera database was started.").arg(n.second);
             break;
         case StartNotice::DatabaseUnreadable:
             texts << GetDatabaseProblemText() + QLatin1Char(' ') +

@@ -153,8 +153,8 @@ public:
     BRQAppSettings& AppSettings() { return m_appSettings; }
 
     // What the user is to be told about the start (a settings file that could not be read, a
-    // missing record folder, a database that cannot be read), in the current language; each is
-    // handed out once.
+    // missing record folder, a database that was kept aside or cannot be read), in the current
+    // language; each is handed out once.
     QStringList TakeStartNotices();
     // Why cameras cannot be saved: the database file and what is wrong with it, in the current
     // language; empty when the database opened.
@@ -192,11 +192,19 @@ private:
 
     QString SystemConfigIniFilePath() const;
     struct StartNotice {
-        enum Kind { SettingsKeptAside, SettingsUnreadable, RecordFolderMissing, DatabaseUnreadable } kind;
+        enum Kind {
+            SettingsKeptAside,
+            SettingsUnreadable,
+            RecordFolderMissing,
+            DatabaseKeptAside,
+            DatabaseUnreadable
+        } kind;
         QString first;
         QString second;
     };
     void AddStartNotice(StartNotice::Kind kind, const QString& first, const QString& second = QString());
+    // What is wrong with the database file, in the current language; empty for None.
+    static QString DatabaseProblemText(QBRQSqlite3DBManager::OpenProblem problem, const QString& file);
     // Drops the object's connections, stops it and deletes it.
     static void StopAndDeleteCamera(QBRQCamera* camera);
 

@@ -1,6 +1,7 @@
 // The live pane and its camera session on the fake device link: the statuses a pane saves at a
-// lost connection serve the next connection only, and a snapshot or recording that cannot be
-// written is shown with its reason.
+// lost connection serve the next connection only, a snapshot or recording that cannot be written
+// is shown with its reason, and a camera whose pictures are refused for their size says so once
+// per play.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -10,14 +11,18 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "brqcomtipdialog.h"
 #include "brqpanerules.h"
+#include "brqrefusednotice.h"
 #include "ckcamerainfoobj.h"
 #include "fakeaudiodevices.h"
 #include "fakelink.h"
+#include "jpegdeclaring.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
@@ -136,6 +141,21 @@ TEST(PaneRules, SavedStatusesServeOneReconnection) {
     EXPECT_FALSE(a.requestAudio || a.requestTalk || a.requestVideo || a.restartRecord);
 }
 
+// Told at the first refused picture of each play, whichever path refused it; the first refusal
+// before any play (a snapshot answer) is told too.
+TEST(PaneRules, ARefusedPictureIsToldOncePerPlay) {
+    brq::RefusedPictureNotice notice;
+    EXPECT_TRUE(notice.Tell()) << "before any play";
+    EXPECT_FALSE(notice.Tell());
+    notice.NewPlay();
+    EXPECT_TRUE(notice.Tell());
+    for (int frame = 0; frame < 100; ++frame) EXPECT_FALSE(notice.Tell()) << frame;
+    notice.NewPlay();
+    notice.NewPlay();
+    EXPECT_TRUE(notice.Tell()) << "once, however many plays began meanwhile";
+    EXPECT_FALSE(notice.Tell());
+}
+
 // Lost while recording with sound and talk, back, the user stops everything, a failure that
 // saves nothing, back again: nothing the user stopped starts again.
 TEST_F(PaneSession, AStreamTheUserStoppedStaysStoppedAtTheNextConnection) {
@@ -246,6 +266,77 @@ TEST_F(PaneSession, ARecordingThatEndsByItselfIsShownStoppedWithItsReason) {
     EXPECT_FALSE(p->findChild<QLabel*>("LabelTopLeftIcon")->isVisibleTo(p));
     QFile::remove(cameraFolder);
     p->StopVideo();
+}
+
+QByteArray Bytes(const std::vector<uint8_t>& v) {
+    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<int>(v.size()));
+}
+
+// A camera whose pictures are all larger than the client takes plays with the idle picture and
+// says why on its pane: once per play, for live pictures and snapshot answers alike. A camera of
+// ordinary pictures says nothing.
+TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
+    const QString did = Add("PANEHUGE001");
+    VideoWidget* p = Pane(did);
+    int said = 0;
+    QObject counter;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesRefused, &counter, [&said](QString, int, int) { ++said; },
+        Qt::QueuedConnection);
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    const QString text = VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
+                             .arg(QStringLiteral("20000\u00D720000"));
+    // Frames of ordinary size behind refused ones show that every refused one was handled.
+    const QByteArray good = Jpeg();
+    auto handledUpToAGoodPicture = [&] {
+        return jqtest::WaitFor([&] {
+            if (!p->ShownImage().isNull()) return true;
+            DeliverJpeg(did, good);
+            return false;
+        });
+    };
+
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
+    EXPECT_TRUE(p->ShownImage().isNull()) << "the idle picture stays";
+    p->Notice()->hide();
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
+    const std::vector<uint8_t> snapshot = jqtest::JpegDeclaring(16000, 9000);
+    ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_SNAP_PICTURE_RESP, snapshot.data(),
+                                        static_cast<unsigned>(snapshot.size())));
+    ASSERT_TRUE(handledUpToAGoodPicture());
+    ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said, 1) << "once per play, not per frame";
+    EXPECT_TRUE(NoticeText(p).isEmpty());
+
+    // The next play says it again, here for a snapshot answer; its live refusals then say nothing.
+    p->StopVideo();
+    ASSERT_EQ(p->StartVideo(), 1);
+    ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_SNAP_PICTURE_RESP, snapshot.data(),
+                                        static_cast<unsigned>(snapshot.size())));
+    const QString snapshotText = VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
+                                     .arg(QStringLiteral("16000\u00D79000"));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == snapshotText; })) << NoticeText(p).toStdString();
+    p->Notice()->hide();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
+    ASSERT_TRUE(handledUpToAGoodPicture());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said, 2);
+    EXPECT_TRUE(NoticeText(p).isEmpty());
+    p->StopVideo();
+
+    // Ordinary pictures: shown, and not a word.
+    const QString plain = Add("PANEPLAIN01");
+    VideoWidget* q = Pane(plain);
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        if (!q->ShownImage().isNull()) return true;
+        DeliverJpeg(plain, good);
+        return false;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(NoticeText(q).isEmpty()) << NoticeText(q).toStdString();
+    q->StopVideo();
 }
 
 }  // namespace

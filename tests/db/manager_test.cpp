@@ -1,6 +1,12 @@
 #include "managertestsupport.h"
 
 #include "brqdbtabledef.h"
+#include "brqfileaside.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +121,10 @@ TEST_F(ManagerTest, LinkInPlaceOfTheFileIsRefused) {
         EXPECT_FALSE(m.CheckDatabaseStatus());
         EXPECT_EQ(m.GetOpenProblem(), QBRQSqlite3DBManager::OpenProblem::SymbolicLink);
         EXPECT_FALSE(m.InsertOneCameraInfo(Camera("D1", "a")));
+        // A link is refused as it is, never moved aside.
+        EXPECT_TRUE(m.GetKeptAsidePath().isEmpty());
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(m_file)).isSymLink());
+        EXPECT_TRUE(QDir(m_dataFolder).entryList({"*.broken-*"}, QDir::AllEntries | QDir::System).isEmpty());
         struct stat st {};
         if (targetExists) {
             ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -131,10 +141,17 @@ QByteArray ReadBytes(const std::string& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A file that is there but cannot be read is left byte for byte as it was: the manager stays
-// closed, every write is refused, and it says why.
-TEST_F(ManagerTest, AFileThatCannotBeReadIsNeverWritten) {
-    // A real database of several pages, cut after its first two.
+// Every file the Data folder holds, by name.
+QStringList DataFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// A file that is there but cannot be used (damaged, cut short, something else, another program's
+// database) is never written to: it is moved aside byte for byte, with its journal files, under a
+// name that carries the date, a new database starts in its place, and the manager says where the
+// old one lies and why.
+TEST_F(ManagerTest, AnUnusableFileIsKeptAsideWholeAndANewDatabaseStarts) {
+    // A real database of several pages, to be cut or zeroed.
     Open();
     for (int i = 0; i < 400; ++i) {
         BRQAlarmLogInfo alarm;
@@ -145,37 +162,160 @@ TEST_F(ManagerTest, AFileThatCannotBeReadIsNeverWritten) {
     m_manager.reset();
     const QByteArray whole = ReadBytes(m_file);
     ASSERT_GT(whole.size(), 4 * 4096);
+    // Another program's database: valid, with tables, none of them ours.
+    const std::string other = m_dir.filePath("other.db").toStdString();
+    SqliteTool(other,
+               "create table songs(title text); insert into songs values('kept'); create index t on songs(title);");
+    const QByteArray foreign = ReadBytes(other);
+    ASSERT_FALSE(foreign.isEmpty());
 
     using Problem = QBRQSqlite3DBManager::OpenProblem;
     const struct {
         const char* name;
         QByteArray bytes;
         Problem problem;
+        const char* companion;  // a file SQLite keeps beside it (one it leaves alone here), or null
     } cases[] = {
-        {"text", QByteArray("not a database, only some words\n").repeated(200), Problem::NotADatabase},
-        {"cut", whole.left(2 * 4096), Problem::Damaged},
-        {"zeroed", whole.left(4096) + QByteArray(whole.size() - 4096, '\0'), Problem::Damaged},
+        {"text", QByteArray("not a database, only some words\n").repeated(200), Problem::NotADatabase, "-shm"},
+        {"cut", whole.left(2 * 4096), Problem::Damaged, nullptr},
+        {"zeroed", whole.left(4096) + QByteArray(whole.size() - 4096, '\0'), Problem::Damaged, nullptr},
+        {"foreign", foreign, Problem::Foreign, nullptr},
     };
+    const QString file = QString::fromStdString(m_file);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        for (const QString& name : DataFiles(m_dataFolder)) QFile::remove(m_dataFolder + "/" + name);
         {
-            QFile file(QString::fromStdString(m_file));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(c.bytes);
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        const QByteArray journal("journal bytes of the old file");
+        if (c.companion) {
+            QFile f(file + c.companion);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(journal);
         }
         QBRQSqlite3DBManager& m = Open();
-        EXPECT_FALSE(m.CheckDatabaseStatus());
-        EXPECT_EQ(m.GetOpenProblem(), c.problem);
-        EXPECT_EQ(m.GetDBFilePath(), QFileInfo(QString::fromStdString(m_file)).absoluteFilePath());
-        EXPECT_TRUE(m.SelectAllCameraInfos().isEmpty());
-        EXPECT_FALSE(m.InsertOneCameraInfo(Camera("D1", "a")));
-        BRQAlarmLogInfo alarm;
-        alarm.did = "D1";
-        EXPECT_FALSE(m.InsertOneAlarmInfo(alarm));
+        EXPECT_TRUE(m.CheckDatabaseStatus());
+        EXPECT_EQ(m.GetOpenProblem(), Problem::None);
+        EXPECT_EQ(m.GetKeptAsideProblem(), c.problem);
+        const QString aside = m.GetKeptAsidePath();
+        EXPECT_TRUE(aside.startsWith(QFileInfo(file).absoluteFilePath() + ".broken-20")) << aside.toStdString();
+        EXPECT_EQ(ReadBytes(aside.toStdString()), c.bytes) << "the old file was changed";
+        if (c.companion) {
+            EXPECT_EQ(ReadBytes((aside + c.companion).toStdString()), journal);
+            EXPECT_FALSE(QFileInfo::exists(file + c.companion)) << "a journal of the old file stayed";
+        }
+        // The new database is ours and takes cameras.
+        EXPECT_TRUE(m.InsertOneCameraInfo(Camera("D1", "a")));
+        EXPECT_EQ(m.SelectAllCameraInfos().size(), 1);
         m_manager.reset();
-        EXPECT_EQ(ReadBytes(m_file), c.bytes) << "the file was written";
-        QFile::remove(QString::fromStdString(m_file) + "-journal");
+        EXPECT_EQ(Tool("select name from sqlite_master where type='table' order by name;"),
+                  "OBJ_P2P_CAMERA_TABLE\nOBJ_P2P_PICPATH_TABLE\nOBJ_P2P_RECPATH_TABLE\nTB_ALARM_LOG\n");
+        EXPECT_EQ(ModeOf(m_file), 0600u);
+        // The next start finds its own database and moves nothing.
+        const int files = DataFiles(m_dataFolder).size();
+        QBRQSqlite3DBManager& again = Open();
+        EXPECT_TRUE(again.GetKeptAsidePath().isEmpty());
+        EXPECT_EQ(again.SelectAllCameraInfos().size(), 1);
+        m_manager.reset();
+        EXPECT_EQ(DataFiles(m_dataFolder).size(), files);
     }
+}
+
+// A database of ours is never moved, whatever an earlier run left: an empty file (a start that
+// ended before its first table), only some of our tables, ours beside a table of the user's.
+TEST_F(ManagerTest, ADatabaseOfOursIsNeverMoved) {
+    ASSERT_EQ(::mkdir(m_dataFolder.toUtf8().constData(), 0700), 0);
+    const struct {
+        const char* name;
+        const char* sql;  // run by the sqlite3 tool on the file, null: an empty file
+    } cases[] = {
+        {"empty file", nullptr},
+        {"camera table only",
+         "create table OBJ_P2P_CAMERA_TABLE(ID INTEGER primary key, name VARCHAR(64), did "
+         "VARCHAR(64), user VARCHAR(32), pwd VARCHAR(32), dev_type VARCHAR(32), dev_group "
+         "VARCHAR(64), reserve1 VARCHAR(10), reserve2 VARCHAR(320));"},
+        {"alarm log only", QBRQSqlite3DBManager::kAlarmLogCreateSql},
+        {"ours and the user's", "create table OBJ_P2P_CAMERA_TABLE(x TEXT); create table notes(t TEXT);"},
+    };
+    const QString file = QString::fromStdString(m_file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        if (c.sql) Tool(c.sql);
+        QBRQSqlite3DBManager& m = Open();
+        EXPECT_TRUE(m.CheckDatabaseStatus());
+        EXPECT_EQ(m.GetOpenProblem(), QBRQSqlite3DBManager::OpenProblem::None);
+        EXPECT_TRUE(m.GetKeptAsidePath().isEmpty());
+        EXPECT_EQ(m.GetKeptAsideProblem(), QBRQSqlite3DBManager::OpenProblem::None);
+        m_manager.reset();
+        EXPECT_EQ(DataFiles(m_dataFolder), QStringList{"db_vantrel.db"});
+    }
+    EXPECT_EQ(Tool("select name from sqlite_master where type='table' order by name;"),
+              "OBJ_P2P_CAMERA_TABLE\nOBJ_P2P_PICPATH_TABLE\nOBJ_P2P_RECPATH_TABLE\nTB_ALARM_LOG\nnotes\n");
+}
+
+// Names already taken by files kept aside earlier are never written over: the file goes to the
+// next free name.
+TEST_F(ManagerTest, AKeptAsideNameThatIsTakenIsNotWrittenOver) {
+    ASSERT_EQ(::mkdir(m_dataFolder.toUtf8().constData(), 0700), 0);
+    const QString file = QString::fromStdString(m_file);
+    // Every name the next seconds could give, each with bytes of its own.
+    const QDateTime now = QDateTime::currentDateTime();
+    QMap<QString, QByteArray> taken;
+    for (int s = -1; s <= 30; ++s) {
+        const QString name = file + ".broken-" + now.addSecs(s).toString("yyyyMMdd-hhmmss");
+        taken[name] = "earlier file " + name.toUtf8();
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(taken[name]);
+    }
+    const QByteArray bytes = QByteArray("no database here\n").repeated(300);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QBRQSqlite3DBManager& m = Open();
+    EXPECT_TRUE(m.CheckDatabaseStatus());
+    const QString aside = m.GetKeptAsidePath();
+    EXPECT_FALSE(taken.contains(aside)) << aside.toStdString();
+    EXPECT_TRUE(aside.endsWith("-2")) << aside.toStdString();
+    EXPECT_EQ(ReadBytes(aside.toStdString()), bytes);
+    for (auto it = taken.cbegin(); it != taken.cend(); ++it)
+        EXPECT_EQ(ReadBytes(it.key().toStdString()), it.value()) << it.key().toStdString();
+}
+
+// The shared rule, on its own: the date in the name, the next free number, the companions along,
+// and nothing moved when the file is not there.
+TEST(KeepFileAside, DatedNameNextFreeNumberAndCompanions) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("data.db");
+    const QDateTime when(QDate(2026, 5, 14), QTime(9, 8, 7));
+    auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile f(name);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(path, "first"));
+    EXPECT_EQ(brq::KeepFileAside(path, {}, when), path + ".broken-20260514-090807");
+    ASSERT_TRUE(write(path, "second"));
+    ASSERT_TRUE(write(path + "-journal", "its journal"));
+    // A dangling link takes a name too.
+    ASSERT_EQ(::symlink("/nonexistent/target", (path + ".broken-20260514-090807-2-journal").toUtf8().constData()), 0);
+    EXPECT_EQ(brq::KeepFileAside(path, {"-journal", "-wal"}, when), path + ".broken-20260514-090807-3");
+    EXPECT_EQ(ReadBytes((path + ".broken-20260514-090807").toStdString()), QByteArray("first"));
+    EXPECT_EQ(ReadBytes((path + ".broken-20260514-090807-3").toStdString()), QByteArray("second"));
+    EXPECT_EQ(ReadBytes((path + ".broken-20260514-090807-3-journal").toStdString()), QByteArray("its journal"));
+    EXPECT_FALSE(QFileInfo::exists(path + ".broken-20260514-090807-3-wal"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(brq::KeepFileAside(path, {}, when).isEmpty()) << "nothing to move";
 }
 
 TEST_F(ManagerTest, ClosedDatabaseGivesFailureValues) {

@@ -251,22 +251,51 @@ TEST_F(RegistryTest, AMissingRecordFolderFallsBackToTheDefaultFolder) {
     EXPECT_EQ(BRQComFun::GetDIDSubPath(QString(), "CAM1"), QString());
 }
 
-// A database that cannot be read: the user learns which file and why, once at start and with
-// every refused add, and the file stays as it was.
-TEST_F(RegistryTest, AnUnreadableDatabaseIsNamedAndLeftAlone) {
+// A database that cannot be used: it is kept aside untouched, the user learns once where it lies
+// and why, and cameras can be added at once to the new database, which the next start keeps.
+TEST_F(RegistryTest, AnUnusableDatabaseIsKeptAsideAndANewOneStarts) {
     const QString file = m_folders.data + "/db_vantrel.db";
     const QByteArray bytes = QByteArray("no database here\n").repeated(300);
     WriteFileBytes(file, bytes);
+    {
+        RegistryPtr registry = Start();
+        EXPECT_TRUE(registry->GetDatabaseProblemText().isEmpty());
+        const QStringList kept = QDir(m_folders.data).entryList({"db_vantrel.db.broken-*"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(ReadFile(m_folders.data + "/" + kept.first()), bytes);
+        const QStringList notices = registry->TakeStartNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices.first().contains(file) && notices.first().contains("not a database") &&
+                    notices.first().contains(m_folders.data + "/" + kept.first()))
+            << notices.first().toStdString();
+        EXPECT_TRUE(registry->TakeStartNotices().isEmpty());
+        EXPECT_TRUE(registry->InsertOneCameraInfo(Camera("CAM1")));
+        EXPECT_NE(registry->GetCameraControllerObjByID("CAM1"), nullptr);
+    }
+    RegistryPtr again = Start();
+    EXPECT_TRUE(again->TakeStartNotices().isEmpty()) << "told once";
+    EXPECT_NE(again->GetCameraControllerObjByID("CAM1"), nullptr);
+    EXPECT_EQ(QDir(m_folders.data).entryList({"db_vantrel.db.broken-*"}, QDir::Files).size(), 1);
+}
+
+// A link in the database's place is refused as before: named with every refused add, never moved.
+TEST_F(RegistryTest, ADatabaseLinkIsNamedAndLeftAlone) {
+    const QString file = m_folders.data + "/db_vantrel.db";
+    const QString target = m_folders.root + "/elsewhere.db";
+    WriteFileBytes(target, QByteArray());
+    ASSERT_TRUE(QFile::link(target, file));
     RegistryPtr registry = Start();
     const QString reason = registry->GetDatabaseProblemText();
-    EXPECT_TRUE(reason.contains(file) && reason.contains("not a database")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(file) && reason.contains("symbolic link")) << reason.toStdString();
     const QStringList notices = registry->TakeStartNotices();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.first().startsWith(reason)) << notices.first().toStdString();
     EXPECT_FALSE(registry->InsertOneCameraInfo(Camera("CAM1")));
     EXPECT_EQ(registry->GetCameraControllerObjByID("CAM1"), nullptr);
     registry.reset();
-    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_TRUE(ReadFile(target).isEmpty());
+    EXPECT_TRUE(QDir(m_folders.data).entryList({"*.broken-*"}, QDir::AllEntries | QDir::System).isEmpty());
 
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_TRUE(Start()->GetDatabaseProblemText().isEmpty());

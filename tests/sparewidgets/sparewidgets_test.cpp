@@ -2,10 +2,12 @@
 // device list row, the shared picture drawing, the wait dialog, the pan-tilt pad and the classes
 // without behaviour.
 #include "brqcomfun.h"
+#include "brqdeviceicon.h"
 #include "brqscaledpicture.h"
 #include "brqwaitdialog.h"
 #include "fakecameras.h"
 #include "fakelink.h"
+#include "jpegdeclaring.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
 #include "qformdevicemanagertablecell.h"
@@ -23,7 +25,9 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,7 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -204,20 +210,69 @@ TEST_F(IconCellTest, SnapshotFileIsReadAgainAndUnusableDidsDrawTheDefault) {
     cell->slot_SucceedSnapOnePicture(dids[0].toLower(), QImage());
     EXPECT_TRUE(IsColour(cell->Picture(), QColor(30, 60, 220)));
 
+    // The cell finds a camera's icon where the camera saved it, by the path rule every page
+    // shares: a DID that names a file of its own has its picture; one that could name a file
+    // elsewhere (or none) draws the default, even with a picture where it would lead.
+    const QString icons = BRQComFun::GetMyAppDeviceIconPath();
     struct Case {
         const char* did;
+        const char* planted;  // where a red picture lies, relative to the icon folder
         bool usable;
-    } cases[] = {{"CELLX-000001-ABCDE", true}, {"abc-123", true}, {"../evil", false}, {"a/b", false}, {"", false},
-                 {"ABC.jpg", false},           {"ABC_1", false},  {"ab c", false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(QFormDeviceManagerTableCell::ThumbnailPathOf(c.did).isEmpty(), !c.usable) << c.did;
-    // A picture where "../evil" would lead is never read.
-    Filled(50, 50, Qt::red).save(BRQComFun::GetMyAppDeviceIconPath() + "/../evil.jpg", "JPEG");
-    auto evil = MakeCell(QStringLiteral("../evil"));
-    ASSERT_TRUE(jqtest::WaitFor([&] { return !evil->DrawnPicture().isNull(); }));
-    EXPECT_EQ(evil->Picture().size(), QSize(200, 200));
-    EXPECT_FALSE(IsColour(evil->Picture(), Qt::red));
-    QFile::remove(BRQComFun::GetMyAppDeviceIconPath() + "/../evil.jpg");
+    } cases[] = {{"CELLX-000001-ABCDE", "CELLX-000001-ABCDE.jpg", true},
+                 {"abc-123", "abc-123.jpg", true},
+                 {"ABC_1", "ABC_1.jpg", true},
+                 {"ab c", "ab c.jpg", true},
+                 {"../evil", "../evil.jpg", false},
+                 {"a/b", "a/b.jpg", false},
+                 {"..", "...jpg", false},
+                 {"", ".jpg", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.did);
+        const QString planted = icons + "/" + c.planted;
+        QDir().mkpath(QFileInfo(planted).absolutePath());
+        ASSERT_TRUE(Filled(50, 50, Qt::red).save(planted, "JPEG"));
+        EXPECT_EQ(brq::DeviceIconPath(c.did).isEmpty(), !c.usable);
+        auto other = MakeCell(QString::fromUtf8(c.did));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return !other->DrawnPicture().isNull(); }));
+        EXPECT_EQ(IsColour(other->Picture(), Qt::red), c.usable);
+        if (!c.usable) {
+            EXPECT_EQ(other->Picture().size(), QSize(200, 200)) << "the default picture";
+        }
+        QFile::remove(planted);
+    }
+    QDir(icons + "/a").removeRecursively();
+}
+
+// The stored icon is measured before it is read: a large one is read no larger than a page draws
+// it, one that claims more than a camera may send, or no picture at all, draws the default.
+TEST_F(IconCellTest, TheIconIsReadMeasuredAndNoLargerThanThePagesDrawIt) {
+    QByteArray large;
+    {
+        QBuffer buffer(&large);
+        buffer.open(QIODevice::WriteOnly);
+        Filled(1280, 960, Qt::darkGreen).save(&buffer, "JPEG");
+    }
+    const std::vector<uint8_t> hostile = jqtest::JpegDeclaring(20000, 20000);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QSize picture;
+    } cases[] = {
+        {"large", large, brq::DeviceIconBox()},
+        {"hostile header", QByteArray(reinterpret_cast<const char*>(hostile.data()), int(hostile.size())),
+         QSize(200, 200)},
+        {"no picture", QByteArray(300, 'x'), QSize(200, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(thumbnail());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        auto cell = MakeCell(dids[0]);
+        ASSERT_TRUE(jqtest::WaitFor([&] { return !cell->DrawnPicture().isNull(); }));
+        EXPECT_EQ(cell->Picture().size(), c.picture);
+    }
 }
 
 TEST_F(IconCellTest, PictureScaledByTheCellsShape) {

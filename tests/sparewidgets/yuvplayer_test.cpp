@@ -1,17 +1,23 @@
-// The raw YUV file player: the conversion of known pixels, the file checks of OpenFile, and a
-// two-frame file made by ffmpeg (and a truncated copy) played by the thread.
+// The raw YUV file player: the conversion of known pixels, the file checks of OpenFile, a
+// two-frame file made by ffmpeg (and a truncated copy) played by the thread, and the pictures a
+// receiver on another thread collects.
 #include "mediafixtures.h"
 #include "uitest.h"
 #include "waitfor.h"
 #include "yuvfilethread.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -106,7 +112,21 @@ struct Recorder {
         std::lock_guard<std::mutex> l(lock);
         return !statuses.empty() && statuses.back() == 2;
     }
+    size_t Pictures() {
+        std::lock_guard<std::mutex> l(lock);
+        return pictures.size();
+    }
 };
+
+// Waits as WaitFor does but runs none of this thread's events: a receiver here stays busy.
+bool WaitWithoutEvents(const std::function<bool()>& cond, int timeoutMs = 10000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 class YuvPlayerTest : public ::testing::Test {
 protected:
@@ -130,6 +150,13 @@ protected:
         auto* y = reinterpret_cast<unsigned char*>(bytes.data()) + n * kFrame;
         YUV420ToRGB888(y, y + 64 * 48, y + 64 * 48 + 64 * 48 / 4, 64, 48, reinterpret_cast<unsigned char*>(out.data()));
         return out;
+    }
+
+    // The same picture as it is handed to a receiver on another thread: upright.
+    QImage Upright(int n) {
+        const QByteArray rows = Expected(n);
+        const QImage view(reinterpret_cast<const uchar*>(rows.constData()), 64, 48, 64 * 3, QImage::Format_RGB888);
+        return view.mirrored(false, true);
     }
 
     static const int kFrame = 64 * 48 * 3 / 2;
@@ -228,6 +255,53 @@ TEST_F(YuvPlayerTest, CloseAndDestroyWhilePlayingSlowly) {
         EXPECT_TRUE(seen.Ended());
         ASSERT_TRUE(player.OpenFile(path.constData(), 64, 48, 1)) << "open again after CloseFile";
     }  // destroyed while playing
+}
+
+// A receiver on this (the GUI) thread: while it is busy, ten frames go by and one call waits
+// for it, which brings the newest picture, upright and its own; a close never waits for it.
+TEST_F(YuvPlayerTest, AReceiverOnAnotherThreadCollectsTheNewestPictureAndNeverHoldsTheClose) {
+    const QString ten = dir.filePath("ten.yuv");
+    {
+        QFile out(ten);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.repeated(5));
+    }
+    const QByteArray tenPath = ten.toUtf8();
+    Recorder seen;
+    YUVFileThread player;
+    seen.Attach(player);
+    QObject receiver;
+    int calls = 0;
+    bool taken = false;
+    QImage got;
+    QObject::connect(
+        &player, &YUVFileThread::PictureWaiting, &receiver,
+        [&] {
+            ++calls;
+            taken = player.TakePicture(&got);
+        },
+        Qt::QueuedConnection);
+
+    ASSERT_TRUE(player.OpenFile(tenPath.constData(), 64, 48, 3000));
+    ASSERT_TRUE(WaitWithoutEvents([&] { return seen.Ended(); }));
+    EXPECT_EQ(seen.Pictures(), 10u);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return calls > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1) << "one call on its way at a time";
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(got.convertToFormat(QImage::Format_RGB888), Upright(1)) << "the last frame, upright";
+    EXPECT_FALSE(player.TakePicture(&got)) << "each picture is handed out once";
+    player.CloseFile();
+
+    // One frame a second: the close comes while the receiver has a call waiting.
+    calls = 0;
+    ASSERT_TRUE(player.OpenFile(tenPath.constData(), 64, 48, 1));
+    ASSERT_TRUE(WaitWithoutEvents([&] { return seen.Pictures() == 11; }));
+    player.CloseFile();
+    EXPECT_TRUE(player.isFinished());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return calls > 0; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(taken) << "a picture of a closed file is not handed out";
 }
 
 }  // namespace

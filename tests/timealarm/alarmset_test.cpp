@@ -1,5 +1,6 @@
 // The alarm page with its FTP and e-mail panels offscreen, with real camera sessions on the fake
 // device link, and the text rules its saves use.
+#include "alarmsetrules.h"
 #include "pageharness.h"
 #include "qformalarmset.h"
 #include "recordfieldrules.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStackedWidget>
 
@@ -105,6 +107,27 @@ TEST(RecordFieldRules, TextsAreCutAtACharacterBoundaryAndControlsAreFound) {
 
     for (int result : {1, 2, -1, -6, 127}) EXPECT_FALSE(recordfield::SetSucceeded(result)) << result;
     EXPECT_TRUE(recordfield::SetSucceeded(0));
+}
+
+// The SMTP presets are servers a user can reach: eleven distinct, well-formed host names, none
+// under the names kept for examples, tests or local networks.
+TEST(AlarmSetRules, SmtpPresetsArePublicHostNames) {
+    QStringList servers = alarmset::SmtpServers();
+    ASSERT_EQ(servers.size(), 11);
+    EXPECT_EQ(servers.removeDuplicates(), 0);
+    static const QRegularExpression label(QStringLiteral("^[a-z0-9]([a-z0-9-]{0,61}[a-z0-9])?$"));
+    static const QRegularExpression topLevel(QStringLiteral("^[a-z]{2,}$"));
+    const QStringList reservedTop = {"example", "test", "invalid", "localhost", "local", "lan", "home", "internal"};
+    const QStringList reservedDomains = {"example.com", "example.net", "example.org"};
+    for (const QString& name : qAsConst(servers)) {
+        SCOPED_TRACE(name.toStdString());
+        const QStringList labels = name.split(QLatin1Char('.'));
+        ASSERT_GE(labels.size(), 3) << "a server under a provider's domain";
+        for (const QString& l : labels) EXPECT_TRUE(label.match(l).hasMatch()) << l.toStdString();
+        EXPECT_TRUE(topLevel.match(labels.last()).hasMatch());
+        EXPECT_FALSE(reservedTop.contains(labels.last()));
+        EXPECT_FALSE(reservedDomains.contains(labels.mid(labels.size() - 2).join(QLatin1Char('.'))));
+    }
 }
 
 // ---------------------------------------------------------------- alarm panel

@@ -114,6 +114,54 @@ TEST_F(SoundThread, SmallAacFramesAreDecoded) {
     }
 }
 
+// ADTS frames of quiet sound from the project's AAC encoder, each whole.
+std::vector<std::vector<char>> QuietAacFrames(int blocks) {
+    AudioManagerTool* encoder = nullptr;
+    std::vector<std::vector<char>> packets;
+    if (JQAudio_Create(JQAUDIO_AAC, &encoder) != 1) return packets;
+    std::vector<char> quiet(1024, 0);
+    std::vector<char> packet(2048);
+    for (int i = 0; i < blocks; ++i) {
+        unsigned len = static_cast<unsigned>(packet.size());
+        if (JQAudio_Encode(encoder, quiet.data(), static_cast<int>(quiet.size()), packet.data(), &len) == 1 && len > 0)
+            packets.emplace_back(packet.begin(), packet.begin() + len);
+    }
+    JQAudio_Destroy(&encoder);
+    return packets;
+}
+
+// A camera may pack several short AAC frames into one payload: every one of them reaches the
+// ring, 2048 bytes each, from the one call.
+TEST_F(SoundThread, APayloadOfSeveralShortAacFramesIsDecodedWhole) {
+    const std::vector<std::vector<char>> packets = QuietAacFrames(120);
+    ASSERT_GE(packets.size(), 40u);
+    for (size_t count : {size_t(3), size_t(5), size_t(16), size_t(40)}) {
+        SCOPED_TRACE(count);
+        std::vector<char> payload;
+        for (size_t i = 0; i < count; ++i) payload.insert(payload.end(), packets[i].begin(), packets[i].end());
+        ASSERT_LT(payload.size(), count * 103) << "short frames";
+        Make(0x31);
+        thread->CreateTheAuidoCodec();
+        const std::vector<char> f = Frame(JQP2P_CODEC_AAC, payload.data(), payload.size());
+        const int pcm = static_cast<int>(count) * 2048;
+        EXPECT_EQ(thread->AddOneAudioFrameData(f.data(), static_cast<unsigned>(f.size())), pcm);
+        std::vector<char> out(static_cast<size_t>(pcm) + 1);
+        EXPECT_EQ(thread->ReadDataFromBuf(out.data(), pcm + 1), 0);
+        EXPECT_EQ(thread->ReadDataFromBuf(out.data(), pcm), pcm);
+    }
+
+    // The room grows with what the payload can hold, bounded by the ring; other codecs keep theirs.
+    const struct {
+        uint32_t codec;
+        uint32_t n;
+        uint64_t room;
+    } rooms[] = {{JQP2P_CODEC_AAC, 0, 4097},       {JQP2P_CODEC_AAC, 7, 4097},
+                 {JQP2P_CODEC_AAC, 24, 4 * 2048},  {JQP2P_CODEC_AAC, 300, 38 * 2048},
+                 {JQP2P_CODEC_AAC, 8192, 1048576}, {JQP2P_CODEC_AAC, 65536, 65536ull * 20},
+                 {JQP2P_CODEC_G726, 100, 800},     {JQP2P_CODEC_H264, 100, 0}};
+    for (const auto& r : rooms) EXPECT_EQ(QBRQPlayAudioThread::PcmRoom(r.codec, r.n), r.room) << r.codec << " " << r.n;
+}
+
 // The worker moves whole 1280-byte blocks only, at the series' rate; a second start makes no
 // second worker, and after a stop and a start the worker goes on with what the ring still holds.
 TEST_F(SoundThread, WorkerPlaysWholeBlocksAtTheSeriesRate) {

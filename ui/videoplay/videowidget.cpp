@@ -267,6 +267,8 @@ void VideoWidget::ConnectAllSlots() {
     connect(camera, &QBRQCamera::signal_videoRecordStatusChanged, this, &VideoWidget::slot_videoRecordStatusChanged);
     connect(camera, &QBRQCamera::signal_videoRecordFailed, this, &VideoWidget::slot_videoRecordFailed,
             Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_videoPicturesRefused, this, &VideoWidget::slot_videoPicturesRefused,
+            Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoStatusChanged, this, &VideoWidget::slot_videoStatusChanged);
     connect(camera, &QBRQCamera::signal_talkStatusChanged, this, &VideoWidget::slot_talkStatusChanged);
     m_bWantsPictures = true;
@@ -413,6 +415,13 @@ void VideoWidget::slot_videoRecordFailed(int nReason) {
     m_pBtnVideoQuality->setEnabled(true);
     ShowTheFailureNotice(MediaFailureNotice(tr("Recording stopped!"), nReason));
 }
+void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight) {
+    if (sDID != m_strDID) return;
+    // The size in one piece: a line never breaks inside it.
+    const QString size = QStringLiteral("%1\u00D7%2").arg(nWidth).arg(nHeight);
+    ShowTheFailureNotice(tr("This camera sends pictures larger than this program shows (%1).").arg(size));
+}
+
 void VideoWidget::slot_talkStatusChanged(int nStatus) {
     m_nTalkStatus = nStatus;
 }

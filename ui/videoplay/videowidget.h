@@ -101,6 +101,8 @@ public slots:
     void slot_audioStatusChanged(int nStatus);
     void slot_videoRecordStatusChanged(int nStatus);
     void slot_videoRecordFailed(int nReason);
+    // The camera's pictures are refused for their size: said once, in the failure notice's look.
+    void slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);
 

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMetaMethod>
 
 #include <chrono>
 #include <cstdint>
@@ -162,6 +163,11 @@ void YUVFileThread::StopAndFree() {
     m_pFile = nullptr;
     delete[] m_pRGBBuffer;
     m_pRGBBuffer = nullptr;
+    // A picture of the closed file is not handed out any more.
+    QImage old;
+    std::lock_guard<std::mutex> lock(m_lockPicture);
+    old.swap(m_waitingPicture);
+    m_bPictureWaits = false;
 }
 
 void YUVFileThread::run() {
@@ -186,6 +192,7 @@ void YUVFileThread::run() {
         if (m_pFile->read(reinterpret_cast<char*>(v.data()), cSize) != cSize) break;
         YUV420ToRGB888(y.data(), u.data(), v.data(), m_nWidth, m_nHeight, m_pRGBBuffer);
         emit ReadDataRGB(m_pRGBBuffer, m_nWidth, m_nHeight);
+        OfferPicture();
         const qint64 elapsed = timer.elapsed();
         if (elapsed < interval) {
             std::unique_lock<std::mutex> lock(m_lockWake);
@@ -195,4 +202,36 @@ void YUVFileThread::run() {
     }
     emit PlayStatus(2);
     { std::lock_guard<std::mutex> lock(m_lockWake); }
+}
+
+void YUVFileThread::OfferPicture() {
+    static const QMetaMethod waiting = QMetaMethod::fromSignal(&YUVFileThread::PictureWaiting);
+    if (!isSignalConnected(waiting)) return;
+    // The buffer's rows run bottom-up: the copy turns it upright.
+    const QImage view(m_pRGBBuffer, m_nWidth, m_nHeight, m_nWidth * 3, QImage::Format_RGB888);
+    QImage picture = view.mirrored(false, true);
+    if (picture.isNull()) return;
+    bool announce = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lockPicture);
+        m_waitingPicture.swap(picture);
+        m_bPictureWaits = true;
+        announce = !m_bAnnounced;
+        m_bAnnounced = true;
+    }
+    // The older picture it replaced goes here, outside the lock.
+    if (announce) emit PictureWaiting();
+}
+
+bool YUVFileThread::TakePicture(QImage* picture) {
+    QImage taken;
+    {
+        std::lock_guard<std::mutex> lock(m_lockPicture);
+        m_bAnnounced = false;
+        if (!m_bPictureWaits) return false;
+        taken.swap(m_waitingPicture);
+        m_bPictureWaits = false;
+    }
+    if (picture != nullptr) *picture = taken;
+    return true;
 }

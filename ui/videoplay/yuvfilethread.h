@@ -5,10 +5,19 @@
 // Threads: OpenFile, CloseFile and the destructor run on the owner's thread; run() and both
 // signals on the worker. The running flag is atomic; the worker's sleep between frames ends at
 // once when CloseFile clears it. The file object and the RGB buffer are freed only after run()
-// has returned. ReadDataRGB points into the RGB buffer, which the next picture overwrites: a
-// receiver on another thread copies it inside a direct slot or uses a blocking queued connection.
+// has returned, and CloseFile waits for that without bound, so the worker must never wait for a
+// receiver. Pictures are handed out as the player window takes a camera's frames:
+// - ReadDataRGB points into the RGB buffer, which the next picture overwrites: a receiver
+//   connects directly and copies what it keeps before the call returns.
+// - A receiver on another thread connects PictureWaiting (queued) and collects the picture with
+//   TakePicture: a copy of its own, upright. At most one picture waits; a newer one replaces it,
+//   and no second PictureWaiting is sent before the first was collected, so a busy receiver never
+//   makes pictures pile up. The copy is made only while PictureWaiting is connected.
+// Lock: m_lockPicture guards the waiting picture and whether a PictureWaiting is on its way; a
+// leaf, nothing is called with it held.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QThread>
 
@@ -44,15 +53,23 @@ public:
     // Byte offset of frame n in the file.
     static qint64 FrameOffset(qint64 n, int nWidth, int nHeight);
 
+    // The newest picture (RGB888, upright, its own pixels) since the last call; false when none
+    // waits. Any thread.
+    bool TakePicture(QImage* picture);
+
 signals:
     void PlayStatus(int nStatus);
     void ReadDataRGB(const unsigned char* pszDataRGB, int nWidth, int nHeight);
+    // A picture waits for TakePicture.
+    void PictureWaiting();
 
 protected:
     void run() override;
 
 private:
     void StopAndFree();
+    // Keeps a copy of the picture in the RGB buffer for TakePicture.
+    void OfferPicture();
 
     int m_nWidth = 0;
     int m_nHeight = 0;
@@ -64,4 +81,9 @@ private:
     // Wakes the worker's sleep between frames when the flag is cleared.
     std::mutex m_lockWake;
     std::condition_variable m_wake;
+    std::mutex m_lockPicture;
+    QImage m_waitingPicture;
+    bool m_bPictureWaits = false;
+    // A PictureWaiting went out and its picture was not collected yet.
+    bool m_bAnnounced = false;
 };

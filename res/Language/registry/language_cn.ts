@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>摄像机数据库“%1”已损坏。</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>摄像机数据库“%1”属于其他程序。</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>该文件已另存为“%1”，并已新建一个空的摄像机数据库。</translation>
+    </message>
 </context>
 </TS>

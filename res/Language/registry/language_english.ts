@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>The camera database "%1" is damaged.</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>The camera database "%1" belongs to another program.</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>It was kept as "%1"; a new, empty camera database was started.</translation>
+    </message>
 </context>
 </TS>

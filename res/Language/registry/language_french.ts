@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>La base de données des caméras « %1 » est endommagée.</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>La base de données des caméras « %1 » appartient à un autre programme.</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>Elle a été conservée sous « %1 » ; une nouvelle base de données des caméras, vide, a été créée.</translation>
+    </message>
 </context>
 </TS>

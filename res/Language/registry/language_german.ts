@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>Die Kameradatenbank „%1“ ist beschädigt.</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>Die Kameradatenbank „%1“ gehört zu einem anderen Programm.</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>Sie wurde als „%1“ aufbewahrt; eine neue, leere Kameradatenbank wurde angelegt.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>カメラデータベース「%1」は破損しています。</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>カメラデータベース「%1」は別のプログラムのものです。</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>このファイルは「%1」として保存し、空の新しいカメラデータベースを作成しました。</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>카메라 데이터베이스 "%1"이(가) 손상되었습니다.</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>카메라 데이터베이스 "%1"은(는) 다른 프로그램의 데이터베이스입니다.</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>이 파일은 "%1"(으)로 보관되었으며, 비어 있는 새 카메라 데이터베이스를 만들었습니다.</translation>
+    </message>
 </context>
 </TS>

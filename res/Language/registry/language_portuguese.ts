@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>O banco de dados de câmeras "%1" está danificado.</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>O banco de dados de câmeras "%1" pertence a outro programa.</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>Ele foi mantido como "%1"; um novo banco de dados de câmeras, vazio, foi criado.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>База данных камер «%1» повреждена.</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>База данных камер «%1» принадлежит другой программе.</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>Файл сохранён как «%1»; создана новая пустая база данных камер.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>La base de datos de cámaras "%1" está dañada.</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>La base de datos de cámaras "%1" pertenece a otro programa.</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>Se conservó como "%1"; se creó una nueva base de datos de cámaras vacía.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>The camera database "%1" is damaged.</source>
         <translation>攝影機資料庫「%1」已損壞。</translation>
     </message>
+    <message>
+        <source>The camera database "%1" belongs to another program.</source>
+        <translation>攝影機資料庫「%1」屬於其他程式。</translation>
+    </message>
+    <message>
+        <source>It was kept as "%1"; a new, empty camera database was started.</source>
+        <translation>該檔案已另存為「%1」，並已新建一個空的攝影機資料庫。</translation>
+    </message>
 </context>
 </TS>

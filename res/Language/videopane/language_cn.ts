@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>尚无画面。</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>此摄像机发送的图像超出本程序可显示的大小（%1）。</translation>
+    </message>
 </context>
 </TS>

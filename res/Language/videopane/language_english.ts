@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>No picture yet.</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>This camera sends pictures larger than this program shows (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>Pas encore d'image.</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>Cette caméra envoie des images plus grandes que ce que ce programme peut afficher (%1).</translation>
+    </message>
 </context>
 </TS>

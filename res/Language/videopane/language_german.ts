@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>Noch kein Bild.</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>Diese Kamera sendet Bilder, die größer sind, als dieses Programm anzeigen kann (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>まだ映像がありません。</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>このカメラは、このプログラムで表示できるより大きな画像を送っています（%1）。</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>아직 화면이 없습니다.</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>이 카메라는 이 프로그램이 표시할 수 있는 것보다 큰 영상을 보냅니다(%1).</translation>
+    </message>
 </context>
 </TS>

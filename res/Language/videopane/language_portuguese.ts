@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>Ainda não há imagem.</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>Esta câmera envia imagens maiores do que este programa consegue exibir (%1).</translation>
+    </message>
 </context>
 </TS>

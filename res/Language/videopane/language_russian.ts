@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>Изображения ещё нет.</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>Эта камера передаёт изображения больше, чем может показать программа (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>Todavía no hay imagen.</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>Esta cámara envía imágenes más grandes de las que este programa puede mostrar (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@
         <source>No picture yet.</source>
         <translation>尚無畫面。</translation>
     </message>
+    <message>
+        <source>This camera sends pictures larger than this program shows (%1).</source>
+        <translation>此攝影機傳送的影像超出本程式可顯示的大小（%1）。</translation>
+    </message>
 </context>
 </TS>
