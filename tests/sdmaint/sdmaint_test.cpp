@@ -208,6 +208,48 @@ TEST(ScheduleGridDrawing, TheGridHangsFromTheBottomRightCornerAtAnyWidth) {
     }
 }
 
+// Pixels of `image` inside `area` that are not white.
+int Inked(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) ++n;
+    return n;
+}
+
+// The day names are the program's language, looked up at every drawing; a name too long for its
+// column is shortened instead of running into the grid.
+TEST(ScheduleGridDrawing, DayNamesAreInTheProgramsLanguageAndStayInTheirColumn) {
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    registry->SetTheAppLanguage(1);
+    ModelInfo model = ClearModel();
+    const QImage english = Drawn(&model);
+    const int x0 = 123, y0 = 37;
+    for (int type : {0, 7, 8}) {
+        registry->SetTheAppLanguage(type);
+        const QImage other = Drawn(&model);
+        for (int r = 0; r < 7; ++r) {
+            const QRect names(QPoint(21, y0 + 26 * r + 2), QPoint(x0 - 1, y0 + 26 * r + 24));
+            EXPECT_NE(english.copy(names), other.copy(names)) << "language " << type << " row " << r;
+        }
+        // Everything right of the name column is the same drawing.
+        const QRect grid(QPoint(x0, 0), QPoint(651, 219));
+        EXPECT_EQ(english.copy(grid), other.copy(grid)) << type;
+    }
+    // A rectangle that leaves the names 48 pixels: no name reaches the first cells.
+    for (int type : {1, 3, 6, 7, 8}) {
+        registry->SetTheAppLanguage(type);
+        const QRect narrow(QPoint(0, 0), QPoint(599, 219));
+        const QImage image = Drawn(&model, narrow);
+        const int left = sdrecord::GridLeft(narrow);
+        ASSERT_EQ(left, 71);
+        for (int r = 0; r < 7; ++r)
+            EXPECT_EQ(Inked(image, QRect(QPoint(left + 1, y0 + 26 * r + 1), QPoint(left + 10, y0 + 26 * r + 25))), 0)
+                << "language " << type << " row " << r;
+    }
+    registry->SetTheAppLanguage(1);
+}
+
 TEST(ScheduleGridDrawing, SettingACellByPointChangesOneByteAndRepaintsOnlyThatCell) {
     struct Case {
         const char* what;
@@ -298,6 +340,25 @@ TEST(ScheduleWidget, PaintsTheScheduleAndIgnoresThePointer) {
     QTest::mouseMove(&grid, CellFill(rect, 2, 9).center());
     EXPECT_EQ(CountScheduled(grid.currentModel()), 1);
     EXPECT_NE(grid.grab().toImage().pixelColor(inside), kGreen);
+}
+
+TEST(ScheduleWidget, ALanguageChangeRepaintsTheDayNames) {
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    registry->SetTheAppLanguage(1);
+    QFormSDCardScheduleTimeWidget grid;
+    grid.resize(652, 220);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QRect names(QPoint(21, 37), QPoint(122, 219));
+    const QImage english = grid.grab().toImage().copy(names);
+    registry->SetTheAppLanguage(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_FALSE(grid.visibleRegion().isEmpty());
+    const QImage chinese = grid.grab().toImage().copy(names);
+    EXPECT_NE(chinese, english);
+    registry->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(grid.grab().toImage().copy(names), english);
 }
 
 // ---------------------------------------------------------------- SD-card page
