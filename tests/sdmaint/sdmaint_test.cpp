@@ -217,6 +217,58 @@ int Inked(const QImage& image, const QRect& area) {
     return n;
 }
 
+// Every line of the empty grid where it belongs, in its colour, and a day name in every row and
+// an hour number over every hour line from 1 to 23.
+TEST(ScheduleGridDrawing, TheEmptyGridHasEveryLineItsDayNamesAndItsHours) {
+    ModelInfo model = ClearModel();
+    const QImage image = Drawn(&model);
+    const QColor black(Qt::black);
+    const int L = 0, R = 651, B = 219, x0 = 123, y0 = 37;
+
+    // 49 upright lines through every row: the full hours green, the half hours black; the last one
+    // is the right edge, drawn black again over its green.
+    for (int k = 0; k <= 48; ++k) {
+        for (int r = 0; r < 7; ++r) {
+            ASSERT_EQ(image.pixelColor(x0 + 11 * k, y0 + 26 * r + 13), k % 2 == 0 && k < 48 ? kGreen : black)
+                << "line " << k << " row " << r;
+        }
+        // Between two lines nothing is drawn inside a row.
+        if (k < 48) {
+            EXPECT_EQ(image.pixelColor(x0 + 11 * k + 5, y0 + 26 * 3 + 13), QColor(Qt::white)) << k;
+        }
+    }
+    // The row lines and the bottom line run from the left edge to the right one.
+    for (int k = 0; k <= 7; ++k) {
+        for (int x : {L, 10, x0 - 1, x0 + 5, R - 5}) {
+            ASSERT_EQ(image.pixelColor(x, B - 26 * k), black) << k << "," << x;
+        }
+    }
+    // The heavy top border: two pixels thick, all across.
+    for (int x : {L, 10, x0 - 1, x0 + 5, x0 + 11 * 30 + 5, R - 5}) {
+        EXPECT_EQ(image.pixelColor(x, y0), black) << x;
+        EXPECT_NE(image.pixelColor(x, y0 - 1) == black, image.pixelColor(x, y0 + 1) == black) << x;
+    }
+    EXPECT_EQ(image.pixelColor(x0 + 5, y0 - 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(x0 + 5, y0 + 2), QColor(Qt::white));
+    // The top of the hour band, all across, and its right edge down to the bottom.
+    for (int x : {L, 10, x0 + 5, R - 5}) EXPECT_EQ(image.pixelColor(x, B - 208), black) << x;
+    for (int y : {B - 208, B - 200, y0 - 5, B - 100, B}) EXPECT_EQ(image.pixelColor(R, y), black) << y;
+    EXPECT_EQ(image.pixelColor(R - 1, B - 200), QColor(Qt::white));
+
+    // A name in every row's name column, inside the row.
+    for (int r = 0; r < 7; ++r)
+        EXPECT_GT(Inked(image, QRect(QPoint(L + 21, y0 + 26 * r + 2), QPoint(x0 - 1, y0 + 26 * r + 24))), 20) << r;
+    EXPECT_EQ(Inked(image, QRect(QPoint(L, y0 + 2), QPoint(L + 19, y0 + 24))), 0) << "the names start at L + 21";
+    // A number over each hour line from 1 to 23, inside the band; none over 0 and 24.
+    const int top = B - 208 + 2, bottom = y0 - 3;
+    for (int h = 1; h <= 23; ++h) {
+        const int x = h <= 9 ? L + 120 + 22 * h : L + 115 + 22 * h;
+        EXPECT_GT(Inked(image, QRect(QPoint(x, top), QPoint(x + 13, bottom))), 5) << h;
+    }
+    EXPECT_EQ(Inked(image, QRect(QPoint(L + 1, top), QPoint(L + 120 + 22 - 2, bottom))), 0) << "no 0";
+    EXPECT_EQ(Inked(image, QRect(QPoint(L + 115 + 22 * 23 + 16, top), QPoint(R - 1, bottom))), 0) << "no 24";
+}
+
 // The day names are the program's language, looked up at every drawing; a name too long for its
 // column is shortened instead of running into the grid.
 TEST(ScheduleGridDrawing, DayNamesAreInTheProgramsLanguageAndStayInTheirColumn) {
