@@ -191,7 +191,8 @@ TEST_F(MessagePage, SetTheDidRefusesAnEmptyText) {
     EXPECT_EQ(page->did(), QStringLiteral("DEMO-1"));
     EXPECT_EQ(page->GetTheAlarmTypeMsg(9), QString());
     EXPECT_EQ(page->GetTheAlarmContentMsg(-1), QString());
-    EXPECT_EQ(page->GetTheAlarmTypeMsg(0), QStringLiteral("unknown"));
+    QKCameraManager::GetInstance()->SetTheAppLanguage(1);
+    EXPECT_EQ(page->GetTheAlarmTypeMsg(0), QStringLiteral("Unknown"));
 }
 
 TEST_F(MessagePage, LanguageChangeRetranslatesAndResetsTheType) {

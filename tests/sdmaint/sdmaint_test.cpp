@@ -525,10 +525,15 @@ TEST_F(SdPages, ASetResultShowsSuccessOnlyForZeroWhateverTheDID) {
         const char* text;
     };
     const Case cases[] = {
-        {kDid, 0, "Set sdcard infomation succeed!"}, {kDid, 1, "Set sdcard infomation failed!"},
-        {kDid, 2, "Set sdcard infomation failed!"},  {kDid, -1, "Set sdcard infomation failed!"},
-        {"", 0, "Set sdcard infomation succeed!"},   {"OTHR-000009-ZZZZZ", -6, "Set sdcard infomation failed!"},
+        {kDid, 0, "SD card information set successfully!"},
+        {kDid, 1, "Setting the SD card information failed!"},
+        {kDid, 2, "Setting the SD card information failed!"},
+        {kDid, -1, "Setting the SD card information failed!"},
+        {"", 0, "SD card information set successfully!"},
+        {"OTHR-000009-ZZZZZ", -6, "Setting the SD card information failed!"},
     };
+    // The English texts, whatever language an earlier test left.
+    registry->SetTheAppLanguage(1);
     QFormSDRecord page;
     uitest::ModalAutoCloser closer;
     for (const Case& c : cases) {
