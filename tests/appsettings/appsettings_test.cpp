@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
@@ -176,6 +177,34 @@ TEST(AutoRestartPage, ShowsTheStoredLanguageAndHidesTheStartUpBoxes) {
 }
 
 // Every text of the four sub-pages and the host has its translation in each of the ten languages.
+// The language list keeps the form's 120 pixels and grows when an entry needs more (Russian's
+// "Английский"), so every entry shows whole on the box's face.
+TEST(AutoRestartPage, TheLanguageListHoldsItsWidestEntry) {
+    EnglishAfter restore;
+    QFormSystemSetAutoRestart page(nullptr);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* language = Child<QComboBox>(&page, "comboBox_language");
+    for (int type : {1, 8, 7, 3}) {
+        Registry()->SetTheAppLanguage(type);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+        EXPECT_GE(language->width(), 120) << type;
+        QStyleOptionComboBox opt;
+        opt.initFrom(language);
+        opt.subControls = QStyle::SC_All;
+        const QRect face =
+            language->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, language);
+        for (int i = 0; i < language->count(); ++i)
+            EXPECT_LE(language->fontMetrics().horizontalAdvance(language->itemText(i)), face.width() - 2)
+                << type << " \"" << language->itemText(i).toStdString() << "\"";
+    }
+    Registry()->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(language->width(), 120) << "English fits the form's width";
+}
+
 TEST(AppSettingsTranslations, EveryTextOfThePagesIsTranslatedInTenLanguages) {
     QFormSystemSet host(nullptr);
     std::vector<std::pair<const char*, QWidget*>> pages = {{"QFormSystemSet", &host}};
