@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,6 +16,8 @@ namespace {
 
 const QColor kScheduled(0, 255, 0);
 const int kLabelMaxPixelSize = 13;
+const int kDayNameIndent = 21;  // from the rectangle's left edge
+const int kDayNameGap = 2;      // kept free before the grid's left line
 
 bool Begin(QPaintDevice* device, QPainter* painter) {
     return device && painter && !painter->isActive() && painter->begin(device);
@@ -66,10 +69,20 @@ void BRQDrawTimeTableUI::DrawTableRect(QPaintDevice* device, QPainter* painter, 
     painter->setBrush(QBrush(Qt::black));
     const QFontMetrics metrics(font, device);
     const int baseline = (kCellHeight + metrics.ascent() - metrics.descent()) / 2;
-    static const char* const kDayNames[kDays] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                 "Thursday", "Friday", "Saturday"};
-    for (int r = 0; r < kDays; ++r)
-        painter->drawText(L + 21, Y0 + kCellHeight * r + baseline, QString::fromLatin1(kDayNames[r]));
+    // Looked up at every drawing, so a repaint after a language change shows the new names; a
+    // name longer than its column ends with an ellipsis instead of running into the grid.
+    static const char* const kDayNames[kDays] = {
+        QT_TRANSLATE_NOOP("BRQDrawTimeTableUI", "Sunday"),   QT_TRANSLATE_NOOP("BRQDrawTimeTableUI", "Monday"),
+        QT_TRANSLATE_NOOP("BRQDrawTimeTableUI", "Tuesday"),  QT_TRANSLATE_NOOP("BRQDrawTimeTableUI", "Wednesday"),
+        QT_TRANSLATE_NOOP("BRQDrawTimeTableUI", "Thursday"), QT_TRANSLATE_NOOP("BRQDrawTimeTableUI", "Friday"),
+        QT_TRANSLATE_NOOP("BRQDrawTimeTableUI", "Saturday")};
+    const int nameLeft = L + kDayNameIndent;
+    const int nameRoom = qMax(0, X0 - kDayNameGap - nameLeft);
+    for (int r = 0; r < kDays; ++r) {
+        const QString name = QCoreApplication::translate("BRQDrawTimeTableUI", kDayNames[r]);
+        painter->drawText(nameLeft, Y0 + kCellHeight * r + baseline,
+                          metrics.elidedText(name, Qt::ElideRight, nameRoom));
+    }
     for (int h = 1; h <= 23; ++h) {
         const int x = h <= 9 ? L + 120 + 22 * h : L + 115 + 22 * h;
         painter->drawText(x, B - kHourBandTop + baseline, QString::number(h));

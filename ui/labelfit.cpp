@@ -1,9 +1,14 @@
 #include "labelfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTableView>
 #include <QVariant>
 
@@ -46,7 +51,81 @@ private:
     QTableView* m_view;
 };
 
+// The room the face of a combo box gives its text (as the style draws it: a pixel in on each
+// side, after the icon).
+int FaceRoom(const QComboBox* combo, const QStyleOptionComboBox& opt) {
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    int room = field.width() - 2;
+    if (!opt.currentIcon.isNull()) room -= opt.iconSize.width() + 4;
+    return room;
+}
+
+QStyleOptionComboBox FaceOption(const QComboBox* combo) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.currentText = combo->currentText();
+    opt.currentIcon = combo->itemIcon(combo->currentIndex());
+    opt.iconSize = combo->iconSize();
+    opt.subControls = QStyle::SC_All;
+    if (combo->view() && combo->view()->isVisible()) opt.state |= QStyle::State_On;
+    return opt;
+}
+
+// Paints the face of a non-editable combo box as the box does, with the text elided to its room,
+// and keeps the whole text as the tooltip while it is elided.
+class ComboFaceElider : public QObject {
+public:
+    explicit ComboFaceElider(QComboBox* combo) : QObject(combo), m_combo(combo) {
+        QObject::connect(combo, &QComboBox::currentTextChanged, this, [this] { UpdateTip(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_combo || m_combo->isEditable()) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange ||
+            event->type() == QEvent::StyleChange)
+            UpdateTip();
+        if (event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+        QStylePainter painter(m_combo);
+        QStyleOptionComboBox opt = FaceOption(m_combo);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        opt.currentText = m_combo->fontMetrics().elidedText(opt.currentText, Qt::ElideRight, FaceRoom(m_combo, opt));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+        return true;
+    }
+
+private:
+    void UpdateTip() {
+        const QStyleOptionComboBox opt = FaceOption(m_combo);
+        const bool elided = m_combo->fontMetrics().horizontalAdvance(opt.currentText) > FaceRoom(m_combo, opt);
+        m_combo->setToolTip(elided ? opt.currentText : QString());
+    }
+
+    QComboBox* m_combo;
+};
+
 }  // namespace
+
+void ElideComboFace(QComboBox* combo) {
+    if (!combo || combo->property("jq_face_elided").toBool()) return;
+    combo->setProperty("jq_face_elided", true);
+    combo->installEventFilter(new ComboFaceElider(combo));
+}
+
+void WidenComboPopup(QComboBox* combo) {
+    if (!combo) return;
+    QAbstractItemView* view = combo->view();
+    // The drop-down is as wide as the box at least; this makes it as wide as its widest entry,
+    // with the margins the entries are drawn between (every entry, not only those in sight).
+    const QFontMetrics fm = view->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) widest = qMax(widest, fm.horizontalAdvance(combo->itemText(i)));
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int scrollBar = view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(widest + 2 * margin + scrollBar + 2 * view->frameWidth());
+}
 
 void FitColumn(const QList<QLabel*>& column) {
     int widest = 0;
@@ -67,6 +146,15 @@ void FitButton(QAbstractButton* button) {
     button->ensurePolished();
     // The hint of a button whose maximum is below its text still measures the whole text.
     SetWidths(button, button->sizeHint().width());
+}
+
+void FitCombo(QComboBox* combo) {
+    if (!combo) return;
+    RememberFormWidths(combo);
+    // The hint then measures the entries as they are now, not as they were first shown.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->ensurePolished();
+    SetWidths(combo, combo->sizeHint().width());
 }
 
 QList<int> SpreadWidths(const QList<int>& need, int width, bool fill) {

@@ -1,11 +1,12 @@
-// Room for translated texts: labels and buttons whose form gives them a fixed width grow to the
-// width their text needs (never below what the form gives), so no language cuts them.
+// Room for translated texts: labels, buttons and combo boxes whose form gives them a fixed width
+// grow to the width their text needs (never below what the form gives), so no language cuts them.
 // GUI thread only.
 #pragma once
 
 #include <QList>
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QTableView;
 
@@ -17,6 +18,16 @@ void FitColumn(const QList<QLabel*>& column);
 
 // Lets the button grow to its text (with its padding and icon) beyond the form's maximum.
 void FitButton(QAbstractButton* button);
+
+// Lets the combo box grow to its widest entry beyond the form's maximum. Call again after the
+// entries change.
+void FitCombo(QComboBox* combo);
+
+// For a combo box whose entries are longer than any width it can have: its face ends a text that
+// does not fit with an ellipsis (the whole text is then its tooltip), and its drop-down opens as
+// wide as the widest entry. Call WidenComboPopup again after the entries change.
+void ElideComboFace(QComboBox* combo);
+void WidenComboPopup(QComboBox* combo);
 
 // Equal shares of `width` (rounded down; with `fill` the pixels left over go one each to the
 // first columns), except that no column is narrower than its title needs (`need`): such a column

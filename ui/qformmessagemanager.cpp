@@ -94,8 +94,8 @@ void QFormMessageManager::UpdateTheTableView() {
 
 void QFormMessageManager::ResizeTheTableViewColWidth() {
     if (!ui) return;
-    // A quarter of the view each, unless a column's title needs more.
-    labelfit::SpreadColumns(ui->tableView_messagelist, ui->tableView_messagelist->width(), false);
+    // A quarter of the view each, unless a column's title or one of its texts needs more.
+    labelfit::SpreadColumns(ui->tableView_messagelist, ui->tableView_messagelist->viewport()->width(), false, true);
 }
 
 void QFormMessageManager::InitUI() {

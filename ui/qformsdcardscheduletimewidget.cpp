@@ -68,7 +68,10 @@ void QFormSDCardScheduleTimeWidget::paintEvent(QPaintEvent* event) {
 }
 
 void QFormSDCardScheduleTimeWidget::changeEvent(QEvent* event) {
-    if (event && event->type() == QEvent::LanguageChange && ui) ui->retranslateUi(this);
+    if (event && event->type() == QEvent::LanguageChange && ui) {
+        ui->retranslateUi(this);
+        update();  // the day names are painted in the new language
+    }
     QWidget::changeEvent(event);
 }
 

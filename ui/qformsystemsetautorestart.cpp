@@ -4,6 +4,7 @@
 
 #include "ui_qformsystemsetautorestart.h"
 
+#include "labelfit.h"
 #include "qkcameramanager.h"
 
 #include <QDebug>
@@ -37,6 +38,7 @@ void QFormSystemSetAutoRestart::InitData() {
     InitTheComboxListData();
     ui->comboBox_language->clear();
     ui->comboBox_language->addItems(m_listLanguageNames);
+    labelfit::FitCombo(ui->comboBox_language);
 }
 
 void QFormSystemSetAutoRestart::LoadDataFromIniFile() {
@@ -87,6 +89,7 @@ void QFormSystemSetAutoRestart::refreshTheUI() {
     InitTheComboxListData();
     for (int i = 0; i < m_listLanguageNames.size(); ++i)
         ui->comboBox_language->setItemText(i, m_listLanguageNames.at(i));
+    labelfit::FitCombo(ui->comboBox_language);
 }
 
 void QFormSystemSetAutoRestart::slot_checkBoxAutoStartClicked(bool bChecked) {

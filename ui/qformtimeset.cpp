@@ -4,6 +4,7 @@
 #include "brq_timezoneinfo.h"
 #include "brqfieldtext.h"
 #include "brqlogcategories.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "recordfieldrules.h"
@@ -62,6 +63,8 @@ void QFormTimeSet::InitData() {
 
 void QFormTimeSet::InitUI() {
     FitTheRowTitles();
+    // A zone's label is longer than the row leaves the combo: its face ends in an ellipsis.
+    labelfit::ElideComboFace(ui->comboBox_timezone);
     ui->comboBox_NTPServer->addItems(m_listNTPServers);
     refreshTheUI();
     // The row handler is connected only now: start from the row the combo shows.
@@ -109,6 +112,7 @@ void QFormTimeSet::FillZoneCombo() {
     } else {
         combo->addItems(m_listZoneLabelsM);
     }
+    labelfit::WidenComboPopup(combo);
 }
 
 int QFormTimeSet::SetTheDID(const QString& sDID) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -39,15 +40,35 @@ int BRQLanguage::SystemType() {
     return TypeForLocaleLanguage(language);
 }
 
-QString BRQLanguage::QtFileNameForType(int type) {
-    // Portuguese is the Brazilian one, as the program's own translation.
+namespace {
+
+// Portuguese is the Brazilian one, as the program's own translation.
+const char* LocaleNameForType(int type) {
     static const char* const kLocales[] = {"zh_CN", "en", "zh_TW", "fr", "ko", "ja", "pt_BR", "de", "ru", "es"};
     const auto index = static_cast<unsigned>(type);
-    const char* locale = index < sizeof(kLocales) / sizeof(kLocales[0]) ? kLocales[index] : "en";
-    return QStringLiteral("qtbase_%1.qm").arg(QLatin1String(locale));
+    return index < sizeof(kLocales) / sizeof(kLocales[0]) ? kLocales[index] : "en";
+}
+
+}  // namespace
+
+QString BRQLanguage::QtFileNameForType(int type) {
+    return QStringLiteral("qtbase_%1.qm").arg(QLatin1String(LocaleNameForType(type)));
+}
+
+QLocale BRQLanguage::LocaleForType(int type) {
+    return QLocale(QLatin1String(LocaleNameForType(type)));
 }
 
 void BRQLanguage::Apply(int type) {
+    // Month and day names, dates and numbers in the chosen language, not the system's. Set before
+    // the translators, so that a page that formats a date on the language change has it already.
+    QLocale::setDefault(LocaleForType(type));
+    // Widgets made earlier keep the locale they were made with: the application's own handling of
+    // a locale change gives every window without a locale of its own (and its children) the new one.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QEvent changed(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(app, &changed);
+    }
     const QString path = BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + FileNameForType(type);
     qCDebug(lcRegistry) << "Current Select language file path=" << path;
     m_appTranslator.load(path);

@@ -17,8 +17,10 @@
 #include "fakelink.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,7 +30,9 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -173,6 +177,34 @@ TEST(AutoRestartPage, ShowsTheStoredLanguageAndHidesTheStartUpBoxes) {
 }
 
 // Every text of the four sub-pages and the host has its translation in each of the ten languages.
+// The language list keeps the form's 120 pixels and grows when an entry needs more (Russian's
+// "Английский"), so every entry shows whole on the box's face.
+TEST(AutoRestartPage, TheLanguageListHoldsItsWidestEntry) {
+    EnglishAfter restore;
+    QFormSystemSetAutoRestart page(nullptr);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* language = Child<QComboBox>(&page, "comboBox_language");
+    for (int type : {1, 8, 7, 3}) {
+        Registry()->SetTheAppLanguage(type);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+        EXPECT_GE(language->width(), 120) << type;
+        QStyleOptionComboBox opt;
+        opt.initFrom(language);
+        opt.subControls = QStyle::SC_All;
+        const QRect face =
+            language->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, language);
+        for (int i = 0; i < language->count(); ++i)
+            EXPECT_LE(language->fontMetrics().horizontalAdvance(language->itemText(i)), face.width() - 2)
+                << type << " \"" << language->itemText(i).toStdString() << "\"";
+    }
+    Registry()->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(language->width(), 120) << "English fits the form's width";
+}
+
 TEST(AppSettingsTranslations, EveryTextOfThePagesIsTranslatedInTenLanguages) {
     QFormSystemSet host(nullptr);
     std::vector<std::pair<const char*, QWidget*>> pages = {{"QFormSystemSet", &host}};
@@ -268,6 +300,49 @@ TEST(AppSettingsLanguage, SwitchingRetranslatesEveryPageOfTheProgram) {
     EXPECT_EQ(Registry()->m_nAppLanguageType, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     for (auto& [w, texts] : expected) EXPECT_EQ(textOf(w), texts.first) << w->objectName().toStdString();
+    window.reset();
+}
+
+// Calendars and date fields of the window's pages, made before the change, show the months and
+// the date format of the chosen language; a widget that has its own locale keeps it.
+TEST(AppSettingsLanguage, DatesFollowTheLanguageInPagesMadeBefore) {
+    EnglishAfter restore;
+    Registry()->SetTheAppLanguage(1);
+    auto window = std::make_unique<MainWidget>(nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* calendar = window->findChild<QCalendarWidget*>(QStringLiteral("calendarWidget_right"));
+    ASSERT_NE(calendar, nullptr);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    const QList<QDateEdit*> dates = window->findChildren<QDateEdit*>();
+    ASSERT_EQ(dates.size(), 2) << "the local and the SD-card record bars";
+    QWidget own;
+    own.setLocale(QLocale(QLocale::French, QLocale::France));
+    QDateEdit ownDate(QDate(2026, 12, 14), &own);
+
+    auto* language = Child<QComboBox>(window.get(), "comboBox_language");
+    const struct {
+        int type;
+        const char* locale;
+    } cases[] = {{0, "zh_CN"}, {8, "ru_RU"}, {7, "de_DE"}, {1, "en_US"}};
+    for (const auto& c : cases) {
+        // The page's list offers Chinese and English; the other languages come through the registry.
+        if (c.type <= 1)
+            language->setCurrentIndex(c.type);
+        else
+            Registry()->SetTheAppLanguage(c.type);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QLocale expected(QLatin1String(c.locale));
+        EXPECT_EQ(QLocale().name(), expected.name()) << c.type;
+        EXPECT_EQ(calendar->locale().name(), expected.name()) << c.type;
+        EXPECT_EQ(month->text(), expected.standaloneMonthName(calendar->monthShown())) << c.type;
+        for (QDateEdit* edit : dates) {
+            EXPECT_EQ(edit->text(), expected.toString(edit->date(), QLocale::ShortFormat))
+                << c.type << " " << edit->objectName().toStdString();
+        }
+        EXPECT_EQ(ownDate.locale().name(), QStringLiteral("fr_FR")) << c.type;
+    }
     window.reset();
 }
 

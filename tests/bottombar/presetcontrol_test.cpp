@@ -136,16 +136,22 @@ TEST(PresetControl, AnIndexWithoutANameKeepsTheCaption) {
     EXPECT_EQ(spies.run.count(), 2);
 }
 
-TEST(PresetControl, ALanguageChangeRenamesTheRowsButNotTheCaption) {
+TEST(PresetControl, ALanguageChangeRenamesTheRowsAndTheCaption) {
     QKVideoPresetBitControlWidget w(nullptr);
     combo(&w)->setCurrentIndex(7);
-    bottombar::French french;
-    ASSERT_TRUE(french.loaded());
-    EXPECT_EQ(name(row(&w, 0)), QStringLiteral("Préréglage 1"));
-    EXPECT_EQ(name(row(&w, 15)), QStringLiteral("Préréglage 16"));
-    EXPECT_EQ(caption(&w), QStringLiteral("Preset8"));
-    w.slot_ItemBtnRunPresetBitClicked(2);
-    EXPECT_EQ(caption(&w), QStringLiteral("Préréglage 3"));
+    {
+        bottombar::French french;
+        ASSERT_TRUE(french.loaded());
+        EXPECT_EQ(name(row(&w, 0)), QStringLiteral("Préréglage 1"));
+        EXPECT_EQ(name(row(&w, 15)), QStringLiteral("Préréglage 16"));
+        EXPECT_EQ(caption(&w), QStringLiteral("Préréglage 8"));
+        // A run press names a preset that is not the current row; the caption keeps that one.
+        w.slot_ItemBtnRunPresetBitClicked(2);
+        EXPECT_EQ(caption(&w), QStringLiteral("Préréglage 3"));
+    }
+    EXPECT_EQ(name(row(&w, 0)), QStringLiteral("Preset1"));
+    EXPECT_EQ(caption(&w), QStringLiteral("Preset3"));
+    EXPECT_EQ(combo(&w)->currentIndex(), 7);
 }
 
 TEST(PresetControl, TearingDownAsksForNoPreset) {

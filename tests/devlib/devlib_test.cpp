@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -404,6 +405,19 @@ TEST_F(DevLibPage, RowsCountOnlyPlainPictureAndRecordFiles) {
     EXPECT_EQ(RowOf(kDids[1])->findChild<QPushButton*>("pushButton_localPhoto")->text(), QString("Local Image:0"));
     EXPECT_EQ(RowOf(kDids[1])->findChild<QPushButton*>("pushButton_localVideo")->text(), QString("Local Record:(0)"));
     registry->m_strRecordAndImageDirPath = saved;
+}
+
+// Each row names its camera, status and files itself: the list has no header above the rows.
+TEST_F(DevLibPage, TheListShowsRowsWithoutAHeader) {
+    AddCameras(2);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    ASSERT_EQ(page->form()->stackedWidget_left->currentWidget(), page->form()->page_cameraLists);
+    EXPECT_TRUE(list()->isHeaderHidden());
+    EXPECT_FALSE(list()->header()->isVisibleTo(page.get()));
+    ASSERT_EQ(list()->topLevelItemCount(), 2);
+    // The first row starts at the top of the list.
+    EXPECT_EQ(list()->visualItemRect(list()->topLevelItem(0)).top(), 0);
 }
 
 TEST_F(DevLibPage, RenamesAndLanguageChangesShowTheCameraTexts) {

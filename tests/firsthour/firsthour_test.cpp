@@ -448,7 +448,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     int boxesBefore = boxes.texts.size();
     Click(Find<QPushButton>(dialog, "pushButton_left_savequit"));
     ASSERT_TRUE(WaitFor([&] { return boxes.texts.size() > boxesBefore; }));
-    EXPECT_EQ(boxes.texts.last(), QStringLiteral("Save Succeed!"));
+    EXPECT_EQ(boxes.texts.last(), QStringLiteral("Saved!"));
     EXPECT_TRUE(WaitFor([&] { return !dialog->isVisible(); }));
     EXPECT_EQ(registry->GetCameraInfoCountByID(kFront), 1);
 
@@ -469,7 +469,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     boxesBefore = boxes.texts.size();
     Click(Find<QPushButton>(dialog, "pushButton_left_savequit"));
     ASSERT_TRUE(WaitFor([&] { return boxes.texts.size() > boxesBefore; }));
-    EXPECT_EQ(boxes.texts.last(), QStringLiteral("Save Succeed!"));
+    EXPECT_EQ(boxes.texts.last(), QStringLiteral("Saved!"));
     EXPECT_TRUE(WaitFor([&] { return CellStatus(library, kGarden) == QLatin1String("Connected"); }, 20000));
     Shot(win, "both-connected");
 
@@ -544,7 +544,7 @@ TEST_F(FirstHour, FirstRunFromAnEmptyDataFolder) {
     Click(Find<QPushButton>(win, "pushButton_Save"));
     EXPECT_TRUE(WaitFor([&] { return registry->GetCameraCameraName(kFront) == kNewName; }));
     // Only the name changed: the page warns about the login first, then saves all the same.
-    EXPECT_EQ(boxes.texts.mid(boxesBefore), QStringList{QStringLiteral("The username and password no changed!")});
+    EXPECT_EQ(boxes.texts.mid(boxesBefore), QStringList{QStringLiteral("The username and password were not changed!")});
     EXPECT_TRUE(WaitFor([&] { return library->isVisible() && CellName(library, kFront) == kNewName; }));
     Shot(win, "after-rename");
     EXPECT_TRUE(WaitFor([&] { return CellStatus(library, kFront) == QLatin1String("Connected"); }, 20000));

@@ -156,33 +156,48 @@ TEST_F(MessagePage, DayWithoutAlarmsGivesHeadersOnly) {
     EXPECT_EQ(headers(view), (QStringList{"Alarm Type", "DateTime", "DID", "Content"}));
 }
 
-// A quarter each, except that a column whose title needs more keeps what it needs and the
-// others share the rest.
-TEST_F(MessagePage, ColumnsStayAQuarterOfTheViewWidth) {
+// A quarter each, except that a column whose title or one of its texts needs more keeps what it
+// needs and the others share the rest; in English and in Russian, whose texts are longer.
+TEST_F(MessagePage, ColumnsStayAQuarterOfTheViewWidthUnlessATextNeedsMore) {
     page->resize(800, 527);
     page->show();
     QHeaderView* header = view->horizontalHeader();
-    for (const QSize& size : {QSize(800, 527), QSize(1203, 600), QSize(957, 500)}) {
-        page->resize(size);
-        // Every column at least its title; those given more than their title share alike; the
-        // view's width is used up to what the division by four leaves.
-        ASSERT_TRUE(jqtest::WaitFor(
-            [&] {
-                int sum = 0, share = -1;
-                for (int c = 0; c < 4; ++c) {
-                    const int w = view->columnWidth(c);
-                    sum += w;
-                    if (w < header->sectionSizeHint(c)) return false;
-                    if (w > header->sectionSizeHint(c)) {
-                        if (share >= 0 && w != share) return false;
-                        share = w;
+    const QAbstractItemView* items = view;
+    auto need = [&](int c) { return qMax(header->sectionSizeHint(c), items->sizeHintForColumn(c)); };
+    for (int language : {1, 8}) {
+        QKCameraManager::GetInstance()->SetTheAppLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        pressQuery();
+        ASSERT_EQ(view->model()->rowCount(), 2);
+        for (const QSize& size : {QSize(800, 527), QSize(1203, 600), QSize(957, 500)}) {
+            page->resize(size);
+            // Every column at least its title and its texts; those given more share alike; the
+            // viewport's width is used up to what the division by four leaves.
+            ASSERT_TRUE(jqtest::WaitFor(
+                [&] {
+                    int sum = 0, share = -1;
+                    for (int c = 0; c < 4; ++c) {
+                        const int w = view->columnWidth(c);
+                        sum += w;
+                        if (w < need(c)) return false;
+                        if (w > need(c)) {
+                            if (share >= 0 && w != share) return false;
+                            share = w;
+                        }
                     }
-                }
-                return sum <= view->width() && sum > view->width() - 4;
-            },
-            30000))
-            << size.width() << " view " << view->width() << " col " << view->columnWidth(0);
+                    // Texts that need more than the view has make it scroll rather than cut them.
+                    int needs = 0;
+                    for (int c = 0; c < 4; ++c) needs += need(c);
+                    const int room = view->viewport()->width();
+                    return needs > room ? sum == needs : sum <= room && sum > room - 4;
+                },
+                30000))
+                << language << " " << size.width() << " viewport " << view->viewport()->width() << " col "
+                << view->columnWidth(3) << " needs " << need(3);
+        }
     }
+    QKCameraManager::GetInstance()->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 TEST_F(MessagePage, SetTheDidRefusesAnEmptyText) {
@@ -191,7 +206,8 @@ TEST_F(MessagePage, SetTheDidRefusesAnEmptyText) {
     EXPECT_EQ(page->did(), QStringLiteral("DEMO-1"));
     EXPECT_EQ(page->GetTheAlarmTypeMsg(9), QString());
     EXPECT_EQ(page->GetTheAlarmContentMsg(-1), QString());
-    EXPECT_EQ(page->GetTheAlarmTypeMsg(0), QStringLiteral("unknown"));
+    QKCameraManager::GetInstance()->SetTheAppLanguage(1);
+    EXPECT_EQ(page->GetTheAlarmTypeMsg(0), QStringLiteral("Unknown"));
 }
 
 TEST_F(MessagePage, LanguageChangeRetranslatesAndResetsTheType) {

@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, TheVideoTabStopsAndResetsItsPage) {
     EXPECT_EQ(stack()->widget(kVideoLibrary), page);
     auto* caption = page->findChild<QLabel*>(QStringLiteral("label_videoPlayerInfo1"));
     ASSERT_NE(caption, nullptr);
-    const QString live = QStringLiteral("Living Stream");
+    const QString live = QStringLiteral("Live Stream");
 
     // A local-records request opens the tab and the local library of the page.
     access->localRecords(QStringLiteral("DEMO-000003-KLMNO"));
@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, LanguageChangeRetitlesTheTabsOnly) {
               QStringLiteral("X"));
     EXPECT_TRUE(access->home()->findChild<QPushButton*>(QStringLiteral("pushButton_close"))->text().isEmpty());
     EXPECT_EQ(window->windowTitle(), windowTitle);
-    EXPECT_EQ(window->form()->pushButton_HomePage->text(), QStringLiteral("HomePage"));
+    EXPECT_EQ(window->form()->pushButton_HomePage->text(), QStringLiteral("Home Page"));
 }
 
 // Pages in their fixed order, then the five tabs other than home; the home tab goes last, with

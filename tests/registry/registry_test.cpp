@@ -557,6 +557,23 @@ TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish) {
     EXPECT_EQ(QKCameraManager::LanguageFileNameForType(5), QString("language_janpanese.qm"));
 }
 
+// Qt's default locale (month and day names, date formats) is the language's, never the system's.
+TEST_F(RegistryTest, TheDefaultLocaleFollowsTheLanguage) {
+    RegistryPtr registry = Start();
+    const char* const expected[] = {"zh_CN", "en_US", "zh_TW", "fr_FR", "ko_KR",
+                                    "ja_JP", "pt_BR", "de_DE", "ru_RU", "es_ES"};
+    for (int type = 0; type < 10; ++type) {
+        registry->SetTheAppLanguage(type);
+        EXPECT_EQ(QLocale().name(), QString(expected[type])) << type;
+    }
+    registry->SetTheAppLanguage(8);
+    EXPECT_EQ(QLocale().standaloneMonthName(12), QString::fromUtf8("декабрь"));
+    for (int type : {12, -1, 1}) {
+        registry->SetTheAppLanguage(type);
+        EXPECT_EQ(QLocale().name(), QString("en_US")) << type;
+    }
+}
+
 // Qt's own texts (message box buttons, the file chooser) follow the program's language.
 TEST_F(RegistryTest, QtsOwnTextsFollowTheLanguage) {
     RegistryPtr registry = Start();

@@ -208,6 +208,100 @@ TEST(ScheduleGridDrawing, TheGridHangsFromTheBottomRightCornerAtAnyWidth) {
     }
 }
 
+// Pixels of `image` inside `area` that are not white.
+int Inked(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) ++n;
+    return n;
+}
+
+// Every line of the empty grid where it belongs, in its colour, and a day name in every row and
+// an hour number over every hour line from 1 to 23.
+TEST(ScheduleGridDrawing, TheEmptyGridHasEveryLineItsDayNamesAndItsHours) {
+    ModelInfo model = ClearModel();
+    const QImage image = Drawn(&model);
+    const QColor black(Qt::black);
+    const int L = 0, R = 651, B = 219, x0 = 123, y0 = 37;
+
+    // 49 upright lines through every row: the full hours green, the half hours black; the last one
+    // is the right edge, drawn black again over its green.
+    for (int k = 0; k <= 48; ++k) {
+        for (int r = 0; r < 7; ++r) {
+            ASSERT_EQ(image.pixelColor(x0 + 11 * k, y0 + 26 * r + 13), k % 2 == 0 && k < 48 ? kGreen : black)
+                << "line " << k << " row " << r;
+        }
+        // Between two lines nothing is drawn inside a row.
+        if (k < 48) {
+            EXPECT_EQ(image.pixelColor(x0 + 11 * k + 5, y0 + 26 * 3 + 13), QColor(Qt::white)) << k;
+        }
+    }
+    // The row lines and the bottom line run from the left edge to the right one.
+    for (int k = 0; k <= 7; ++k) {
+        for (int x : {L, 10, x0 - 1, x0 + 5, R - 5}) {
+            ASSERT_EQ(image.pixelColor(x, B - 26 * k), black) << k << "," << x;
+        }
+    }
+    // The heavy top border: two pixels thick, all across.
+    for (int x : {L, 10, x0 - 1, x0 + 5, x0 + 11 * 30 + 5, R - 5}) {
+        EXPECT_EQ(image.pixelColor(x, y0), black) << x;
+        EXPECT_NE(image.pixelColor(x, y0 - 1) == black, image.pixelColor(x, y0 + 1) == black) << x;
+    }
+    EXPECT_EQ(image.pixelColor(x0 + 5, y0 - 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(x0 + 5, y0 + 2), QColor(Qt::white));
+    // The top of the hour band, all across, and its right edge down to the bottom.
+    for (int x : {L, 10, x0 + 5, R - 5}) EXPECT_EQ(image.pixelColor(x, B - 208), black) << x;
+    for (int y : {B - 208, B - 200, y0 - 5, B - 100, B}) EXPECT_EQ(image.pixelColor(R, y), black) << y;
+    EXPECT_EQ(image.pixelColor(R - 1, B - 200), QColor(Qt::white));
+
+    // A name in every row's name column, inside the row.
+    for (int r = 0; r < 7; ++r)
+        EXPECT_GT(Inked(image, QRect(QPoint(L + 21, y0 + 26 * r + 2), QPoint(x0 - 1, y0 + 26 * r + 24))), 20) << r;
+    EXPECT_EQ(Inked(image, QRect(QPoint(L, y0 + 2), QPoint(L + 19, y0 + 24))), 0) << "the names start at L + 21";
+    // A number over each hour line from 1 to 23, inside the band; none over 0 and 24.
+    const int top = B - 208 + 2, bottom = y0 - 3;
+    for (int h = 1; h <= 23; ++h) {
+        const int x = h <= 9 ? L + 120 + 22 * h : L + 115 + 22 * h;
+        EXPECT_GT(Inked(image, QRect(QPoint(x, top), QPoint(x + 13, bottom))), 5) << h;
+    }
+    EXPECT_EQ(Inked(image, QRect(QPoint(L + 1, top), QPoint(L + 120 + 22 - 2, bottom))), 0) << "no 0";
+    EXPECT_EQ(Inked(image, QRect(QPoint(L + 115 + 22 * 23 + 16, top), QPoint(R - 1, bottom))), 0) << "no 24";
+}
+
+// The day names are the program's language, looked up at every drawing; a name too long for its
+// column is shortened instead of running into the grid.
+TEST(ScheduleGridDrawing, DayNamesAreInTheProgramsLanguageAndStayInTheirColumn) {
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    registry->SetTheAppLanguage(1);
+    ModelInfo model = ClearModel();
+    const QImage english = Drawn(&model);
+    const int x0 = 123, y0 = 37;
+    for (int type : {0, 7, 8}) {
+        registry->SetTheAppLanguage(type);
+        const QImage other = Drawn(&model);
+        for (int r = 0; r < 7; ++r) {
+            const QRect names(QPoint(21, y0 + 26 * r + 2), QPoint(x0 - 1, y0 + 26 * r + 24));
+            EXPECT_NE(english.copy(names), other.copy(names)) << "language " << type << " row " << r;
+        }
+        // Everything right of the name column is the same drawing.
+        const QRect grid(QPoint(x0, 0), QPoint(651, 219));
+        EXPECT_EQ(english.copy(grid), other.copy(grid)) << type;
+    }
+    // A rectangle that leaves the names 48 pixels: no name reaches the first cells.
+    for (int type : {1, 3, 6, 7, 8}) {
+        registry->SetTheAppLanguage(type);
+        const QRect narrow(QPoint(0, 0), QPoint(599, 219));
+        const QImage image = Drawn(&model, narrow);
+        const int left = sdrecord::GridLeft(narrow);
+        ASSERT_EQ(left, 71);
+        for (int r = 0; r < 7; ++r)
+            EXPECT_EQ(Inked(image, QRect(QPoint(left + 1, y0 + 26 * r + 1), QPoint(left + 10, y0 + 26 * r + 25))), 0)
+                << "language " << type << " row " << r;
+    }
+    registry->SetTheAppLanguage(1);
+}
+
 TEST(ScheduleGridDrawing, SettingACellByPointChangesOneByteAndRepaintsOnlyThatCell) {
     struct Case {
         const char* what;
@@ -298,6 +392,25 @@ TEST(ScheduleWidget, PaintsTheScheduleAndIgnoresThePointer) {
     QTest::mouseMove(&grid, CellFill(rect, 2, 9).center());
     EXPECT_EQ(CountScheduled(grid.currentModel()), 1);
     EXPECT_NE(grid.grab().toImage().pixelColor(inside), kGreen);
+}
+
+TEST(ScheduleWidget, ALanguageChangeRepaintsTheDayNames) {
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    registry->SetTheAppLanguage(1);
+    QFormSDCardScheduleTimeWidget grid;
+    grid.resize(652, 220);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QRect names(QPoint(21, 37), QPoint(122, 219));
+    const QImage english = grid.grab().toImage().copy(names);
+    registry->SetTheAppLanguage(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_FALSE(grid.visibleRegion().isEmpty());
+    const QImage chinese = grid.grab().toImage().copy(names);
+    EXPECT_NE(chinese, english);
+    registry->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(grid.grab().toImage().copy(names), english);
 }
 
 // ---------------------------------------------------------------- SD-card page
@@ -412,10 +525,15 @@ TEST_F(SdPages, ASetResultShowsSuccessOnlyForZeroWhateverTheDID) {
         const char* text;
     };
     const Case cases[] = {
-        {kDid, 0, "Set sdcard infomation succeed!"}, {kDid, 1, "Set sdcard infomation failed!"},
-        {kDid, 2, "Set sdcard infomation failed!"},  {kDid, -1, "Set sdcard infomation failed!"},
-        {"", 0, "Set sdcard infomation succeed!"},   {"OTHR-000009-ZZZZZ", -6, "Set sdcard infomation failed!"},
+        {kDid, 0, "SD card information set successfully!"},
+        {kDid, 1, "Setting the SD card information failed!"},
+        {kDid, 2, "Setting the SD card information failed!"},
+        {kDid, -1, "Setting the SD card information failed!"},
+        {"", 0, "SD card information set successfully!"},
+        {"OTHR-000009-ZZZZZ", -6, "Setting the SD card information failed!"},
     };
+    // The English texts, whatever language an earlier test left.
+    registry->SetTheAppLanguage(1);
     QFormSDRecord page;
     uitest::ModalAutoCloser closer;
     for (const Case& c : cases) {

@@ -328,12 +328,13 @@ TEST_F(IconCellTest, SelectionByMouseAndBox) {
 // ---------------------------------------------------------------- device list row
 
 TEST(ListRow, TextsSelectionLanguageAndBackground) {
+    SetLanguage(1);
     QFormDeviceManagerTreeItem row(nullptr);
     EXPECT_EQ(row.size(), QSize(916, 100));
     auto* f = row.form();
     EXPECT_EQ(f->label_Icon->text(), QStringLiteral("Icon"));
-    EXPECT_EQ(f->label_CameraName->text(), QStringLiteral("CameraName"));
-    EXPECT_EQ(f->label_CameraStatus->text(), QStringLiteral("CameraStatus"));
+    EXPECT_EQ(f->label_CameraName->text(), QStringLiteral("Camera Name"));
+    EXPECT_EQ(f->label_CameraStatus->text(), QStringLiteral("Camera Status"));
     EXPECT_EQ(f->pushButton_LocalPhoto->text(), QStringLiteral("Local Photo"));
     EXPECT_EQ(f->pushButton_LocalVideo->text(), QStringLiteral("Local Video"));
     EXPECT_FALSE(f->checkBox->isChecked());

@@ -196,6 +196,42 @@ TEST_F(AlarmSetTest, AnswerFillsTheControlsAndTheControlsGoBack) {
     EXPECT_EQ(IntAt(s, 24), 9);
 }
 
+// One flag at a time, so a box shown for another flag's field shows up: the answer's flag checks
+// only its own box, and that box alone sets only its own field.
+TEST_F(AlarmSetTest, EachFlagBoxShowsAndSetsOnlyItsOwnField) {
+    Bind();
+    const struct {
+        const char* box;
+        std::size_t offset;
+    } flags[] = {{"checkBox_MoveDetection", 0}, {"checkBox_open_io_input", 8},   {"checkBox_OutputToIO", 16},
+                 {"checkBox_SnapToEmail", 28},  {"checkBox_RecordToSDCard", 36}, {"checkBox_SnapToFTP", 40},
+                 {"checkBox_RecordToFTP", 44}};
+    const std::size_t count = sizeof flags / sizeof flags[0];
+    auto onlyChecked = [&](std::size_t which) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (Box(flags[i].box)->isChecked() != (i == which)) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        MSG_GET_ALARM_INFO_RESP a{};
+        const int32_t on = 1;
+        std::memcpy(reinterpret_cast<char*>(&a) + flags[i].offset, &on, 4);
+        Deliver(kDid, JQP2P_MSG_GET_ALARM_INFO_RESP, a);
+        ASSERT_TRUE(jqtest::WaitFor([&] { return onlyChecked(i); })) << "answer with only " << flags[i].box;
+
+        // This box off and the next one on: only the next one's field goes out set.
+        const std::size_t next = (i + 1) % count;
+        Box(flags[i].box)->click();
+        Box(flags[next].box)->click();
+        ASSERT_TRUE(onlyChecked(next));
+        ASSERT_EQ(page->slot_SaveTheCurrentAlarmInfo(), 0);
+        const std::vector<char> s = Sent(JQP2P_MSG_SET_ALARM_INFO_REQ).back();
+        for (std::size_t k = 0; k < count; ++k)
+            EXPECT_EQ(IntAt(s, flags[k].offset), k == next ? 1 : 0)
+                << "only " << flags[next].box << " checked, field of " << flags[k].box;
+    }
+}
+
 TEST_F(AlarmSetTest, EveryByteWithoutAControlPassesThrough) {
     Bind();
 
@@ -361,6 +397,37 @@ TEST_F(AlarmSetTest, EmailChecksFollowTheAuthenticationBox) {
     EXPECT_EQ(QString(s.data()), f->comboBox_EmailSMTPServer->itemText(3));
     EXPECT_EQ(IntAt(s, 580), 2);
     EXPECT_EQ(IntAt(s, 576), 587);
+}
+
+// The sender and each receiver go out in their own field, as typed.
+TEST_F(AlarmSetTest, TheEmailSaveSendsTheSenderAndEachReceiverInItsField) {
+    Bind();
+    MSG_GET_EMAIL_INFO_RESP answer{};
+    std::strcpy(answer.szSMTPSvr, "smtp.example.com");
+    std::strcpy(answer.szSender, "old-sender@example.com");
+    std::strcpy(answer.szReceiver1, "old-1@example.com");
+    std::strcpy(answer.szReceiver3, "old-3@example.com");
+    Deliver(kDid, JQP2P_MSG_GET_EMAIL_INFO_RESP, answer);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return f->lineEdit_EmailSender->text() == "old-sender@example.com"; }));
+    EXPECT_EQ(f->lineEdit_EmailReceiver1->text(), QString("old-1@example.com"));
+    EXPECT_EQ(f->lineEdit_EmailReceiver2->text(), QString());
+    EXPECT_EQ(f->lineEdit_EmailReceiver3->text(), QString("old-3@example.com"));
+
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        std::size_t offset;
+    } fields[] = {
+        {f->lineEdit_EmailSender, "sender@example.com", 192},    {f->lineEdit_EmailReceiver1, "first@example.org", 256},
+        {f->lineEdit_EmailReceiver2, "second@example.net", 320}, {f->lineEdit_EmailReceiver3, "", 384},
+        {f->lineEdit_EmailReceiver4, "fourth@example.com", 448},
+    };
+    for (const auto& field : fields) Type(field.edit, field.typed);
+    ASSERT_EQ(page->slot_SaveTheCurrentEmailInfo(), 0);
+    const std::vector<char> s = Sent(JQP2P_MSG_SET_EMAIL_INFO_REQ).back();
+    ASSERT_EQ(s.size(), 648u);
+    for (const auto& field : fields)
+        EXPECT_EQ(Field(s, field.offset, 64), Zeroed(field.typed, 64)) << field.edit->objectName().toStdString();
 }
 
 TEST_F(AlarmSetTest, TextsGoOutCutAtACharacterBoundary) {

@@ -8,6 +8,7 @@
 #include "ui_qformtimeset.h"
 #include "uitest.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -154,6 +155,35 @@ TEST(TimeSetRules, SeriesTableClockAndRequest) {
 // ---------------------------------------------------------------- the page
 
 class TimeSetTest : public PageTest {};
+
+// A zone's label is longer than the combo box: its face ends it with an ellipsis and shows the
+// whole label as its tooltip; the drop-down opens wide enough for the widest label.
+TEST_F(TimeSetTest, ALongZoneEndsInAnEllipsisAndTheDropDownShowsItWhole) {
+    QFormTimeSet page;
+    page.resize(560, 400);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QComboBox* zones = Zones(page);
+    int widest = 0;
+    for (int i = 0; i < zones->count(); ++i)
+        widest = qMax(widest, zones->fontMetrics().horizontalAdvance(zones->itemText(i)));
+    ASSERT_GT(widest, zones->width()) << "a label longer than the box";
+
+    for (int i = 0; i < zones->count(); ++i) {
+        zones->setCurrentIndex(i);
+        const int need = zones->fontMetrics().horizontalAdvance(zones->currentText());
+        // Past the box's width the face cannot hold it; well inside, it shows whole.
+        const QString expected = need > zones->width() ? zones->currentText() : QString();
+        if (need > zones->width() || need < zones->width() - 40) {
+            EXPECT_EQ(zones->toolTip(), expected) << i;
+        }
+    }
+    EXPECT_GE(zones->view()->minimumWidth(), widest);
+    zones->showPopup();
+    ASSERT_TRUE(jqtest::WaitFor([&] { return zones->view()->isVisible(); }));
+    EXPECT_GE(zones->view()->viewport()->width(), widest);
+    zones->hidePopup();
+}
 
 TEST_F(TimeSetTest, XSeriesRowsGoBackAsOffsetAndRowAndTheClockIsKept) {
     AddCamera(kDid);

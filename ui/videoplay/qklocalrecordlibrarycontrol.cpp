@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QEvent>
+#include <QLocale>
 
 QKLocalRecordLibraryControl::QKLocalRecordLibraryControl(QWidget* parent)
     : QWidget(parent), ui(new Ui::QKLocalRecordLibraryControl) {
@@ -92,5 +94,8 @@ void QKLocalRecordLibraryControl::changeEvent(QEvent* event) {
         ui->retranslateUi(this);
         labelfit::FitButton(ui->checkBox_selectAll);
         refreshTheUI();
+    } else if (event->type() == QEvent::LocaleChange) {
+        // The edit keeps the format of the locale it was made in; the default one follows the language.
+        ui->dateEdit->setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
     }
 }

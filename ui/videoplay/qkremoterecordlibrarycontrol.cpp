@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QLocale>
 
 #include "ui_qkremoterecordlibrarycontrol.h"
 
@@ -83,6 +84,9 @@ void QKRemoteRecordLibraryControl::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshTheUI();
+    } else if (event->type() == QEvent::LocaleChange) {
+        // The edit keeps the format of the locale it was made in; the default one follows the language.
+        ui->dateEdit_chooseDate->setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
     }
     QWidget::changeEvent(event);
 }

@@ -96,7 +96,10 @@ void QKVideoPresetBitControlWidget::slot_btnPresetClicked() {
 void QKVideoPresetBitControlWidget::RunThePreset(int nIndex, const char* sLogPrefix) {
     qCDebug(lcUi) << sLogPrefix << nIndex + 1;
     emit signal_RunningThePresetBit(nIndex);
-    if (nIndex >= 0 && nIndex < m_listNames.size()) SetTheCurrentComboxText(m_listNames.at(nIndex));
+    if (nIndex >= 0 && nIndex < m_listNames.size()) {
+        m_nCaptionIndex = nIndex;
+        SetTheCurrentComboxText(m_listNames.at(nIndex));
+    }
 }
 
 void QKVideoPresetBitControlWidget::slot_ItemBtnRunPresetBitClicked(int nIndex) {
@@ -116,6 +119,8 @@ void QKVideoPresetBitControlWidget::refreshTheUI() {
     if (m_pListWidget == nullptr) return;
     for (int i = 0; i < m_listNames.size() && i < m_listItems.size(); ++i)
         m_listItems.at(i)->SetTheText(m_listNames.at(i));
+    if (m_nCaptionIndex >= 0 && m_nCaptionIndex < m_listNames.size())
+        SetTheCurrentComboxText(m_listNames.at(m_nCaptionIndex));
 }
 
 void QKVideoPresetBitControlWidget::changeEvent(QEvent* event) {

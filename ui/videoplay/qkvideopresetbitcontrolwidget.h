@@ -52,6 +52,8 @@ private:
     QList<QKPresetBitComboxItem*> m_listItems;
     QListWidget* m_pListWidget;
     QLabel* m_pLabelCaption;
+    // The preset whose name the caption shows (-1: none yet), so a language change renames it too.
+    int m_nCaptionIndex = -1;
 };
 
 #endif  // QKVIDEOPRESETBITCONTROLWIDGET_H

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Color Ajust</source>
-        <translation>Color Ajust</translation>
+        <translation>Color Adjust</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>Four Window</source>
-        <translation>Four Window</translation>
+        <translation>Four Windows</translation>
     </message>
     <message>
         <source>Nine Window</source>
-        <translation>Nine Window</translation>
+        <translation>Nine Windows</translation>
     </message>
     <message>
         <source>Full Screen</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Initialing</source>
-        <translation>Initialing</translation>
+        <translation>Initializing</translation>
     </message>
     <message>
         <source>ConnectFailed</source>
-        <translation>ConnectFailed</translation>
+        <translation>Connection failed</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>InvalidID</source>
-        <translation>InvalidID</translation>
+        <translation>Invalid ID</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation>offline</translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Connect timeout</source>
-        <translation>Connect timeout</translation>
+        <translation>Connection timeout</translation>
     </message>
     <message>
         <source>wrong password</source>
-        <translation>wrong password</translation>
+        <translation>Wrong password</translation>
     </message>
     <message>
         <source>Invalid App</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Exceed max user</source>
-        <translation>Exceed max user</translation>
+        <translation>Too many users</translation>
     </message>
     <message>
         <source>Connected</source>

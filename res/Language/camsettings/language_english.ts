@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>Must be 20 character</translation>
+        <translation>Must be 20 characters</translation>
     </message>
     <message>
         <source>Username:</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Warnning</source>
-        <translation>Warnning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>The username and password no changed!</source>
-        <translation>The username and password no changed!</translation>
+        <translation>The username and password were not changed!</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>The username and password changed failed!</source>
-        <translation>The username and password changed failed!</translation>
+        <translation>Changing the username and password failed!</translation>
     </message>
     <message>
         <source>At most %1 bytes.</source>
@@ -80,15 +80,15 @@
     <name>QFormDeviceInfo</name>
     <message>
         <source>Device Inforamtion:</source>
-        <translation>Device Inforamtion:</translation>
+        <translation>Device Information:</translation>
     </message>
     <message>
         <source>Productor:</source>
-        <translation>Productor:</translation>
+        <translation>Manufacturer:</translation>
     </message>
     <message>
         <source>SDCard Status:</source>
-        <translation>SDCard Status:</translation>
+        <translation>SD Card Status:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Wifit Set</source>
-        <translation>Wifit Set</translation>
+        <translation>Wi-Fi Set</translation>
     </message>
     <message>
         <source>Device Protect</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>The username and password no changed!</source>
-        <translation>The username and password no changed!</translation>
+        <translation>The username and password were not changed!</translation>
     </message>
     <message>
         <source>Username is too long!</source>
@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>Warnning</source>
-        <translation>Warnning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Camera is not connnected!</source>
-        <translation>Camera is not connnected!</translation>
+        <translation>Camera is not connected!</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Set user infomation failed!</source>
-        <translation>Set user infomation failed!</translation>
+        <translation>Setting the user information failed!</translation>
     </message>
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Wifi List:</source>
-        <translation>Wifi List:</translation>
+        <translation>Wi-Fi List:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Current Wifi:</source>
-        <translation>Current Wifi:</translation>
+        <translation>Current Wi-Fi:</translation>
     </message>
     <message>
         <source>SSID:</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Note:Network can be  used when you correctly set wifi </source>
-        <translation>Note:Network can be  used when you correctly set wifi </translation>
+        <translation>Note: the network works once the Wi-Fi is set correctly.</translation>
     </message>
     <message>
         <source>None</source>
@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Warnning</source>
-        <translation>Warnning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Camera is not connnected!</source>
-        <translation>Camera is not connnected!</translation>
+        <translation>Camera is not connected!</translation>
     </message>
     <message>
         <source>SSID can not be empty!</source>
@@ -329,11 +329,11 @@
     </message>
     <message>
         <source>Set wifi succeed!</source>
-        <translation>Set wifi succeed!</translation>
+        <translation>Wi-Fi set successfully!</translation>
     </message>
     <message>
         <source>Set wifi failed!</source>
-        <translation>Set wifi failed!</translation>
+        <translation>Setting the Wi-Fi failed!</translation>
     </message>
 </context>
 </TS>

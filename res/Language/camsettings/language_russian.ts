@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Device Edit</source>
-        <translation>Изменить устройство</translation>
+        <translation>Правка устройства</translation>
     </message>
     <message>
         <source>Device Info</source>

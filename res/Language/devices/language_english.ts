@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Http Port</source>
-        <translation>Http Port</translation>
+        <translation>HTTP Port</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>Mac Address</translation>
+        <translation>MAC Address</translation>
     </message>
     <message>
         <source>Series</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>Save Failed! The device is exist!</source>
-        <translation>Save Failed! The device is exist!</translation>
+        <translation>Save failed! The device already exists!</translation>
     </message>
     <message>
         <source>Save Succeed!</source>
-        <translation>Save Succeed!</translation>
+        <translation>Saved!</translation>
     </message>
     <message>
         <source>Save Failed!</source>
-        <translation>Save Failed!</translation>
+        <translation>Save failed!</translation>
     </message>
     <message>
         <source>Camera name is too long!</source>

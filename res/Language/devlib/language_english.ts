@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>icon</source>
-        <translation>icon</translation>
+        <translation>Icon</translation>
     </message>
     <message>
         <source>List</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Please choose device that you want to delete!</source>
-        <translation>Please choose device that you want to delete!</translation>
+        <translation>Please choose the devices you want to delete!</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>
-        <translation>Are you sure to delete all the selected cameras!</translation>
+        <translation>Are you sure you want to delete all the selected cameras?</translation>
     </message>
     <message>
         <source>Please choose one device that you want to set!</source>
-        <translation>Please choose one device that you want to set!</translation>
+        <translation>Please choose the one device you want to set up!</translation>
     </message>
     <message>
         <source>These cameras could not be deleted:</source>

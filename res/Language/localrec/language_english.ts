@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
-        <translation>Please choose files that you want to delete!</translation>
+        <translation>Please choose the files you want to delete!</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>Are you sure to delete all the selected files!</translation>
+        <translation>Are you sure you want to delete all the selected files?</translation>
     </message>
     <message>
         <source>My Local Record</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>DateTime</source>
-        <translation>DateTime</translation>
+        <translation>Date and Time</translation>
     </message>
     <message>
         <source>DID</source>
@@ -82,19 +82,19 @@
     </message>
     <message>
         <source>unknown</source>
-        <translation>unknown</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Receive one motion alarm</source>
-        <translation>Receive one motion alarm</translation>
+        <translation>Received a motion alarm</translation>
     </message>
     <message>
         <source>Receive one input alarm</source>
-        <translation>Receive one input alarm</translation>
+        <translation>Received an input alarm</translation>
     </message>
     <message>
         <source>Receive one audio alarm</source>
-        <translation>Receive one audio alarm</translation>
+        <translation>Received an audio alarm</translation>
     </message>
 </context>
 <context>
@@ -114,9 +114,9 @@
         <source>Get Info succeed! 
  username:%1
  password:%2</source>
-        <translation>Get Info succeed! 
- username:%1
- password:%2</translation>
+        <translation>Got the information!
+ username: %1
+ password: %2</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>HomePage</source>
-        <translation>HomePage</translation>
+        <translation>Home Page</translation>
     </message>
     <message>
         <source>Home Page</source>

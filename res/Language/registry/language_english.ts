@@ -5,7 +5,7 @@
     <name>QKCameraManager</name>
     <message>
         <source>Warnning</source>
-        <translation>Warnning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>The settings file "%1" could not be read. It was kept as "%2"; the default settings are used.</source>

@@ -5,7 +5,7 @@
     <name>QFormSDRecord</name>
     <message>
         <source>SDCard Record:</source>
-        <translation>SDCard Record:</translation>
+        <translation>SD Card Recording:</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Record Resultion:</source>
-        <translation>Record Resultion:</translation>
+        <translation>Record Resolution:</translation>
     </message>
     <message>
         <source>Record Audio:</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Set sdcard infomation failed!</source>
-        <translation>Set sdcard infomation failed!</translation>
+        <translation>Setting the SD card information failed!</translation>
     </message>
     <message>
         <source>Set sdcard infomation succeed!</source>
-        <translation>Set sdcard infomation succeed!</translation>
+        <translation>SD card information set successfully!</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -72,7 +72,7 @@
     <name>QFormDeviceMaintain</name>
     <message>
         <source>Device Maintain:</source>
-        <translation>Device Maintain:</translation>
+        <translation>Device Maintenance:</translation>
     </message>
     <message>
         <source>Recover Default Value</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Hard Update:</source>
-        <translation>Hard Update:</translation>
+        <translation>Firmware Update:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -96,11 +96,42 @@
     </message>
     <message>
         <source>Device updating, Make sure the power on</source>
-        <translation>Device updating, Make sure the power on</translation>
+        <translation>Device updating, keep the power on</translation>
     </message>
     <message>
         <source>System bin file%1</source>
         <translation>System bin file%1</translation>
+    </message>
+</context>
+<context>
+    <name>BRQDrawTimeTableUI</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
     </message>
 </context>
 </TS>

@@ -40,17 +40,17 @@
     </message>
     <message>
         <source>Get SDcard record infomation succeed!</source>
-        <translation>Get SDcard record infomation succeed!</translation>
+        <translation>SD card recordings received!</translation>
     </message>
     <message>
         <source>Get SDCard record failed!
  The device no sdcard!</source>
-        <translation>Get SDCard record failed!
- The device no sdcard!</translation>
+        <translation>Getting the SD card recordings failed!
+ The device has no SD card!</translation>
     </message>
     <message>
         <source>Get SDCard record failed!</source>
-        <translation>Get SDCard record failed!</translation>
+        <translation>Getting the SD card recordings failed!</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -58,11 +58,11 @@
     </message>
     <message>
         <source>File Size（MB）</source>
-        <translation>File Size（MB）</translation>
+        <translation>File Size (MB)</translation>
     </message>
     <message>
         <source>Time Length (Minute)</source>
-        <translation>Time Length (Minute)</translation>
+        <translation>Length (Minutes)</translation>
     </message>
     <message>
         <source>File Type</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source> Minute</source>
-        <translation> Minute</translation>
+        <translation> min</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>UnVideo</source>
-        <translation>UnVideo</translation>
+        <translation>Stop Video</translation>
     </message>
     <message>
         <source>Record</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>UnRecord</source>
-        <translation>UnRecord</translation>
+        <translation>Stop Recording</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>UnAudio</source>
-        <translation>UnAudio</translation>
+        <translation>Mute</translation>
     </message>
     <message>
         <source>Talk</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>UnTalk</source>
-        <translation>UnTalk</translation>
+        <translation>Stop Talk</translation>
     </message>
 </context>
 <context>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>CameraName</source>
-        <translation>CameraName</translation>
+        <translation>Camera Name</translation>
     </message>
     <message>
         <source>CameraStatus</source>
-        <translation>CameraStatus</translation>
+        <translation>Camera Status</translation>
     </message>
     <message>
         <source>Local Photo</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Move Detection</source>
-        <translation>Move Detection</translation>
+        <translation>Motion Detection</translation>
     </message>
     <message>
         <source>Dection Sensitivity (00):</source>
-        <translation>Dection Sensitivity (00):</translation>
+        <translation>Sensitivity (00):</translation>
     </message>
     <message>
         <source>Voice Detection</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Record to SDCard</source>
-        <translation>Record to SDCard</translation>
+        <translation>Record to SD Card</translation>
     </message>
     <message>
         <source>Record to FTP</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Whether need authentication</source>
-        <translation>Whether need authentication</translation>
+        <translation>Authentication required</translation>
     </message>
     <message>
         <source>Author infomation</source>
-        <translation>Author infomation</translation>
+        <translation>Authentication</translation>
     </message>
     <message>
         <source>Low Level</source>
@@ -149,27 +149,27 @@
     </message>
     <message>
         <source>Set Alarm infomation succeed!</source>
-        <translation>Set Alarm infomation succeed!</translation>
+        <translation>Alarm information set successfully!</translation>
     </message>
     <message>
         <source>Set Alarm infomation failed!</source>
-        <translation>Set Alarm infomation failed!</translation>
+        <translation>Setting the alarm information failed!</translation>
     </message>
     <message>
         <source>Set FTP infomation succeed!</source>
-        <translation>Set FTP infomation succeed!</translation>
+        <translation>FTP information set successfully!</translation>
     </message>
     <message>
         <source>Set FTP infomation failed!</source>
-        <translation>Set FTP infomation failed!</translation>
+        <translation>Setting the FTP information failed!</translation>
     </message>
     <message>
         <source>Set Email infomation succeed!</source>
-        <translation>Set Email infomation succeed!</translation>
+        <translation>Email information set successfully!</translation>
     </message>
     <message>
         <source>Set Email infomation failed!</source>
-        <translation>Set Email infomation failed!</translation>
+        <translation>Setting the email information failed!</translation>
     </message>
     <message>
         <source>FTP Server Field is invalid!</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Warnning</source>
-        <translation>Warnning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>SSL</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Correct time by NTP server</source>
-        <translation>Correct time by NTP server</translation>
+        <translation>Correct the time by an NTP server</translation>
     </message>
     <message>
         <source>NTP Server:</source>
@@ -276,15 +276,15 @@
     </message>
     <message>
         <source>Correct Device time by local time</source>
-        <translation>Correct Device time by local time</translation>
+        <translation>Correct the device time by the local time</translation>
     </message>
     <message>
         <source>Set datetime infomation succeed!</source>
-        <translation>Set datetime infomation succeed!</translation>
+        <translation>Date and time set successfully!</translation>
     </message>
     <message>
         <source>Set datetime infomation failed!</source>
-        <translation>Set datetime infomation failed!</translation>
+        <translation>Setting the date and time failed!</translation>
     </message>
     <message>
         <source>NTP Server Field is invalid!</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Warnning</source>
-        <translation>Warnning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>pool.ntp.org</source>
@@ -332,23 +332,23 @@
     </message>
     <message>
         <source>GMT-08.00 Pacific Standard(USA and Canada)</source>
-        <translation>GMT-08.00 Pacific Standard(USA and Canada)</translation>
+        <translation>GMT-08.00 Pacific Standard (USA and Canada)</translation>
     </message>
     <message>
         <source>GMT-07.00 Mountain StandardPacific Standard(USA and Canada)</source>
-        <translation>GMT-07.00 Mountain StandardPacific Standard(USA and Canada)</translation>
+        <translation>GMT-07.00 Mountain Standard (USA and Canada)</translation>
     </message>
     <message>
         <source>GMT-06.00 Central Standard(USA and Canada),Mexico City</source>
-        <translation>GMT-06.00 Central Standard(USA and Canada),Mexico City</translation>
+        <translation>GMT-06.00 Central Standard (USA and Canada), Mexico City</translation>
     </message>
     <message>
         <source>GMT-05.00 Eastern Standard(USA and Canada), Lima,Bogota</source>
-        <translation>GMT-05.00 Eastern Standard(USA and Canada), Lima,Bogota</translation>
+        <translation>GMT-05.00 Eastern Standard (USA and Canada), Lima, Bogota</translation>
     </message>
     <message>
         <source>GMT-04.00 Atlantic Standard (Canada), Santiago, LaPaz</source>
-        <translation>GMT-04.00 Atlantic Standard (Canada), Santiago, LaPaz</translation>
+        <translation>GMT-04.00 Atlantic Standard (Canada), Santiago, La Paz</translation>
     </message>
     <message>
         <source>GMT-03.30 Newfoundland</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>GMT-02.00 South Geogia I</source>
-        <translation>GMT-02.00 South Geogia I</translation>
+        <translation>GMT-02.00 South Georgia</translation>
     </message>
     <message>
         <source>GMT-01.00 Reykjavik</source>
@@ -368,11 +368,11 @@
     </message>
     <message>
         <source>GMT+00.00 Greenwich mean time; London, Lisbon,Casablanca</source>
-        <translation>GMT+00.00 Greenwich mean time; London, Lisbon,Casablanca</translation>
+        <translation>GMT+00.00 Greenwich Mean Time; London, Lisbon, Casablanca</translation>
     </message>
     <message>
         <source>GMT+01.00 Brussels, Paris, Berlin, Rome, Madrid,Stockholm, Beograd, Praha</source>
-        <translation>GMT+01.00 Brussels, Paris, Berlin, Rome, Madrid,Stockholm, Beograd, Praha</translation>
+        <translation>GMT+01.00 Brussels, Paris, Berlin, Rome, Madrid, Stockholm, Belgrade, Prague</translation>
     </message>
     <message>
         <source>GMT+02.00 Athens, Jerusalem, Cairo, Helsinki</source>
@@ -424,11 +424,11 @@
     </message>
     <message>
         <source>GMT+10.00 Guam, Melbourne, Sydney, Port Moresby,Vladivostok</source>
-        <translation>GMT+10.00 Guam, Melbourne, Sydney, Port Moresby,Vladivostok</translation>
+        <translation>GMT+10.00 Guam, Melbourne, Sydney, Port Moresby, Vladivostok</translation>
     </message>
     <message>
         <source>GMT+11.00 Magadan, Solomon Islands, New Calenonia</source>
-        <translation>GMT+11.00 Magadan, Solomon Islands, New Calenonia</translation>
+        <translation>GMT+11.00 Magadan, Solomon Islands, New Caledonia</translation>
     </message>
     <message>
         <source>GMT+12.00 Auckland, Wellington, Fiji Islands</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America/Mexico_Cit</source>
-        <translation>(GMT-06:00)America/Mexico_Cit</translation>
+        <translation>(GMT-06:00)America/Mexico_City</translation>
     </message>
     <message>
         <source>(GMT-06:00)America/Chicago</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America /Regina</source>
-        <translation>(GMT-06:00)America /Regina</translation>
+        <translation>(GMT-06:00)America/Regina</translation>
     </message>
     <message>
         <source>(GMT-05:00)America/Indianapolis</source>

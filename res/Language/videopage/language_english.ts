@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Living Stream</source>
-        <translation>Living Stream</translation>
+        <translation>Live Stream</translation>
     </message>
     <message>
         <source>Local Record</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>The Camera is playing, please try another!</source>
-        <translation>The Camera is playing, please try another!</translation>
+        <translation>This camera is playing already, please choose another!</translation>
     </message>
     <message>
         <source>There no play window leave, you should turn off one video before you start anohter!</source>
-        <translation>There no play window leave, you should turn off one video before you start anohter!</translation>
+        <translation>No play window is left: stop one video before you start another!</translation>
     </message>
 </context>
 </TS>

@@ -48,23 +48,23 @@
     </message>
     <message>
         <source>Camera connect succeed!</source>
-        <translation>Camera connect succeed!</translation>
+        <translation>Camera connected!</translation>
     </message>
     <message>
         <source>Start record failed!</source>
-        <translation>Start record failed!</translation>
+        <translation>Recording could not start!</translation>
     </message>
     <message>
         <source>Start talk succeed!</source>
-        <translation>Start talk succeed!</translation>
+        <translation>Talk started!</translation>
     </message>
     <message>
         <source>Start talk failed!</source>
-        <translation>Start talk failed!</translation>
+        <translation>Talk could not start!</translation>
     </message>
     <message>
         <source>Start talk failed! Please wait a monment for someone are using the talk</source>
-        <translation>Start talk failed! Please wait a monment for someone are using the talk</translation>
+        <translation>Talk could not start! Someone else is talking, please wait a moment.</translation>
     </message>
     <message>
         <source>Camera disconnected!</source>
