@@ -20,7 +20,14 @@ bool BRQAnswerGate::Enter() {
 }
 
 void BRQAnswerGate::Leave() {
-    m_inFlight.fetch_sub(1);
+    if (m_inFlight.fetch_sub(1) != 1) return;
+    std::lock_guard<std::mutex> lock(m_lockDrained);
+    m_drained.notify_all();
+}
+
+bool BRQAnswerGate::WaitDrained(std::chrono::milliseconds bound) {
+    std::unique_lock<std::mutex> lock(m_lockDrained);
+    return m_drained.wait_for(lock, bound, [this]() { return m_inFlight.load() == 0; });
 }
 
 int BRQAnswerGate::RunWhilePumping(const std::function<int()>& call) {

@@ -7,12 +7,19 @@
 // closing, no new answer is emitted, and the blocking disconnect runs on a helper thread
 // while the GUI thread keeps delivering the queued calls that link threads wait on.
 //
+// A status handler that passed the gate may reconnect; the disconnect waits until every pass
+// has left (WaitDrained) before it closes the channel, so nothing opened on the way stays open.
+//
 // Ownership and locks: one gate per camera object, owned by it. The closing flag and the
-// in-flight count are atomics; RunWhilePumping keeps one local mutex for its helper's done
-// flag. No lock of the camera is taken here.
+// in-flight count are atomics; m_lockDrained only pairs the last Leave with WaitDrained (a leaf
+// lock, held for no call). RunWhilePumping keeps one local mutex for its helper's done flag. No
+// lock of the camera is taken here.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class BRQAnswerGate {
 public:
@@ -27,6 +34,8 @@ public:
     void SetClosing(bool closing) { m_closing.store(closing); }
     bool IsClosing() const { return m_closing.load(); }
     int InFlight() const { return m_inFlight.load(); }
+    // Once closing: true as soon as no pass is left, false if one is still there after bound.
+    bool WaitDrained(std::chrono::milliseconds bound);
 
     // Runs call on a helper thread; meanwhile the calling thread delivers its posted
     // queued calls (QEvent::MetaCall only), so emissions blocked on it can finish.
@@ -52,4 +61,6 @@ public:
 private:
     std::atomic<bool> m_closing{false};
     std::atomic<int> m_inFlight{0};
+    std::mutex m_lockDrained;
+    std::condition_variable m_drained;
 };

@@ -443,10 +443,16 @@ int QBRQCamera::DisconnectToDevice() {
             did = m_strDID;
         }
         // Answers stop while the channel closes; the GUI thread keeps serving the queued calls
-        // that link threads may be waiting on until the link has joined them.
+        // that link threads may be waiting on until the link has joined them. A status handler
+        // that passed the gate before it closed may still reconnect: it ends first, so the
+        // disconnect also closes what it opened.
         const QByteArray id = did.toUtf8();
         m_answerGate.SetClosing(true);
-        const int ret = BRQAnswerGate::RunWhilePumping([&id]() { return JQP2P_Disconnect(id.constData()); });
+        const int ret = BRQAnswerGate::RunWhilePumping([this, &id]() {
+            if (!m_answerGate.WaitDrained(std::chrono::seconds(10)))
+                qCWarning(lcLink) << "QBRQCamera::DisconnectToDevice() an answer is still being handled, DID =" << id;
+            return JQP2P_Disconnect(id.constData());
+        });
         m_answerGate.SetClosing(false);
         qCDebug(lcLink) << "QBRQCamera::DisconnectToDevice() ret=" << ret;
         m_nCameraConnectStatus = JQP2P_STATUS_DISCONNECTED;
