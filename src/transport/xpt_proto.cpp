@@ -117,6 +117,16 @@ void ReadAddr(const st_XPT_AddrBlock* b, struct sockaddr_in* out) {
     if (out) ntohAddr(b, out);
 }
 
+// Reader of the bodies that hold nothing but a DID block.
+template <typename Rec>
+int ReadDIDBody(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
+                char checkCode[XPT_DID_FIELD]) {
+    const auto* r = AsRecord<Rec>(body, size);
+    if (!r) return XPT_READ_SHORT;
+    XPT_Proto_Read_DID(&r->DID, prefix, serial, checkCode);
+    return XPT_READ_OK;
+}
+
 }  // namespace
 
 void XPT_Proto_Write_DID(st_XPT_DIDBlock* out, const char* prefix, unsigned serial, const char* checkCode) {
@@ -172,24 +182,54 @@ int XPT_Proto_Read_P2PReq(const void* body, int size, char prefix[XPT_DID_FIELD]
     return XPT_READ_OK;
 }
 
-#define XPT_DID_BODY(Name)                                                                                        \
-    void XPT_Proto_Write_##Name(st_XPT_##Name* out, const char* prefix, unsigned serial, const char* checkCode) { \
-        XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);                                                \
-    }                                                                                                             \
-    int XPT_Proto_Read_##Name(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,           \
-                              char checkCode[XPT_DID_FIELD]) {                                                    \
-        const auto* r = AsRecord<st_XPT_##Name>(body, size);                                                      \
-        if (!r) return XPT_READ_SHORT;                                                                            \
-        XPT_Proto_Read_DID(&r->DID, prefix, serial, checkCode);                                                   \
-        return XPT_READ_OK;                                                                                       \
-    }
-XPT_DID_BODY(PunchPkt)
-XPT_DID_BODY(P2PRdy)
-XPT_DID_BODY(ListReq1)
-XPT_DID_BODY(RlyRdy)
-XPT_DID_BODY(SDevLgn)
-XPT_DID_BODY(MGMDumpLoginDID1)
-#undef XPT_DID_BODY
+void XPT_Proto_Write_PunchPkt(st_XPT_PunchPkt* out, const char* prefix, unsigned serial, const char* checkCode) {
+    XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
+}
+int XPT_Proto_Read_PunchPkt(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
+                            char checkCode[XPT_DID_FIELD]) {
+    return ReadDIDBody<st_XPT_PunchPkt>(body, size, prefix, serial, checkCode);
+}
+
+void XPT_Proto_Write_P2PRdy(st_XPT_P2PRdy* out, const char* prefix, unsigned serial, const char* checkCode) {
+    XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
+}
+int XPT_Proto_Read_P2PRdy(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
+                          char checkCode[XPT_DID_FIELD]) {
+    return ReadDIDBody<st_XPT_P2PRdy>(body, size, prefix, serial, checkCode);
+}
+
+void XPT_Proto_Write_ListReq1(st_XPT_ListReq1* out, const char* prefix, unsigned serial, const char* checkCode) {
+    XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
+}
+int XPT_Proto_Read_ListReq1(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
+                            char checkCode[XPT_DID_FIELD]) {
+    return ReadDIDBody<st_XPT_ListReq1>(body, size, prefix, serial, checkCode);
+}
+
+void XPT_Proto_Write_RlyRdy(st_XPT_RlyRdy* out, const char* prefix, unsigned serial, const char* checkCode) {
+    XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
+}
+int XPT_Proto_Read_RlyRdy(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
+                          char checkCode[XPT_DID_FIELD]) {
+    return ReadDIDBody<st_XPT_RlyRdy>(body, size, prefix, serial, checkCode);
+}
+
+void XPT_Proto_Write_SDevLgn(st_XPT_SDevLgn* out, const char* prefix, unsigned serial, const char* checkCode) {
+    XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
+}
+int XPT_Proto_Read_SDevLgn(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
+                           char checkCode[XPT_DID_FIELD]) {
+    return ReadDIDBody<st_XPT_SDevLgn>(body, size, prefix, serial, checkCode);
+}
+
+void XPT_Proto_Write_MGMDumpLoginDID1(st_XPT_MGMDumpLoginDID1* out, const char* prefix, unsigned serial,
+                                      const char* checkCode) {
+    XPT_Proto_Write_DID(&out->DID, prefix, serial, checkCode);
+}
+int XPT_Proto_Read_MGMDumpLoginDID1(const void* body, int size, char prefix[XPT_DID_FIELD], unsigned* serial,
+                                    char checkCode[XPT_DID_FIELD]) {
+    return ReadDIDBody<st_XPT_MGMDumpLoginDID1>(body, size, prefix, serial, checkCode);
+}
 
 void XPT_Proto_Write_RSLgn(st_XPT_RSLgn* out, const char* prefix, unsigned serial, const char* checkCode,
                            unsigned value1, unsigned value2) {

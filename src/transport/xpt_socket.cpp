@@ -289,35 +289,43 @@ int XptSendBuilt(int skt, const struct sockaddr_in* dst, const char* dgram, int 
     return r;
 }
 
-#define XPT_SEND(name, ...)       \
-    char buf[XPT_SETUP_BUF_SIZE]; \
-    int n = __VA_ARGS__;          \
-    return XptSendBuilt(skt, dst, buf, n, name)
+namespace {
+
+// Builds one datagram with make(buf, room, args...) and sends it with the usual trace
+// lines; a maker's failure is returned as is.
+template <typename Make, typename... Args>
+int SendMade(int skt, const struct sockaddr_in* dst, const char* name, Make make, Args... args) {
+    char buf[XPT_SETUP_BUF_SIZE];
+    const int n = make(buf, static_cast<int>(sizeof buf), args...);
+    return XptSendBuilt(skt, dst, buf, n, name);
+}
+
+}  // namespace
 
 int XPT_Proto_Send_Hello(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_HELLO", XPT_Proto_Make_Hello(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_HELLO", XPT_Proto_Make_Hello);
 }
 int XPT_Proto_Send_HelloAck(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* seen) {
-    XPT_SEND("MSG_HELLO_ACK", XPT_Proto_Make_HelloAck(buf, sizeof buf, seen));
+    return SendMade(skt, dst, "MSG_HELLO_ACK", XPT_Proto_Make_HelloAck, seen);
 }
 int XPT_Proto_Send_HelloTo(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* addr1,
                            const struct sockaddr_in* addr2) {
-    XPT_SEND("MSG_HELLO_TO", XPT_Proto_Make_HelloTo(buf, sizeof buf, addr1, addr2));
+    return SendMade(skt, dst, "MSG_HELLO_TO", XPT_Proto_Make_HelloTo, addr1, addr2);
 }
 int XPT_Proto_Send_HelloToAck(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_HELLO_TO_ACK", XPT_Proto_Make_HelloToAck(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_HELLO_TO_ACK", XPT_Proto_Make_HelloToAck);
 }
 int XPT_Proto_Send_QueryDID(int skt, const struct sockaddr_in* dst, const char* did) {
-    XPT_SEND("MSG_QUERY_DID", XPT_Proto_Make_QueryDID(buf, sizeof buf, did));
+    return SendMade(skt, dst, "MSG_QUERY_DID", XPT_Proto_Make_QueryDID, did);
 }
 int XPT_Proto_Send_QueryDIDAck(int skt, const struct sockaddr_in* dst, const char* did) {
-    XPT_SEND("MSG_QUERY_DID_ACK", XPT_Proto_Make_QueryDIDAck(buf, sizeof buf, did));
+    return SendMade(skt, dst, "MSG_QUERY_DID_ACK", XPT_Proto_Make_QueryDIDAck, did);
 }
 int XPT_Proto_Send_DevLgn(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode, unsigned char natType, const unsigned char version[3],
                           const struct sockaddr_in* lanAddr) {
-    XPT_SEND("MSG_DEV_LGN",
-             XPT_Proto_Make_DevLgn(buf, sizeof buf, prefix, serial, checkCode, natType, version, lanAddr));
+    return SendMade(skt, dst, "MSG_DEV_LGN", XPT_Proto_Make_DevLgn, prefix, serial, checkCode, natType, version,
+                    lanAddr);
 }
 int XPT_Proto_Send_DevLgn_CRC(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                               const char* checkCode, unsigned char natType, const unsigned char version[3],
@@ -327,17 +335,17 @@ int XPT_Proto_Send_DevLgn_CRC(int skt, const struct sockaddr_in* dst, const char
     return XptSendBuilt(skt, dst, buf, n, "MSG_DEV_LGN_CRC", nullptr, 0x40000);
 }
 int XPT_Proto_Send_DevLgnAck(int skt, const struct sockaddr_in* dst, signed char result) {
-    XPT_SEND("MSG_DEV_LGN_ACK", XPT_Proto_Make_DevLgnAck(buf, sizeof buf, result));
+    return SendMade(skt, dst, "MSG_DEV_LGN_ACK", XPT_Proto_Make_DevLgnAck, result);
 }
 int XPT_Proto_Send_DevLgnAck_CRC(int skt, const struct sockaddr_in* dst, signed char result, const char* key) {
-    XPT_SEND("MSG_DEV_LGN_ACK_CRC", XPT_Proto_Make_DevLgnAck_CRC(buf, sizeof buf, result, key));
+    return SendMade(skt, dst, "MSG_DEV_LGN_ACK_CRC", XPT_Proto_Make_DevLgnAck_CRC, result, key);
 }
 int XPT_Proto_Send_P2PReq(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode, const struct sockaddr_in* lanAddr) {
-    XPT_SEND("MSG_P2P_REQ", XPT_Proto_Make_P2PReq(buf, sizeof buf, prefix, serial, checkCode, lanAddr));
+    return SendMade(skt, dst, "MSG_P2P_REQ", XPT_Proto_Make_P2PReq, prefix, serial, checkCode, lanAddr);
 }
 int XPT_Proto_Send_P2PReqAck(int skt, const struct sockaddr_in* dst, signed char result) {
-    XPT_SEND("MSG_P2P_REQ_ACK", XPT_Proto_Make_P2PReqAck(buf, sizeof buf, result));
+    return SendMade(skt, dst, "MSG_P2P_REQ_ACK", XPT_Proto_Make_P2PReqAck, result);
 }
 void XPT_Proto_Send_LanSerch(int skt, unsigned short port) {
     char buf[XPT_SETUP_BUF_SIZE];
@@ -346,22 +354,22 @@ void XPT_Proto_Send_LanSerch(int skt, unsigned short port) {
     XPT_DebugTrace(0x4, "Broadcast MSG_HELLO to Port: %d\n", port);
 }
 int XPT_Proto_Send_PunchTo(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* peer) {
-    XPT_SEND("MSG_PUNCH_TO", XPT_Proto_Make_PunchTo(buf, sizeof buf, peer));
+    return SendMade(skt, dst, "MSG_PUNCH_TO", XPT_Proto_Make_PunchTo, peer);
 }
 int XPT_Proto_Send_PunchPkt(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                             const char* checkCode) {
-    XPT_SEND("MSG_PUNCH_PKT", XPT_Proto_Make_PunchPkt(buf, sizeof buf, prefix, serial, checkCode));
+    return SendMade(skt, dst, "MSG_PUNCH_PKT", XPT_Proto_Make_PunchPkt, prefix, serial, checkCode);
 }
 int XPT_Proto_Send_P2PRdy(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode) {
-    XPT_SEND("MSG_P2P_RDY", XPT_Proto_Make_P2PRdy(buf, sizeof buf, prefix, serial, checkCode));
+    return SendMade(skt, dst, "MSG_P2P_RDY", XPT_Proto_Make_P2PRdy, prefix, serial, checkCode);
 }
 int XPT_Proto_Send_RSLgn(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                          const char* checkCode, unsigned value1, unsigned value2) {
-    XPT_SEND("MSG_RS_LGN", XPT_Proto_Make_RSLgn(buf, sizeof buf, prefix, serial, checkCode, value1, value2));
+    return SendMade(skt, dst, "MSG_RS_LGN", XPT_Proto_Make_RSLgn, prefix, serial, checkCode, value1, value2);
 }
 int XPT_Proto_Send_RSLgnAck(int skt, const struct sockaddr_in* dst, signed char result) {
-    XPT_SEND("MSG_RS_LGN_ACK", XPT_Proto_Make_RSLgnAck(buf, sizeof buf, result));
+    return SendMade(skt, dst, "MSG_RS_LGN_ACK", XPT_Proto_Make_RSLgnAck, result);
 }
 int XPT_Proto_Send_ListReq1(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                             const char* checkCode) {
@@ -370,7 +378,7 @@ int XPT_Proto_Send_ListReq1(int skt, const struct sockaddr_in* dst, const char* 
     return XptSendBuilt(skt, dst, buf, n, "MSG_LIST_REQ1", "Send MSG_LIST_REQ1 ");
 }
 int XPT_Proto_Send_ListReq(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_LIST_REQ", XPT_Proto_Make_ListReq(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_LIST_REQ", XPT_Proto_Make_ListReq);
 }
 int XPT_Proto_Send_ListReqAck(int skt, const struct sockaddr_in* dst, unsigned char count,
                               const struct sockaddr_in* addrs) {
@@ -390,33 +398,33 @@ int XPT_Proto_Send_ListReqAck(int skt, const struct sockaddr_in* dst, unsigned c
     return r;
 }
 int XPT_Proto_Send_RlyHello(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_RLY_HELLO", XPT_Proto_Make_RlyHello(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_RLY_HELLO", XPT_Proto_Make_RlyHello);
 }
 int XPT_Proto_Send_RlyHelloAck(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_RLY_HELLO_ACK", XPT_Proto_Make_RlyHelloAck(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_RLY_HELLO_ACK", XPT_Proto_Make_RlyHelloAck);
 }
 int XPT_Proto_Send_RlyPort(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_RLY_PORT", XPT_Proto_Make_RlyPort(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_RLY_PORT", XPT_Proto_Make_RlyPort);
 }
 int XPT_Proto_Send_RlyPortAck(int skt, const struct sockaddr_in* dst, unsigned magicWord, unsigned short port) {
-    XPT_SEND("MSG_RLY_PORT_ACK", XPT_Proto_Make_RlyPortAck(buf, sizeof buf, magicWord, port));
+    return SendMade(skt, dst, "MSG_RLY_PORT_ACK", XPT_Proto_Make_RlyPortAck, magicWord, port);
 }
 int XPT_Proto_Send_ByteCount(int skt, const struct sockaddr_in* dst, unsigned count) {
-    XPT_SEND("MSG_RLY_BYTE_COUNT", XPT_Proto_Make_ByteCount(buf, sizeof buf, count));
+    return SendMade(skt, dst, "MSG_RLY_BYTE_COUNT", XPT_Proto_Make_ByteCount, count);
 }
 int XPT_Proto_Send_RlyReq(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode, const struct sockaddr_in* relay, unsigned magicWord) {
-    XPT_SEND("MSG_RLY_REQ", XPT_Proto_Make_RlyReq(buf, sizeof buf, prefix, serial, checkCode, relay, magicWord));
+    return SendMade(skt, dst, "MSG_RLY_REQ", XPT_Proto_Make_RlyReq, prefix, serial, checkCode, relay, magicWord);
 }
 int XPT_Proto_Send_RlyReqAck(int skt, const struct sockaddr_in* dst, signed char result) {
-    XPT_SEND("MSG_RLY_REQ_ACK", XPT_Proto_Make_RlyReqAck(buf, sizeof buf, result));
+    return SendMade(skt, dst, "MSG_RLY_REQ_ACK", XPT_Proto_Make_RlyReqAck, result);
 }
 int XPT_Proto_Send_RlyTo(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* relay, unsigned magicWord) {
-    XPT_SEND("MSG_RLY_TO", XPT_Proto_Make_RlyTo(buf, sizeof buf, relay, magicWord));
+    return SendMade(skt, dst, "MSG_RLY_TO", XPT_Proto_Make_RlyTo, relay, magicWord);
 }
 int XPT_Proto_Send_RlyPkt(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode, unsigned char role, unsigned magicWord) {
-    XPT_SEND("MSG_RLY_PKT", XPT_Proto_Make_RlyPkt(buf, sizeof buf, prefix, serial, checkCode, role, magicWord));
+    return SendMade(skt, dst, "MSG_RLY_PKT", XPT_Proto_Make_RlyPkt, prefix, serial, checkCode, role, magicWord);
 }
 int XPT_Proto_Send_RlyRdy(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                           const char* checkCode) {
@@ -425,7 +433,7 @@ int XPT_Proto_Send_RlyRdy(int skt, const struct sockaddr_in* dst, const char* pr
     return XptSendBuilt(skt, dst, buf, n, "MSG_RLY_RDY", "Send MSG_RLY_RDYto ");
 }
 int XPT_Proto_Send_SDevRun(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_SDEV_RUN", XPT_Proto_Make_SDevRun(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_SDEV_RUN", XPT_Proto_Make_SDevRun);
 }
 int XPT_Proto_Send_SDevLgn(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                            const char* checkCode) {
@@ -440,11 +448,11 @@ int XPT_Proto_Send_SDevLgn_CRC(int skt, const struct sockaddr_in* dst, const cha
     return XptSendBuilt(skt, dst, buf, n, "MSG_SDEV_LGN_CRC", "Send MSG_SDEV_LGN_CRC ");
 }
 int XPT_Proto_Send_SDevLgnAck(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* seen) {
-    XPT_SEND("MSG_SDEV_LGN_ACK", XPT_Proto_Make_SDevLgnAck(buf, sizeof buf, seen));
+    return SendMade(skt, dst, "MSG_SDEV_LGN_ACK", XPT_Proto_Make_SDevLgnAck, seen);
 }
 int XPT_Proto_Send_SDevLgnAck_CRC(int skt, const struct sockaddr_in* dst, const struct sockaddr_in* seen,
                                   const char* key) {
-    XPT_SEND("MSG_SDEV_LGN_ACK_CRC", XPT_Proto_Make_SDevLgnAck_CRC(buf, sizeof buf, seen, key));
+    return SendMade(skt, dst, "MSG_SDEV_LGN_ACK_CRC", XPT_Proto_Make_SDevLgnAck_CRC, seen, key);
 }
 int XPT_DRW_Send(int skt, const struct sockaddr_in* dst, unsigned char channel, unsigned short index, const char* data,
                  unsigned short len) {
@@ -459,26 +467,26 @@ int XPT_DRWAck_Send(int skt, const struct sockaddr_in* dst, unsigned char channe
     return XptSendBuilt(skt, dst, buf, n, "MSG_DRW_ACK", "Send MSG_DRW_ACK ");
 }
 int XPT_Proto_Send_Alive(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_ALIVE", XPT_Proto_Make_Alive(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_ALIVE", XPT_Proto_Make_Alive);
 }
 int XPT_Proto_Send_AliveAck(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_ALIVE_ACK", XPT_Proto_Make_AliveAck(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_ALIVE_ACK", XPT_Proto_Make_AliveAck);
 }
 int XPT_Proto_Send_Close(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_CLOSE", XPT_Proto_Make_Close(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_CLOSE", XPT_Proto_Make_Close);
 }
 int XPT_Proto_Send_MGMDumpLoginDID(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_MGM_DUMP_LOGIN_DID", XPT_Proto_Make_MGMDumpLoginDID(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_MGM_DUMP_LOGIN_DID", XPT_Proto_Make_MGMDumpLoginDID);
 }
 int XPT_Proto_Send_MGMDumpLoginDIDDetail(int skt, const struct sockaddr_in* dst) {
-    XPT_SEND("MSG_MGM_DUMP_LOGIN_DID_DETAIL", XPT_Proto_Make_MGMDumpLoginDIDDetail(buf, sizeof buf));
+    return SendMade(skt, dst, "MSG_MGM_DUMP_LOGIN_DID_DETAIL", XPT_Proto_Make_MGMDumpLoginDIDDetail);
 }
 int XPT_Proto_Send_MGMDumpLoginDID1(int skt, const struct sockaddr_in* dst, const char* prefix, unsigned serial,
                                     const char* checkCode) {
-    XPT_SEND("MSG_MGM_DUMP_LOGIN_DID_1", XPT_Proto_Make_MGMDumpLoginDID1(buf, sizeof buf, prefix, serial, checkCode));
+    return SendMade(skt, dst, "MSG_MGM_DUMP_LOGIN_DID_1", XPT_Proto_Make_MGMDumpLoginDID1, prefix, serial, checkCode);
 }
 int XPT_Proto_Send_MGMLogControl(int skt, const struct sockaddr_in* dst, unsigned char control) {
-    XPT_SEND("MSG_MGM_LOG_CONTROL", XPT_Proto_Make_MGMLogControl(buf, sizeof buf, control));
+    return SendMade(skt, dst, "MSG_MGM_LOG_CONTROL", XPT_Proto_Make_MGMLogControl, control);
 }
 int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, unsigned char code1, unsigned char code2,
                                        const char* data, int len) {
@@ -492,4 +500,3 @@ int XPT_Proto_Send_MGMRemoteManagement(int skt, const struct sockaddr_in* dst, u
     }
     return r;
 }
-#undef XPT_SEND
