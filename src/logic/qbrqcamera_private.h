@@ -1,11 +1,12 @@
 // Helpers of the camera session's own source files (qbrqcamera*.cpp), used by nothing else:
 // the one way a request goes to the device link, the one way a caught exception is logged,
-// and the text fields of request records.
+// the text fields of request records and the time-stamped name of snapshot and recording files.
 // Everything here keeps no state and takes no lock, so any thread of the session may call it.
 
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDebug>
 #include <QLatin1Char>
 #include <QString>
@@ -82,6 +83,12 @@ bool PutText(char (&field)[N], const QString& text) {
     std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     field[bytes.size()] = '\0';
     return true;
+}
+
+// File name of a snapshot or recording made now, without folder and suffix: the local time
+// as "yyyy-MM-dd__hh-mm-ss".
+inline QString TimeFileBase() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
 }
 
 }  // namespace brq::session

@@ -15,7 +15,6 @@
 #include <cstdint>
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -32,15 +31,12 @@
 
 using brq::session::CaughtLog;
 using brq::session::LogCaught;
+using brq::session::TimeFileBase;
 
 namespace {
 
 // The writer wakes for every frame and every stop; the bound is only a safety net.
 constexpr int kRecordIdleWaitMs = 500;
-
-QString TimeFileBase() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
-}
 
 int FailureValue(brq::MediaFailure why) {
     return static_cast<int>(why);

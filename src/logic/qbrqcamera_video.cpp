@@ -5,8 +5,6 @@
 // at their size, at most one per 50 ms and one at a time. Locks:
 // m_lockLiveStreamVideoBuf around ring access; no signal is emitted while it is held.
 
-#include <QDateTime>
-
 #include "brqlogcategories.h"
 
 #include <QDebug>
@@ -33,14 +31,7 @@ using brq::session::Connected;
 using brq::session::kNotConnected;
 using brq::session::LogCaught;
 using brq::session::SendMsg;
-
-namespace {
-
-QString TimeFileBase() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
-}
-
-}  // namespace
+using brq::session::TimeFileBase;
 
 // ---- live video ----
 
