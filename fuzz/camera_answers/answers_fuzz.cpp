@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "qbrqcamera.h"
 
 namespace {
@@ -27,7 +27,7 @@ QBRQCamera* Camera() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
     // Thumbnails of the camera's own snapshots go nowhere.
-    BRQComFun::SetMyAppResPathOverride(QStringLiteral("/nonexistent-fuzz-res"));
+    BRQComFunCore::SetMyAppResPathOverride(QStringLiteral("/nonexistent-fuzz-res"));
     return 0;
 }
 

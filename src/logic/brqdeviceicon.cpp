@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqpicturereader.h"
 
 namespace brq {
@@ -30,7 +30,7 @@ QImage LoadDeviceIcon(const QString& did) {
 
 QString DeviceIconPath(const QString& did) {
     // The DID comes from the user or a peer: only through the DID path helper.
-    const QString base = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did);
+    const QString base = BRQComFunCore::GetDIDSubPath(BRQComFunCore::GetMyAppDeviceIconPath(), did);
     return base.isEmpty() ? QString() : base + QStringLiteral(".jpg");
 }
 

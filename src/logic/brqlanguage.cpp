@@ -1,6 +1,6 @@
 #include "brqlanguage.h"
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqlogcategories.h"
 
 #include <QCoreApplication>
@@ -69,7 +69,7 @@ void BRQLanguage::Apply(int type) {
         QEvent changed(QEvent::LocaleChange);
         QCoreApplication::sendEvent(app, &changed);
     }
-    const QString path = BRQComFun::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + FileNameForType(type);
+    const QString path = BRQComFunCore::GetMyAppLanguageFileDirPath(false) + QLatin1Char('/') + FileNameForType(type);
     qCDebug(lcRegistry) << "Current Select language file path=" << path;
     m_appTranslator.load(path);
     // A missing file leaves Qt's texts in English.

@@ -1,6 +1,6 @@
 #include "brqrecordfolders.h"
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqlogcategories.h"
 
 #include <sys/stat.h>
@@ -84,7 +84,7 @@ int BRQRecordFolders::RecordCount(const QString& folder) {
 }
 
 QString BRQRecordFolders::CameraFolder(const QString& recordFolder, const QString& did) {
-    return BRQComFun::GetDIDSubPath(recordFolder, did);
+    return BRQComFunCore::GetDIDSubPath(recordFolder, did);
 }
 
 QStringList BRQRecordFolders::RecordPaths(const QString& recordFolder, const QString& did) {

@@ -14,7 +14,6 @@
 
 #include "brqanswerrules.h"
 #include "brqaudiorules.h"
-#include "brqcomfun.h"
 #include "brqdeviceicon.h"
 #include "brqfieldtext.h"
 #include "brqpicturelimit.h"

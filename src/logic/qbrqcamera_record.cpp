@@ -22,7 +22,7 @@
 #include <QImageWriter>
 
 #include "brqanswerrules.h"
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqcommon.h"
 #include "brqlogcategories.h"
 #include "jqmp4.h"
@@ -167,7 +167,7 @@ void QBRQCamera::JoinRecordWriter() {
 
 QString QBRQCamera::MakeCameraMediaFolder(const QString& dir, int& error) {
     error = 0;
-    const QString folder = BRQComFun::GetDIDSubPath(dir, m_strDID);
+    const QString folder = BRQComFunCore::GetDIDSubPath(dir, m_strDID);
     if (folder.isEmpty()) {
         error = FailureValue(brq::MediaFailure::WriteFailed);
         return QString();

@@ -19,7 +19,6 @@
 #include <memory>
 
 #include "brqanswerrules.h"
-#include "brqcomfun.h"
 #include "brqcommon.h"
 #include "brqrecordrules.h"
 #include "jqvideo.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "brqaudiorules.h"
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqlogcategories.h"
 #include "brqworkerend.h"
 #include "jqaudio.h"
@@ -151,11 +151,11 @@ void QBRQTalkThread::run() {
         }
         if (encoder == nullptr) continue;
         const bool adpcm = codec.encoderKind == JQAUDIO_ADPCM;
-        int64_t stamp = adpcm ? BRQComFun::GetSystemCurrentTime() : 0;
+        int64_t stamp = adpcm ? BRQComFunCore::GetSystemCurrentTime() : 0;
         // The room goes in afresh for every packet: an encoder must not write past the buffer.
         unsigned packetLen = static_cast<unsigned>(packet.size());
         const int r = JQAudio_Encode(encoder, block.data(), codec.blockBytes, packet.data(), &packetLen);
-        if (!adpcm) stamp = BRQComFun::GetSystemCurrentTime();
+        if (!adpcm) stamp = BRQComFunCore::GetSystemCurrentTime();
         // The AAC encoder reports 1 with no packet while it gathers two blocks.
         if (r < 1 || packetLen == 0) continue;
         if (packetLen > static_cast<unsigned>(kMaxTalkFrame)) {

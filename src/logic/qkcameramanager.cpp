@@ -1,6 +1,6 @@
 #include "qkcameramanager.h"
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqlogcategories.h"
 #include "brqrecordfolders.h"
 #include "qbrqcamera.h"
@@ -564,7 +564,7 @@ QList<BRQAlarmLogInfo> QKCameraManager::GetTheAllAlarmLogInfoBetweenTime(const Q
 // ---------------------------------------------------------------- settings file
 
 QString QKCameraManager::SystemConfigIniFilePath() const {
-    return BRQComFun::GetMyAppIniFilePath(false) + QLatin1Char('/') + QLatin1String(kIniFileName);
+    return BRQComFunCore::GetMyAppIniFilePath(false) + QLatin1Char('/') + QLatin1String(kIniFileName);
 }
 
 void QKCameraManager::InitAllData() {

@@ -161,7 +161,7 @@ public:
     QString GetDatabaseProblemText();
 
     // ---- record folders and local files ----
-    // A camera's folder is BRQComFun::GetDIDSubPath(record folder, DID); a DID that
+    // A camera's folder is BRQComFunCore::GetDIDSubPath(record folder, DID); a DID that
     // cannot name a folder gives 0, an empty list or null.
     QString GetAppDefaultRecordSaveAbsolutePathForMac();
     QString GetAppDefaultRecordSaveAbsolutePathForWindow();

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "camerapeer.h"
 #include "fakeaudiodevices.h"
 #include "fakelink.h"
@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
     QDir(root.path()).mkpath("home");
     qputenv("HOME", (root.path() + "/home").toLocal8Bit());
     QDir(root.path()).mkpath("Res/AppDeviceIcon");
-    BRQComFun::SetMyAppResPathOverride(root.path() + "/Res");
+    BRQComFunCore::SetMyAppResPathOverride(root.path() + "/Res");
     QBRQSqlite3DBManager::SetDataFolderOverride(root.path() + "/Res/Data");
     audiotest::Install();  // sound output and microphone doubles: workers run on machines without sound
     ::testing::InitGoogleTest(&argc, argv);

@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 
 #include "answerstestsupport.h"
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqdeviceicon.h"
 #include "h264split.h"
 #include "jpegdeclaring.h"
@@ -161,7 +161,7 @@ TEST_F(CameraAnswers, AnswersWithoutHandlerAndForeignDidsGiveNothing) {
 TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
     QTemporaryDir res;
     ASSERT_TRUE(res.isValid());
-    BRQComFun::SetMyAppResPathOverride(res.path());
+    BRQComFunCore::SetMyAppResPathOverride(res.path());
     ASSERT_TRUE(QDir(res.path()).mkpath("AppDeviceIcon"));
     std::vector<std::string> order;
     QImage shown;
@@ -196,7 +196,7 @@ TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
     }
     QObject::disconnect(a);
     QObject::disconnect(b);
-    BRQComFun::SetMyAppResPathOverride(QString());
+    BRQComFunCore::SetMyAppResPathOverride(QString());
 }
 
 // Icons stored before they were bounded are read scaled down; one that claims more than a camera
@@ -204,7 +204,7 @@ TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
 TEST_F(CameraAnswers, StoredIconsAreReadNoLargerThanThePagesDrawThem) {
     QTemporaryDir res;
     ASSERT_TRUE(res.isValid());
-    BRQComFun::SetMyAppResPathOverride(res.path());
+    BRQComFunCore::SetMyAppResPathOverride(res.path());
     ASSERT_TRUE(QDir(res.path()).mkpath("AppDeviceIcon"));
     auto store = [&](const QString& did, const QByteArray& bytes) {
         QFile f(brq::DeviceIconPath(did));
@@ -236,7 +236,7 @@ TEST_F(CameraAnswers, StoredIconsAreReadNoLargerThanThePagesDrawThem) {
         EXPECT_EQ(brq::LoadDeviceIcon(c.did).size(), c.expected) << c.did;
     }
     EXPECT_TRUE(brq::LoadDeviceIcon("ICON-000005-NONEE").isNull());
-    BRQComFun::SetMyAppResPathOverride(QString());
+    BRQComFunCore::SetMyAppResPathOverride(QString());
 }
 
 TEST_F(CameraAnswers, ImageParametersAreTaken) {

@@ -24,7 +24,6 @@
 #include <future>
 
 #include "answerstestsupport.h"
-#include "brqcomfun.h"
 #include "brqpanerules.h"
 #include "h264split.h"
 #include "h264spsunit.h"

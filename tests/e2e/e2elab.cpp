@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "fakeaudiodevices.h"
 #include "mediafixtures.h"
 #include "qbrqsqlite3dbmanager.h"
@@ -72,7 +72,7 @@ void Setup() {
     qputenv("HOME", w.home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (w.home + "/.config").toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (w.home + "/Documents").toUtf8());
-    BRQComFun::SetMyAppResPathOverride(w.res);
+    BRQComFunCore::SetMyAppResPathOverride(w.res);
     QBRQSqlite3DBManager::SetDataFolderOverride(w.data);
 
     // Sound goes into the test's output and the microphone is fed by the test.

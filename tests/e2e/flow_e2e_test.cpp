@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "brqdeviceicon.h"
 #include "e2elab.h"
 #include "fakeaudiodevices.h"
@@ -84,7 +84,7 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     EXPECT_EQ(statuses, (std::vector<int>{JQP2P_STATUS_INITIALING, JQP2P_STATUS_CONNECTED}));
     // The snapshot the link asks for after the login becomes the camera's thumbnail, kept no
     // larger than the pages draw it.
-    const QString thumbnail = BRQComFun::GetDIDSubPath(BRQComFun::GetMyAppDeviceIconPath(), did) + ".jpg";
+    const QString thumbnail = BRQComFunCore::GetDIDSubPath(BRQComFunCore::GetMyAppDeviceIconPath(), did) + ".jpg";
     const QSize iconSize =
         QSize(JQ_MEDIA_JPEG_WIDTH, JQ_MEDIA_JPEG_HEIGHT).scaled(brq::DeviceIconBox(), Qt::KeepAspectRatio);
     EXPECT_TRUE(WaitFor([&] { return QImage(thumbnail).size() == iconSize; })) << thumbnail.toStdString();
@@ -146,7 +146,7 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     ASSERT_TRUE(WaitFor([&] { return probe->LiveFrames() >= taken + 2 * JQ_MEDIA_CLIP_GOP + 5; }, 60000))
         << probe->LiveFrames() - taken << " frames taken while recording";
     EXPECT_EQ(camera->StopRecord(), 1);
-    const QString folder = BRQComFun::GetDIDSubPath(recordDir, did);
+    const QString folder = BRQComFunCore::GetDIDSubPath(recordDir, did);
     const QFileInfoList files = QDir(folder).entryInfoList({"*.mp4"}, QDir::Files);
     ASSERT_EQ(files.size(), 1) << folder.toStdString();
     const std::string probeOut =

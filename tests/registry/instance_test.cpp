@@ -66,7 +66,7 @@ TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry) {
     EXPECT_EQ(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), nullptr);
     EXPECT_FALSE(fakelink::IsInitialized());
     registry->CloseDB();
-    BRQComFun::SetMyAppResPathOverride(QString());
+    BRQComFunCore::SetMyAppResPathOverride(QString());
     QBRQSqlite3DBManager::SetDataFolderOverride(QString());
 }
 

@@ -248,7 +248,7 @@ TEST_F(RegistryTest, AMissingRecordFolderFallsBackToTheDefaultFolder) {
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.first().contains(gone) && notices.first().contains(fallback)) << notices.first().toStdString();
     // An empty folder never puts a camera's folder at the root.
-    EXPECT_EQ(BRQComFun::GetDIDSubPath(QString(), "CAM1"), QString());
+    EXPECT_EQ(BRQComFunCore::GetDIDSubPath(QString(), "CAM1"), QString());
 }
 
 // A database that cannot be used: it is kept aside untouched, the user learns once where it lies

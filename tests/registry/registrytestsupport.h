@@ -3,7 +3,7 @@
 // Shared set-up of the registry tests: per test a temporary Res tree, Data folder and HOME,
 // the fake device link reset, and registries built and torn down outside the singleton.
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
 #include "qbrqsqlite3dbmanager.h"
@@ -53,7 +53,7 @@ inline RegistryFolders MakeRegistryFolders(const QString& root) {
     QDir().mkpath(f.home + "/Documents");
     qputenv("HOME", f.home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (f.home + "/.config").toUtf8());
-    BRQComFun::SetMyAppResPathOverride(f.res);
+    BRQComFunCore::SetMyAppResPathOverride(f.res);
     QBRQSqlite3DBManager::SetDataFolderOverride(f.data);
     return f;
 }
@@ -123,7 +123,7 @@ protected:
     }
     void TearDown() override {
         fakelink::Reset();
-        BRQComFun::SetMyAppResPathOverride(QString());
+        BRQComFunCore::SetMyAppResPathOverride(QString());
         QBRQSqlite3DBManager::SetDataFolderOverride(QString());
     }
 

@@ -1,6 +1,6 @@
 #include "restree.h"
 
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 #include "qbrqsqlite3dbmanager.h"
 
 #include <QDir>
@@ -79,7 +79,7 @@ ResTree* makeResTree() {
 
 void useResTree() {
     if (!g_tree || !g_tree->isValid()) return;
-    BRQComFun::SetMyAppResPathOverride(g_tree->res());
+    BRQComFunCore::SetMyAppResPathOverride(g_tree->res());
     QBRQSqlite3DBManager::SetDataFolderOverride(g_tree->data());
 }
 

@@ -1,4 +1,4 @@
-#include "brqcomfun.h"
+#include "brqcomfuncore.h"
 
 #include "brqlogcategories.h"
 
@@ -37,7 +37,7 @@ FolderCache& Cache() {
 // Must be called with the cache's mutex held.
 const QString& ResRootLocked(FolderCache& c) {
     if (c.res.isEmpty()) {
-        c.res = c.override_.isEmpty() ? BRQComFun::FindResRootForAppDir(QCoreApplication::applicationDirPath())
+        c.res = c.override_.isEmpty() ? BRQComFunCore::FindResRootForAppDir(QCoreApplication::applicationDirPath())
                                       : c.override_;
     }
     return c.res;
@@ -78,7 +78,7 @@ int QKCustomRefreshUIEvent::RefreshUIEventType() {
     return RegisterRefreshType();
 }
 
-QString BRQComFun::GetMyAppPath(bool) {
+QString BRQComFunCore::GetMyAppPath(bool) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     if (c.app.isEmpty()) {
@@ -88,14 +88,14 @@ QString BRQComFun::GetMyAppPath(bool) {
     return c.app;
 }
 
-QString BRQComFun::FindResRootForAppDir(const QString& appDir) {
+QString BRQComFunCore::FindResRootForAppDir(const QString& appDir) {
     if (QDir(appDir + QStringLiteral("/Res")).exists()) return appDir + QStringLiteral("/Res");
     if (QDir(appDir + QStringLiteral("/../") + QStringLiteral("Res")).exists())
         return appDir + QStringLiteral("/..") + QStringLiteral("/Res");
     return QStringLiteral("/Res");
 }
 
-void BRQComFun::SetMyAppResPathOverride(const QString& root) {
+void BRQComFunCore::SetMyAppResPathOverride(const QString& root) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     c.override_ = root;
@@ -110,45 +110,45 @@ void BRQComFun::SetMyAppResPathOverride(const QString& root) {
     c.language.clear();
 }
 
-QString BRQComFun::GetMyAppResPath(bool) {
+QString BRQComFunCore::GetMyAppResPath(bool) {
     FolderCache& c = Cache();
     std::lock_guard<std::mutex> lock(c.mutex);
     return ResRootLocked(c);
 }
 
-QString BRQComFun::GetMyAppDataPath(bool) {
+QString BRQComFunCore::GetMyAppDataPath(bool) {
     return SubFolder(&FolderCache::data, "/Data");
 }
 
-QString BRQComFun::GetMyAppDBFilePath(bool) {
+QString BRQComFunCore::GetMyAppDBFilePath(bool) {
     return DataSubFolder(&FolderCache::db, "/DB");
 }
 
-QString BRQComFun::GetMyAppDeviceImageFilePath(bool) {
+QString BRQComFunCore::GetMyAppDeviceImageFilePath(bool) {
     return DataSubFolder(&FolderCache::deviceImage, "/AppIcon");
 }
 
-QString BRQComFun::GetMyAppImagePath(bool) {
+QString BRQComFunCore::GetMyAppImagePath(bool) {
     return SubFolder(&FolderCache::image, "/Image");
 }
 
-QString BRQComFun::GetMyAppDeviceIconPath(bool) {
+QString BRQComFunCore::GetMyAppDeviceIconPath(bool) {
     return SubFolder(&FolderCache::deviceIcon, "/AppDeviceIcon");
 }
 
-QString BRQComFun::GetMyAppIniFilePath(bool) {
+QString BRQComFunCore::GetMyAppIniFilePath(bool) {
     return SubFolder(&FolderCache::ini, "/Ini");
 }
 
-QString BRQComFun::GetMyAppStyleCssFileDirPath(bool) {
+QString BRQComFunCore::GetMyAppStyleCssFileDirPath(bool) {
     return SubFolder(&FolderCache::style, "/Style");
 }
 
-QString BRQComFun::GetMyAppLanguageFileDirPath(bool) {
+QString BRQComFunCore::GetMyAppLanguageFileDirPath(bool) {
     return SubFolder(&FolderCache::language, "/Language");
 }
 
-QString BRQComFun::GetWindowAbsolutePath(const QString& path) {
+QString BRQComFunCore::GetWindowAbsolutePath(const QString& path) {
     QString out;
     out.reserve(path.size());
     QChar previous;
@@ -163,29 +163,29 @@ QString BRQComFun::GetWindowAbsolutePath(const QString& path) {
     return out;
 }
 
-int64_t BRQComFun::TimevalToMilliseconds(int64_t seconds, int64_t microseconds) {
+int64_t BRQComFunCore::TimevalToMilliseconds(int64_t seconds, int64_t microseconds) {
     return seconds * 1000 + microseconds / 1000;
 }
 
-int64_t BRQComFun::GetSystemCurrentTime() {
+int64_t BRQComFunCore::GetSystemCurrentTime() {
     struct timeval tv {};
     gettimeofday(&tv, nullptr);
     return TimevalToMilliseconds(static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec));
 }
 
-int64_t BRQComFun::GetSystemDiskFreeSpaceGB(QString) {
+int64_t BRQComFunCore::GetSystemDiskFreeSpaceGB(QString) {
     return 0;
 }
 
-int64_t BRQComFun::GetSystemDiskTotalSpaceGB(QString) {
+int64_t BRQComFunCore::GetSystemDiskTotalSpaceGB(QString) {
     return 0;
 }
 
-double BRQComFun::GetSystemFreeSpacePercent(QString) {
+double BRQComFunCore::GetSystemFreeSpacePercent(QString) {
     return 0.0;
 }
 
-bool BRQComFun::IsDIDUsableInPath(const QString& did) {
+bool BRQComFunCore::IsDIDUsableInPath(const QString& did) {
     if (did.isEmpty() || did == QLatin1String(".") || did == QLatin1String("..")) return false;
     for (const QChar ch : did) {
         // NUL cuts the path short; other control characters make folders no file list shows as typed.
@@ -194,14 +194,15 @@ bool BRQComFun::IsDIDUsableInPath(const QString& did) {
     return true;
 }
 
-QString BRQComFun::GetDIDSubPath(const QString& folder, const QString& did) {
+QString BRQComFunCore::GetDIDSubPath(const QString& folder, const QString& did) {
     // No record folder must never become a folder at the root.
     if (folder.isEmpty()) {
-        qCDebug(lcRegistry) << "BRQComFun::GetDIDSubPath() refused an empty folder";
+        qCDebug(lcRegistry) << "BRQComFunCore::GetDIDSubPath() refused an empty folder";
         return QString();
     }
     if (!IsDIDUsableInPath(did)) {
-        qCDebug(lcRegistry) << "BRQComFun::GetDIDSubPath() refused a DID that cannot name a folder:" << did.left(64);
+        qCDebug(lcRegistry) << "BRQComFunCore::GetDIDSubPath() refused a DID that cannot name a folder:"
+                            << did.left(64);
         return QString();
     }
     return folder + QLatin1Char('/') + did;

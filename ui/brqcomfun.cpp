@@ -1,5 +1,5 @@
-// The widget helpers of BRQComFun (declared with the rest of it in src/logic/brqcomfun.h): they
-// touch widgets, so they live with the pages and the session library needs no Qt Widgets.
+// The widget helpers of BRQComFun: they touch widgets, so they live with the pages and the
+// session library needs no Qt Widgets.
 #include "brqcomfun.h"
 
 #include <QFile>

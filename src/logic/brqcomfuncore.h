@@ -1,25 +1,21 @@
-#pragma once
-
-// Static helpers every page uses: the resource folders of "Res" (pictures, device
-// thumbnails, settings, style sheets, translations), style-sheet loading, the wall
-// clock, and the one place where a camera's DID becomes part of a path. Also the
-// application's custom refresh event.
+// Static helpers every page uses, without the widget ones: the resource folders of "Res"
+// (pictures, device thumbnails, settings, style sheets, translations), the wall clock, and the
+// one place where a camera's DID becomes part of a path. Also the application's custom refresh
+// event. The pages reach all of it through BRQComFun (ui/brqcomfun.h), which adds the
+// style-sheet and layout helpers; code below the pages uses BRQComFunCore itself.
 //
-// Threads: the folder getters, the DID path helpers and the clock may be called from
-// any thread; the cached folder texts are guarded by one internal mutex (never held
-// while calling out). The style-sheet and layout helpers touch widgets: GUI thread only;
-// they are defined in ui/brqcomfunwidgets.cpp (library jq_ui).
+// Threads: every function here may be called from any thread; the cached folder texts are
+// guarded by one internal mutex (never held while calling out).
+
+#pragma once
 
 #include <QEvent>
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-class QLayout;
-
-class BRQComFun {
+class BRQComFunCore {
 public:
-    BRQComFun() {}
+    BRQComFunCore() {}
 
     // Folder paths without a trailing "/", computed on first use and kept for the
     // process. The argument is not used (callers pass false).
@@ -44,13 +40,6 @@ public:
 
     // Every run of '/' becomes one '\'.
     static QString GetWindowAbsolutePath(const QString& path);
-
-    // Loads a page's style sheet; "APP_EXCUTE_DIR___" becomes the image folder + "/".
-    // A file that cannot be opened leaves the widget as it was.
-    static void SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append);
-    // The same without the placeholder; the file is read as UTF-8 up to a zero byte.
-    static void SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append);
-    static void SetLayoutAllNull(QLayout* layout);
 
     // Milliseconds since 1970-01-01 UTC (gettimeofday), 64-bit.
     static int64_t GetSystemCurrentTime();

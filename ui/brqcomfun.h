@@ -1,0 +1,20 @@
+// BRQComFun: the static helpers every page uses. The resource folders, the clock and the DID
+// paths come from BRQComFunCore (src/logic), which code below the pages uses without widgets;
+// the style-sheet and layout helpers declared here touch widgets: GUI thread only.
+
+#pragma once
+
+#include "brqcomfuncore.h"
+
+class QWidget;
+class QLayout;
+
+class BRQComFun : public BRQComFunCore {
+public:
+    // Loads a page's style sheet; "APP_EXCUTE_DIR___" becomes the image folder + "/".
+    // A file that cannot be opened leaves the widget as it was.
+    static void SetWidgetCSSStyle(QWidget* widget, const QString& file, bool append);
+    // The same without the placeholder; the file is read as UTF-8 up to a zero byte.
+    static void SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append);
+    static void SetLayoutAllNull(QLayout* layout);
+};
