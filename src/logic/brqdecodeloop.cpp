@@ -236,7 +236,9 @@ private:
         }
         QImage target;
         if (kept->picture != nullptr) target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
-        const QImage image = BRQDecodeLoop::Convert(*kept, size, target);
+        // Handed over, not copied: a second reference would make the conversion's write detach the
+        // pooled picture into a fresh copy of itself.
+        const QImage image = BRQDecodeLoop::Convert(*kept, size, std::move(target));
         if (image.isNull() || !Running()) {
             pacer_.Drop();
             return;
