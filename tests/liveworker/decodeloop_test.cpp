@@ -74,19 +74,19 @@ public:
         }
         loop_.NoteRingEmptied();
     }
-    char* Take(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    int Take(std::vector<char>& into, BRQ_STREAM_HEAD& head, int64_t& queued) {
         std::lock_guard<std::mutex> l(lock_);
         queued = bytes_;
-        if (frames_.empty()) return nullptr;
+        if (frames_.empty()) return -1;
         head = frames_.front().first;
         const Bytes& payload = frames_.front().second;
-        len = static_cast<int>(payload.size());
-        char* block = new char[payload.size()];
-        std::memcpy(block, payload.data(), payload.size());
+        if (into.size() < payload.size()) into.resize(payload.size());
+        std::memcpy(into.data(), payload.data(), payload.size());
+        const int len = static_cast<int>(payload.size());
         bytes_ -= static_cast<int64_t>(payload.size());
         queued = bytes_;
         frames_.pop_front();
-        return block;
+        return len;
     }
 
 private:
@@ -112,8 +112,8 @@ protected:
             // The serial of the picture's pixel buffer: the same while the buffer is filled again.
             buffers.push_back(image.cacheKey() >> 32);
         };
-        source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
-            return queue.Take(len, head, queued);
+        source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return queue.Take(payload, head, queued);
         };
         source.wake = &wake;
         source.ringBytes = int64_t(1) << 30;
