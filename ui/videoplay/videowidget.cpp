@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegion>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -603,8 +602,18 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
         picture = &m_imageIdleScaled;
     }
     const QRect target = picture->isNull() ? QRect() : brqpane::FitPicture(picture->width(), picture->height(), W, H);
-    // Black only around the picture: each pixel is written once.
-    for (const QRect& r : QRegion(rect()).subtracted(target)) painter.fillRect(r, Qt::black);
+    // Black only around the picture (bands above and below it, or left and right of it): each
+    // pixel is written once.
+    static const QColor kBlack(Qt::black);
+    if (target.isEmpty()) {
+        painter.fillRect(rect(), kBlack);
+    } else {
+        const QRect around[] = {QRect(0, 0, W, target.top()), QRect(0, target.bottom() + 1, W, H - target.bottom() - 1),
+                                QRect(0, target.top(), target.left(), target.height()),
+                                QRect(target.right() + 1, target.top(), W - target.right() - 1, target.height())};
+        for (const QRect& r : around)
+            if (!r.isEmpty()) painter.fillRect(r, kBlack);
+    }
     if (!target.isEmpty()) {
         // Pictures come at the pane's size; one made before the pane's last resize is scaled
         // here until the next one arrives.
@@ -613,7 +622,8 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
         else
             painter.drawImage(target, *picture);
     }
-    painter.setPen(QPen(m_bSelected ? Qt::yellow : Qt::darkGray, 1, Qt::SolidLine));
+    static const QPen kSelected(Qt::yellow, 1, Qt::SolidLine), kPlain(Qt::darkGray, 1, Qt::SolidLine);
+    painter.setPen(m_bSelected ? kSelected : kPlain);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, W - 1, H - 1);
     painter.end();
