@@ -72,6 +72,51 @@ SchedTimes Since(const std::map<int, SchedTimes>& then, const std::map<int, Sche
     return sum;
 }
 
+CpuTimes AllowedCpuTimes() {
+    CpuTimes t;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const bool masked = sched_getaffinity(0, sizeof set, &set) == 0;
+    const double tick = 1.0 / double(sysconf(_SC_CLK_TCK));
+    std::ifstream f("/proc/stat");
+    std::string line;
+    while (std::getline(f, line)) {
+        // "cpuN user nice system idle iowait irq softirq steal ...", in clock ticks.
+        if (line.compare(0, 3, "cpu") != 0 || line.size() < 4 || line[3] < '0' || line[3] > '9') continue;
+        std::istringstream in(line.substr(3));
+        int n = -1;
+        unsigned long long v[8] = {0};
+        in >> n;
+        for (unsigned long long& x : v) in >> x;
+        if (n < 0 || n >= CPU_SETSIZE || (masked && !CPU_ISSET(static_cast<size_t>(n), &set))) continue;
+        const double busy = double(v[0] + v[1] + v[2] + v[5] + v[6] + v[7]);
+        t.busy += busy * tick;
+        t.total += (busy + double(v[3] + v[4])) * tick;
+    }
+    return t;
+}
+
+double ProcessCpuOf(int pid) {
+    const std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
+    // The command name may hold spaces: the fields are counted after its closing parenthesis.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream in(stat.substr(close + 1));
+    // Fields 3 to 13 (state ... cmajflt), then utime and stime, in clock ticks.
+    std::string field;
+    for (int i = 3; i <= 13; ++i)
+        if (!(in >> field)) return 0;
+    unsigned long long utime = 0, stime = 0;
+    if (!(in >> utime >> stime)) return 0;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+double OthersShare(const CpuTimes& then, const CpuTimes& now, double ownCpu) {
+    const double total = now.total - then.total;
+    if (total <= 0) return 0;
+    return std::max(0.0, (now.busy - then.busy - ownCpu) / total);
+}
+
 double LoadAverage() {
     return std::atof(ReadText("/proc/loadavg").c_str());
 }
@@ -138,9 +183,10 @@ Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& 
         }
         return frames;
     };
-    double decodeCpu = 0;
+    double decodeCpu = 0, ownCpu = 0;
     long decodeFrames = 0;
     std::vector<double> heads;
+    const CpuTimes cpus0 = AllowedCpuTimes();
     for (const Stream& s : streams) {
         ChildRun whole, head;
         const long n = decode(s.whole, &whole);
@@ -157,7 +203,9 @@ Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& 
         decodeCpu += whole.cpu - head.cpu;
         decodeFrames += n - h;
         heads.push_back(head.cpu);
+        ownCpu += whole.cpu + head.cpu;
     }
+    ref.othersShare = OthersShare(cpus0, AllowedCpuTimes(), ownCpu);
     if (decodeFrames <= 0 || decodeCpu <= 0) {
         ref.error = "no frames decoded by the reference";
         return ref;
@@ -179,11 +227,11 @@ Verdict Judge(const Conditions& c) {
         std::snprintf(why, sizeof why, "the machine was too loaded to measure: load average %.1f on %d processors",
                       c.loadBefore, c.processors);
         v.why = why;
-    } else if (c.clientWaitShare > c.maxWaitShare || c.referenceWaitShare > c.maxWaitShare) {
+    } else if (c.clientOthersShare > c.maxOthersShare || c.referenceOthersShare > c.maxOthersShare) {
         std::snprintf(why, sizeof why,
-                      "the machine was too loaded to measure: the client's threads waited %.0f %% of their time for a "
-                      "processor, ffmpeg %.0f %% (at most %.0f %%)",
-                      100 * c.clientWaitShare, 100 * c.referenceWaitShare, 100 * c.maxWaitShare);
+                      "the machine was too loaded to measure: other processes took %.0f %% of the processors while "
+                      "the client ran, %.0f %% while ffmpeg ran (at most %.0f %%)",
+                      100 * c.clientOthersShare, 100 * c.referenceOthersShare, 100 * c.maxOthersShare);
         v.why = why;
     }
     v.measured = v.why.empty();

@@ -25,6 +25,21 @@ std::map<int, SchedTimes> ThreadTimes();
 // What the threads of `now` did since `then` (a thread not in `then` started in between).
 SchedTimes Since(const std::map<int, SchedTimes>& then, const std::map<int, SchedTimes>& now);
 
+// The processor time of the processors this process may use, all of it and the busy part, in
+// seconds, from /proc/stat. What others did on them while something was measured is the busy
+// time less the measured work's own.
+struct CpuTimes {
+    double busy = 0;
+    double total = 0;
+};
+CpuTimes AllowedCpuTimes();
+// The processor time (user and system, in seconds) a running process has used so far, from
+// /proc/<pid>/stat; 0 when it cannot be read.
+double ProcessCpuOf(int pid);
+// The share of those processors' time that other processes took between two readings while the
+// measured work itself used ownCpu seconds of processor time.
+double OthersShare(const CpuTimes& then, const CpuTimes& now, double ownCpu);
+
 // The one-minute load average, and the processors on line and the ones this process may use.
 double LoadAverage();
 int OnlineProcessors();
@@ -58,20 +73,22 @@ struct Reference {
     double perFrameMs = 0;      // decoding alone, start-up left out
     double startupSeconds = 0;  // median start-up of one process (head run less its frames)
     SchedTimes sched;           // of the whole-stream runs
+    double othersShare = 0;     // of this process's processors, taken by other processes meanwhile
 };
 Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
                           const std::string& scratch);
 
-// Whether a run measured anything. A run too short, or on a machine so busy that the measured
-// threads waited for a processor, cannot show a cost: its ratios are printed but not judged.
+// Whether a run measured anything. A run too short, or on a machine so busy that other processes
+// took a share of the measured work's processors, cannot show a cost: its ratios are printed but
+// not judged.
 struct Conditions {
     double measuredSeconds = 0;
     double minSeconds = 10;
     double loadBefore = 0;
-    int processors = 0;          // on line
-    double clientWaitShare = 0;  // the client's threads over the measured part
-    double referenceWaitShare = 0;
-    double maxWaitShare = 0.10;
+    int processors = 0;            // on line
+    double clientOthersShare = 0;  // of this process's processors, taken by others meanwhile
+    double referenceOthersShare = 0;
+    double maxOthersShare = 0.10;
 };
 struct Verdict {
     bool measured = false;

@@ -11,8 +11,8 @@
 // Both sides leave their start-up out: the client's time is taken from the first frame fed (the
 // window, the connects and the start of play come before), ffmpeg's from the difference between
 // decoding each whole stream and its first two seconds alone. A run shorter than 10 s, or on a
-// machine so busy that the measured threads waited for a processor, says so and judges no goal;
-// so does one in which fewer than 99 % of the fed frames were decoded. Such runs exit with 3.
+// machine so busy that other processes took a tenth of its processors, says so and judges no
+// goal; so does one in which fewer than 99 % of the fed frames were decoded. Such runs exit with 3.
 //
 // Run it from a build without sanitizers, pinned to a few processors of a quiet machine:
 //   taskset -c 0-3 build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH]
@@ -593,6 +593,7 @@ int main(int argc, char** argv) {
     }
     const double load0 = benchrun::LoadAverage();
     const std::map<int, benchrun::SchedTimes> threads0 = benchrun::ThreadTimes();
+    const benchrun::CpuTimes cpus0 = benchrun::AllowedCpuTimes();
     const double gui0 = ThreadCpu(), cpu0 = ProcessCpu();
     const int ticks = opt.seconds * kFps;
     std::atomic<bool> feeding{true};
@@ -678,6 +679,7 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     const double gui = ThreadCpu() - gui0, cpu = ProcessCpu() - cpu0;
     const benchrun::SchedTimes clientSched = benchrun::Since(threads0, benchrun::ThreadTimes());
+    const double othersShare = benchrun::OthersShare(cpus0, benchrun::AllowedCpuTimes(), cpu);
     double workers = 0;
     for (auto& c : cams)
         if (c->hasWorkerClock) workers += ClockCpu(c->workerClock) - c->worker0;
@@ -792,8 +794,8 @@ int main(int argc, char** argv) {
     conditions.measuredSeconds = std::min(wall, double(opt.seconds));
     conditions.loadBefore = load0;
     conditions.processors = benchrun::OnlineProcessors();
-    conditions.clientWaitShare = clientSched.WaitShare();
-    conditions.referenceWaitShare = ff.sched.WaitShare();
+    conditions.clientOthersShare = othersShare;
+    conditions.referenceOthersShare = ff.othersShare;
     benchrun::Verdict verdict = benchrun::Judge(conditions);
     if (verdict.measured && (fed == 0 || decodedShare < 0.99)) {
         verdict.measured = false;
@@ -859,17 +861,19 @@ int main(int argc, char** argv) {
     std::fprintf(report,
                  "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
                  workers, gui, cpu - workers - gui);
-    std::fprintf(report, "    waiting for a processor: %.1f %% of the threads' time (load average %.2f at the start)\n",
-                 100 * clientSched.WaitShare(), load0);
+    std::fprintf(report,
+                 "    other processes took %.1f %% of its processors; its threads waited %.1f %% of their time for one "
+                 "(load average %.2f at the start)\n",
+                 100 * othersShare, 100 * clientSched.WaitShare(), load0);
     std::fprintf(report, "  peak RSS          %.0f MB\n", double(peakKb) / 1024.0);
     double ratio = 0;
     if (ff.ok && decoded > 0) {
         // Per decoded frame: frames the client dropped must not make it look cheaper.
         ratio = (cpu * 1000 / double(decoded)) / ff.perFrameMs;
         std::fprintf(report,
-                     "  ffmpeg -threads 1 %.2f s for the same %zu streams (%ld frames), %.3f s start-up each, %.1f %% "
-                     "waiting for a processor\n",
-                     ff.cpu, cams.size(), ff.frames, ff.startupSeconds, 100 * ff.sched.WaitShare());
+                     "  ffmpeg -threads 1 %.2f s for the same %zu streams (%ld frames), %.3f s start-up each; other "
+                     "processes took %.1f %% of the processors meanwhile\n",
+                     ff.cpu, cams.size(), ff.frames, ff.startupSeconds, 100 * ff.othersShare);
         std::fprintf(report,
                      "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f "
                      "(goal <= 1.2)\n",

@@ -7,9 +7,9 @@
 // Both sides leave their start-up out: the client's time and frames are counted from the moment
 // every camera streams (the connects and the starts of video come before), ffmpeg's from the
 // difference between decoding each whole stream and its first two seconds alone. A run shorter
-// than 10 s, or on a machine so busy that the measured threads waited for a processor, says so
-// and judges no goal; so does one in which fewer than 99 % of the frames sent were decoded. Such
-// runs exit with 3.
+// than 10 s, or on a machine so busy that other processes took a tenth of its processors (the
+// cameras' and servers' own time left out), says so and judges no goal; so does one in which
+// fewer than 99 % of the frames sent were decoded. Such runs exit with 3.
 //
 // The cameras and the fake servers are child processes, so this process's own time is the
 // client's alone. Everything runs in a private network namespace: started outside one, the
@@ -386,6 +386,14 @@ int main(int argc, char** argv) {
     // The measured part: from here, when every camera streams, to the last frame.
     const double load0 = benchrun::LoadAverage();
     const std::map<int, benchrun::SchedTimes> threads0 = benchrun::ThreadTimes();
+    const benchrun::CpuTimes cpus0 = benchrun::AllowedCpuTimes();
+    // The cameras and the servers run on the same processors: their time is no one else's.
+    auto childrenCpu = [&] {
+        double sum = benchrun::ProcessCpuOf(servers);
+        for (pid_t p : children) sum += benchrun::ProcessCpuOf(p);
+        return sum;
+    };
+    const double children0 = childrenCpu();
     std::vector<BRQDecodeStats> stats0;
     for (QBRQCamera* cam : sessions) stats0.push_back(QBRQCameraTestPeer::Stats(*cam));
     const double cpuStreamStart = SelfCpu();
@@ -409,6 +417,8 @@ int main(int argc, char** argv) {
     const double streamSeconds = std::chrono::duration<double>(lastChange - streamStart).count();
     const double cpuEnd = SelfCpu();
     const benchrun::SchedTimes clientSched = benchrun::Since(threads0, benchrun::ThreadTimes());
+    const double othersShare =
+        benchrun::OthersShare(cpus0, benchrun::AllowedCpuTimes(), cpuEnd - cpuStreamStart + childrenCpu() - children0);
     const long peakKb = PeakRssKb();
     double workersCpu = 0;
     for (QBRQCamera* cam : sessions) workersCpu += ThreadCpu(QBRQCameraTestPeer::Worker(*cam));
@@ -485,8 +495,8 @@ int main(int argc, char** argv) {
     conditions.measuredSeconds = streamSeconds;
     conditions.loadBefore = load0;
     conditions.processors = benchrun::OnlineProcessors();
-    conditions.clientWaitShare = clientSched.WaitShare();
-    conditions.referenceWaitShare = ff.sched.WaitShare();
+    conditions.clientOthersShare = othersShare;
+    conditions.referenceOthersShare = ff.othersShare;
     benchrun::Verdict verdict = benchrun::Judge(conditions);
     if (verdict.measured && decodedShare < 0.99) {
         verdict.measured = false;
@@ -513,12 +523,15 @@ int main(int argc, char** argv) {
     std::printf("  reconnects                  %ld (stream restarts %ld)\n", reconnects, restarts);
     std::printf("  client CPU seconds          %.2f in all; %.2f while every camera streamed, for %ld frames decoded\n",
                 clientCpu, streamingCpu, decodedStreaming);
-    std::printf("    waiting for a processor:  %.1f %% of the threads' time (load average %.2f at the start)\n",
-                100 * clientSched.WaitShare(), load0);
+    std::printf(
+        "    other processes took %.1f %% of its processors (the cameras' and servers' own time left out); its "
+        "threads waited %.1f %% of their time for one (load average %.2f at the start)\n",
+        100 * othersShare, 100 * clientSched.WaitShare(), load0);
     if (ff.ok) {
         std::printf(
-            "  ffmpeg -threads 1 CPU s     %.2f for the same %ld frames, %.3f s start-up each, %.1f %% waiting\n",
-            ff.cpu, ff.frames, ff.startupSeconds, 100 * ff.sched.WaitShare());
+            "  ffmpeg -threads 1 CPU s     %.2f for the same %ld frames, %.3f s start-up each; others took %.1f %% "
+            "of the processors meanwhile\n",
+            ff.cpu, ff.frames, ff.startupSeconds, 100 * ff.othersShare);
         std::printf(
             "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f (goal "
             "<= 1.2)\n",
