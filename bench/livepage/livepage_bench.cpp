@@ -3,15 +3,20 @@
 // link, each fed H.264 (1080p by default) at 20 frames a second; the first nine play in the grid
 // (3x3, or smaller for fewer cameras), the others play with no pane. First the idle video page:
 // its processor time and paints per second. Then it prints frames fed and decoded, pictures
-// handed to the panes and painted, the GUI thread's processor time per painted picture, the event
+// handed to the panes and painted, the GUI thread's processor time per painted picture, the paint
+// events of every other widget of the window (a picture repaints its pane alone), the event
 // loop's lag, the processor time and peak memory of the process, and `ffmpeg -threads 1` decoding
-// the same streams (a child process, timed by wait4), compared per decoded frame. A run in which
-// fewer than 99 % of the fed frames were decoded measures nothing: it says so and exits with 3.
+// the same streams (child processes, timed by wait4), compared per decoded frame.
 //
-// Run it from a build without sanitizers:
-//   build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH]
-//                                           [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR]
-//                                           [--log]
+// Both sides leave their start-up out: the client's time is taken from the first frame fed (the
+// window, the connects and the start of play come before), ffmpeg's from the difference between
+// decoding each whole stream and its first two seconds alone. A run shorter than 10 s, or on a
+// machine so busy that other processes took a tenth of its processors, says so and judges no
+// goal; so does one in which fewer than 99 % of the fed frames were decoded. Such runs exit with 3.
+//
+// Run it from a build without sanitizers, pinned to a few processors of a quiet machine:
+//   taskset -c 0-3 build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH]
+//       [--size WxH] [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build-rel/bench/livepage/livepage_bench
 // Each clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
 //
@@ -51,6 +56,7 @@
 #include <thread>
 #include <vector>
 
+#include "benchrun.h"
 #include "brqpanerules.h"
 #include "fakelink.h"
 #include "h264split.h"
@@ -115,35 +121,17 @@ double ThreadCpu() {
     return ClockCpu(CLOCK_THREAD_CPUTIME_ID);
 }
 
+// The break-down of the GUI thread's time per event is taken on the monotonic clock: a thread's
+// processor clock costs a system call (over a microsecond on a virtual machine), which a few
+// dozen times per picture would add to the very time measured.
+double Now() {
+    return ClockCpu(CLOCK_MONOTONIC);
+}
+
 long PeakRssKb() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return ru.ru_maxrss;
-}
-
-// Runs a program without a shell; stderr goes to errFile. Processor seconds of the child in cpu.
-int RunChild(const std::vector<std::string>& args, const std::string& errFile, double* cpu) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        const int devnull = open("/dev/null", O_RDWR);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (devnull >= 0) {
-            dup2(devnull, 0);
-            dup2(devnull, 1);
-        }
-        if (err >= 0) dup2(err, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage ru{};
-    if (wait4(pid, &status, 0, &ru) != pid) return -1;
-    if (cpu) *cpu = Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string ReadText(const std::string& path) {
@@ -200,7 +188,7 @@ std::string MakeClip(const std::string& dir, int w, int h, std::string* error) {
                                            "h264",
                                            part};
     const std::string errFile = dir + "/make.log";
-    if (RunChild(args, errFile, nullptr) != 0 || std::rename(part.c_str(), clip.c_str()) != 0) {
+    if (benchrun::RunChild(args, errFile).exitCode != 0 || std::rename(part.c_str(), clip.c_str()) != 0) {
         *error = "ffmpeg could not make the clip: " + ReadText(errFile);
         return {};
     }
@@ -243,17 +231,17 @@ public:
         if (event->type() == QEvent::MetaCall) {
             ++s.arrived;
             s.waiting = true;
-            const double c0 = ThreadCpu();
+            const double c0 = Now();
             static_cast<QObject*>(watched)->event(event);
-            s.slotCpu += ThreadCpu() - c0;
+            s.slotCpu += Now() - c0;
             return true;
         } else if (event->type() == QEvent::Paint) {
             auto* pane = static_cast<VideoWidget*>(watched);
             const qint64 before = pane->ShownImage().cacheKey();
-            const double c0 = ThreadCpu();
+            const double c0 = Now();
             // Paint here, inside the same paint pass, to time the pane's own painting.
             static_cast<QObject*>(pane)->event(event);
-            s.paintCpu += ThreadCpu() - c0;
+            s.paintCpu += Now() - c0;
             ++s.paints;
             if (s.waiting && before != s.keyAfterPaint) ++s.painted;
             s.keyAfterPaint = pane->ShownImage().cacheKey();
@@ -379,20 +367,29 @@ StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane) {
     return c;
 }
 
-// The GUI thread's processor time by the kind of event it was handling (outermost events only),
-// while counting: where the time per picture goes.
+// The GUI thread's time by the kind of event it was handling (outermost events only), while
+// counting: where the time per picture goes. Also the paint events of every widget.
 class TimedApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool counting = false;
     std::map<int, double> cpuByType;
+    std::map<QObject*, int> paintsBy;
+    std::map<std::string, double> paintCpuBy;  // by class, each paint event alone (wall time)
     bool notify(QObject* receiver, QEvent* event) override {
+        if (counting && event->type() == QEvent::Paint) {
+            ++paintsBy[receiver];
+            const double p0 = Now();
+            const bool r = QApplication::notify(receiver, event);
+            paintCpuBy[receiver->metaObject()->className()] += Now() - p0;
+            return r;
+        }
         if (!counting || depth_ > 0 || QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
         ++depth_;
-        const double c0 = ThreadCpu();
+        const double c0 = Now();
         const bool r = QApplication::notify(receiver, event);
-        cpuByType[int(event->type())] += ThreadCpu() - c0;
+        cpuByType[int(event->type())] += Now() - c0;
         --depth_;
         return r;
     }
@@ -594,6 +591,9 @@ int main(int argc, char** argv) {
         if (c->hasWorkerClock) c->worker0 = ClockCpu(c->workerClock);
         c->stats0 = QBRQCameraTestPeer::Stats(*c->session);
     }
+    const double load0 = benchrun::LoadAverage();
+    const std::map<int, benchrun::SchedTimes> threads0 = benchrun::ThreadTimes();
+    const benchrun::CpuTimes cpus0 = benchrun::AllowedCpuTimes();
     const double gui0 = ThreadCpu(), cpu0 = ProcessCpu();
     const int ticks = opt.seconds * kFps;
     std::atomic<bool> feeding{true};
@@ -678,6 +678,8 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     const double gui = ThreadCpu() - gui0, cpu = ProcessCpu() - cpu0;
+    const benchrun::SchedTimes clientSched = benchrun::Since(threads0, benchrun::ThreadTimes());
+    const double othersShare = benchrun::OthersShare(cpus0, benchrun::AllowedCpuTimes(), cpu);
     double workers = 0;
     for (auto& c : cams)
         if (c->hasWorkerClock) workers += ClockCpu(c->workerClock) - c->worker0;
@@ -686,6 +688,23 @@ int main(int argc, char** argv) {
     app.counting = false;
     const long peakKb = PeakRssKb();
     const bool wasDrained = takingDone && shown();
+
+    // Paint events while counting: the panes with what lies on them, and every other widget.
+    int paneOwnPaints = 0, otherPaints = 0;
+    std::vector<std::pair<int, std::string>> otherPainted;
+    for (const auto& p : app.paintsBy) {
+        bool onPane = false;
+        for (QObject* o = p.first; o != nullptr && !onPane; o = o->parent()) onPane = watch.panes.count(o) > 0;
+        if (onPane) {
+            paneOwnPaints += p.second;
+            continue;
+        }
+        otherPaints += p.second;
+        const QString name = p.first->objectName();
+        otherPainted.push_back({p.second, std::string(p.first->metaObject()->className()) +
+                                              (name.isEmpty() ? "" : "#" + name.toStdString())});
+    }
+    std::sort(otherPainted.rbegin(), otherPainted.rend());
 
     // One pane repainted whole (its picture already at pane size): the fixed part of every
     // picture's repaint.
@@ -734,61 +753,62 @@ int main(int argc, char** argv) {
         slotCpu += p.second.slotCpu;
     }
 
-    // ffmpeg decoding the streams as fed, one after the other, one thread each.
-    double ffCpu = 0, ffStart = 0;
-    int ffFrames = 0;
-    bool ffOk = opt.ffmpeg;
+    // ffmpeg decoding the streams as fed, one after the other, one thread each; each stream also
+    // cut to its first two seconds, for ffmpeg's start-up.
+    benchrun::Reference ff;
     if (opt.ffmpeg) {
         QTemporaryDir tmp;
-        for (auto& c : cams) {
-            const std::string file = tmp.path().toStdString() + "/" + c->did + ".h264";
+        const std::string dir = tmp.path().toStdString();
+        std::vector<benchrun::Stream> streams;
+        auto write = [&](const std::string& file, const Camera& c, int frames) {
             FILE* f = std::fopen(file.c_str(), "wb");
-            if (!f) {
-                ffOk = false;
-                break;
-            }
-            for (int k = 0; k < c->fed.load(); ++k) {
-                const Bytes& au = aus[size_t(c->offset + k) % aus.size()];
+            if (!f) return false;
+            for (int k = 0; k < frames; ++k) {
+                const Bytes& au = aus[size_t(c.offset + k) % aus.size()];
                 std::fwrite(au.data(), 1, au.size(), f);
             }
-            std::fclose(f);
-            const std::string errFile = file + ".log";
-            double one = 0;
-            const int rc = RunChild(
-                {JQ_FFMPEG, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i", file, "-f", "null", "-"},
-                errFile, &one);
-            const std::string log = ReadText(errFile);
-            const size_t fr = log.rfind("frame=");
-            if (rc != 0 || fr == std::string::npos) {
-                ffOk = false;
-                break;
-            }
-            ffFrames += std::atoi(log.c_str() + fr + 6);
-            ffCpu += one;
-            QFile::remove(QString::fromStdString(file));
+            return std::fclose(f) == 0;
+        };
+        bool written = true;
+        for (auto& c : cams) {
+            benchrun::Stream st;
+            st.whole = dir + "/" + c->did + ".h264";
+            st.head = dir + "/" + c->did + "-head.h264";
+            st.frames = c->fed.load();
+            written =
+                written && write(st.whole, *c, c->fed.load()) && write(st.head, *c, std::min(kGop, c->fed.load()));
+            streams.push_back(st);
         }
-        // Its start-up: the same command on a stream of one key frame, best of three.
-        const std::string one = tmp.path().toStdString() + "/one.h264";
-        if (FILE* f = std::fopen(one.c_str(), "wb")) {
-            std::fwrite(aus[0].data(), 1, aus[0].size(), f);
-            std::fclose(f);
-            for (int r = 0; r < 3; ++r) {
-                double c = 0;
-                if (RunChild({JQ_FFMPEG, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i", one, "-f",
-                              "null", "-"},
-                             one + ".log", &c) == 0 &&
-                    (ffStart == 0 || c < ffStart))
-                    ffStart = c;
-            }
-        }
+        if (written)
+            ff = benchrun::DecodeReference(JQ_FFMPEG, streams, kGop, dir);
+        else
+            ff.error = "cannot write the streams";
     }
 
     const StepCosts steps = opt.steps ? MeasureSteps(aus, paneSize) : StepCosts();
     std::vector<double> lags = probe.lagsMs;
     const double decodedShare = fed ? double(decoded) / double(fed) : 0.0;
-    const bool valid = fed > 0 && decodedShare >= 0.99;
+    const double paintedShare = sent ? double(painted) / double(sent) : 0.0;
+
+    benchrun::Conditions conditions;
+    conditions.measuredSeconds = std::min(wall, double(opt.seconds));
+    conditions.loadBefore = load0;
+    conditions.processors = benchrun::OnlineProcessors();
+    conditions.clientOthersShare = othersShare;
+    conditions.referenceOthersShare = ff.othersShare;
+    benchrun::Verdict verdict = benchrun::Judge(conditions);
+    if (verdict.measured && (fed == 0 || decodedShare < 0.99)) {
+        verdict.measured = false;
+        char why[160];
+        std::snprintf(why, sizeof why,
+                      "only %.2f %% of the fed frames were decoded (at least 99 %% needed): the client fell behind",
+                      100.0 * decodedShare);
+        verdict.why = why;
+    }
 
     std::fprintf(report, "load average before the run: %s", loadBefore.c_str());
+    std::fprintf(report, "processors: %d on line, %d for this process\n", benchrun::OnlineProcessors(),
+                 benchrun::AllowedProcessors());
     if (opt.idleSeconds > 0)
         std::fprintf(report,
                      "idle video page over %d s: GUI thread %.2f %% of one core, %.1f pane paints a second (goal: "
@@ -799,15 +819,21 @@ int main(int argc, char** argv) {
                  opt.seconds, wall, wasDrained ? "" : " (drain cut off after 15 s)");
     std::fprintf(report, "  frames fed        %7ld (%ld to cameras in panes)\n", fed, fedPanes);
     std::fprintf(report, "  taken by workers  %7ld\n", taken);
-    std::fprintf(report, "  decoded           %7ld  (%.2f %% of fed; %ld of %ld in panes)\n", decoded,
+    std::fprintf(report, "  decoded           %7ld  (%.2f %% of fed; %ld of %ld in panes; goal 100 %%)\n", decoded,
                  100.0 * decodedShare, decodedPanes, fedPanes);
     std::fprintf(
         report, "  behind: %ld pictures not made, %ld frames not decoded; %ld refused; %ld pictures nobody asked for\n",
         skippedPictures, skippedFrames, refused, unwanted);
     std::fprintf(report, "  pictures to panes %7ld sent, %d arrived\n", sent, arrived);
-    std::fprintf(report, "  pictures painted  %7d  (%.2f %% of sent; goal >= 99 %%), %d pane paints\n", painted,
-                 sent ? 100.0 * painted / double(sent) : 0.0, paints);
-    std::fprintf(report, "  GUI thread        %.3f ms per painted picture (%.2f s in all; goal <= 0.5 ms)\n",
+    std::fprintf(report, "  pictures painted  %7d  (%.2f %% of sent; goal 100 %%), %d pane paints\n", painted,
+                 100.0 * paintedShare, paints);
+    std::fprintf(report,
+                 "  other widgets     %d paint events while the panes painted %d pictures (%.3f a picture; goal 0)%s\n",
+                 otherPaints, painted, painted ? double(otherPaints) / painted : 0.0, otherPaints ? ", most:" : "");
+    for (size_t i = 0; i < otherPainted.size() && i < 5; ++i)
+        std::fprintf(report, "    %5d %s\n", otherPainted[i].first, otherPainted[i].second.c_str());
+    std::fprintf(report, "    (the panes and the labels over their pictures: %d paint events)\n", paneOwnPaints);
+    std::fprintf(report, "  GUI thread        %.3f ms per painted picture (%.2f s in all; goal <= 0.3 ms)\n",
                  painted ? gui * 1000 / painted : 0.0, gui);
     std::fprintf(report, "    of which the panes' picture slot %.3f ms per arrival, their paint %.3f ms per paint\n",
                  arrived ? slotCpu * 1000 / arrived : 0.0, paints ? paintCpu * 1000 / paints : 0.0);
@@ -815,57 +841,63 @@ int main(int argc, char** argv) {
         std::vector<std::pair<double, int>> kinds;
         for (const auto& k : app.cpuByType) kinds.push_back({k.second, k.first});
         std::sort(kinds.rbegin(), kinds.rend());
-        std::fprintf(report, "    by event kind (ms per painted picture):");
+        std::fprintf(report, "    by event kind (wall ms per painted picture):");
         for (size_t i = 0; i < kinds.size() && i < 5; ++i)
             std::fprintf(report, " %s %.3f", EventName(kinds[i].second),
                          painted ? kinds[i].first * 1000 / painted : 0.0);
+        std::fprintf(report, "\n");
+        std::fprintf(report, "    paint events by class (wall ms per painted picture):");
+        for (const auto& k : app.paintCpuBy)
+            std::fprintf(report, " %s %.3f", k.first.c_str(), painted ? k.second * 1000 / painted : 0.0);
         std::fprintf(report, "\n");
     }
     std::fprintf(report, "  event-loop lag    p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu probes)\n",
                  Percentile(lags, 0.5), Percentile(lags, 0.99),
                  lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()), lags.size());
-    std::fprintf(report, "  process CPU       %.2f s during the run (%.0f %% of one core), %.2f s since start\n", cpu,
-                 100 * cpu / wall, ProcessCpu());
+    std::fprintf(report,
+                 "  process CPU       %.2f s from the first frame fed to the last picture painted (%.0f %% of one "
+                 "core; the start-up before it left out), %.2f s since start\n",
+                 cpu, 100 * cpu / wall, ProcessCpu());
     std::fprintf(report,
                  "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
                  workers, gui, cpu - workers - gui);
+    std::fprintf(report,
+                 "    other processes took %.1f %% of its processors; its threads waited %.1f %% of their time for one "
+                 "(load average %.2f at the start)\n",
+                 100 * othersShare, 100 * clientSched.WaitShare(), load0);
     std::fprintf(report, "  peak RSS          %.0f MB\n", double(peakKb) / 1024.0);
     double ratio = 0;
-    if (ffOk && ffCpu > 0 && ffFrames > 0 && decoded > 0) {
+    if (ff.ok && decoded > 0) {
         // Per decoded frame: frames the client dropped must not make it look cheaper.
-        ratio = (cpu / double(decoded)) / (ffCpu / ffFrames);
-        const double ffDecode = ffCpu - ffStart * double(cams.size());
+        ratio = (cpu * 1000 / double(decoded)) / ff.perFrameMs;
         std::fprintf(report,
-                     "  ffmpeg -threads 1 %.2f s for the same %zu streams (%d frames), %.2f s without its start-up "
-                     "(%.3f s each)\n",
-                     ffCpu, cams.size(), ffFrames, ffDecode, ffStart);
+                     "  ffmpeg -threads 1 %.2f s for the same %zu streams (%ld frames), %.3f s start-up each; other "
+                     "processes took %.1f %% of the processors meanwhile\n",
+                     ff.cpu, cams.size(), ff.frames, ff.startupSeconds, 100 * ff.othersShare);
         std::fprintf(report,
-                     "  per decoded frame: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f (goal <= 1.15); "
-                     "%.2f against ffmpeg without its start-up\n",
-                     cpu * 1000 / double(decoded), ffCpu * 1000 / ffFrames, ratio,
-                     ffDecode > 0 ? (cpu / double(decoded)) / (ffDecode / ffFrames) : 0.0);
+                     "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f "
+                     "(goal <= 1.2)\n",
+                     cpu * 1000 / double(decoded), ff.perFrameMs, ratio);
     } else if (opt.ffmpeg) {
-        std::fprintf(report, "  ffmpeg -threads 1 failed\n");
+        std::fprintf(report, "  ffmpeg -threads 1 failed: %s\n", ff.error.c_str());
     }
     std::fprintf(report, "per picture, each step alone on one thread (pane %dx%d):\n", paneSize.width(),
                  paneSize.height());
     std::fprintf(report, "  decode %.2f ms, to the pane's size in RGB32 %.3f ms | GUI: draw %.3f ms\n", steps.decodeMs,
                  steps.convertMs, steps.drawMs);
     std::fprintf(report, "  GUI: a whole pane repainted %.3f ms\n", repaintMs);
-    const bool paintOk = sent > 0 && painted >= 0.99 * double(sent);
-    const bool cpuOk = ratio > 0 && ratio <= 1.15;
-    const bool guiOk = painted > 0 && gui * 1000 / painted <= 0.5;
+    const bool decodedOk = fed > 0 && decoded == fed;
+    const bool paintOk = sent > 0 && painted == sent && otherPaints == 0;
+    const bool cpuOk = ratio > 0 && ratio <= 1.2;
+    const bool guiOk = painted > 0 && gui * 1000 / painted <= 0.3;
     const bool idleOk = opt.idleSeconds == 0 || (idlePaintCount == 0 && idleGui < 0.005 * opt.idleSeconds);
-    if (!valid) {
-        std::fprintf(report,
-                     "RUN NOT VALID: only %.2f %% of the fed frames were decoded (at least 99 %% needed): the machine "
-                     "was too busy, or the client fell behind; its figures measure nothing\n",
-                     100.0 * decodedShare);
-    }
-    std::fprintf(report, "goals: painted %s, CPU %s, GUI per picture %s, idle page %s\n", paintOk ? "met" : "MISSED",
-                 ratio <= 0 ? "not measured" : (cpuOk ? "met" : "MISSED"), guiOk ? "met" : "MISSED",
-                 idleOk ? "met" : "MISSED");
+    if (!verdict.measured)
+        std::fprintf(report, "RUN NOT JUDGED: %s; its figures measure nothing\n", verdict.why.c_str());
+    std::fprintf(report, "goals: decoded %s, painted (panes alone) %s, CPU %s, GUI per picture %s, idle page %s\n",
+                 benchrun::GoalText(verdict, decodedOk).c_str(), benchrun::GoalText(verdict, paintOk).c_str(),
+                 ratio <= 0 ? "not measured" : benchrun::GoalText(verdict, cpuOk).c_str(),
+                 benchrun::GoalText(verdict, guiOk).c_str(), benchrun::GoalText(verdict, idleOk).c_str());
     if (paints == 0) std::fprintf(report, "no pane was painted: this platform does not paint shown widgets\n");
     std::fflush(report);
-    return valid ? 0 : 3;
+    return verdict.measured ? 0 : 3;
 }

@@ -2,15 +2,21 @@
 // default), through the real transport, device link and camera sessions (decoding, and pictures
 // at a pane's size for a receiver that asks, no window): frames sent, fed, decoded, pictures
 // made, reconnects, the client's processor time and peak memory, and the processor time
-// `ffmpeg -threads 1` needs to decode the same frames, compared per decoded frame. A run in which
-// fewer than 99 % of the fed frames were decoded measures nothing: it says so and exits with 3.
+// `ffmpeg -threads 1` needs to decode the same frames, compared per decoded frame.
+//
+// Both sides leave their start-up out: the client's time and frames are counted from the moment
+// every camera streams (the connects and the starts of video come before), ffmpeg's from the
+// difference between decoding each whole stream and its first two seconds alone. A run shorter
+// than 10 s, or on a machine so busy that other processes took a tenth of its processors (the
+// cameras' and servers' own time left out), says so and judges no goal; so does one in which
+// fewer than 99 % of the frames sent were decoded. Such runs exit with 3.
 //
 // The cameras and the fake servers are child processes, so this process's own time is the
 // client's alone. Everything runs in a private network namespace: started outside one, the
 // program runs itself again through tests/netns/netns-run.
-//   ninecam_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--pane WxH|none] [--mode lan|punch]
-// Run it from a release build. A clip of another size is made by ffmpeg once and kept in
-// <temp>/ninecam_bench-<uid>.
+//   taskset -c 0-3 ninecam_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--pane WxH|none] [--mode lan|punch]
+// Run it from a release build, pinned to a few processors of a quiet machine. A clip of another
+// size is made by ffmpeg once and kept in <temp>/ninecam_bench-<uid>.
 #include <QCoreApplication>
 #include <QImage>
 #include <QSize>
@@ -41,6 +47,7 @@
 #include <pthread.h>
 #include <time.h>
 
+#include "benchrun.h"
 #include "h264split.h"
 #include "initstring.h"
 #include "jqp2p_api.h"
@@ -376,6 +383,19 @@ int main(int argc, char** argv) {
     if (running < cameras) std::fprintf(stderr, "only %d of %d cameras streaming after 30 s\n", running, cameras);
 
     // The cameras stop after their frames; the run ends once nothing has come for a second.
+    // The measured part: from here, when every camera streams, to the last frame.
+    const double load0 = benchrun::LoadAverage();
+    const std::map<int, benchrun::SchedTimes> threads0 = benchrun::ThreadTimes();
+    const benchrun::CpuTimes cpus0 = benchrun::AllowedCpuTimes();
+    // The cameras and the servers run on the same processors: their time is no one else's.
+    auto childrenCpu = [&] {
+        double sum = benchrun::ProcessCpuOf(servers);
+        for (pid_t p : children) sum += benchrun::ProcessCpuOf(p);
+        return sum;
+    };
+    const double children0 = childrenCpu();
+    std::vector<BRQDecodeStats> stats0;
+    for (QBRQCamera* cam : sessions) stats0.push_back(QBRQCameraTestPeer::Stats(*cam));
     const double cpuStreamStart = SelfCpu();
     const auto streamStart = Clock::now();
     long lastFed = -1;
@@ -396,6 +416,9 @@ int main(int argc, char** argv) {
     }
     const double streamSeconds = std::chrono::duration<double>(lastChange - streamStart).count();
     const double cpuEnd = SelfCpu();
+    const benchrun::SchedTimes clientSched = benchrun::Since(threads0, benchrun::ThreadTimes());
+    const double othersShare =
+        benchrun::OthersShare(cpus0, benchrun::AllowedCpuTimes(), cpuEnd - cpuStreamStart + childrenCpu() - children0);
     const long peakKb = PeakRssKb();
     double workersCpu = 0;
     for (QBRQCamera* cam : sessions) workersCpu += ThreadCpu(QBRQCameraTestPeer::Worker(*cam));
@@ -433,41 +456,62 @@ int main(int argc, char** argv) {
         fedBy.push_back(c.fed);
     }
 
-    // ffmpeg on the frames each session was fed: the clip looped to that count.
-    double ffmpegCpu = 0;
-    bool ffmpegOk = true;
+    long decodedStreaming = 0;
+    for (size_t i = 0; i < stats.size(); ++i) decodedStreaming += long(stats[i].decoded - stats0[i].decoded);
+
+    // ffmpeg on the frames each session was fed (the clip looped to that count), and on their first
+    // two seconds alone for its start-up.
+    const long kHead = 2 * kFps;
+    std::vector<benchrun::Stream> streams;
     for (int i = 0; i < cameras; ++i) {
-        const std::string file = dir + "/stream" + std::to_string(i) + ".h264";
-        {
+        benchrun::Stream st;
+        st.whole = dir + "/stream" + std::to_string(i) + ".h264";
+        st.head = dir + "/head" + std::to_string(i) + ".h264";
+        st.frames = fedBy[size_t(i)];
+        for (const auto& [file, frames] :
+             {std::make_pair(st.whole, st.frames), std::make_pair(st.head, std::min(kHead, st.frames))}) {
             std::ofstream f(file, std::ios::binary);
-            for (long k = 0; k < fedBy[size_t(i)]; ++k) {
+            for (long k = 0; k < frames; ++k) {
                 const auto& u = units[size_t(k) % units.size()];
                 f.write(reinterpret_cast<const char*>(u.data()), std::streamsize(u.size()));
             }
         }
-        double cpu = 0;
-        const pid_t p = Spawn({JQ_NINECAM_FFMPEG, "-hide_banner", "-loglevel", "error", "-nostdin", "-threads", "1",
-                               "-f", "h264", "-i", file, "-f", "null", "-"},
-                              dir + "/ffmpeg.log");
-        ffmpegOk = Reap(p, std::chrono::seconds(600), &cpu) && ffmpegOk;
-        ffmpegCpu += cpu;
-        unlink(file.c_str());
+        streams.push_back(st);
+    }
+    const benchrun::Reference ff = benchrun::DecodeReference(JQ_NINECAM_FFMPEG, streams, kHead, dir);
+    for (const benchrun::Stream& st : streams) {
+        unlink(st.whole.c_str());
+        unlink(st.head.c_str());
     }
 
     const double clientCpu = cpuEnd - cpuStart;
-    long ffFrames = 0;
-    for (long n : fedBy) ffFrames += n;
+    const double streamingCpu = cpuEnd - cpuStreamStart;
     // Per decoded frame: frames the client dropped must not make it look cheaper.
-    const double ratio = ffmpegCpu > 0 && decoded > 0 && ffFrames > 0
-                             ? (clientCpu / double(decoded)) / (ffmpegCpu / double(ffFrames))
-                             : 0;
+    const double clientMs = decodedStreaming > 0 ? streamingCpu * 1000 / double(decodedStreaming) : 0.0;
+    const double ratio = ff.ok && clientMs > 0 ? clientMs / ff.perFrameMs : 0.0;
     const double decodedShare = sent > 0 ? double(decoded) / double(sent) : 0.0;
-    const bool valid = decodedShare >= 0.99;
+
+    benchrun::Conditions conditions;
+    conditions.measuredSeconds = streamSeconds;
+    conditions.loadBefore = load0;
+    conditions.processors = benchrun::OnlineProcessors();
+    conditions.clientOthersShare = othersShare;
+    conditions.referenceOthersShare = ff.othersShare;
+    benchrun::Verdict verdict = benchrun::Judge(conditions);
+    if (verdict.measured && decodedShare < 0.99) {
+        verdict.measured = false;
+        char why[160];
+        std::snprintf(why, sizeof why,
+                      "only %.2f %% of the frames sent were decoded (at least 99 %% needed): the client fell behind",
+                      100.0 * decodedShare);
+        verdict.why = why;
+    }
+
     std::printf("%d cameras, %dx%d H.264 at %d fps, clip %.2f Mbit/s, %d s a camera (mode %s), pictures %s\n", cameras,
                 clipW, clipH, kFps, clipMbps, seconds, mode.c_str(),
                 pane.isValid() ? qPrintable(QString("at %1x%2").arg(pane.width()).arg(pane.height())) : "none");
-    std::printf("  load before %s, after %s; %ld processors\n", loadBefore.c_str(), loadAfter.c_str(),
-                sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("  load before %s, after %s; %d processors on line, %d for this process\n", loadBefore.c_str(),
+                loadAfter.c_str(), benchrun::OnlineProcessors(), benchrun::AllowedProcessors());
     std::printf("  all connected and streaming after %.2f s; streaming for %.2f s\n", connectSeconds, streamSeconds);
     std::printf("  frames sent by the cameras  %ld\n", sent);
     std::printf("  frames fed                  %ld (%ld dropped before the decoder: a ring emptied at a key frame)\n",
@@ -477,12 +521,24 @@ int main(int argc, char** argv) {
     std::printf("  pictures made               %ld (%.1f a second a camera)\n", pictures,
                 streamSeconds > 0 ? double(pictures) / streamSeconds / cameras : 0.0);
     std::printf("  reconnects                  %ld (stream restarts %ld)\n", reconnects, restarts);
-    std::printf("  client CPU seconds          %.2f (%.2f while streaming)\n", clientCpu, cpuEnd - cpuStreamStart);
-    std::printf("  ffmpeg -threads 1 CPU s     %.2f for the same %ld frames%s\n", ffmpegCpu, ffFrames,
-                ffmpegOk ? "" : " (an ffmpeg run failed)");
-    std::printf("  per decoded frame: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f\n",
-                decoded ? clientCpu * 1000 / double(decoded) : 0.0,
-                ffFrames ? ffmpegCpu * 1000 / double(ffFrames) : 0.0, ratio);
+    std::printf("  client CPU seconds          %.2f in all; %.2f while every camera streamed, for %ld frames decoded\n",
+                clientCpu, streamingCpu, decodedStreaming);
+    std::printf(
+        "    other processes took %.1f %% of its processors (the cameras' and servers' own time left out); its "
+        "threads waited %.1f %% of their time for one (load average %.2f at the start)\n",
+        100 * othersShare, 100 * clientSched.WaitShare(), load0);
+    if (ff.ok) {
+        std::printf(
+            "  ffmpeg -threads 1 CPU s     %.2f for the same %ld frames, %.3f s start-up each; others took %.1f %% "
+            "of the processors meanwhile\n",
+            ff.cpu, ff.frames, ff.startupSeconds, 100 * ff.othersShare);
+        std::printf(
+            "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f (goal "
+            "<= 1.2)\n",
+            clientMs, ff.perFrameMs, ratio);
+    } else {
+        std::printf("  ffmpeg -threads 1 failed: %s\n", ff.error.c_str());
+    }
     std::printf("  peak RSS                    %.1f MB\n", double(peakKb) / 1024.0);
     std::printf(
         "  client CPU: video workers (decoding, pictures) %.2f s, other threads (transport, link,\n"
@@ -491,13 +547,11 @@ int main(int argc, char** argv) {
     const bool noneDropped = sent > 0 && decoded == sent;
     const bool cpuOk = ratio > 0 && ratio <= 1.2;
     const bool rssOk = double(peakKb) / 1024.0 <= 450.0;
-    if (!valid)
-        std::printf(
-            "RUN NOT VALID: only %.2f %% of the frames sent were decoded (at least 99 %% needed): the machine was "
-            "too busy, or the client fell behind; its figures measure nothing\n",
-            100.0 * decodedShare);
+    if (!verdict.measured) std::printf("RUN NOT JUDGED: %s; its figures measure nothing\n", verdict.why.c_str());
     std::printf("goals: no frame dropped %s, CPU <= 1.2x ffmpeg per decoded frame %s, peak RSS <= 450 MB %s\n",
-                noneDropped ? "met" : "MISSED", cpuOk ? "met" : "MISSED", rssOk ? "met" : "MISSED");
+                benchrun::GoalText(verdict, noneDropped).c_str(),
+                ratio <= 0 ? "not measured" : benchrun::GoalText(verdict, cpuOk).c_str(),
+                benchrun::GoalText(verdict, rssOk).c_str());
 
     for (const char* f : {"key", "pwd", "servers.log", "ffmpeg.log"}) unlink((dir + "/" + f).c_str());
     for (int i = 0; i < cameras; ++i) {
@@ -505,5 +559,5 @@ int main(int argc, char** argv) {
         unlink((dir + "/camera" + std::to_string(i) + ".log").c_str());
     }
     rmdir(dir.c_str());
-    return valid ? 0 : 3;
+    return verdict.measured ? 0 : 3;
 }

@@ -1,8 +1,16 @@
-// Decoding frames per second of JQVideo_Decode2YUV against `ffmpeg -threads 1 -f null`,
-// I420 to RGB24 time per frame against swscale, on the 720p and 1080p test clips, and the
-// picture a pane shows made straight from the decoder's planes at the pane's size (RGB32):
-// the box sampler the client uses and plain nearest-neighbour against a bilinear swscale.
+// Decoding frames per second of the video codec against `ffmpeg -threads 1 -f null`, I420 to
+// RGB24 time per frame against swscale, on the 720p and 1080p test clips, and the picture a pane
+// shows made straight from the decoder's planes at the pane's size (RGB32): the box sampler the
+// client uses and plain nearest-neighbour against a bilinear swscale.
+//
+// Like is compared with like: both decoders run one thread, in a fresh process each, and neither
+// copies its pictures anywhere (ffmpeg's null output takes the decoded frames by reference, as
+// the client's JQVideo_DecodePicture hands out the decoder's own planes); the goal is >= 0.98.
+// JQVideo_Decode2YUV, which also copies every picture into the caller's packed I420 buffer, is
+// shown beside it. Run it pinned to one processor of a quiet machine:
+//   taskset -c 2 build-rel/bench/video/video_bench
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,29 +50,43 @@ double CpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// How our decoder is driven: by reference, as the client decodes, or into a packed I420 buffer.
+enum class Way { Picture, Yuv };
+
 // Frames per second of our decoder over kRounds passes of the clip.
-double OurDecodeFps(const std::vector<Bytes>& aus, Bytes& lastPicture, int& w, int& h) {
+double OurDecodeFps(const std::vector<Bytes>& aus, Way way, Bytes& lastPicture, int& w, int& h) {
     VideoManagerTool* obj = nullptr;
     JQVideo_Create(JQVIDEO_KIND_H264, &obj);
     Bytes out(1920 * 1088 * 3 / 2);
+    auto decode = [&](const Bytes& au) {
+        if (way == Way::Yuv) {
+            unsigned size = unsigned(out.size());
+            return JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())), int(au.size()),
+                                      reinterpret_cast<char*>(out.data()), &size, &w, &h) == 1;
+        }
+        JQVideoPicture* picture = nullptr;
+        const bool got =
+            JQVideo_DecodePicture(obj, reinterpret_cast<const char*>(au.data()), int(au.size()), &picture) == 1;
+        JQVideo_ReleasePicture(&picture);
+        return got;
+    };
     // One pass untimed, so the decoder's buffers are made and warm before timing.
-    for (const Bytes& au : aus) {
-        unsigned size = unsigned(out.size());
-        JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())), int(au.size()),
-                           reinterpret_cast<char*>(out.data()), &size, &w, &h);
-    }
+    for (const Bytes& au : aus) decode(au);
     int frames = 0;
     double t0 = CpuSeconds();
     for (int r = 0; r < kRounds; ++r)
-        for (const Bytes& au : aus) {
-            unsigned size = unsigned(out.size());
-            if (JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())), int(au.size()),
-                                   reinterpret_cast<char*>(out.data()), &size, &w, &h) == 1) {
-                ++frames;
-                if (r == 0 && frames == 1) lastPicture.assign(out.begin(), out.begin() + size);
-            }
-        }
+        for (const Bytes& au : aus)
+            if (decode(au)) ++frames;
     double t1 = CpuSeconds();
+    // The picture for the conversions below.
+    for (const Bytes& au : aus) {
+        unsigned size = unsigned(out.size());
+        if (JQVideo_Decode2YUV(obj, const_cast<char*>(reinterpret_cast<const char*>(au.data())), int(au.size()),
+                               reinterpret_cast<char*>(out.data()), &size, &w, &h) == 1) {
+            lastPicture.assign(out.begin(), out.begin() + size);
+            break;
+        }
+    }
     JQVideo_Destroy(&obj);
     if (frames != kRounds * int(aus.size())) std::fprintf(stderr, "decoded only %d frames\n", frames);
     return frames / (t1 - t0);
@@ -108,13 +130,34 @@ bool FfmpegDecode(const std::string& clip, int& frames, double& cpu) {
 }
 
 // The tool's decoding rate without its start-up and probing: the difference between the
-// looped file and one pass of the clip.
-double FfmpegDecodeFps(const std::string& looped, const std::string& once, int expectFrames) {
+// looped file and one pass of the clip, each the least processor time of its runs (a difference
+// of single runs would carry the noise of both, and the best of such differences favours the
+// tool).
+struct FfmpegRuns {
     int fLoop = 0, fOnce = 0;
     double cLoop = 0, cOnce = 0;
-    if (!FfmpegDecode(looped, fLoop, cLoop) || !FfmpegDecode(once, fOnce, cOnce)) return 0;
-    if (fLoop != expectFrames) std::fprintf(stderr, "ffmpeg decoded %d frames, expected %d\n", fLoop, expectFrames);
-    return cLoop > cOnce ? (fLoop - fOnce) / (cLoop - cOnce) : 0;
+    bool Add(const std::string& looped, const std::string& once, int expectFrames) {
+        int fl = 0, fo = 0;
+        double cl = 0, co = 0;
+        if (!FfmpegDecode(looped, fl, cl) || !FfmpegDecode(once, fo, co)) return false;
+        if (fl != expectFrames) std::fprintf(stderr, "ffmpeg decoded %d frames, expected %d\n", fl, expectFrames);
+        fLoop = fl;
+        fOnce = fo;
+        if (cLoop == 0 || cl < cLoop) cLoop = cl;
+        if (cOnce == 0 || co < cOnce) cOnce = co;
+        return true;
+    }
+    double Fps() const { return cLoop > cOnce ? (fLoop - fOnce) / (cLoop - cOnce) : 0; }
+};
+
+std::string ReadLoad() {
+    std::string text;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        char buf[128] = {0};
+        if (std::fgets(buf, sizeof buf, f)) text = buf;
+        std::fclose(f);
+    }
+    return text;
 }
 
 template <typename F>
@@ -130,12 +173,13 @@ double MsPerCall(F f) {
 
 // Our decoding rate measured in a fresh process, as the tool's is: a process that has
 // already decoded and freed other pictures decodes measurably slower.
-double OurDecodeFpsFresh(const char* path) {
+double OurDecodeFpsFresh(const char* path, Way way) {
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return 0;
     self[n] = 0;
-    std::string cmd = "'" + std::string(self) + "' --decode '" + std::string(path) + "'";
+    std::string cmd = "'" + std::string(self) + "' " + (way == Way::Yuv ? "--decode-yuv" : "--decode") + " '" +
+                      std::string(path) + "'";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return 0;
     double fps = 0;
@@ -144,21 +188,36 @@ double OurDecodeFpsFresh(const char* path) {
     return fps;
 }
 
+// The lowest ratio of our decoding rate to ffmpeg's over the clips, for the goal.
+double g_worstRatio = 0;
+
 void BenchClip(const char* name, const char* path) {
     std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(path));
     Bytes picture;
     int w = 0, h = 0;
-    OurDecodeFps(aus, picture, w, h);  // the picture for the conversions below
+    OurDecodeFps(aus, Way::Yuv, picture, w, h);  // the picture for the conversions below
     std::string looped = LoopedClip(aus);
-    double ours = 0, theirs = 0;
+    // Best of several runs each (the least processor time), taken in turn, so that both sides see
+    // the same machine.
+    double ours = 0, packed = 0;
+    FfmpegRuns ffmpeg;
     for (int run = 0; run < kRuns; ++run) {
-        ours = std::max(ours, OurDecodeFpsFresh(path));
-        theirs = std::max(theirs, FfmpegDecodeFps(looped, path, kRounds * int(aus.size())));
+        ours = std::max(ours, OurDecodeFpsFresh(path, Way::Picture));
+        ffmpeg.Add(looped, path, kRounds * int(aus.size()));
+        packed = std::max(packed, OurDecodeFpsFresh(path, Way::Yuv));
     }
+    const double theirs = ffmpeg.Fps();
     unlink(looped.c_str());
+    const double ratio = theirs > 0 ? ours / theirs : 0.0;
+    if (g_worstRatio == 0 || ratio < g_worstRatio) g_worstRatio = ratio;
     std::printf("%s %dx%d, %zu frames x %d passes\n", name, w, h, aus.size(), kRounds);
-    std::printf("  decode   JQVideo_Decode2YUV %8.1f fps   ffmpeg -threads 1 %8.1f fps   ratio %.3f\n", ours, theirs,
-                theirs > 0 ? ours / theirs : 0.0);
+    std::printf(
+        "  decode   JQVideo_DecodePicture %8.1f fps   ffmpeg -threads 1 %8.1f fps   ratio %.3f (goal >= 0.98)\n", ours,
+        theirs, ratio);
+    std::printf(
+        "           JQVideo_Decode2YUV    %8.1f fps   ratio %.3f (the same and a copy of every picture into "
+        "a packed I420 buffer)\n",
+        packed, theirs > 0 ? packed / theirs : 0.0);
 
     Bytes rgb(size_t(w) * size_t(h) * 3), plain(rgb.size()), sws(rgb.size());
     double lib = MsPerCall([&] {
@@ -221,16 +280,25 @@ void BenchPaneSizes(const char* name, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && strcmp(argv[1], "--decode") == 0) {
+    if (argc == 3 && (strcmp(argv[1], "--decode") == 0 || strcmp(argv[1], "--decode-yuv") == 0)) {
         std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(argv[2]));
         Bytes picture;
         int w = 0, h = 0;
-        std::printf("%f\n", OurDecodeFps(aus, picture, w, h));
+        std::printf("%f\n",
+                    OurDecodeFps(aus, strcmp(argv[1], "--decode") == 0 ? Way::Picture : Way::Yuv, picture, w, h));
         return 0;
     }
+    const double load = std::atof(ReadLoad().c_str());
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
     BenchClip("720p", JQ_MEDIA_CLIP_720P);
     BenchClip("1080p", JQ_MEDIA_CLIP_1080P);
     BenchPaneSizes("1080p", JQ_MEDIA_CLIP_1080P);
     BenchPaneSizes("2160p", JQ_MEDIA_CLIP_2160P);
+    std::printf("load average %.2f at the start on %ld processors\n", load, processors);
+    if (load > double(processors))
+        std::printf("goal: decoding at ffmpeg's rate not judged (the machine was too loaded to measure)\n");
+    else
+        std::printf("goal: decoding at ffmpeg's rate (>= 0.98 on every clip) %s\n",
+                    g_worstRatio >= 0.98 ? "met" : "MISSED");
     return 0;
 }

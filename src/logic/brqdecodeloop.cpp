@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "brqframepool.h"
 #include "brqlogcategories.h"
 #include "brqpicturelimit.h"
 #include "brqpicturepacer.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr int64_t kIdleWaitMs = 100;
 // Pictures in flight, the pool's own and a snapshot's; more are made anew.
 constexpr std::size_t kPooledPictures = 4;
+// Frame buffers: the one being read and decoded, and those of JPEG pictures still kept (the
+// pending one, the newest for a snapshot). Each starts with room for a large key frame.
+constexpr std::size_t kPooledFrames = 3;
+constexpr std::size_t kFrameBytes = 256 * 1024;
 
 }  // namespace
 
@@ -29,7 +34,7 @@ constexpr std::size_t kPooledPictures = 4;
 // picture and a snapshot; immutable once made.
 struct BRQDecodeLoop::Kept {
     JQVideoPicture* picture = nullptr;
-    std::shared_ptr<char> jpeg;
+    brq::FramePool::Loan jpeg;  // the frame's bytes, kept from being read over
     int jpegLen = 0;
     int width = 0;
     int height = 0;
@@ -53,6 +58,7 @@ public:
           collector_(collector),
           name_(name),
           pacer_(loop.m_intervalMs),
+          frames_(kPooledFrames, kFrameBytes),
           pool_(kPooledPictures) {
         JQVideo_Create(JQVIDEO_KIND_H264, &decoder_);
         // The decoder refuses what the sequence header check below might have missed.
@@ -74,11 +80,11 @@ public:
         while (Running()) {
             // Read before looking into the ring, so a frame stored meanwhile ends the wait at once.
             const uint64_t seen = source_.wake->Seq();
-            int len = 0;
             BRQ_STREAM_HEAD head{};
             int64_t queued = 0;
-            char* payload = source_.take(len, head, queued);
-            if (payload == nullptr) {
+            std::shared_ptr<brq::FramePool::Buffer> buffer = frames_.Take();
+            const int len = buffer != nullptr ? source_.take(buffer->bytes, head, queued) : -1;
+            if (len < 0) {
                 if (Due()) {
                     Send();
                     continue;
@@ -89,8 +95,7 @@ public:
                 source_.wake->WaitAfter(seen, wait);
                 continue;
             }
-            std::shared_ptr<char> block(payload, [](char* p) { delete[] p; });
-            OnFrame(block, len, head, queued);
+            OnFrame(buffer, len, head, queued);
             if (Due()) Send();
         }
     }
@@ -98,7 +103,8 @@ public:
 private:
     bool Running() const { return running_.load() == 1; }
 
-    void OnFrame(const std::shared_ptr<char>& block, int len, const BRQ_STREAM_HEAD& head, int64_t queuedBytes) {
+    void OnFrame(const std::shared_ptr<brq::FramePool::Buffer>& buffer, int len, const BRQ_STREAM_HEAD& head,
+                 int64_t queuedBytes) {
         ++loop_.m_taken;
         int64_t frames = loop_.m_queuedFrames.fetch_sub(1, std::memory_order_relaxed) - 1;
         if (queuedBytes <= 0 || frames < 0) {
@@ -108,20 +114,22 @@ private:
         }
         const brq::LagStep step = lag_.Update(frames, queuedBytes, source_.ringBytes);
         loop_.m_lagStep.store(static_cast<int>(step), std::memory_order_relaxed);
-        if (hooks_.taken) hooks_.taken(block.get(), len, head);
+        const char* payload = buffer->bytes.data();
+        if (hooks_.taken) hooks_.taken(payload, len, head);
         const int timestamp = static_cast<int>(head.nTimestamp);
         // An empty frame carries nothing to show and must not disturb the decoder.
         if (len <= 0) return;
         if (head.nCodec == JQP2P_CODEC_MJPEG)
-            OnJpeg(block, len, timestamp);
+            OnJpeg(buffer, len, timestamp);
         else if (head.nCodec == JQP2P_CODEC_H264)
-            OnH264(block.get(), len, static_cast<int8_t>(head.byFrameType), timestamp, step);
+            OnH264(payload, len, static_cast<int8_t>(head.byFrameType), timestamp, step);
     }
 
-    void OnJpeg(const std::shared_ptr<char>& block, int len, int timestamp) {
-        if (hooks_.jpegData) hooks_.jpegData(block.get(), len, timestamp);
+    void OnJpeg(const std::shared_ptr<brq::FramePool::Buffer>& buffer, int len, int timestamp) {
+        const char* jpeg = buffer->bytes.data();
+        if (hooks_.jpegData) hooks_.jpegData(jpeg, len, timestamp);
         QSize declared;
-        switch (brq::MeasurePicture(block.get(), len, "JPEG", &declared)) {
+        switch (brq::MeasurePicture(jpeg, len, "JPEG", &declared)) {
         case brq::PictureRead::NotAPicture: return;
         case brq::PictureRead::TooLarge: Refuse(declared); return;
         case brq::PictureRead::Read: break;
@@ -129,7 +137,7 @@ private:
         ++loop_.m_decoded;
         // JPEG pictures stand alone: only the one that is shown is ever decoded.
         auto kept = std::make_shared<Kept>();
-        kept->jpeg = block;
+        kept->jpeg = brq::FramePool::Lend(buffer);
         kept->jpegLen = len;
         kept->width = declared.width();
         kept->height = declared.height();
@@ -237,7 +245,9 @@ private:
         }
         QImage target;
         if (kept->picture != nullptr) target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
-        const QImage image = BRQDecodeLoop::Convert(*kept, size, target);
+        // Handed over, not copied: a second reference would make the conversion's write detach the
+        // pooled picture into a fresh copy of itself.
+        const QImage image = BRQDecodeLoop::Convert(*kept, size, std::move(target));
         if (image.isNull() || !Running()) {
             pacer_.Drop();
             return;
@@ -270,6 +280,7 @@ private:
     VideoManagerTool* decoder_ = nullptr;
     QElapsedTimer clock_;
     brq::PicturePacer pacer_;
+    brq::FramePool frames_;
     brq::PicturePool pool_;
     brq::VideoLag lag_;
     std::shared_ptr<const Kept> pending_;
@@ -320,7 +331,7 @@ QImage BRQDecodeLoop::Convert(const Kept& kept, const QSize& size, QImage target
     }
     QImage picture;
     if (brq::ReadMeasuredPicture(
-            kept.jpeg.get(), kept.jpegLen, "JPEG", [size](const QSize&) { return size; }, &picture) !=
+            kept.jpeg.Data(), kept.jpegLen, "JPEG", [size](const QSize&) { return size; }, &picture) !=
         brq::PictureRead::Read)
         return QImage();
     return picture;

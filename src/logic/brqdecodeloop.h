@@ -8,12 +8,19 @@
 // to, and last has the ring's writer empty the ring at the next key frame. The camera session's
 // live and SD-card playback workers and the playback thread class each run one.
 //
+// No allocation per frame for its buffers: each frame is read out of the ring into a buffer of
+// the worker's frame pool, and each picture is made in a buffer of its picture pool; both pools
+// are made once per Run() and keep their buffers (grown to the largest frame) for the whole run.
+//
 // Threads and ownership: the owner constructs the loop and keeps it while a Run() may go on or
 // a queued collect may still arrive (the owner is the collector object passed to Run, or owns
 // it). Run() executes on the owner's worker thread until the running flag leaves 1; one Run()
-// at a time. The decoder, the picture pool, the pacer and the pending picture are locals of
-// Run(). Any thread may call AskForPictures, StopPictures, FullSizePicture, the writer's notes
-// and Stats; the writer calls its notes with the ring's lock held or not.
+// at a time. The decoder, the frame and picture pools, the pacer and the pending picture are
+// locals of Run(). A kept JPEG picture (the pending one, the newest kept for a snapshot) holds a
+// loan on its frame's buffer, which may end on the thread that lets it go (brqframepool.h); a
+// sent picture's buffer is filled again only once no receiver holds it (brqpicturepool.h).
+// Any thread may call AskForPictures, StopPictures, FullSizePicture, the writer's notes and
+// Stats; the writer calls its notes with the ring's lock held or not.
 // Locks: m_lastLock guards m_last (the newest decoded picture, kept for a snapshot); the picture
 // demand has its own lock. Both are leaves: nothing is called out and no other lock is taken
 // while one is held. Run() calls the source and the hooks without any lock of the loop held;
@@ -30,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "brqpicturedemand.h"
 #include "brqpicturemailbox.h"
@@ -54,9 +62,10 @@ class BRQDecodeLoop {
 public:
     // Where the frames come from.
     struct Source {
-        // Takes the oldest whole frame: a payload block the loop frees with delete[], or null
-        // when none is stored. queuedBytes: what the ring still holds afterwards.
-        std::function<char*(int& len, BRQ_STREAM_HEAD& head, int64_t& queuedBytes)> take;
+        // Takes the oldest whole frame: its head, and its payload into the buffer (grown when the
+        // payload needs more room, never shrunk); the payload's length (0 or more), or -1 when no
+        // whole frame is stored. queuedBytes: what the ring still holds afterwards.
+        std::function<int(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queuedBytes)> take;
         // Notified by the ring's writer after each frame, by the collects and by the stop.
         brq::WorkerWake* wake = nullptr;
         int64_t ringBytes = 0;

@@ -99,11 +99,13 @@ void BRQRemoteRecordVideoThread::run() {
         if (!m_bBufCreated) return;
     }
     BRQDecodeLoop::Source source;
-    source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
-        char* payload = GetAndRemoveOneFrame(len, head);
+    source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
         QMutexLocker lock(&m_lockBuf);
-        queued = m_bBufCreated ? static_cast<int64_t>(m_buf.GetStock()) : 0;
-        return payload;
+        queued = 0;
+        if (!m_bBufCreated) return -1;
+        const int len = m_buf.TakeStreamFrameInto(payload, head);
+        queued = static_cast<int64_t>(m_buf.GetStock());
+        return len < 0 ? -1 : len;
     };
     source.wake = &m_wake;
     source.ringBytes =

@@ -9,7 +9,8 @@
 // decode loop (brqdecodeloop.h); any producer thread may add frames. The
 // camera is not owned. The ring lock is the only lock of the class (the
 // ring's own mutex and the wake's are taken inside it; the loop's locks are
-// leaves); the running flag is atomic. Stop clears the flag, wakes the worker
+// leaves); run() reads each frame under it into the loop's frame buffer,
+// which grows there for a larger frame. The running flag is atomic. Stop clears the flag, wakes the worker
 // and joins run() without a time limit: the worker checks the flag at least
 // every pass, so the join returns.
 

@@ -63,6 +63,16 @@ QString DidText(const char* did) {
     return did != nullptr ? QString::fromUtf8(did) : QString();
 }
 
+// Whether the link's DID names this camera, as DidText(did) == mine, without making a string for
+// every frame: an ASCII DID (every DID a camera has) is compared as it is.
+bool IsDid(const char* did, const QString& mine) {
+    if (did == nullptr) return mine.isEmpty();
+    const size_t n = std::strlen(did);
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(did[i]) >= 0x80) return DidText(did) == mine;
+    return n <= static_cast<size_t>(std::numeric_limits<int>::max()) && mine == QLatin1String(did, static_cast<int>(n));
+}
+
 int OnStreamCallback(char* did, char* data, unsigned len, void* user) {
     if (user == nullptr) return 0;
     try {
@@ -468,7 +478,7 @@ int QBRQCamera::DisconnectToDevice() {
 // ---- incoming frames and alarms ---------------------------------------------------------------
 
 void QBRQCamera::DidReceiveSDKStreamCallBack(const char* did, const char* data, unsigned len) {
-    if (DidText(did) != m_strDID) return;
+    if (!IsDid(did, m_strDID)) return;
     BRQ_STREAM_HEAD head;
     // A frame whose head announces more than arrived is dropped whole.
     if (!ReadHead(data, len, head)) return;

@@ -23,7 +23,8 @@
 // held. A ring's own mutex may be taken inside a camera lock, never the other
 // way round.
 //  - m_lockLiveStreamVideoBuf / m_lockRemotePlaybackVideoBuf: content of the
-//    live / playback video ring (add, reset, take one frame).
+//    live / playback video ring (add, reset, take one frame; a frame is taken
+//    into the worker's own buffer, which grows under the lock for a larger one).
 //  - m_lockLiveStreamAudioDecode / m_lockRemotePlaybackAudioDecode: the four
 //    live / playback decoders while one frame is decoded, and the sound ring
 //    pointer while it is released.
@@ -51,6 +52,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -688,10 +690,11 @@ private:
     brq::WorkerWake m_playbackSoundWake;
 
     // ---- video workers' decode loops (qbrqcamera_video.cpp, qbrqcamera_sdcard.cpp) ----
-    // The oldest frame of the live / playback ring, as GetAndRemoveOne...VideoFrame, and the
-    // bytes the ring still holds afterwards.
-    char* TakeOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued);
-    char* TakeOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued);
+    // The oldest whole frame of the live / playback ring into the worker's buffer (grown when
+    // needed): the payload's length, -1 when there is none; and the bytes the ring still holds
+    // afterwards.
+    int TakeOneLiveStreamVideoFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
+    int TakeOneRemotePlaybackVideoFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
     // The loop's hooks that emit the live / playback signals.
     BRQDecodeLoop::Hooks LiveVideoHooks();
     BRQDecodeLoop::Hooks PlaybackVideoHooks();

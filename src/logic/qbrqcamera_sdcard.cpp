@@ -201,11 +201,13 @@ char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_H
     }
 }
 
-char* QBRQCamera::TakeOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
-    char* frame = GetAndRemoveOneRemotePlaybackVideoFrame(len, head);
+int QBRQCamera::TakeOneRemotePlaybackVideoFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
     QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
-    queued = m_pRemotePlaybackVideoBuf != nullptr ? static_cast<int64_t>(m_pRemotePlaybackVideoBuf->GetStock()) : 0;
-    return frame;
+    queued = 0;
+    if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
+    const int len = m_pRemotePlaybackVideoBuf->TakeStreamFrameInto(payload, head);
+    queued = static_cast<int64_t>(m_pRemotePlaybackVideoBuf->GetStock());
+    return len < 0 ? -1 : len;
 }
 
 int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {
@@ -231,8 +233,8 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
             }
         }
         BRQDecodeLoop::Source source;
-        source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
-            return TakeOneRemotePlaybackVideoFrame(len, head, queued);
+        source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return TakeOneRemotePlaybackVideoFrame(payload, head, queued);
         };
         source.wake = &m_playbackVideoWake;
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());

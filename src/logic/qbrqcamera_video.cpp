@@ -172,11 +172,13 @@ int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame) {
     return m_pLiveStreamVideoBuf->TakeStreamFrame(frame);
 }
 
-char* QBRQCamera::TakeOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
-    char* frame = GetAndRemoveOneLiveStreamVideoFrame(len, head);
+int QBRQCamera::TakeOneLiveStreamVideoFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
-    queued = m_pLiveStreamVideoBuf != nullptr ? static_cast<int64_t>(m_pLiveStreamVideoBuf->GetStock()) : 0;
-    return frame;
+    queued = 0;
+    if (m_pLiveStreamVideoBuf == nullptr) return -1;
+    const int len = m_pLiveStreamVideoBuf->TakeStreamFrameInto(payload, head);
+    queued = static_cast<int64_t>(m_pLiveStreamVideoBuf->GetStock());
+    return len < 0 ? -1 : len;
 }
 
 bool QBRQCamera::IsLiveStreamVideoBufCreated() {
@@ -224,8 +226,8 @@ void QBRQCamera::PlayVideoProcess() {
             }
         }
         BRQDecodeLoop::Source source;
-        source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
-            return TakeOneLiveStreamVideoFrame(len, head, queued);
+        source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return TakeOneLiveStreamVideoFrame(payload, head, queued);
         };
         source.wake = &m_videoWake;
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());

@@ -141,6 +141,26 @@ char* QBRQCCircleBuf::TakeStreamFramePayload(int& len, BRQ_STREAM_HEAD& head) {
     return block;
 }
 
+int QBRQCCircleBuf::TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head) {
+    RingLock lock(m_Mutex);
+    constexpr int kHead = static_cast<int>(sizeof head);
+    BRQ_STREAM_HEAD peeked;
+    if (ReadLocked(&peeked, kHead, false) != kHead) return -1;
+    // Whole frames only: the length is bounded by what the ring holds.
+    if (static_cast<uint64_t>(peeked.nLen) + static_cast<uint64_t>(kHead) > static_cast<uint64_t>(m_nStock)) return -1;
+    const size_t len = peeked.nLen;
+    if (payload.size() < len) {
+        try {
+            payload.resize(len);
+        } catch (const std::bad_alloc&) {
+            return -4;
+        }
+    }
+    ReadLocked(&head, kHead, true);
+    if (len > 0) ReadLocked(payload.data(), static_cast<int>(len), true);
+    return static_cast<int>(len);
+}
+
 int QBRQCCircleBuf::ReadByPeer(void* data, int n) {
     RingLock lock(m_Mutex);
     return ReadLocked(data, n, false);

@@ -4,7 +4,8 @@
 // call holds it for its whole run (Read1 alone does not: its caller holds the ring by
 // itself); the ring calls out only to its write wake, after m_Mutex is released,
 // so it never takes part in a lock order.
-// Frames read out are new[] blocks that belong to the caller. Release() or the
+// Frames read out are new[] blocks that belong to the caller, or go into the caller's
+// buffer (TakeStreamFrameInto, which may grow it while m_Mutex is held). Release() or the
 // destructor frees the storage; no other thread may still use the ring then.
 // A write wake (set before the ring is shared, owned by the ring's owner and
 // outliving the ring) is notified after a stored write that leaves its reader
@@ -13,6 +14,8 @@
 
 #include <QMutex>
 #include <QObject>
+
+#include <vector>
 
 #include "brqstreamheads.h"
 
@@ -66,6 +69,11 @@ public:
     int TakeStreamFrame(char*& block);
     // The same with the head copied out and the payload at the block's start (null for 0 or -4).
     char* TakeStreamFramePayload(int& len, BRQ_STREAM_HEAD& head);
+    // The same into the caller's buffer, grown (never shrunk) when the payload needs more room, so
+    // a worker that reads every frame into the same buffer allocates only for a larger frame: the
+    // payload's length (0 or more), -1 when no whole frame is stored, -4 when the buffer cannot
+    // grow (the frame stays stored).
+    int TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head);
 
     // Read without taking the mutex; the caller holds the ring alone.
     int Read1(void* data, int n);

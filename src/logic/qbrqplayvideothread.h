@@ -8,7 +8,8 @@
 // The camera is not owned and is read only by the constructor.
 // Locks: m_lockBuf guards the ring and the ring-ready flag and is the only lock of the class; the
 // ring's own mutex and the wake's leaf lock are taken inside it, the loop's locks are leaves, and
-// no signal is emitted while it is held. The running flag is atomic. Stop and the destructor
+// no signal is emitted while it is held. run() reads each frame under it into the loop's frame
+// buffer, which grows there for a larger frame. The running flag is atomic. Stop and the destructor
 // wait for run() to end before the ring's storage goes: a bounded wait first, then, should run()
 // still be inside a receiver, without bound.
 #pragma once

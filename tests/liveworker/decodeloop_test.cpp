@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -56,19 +57,19 @@ public:
         }
         loop_.NoteRingEmptied();
     }
-    char* Take(int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    int Take(std::vector<char>& into, BRQ_STREAM_HEAD& head, int64_t& queued) {
         std::lock_guard<std::mutex> l(lock_);
         queued = bytes_;
-        if (frames_.empty()) return nullptr;
+        if (frames_.empty()) return -1;
         head = frames_.front().first;
         const Bytes& payload = frames_.front().second;
-        len = static_cast<int>(payload.size());
-        char* block = new char[payload.size()];
-        std::memcpy(block, payload.data(), payload.size());
+        if (into.size() < payload.size()) into.resize(payload.size());
+        std::memcpy(into.data(), payload.data(), payload.size());
+        const int len = static_cast<int>(payload.size());
         bytes_ -= static_cast<int64_t>(payload.size());
         queued = bytes_;
         frames_.pop_front();
-        return block;
+        return len;
     }
 
 private:
@@ -88,12 +89,14 @@ protected:
         hooks.h264Data = [onH264](const char*, int, int, int time) {
             if (onH264) onH264(time);
         };
-        hooks.picture = [this](const QImage&, int time) {
+        hooks.picture = [this](const QImage& image, int time) {
             std::lock_guard<std::mutex> l(lock);
             pictures.push_back(time);
+            // The serial of the picture's pixel buffer: the same while the buffer is filled again.
+            buffers.push_back(image.cacheKey() >> 32);
         };
-        source.take = [this](int& len, BRQ_STREAM_HEAD& head, int64_t& queued) {
-            return queue.Take(len, head, queued);
+        source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return queue.Take(payload, head, queued);
         };
         source.wake = &wake;
         source.ringBytes = int64_t(1) << 30;
@@ -120,6 +123,7 @@ protected:
     std::thread worker;
     std::mutex lock;
     std::vector<int> pictures;
+    std::vector<qint64> buffers;
 };
 
 }  // namespace
@@ -138,6 +142,21 @@ TEST_F(DecodeLoopTest, FarBehindItMakesNoPicturesUntilItHasCaughtUp) {
     EXPECT_EQ(stats.skippedConversions, 10u);
     EXPECT_EQ(Pictures(), std::vector<int>({10, 11}));
     EXPECT_FALSE(loop.FullSizePicture().isNull());
+}
+
+// Pictures nobody holds any more are filled again in place: twenty pictures in a row come in the
+// few buffers of the worker's pool, none of them a fresh copy.
+TEST_F(DecodeLoopTest, PicturesAreFilledAgainInTheWorkersBuffers) {
+    const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_GE(aus.size(), 20u);
+    Start();
+    for (size_t i = 0; i < 20; ++i) {
+        queue.Add(aus[i], uint32_t(i));
+        ASSERT_TRUE(PumpUntil([&] { return Pictures().size() == i + 1; })) << i;
+    }
+    std::lock_guard<std::mutex> l(lock);
+    const std::set<qint64> distinct(buffers.begin(), buffers.end());
+    EXPECT_LE(distinct.size(), 4u) << "pictures in " << distinct.size() << " buffers";
 }
 
 // Far enough behind, frames that no other frame refers to are not decoded at all; further behind,

@@ -193,6 +193,56 @@ TEST(Ring, StreamFramesAreTakenWhole) {
     EXPECT_EQ(ring.GetStock(), static_cast<unsigned>(kHead));
 }
 
+// Into the worker's own buffer: grown only for a larger payload, the same memory for every frame
+// that fits, a frame not yet whole left stored, and an empty payload taken as a frame.
+TEST(Ring, StreamFramesGoIntoTheTakersBuffer) {
+    QBRQCCircleBuf ring;
+    ASSERT_TRUE(ring.Create(4096));
+    const int kHead = static_cast<int>(sizeof(BRQ_STREAM_HEAD));
+    auto store = [&](const std::string& payload, uint32_t stamp, int written) {
+        BRQ_STREAM_HEAD h{};
+        h.nLen = static_cast<uint32_t>(payload.size());
+        h.nTimestamp = stamp;
+        ASSERT_EQ(ring.Write(&h, kHead), kHead);
+        if (written > 0) {
+            ASSERT_EQ(ring.Write(const_cast<char*>(payload.data()), written), written);
+        }
+    };
+    std::vector<char> buffer;
+    BRQ_STREAM_HEAD out{};
+    EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out), -1);  // empty
+
+    store(std::string(300, 'a'), 1, 300);
+    ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out), 300);
+    EXPECT_EQ(out.nTimestamp, 1u);
+    EXPECT_EQ(buffer.size(), 300u);
+    EXPECT_EQ(std::string(buffer.data(), 300), std::string(300, 'a'));
+    const char* memory = buffer.data();
+
+    struct Case {
+        std::string payload;
+        uint32_t stamp;
+        size_t size;  // the buffer's size afterwards
+    } cases[] = {{"bcd", 2, 300}, {"", 3, 300}, {std::string(500, 'e'), 4, 500}, {"fg", 5, 500}};
+    for (const Case& c : cases) {
+        store(c.payload, c.stamp, static_cast<int>(c.payload.size()));
+        ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out), static_cast<int>(c.payload.size())) << c.stamp;
+        EXPECT_EQ(out.nTimestamp, c.stamp);
+        EXPECT_EQ(buffer.size(), c.size) << c.stamp;
+        EXPECT_EQ(std::string(buffer.data(), c.payload.size()), c.payload) << c.stamp;
+        if (c.size == 300) {
+            EXPECT_EQ(buffer.data(), memory) << "no new memory for a frame that fits";
+        }
+    }
+    EXPECT_EQ(ring.GetStock(), 0u);
+
+    // Not whole yet: it stays, and the buffer is not grown for it.
+    store(std::string(800, 'h'), 6, 100);
+    EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out), -1);
+    EXPECT_EQ(buffer.size(), 500u);
+    EXPECT_EQ(ring.GetStock(), static_cast<unsigned>(kHead + 100));
+}
+
 TEST(Ring, FrameReads) {
     QBRQCCircleBuf ring(nullptr);
     ASSERT_TRUE(ring.Create(256));

@@ -8,8 +8,10 @@
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
+#include "videowidget.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -75,6 +78,22 @@ protected:
 template <typename T>
 T* Child(QWidget* page, const char* name) {
     return page->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Paint events by widget, of every widget of the program while it is installed.
+class PaintLog : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+
+bool IsOrLiesOn(QObject* o, QObject* pane) {
+    for (; o != nullptr; o = o->parent())
+        if (o == pane) return true;
+    return false;
 }
 
 TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera) {
@@ -300,6 +319,63 @@ TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle) {
         QCoreApplication::sendEvent(p, &change);
         EXPECT_EQ(title->text(), QString(c.title));
         EXPECT_EQ(name->text(), QStringLiteral("Garden"));
+    }
+}
+
+// A new picture repaints its own pane and the camera's name on it, and nothing else: the pane is
+// opaque, so neither the grid nor the page beneath it is painted, nor its neighbour, the bars or the
+// camera list, nor the labels on the pane that show nothing.
+TEST_F(VideoPageTest, APictureRepaintsItsPaneAlone) {
+    const QStringList dids = AddCameras(2);
+    QFormVideoManager* p = MakePage();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    for (const QString& did : dids) ASSERT_TRUE(p->PlayingTheVideo(did));
+    MultiVideoWidget* grid = p->videoGrid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<VideoWidget*> playing;
+    for (int i = 0; i < grid->GetPaneCount(); ++i)
+        if (grid->Pane(i)->IsThePlayWndHasVideoPlaying()) playing.push_back(grid->Pane(i));
+    ASSERT_EQ(playing.size(), 2u);
+
+    auto pictureFor = [](VideoWidget* pane, QColor colour) {
+        QImage picture(pane->size(), QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture;
+    };
+    // A first picture in each pane shows its camera's name; then the grid's new layout is settled.
+    for (VideoWidget* pane : playing) pane->slot_ReceiveOneQImageNotify(pane->GetDID(), pictureFor(pane, Qt::gray), 0);
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        for (VideoWidget* pane : playing)
+            if (pane->findChild<QLabel*>("LabelTopCameraName")->text().isEmpty()) return false;
+        return true;
+    }));
+
+    const QColor colours[] = {QColor(230, 20, 20), QColor(20, 20, 230), QColor(20, 230, 20)};
+    int round = 0;
+    for (const QColor& colour : colours) {
+        for (VideoWidget* pane : playing) {
+            EXPECT_TRUE(pane->testAttribute(Qt::WA_OpaquePaintEvent));
+            // Everything due is done and painted first: what the log then sees is the picture's repaint.
+            QCoreApplication::sendPostedEvents();
+            p->repaint();
+            const QImage picture = pictureFor(pane, colour);
+            PaintLog log;
+            qApp->installEventFilter(&log);
+            pane->slot_ReceiveOneQImageNotify(pane->GetDID(), picture, round);
+            const bool painted = jqtest::WaitFor([&] { return log.paints[pane] > 0; });
+            qApp->removeEventFilter(&log);
+            ASSERT_TRUE(painted) << "round " << round;
+            EXPECT_EQ(pane->ShownImage().cacheKey(), picture.cacheKey());
+            // On the pane only the camera's name shows something; the empty labels are not painted.
+            for (const auto& e : log.paints) {
+                if (e.second == 0) continue;
+                EXPECT_TRUE(e.first == pane ||
+                            (IsOrLiesOn(e.first, pane) && e.first->objectName() == "LabelTopCameraName"))
+                    << "round " << round << ": " << e.first->metaObject()->className() << " \""
+                    << e.first->objectName().toStdString() << "\" painted " << e.second << " times";
+            }
+            ++round;
+        }
     }
 }
 

@@ -117,6 +117,35 @@ TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth) {
     EXPECT_FALSE(bar->isVisible()) << "hidden until a mouse move over a playing pane";
 }
 
+// The arrows sit at the middle of the pane's edges and the camera's name takes its share of the top
+// row, whether or not the empty labels around them are shown.
+TEST_F(PaneTest, TheArrowsSitAtTheMiddleOfTheEdges) {
+    const QString did = Add("PANEARROW01");
+    VideoWidget* pane = NewPane(0, QSize(400, 300));
+    pane->SetDID(did);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    QMouseEvent e(QEvent::MouseMove, QPoint(200, 150), pane->mapToGlobal(QPoint(200, 150)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(pane, &e);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Button(pane, "btnPTZUp")->isVisible());
+    const QRect up = Button(pane, "btnPTZUp")->geometry(), down = Button(pane, "btnPTZDown")->geometry();
+    const QRect left = Button(pane, "btnPTZLeft")->geometry(), right = Button(pane, "btnPTZRight")->geometry();
+    EXPECT_LE(std::abs(up.center().x() - 200), 1);
+    EXPECT_LE(std::abs(down.center().x() - 200), 1);
+    EXPECT_EQ(left.left(), 0);
+    EXPECT_EQ(right.right(), 399);
+    EXPECT_EQ(left.center().y(), right.center().y());
+    EXPECT_LT(up.bottom(), left.top());
+    EXPECT_LT(left.bottom(), down.top());
+    // Top row: the recording mark hidden, the name has four of the eight shares that are left.
+    QLabel* name = pane->findChild<QLabel*>("LabelTopCameraName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->x(), 0);
+    EXPECT_LE(std::abs(name->width() - 200), 1);
+    pane->StopVideo();
+}
+
 TEST_F(PaneTest, AMouseMoveShowsTheBarOnlyOverAPlayingPane) {
     const QString did = Add("PANEHOVER01");
     VideoWidget* pane = NewPane(0);

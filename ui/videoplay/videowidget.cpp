@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegion>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -32,23 +31,65 @@ int s_nRelayTimeLimitMs = 180000;
 
 // The camera name stays readable over light pictures: its text is drawn a second time, dark and
 // a pixel down and right, underneath. A graphics effect would render the label offscreen and blur
-// it on every repaint of the pane.
+// it on every repaint of the pane. The pane repaints for every picture, and the label over it
+// with it: the two texts are laid out and drawn once into a picture of their own, which each
+// repaint only copies, until the text or anything it is drawn with changes. The label has no
+// background of its own to paint.
 class ShadowedLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit ShadowedLabel(QWidget* parent) : QLabel(parent) { setAttribute(Qt::WA_NoSystemBackground); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         const QString shown = text();
         if (shown.isEmpty()) return;
-        QPainter painter(this);
         const QRect area = contentsRect();
-        const int align = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
-        painter.setPen(QColor(0, 0, 0, 200));
-        painter.drawText(area.translated(1, 1), align, shown);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(area, align, shown);
+        if (area.isEmpty()) return;
+        const Look look{shown,
+                        area.size(),
+                        font(),
+                        palette().color(foregroundRole()),
+                        static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                        devicePixelRatioF()};
+        if (m_drawn.isNull() || !(look == m_look)) {
+            m_look = look;
+            m_drawn = Draw(look);
+        }
+        QPainter painter(this);
+        painter.drawImage(area.topLeft(), m_drawn);
     }
+
+private:
+    struct Look {
+        QString text;
+        QSize size;
+        QFont font;
+        QColor colour;
+        int align = 0;
+        qreal ratio = 1;
+        bool operator==(const Look& o) const {
+            return text == o.text && size == o.size && font == o.font && colour == o.colour && align == o.align &&
+                   ratio == o.ratio;
+        }
+    };
+
+    static QImage Draw(const Look& look) {
+        QImage image((QSizeF(look.size) * look.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) return image;
+        image.setDevicePixelRatio(look.ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(look.font);
+        const QRect area(QPoint(0, 0), look.size);
+        painter.setPen(QColor(0, 0, 0, 200));
+        painter.drawText(area.translated(1, 1), look.align, look.text);
+        painter.setPen(look.colour);
+        painter.drawText(area, look.align, look.text);
+        return image;
+    }
+
+    Look m_look;
+    QImage m_drawn;
 };
 }  // namespace
 
@@ -197,6 +238,15 @@ void VideoWidget::LoadLayout() {
     m_pControlBar->hide();
     m_pBtnMiddleStartStop->hide();
     m_pLabelTopLeftIcon->hide();
+    // The corner fillers and the time text (nothing sets it) draw nothing: hidden, they keep their
+    // room in the layout, and a picture's repaint of the pane does not paint them each time.
+    for (QLabel* empty :
+         {m_pLabelPTZUpLeft, m_pLabelPTZUpRight, m_pLabelPTZDownLeft, m_pLabelPTZDownRight, m_pLabelTopTime}) {
+        QSizePolicy policy = empty->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        empty->setSizePolicy(policy);
+        empty->hide();
+    }
 }
 
 void VideoWidget::SetTheStyleSheet() {
@@ -561,8 +611,18 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
         picture = &m_imageIdleScaled;
     }
     const QRect target = picture->isNull() ? QRect() : brqpane::FitPicture(picture->width(), picture->height(), W, H);
-    // Black only around the picture: each pixel is written once.
-    for (const QRect& r : QRegion(rect()).subtracted(target)) painter.fillRect(r, Qt::black);
+    // Black only around the picture (bands above and below it, or left and right of it): each
+    // pixel is written once.
+    static const QColor kBlack(Qt::black);
+    if (target.isEmpty()) {
+        painter.fillRect(rect(), kBlack);
+    } else {
+        const QRect around[] = {QRect(0, 0, W, target.top()), QRect(0, target.bottom() + 1, W, H - target.bottom() - 1),
+                                QRect(0, target.top(), target.left(), target.height()),
+                                QRect(target.right() + 1, target.top(), W - target.right() - 1, target.height())};
+        for (const QRect& r : around)
+            if (!r.isEmpty()) painter.fillRect(r, kBlack);
+    }
     if (!target.isEmpty()) {
         // Pictures come at the pane's size; one made before the pane's last resize is scaled
         // here until the next one arrives.
@@ -571,7 +631,8 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
         else
             painter.drawImage(target, *picture);
     }
-    painter.setPen(QPen(m_bSelected ? Qt::yellow : Qt::darkGray, 1, Qt::SolidLine));
+    static const QPen kSelected(Qt::yellow, 1, Qt::SolidLine), kPlain(Qt::darkGray, 1, Qt::SolidLine);
+    painter.setPen(m_bSelected ? kSelected : kPlain);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, W - 1, H - 1);
     painter.end();

@@ -2,7 +2,9 @@
 // a border that marks the grid's selection, carries the hover control bar with the pan-tilt
 // arrows, and follows its camera's connection (re-requests after a reconnect, the relay time
 // limit). Built in code. While it is on screen it asks its camera for pictures at its own size,
-// so a paint only copies the picture; a hidden pane asks for none.
+// so a paint only copies the picture; a hidden pane asks for none. A new picture repaints the
+// pane alone: it is opaque (nothing beneath it is painted), and of the labels on it only the
+// camera's name, drawn once per text, is painted with it.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock. Frames and

@@ -85,6 +85,16 @@ void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint32_t* out, in
     RowScalar(y, u, v, out, n);
 }
 
+// The column tables of one conversion and the samples of one row. Each converting thread keeps
+// its own, so a worker converting a picture for every frame allocates only when the sizes change.
+struct Scratch {
+    int srcWidth = -1;
+    int dstWidth = -1;
+    bool box = false;
+    std::vector<int> xa, xb, xc;
+    std::vector<uint8_t> ys, us, vs;
+};
+
 // The samples of each output row are gathered first (the luma mean of each footprint and the
 // chroma at its centre); the colour arithmetic then runs over whole rows.
 template <bool Box>
@@ -94,16 +104,32 @@ bool Convert(const Yuv420Planes& p, uint8_t* dst, int dstStride, int dw, int dh)
     const int cw = p.width / 2;
     const int ch = p.height / 2;
     const size_t n = static_cast<size_t>(dw);
-    std::vector<int> xa(n), xb(n), xc(n);
-    for (int x = 0; x < dw; ++x) {
-        xa[size_t(x)] = Box ? At(x, 1, 4, p.width, dw) : At(x, 1, 2, p.width, dw);
-        xb[size_t(x)] = Box ? At(x, 3, 4, p.width, dw) : xa[size_t(x)];
-        const int c = At(x, 1, 2, p.width, dw) >> 1;
-        xc[size_t(x)] = c < cw ? c : cw - 1;
+    static thread_local Scratch scratch;
+    std::vector<int>& xa = scratch.xa;
+    std::vector<int>& xb = scratch.xb;
+    std::vector<int>& xc = scratch.xc;
+    if (scratch.srcWidth != p.width || scratch.dstWidth != dw || scratch.box != Box) {
+        xa.resize(n);
+        xb.resize(n);
+        xc.resize(n);
+        for (int x = 0; x < dw; ++x) {
+            xa[size_t(x)] = Box ? At(x, 1, 4, p.width, dw) : At(x, 1, 2, p.width, dw);
+            xb[size_t(x)] = Box ? At(x, 3, 4, p.width, dw) : xa[size_t(x)];
+            const int c = At(x, 1, 2, p.width, dw) >> 1;
+            xc[size_t(x)] = c < cw ? c : cw - 1;
+        }
+        scratch.srcWidth = p.width;
+        scratch.dstWidth = dw;
+        scratch.box = Box;
     }
     // At the picture's own size every footprint is one sample: the luma rows are taken as they are.
     const bool whole = dw == p.width && dh == p.height;
-    std::vector<uint8_t> ys(n), us(n, 128), vs(n, 128);
+    std::vector<uint8_t>& ys = scratch.ys;
+    std::vector<uint8_t>& us = scratch.us;
+    std::vector<uint8_t>& vs = scratch.vs;
+    ys.resize(n);
+    us.assign(n, 128);
+    vs.assign(n, 128);
     for (int y = 0; y < dh; ++y) {
         const int ya = Box ? At(y, 1, 4, p.height, dh) : At(y, 1, 2, p.height, dh);
         const int yb = Box ? At(y, 3, 4, p.height, dh) : ya;
