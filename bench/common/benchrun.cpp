@@ -139,13 +139,11 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-ChildRun RunChild(const std::vector<std::string>& args, const std::string& errFile) {
-    ChildRun run;
+int StartChild(const std::vector<std::string>& args, const std::string& errFile) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();
-    if (pid < 0) return run;
     if (pid == 0) {
         const int devnull = open("/dev/null", O_RDWR);
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -157,61 +155,110 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::string& errFi
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid < 0 ? -1 : int(pid);
+}
+
+ChildRun FinishChild(int pid) {
+    ChildRun run;
+    if (pid <= 0) return run;
     // Its run-queue wait is read while it is a zombie, before it is reaped.
     siginfo_t info{};
     if (waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) == 0)
         ReadSchedstat("/proc/" + std::to_string(pid) + "/schedstat", &run.sched);
     int status = 0;
     rusage ru{};
-    if (wait4(pid, &status, 0, &ru) != pid) return run;
+    if (wait4(pid_t(pid), &status, 0, &ru) != pid) return run;
     run.cpu = Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
+ChildRun RunChild(const std::vector<std::string>& args, const std::string& errFile) {
+    return FinishChild(StartChild(args, errFile));
+}
+
+namespace {
+
+std::vector<std::string> DecodeArgs(const std::string& ffmpeg, const std::string& file) {
+    return {ffmpeg, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i", file, "-f", "null", "-"};
+}
+
+// Each file decoded by its own process; one at a time, or all at once on the same processors.
+// The frame counts come from each process's log; a failed run leaves error set.
+std::vector<ChildRun> DecodeAll(const std::string& ffmpeg, const std::vector<std::string>& files,
+                                const std::string& scratch, bool together, std::vector<long>* frames,
+                                std::string* error) {
+    std::vector<ChildRun> runs(files.size());
+    std::vector<int> pids(files.size(), -1);
+    auto log = [&](size_t i) { return scratch + "/ffmpeg-" + std::to_string(i) + ".log"; };
+    for (size_t i = 0; i < files.size(); ++i) {
+        pids[i] = StartChild(DecodeArgs(ffmpeg, files[i]), log(i));
+        if (!together) runs[i] = FinishChild(pids[i]);
+    }
+    if (together)
+        for (size_t i = 0; i < files.size(); ++i) runs[i] = FinishChild(pids[i]);
+    frames->assign(files.size(), -1);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string text = ReadText(log(i));
+        (*frames)[i] = FramesOf(text);
+        if ((runs[i].exitCode != 0 || (*frames)[i] < 0) && error->empty())
+            *error = "ffmpeg failed on " + files[i] + ": " + text;
+        unlink(log(i).c_str());
+    }
+    return runs;
+}
+
+// The whole streams and then their heads, one way; the cost of a frame is what the whole runs took
+// beyond their heads.
+bool DecodeOneWay(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
+                  const std::string& scratch, bool together, Reference* ref, double* perFrameMs, double* ownCpu) {
+    std::vector<std::string> wholes, heads;
+    for (const Stream& s : streams) {
+        wholes.push_back(s.whole);
+        heads.push_back(s.head);
+    }
+    std::vector<long> n, h;
+    const std::vector<ChildRun> whole = DecodeAll(ffmpeg, wholes, scratch, together, &n, &ref->error);
+    const std::vector<ChildRun> head = DecodeAll(ffmpeg, heads, scratch, together, &h, &ref->error);
+    if (!ref->error.empty()) return false;
+    double decodeCpu = 0;
+    long decodeFrames = 0;
+    std::vector<double> startups;
+    for (size_t i = 0; i < streams.size(); ++i) {
+        if (n[i] <= h[i]) {
+            ref->error = "a stream of " + std::to_string(n[i]) + " frames is no longer than its head";
+            return false;
+        }
+        decodeCpu += whole[i].cpu - head[i].cpu;
+        decodeFrames += n[i] - h[i];
+        *ownCpu += whole[i].cpu + head[i].cpu;
+        startups.push_back(head[i].cpu);
+        if (!together) {
+            ref->cpu += whole[i].cpu;
+            ref->frames += n[i];
+            ref->sched.run += whole[i].sched.run;
+            ref->sched.wait += whole[i].sched.wait;
+        }
+    }
+    if (decodeFrames <= 0 || decodeCpu <= 0) {
+        ref->error = "no frames decoded by the reference";
+        return false;
+    }
+    *perFrameMs = decodeCpu * 1000 / double(decodeFrames);
+    if (!together) ref->startupSeconds = Median(startups) - double(headFrames) * *perFrameMs / 1000;
+    return true;
+}
+
+}  // namespace
+
 Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
                           const std::string& scratch) {
     Reference ref;
-    auto decode = [&](const std::string& file, ChildRun* out) {
-        const std::string log = scratch + "/ffmpeg.log";
-        *out = RunChild(
-            {ffmpeg, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i", file, "-f", "null", "-"}, log);
-        const long frames = FramesOf(ReadText(log));
-        if (out->exitCode != 0 || frames < 0) {
-            ref.error = "ffmpeg failed on " + file + ": " + ReadText(log);
-            return -1L;
-        }
-        return frames;
-    };
-    double decodeCpu = 0, ownCpu = 0;
-    long decodeFrames = 0;
-    std::vector<double> heads;
+    double ownCpu = 0;
     const CpuTimes cpus0 = AllowedCpuTimes();
-    for (const Stream& s : streams) {
-        ChildRun whole, head;
-        const long n = decode(s.whole, &whole);
-        const long h = n < 0 ? -1 : decode(s.head, &head);
-        if (n < 0 || h < 0) return ref;
-        if (n <= h) {
-            ref.error = "a stream of " + std::to_string(n) + " frames is no longer than its head";
-            return ref;
-        }
-        ref.cpu += whole.cpu;
-        ref.frames += n;
-        ref.sched.run += whole.sched.run;
-        ref.sched.wait += whole.sched.wait;
-        decodeCpu += whole.cpu - head.cpu;
-        decodeFrames += n - h;
-        heads.push_back(head.cpu);
-        ownCpu += whole.cpu + head.cpu;
-    }
+    if (!DecodeOneWay(ffmpeg, streams, headFrames, scratch, false, &ref, &ref.perFrameMs, &ownCpu)) return ref;
+    if (!DecodeOneWay(ffmpeg, streams, headFrames, scratch, true, &ref, &ref.perFrameMsTogether, &ownCpu)) return ref;
     ref.othersShare = OthersShare(cpus0, AllowedCpuTimes(), ownCpu);
-    if (decodeFrames <= 0 || decodeCpu <= 0) {
-        ref.error = "no frames decoded by the reference";
-        return ref;
-    }
-    ref.perFrameMs = decodeCpu * 1000 / double(decodeFrames);
-    ref.startupSeconds = Median(heads) - double(headFrames) * ref.perFrameMs / 1000;
     ref.ok = true;
     return ref;
 }

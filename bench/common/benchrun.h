@@ -56,10 +56,16 @@ struct ChildRun {
     SchedTimes sched;
 };
 ChildRun RunChild(const std::vector<std::string>& args, const std::string& errFile);
+// The same in two steps, for children that run side by side: the pid (-1 when it could not
+// start), then its outcome once it ended.
+int StartChild(const std::vector<std::string>& args, const std::string& errFile);
+ChildRun FinishChild(int pid);
 
 // `ffmpeg -threads 1` decoding streams: each stream file is decoded whole and its first
 // headFrames frames (from a second file) alone; the difference is the decoding of the rest,
-// without the process's start-up and its probing of the stream.
+// without the process's start-up and its probing of the stream. Done twice: one stream at a time
+// (each process alone on a processor) and all streams at once on the same processors, as the
+// client decodes them; the second shows what decoding them side by side costs any decoder.
 struct Stream {
     std::string whole;  // the stream as the client was fed it
     std::string head;   // its first headFrames frames
@@ -68,12 +74,13 @@ struct Stream {
 struct Reference {
     bool ok = false;
     std::string error;
-    double cpu = 0;             // all runs of the whole streams
-    long frames = 0;            // frames of the whole streams
-    double perFrameMs = 0;      // decoding alone, start-up left out
-    double startupSeconds = 0;  // median start-up of one process (head run less its frames)
-    SchedTimes sched;           // of the whole-stream runs
-    double othersShare = 0;     // of this process's processors, taken by other processes meanwhile
+    double cpu = 0;                 // all runs of the whole streams
+    long frames = 0;                // frames of the whole streams
+    double perFrameMs = 0;          // decoding alone, start-up left out, one stream at a time
+    double perFrameMsTogether = 0;  // the same with every stream decoded at once
+    double startupSeconds = 0;      // median start-up of one process (head run less its frames)
+    SchedTimes sched;               // of the whole-stream runs
+    double othersShare = 0;         // of this process's processors, taken by other processes meanwhile
 };
 Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
                           const std::string& scratch);

@@ -878,6 +878,10 @@ int main(int argc, char** argv) {
                      "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f "
                      "(goal <= 1.2)\n",
                      cpu * 1000 / double(decoded), ff.perFrameMs, ratio);
+        std::fprintf(report,
+                     "    ffmpeg decoding the %zu streams at once on the same processors, as the client does: %.2f ms "
+                     "a frame, client / that = %.2f (not the goal's figure)\n",
+                     cams.size(), ff.perFrameMsTogether, cpu * 1000 / double(decoded) / ff.perFrameMsTogether);
     } else if (opt.ffmpeg) {
         std::fprintf(report, "  ffmpeg -threads 1 failed: %s\n", ff.error.c_str());
     }

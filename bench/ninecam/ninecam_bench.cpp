@@ -536,6 +536,10 @@ int main(int argc, char** argv) {
             "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f (goal "
             "<= 1.2)\n",
             clientMs, ff.perFrameMs, ratio);
+        std::printf(
+            "    ffmpeg decoding the %zu streams at once on the same processors, as the client does: %.2f ms a frame, "
+            "client / that = %.2f (not the goal's figure)\n",
+            streams.size(), ff.perFrameMsTogether, clientMs / ff.perFrameMsTogether);
     } else {
         std::printf("  ffmpeg -threads 1 failed: %s\n", ff.error.c_str());
     }
