@@ -19,27 +19,11 @@
 //    thread copies into m_recordQueue and does all MP4 file work; StopRecord
 //    ends the queue and joins it before the file is closed.
 //
-// Locks: no lock of the object is taken while another lock of the object is
-// held. A ring's own mutex may be taken inside a camera lock, never the other
-// way round.
-//  - m_lockLiveStreamVideoBuf / m_lockRemotePlaybackVideoBuf: content of the
-//    live / playback video ring (add, reset, take one frame; a frame is taken
-//    into the worker's own buffer, which grows under the lock for a larger one).
-//  - m_lockLiveStreamAudioDecode / m_lockRemotePlaybackAudioDecode: the four
-//    live / playback decoders while one frame is decoded, and the sound ring
-//    pointer while it is released.
-//  - m_lockLiveStreamAudioBuf / m_lockRemotePlaybackAudioBuf: locked accessors
-//    of the sound rings.
-//  - m_lockVideoRecord: the MP4 writer, the record status, the record file's
-//    kind, path and frame count (start, stop, segment change, each write).
+// Locks: each mutex member says what it guards. No lock of the object is taken
+// while another lock of the object is held. A ring's own mutex may be taken
+// inside a camera lock, never the other way round.
 //  - m_recordQueue's own lock: a leaf, taken inside m_lockVideoRecord by the
 //    start and stop and alone by the stream thread and the record writer.
-//  - m_lockSnap: one snapshot at a time.
-//  - m_lockVideoFrameCallBack: the stored frame callback.
-//  - m_lockLogin: the login texts (read by a reconnect on the link's thread).
-//  - m_lockAVParams: the AV parameter block, both codec values and the list of
-//    supported resolutions.
-//  - m_lockVersionInfo: m_stVersionInfo (written on the link's thread).
 //  - m_liveVideoLoop / m_playbackVideoLoop hold leaf locks of their own (the
 //    pictures asked for, the newest decoded picture); nothing is taken under
 //    them. The ring writers' notes to them are atomics.
@@ -196,11 +180,13 @@ private:
     QBRQAudioRecorder* m_pAudioRecorder = nullptr;
     QTimer* m_pPTZTimer = nullptr;
     BRQVideoFrameCallBack m_pVideoFrameCallBack = nullptr;
-    QMutex m_lockVideoFrameCallBack;
+    QMutex m_lockVideoFrameCallBack;  // guards the stored frame callback and its user pointer
     void* m_pVideoFrameCallBackUser = nullptr;
     QElapsedTimer m_timerVideoRecord;
     int m_nEveryRecordFileTime = 1800000;
     std::atomic<int> m_bIsSnapping{0};
+    // guards the MP4 writer, the record status, the record file's kind, path and frame count
+    // (start, stop, segment change, each write)
     QMutex m_lockVideoRecord;
     QImage m_imageVideoFrame;
     // Wakes the live video worker: a frame in its ring, a collected picture, a stop.
@@ -212,7 +198,7 @@ private:
     // Whether a refused picture of the current play has been told (live video and snapshots).
     brq::RefusedPictureNotice m_refusedNotice;
     brq::WorkerWake m_playbackVideoWake;
-    QMutex m_lockSnap;
+    QMutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
     QImage m_imageDeviceSnap;
     QImage m_imageLastFrame;
 
@@ -223,11 +209,20 @@ public:
     QString& m_strCameraName = m_strDeviceName;
 
 private:
+    // guards the locked accessors of the live sound ring
     QMutex m_lockLiveStreamAudioBuf;
+    // guards the content of the live video ring (make, add, reset, take one frame into the
+    // worker's own buffer, which grows under it for a larger frame, release)
     QMutex m_lockLiveStreamVideoBuf;
+    // guards the content of the playback video ring, as m_lockLiveStreamVideoBuf the live one
     QMutex m_lockRemotePlaybackVideoBuf;
+    // guards the locked accessors of the playback sound ring
     QMutex m_lockRemotePlaybackAudioBuf;
+    // guards the four live decoders while one frame is decoded, and the live sound ring
+    // pointer while it is made or released
     QMutex m_lockLiveStreamAudioDecode;
+    // guards the four playback decoders while one frame is decoded, and the playback sound
+    // ring pointer while it is made or released
     QMutex m_lockRemotePlaybackAudioDecode;
 
 public:
@@ -249,12 +244,13 @@ private:
     MSG_GET_DEVICE_VERSION_RESP m_stDeviceVersion{};
     MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP m_stRecordDayByMonth{};
 
-    // Locks beside the object's table (see the top of this file).
-    QMutex m_lockLogin;
-    // A std::mutex, which the thread checker sees: the link's thread and the GUI thread both
-    // refill the parameters.
+    // Locks beside the object's table (their order: the top of this file).
+    QMutex m_lockLogin;  // guards the login texts (read by a reconnect on the link's thread)
+    // guards the AV parameter block, both codec values and the list of supported resolutions;
+    // a std::mutex, which the thread checker sees: the link's thread and the GUI thread both
+    // refill the parameters
     std::mutex m_lockAVParams;
-    QMutex m_lockVersionInfo;
+    QMutex m_lockVersionInfo;  // guards m_stVersionInfo (written on the link's thread)
 
 public:
     // ---- object (qbrqcamera.cpp) ----
