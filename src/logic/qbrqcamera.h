@@ -48,6 +48,7 @@
 
 #include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
+#include "brqdecodehooks.h"
 #include "brqdecodeloop.h"
 #include "brqrecordqueue.h"
 #include "brqrecordrules.h"
@@ -107,6 +108,9 @@ class QBRQCamera : public QObject {
     Q_OBJECT
 
     friend class QBRQCameraTestPeer;
+    // The decode loops' hooks look whether a receiver is connected to a signal.
+    template <class>
+    friend class brq::DecodeHooks;
 
 public:
     // ---- members, in the order of the object's table ----

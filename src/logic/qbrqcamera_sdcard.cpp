@@ -16,7 +16,6 @@
 
 #include <QDebug>
 #include <QImage>
-#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <cstring>
@@ -249,33 +248,13 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
 }
 
 BRQDecodeLoop::Hooks QBRQCamera::PlaybackVideoHooks() {
-    BRQDecodeLoop::Hooks hooks;
-    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
-    };
-    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
-    };
-    hooks.wantsYuv = [this] {
-        static const QMetaMethod yuv =
-            QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify);
-        return isSignalConnected(yuv);
-    };
-    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
-    };
-    hooks.wantsRgb24 = [this] {
-        static const QMetaMethod rgb =
-            QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify);
-        return isSignalConnected(rgb);
-    };
-    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
-    };
-    hooks.picture = [this](const QImage& picture, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
-    };
-    return hooks;
+    brq::DecodeSignals<QBRQCamera> emits;
+    emits.jpegData = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify;
+    emits.h264Data = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify;
+    emits.yuv = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify;
+    emits.rgb24 = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify;
+    emits.picture = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify;
+    return brq::DecodeHooks<QBRQCamera>::Make(this, m_strDID, emits);
 }
 
 void QBRQCamera::AskForPlaybackPictures(const void* receiver, const QSize& box) {

@@ -11,12 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QThread>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "brqanswerrules.h"
 #include "brqcommon.h"
@@ -241,30 +241,17 @@ void QBRQCamera::PlayVideoProcess() {
 }
 
 BRQDecodeLoop::Hooks QBRQCamera::LiveVideoHooks() {
-    BRQDecodeLoop::Hooks hooks;
-    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
-        emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
-    };
-    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
-        emit signal_ReceiveOneH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
-    };
-    hooks.wantsYuv = [this] {
-        static const QMetaMethod yuv = QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneYUVDataFrameNotify);
-        return isSignalConnected(yuv);
-    };
-    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
-    };
-    hooks.wantsRgb24 = [this] {
-        static const QMetaMethod rgb = QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify);
-        return isSignalConnected(rgb);
-    };
-    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
-    };
-    hooks.picture = [this](const QImage& picture, int timestamp) {
+    brq::DecodeSignals<QBRQCamera> emits;
+    emits.jpegData = &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify;
+    emits.h264Data = &QBRQCamera::signal_ReceiveOneH264DataFrameNotify;
+    emits.yuv = &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify;
+    emits.rgb24 = &QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify;
+    emits.picture = &QBRQCamera::signal_ReceiveOneQImageNotify;
+    BRQDecodeLoop::Hooks hooks = brq::DecodeHooks<QBRQCamera>::Make(this, m_strDID, emits);
+    // Each picture is kept as the newest shown one before it is sent.
+    hooks.picture = [this, send = std::move(hooks.picture)](const QImage& picture, int timestamp) {
         m_imageVideoFrame = picture;
-        emit signal_ReceiveOneQImageNotify(m_strDID, picture, timestamp);
+        send(picture, timestamp);
     };
     hooks.refused = [this](const QSize& declared) { TellRefusedPicture(declared); };
     return hooks;
