@@ -90,14 +90,9 @@ int QBRQCamera::StartPlayVideoThread() {
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return -2;
         }
-        m_bVideoPlayThreadRuning.store(1);
         m_refusedNotice.NewPlay();
-        if (brq_pub_CreateThread(&QBRQCamera::PlayVideoThread, this, 0, 0, &m_PlayVideoThreadID,
-                                 &m_PlayVideoThreadHandle) != 0) {
+        if (m_videoWorker.Start([this] { PlayVideoThread(this); }, "brq-video") != 0) {
             // No worker: nothing may stay half started.
-            m_bVideoPlayThreadRuning.store(0);
-            m_PlayVideoThreadHandle = 0;
-            m_PlayVideoThreadID = 0;
             DestroyTheLiveStreamVideoBuf();
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return -2;
@@ -117,13 +112,9 @@ int QBRQCamera::StopPlayVideoThread() {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
         SendMsg(m_strDID, JQP2P_MSG_STOP_VIDEO);
-        const bool wasRunning = m_bVideoPlayThreadRuning.load() == 1;
-        m_bVideoPlayThreadRuning.store(0);
-        m_videoWake.Notify();
+        const bool wasRunning = m_videoWorker.Stop();
         // A worker that ended by itself is still joined, or its handle would block every later start.
-        if (m_PlayVideoThreadHandle != 0) pthread_join(m_PlayVideoThreadHandle, nullptr);
-        m_PlayVideoThreadHandle = 0;
-        m_PlayVideoThreadID = 0;
+        m_videoWorker.Join();
         if (!wasRunning) return 0;
         DestroyTheLiveStreamVideoBuf();
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
@@ -139,7 +130,7 @@ int QBRQCamera::CreateTheLiveStreamVideoBuf() {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf != nullptr) return 0;
     auto* ring = new QBRQCCircleBuf(nullptr);
-    ring->SetWriteWake(&m_videoWake);
+    ring->SetWriteWake(&m_videoWorker.Wake());
     if (!ring->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
         delete ring;
         return -2;
@@ -211,7 +202,6 @@ int QBRQCamera::GetVideoStreamType() {
 }
 
 void* QBRQCamera::PlayVideoThread(void* camera) {
-    pthread_setname_np(pthread_self(), "brq-video");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->PlayVideoProcess();
     return nullptr;
 }
@@ -229,7 +219,7 @@ void QBRQCamera::PlayVideoProcess() {
         source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
             return TakeOneLiveStreamVideoFrame(payload, head, queued);
         };
-        source.wake = &m_videoWake;
+        source.wake = &m_videoWorker.Wake();
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
         const BRQDecodeLoop::Hooks hooks = LiveVideoHooks();
         m_liveVideoLoop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" live"));
