@@ -4,7 +4,6 @@
 #include "brqworkerend.h"
 
 #include <QDebug>
-#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <cstdint>
@@ -110,32 +109,13 @@ void BRQRemoteRecordVideoThread::run() {
     source.wake = &m_wake;
     source.ringBytes =
         m_pCamera != nullptr ? RingSizeForSeries(static_cast<QBRQCamera*>(m_pCamera)->GetCameraType()) : 0;
-    BRQDecodeLoop::Hooks hooks;
-    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
-    };
-    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
-    };
-    hooks.wantsYuv = [this] {
-        static const QMetaMethod yuv =
-            QMetaMethod::fromSignal(&BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify);
-        return isSignalConnected(yuv);
-    };
-    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
-    };
-    hooks.wantsRgb24 = [this] {
-        static const QMetaMethod rgb = QMetaMethod::fromSignal(
-            &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify);
-        return isSignalConnected(rgb);
-    };
-    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
-    };
-    hooks.picture = [this](const QImage& picture, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
-    };
+    brq::DecodeSignals<BRQRemoteRecordVideoThread> emits;
+    emits.jpegData = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify;
+    emits.h264Data = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify;
+    emits.yuv = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify;
+    emits.rgb24 = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify;
+    emits.picture = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify;
+    const BRQDecodeLoop::Hooks hooks = brq::DecodeHooks<BRQRemoteRecordVideoThread>::Make(this, m_strDID, emits);
     // The collects run on the controlling thread, where this object lives.
     m_loop.Run(m_bThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" playback thread"));
     qCDebug(lcSession) << "--------> BRQRemoteRecordVideoThread::run()-----stoped DID=" << m_strDID

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QThread>
 
+#include "brqdecodehooks.h"
 #include "brqdecodeloop.h"
 #include "brqworkerwake.h"
 #include "jqp2p_api.h"
@@ -28,6 +29,9 @@
 
 class BRQRemoteRecordVideoThread : public QThread {
     Q_OBJECT
+    // The decode loop's hooks look whether a receiver is connected to a signal.
+    template <class>
+    friend class brq::DecodeHooks;
 
 public:
     BRQRemoteRecordVideoThread(QString DID, void* camera, QObject* parent = nullptr);

@@ -10,36 +10,22 @@
 //    threads (one per kind and channel); they only touch rings, decoders,
 //    answer copies and the atomic statuses below.
 //  - Up to five workers of the object (live video, live sound, talk, playback
-//    video, playback sound) each own one ring read side; a stop joins the
-//    worker before its ring is released, and the device link's channel is
-//    closed (DisconnectToDevice joins its threads) before teardown releases
-//    anything. Each worker sleeps on its brq::WorkerWake (a leaf lock) until
-//    its ring holds something for it or a stop.
+//    video, playback sound) each own one ring read side. Each is held by a
+//    brq::WorkerHandle (its running flag, wake and thread), which only the GUI
+//    thread starts, stops and joins; a stop clears the flag, wakes the worker
+//    and joins it before its ring is released, and the device link's channel
+//    is closed (DisconnectToDevice joins its threads) before teardown releases
+//    anything. Each worker sleeps on its handle's wake (a leaf lock) until its
+//    ring holds something for it or a stop.
 //  - While recording, the record writer takes the frames the link's stream
 //    thread copies into m_recordQueue and does all MP4 file work; StopRecord
 //    ends the queue and joins it before the file is closed.
 //
-// Locks: no lock of the object is taken while another lock of the object is
-// held. A ring's own mutex may be taken inside a camera lock, never the other
-// way round.
-//  - m_lockLiveStreamVideoBuf / m_lockRemotePlaybackVideoBuf: content of the
-//    live / playback video ring (add, reset, take one frame; a frame is taken
-//    into the worker's own buffer, which grows under the lock for a larger one).
-//  - m_lockLiveStreamAudioDecode / m_lockRemotePlaybackAudioDecode: the four
-//    live / playback decoders while one frame is decoded, and the sound ring
-//    pointer while it is released.
-//  - m_lockLiveStreamAudioBuf / m_lockRemotePlaybackAudioBuf: locked accessors
-//    of the sound rings.
-//  - m_lockVideoRecord: the MP4 writer, the record status, the record file's
-//    kind, path and frame count (start, stop, segment change, each write).
+// Locks: each mutex member says what it guards. No lock of the object is taken
+// while another lock of the object is held. A ring's own mutex may be taken
+// inside a camera lock, never the other way round.
 //  - m_recordQueue's own lock: a leaf, taken inside m_lockVideoRecord by the
 //    start and stop and alone by the stream thread and the record writer.
-//  - m_lockSnap: one snapshot at a time.
-//  - m_lockVideoFrameCallBack: the stored frame callback.
-//  - m_lockLogin: the login texts (read by a reconnect on the link's thread).
-//  - m_lockAVParams: the AV parameter block, both codec values and the list of
-//    supported resolutions.
-//  - m_lockVersionInfo: m_stVersionInfo (written on the link's thread).
 //  - m_liveVideoLoop / m_playbackVideoLoop hold leaf locks of their own (the
 //    pictures asked for, the newest decoded picture); nothing is taken under
 //    them. The ring writers' notes to them are atomics.
@@ -64,11 +50,12 @@
 
 #include "brqanswergate.h"
 #include "brqcameraversioninfo.h"
+#include "brqdecodehooks.h"
 #include "brqdecodeloop.h"
 #include "brqrecordqueue.h"
 #include "brqrecordrules.h"
 #include "brqrefusednotice.h"
-#include "brqworkerwake.h"
+#include "brqworkerhandle.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
 
@@ -123,6 +110,9 @@ class QBRQCamera : public QObject {
     Q_OBJECT
 
     friend class QBRQCameraTestPeer;
+    // The decode loops' hooks look whether a receiver is connected to a signal.
+    template <class>
+    friend class brq::DecodeHooks;
 
 public:
     // ---- members, in the order of the object's table ----
@@ -152,27 +142,39 @@ private:
     QBRQCCircleBuf* m_pLiveStreamTalkBuf = nullptr;
     QBRQCCircleBuf* m_pRemotePlaybackVideoBuf = nullptr;
     QBRQCCircleBuf* m_pRemotePlaybackAudioBuf = nullptr;
-    std::atomic<int> m_bVideoPlayThreadRuning{0};
-    std::atomic<int> m_bAudioPlayThreadRuning{0};
-    std::atomic<int> m_bTalkThreadRuning{0};
-    std::atomic<int> m_bRemoteRecordVideoThreadRuning{0};
-    std::atomic<int> m_bRemoteRecordAudioThreadRuning{0};
+    // The five workers: each one's running flag, wake and thread (brqworkerhandle.h). The live
+    // video worker is woken by a frame in its ring, a collected picture, a stop; the live sound
+    // worker by a write to its ring, a stop; the talk worker by a write to its ring, a talk
+    // answer, a stop; the playback video worker by a frame in its ring, a stop; the playback
+    // sound worker by a block in its ring, a stop. The rings notify them as their write wakes.
+    brq::WorkerHandle m_videoWorker;
+    brq::WorkerHandle m_soundWorker;
+    brq::WorkerHandle m_talkWorker;
+    brq::WorkerHandle m_playbackVideoWorker;
+    brq::WorkerHandle m_playbackSoundWorker;
+    // The workers' running flags, threads (0 while none is held) and start identifiers, under
+    // the object's own names.
+    std::atomic<int>& m_bVideoPlayThreadRuning = m_videoWorker.Running();
+    std::atomic<int>& m_bAudioPlayThreadRuning = m_soundWorker.Running();
+    std::atomic<int>& m_bTalkThreadRuning = m_talkWorker.Running();
+    std::atomic<int>& m_bRemoteRecordVideoThreadRuning = m_playbackVideoWorker.Running();
+    std::atomic<int>& m_bRemoteRecordAudioThreadRuning = m_playbackSoundWorker.Running();
     std::atomic<int8_t> m_nTalkRequestStatus{-1};
     std::atomic<int> m_nTalkAudioCodec{0};
     std::atomic<int> m_nVideoStatus{BRQ_MEDIA_STATUS_STOPPED};
     std::atomic<int> m_nAudioStatus{BRQ_MEDIA_STATUS_STOPPED};
     std::atomic<int> m_nTalkStatus{BRQ_MEDIA_STATUS_STOPPED};
     std::atomic<int> m_nVideoRecordStatus{BRQ_MEDIA_STATUS_STOPPED};
-    pthread_t m_TalkThreadHandle = 0;
-    pthread_t m_PlayAudioThreadHandle = 0;
-    pthread_t m_PlayVideoThreadHandle = 0;
-    pthread_t m_RemoteRecordVideoThreadHandle = 0;
-    pthread_t m_RemoteRecordAudioThreadHandle = 0;
-    unsigned m_TalkThreadID = 0;
-    unsigned m_PlayAudioThreadID = 0;
-    unsigned m_PlayVideoThreadID = 0;
-    unsigned m_RemoteRecordVideoThreadID = 0;
-    unsigned m_RemoteRecordAudioThreadID = 0;
+    const pthread_t& m_TalkThreadHandle = m_talkWorker.Thread();
+    const pthread_t& m_PlayAudioThreadHandle = m_soundWorker.Thread();
+    const pthread_t& m_PlayVideoThreadHandle = m_videoWorker.Thread();
+    const pthread_t& m_RemoteRecordVideoThreadHandle = m_playbackVideoWorker.Thread();
+    const pthread_t& m_RemoteRecordAudioThreadHandle = m_playbackSoundWorker.Thread();
+    const unsigned& m_TalkThreadID = m_talkWorker.Id();
+    const unsigned& m_PlayAudioThreadID = m_soundWorker.Id();
+    const unsigned& m_PlayVideoThreadID = m_videoWorker.Id();
+    const unsigned& m_RemoteRecordVideoThreadID = m_playbackVideoWorker.Id();
+    const unsigned& m_RemoteRecordAudioThreadID = m_playbackSoundWorker.Id();
     QString m_strVideoRecordFilePath;
     QString m_strVideoRecordDirPath;
     JQP2P_AV_PARAMETER m_stAVParameter{};
@@ -196,23 +198,22 @@ private:
     QBRQAudioRecorder* m_pAudioRecorder = nullptr;
     QTimer* m_pPTZTimer = nullptr;
     BRQVideoFrameCallBack m_pVideoFrameCallBack = nullptr;
-    QMutex m_lockVideoFrameCallBack;
+    QMutex m_lockVideoFrameCallBack;  // guards the stored frame callback and its user pointer
     void* m_pVideoFrameCallBackUser = nullptr;
     QElapsedTimer m_timerVideoRecord;
     int m_nEveryRecordFileTime = 1800000;
     std::atomic<int> m_bIsSnapping{0};
+    // guards the MP4 writer, the record status, the record file's kind, path and frame count
+    // (start, stop, segment change, each write)
     QMutex m_lockVideoRecord;
     QImage m_imageVideoFrame;
-    // Wakes the live video worker: a frame in its ring, a collected picture, a stop.
-    brq::WorkerWake m_videoWake;
     // The decode loops of the live and the SD-card playback video workers (pictures asked for,
     // the newest decoded picture, the catch-up state the ring writers read).
     BRQDecodeLoop m_liveVideoLoop;
     BRQDecodeLoop m_playbackVideoLoop;
     // Whether a refused picture of the current play has been told (live video and snapshots).
     brq::RefusedPictureNotice m_refusedNotice;
-    brq::WorkerWake m_playbackVideoWake;
-    QMutex m_lockSnap;
+    QMutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
     QImage m_imageDeviceSnap;
     QImage m_imageLastFrame;
 
@@ -223,11 +224,20 @@ public:
     QString& m_strCameraName = m_strDeviceName;
 
 private:
+    // guards the locked accessors of the live sound ring
     QMutex m_lockLiveStreamAudioBuf;
+    // guards the content of the live video ring (make, add, reset, take one frame into the
+    // worker's own buffer, which grows under it for a larger frame, release)
     QMutex m_lockLiveStreamVideoBuf;
+    // guards the content of the playback video ring, as m_lockLiveStreamVideoBuf the live one
     QMutex m_lockRemotePlaybackVideoBuf;
+    // guards the locked accessors of the playback sound ring
     QMutex m_lockRemotePlaybackAudioBuf;
+    // guards the four live decoders while one frame is decoded, and the live sound ring
+    // pointer while it is made or released
     QMutex m_lockLiveStreamAudioDecode;
+    // guards the four playback decoders while one frame is decoded, and the playback sound
+    // ring pointer while it is made or released
     QMutex m_lockRemotePlaybackAudioDecode;
 
 public:
@@ -249,12 +259,13 @@ private:
     MSG_GET_DEVICE_VERSION_RESP m_stDeviceVersion{};
     MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP m_stRecordDayByMonth{};
 
-    // Locks beside the object's table (see the top of this file).
-    QMutex m_lockLogin;
-    // A std::mutex, which the thread checker sees: the link's thread and the GUI thread both
-    // refill the parameters.
+    // Locks beside the object's table (their order: the top of this file).
+    QMutex m_lockLogin;  // guards the login texts (read by a reconnect on the link's thread)
+    // guards the AV parameter block, both codec values and the list of supported resolutions;
+    // a std::mutex, which the thread checker sees: the link's thread and the GUI thread both
+    // refill the parameters
     std::mutex m_lockAVParams;
-    QMutex m_lockVersionInfo;
+    QMutex m_lockVersionInfo;  // guards m_stVersionInfo (written on the link's thread)
 
 public:
     // ---- object (qbrqcamera.cpp) ----
@@ -682,12 +693,6 @@ private:
     // Talk the user asked for and has not stopped: set by StartTalk, cleared by StopTalk. A grant
     // that finds it clear is answered with a stop and opens nothing.
     std::atomic<int> m_bTalkWanted{0};
-    // Wake the live sound worker (a write to its ring, a stop) and the talk worker (a write to its
-    // ring, a talk answer, a stop); the rings notify them as their write wakes.
-    brq::WorkerWake m_soundWake;
-    brq::WorkerWake m_talkWake;
-    // Wakes the SD-card playback sound worker: a block in its ring, a stop.
-    brq::WorkerWake m_playbackSoundWake;
 
     // ---- video workers' decode loops (qbrqcamera_video.cpp, qbrqcamera_sdcard.cpp) ----
     // The oldest whole frame of the live / playback ring into the worker's buffer (grown when

@@ -231,7 +231,7 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
         return 0;
     }
     m_nTalkRequestStatus.store(static_cast<int8_t>(status));
-    m_talkWake.Notify();
+    m_talkWorker.Wake().Notify();
     if (status == brq::kTalkRequestOpened) emit signal_StartGatherSendTalkAudio();
     emit signal_GetTheTalkStatusSucceed(m_strDID, status);
     const int t = m_bTalkThreadRuning.load() == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;

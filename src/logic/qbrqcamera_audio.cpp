@@ -75,11 +75,8 @@ int QBRQCamera::StartPlayAudioThread() {
         };
         // Ends a worker (if any) and drops the ring, so a stopped sound leaves nothing behind.
         auto dropWorkerAndRing = [this] {
-            m_bAudioPlayThreadRuning.store(0);
-            m_soundWake.Notify();
-            if (m_PlayAudioThreadHandle != 0) pthread_join(m_PlayAudioThreadHandle, nullptr);
-            m_PlayAudioThreadHandle = 0;
-            m_PlayAudioThreadID = 0;
+            m_soundWorker.Stop();
+            m_soundWorker.Join();
             QMutexLocker locker(&m_lockLiveStreamAudioDecode);
             QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
         };
@@ -98,7 +95,7 @@ int QBRQCamera::StartPlayAudioThread() {
         if (m_bAudioPlayThreadRuning.load() == 1) return 0;
         if (m_pLiveStreamAudioBuf != nullptr) return 0;
         auto* ring = new QBRQCCircleBuf(nullptr);
-        ring->SetWriteWake(&m_soundWake, brq::kLiveSoundBlockBytes);
+        ring->SetWriteWake(&m_soundWorker.Wake(), brq::kLiveSoundBlockBytes);
         if (!ring->Create(brq::kSoundRingBytes)) {
             delete ring;
             m_bAudioPlayThreadRuning.store(0);
@@ -109,10 +106,8 @@ int QBRQCamera::StartPlayAudioThread() {
             QMutexLocker locker(&m_lockLiveStreamAudioDecode);
             m_pLiveStreamAudioBuf = ring;
         }
-        m_bAudioPlayThreadRuning.store(1);
-        if (BRQStartAudioWorker(&QBRQCamera::AudioThread, this, &m_PlayAudioThreadID, &m_PlayAudioThreadHandle) != 0) {
+        if (m_soundWorker.Start([this] { AudioThread(this); }, "brq-sound", &BRQStartAudioWorker) != 0) {
             qCWarning(lcSession) << "QBRQCamera::StartPlayAudioThread() no sound worker, did=" << m_strDID;
-            m_PlayAudioThreadHandle = 0;
             dropWorkerAndRing();
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return 0;
@@ -131,12 +126,9 @@ int QBRQCamera::StopPlayAudioThread() {
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
         SendMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
         if (m_bAudioPlayThreadRuning.load() != 1) return 0;
-        m_bAudioPlayThreadRuning.store(0);
-        m_soundWake.Notify();
+        m_soundWorker.Stop();
         qCDebug(lcSession) << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
-        if (m_PlayAudioThreadHandle != 0) pthread_join(m_PlayAudioThreadHandle, nullptr);
-        m_PlayAudioThreadHandle = 0;
-        m_PlayAudioThreadID = 0;
+        m_soundWorker.Join();
         {
             // The decoder writes into the ring under this lock.
             QMutexLocker locker(&m_lockLiveStreamAudioDecode);
@@ -155,7 +147,7 @@ int QBRQCamera::CreateTheLiveStreamAudioBuf() {
     QMutexLocker locker(&m_lockLiveStreamAudioDecode);
     if (m_pLiveStreamAudioBuf == nullptr) {
         m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
-        m_pLiveStreamAudioBuf->SetWriteWake(&m_soundWake, brq::kLiveSoundBlockBytes);
+        m_pLiveStreamAudioBuf->SetWriteWake(&m_soundWorker.Wake(), brq::kLiveSoundBlockBytes);
     }
     if (m_pLiveStreamAudioBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     // A ring object only exists with its storage.
@@ -196,7 +188,6 @@ int QBRQCamera::ResetLiveStreamAudioBuf() {
 }
 
 void* QBRQCamera::AudioThread(void* camera) {
-    pthread_setname_np(pthread_self(), "brq-sound");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->PlayAudioProcess();
     return nullptr;
 }
@@ -215,11 +206,11 @@ void QBRQCamera::PlayAudioProcess() {
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_RUNNING);
         while (m_bAudioPlayThreadRuning.load() == 1) {
             // Read before looking into the ring, so a write meanwhile ends the wait at once.
-            const uint64_t seen = m_soundWake.Seq();
+            const uint64_t seen = m_soundWorker.Wake().Seq();
             // All or nothing: fewer than one block stored reads nothing.
             if (ring->GetStock() < static_cast<unsigned>(brq::kLiveSoundBlockBytes) ||
                 ring->Read(block.data(), brq::kLiveSoundBlockBytes) != brq::kLiveSoundBlockBytes) {
-                m_soundWake.WaitAfter(seen, kIdleWaitMs);
+                m_soundWorker.Wake().WaitAfter(seen, kIdleWaitMs);
                 continue;
             }
             // Without a device the ring is still drained, so it never fills up.
@@ -284,7 +275,7 @@ int QBRQCamera::StartTalkThread() {
         }
         if (m_pLiveStreamTalkBuf == nullptr) {
             m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
-            m_pLiveStreamTalkBuf->SetWriteWake(&m_talkWake);
+            m_pLiveStreamTalkBuf->SetWriteWake(&m_talkWorker.Wake());
         }
         if (!m_pLiveStreamTalkBuf->Create(brq::kSoundRingBytes)) {
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
@@ -297,13 +288,9 @@ int QBRQCamera::StartTalkThread() {
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             return 0;
         }
-        m_bTalkThreadRuning.store(1);
-        if (BRQStartAudioWorker(&QBRQCamera::TalkThread, this, &m_TalkThreadID, &m_TalkThreadHandle) != 0) {
+        if (m_talkWorker.Start([this] { TalkThread(this); }, "brq-talk", &BRQStartAudioWorker) != 0) {
             qCWarning(lcSession) << "QBRQCamera::StartTalkThread() no talk worker, did=" << m_strDID;
-            m_bTalkThreadRuning.store(0);
-            m_talkWake.Notify();
-            m_TalkThreadHandle = 0;
-            m_TalkThreadID = 0;
+            m_talkWorker.Stop();
             StopAudioRecord();
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             announce(BRQ_MEDIA_STATUS_STOPPED);
@@ -325,11 +312,8 @@ int QBRQCamera::StopTalkThread() {
         if (m_bTalkThreadRuning.load() != 1) return 0;
         // The microphone first, so no block reaches the ring any more.
         StopAudioRecord();
-        m_bTalkThreadRuning.store(0);
-        m_talkWake.Notify();
-        if (m_TalkThreadHandle != 0) pthread_join(m_TalkThreadHandle, nullptr);
-        m_TalkThreadHandle = 0;
-        m_TalkThreadID = 0;
+        m_talkWorker.Stop();
+        m_talkWorker.Join();
         QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
         qCDebug(lcSession) << "QBRQCamera::StopTalkThread22() succeed----- DID=" << m_strDID;
         m_nTalkStatus.store(BRQ_MEDIA_STATUS_STOPPED);
@@ -370,7 +354,7 @@ int QBRQCamera::StopAudioRecord() {
 int QBRQCamera::CreateTheLiveStreamTalkBuf() {
     if (m_pLiveStreamTalkBuf == nullptr) {
         m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
-        m_pLiveStreamTalkBuf->SetWriteWake(&m_talkWake);
+        m_pLiveStreamTalkBuf->SetWriteWake(&m_talkWorker.Wake());
     }
     if (m_pLiveStreamTalkBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
@@ -384,7 +368,6 @@ int QBRQCamera::DestroyTheLiveStreamTalkBuf() {
 }
 
 void* QBRQCamera::TalkThread(void* camera) {
-    pthread_setname_np(pthread_self(), "brq-talk");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->SendTalkDataProcess();
     return nullptr;
 }
@@ -409,11 +392,11 @@ void QBRQCamera::SendTalkDataProcess() {
         std::vector<char> output(kTalkOutputBytes, 0);
         while (m_bTalkThreadRuning.load() == 1) {
             // Read before looking, so a write or a talk answer meanwhile ends the wait at once.
-            const uint64_t seen = m_talkWake.Seq();
+            const uint64_t seen = m_talkWorker.Wake().Seq();
             if (m_nTalkRequestStatus.load() != brq::kTalkRequestOpened || encoder == nullptr ||
                 ring->GetStock() < static_cast<unsigned>(codec.blockBytes) ||
                 ring->Read(block.data(), codec.blockBytes) != codec.blockBytes) {
-                m_talkWake.WaitAfter(seen, kIdleWaitMs);
+                m_talkWorker.Wake().WaitAfter(seen, kIdleWaitMs);
                 continue;
             }
             if (!Connected(m_nCameraConnectStatus)) continue;

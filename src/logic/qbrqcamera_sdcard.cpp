@@ -16,7 +16,6 @@
 
 #include <QDebug>
 #include <QImage>
-#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <cstring>
@@ -133,20 +132,14 @@ int QBRQCamera::StartRemoteRecordVideoThread() {
     // The player starts after every start answer: a running worker simply goes on.
     if (m_bRemoteRecordVideoThreadRuning.load() == 1) return 1;
     // A worker that ended by itself is joined before a new one may take its place.
-    if (m_RemoteRecordVideoThreadHandle != 0) pthread_join(m_RemoteRecordVideoThreadHandle, nullptr);
-    m_RemoteRecordVideoThreadHandle = 0;
-    m_RemoteRecordVideoThreadID = 0;
+    m_playbackVideoWorker.Join();
     const int ring = CreateTheRemotePlaybackVideoBuf();
     if (ring <= 0) return ring;
     qCDebug(lcSession) << "StartPlayTheRemoteRecordVideoThread()22 excute succeed";
-    m_bRemoteRecordVideoThreadRuning.store(1);
-    if (BRQStartAudioWorker(&QBRQCamera::RemoteRecordVideoThread, this, &m_RemoteRecordVideoThreadID,
-                            &m_RemoteRecordVideoThreadHandle) != 0) {
+    if (m_playbackVideoWorker.Start([this] { RemoteRecordVideoThread(this); }, "brq-sdvideo", &BRQStartAudioWorker) !=
+        0) {
         // No worker: nothing may stay half started.
         qCWarning(lcSession) << "QBRQCamera::StartRemoteRecordVideoThread() no worker, did=" << m_strDID;
-        m_bRemoteRecordVideoThreadRuning.store(0);
-        m_RemoteRecordVideoThreadHandle = 0;
-        m_RemoteRecordVideoThreadID = 0;
         DestroyTheRemotePlaybackVideoBuf();
         return 0;
     }
@@ -154,12 +147,8 @@ int QBRQCamera::StartRemoteRecordVideoThread() {
 }
 
 int QBRQCamera::StopRemoteRecordVideoThread() {
-    const bool wasRunning = m_bRemoteRecordVideoThreadRuning.load() == 1;
-    m_bRemoteRecordVideoThreadRuning.store(0);
-    m_playbackVideoWake.Notify();
-    if (m_RemoteRecordVideoThreadHandle != 0) pthread_join(m_RemoteRecordVideoThreadHandle, nullptr);
-    m_RemoteRecordVideoThreadHandle = 0;
-    m_RemoteRecordVideoThreadID = 0;
+    const bool wasRunning = m_playbackVideoWorker.Stop();
+    m_playbackVideoWorker.Join();
     if (!wasRunning) return 0;
     DestroyTheRemotePlaybackVideoBuf();
     return 1;
@@ -169,7 +158,7 @@ int QBRQCamera::CreateTheRemotePlaybackVideoBuf() {
     try {
         QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
         if (m_pRemotePlaybackVideoBuf == nullptr) m_pRemotePlaybackVideoBuf = new QBRQCCircleBuf(nullptr);
-        m_pRemotePlaybackVideoBuf->SetWriteWake(&m_playbackVideoWake);
+        m_pRemotePlaybackVideoBuf->SetWriteWake(&m_playbackVideoWorker.Wake());
         if (!m_pRemotePlaybackVideoBuf->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
             // A ring object only exists with its storage.
             QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
@@ -218,7 +207,6 @@ int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {
 }
 
 void* QBRQCamera::RemoteRecordVideoThread(void* camera) {
-    pthread_setname_np(pthread_self(), "brq-sdvideo");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayVideoProcess();
     return nullptr;
 }
@@ -236,7 +224,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
         source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
             return TakeOneRemotePlaybackVideoFrame(payload, head, queued);
         };
-        source.wake = &m_playbackVideoWake;
+        source.wake = &m_playbackVideoWorker.Wake();
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
         const BRQDecodeLoop::Hooks hooks = PlaybackVideoHooks();
         m_playbackVideoLoop.Run(m_bRemoteRecordVideoThreadRuning, source, hooks, this,
@@ -249,33 +237,13 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
 }
 
 BRQDecodeLoop::Hooks QBRQCamera::PlaybackVideoHooks() {
-    BRQDecodeLoop::Hooks hooks;
-    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
-    };
-    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
-    };
-    hooks.wantsYuv = [this] {
-        static const QMetaMethod yuv =
-            QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify);
-        return isSignalConnected(yuv);
-    };
-    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
-    };
-    hooks.wantsRgb24 = [this] {
-        static const QMetaMethod rgb =
-            QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify);
-        return isSignalConnected(rgb);
-    };
-    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
-    };
-    hooks.picture = [this](const QImage& picture, int timestamp) {
-        emit signal_ReceiveOneOneRemotePlaybackQImageNotify(m_strDID, picture, timestamp);
-    };
-    return hooks;
+    brq::DecodeSignals<QBRQCamera> emits;
+    emits.jpegData = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify;
+    emits.h264Data = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify;
+    emits.yuv = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify;
+    emits.rgb24 = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify;
+    emits.picture = &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify;
+    return brq::DecodeHooks<QBRQCamera>::Make(this, m_strDID, emits);
 }
 
 void QBRQCamera::AskForPlaybackPictures(const void* receiver, const QSize& box) {
@@ -308,14 +276,12 @@ int QBRQCamera::StopPlayTheRemoteRecordAuidoThread() {
 
 int QBRQCamera::StartRemoteRecordAudioThread() {
     if (m_bRemoteRecordAudioThreadRuning.load() == 1) return 1;
-    if (m_RemoteRecordAudioThreadHandle != 0) pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
-    m_RemoteRecordAudioThreadHandle = 0;
-    m_RemoteRecordAudioThreadID = 0;
+    m_playbackSoundWorker.Join();
     {
         QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
         if (m_pRemotePlaybackAudioBuf == nullptr) {
             m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
-            m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWake, brq::kLiveSoundBlockBytes);
+            m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWorker.Wake(), brq::kLiveSoundBlockBytes);
         }
         if (!m_pRemotePlaybackAudioBuf->Create(brq::kSoundRingBytes)) {
             QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
@@ -324,13 +290,9 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
         }
     }
     CreateTheRemotePlaybackAuidoCodec();
-    m_bRemoteRecordAudioThreadRuning.store(1);
-    if (BRQStartAudioWorker(&QBRQCamera::RemoteRecordAudioThread, this, &m_RemoteRecordAudioThreadID,
-                            &m_RemoteRecordAudioThreadHandle) != 0) {
+    if (m_playbackSoundWorker.Start([this] { RemoteRecordAudioThread(this); }, "brq-sdsound", &BRQStartAudioWorker) !=
+        0) {
         qCWarning(lcSession) << "QBRQCamera::StartRemoteRecordAudioThread() no worker, did=" << m_strDID;
-        m_bRemoteRecordAudioThreadRuning.store(0);
-        m_RemoteRecordAudioThreadHandle = 0;
-        m_RemoteRecordAudioThreadID = 0;
         QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
         QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
         DestroyTheRemotePlaybackAudioCodec();
@@ -340,13 +302,9 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
 }
 
 int QBRQCamera::StopRemoteRecordAuidoThread() {
-    const bool wasRunning = m_bRemoteRecordAudioThreadRuning.load() == 1;
-    m_bRemoteRecordAudioThreadRuning.store(0);
-    m_playbackSoundWake.Notify();
+    const bool wasRunning = m_playbackSoundWorker.Stop();
     if (wasRunning) qCDebug(lcSession) << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
-    if (m_RemoteRecordAudioThreadHandle != 0) pthread_join(m_RemoteRecordAudioThreadHandle, nullptr);
-    m_RemoteRecordAudioThreadHandle = 0;
-    m_RemoteRecordAudioThreadID = 0;
+    m_playbackSoundWorker.Join();
     if (!wasRunning) return 0;
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
@@ -376,7 +334,6 @@ int QBRQCamera::DestroyTheRemotePlaybackAudioCodec() {
 }
 
 void* QBRQCamera::RemoteRecordAudioThread(void* camera) {
-    pthread_setname_np(pthread_self(), "brq-sdsound");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RemotePlaybackPlayAudioProcess();
     return nullptr;
 }
@@ -400,10 +357,10 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
         qCDebug(lcSession) << "RemotePlaybackPlayAudioProcess()---play begin!";
         while (m_bRemoteRecordAudioThreadRuning.load() == 1) {
             // Read before looking into the ring, so a write meanwhile ends the wait at once.
-            const uint64_t seen = m_playbackSoundWake.Seq();
+            const uint64_t seen = m_playbackSoundWorker.Wake().Seq();
             // All or nothing: fewer than one block stored reads nothing.
             if (ring->Read(block.data(), brq::kLiveSoundBlockBytes) != brq::kLiveSoundBlockBytes) {
-                m_playbackSoundWake.WaitAfter(seen, kSoundIdleWaitMs);
+                m_playbackSoundWorker.Wake().WaitAfter(seen, kSoundIdleWaitMs);
                 continue;
             }
             // Without a device the ring is still drained, so it never fills up.
@@ -422,7 +379,7 @@ int QBRQCamera::CreateTheRemotePlaybackAudioBuf() {
     QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
     if (m_pRemotePlaybackAudioBuf == nullptr) {
         m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
-        m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWake, brq::kLiveSoundBlockBytes);
+        m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWorker.Wake(), brq::kLiveSoundBlockBytes);
     }
     if (m_pRemotePlaybackAudioBuf->Create(brq::kSpareSoundRingBytes)) return 1;
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);

@@ -11,12 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QThread>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "brqanswerrules.h"
 #include "brqcommon.h"
@@ -90,14 +90,9 @@ int QBRQCamera::StartPlayVideoThread() {
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return -2;
         }
-        m_bVideoPlayThreadRuning.store(1);
         m_refusedNotice.NewPlay();
-        if (brq_pub_CreateThread(&QBRQCamera::PlayVideoThread, this, 0, 0, &m_PlayVideoThreadID,
-                                 &m_PlayVideoThreadHandle) != 0) {
+        if (m_videoWorker.Start([this] { PlayVideoThread(this); }, "brq-video") != 0) {
             // No worker: nothing may stay half started.
-            m_bVideoPlayThreadRuning.store(0);
-            m_PlayVideoThreadHandle = 0;
-            m_PlayVideoThreadID = 0;
             DestroyTheLiveStreamVideoBuf();
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return -2;
@@ -117,13 +112,9 @@ int QBRQCamera::StopPlayVideoThread() {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
         SendMsg(m_strDID, JQP2P_MSG_STOP_VIDEO);
-        const bool wasRunning = m_bVideoPlayThreadRuning.load() == 1;
-        m_bVideoPlayThreadRuning.store(0);
-        m_videoWake.Notify();
+        const bool wasRunning = m_videoWorker.Stop();
         // A worker that ended by itself is still joined, or its handle would block every later start.
-        if (m_PlayVideoThreadHandle != 0) pthread_join(m_PlayVideoThreadHandle, nullptr);
-        m_PlayVideoThreadHandle = 0;
-        m_PlayVideoThreadID = 0;
+        m_videoWorker.Join();
         if (!wasRunning) return 0;
         DestroyTheLiveStreamVideoBuf();
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
@@ -139,7 +130,7 @@ int QBRQCamera::CreateTheLiveStreamVideoBuf() {
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf != nullptr) return 0;
     auto* ring = new QBRQCCircleBuf(nullptr);
-    ring->SetWriteWake(&m_videoWake);
+    ring->SetWriteWake(&m_videoWorker.Wake());
     if (!ring->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
         delete ring;
         return -2;
@@ -211,7 +202,6 @@ int QBRQCamera::GetVideoStreamType() {
 }
 
 void* QBRQCamera::PlayVideoThread(void* camera) {
-    pthread_setname_np(pthread_self(), "brq-video");
     if (camera != nullptr) static_cast<QBRQCamera*>(camera)->PlayVideoProcess();
     return nullptr;
 }
@@ -229,7 +219,7 @@ void QBRQCamera::PlayVideoProcess() {
         source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
             return TakeOneLiveStreamVideoFrame(payload, head, queued);
         };
-        source.wake = &m_videoWake;
+        source.wake = &m_videoWorker.Wake();
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
         const BRQDecodeLoop::Hooks hooks = LiveVideoHooks();
         m_liveVideoLoop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" live"));
@@ -241,30 +231,17 @@ void QBRQCamera::PlayVideoProcess() {
 }
 
 BRQDecodeLoop::Hooks QBRQCamera::LiveVideoHooks() {
-    BRQDecodeLoop::Hooks hooks;
-    hooks.jpegData = [this](const char* jpeg, int len, int timestamp) {
-        emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
-    };
-    hooks.h264Data = [this](const char* h264, int len, int type, int timestamp) {
-        emit signal_ReceiveOneH264DataFrameNotify(m_strDID, h264, len, type, timestamp);
-    };
-    hooks.wantsYuv = [this] {
-        static const QMetaMethod yuv = QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneYUVDataFrameNotify);
-        return isSignalConnected(yuv);
-    };
-    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
-    };
-    hooks.wantsRgb24 = [this] {
-        static const QMetaMethod rgb = QMetaMethod::fromSignal(&QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify);
-        return isSignalConnected(rgb);
-    };
-    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
-    };
-    hooks.picture = [this](const QImage& picture, int timestamp) {
+    brq::DecodeSignals<QBRQCamera> emits;
+    emits.jpegData = &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify;
+    emits.h264Data = &QBRQCamera::signal_ReceiveOneH264DataFrameNotify;
+    emits.yuv = &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify;
+    emits.rgb24 = &QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify;
+    emits.picture = &QBRQCamera::signal_ReceiveOneQImageNotify;
+    BRQDecodeLoop::Hooks hooks = brq::DecodeHooks<QBRQCamera>::Make(this, m_strDID, emits);
+    // Each picture is kept as the newest shown one before it is sent.
+    hooks.picture = [this, send = std::move(hooks.picture)](const QImage& picture, int timestamp) {
         m_imageVideoFrame = picture;
-        emit signal_ReceiveOneQImageNotify(m_strDID, picture, timestamp);
+        send(picture, timestamp);
     };
     hooks.refused = [this](const QSize& declared) { TellRefusedPicture(declared); };
     return hooks;

@@ -4,10 +4,10 @@
 #include <sys/time.h>
 
 #include <QDebug>
-#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <cstring>
+#include <utility>
 
 #include "brqanswerrules.h"
 #include "brqlogcategories.h"
@@ -144,37 +144,29 @@ void QBRQPlayVideoThread::run() {
     source.wake = &m_wake;
     source.ringBytes = m_nRingSize;
 
-    BRQDecodeLoop::Hooks hooks;
+    brq::DecodeSignals<QBRQPlayVideoThread> emits;
+    emits.jpegData = &QBRQPlayVideoThread::signal_ReceiveOneMJPEGImageDataNotify;
+    emits.h264Data = &QBRQPlayVideoThread::signal_ReceiveOneH264DataFrameNotify;
+    emits.yuv = &QBRQPlayVideoThread::signal_ReceiveOneYUVDataFrameNotify;
+    emits.rgb24 = &QBRQPlayVideoThread::signal_ReceiveOneRGB24DataFrameNotify;
+    BRQDecodeLoop::Hooks hooks = brq::DecodeHooks<QBRQPlayVideoThread>::Make(this, m_strDID, emits);
     hooks.taken = [this](const char* payload, int len, const BRQ_STREAM_HEAD& head) {
         if (!Running()) return;
         const int key = static_cast<int8_t>(head.byFrameType) == JQ_AV_FRAME_KEY ? 1 : 0;
         emit signal_ReceiveOneVideoFrameData(m_strDID, payload, len, static_cast<int>(head.nTimestamp), LocalTimeMs(),
                                              key);
     };
-    hooks.jpegData = [this, &h264](const char* jpeg, int len, int timestamp) {
+    hooks.jpegData = [&h264, send = std::move(hooks.jpegData)](const char* jpeg, int len, int timestamp) {
         h264 = false;
-        emit signal_ReceiveOneMJPEGImageDataNotify(m_strDID, jpeg, len, timestamp);
+        send(jpeg, len, timestamp);
     };
-    hooks.h264Data = [this, &h264](const char* data, int len, int type, int timestamp) {
+    hooks.h264Data = [&h264, send = std::move(hooks.h264Data)](const char* data, int len, int type, int timestamp) {
         h264 = true;
-        emit signal_ReceiveOneH264DataFrameNotify(m_strDID, data, len, type, timestamp);
+        send(data, len, type, timestamp);
     };
-    hooks.wantsYuv = [this] {
-        static const QMetaMethod yuv =
-            QMetaMethod::fromSignal(&QBRQPlayVideoThread::signal_ReceiveOneYUVDataFrameNotify);
-        return isSignalConnected(yuv);
-    };
-    hooks.yuv = [this](const char* yuv, int len, int w, int h, int timestamp) {
-        emit signal_ReceiveOneYUVDataFrameNotify(m_strDID, yuv, len, w, h, timestamp);
-    };
-    hooks.wantsRgb24 = [this] {
-        static const QMetaMethod rgb =
-            QMetaMethod::fromSignal(&QBRQPlayVideoThread::signal_ReceiveOneRGB24DataFrameNotify);
-        return isSignalConnected(rgb);
-    };
-    hooks.rgb24 = [this](const char* rgb, int len, int w, int h, int timestamp) {
+    hooks.rgb24 = [send = std::move(hooks.rgb24)](const char* rgb, int len, int w, int h, int timestamp) {
         if (int64_t(w) * h > kMaxRgbPixels) return;
-        emit signal_ReceiveOneRGB24DataFrameNotify(m_strDID, rgb, len, w, h, timestamp);
+        send(rgb, len, w, h, timestamp);
     };
     hooks.picture = [this, &frameImage, &h264](const QImage& picture, int timestamp) {
         if (h264 && int64_t(picture.width()) * picture.height() > kMaxRgbPixels) return;

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QThread>
 
+#include "brqdecodehooks.h"
 #include "brqdecodeloop.h"
 #include "brqworkerwake.h"
 #include "jqp2p_api.h"
@@ -29,6 +30,9 @@
 
 class QBRQPlayVideoThread : public QThread {
     Q_OBJECT
+    // The decode loop's hooks look whether a receiver is connected to a signal.
+    template <class>
+    friend class brq::DecodeHooks;
 
 public:
     static constexpr int kHeadBytes = static_cast<int>(sizeof(BRQ_STREAM_HEAD));

@@ -1,0 +1,60 @@
+// One worker thread of the camera session: the flag it runs by, the wake it sleeps on and its
+// POSIX thread. The session's five workers (live video, live sound, talk, SD-card video, SD-card
+// sound) each have one.
+//
+// Threads and ownership: the owner's thread (the GUI thread) calls Start, Stop and Join and alone
+// uses the thread handle; the worker reads the flag (and may clear it when it ends by itself) and
+// waits on the wake; any thread may read the flag or notify the wake. A started thread is held
+// until Join, also when it ended by itself: the owner joins it before the next Start and before
+// anything the worker uses goes. Locks: only the wake's own, a leaf (brqworkerwake.h).
+#pragma once
+
+#include <pthread.h>
+
+#include <atomic>
+#include <functional>
+
+#include "brqworkerwake.h"
+
+namespace brq {
+
+class WorkerHandle {
+public:
+    // Starts a thread running routine(arg): 0 with *handle set, non-zero when no thread runs; *id
+    // gets the starter's identifier (always 0).
+    using Starter = int (*)(void* (*routine)(void*), void* arg, unsigned* id, pthread_t* handle);
+    // The plain start: a joinable POSIX thread.
+    static int PlainStart(void* (*routine)(void*), void* arg, unsigned* id, pthread_t* handle);
+
+    WorkerHandle() = default;
+    WorkerHandle(const WorkerHandle&) = delete;
+    WorkerHandle& operator=(const WorkerHandle&) = delete;
+
+    // Sets the flag to 1 and has starter run fn on a new thread named name (at most 15
+    // characters). 0 when it runs; otherwise the starter's result, with the flag 0 and no thread
+    // held.
+    int Start(std::function<void()> fn, const char* name, Starter starter = &PlainStart);
+    // Clears the flag and wakes the worker; whether the flag was 1.
+    bool Stop();
+    // Waits for the thread when one is held (also one that ended by itself) and lets it go.
+    void Join();
+
+    // 1 while the worker is to run; the worker runs while it is 1.
+    std::atomic<int>& Running() { return m_running; }
+    // The worker sleeps on it until there is work for it or a stop.
+    WorkerWake& Wake() { return m_wake; }
+    // The thread, 0 while none is held; the starter's identifier of it (always 0).
+    const pthread_t& Thread() const { return m_thread; }
+    const unsigned& Id() const { return m_id; }
+
+private:
+    struct Job;
+    static void* Enter(void* job);
+
+    std::atomic<int> m_running{0};
+    WorkerWake m_wake;
+    pthread_t m_thread = 0;
+    unsigned m_id = 0;
+};
+
+}  // namespace brq
