@@ -152,7 +152,7 @@ TEST_F(DecodeLoopTest, PicturesAreFilledAgainInTheWorkersBuffers) {
     Start();
     for (size_t i = 0; i < 20; ++i) {
         queue.Add(aus[i], uint32_t(i));
-        ASSERT_TRUE(PumpUntil([&] { return Pictures().size() == i + 1; })) << i;
+        ASSERT_TRUE(jqtest::WaitFor([&] { return Pictures().size() == i + 1; })) << i;
     }
     std::lock_guard<std::mutex> l(lock);
     const std::set<qint64> distinct(buffers.begin(), buffers.end());
