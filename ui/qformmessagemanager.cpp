@@ -3,6 +3,7 @@
 #include "brqlogcategories.h"
 #include "ui_qformmessagemanager.h"
 
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
@@ -133,7 +134,7 @@ QString QFormMessageManager::GetTheAlarmContentMsg(int type) {
 int QFormMessageManager::SetTheDID(const QString& DID) {
     if (DID.isEmpty()) return -1;
     m_strDID = DID;
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID))
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(DID))
         disconnect(camera, nullptr, this, nullptr);
     return 1;
 }
