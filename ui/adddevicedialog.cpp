@@ -5,9 +5,9 @@
 
 #include "ui_adddevicedialog.h"
 
+#include "brqcameradirectory.h"
 #include "camsettingsrules.h"
 #include "ckcamerainfoobj.h"
-#include "qkcameramanager.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -237,18 +237,18 @@ int AddDeviceDialog::slot_btnSaveClicked() {
     info.m_strDeviceName = name;
     info.m_strUserName = user;
     info.m_strPassword = password;
-    QKCameraManager* registry = QKCameraManager::GetInstance();
-    if (registry->GetCameraInfoCountByID(did) > 0) {
+    BRQCameraDirectory* cameras = BRQCameraDirectory::Current();
+    if (cameras->GetCameraInfoCountByID(did) > 0) {
         ShowTips(tr("Save Failed! The device is exist!"));
         return -4;
     }
-    if (registry->InsertOneCameraInfo(info)) {
+    if (cameras->InsertOneCameraInfo(info)) {
         emit signal_SucceedAddOneDevice();
         ShowTips(tr("Save Succeed!"));
         return 1;
     }
     // A database that could not be read at start says which file and why.
-    const QString reason = registry->GetDatabaseProblemText();
+    const QString reason = cameras->GetDatabaseProblemText();
     ShowTips(reason.isEmpty() ? tr("Save Failed!") : tr("Save Failed!") + QLatin1Char('\n') + reason);
     return -5;
 }

@@ -3,6 +3,8 @@
 #include "brqlogcategories.h"
 #include "ui_mainwidget.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "qbrqformtopbutton.h"
 #include "qformimagemanager.h"
@@ -621,7 +623,7 @@ void MainWidget::DeleteDeviceSetButton() {
 void MainWidget::DeleteSystemSetButton() {
     if (!m_bSystemSetTabShown || !m_pBtnTabSystemSet) return;
     RemoveTab(m_pBtnTabSystemSet, m_bSystemSetTabShown);
-    QKCameraManager::GetInstance()->SaveAllValueIntoSystemConfigIniFile();
+    BRQCameraDirectory::Current()->SaveAppSettings();
 }
 
 void MainWidget::DeleteVideoLibraryButton() {

@@ -2,10 +2,10 @@
 #include "ui_qformalarmset.h"
 
 #include "alarmsetrules.h"
+#include "brqcameradirectory.h"
 #include "brqlogcategories.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 #include "recordfieldrules.h"
 
 #include <QAbstractButton>
@@ -197,7 +197,7 @@ int QFormAlarmSet::SetTheDID(const QString& sDID) {
     // Another camera: no record, credential or field of the last one may reach this one.
     if (sDID != m_strDID) ForgetTheCamera();
     m_strDID = sDID;
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID);
     if (!camera) return 1;
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_GetAlarmInfo, this, &QFormAlarmSet::slot_GetAlarmInfo,
@@ -390,7 +390,7 @@ void QFormAlarmSet::Warn(const char* source) {
 }
 
 int QFormAlarmSet::slot_SaveTheCurrentAlarmInfo() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (!camera) return -1;
     if (!m_bHaveAlarmInfo) return recordfield::kNoAnswerYet;
     alarmset::AlarmValues v;
@@ -410,7 +410,7 @@ int QFormAlarmSet::slot_SaveTheCurrentAlarmInfo() {
 }
 
 int QFormAlarmSet::slot_SaveTheCurrentFTPInfo() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (!camera) return -1;
     alarmset::FtpValues v;
     v.server = m_strFTPServer;
@@ -444,7 +444,7 @@ int QFormAlarmSet::slot_SaveTheCurrentEmailInfo() {
         Warn(problem);
         return recordfield::kFieldRefused;
     }
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (!camera) return -1;
     if (!m_bHaveEmailInfo) return recordfield::kNoAnswerYet;
     alarmset::WriteEmailValues(v, m_bEmailNeedAuthentication, &m_emailInfo);

@@ -4,6 +4,7 @@
 
 #include "ui_qformdeviceedit.h"
 
+#include "brqcameradirectory.h"
 #include "camsettingsrules.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
@@ -41,7 +42,7 @@ QFormDeviceEdit::~QFormDeviceEdit() {
 int QFormDeviceEdit::SetTheDID(const QString& sDID) {
     if (sDID.isEmpty()) return -1;
     m_strDID = sDID;
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID)) {
         QObject::disconnect(camera, nullptr, this, nullptr);
         connect(camera, &QBRQCamera::signal_GetUserInfo, this, &QFormDeviceEdit::slot_GetUserInfo,
                 Qt::BlockingQueuedConnection);

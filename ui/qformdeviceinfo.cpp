@@ -4,10 +4,10 @@
 
 #include "ui_qformdeviceinfo.h"
 
+#include "brqcameradirectory.h"
 #include "camsettingsrules.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -46,7 +46,7 @@ QFormDeviceInfo::~QFormDeviceInfo() {
 int QFormDeviceInfo::SetTheDID(const QString& sDID) {
     if (sDID.isEmpty()) return -1;
     m_strDID = sDID;
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID)) {
         QObject::disconnect(camera, nullptr, this, nullptr);
         connect(camera, &QBRQCamera::signal_GetDeviceHardVersionInfo, this,
                 &QFormDeviceInfo::slot_GetDeviceHardVersionInfo, Qt::BlockingQueuedConnection);

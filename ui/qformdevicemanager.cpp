@@ -5,11 +5,11 @@
 #include "ui_qformdevicemanager.h"
 
 #include "adddevicedialog.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "qformdevicesetrules.h"
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformdevicesettreeitem.h"
-#include "qkcameramanager.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -79,7 +79,7 @@ void QFormDeviceManager::ClearAllResource() {
 }
 
 void QFormDeviceManager::LoadAllDataFromDB() {
-    m_listCameras = QKCameraManager::GetInstance()->GetAllCamera();
+    m_listCameras = BRQCameraDirectory::Current()->GetAllCamera();
 }
 
 void QFormDeviceManager::UpdateTheTableWidget() {
@@ -258,10 +258,10 @@ void QFormDeviceManager::DeleteTheCheckedCameras(bool grid) {
                          QMessageBox::Yes | QMessageBox::No, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     if (question.exec() != QMessageBox::Yes) return;
 
-    QKCameraManager* registry = QKCameraManager::GetInstance();
+    BRQCameraDirectory* cameras = BRQCameraDirectory::Current();
     QStringList failed;
     for (const QString& did : devlib::DIDsToDelete(scan())) {
-        if (!registry->DeleteCameraInfoByDID(did)) failed.append(did);
+        if (!cameras->DeleteCameraInfoByDID(did)) failed.append(did);
         emit signal_deleteoneCameraFromDBChanged(did);
     }
     LoadAllDataFromDB();

@@ -1,11 +1,11 @@
 #include "qformdevicemanagertablecell.h"
 #include "ui_qformdevicemanagertablecell.h"
 
+#include "brqcameradirectory.h"
 #include "brqdeviceicon.h"
 #include "brqlogcategories.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
-#include "qkcameramanager.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -52,7 +52,7 @@ void QFormDeviceManagerTableCell::InitUI() {
 }
 
 void QFormDeviceManagerTableCell::ConnectAllSlots() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
     if (camera == nullptr) return;
     disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
                &QFormDeviceManagerTableCell::slot_DeviceStatusChanged);

@@ -4,12 +4,12 @@
 
 #include "ui_qformdevicesettablewidgetcellitem.h"
 
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
 #include "qbrqcamera.h"
 #include "qformdevicesetrules.h"
 #include "qkbuttonpicture.h"
-#include "qkcameramanager.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -91,7 +91,7 @@ void QFormDeviceSetTableWidgetCellItem::InitUI() {
 
 void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
     connect(m_pCheckBox, &QCheckBox::clicked, this, &QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked);
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
     if (camera == nullptr) return;
     disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
                &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
@@ -219,7 +219,7 @@ void QFormDeviceSetTableWidgetCellItem::changeEvent(QEvent* e) {
     if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     // The form's texts are placeholders: the camera's name and status come back.
-    if (QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_cameraInfo.m_strDID) != nullptr)
+    if (BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID) != nullptr)
         m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
     UpdateTheUIText();
 }

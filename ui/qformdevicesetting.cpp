@@ -4,6 +4,7 @@
 
 #include "ui_qformdevicesetting.h"
 
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "camsettingsrules.h"
 #include "qbrqcamera.h"
@@ -13,7 +14,6 @@
 #include "qformtimeset.h"
 #include "qformuserset.h"
 #include "qformwifiset.h"
-#include "qkcameramanager.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -95,12 +95,12 @@ int QFormDeviceSetting::SetTheDID(const QString& sDID) {
 }
 
 int QFormDeviceSetting::LoadAllDataFromDevice() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraUserInfo() : 0;
 }
 
 int QFormDeviceSetting::GetCameraSDCardInfo() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraSDCardInfo() : 0;
 }
 
@@ -135,22 +135,22 @@ void QFormDeviceSetting::DeInitTheAlarmSetWidget() {
 }
 
 int QFormDeviceSetting::GetCameraDatetimeInfo() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraDatetimeInfo() : 0;
 }
 
 int QFormDeviceSetting::GetCameraAlarmInfo() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraAlarmInfo() : 0;
 }
 
 int QFormDeviceSetting::GetCameraFTPInfo() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraFTPInfo() : 0;
 }
 
 int QFormDeviceSetting::GetCameraEmailInfo() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     return camera ? camera->GetCameraEmailInfo() : 0;
 }
 
@@ -172,19 +172,19 @@ void QFormDeviceSetting::slot_buttonEditDeviceClicked() {
 
 void QFormDeviceSetting::slot_buttonDeviceInfoClicked() {
     ScrollTo(1);
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID))
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID))
         camera->GetAllCameraParams();
 }
 
 void QFormDeviceSetting::slot_buttonUserSetClicked() {
     ScrollTo(2);
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID))
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID))
         camera->GetCameraUserInfo();
 }
 
 void QFormDeviceSetting::slot_buttonWifiSetClicked() {
     ScrollTo(3);
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID))
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID))
         camera->GetCameraCurrentWifiParams();
 }
 

@@ -4,13 +4,15 @@
 
 #include "ui_qformdevicesettreeitem.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
+#include "brqrecordfolders.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qformdevicesetrules.h"
 #include "qkbuttonpicture.h"
-#include "qkcameramanager.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -81,9 +83,10 @@ void QFormDeviceSetTreeItem::InitData() {
 void QFormDeviceSetTreeItem::InitUI() {
     m_strDID = m_cameraInfo.m_strDID;
     LoadTheThumbnail();
-    QKCameraManager* registry = QKCameraManager::GetInstance();
-    m_nRecordCount = registry->GetAllRecordFilesNumInFileFoldByDID(m_strDID);
-    m_nImageCount = registry->GetAllImageFilesNumInFileFoldByDID(m_strDID);
+    const QString folder =
+        BRQRecordFolders::CameraFolder(BRQCameraDirectory::Current()->AppSettings().recordPath.Value(), m_strDID);
+    m_nRecordCount = BRQRecordFolders::RecordCount(folder);
+    m_nImageCount = BRQRecordFolders::ImageCount(folder);
     SetTheCameraTexts();
 }
 
@@ -125,7 +128,7 @@ void QFormDeviceSetTreeItem::ConnectAllSlots() {
             &QFormDeviceSetTreeItem::slot_buttonLocalPhotoClicked);
     connect(ui->pushButton_localVideo, &QPushButton::clicked, this,
             &QFormDeviceSetTreeItem::slot_buttonLocalVideoClicked);
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (camera == nullptr) return;
     disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
                &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
@@ -250,7 +253,7 @@ void QFormDeviceSetTreeItem::changeEvent(QEvent* e) {
     ui->retranslateUi(this);
     // The form's texts are placeholders: the camera's texts and counts come back.
     SetTheCameraTexts();
-    if (QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID) != nullptr)
+    if (BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID) != nullptr)
         m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
     UpdateTheUIText();
 }

@@ -3,6 +3,7 @@
 #include "brqlogcategories.h"
 #include "ui_qformmessagemanager.h"
 
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
@@ -133,7 +134,7 @@ QString QFormMessageManager::GetTheAlarmContentMsg(int type) {
 int QFormMessageManager::SetTheDID(const QString& DID) {
     if (DID.isEmpty()) return -1;
     m_strDID = DID;
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID))
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(DID))
         disconnect(camera, nullptr, this, nullptr);
     return 1;
 }
@@ -178,35 +179,33 @@ void QFormMessageManager::changeEvent(QEvent* event) {
     }
 }
 
-#define JQ_FORWARD(call) QKCameraManager::GetInstance()->call
 QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfoForOneDevice(const QString& DID) {
-    return JQ_FORWARD(GetAllAlarmLogInfoForOneDevice(DID));
+    return QKCameraManager::GetInstance()->GetAllAlarmLogInfoForOneDevice(DID);
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& DID, int type) {
-    return JQ_FORWARD(GetTheEvenTypeAlarmLogInfoForOneDevice(DID, type));
+    return QKCameraManager::GetInstance()->GetTheEvenTypeAlarmLogInfoForOneDevice(DID, type);
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& DID,
                                                                                     const QString& time) {
-    return JQ_FORWARD(GetTheAllAlarmLogInfoForOneDeviceByTime(DID, time));
+    return QKCameraManager::GetInstance()->GetTheAllAlarmLogInfoForOneDeviceByTime(DID, time);
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(const QString& DID,
                                                                                          const QString& start,
                                                                                          const QString& end) {
-    return JQ_FORWARD(GetTheAllAlarmLogInfoForOneDeviceBetweenTime(DID, start, end));
+    return QKCameraManager::GetInstance()->GetTheAllAlarmLogInfoForOneDeviceBetweenTime(DID, start, end);
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfo() {
-    return JQ_FORWARD(GetAllAlarmLogInfo());
+    return QKCameraManager::GetInstance()->GetAllAlarmLogInfo();
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheEvenTypeAlarmLogInfo(int type) {
-    return JQ_FORWARD(GetTheEvenTypeAlarmLogInfo(type));
+    return QKCameraManager::GetInstance()->GetTheEvenTypeAlarmLogInfo(type);
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type) {
-    return JQ_FORWARD(GetTheAllAlarmLogInfoByTimeAndType(date, type));
+    return QKCameraManager::GetInstance()->GetTheAllAlarmLogInfoByTimeAndType(date, type);
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoByTime(const QString& date) {
-    return JQ_FORWARD(GetTheAllAlarmLogInfoByTime(date));
+    return QKCameraManager::GetInstance()->GetTheAllAlarmLogInfoByTime(date);
 }
 QList<BRQAlarmLogInfo> QFormMessageManager::GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end) {
-    return JQ_FORWARD(GetTheAllAlarmLogInfoBetweenTime(start, end));
+    return QKCameraManager::GetInstance()->GetTheAllAlarmLogInfoBetweenTime(start, end);
 }
-#undef JQ_FORWARD

@@ -4,12 +4,13 @@
 
 #include "ui_qformsystemset.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "qformsystemsetaboutsoft.h"
 #include "qformsystemsetautorestart.h"
 #include "qformsystemsetlocalpath.h"
 #include "qformsystemsetrecordset.h"
-#include "qkcameramanager.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -111,7 +112,7 @@ void QFormSystemSet::SetStyleSheet() {
 
 void QFormSystemSet::ClearAllResource() {
     // Every quit stores the application settings, changed or not.
-    QKCameraManager::GetInstance()->SaveAllValueIntoSystemConfigIniFile();
+    BRQCameraDirectory::Current()->SaveAppSettings();
     delete m_pAboutSoftWidget;
     m_pAboutSoftWidget = nullptr;
     delete m_pAutoRestartWidget;

@@ -4,6 +4,8 @@
 
 #include "ui_qformsystemsetautorestart.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "labelfit.h"
 #include "qkcameramanager.h"
 
@@ -42,11 +44,11 @@ void QFormSystemSetAutoRestart::InitData() {
 }
 
 void QFormSystemSetAutoRestart::LoadDataFromIniFile() {
-    QKCameraManager* manager = QKCameraManager::GetInstance();
-    m_nAllowAutoStartWithSystemStart = manager->m_nAllowAutoStartWithSystemStart;
-    m_nAllowAutoMinimumWhenFirstStart = manager->m_nAllowAutoMinimumWhenFirstStart;
-    m_nAllowAutoConnectAllDeviceWhenStart = manager->m_nAllowAutoConnectAllDeviceWhenStart;
-    m_nAllowRunInBackgroundWhenClose = manager->m_nAllowRunInBackgroundWhenClose;
+    const BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    m_nAllowAutoStartWithSystemStart = settings.autoStart.Value();
+    m_nAllowAutoMinimumWhenFirstStart = settings.minimumWhenStart.Value();
+    m_nAllowAutoConnectAllDeviceWhenStart = settings.connectAllWhenStart.Value();
+    m_nAllowRunInBackgroundWhenClose = settings.runInBackground.Value();
 }
 
 void QFormSystemSetAutoRestart::InitUI() {
@@ -82,7 +84,8 @@ void QFormSystemSetAutoRestart::RefreshTheUI() {
     ui->checkBox_minAfterStart->hide();
     ui->checkBox_runInBackground->hide();
     ui->checkBox_connectAllAfterStart->hide();
-    ui->comboBox_language->setCurrentIndex(QKCameraManager::GetInstance()->m_nAppLanguageType == 0 ? 0 : 1);
+    ui->comboBox_language->setCurrentIndex(BRQCameraDirectory::Current()->AppSettings().languageType.Value() == 0 ? 0
+                                                                                                                  : 1);
 }
 
 void QFormSystemSetAutoRestart::refreshTheUI() {
@@ -94,22 +97,26 @@ void QFormSystemSetAutoRestart::refreshTheUI() {
 
 void QFormSystemSetAutoRestart::slot_checkBoxAutoStartClicked(bool bChecked) {
     m_nAllowAutoStartWithSystemStart = bChecked ? 1 : 0;
-    QKCameraManager::GetInstance()->SetAllowAutoStartWithSystemStart(m_nAllowAutoStartWithSystemStart);
+    BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    settings.Set(settings.autoStart, m_nAllowAutoStartWithSystemStart);
 }
 
 void QFormSystemSetAutoRestart::slot_checkBoxAutoMinumClicked(bool bChecked) {
     m_nAllowAutoMinimumWhenFirstStart = bChecked ? 1 : 0;
-    QKCameraManager::GetInstance()->SetAllowAutoMinimumWhenFirstStart(m_nAllowAutoMinimumWhenFirstStart);
+    BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    settings.Set(settings.minimumWhenStart, m_nAllowAutoMinimumWhenFirstStart);
 }
 
 void QFormSystemSetAutoRestart::slot_checkBoxAutoConnnectClicked(bool bChecked) {
     m_nAllowAutoConnectAllDeviceWhenStart = bChecked ? 1 : 0;
-    QKCameraManager::GetInstance()->SetAllowAutoConnectAllDeviceWhenStart(m_nAllowAutoConnectAllDeviceWhenStart);
+    BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    settings.Set(settings.connectAllWhenStart, m_nAllowAutoConnectAllDeviceWhenStart);
 }
 
 void QFormSystemSetAutoRestart::slot_checkRunInBackgroundClicked(bool bChecked) {
     m_nAllowRunInBackgroundWhenClose = bChecked ? 1 : 0;
-    QKCameraManager::GetInstance()->SetAllowRunInBackgroundWhenClose(m_nAllowRunInBackgroundWhenClose);
+    BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    settings.Set(settings.runInBackground, m_nAllowRunInBackgroundWhenClose);
 }
 
 void QFormSystemSetAutoRestart::slot_comboBoxChooseLanguageValueChanged(int index) {

@@ -4,6 +4,8 @@
 
 #include "ui_qformsystemsetlocalpath.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomtipdialog.h"
 #include "labelfit.h"
 #include "qkcameramanager.h"
@@ -56,7 +58,7 @@ void QFormSystemSetLocalPath::InitData() {
 }
 
 void QFormSystemSetLocalPath::LoadDataFromIniFile() {
-    m_strRecordPath = QKCameraManager::GetInstance()->GetRecordDirPath();
+    m_strRecordPath = BRQCameraDirectory::Current()->AppSettings().recordDirPath;
 }
 
 void QFormSystemSetLocalPath::InitUI() {

@@ -4,7 +4,8 @@
 
 #include "ui_qformsystemsetrecordset.h"
 
-#include "qkcameramanager.h"
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -37,10 +38,10 @@ void QFormSystemSetRecordSet::InitData() {
 }
 
 void QFormSystemSetRecordSet::LoadDataFromIniFile() {
-    QKCameraManager* manager = QKCameraManager::GetInstance();
-    m_bAllowCoverRecordFile = manager->m_nAllowCoverRecordFile == 1;
-    m_nEveryRecordFileTime = manager->m_nRecordFileTimeLength;
-    m_nPrecentOfDisk = manager->m_nStopRecordWhenOverPrecentOfDisk;
+    const BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    m_bAllowCoverRecordFile = settings.allowOverRecord.Value() == 1;
+    m_nEveryRecordFileTime = settings.recordFileMinutes.Value();
+    m_nPrecentOfDisk = settings.stopRecordDiskPercent.Value();
 }
 
 void QFormSystemSetRecordSet::InitUI() {
@@ -81,17 +82,20 @@ void QFormSystemSetRecordSet::slot_CheckBoxStatusChanged(int nStatus) {
 
 void QFormSystemSetRecordSet::slot_CheckBoxClicked(bool bchecked) {
     m_bAllowCoverRecordFile = bchecked;
-    QKCameraManager::GetInstance()->SetAllowCoverRecordFile(bchecked ? 1 : 0);
+    BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    settings.Set(settings.allowOverRecord, bchecked ? 1 : 0);
 }
 
 void QFormSystemSetRecordSet::slot_ComboxRecordTimeCurrentIndexTextChanged(QString sText) {
     m_nEveryRecordFileTime = sText.toInt(nullptr, 10);
-    QKCameraManager::GetInstance()->SetRecordFileTimeLength(m_nEveryRecordFileTime);
+    BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    settings.Set(settings.recordFileMinutes, m_nEveryRecordFileTime);
 }
 
 void QFormSystemSetRecordSet::slot_SpinBoxPrecentDiskValueChanged(int nValue) {
     m_nPrecentOfDisk = nValue;
-    QKCameraManager::GetInstance()->SetStopRecordWhenOverPrecentOfDisk(nValue);
+    BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    settings.Set(settings.stopRecordDiskPercent, nValue);
 }
 
 void QFormSystemSetRecordSet::changeEvent(QEvent* e) {

@@ -2,11 +2,11 @@
 #include "ui_qformtimeset.h"
 
 #include "brq_timezoneinfo.h"
+#include "brqcameradirectory.h"
 #include "brqfieldtext.h"
 #include "brqlogcategories.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 #include "recordfieldrules.h"
 #include "timesetrules.h"
 
@@ -121,7 +121,7 @@ int QFormTimeSet::SetTheDID(const QString& sDID) {
     const bool another = sDID != m_strDID;
     if (another) ForgetTheCamera();
     m_strDID = sDID;
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID)) {
         QObject::disconnect(camera, nullptr, this, nullptr);
         connect(camera, &QBRQCamera::signal_GetDateTimeParams, this, &QFormTimeSet::slot_GetDateTimeInfo,
                 Qt::BlockingQueuedConnection);
@@ -250,7 +250,7 @@ int QFormTimeSet::SaveTheDatetimeInfo() {
 }
 
 int QFormTimeSet::SendTheDatetime(bool bFromLocalTime) {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (!camera) return -1;
     if (!m_bHaveAnswer) return recordfield::kNoAnswerYet;
     const QString server = m_bUserPickedServer ? m_strPickedServer : m_strCameraNTPServer;

@@ -4,6 +4,7 @@
 
 #include "ui_qformuserset.h"
 
+#include "brqcameradirectory.h"
 #include "brqcomtipdialog.h"
 #include "camsettingsrules.h"
 #include "labelfit.h"
@@ -61,7 +62,7 @@ QFormUserSet::~QFormUserSet() {
 int QFormUserSet::SetTheDID(const QString& sDID) {
     if (sDID.isEmpty()) return -1;
     m_strDID = sDID;
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID)) {
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID)) {
         QObject::disconnect(camera, nullptr, this, nullptr);
         connect(camera, &QBRQCamera::signal_GetUserInfo, this, &QFormUserSet::slot_GetUserInfo,
                 Qt::BlockingQueuedConnection);
@@ -123,7 +124,7 @@ void QFormUserSet::slot_btnSaveClicked() {
         return;
     }
 
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (!camera) return;
     if (camera->GetCameraConnectStatus() != kConnected) {
         QMessageBox::warning(this, tr("Warnning"), tr("Camera is not connnected!"), QMessageBox::Ok);

@@ -3,12 +3,12 @@
 #include "brqlogcategories.h"
 #include "ui_qformvideomanager.h"
 
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "livevideorules.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
 #include "qformvideoplayrighttreeitem.h"
-#include "qkcameramanager.h"
 #include "qklocalrecordlibrarycontrol.h"
 #include "qklocalrecordlibrarywidget.h"
 #include "qklocalrecordplayer.h"
@@ -472,7 +472,7 @@ void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index) {
 
 void QFormVideoManager::InitTheTreeWidgetList() {
     ui->treeWidget_cameraList->clear();
-    const QList<CKCameraInfoObj> cameras = QKCameraManager::GetInstance()->GetAllCamera();
+    const QList<CKCameraInfoObj> cameras = BRQCameraDirectory::Current()->GetAllCamera();
     m_listDID.clear();
     for (const CKCameraInfoObj& info : cameras) {
         auto* item = new QTreeWidgetItem(QTreeWidgetItem::Type);
@@ -554,7 +554,7 @@ QFormVideoPlayRightTreeItem* QFormVideoManager::RowOf(const void* pUser) const {
 
 bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     if (!m_pMultiVideoWidget) return false;
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID);
     if (!camera) return false;
     if (camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
         QMessageBox::about(nullptr, tr("Tips"), tr("The Camera is playing, please try another!"));
@@ -680,7 +680,7 @@ void QFormVideoManager::slot_SingleClickedOneWidget(int nIndex, QString sDID, QS
 }
 
 void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID) {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID);
     if (!camera || !m_pVideoColorControlWidget) return;
     m_pVideoColorControlWidget->SetTheBrightnessValue(camera->GetCameraBrightness());
     m_pVideoColorControlWidget->SetTheContrastValue(camera->GetCameraContrast());

@@ -1,12 +1,12 @@
 #include "qformvideoplayerwndow.h"
 #include "ui_qformvideoplayerwndow.h"
 
+#include "brqcameradirectory.h"
 #include "brqlogcategories.h"
 #include "playerframerelay.h"
 #include "playerwndrules.h"
 #include "qbrqcamera.h"
 #include "qformplayerwndmenu.h"
-#include "qkcameramanager.h"
 
 #include <QDebug>
 #include <QDir>
@@ -92,10 +92,10 @@ void QFormVideoPlayerWndow::SetDID(const QString& DID) {
     if (DID.isEmpty()) return;
     DropCameraConnections();
     m_strCameraDID = DID;
-    m_pCameraController = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID);
+    m_pCameraController = BRQCameraDirectory::Current()->GetCameraControllerObjByID(DID);
     if (!m_pCameraController) return;
     ConnectTheCamera(m_pCameraController.data());
-    const CKCameraInfoObj info = QKCameraManager::GetInstance()->SelectCameraInfo(DID);
+    const CKCameraInfoObj info = BRQCameraDirectory::Current()->SelectCameraInfo(DID);
     if (m_pCameraNameLabel != nullptr) m_pCameraNameLabel->setText(info.m_strDeviceName);
 }
 

@@ -13,10 +13,11 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 
 namespace {
 const char* const kGreen = "font-weight:bold;color:rgb(0,255,0); font-size:12px;";
@@ -62,7 +63,7 @@ void QFormVideoPlayRightTreeItem::InitData() {
 }
 
 void QFormVideoPlayRightTreeItem::ConnectAllSlots() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (camera == nullptr) return;
     connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
             &QFormVideoPlayRightTreeItem::slot_SucceedSnapOnePicture, Qt::QueuedConnection);
@@ -96,7 +97,7 @@ void QFormVideoPlayRightTreeItem::LoadTheThumbnail() {
 }
 
 int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus() {
-    if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID)) {
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID)) {
         m_nConnectStatus = camera->GetCameraConnectStatus();
         m_nVideoStatus = camera->GetVideoStatus();
         ChangeTheDeviceStatusText(m_nConnectStatus);
@@ -150,7 +151,7 @@ void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action) {
     }
     if (action == m_pActionConnect) {
         bool flag = false;
-        QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(did);
+        QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(did);
         if (m_pActionConnect->text() != tr("Connect")) {
             if (camera != nullptr) {
                 camera->DisconnectToDevice();
@@ -166,7 +167,8 @@ void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action) {
         return;
     }
     if (action == m_pActionFindRecord) {
-        const QString folder = QKCameraManager::GetInstance()->GetRecordAndImageDirPath() + QDir::separator() + did;
+        const QString folder =
+            BRQCameraDirectory::Current()->AppSettings().recordPath.Value() + QDir::separator() + did;
         // A DID that cannot name a folder opens nothing.
         if (BRQComFun::IsDIDUsableInPath(did)) OpenTheFileDialog(folder);
     }

@@ -4,11 +4,11 @@
 
 #include "ui_qformwifiset.h"
 
+#include "brqcameradirectory.h"
 #include "brqcomtipdialog.h"
 #include "camsettingsrules.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -114,7 +114,7 @@ int QFormWifiSet::SetTheDID(const QString& DID) {
         RefreshTheTableView();
     }
     m_strDID = DID;
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(DID);
     if (!camera) return 1;
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_GetAllScanWifi, this, &QFormWifiSet::slot_GetAllScanWifi,
@@ -147,7 +147,7 @@ void QFormWifiSet::SendRefreshUINotifiy() {
 }
 
 void QFormWifiSet::slot_btnSearchClicked() {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (!camera) return;
     if (camera->GetCameraConnectStatus() != kConnected) {
         QMessageBox::warning(this, tr("Warnning"), tr("Camera is not connnected!"), QMessageBox::Ok);
@@ -231,7 +231,7 @@ void QFormWifiSet::slot_btnSaveClicked() {
         QMessageBox::warning(this, tr("Warnning"), tr("Password is too long!"), QMessageBox::Ok);
         return;
     }
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (!camera) return;
     if (camera->GetCameraConnectStatus() != kConnected) {
         QMessageBox::warning(this, tr("Warnning"), tr("Camera is not connnected!"), QMessageBox::Ok);

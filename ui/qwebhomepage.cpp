@@ -1,7 +1,8 @@
 #include "qwebhomepage.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqlogcategories.h"
-#include "qkcameramanager.h"
 #include "qwebhomepageobj.h"
 #include "qweblocalpage.h"
 
@@ -57,7 +58,7 @@ void QWebHomePage::initUI() {
 void QWebHomePage::initData() {}
 
 void QWebHomePage::refreshTheUI() {
-    const int type = QKCameraManager::GetInstance()->m_nAppLanguageType;
+    const int type = BRQCameraDirectory::Current()->AppSettings().languageType.Value();
     load(QUrl(pageForLanguage(type), QUrl::TolerantMode));
 }
 

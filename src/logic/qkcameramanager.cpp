@@ -25,6 +25,29 @@ const char kIniFileName[] = "sysconfig.ini";
 
 }  // namespace
 
+// Opened first by every operation that may change the cached list or a camera object; the
+// outermost one emits the change once, after its locks were released.
+class QKCameraManager::ListChange {
+public:
+    explicit ListChange(QKCameraManager* registry) : registry_(registry) { ++registry_->m_nListChangeDepth; }
+    ~ListChange() {
+        if (--registry_->m_nListChangeDepth > 0 || !registry_->m_bListChanged) return;
+        registry_->m_bListChanged = false;
+        emit registry_->signal_CameraListChanged();
+    }
+    ListChange(const ListChange&) = delete;
+    ListChange& operator=(const ListChange&) = delete;
+
+    // Returns `changed`, noted for the emission.
+    bool Note(bool changed) {
+        if (changed) registry_->m_bListChanged = true;
+        return changed;
+    }
+
+private:
+    QKCameraManager* registry_;
+};
+
 // ---------------------------------------------------------------- construction
 
 QKCameraManager* QKCameraManager::GetInstance() {
@@ -40,7 +63,7 @@ QKCameraManager* QKCameraManager::GetInstance() {
 }
 
 QKCameraManager::QKCameraManager()
-    : QObject(nullptr),
+    : BRQCameraDirectory(nullptr),
       m_dbManager(nullptr),
       m_strRecordAndImageDirPath(m_appSettings.recordPath.Storage()),
       m_strRecordDirPath(m_appSettings.recordDirPath),
@@ -98,13 +121,16 @@ int QKCameraManager::DeInitTheSDK() {
 // ---------------------------------------------------------------- camera objects
 
 int QKCameraManager::LoadAllDeviceDataFromDB() {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexLoadCameraData);
     m_listCameraInfos = m_dbManager.SelectAllCameraInfos();
+    change.Note(true);
     InitAllTheCameraControllerObjs();
     return 0;
 }
 
 void QKCameraManager::InitAllTheCameraControllerObjs() {
+    ListChange change(this);
     const int count = m_listCameraInfos.size();
     for (int i = 0; i < count; ++i) {
         const CKCameraInfoObj& info = m_listCameraInfos.at(i);
@@ -113,6 +139,7 @@ void QKCameraManager::InitAllTheCameraControllerObjs() {
         camera->m_strCameraName = info.m_strDeviceName;
         if (m_nAllowAutoConnectAllDeviceWhenStart != 0) camera->ConnectToDevice();
         m_mapCameraControllers.insert(info.m_strDID, camera);
+        change.Note(true);
     }
 }
 
@@ -214,6 +241,7 @@ void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera) {
 }
 
 void QKCameraManager::DeleteAllCameraControl() {
+    ListChange change(this);
     // The map is emptied before the objects stop, so that a slot run meanwhile finds none;
     // a camera such a slot added is taken in the next round.
     while (!m_mapCameraControllers.isEmpty()) {
@@ -224,6 +252,7 @@ void QKCameraManager::DeleteAllCameraControl() {
             qCDebug(lcRegistry) << "QKCameraManager::DeleteAllCameraControl()"
                                 << " did=" << it.key();
             StopAndDeleteCamera(it.value());
+            change.Note(true);
         }
     }
 }
@@ -233,6 +262,8 @@ void QKCameraManager::ClearAllCameraControls() {
 }
 
 void QKCameraManager::ClearAllCamera() {
+    ListChange change(this);
+    change.Note(!m_listCameraInfos.isEmpty());
     m_listCameraInfos.clear();
 }
 
@@ -241,6 +272,7 @@ void QKCameraManager::CloseDB() {
 }
 
 void QKCameraManager::TearDownAtQuit() {
+    ListChange change(this);
     ClearAllCameraControls();
     ClearAllCamera();
     DeInitTheSDK();
@@ -249,9 +281,11 @@ void QKCameraManager::TearDownAtQuit() {
 // ---------------------------------------------------------------- adding and deleting
 
 bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
+    ListChange change(this);
     if (m_dbManager.GetCameraInfoCountByID(info.m_strDID) <= 0) {
         if (!m_dbManager.InsertOneCameraInfo(info)) return false;
         m_listCameraInfos.append(info);
+        change.Note(true);
         InsertOneCameraController(info);
         return true;
     }
@@ -261,16 +295,19 @@ bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
 }
 
 void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraControllers);
     if (m_mapCameraControllers.contains(info.m_strDID)) return;
     auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);
     camera->m_strCameraName = info.m_strDeviceName;
     m_mapCameraControllers.insert(info.m_strDID, camera);
+    change.Note(true);
     // An added camera connects whatever the connect-all-at-start setting says.
     camera->ConnectToDevice();
 }
 
 bool QKCameraManager::DeleteCameraInfoByDID(const QString& DID) {
+    ListChange change(this);
     if (!m_dbManager.DeleteCameraInfoByDID(DID)) return false;
     DeleteOneCameraControllerByID(DID);
     DeleteOneCameraInfoFromBufferList(DID);
@@ -278,6 +315,7 @@ bool QKCameraManager::DeleteCameraInfoByDID(const QString& DID) {
 }
 
 bool QKCameraManager::DeleteCameraInfo(const CKCameraInfoObj& info) {
+    ListChange change(this);
     if (!m_dbManager.DeleteCameraInfo(info)) return false;
     DeleteOneCameraControllerByID(info.m_strDID);
     DeleteOneCameraInfoFromBufferList(info.m_strDID);
@@ -285,6 +323,7 @@ bool QKCameraManager::DeleteCameraInfo(const CKCameraInfoObj& info) {
 }
 
 void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID) {
+    ListChange change(this);
     QBRQCamera* camera = nullptr;
     {
         // Out of the map under the lock; stopped outside it, because stopping runs queued
@@ -295,14 +334,16 @@ void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID) {
         m_mapCameraControllers.remove(DID);
     }
     StopAndDeleteCamera(camera);
+    change.Note(true);
 }
 
 bool QKCameraManager::DeleteOneCameraInfoFromBufferList(const QString& DID) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (int i = 0; i < m_listCameraInfos.size(); ++i) {
         if (m_listCameraInfos.at(i).m_strDID == DID) {
             m_listCameraInfos.removeAt(i);
-            return true;
+            return change.Note(true);
         }
     }
     return false;
@@ -311,6 +352,7 @@ bool QKCameraManager::DeleteOneCameraInfoFromBufferList(const QString& DID) {
 // ---------------------------------------------------------------- changing cameras
 
 bool QKCameraManager::UpdateCameraInfo(const CKCameraInfoObj& info) {
+    ListChange change(this);
     if (!m_dbManager.UpdateCameraInfo(info)) return false;
     UpdateOneCameraInfoInBufferList(info);
     UpdateTheOneCameraController(info);
@@ -318,20 +360,23 @@ bool QKCameraManager::UpdateCameraInfo(const CKCameraInfoObj& info) {
 }
 
 bool QKCameraManager::UpdateOneCameraInfoInBufferList(const CKCameraInfoObj& info) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == info.m_strDID) {
             cached = info;
-            return true;
+            return change.Note(true);
         }
     }
     return false;
 }
 
 void QKCameraManager::UpdateTheOneCameraController(const CKCameraInfoObj& info) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(info.m_strDID, nullptr);
     if (!camera) return;
+    change.Note(true);
     camera->SetAccount(info.m_strUserName);
     camera->SetPassword(info.m_strPassword);
     camera->m_strCameraName = info.m_strDeviceName;
@@ -339,6 +384,7 @@ void QKCameraManager::UpdateTheOneCameraController(const CKCameraInfoObj& info) 
 
 bool QKCameraManager::UpdateCameraInfo2(const QString& user, const QString& password, const QString& name,
                                         const QString& DID) {
+    ListChange change(this);
     const CKCameraInfoObj* cached = GetCameraInfoByID(DID);
     if (!cached) return false;
     // The row changes first; the cache and the camera object follow only when it did.
@@ -354,9 +400,11 @@ bool QKCameraManager::UpdateCameraInfo2(const QString& user, const QString& pass
 
 void QKCameraManager::UpdateOneCameraControllerInfo2(const QString& DID, const QString& user, const QString& password,
                                                      const QString& name) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr);
     if (!camera) return;
+    change.Note(true);
     camera->SetAccount(user);
     camera->SetPassword(password);
     camera->m_strCameraName = name;
@@ -364,6 +412,7 @@ void QKCameraManager::UpdateOneCameraControllerInfo2(const QString& DID, const Q
 
 bool QKCameraManager::UpdateCameraInfoForUserNameAndPassword(const QString& user, const QString& password,
                                                              const QString& DID) {
+    ListChange change(this);
     if (!GetCameraInfoByID(DID)) return false;
     if (!m_dbManager.UpdateCameraInfoForUserNameAndPassword(user, password, DID)) return false;
     UpdateCameraInfoForUserNameAndPasswordInBufferList(user, password, DID);
@@ -372,21 +421,24 @@ bool QKCameraManager::UpdateCameraInfoForUserNameAndPassword(const QString& user
 }
 
 void QKCameraManager::UpdateOneCameraControllerInfo1(const QString& DID, const QString& user, const QString& password) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr);
     if (!camera) return;
+    change.Note(true);
     camera->SetAccount(user);
     camera->SetPassword(password);
 }
 
 bool QKCameraManager::UpdateCameraInfoForUserNameAndPasswordInBufferList(const QString& user, const QString& password,
                                                                          const QString& DID) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == DID) {
             cached.m_strUserName = user;
             cached.m_strPassword = password;
-            return true;
+            return change.Note(true);
         }
     }
     return false;
@@ -394,13 +446,14 @@ bool QKCameraManager::UpdateCameraInfoForUserNameAndPasswordInBufferList(const Q
 
 bool QKCameraManager::UpdateCameraInfoInBufferList(const QString& name, const QString& user, const QString& password,
                                                    const QString& DID) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == DID) {
             cached.m_strDeviceName = name;
             cached.m_strUserName = user;
             cached.m_strPassword = password;
-            return true;
+            return change.Note(true);
         }
     }
     return false;
@@ -423,6 +476,7 @@ bool SetCachedField(QMutex& mutex, QList<CKCameraInfoObj>& list, QString CKCamer
 }  // namespace
 
 bool QKCameraManager::UpdateCameraInfoForDeviceName(const QString& name, const QString& DID) {
+    ListChange change(this);
     if (!m_dbManager.UpdateCameraInfoForDeviceName(name, DID)) return false;
     UpdateCameraInfoForDeviceNameInBufferList(name, DID);
     UpdateOneCameraControllerDeviceName(DID, name);
@@ -430,12 +484,14 @@ bool QKCameraManager::UpdateCameraInfoForDeviceName(const QString& name, const Q
 }
 
 bool QKCameraManager::UpdateCameraInfoForGroupName(const QString& group, const QString& DID) {
+    ListChange change(this);
     if (!m_dbManager.UpdateCameraInfoForGroupName(group, DID)) return false;
     UpdateCameraInfoForGroupNameInBufferList(group, DID);
     return true;
 }
 
 bool QKCameraManager::UpdateCameraInfoForUserName(const QString& user, const QString& DID) {
+    ListChange change(this);
     if (!m_dbManager.UpdateCameraInfoForUserName(user, DID)) return false;
     UpdateCameraInfoForUserNameInBufferList(user, DID);
     UpdateOneCameraControllerUserName(DID, user);
@@ -443,6 +499,7 @@ bool QKCameraManager::UpdateCameraInfoForUserName(const QString& user, const QSt
 }
 
 bool QKCameraManager::UpdateCameraInfoForPasswordName(const QString& password, const QString& DID) {
+    ListChange change(this);
     if (!m_dbManager.UpdateCameraInfoForPasswordName(password, DID)) return false;
     UpdateCameraInfoForPasswordNameInBufferList(password, DID);
     UpdateOneCameraControllerPassword(DID, password);
@@ -450,54 +507,80 @@ bool QKCameraManager::UpdateCameraInfoForPasswordName(const QString& password, c
 }
 
 bool QKCameraManager::UpdateCameraInfoForDeviceType(const QString& type, const QString& DID) {
+    ListChange change(this);
     if (!m_dbManager.UpdateCameraInfoForDeviceType(type, DID)) return false;
     UpdateCameraInfoForDeviceTypeInBufferList(type, DID);
     return true;
 }
 
 bool QKCameraManager::UpdateCameraInfoForImagePath(const QString& path, const QString& DID) {
+    ListChange change(this);
     if (!m_dbManager.UpdateCameraInfoForImagePath(path, DID)) return false;
     UpdateCameraInfoForImagePathInBufferList(path, DID);
     return true;
 }
 
 bool QKCameraManager::UpdateCameraInfoForDeviceNameInBufferList(const QString& name, const QString& DID) {
-    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strDeviceName, name, DID);
+    ListChange change(this);
+    return change.Note(
+        SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strDeviceName, name, DID));
 }
 
 bool QKCameraManager::UpdateCameraInfoForGroupNameInBufferList(const QString& group, const QString& DID) {
-    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strGroupName, group, DID);
+    ListChange change(this);
+    return change.Note(
+        SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strGroupName, group, DID));
 }
 
 bool QKCameraManager::UpdateCameraInfoForUserNameInBufferList(const QString& user, const QString& DID) {
-    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strUserName, user, DID);
+    ListChange change(this);
+    return change.Note(
+        SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strUserName, user, DID));
 }
 
 bool QKCameraManager::UpdateCameraInfoForPasswordNameInBufferList(const QString& password, const QString& DID) {
-    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strPassword, password, DID);
+    ListChange change(this);
+    return change.Note(
+        SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strPassword, password, DID));
 }
 
 bool QKCameraManager::UpdateCameraInfoForDeviceTypeInBufferList(const QString& type, const QString& DID) {
-    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strDeviceType, type, DID);
+    ListChange change(this);
+    return change.Note(
+        SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strDeviceType, type, DID));
 }
 
 bool QKCameraManager::UpdateCameraInfoForImagePathInBufferList(const QString& path, const QString& DID) {
-    return SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strImagePath, path, DID);
+    ListChange change(this);
+    return change.Note(
+        SetCachedField(m_mutexCameraInfoList, m_listCameraInfos, &CKCameraInfoObj::m_strImagePath, path, DID));
 }
 
 void QKCameraManager::UpdateOneCameraControllerDeviceName(const QString& DID, const QString& name) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraControllers);
-    if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) camera->m_strCameraName = name;
+    if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) {
+        change.Note(true);
+        camera->m_strCameraName = name;
+    }
 }
 
 void QKCameraManager::UpdateOneCameraControllerUserName(const QString& DID, const QString& user) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraControllers);
-    if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) camera->SetAccount(user);
+    if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) {
+        change.Note(true);
+        camera->SetAccount(user);
+    }
 }
 
 void QKCameraManager::UpdateOneCameraControllerPassword(const QString& DID, const QString& password) {
+    ListChange change(this);
     QMutexLocker lock(&m_mutexCameraControllers);
-    if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) camera->SetPassword(password);
+    if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) {
+        change.Note(true);
+        camera->SetPassword(password);
+    }
 }
 
 // ---------------------------------------------------------------- alarm log

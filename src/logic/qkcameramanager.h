@@ -4,20 +4,25 @@
 // records, one QBRQCamera per registered DID, the settings of "sysconfig.ini", the
 // record folders and the application's translator. The last three are small classes of
 // their own (BRQAppSettings, BRQRecordFolders, BRQLanguage) that the registry forwards to;
-// pages and tests may use them alone.
+// pages and tests may use them alone. Pages reach the cameras through the narrow
+// BRQCameraDirectory, which the registry implements.
 //
 // Ownership: the registry is built by the first GetInstance() (on the GUI thread) and
 // lives until the process ends. It owns the camera objects (no Qt parent; deleted only
 // here), the database manager and the translator.
 // Threads: everything runs on the GUI thread except InsertOneAlarmInfo and GetInstance,
 // which device-link alarm threads call; GetInstance waits until the construction has
-// ended. The alarm forwards touch only the database manager.
+// ended. The alarm forwards touch only the database manager. signal_CameraListChanged is
+// emitted on the GUI thread when the outermost operation that changed the cached list or a
+// camera object ends (m_nListChangeDepth and m_bListChanged count that, GUI thread only), with
+// no lock held.
 // Locks: m_mutexLoadCameraData, m_mutexCameraInfoList, m_mutexCameraControllers and the
 // settings' file lock (inside BRQAppSettings) are non-recursive and never held together;
 // nothing is called with one held that could take another.
 
 #include "brqalarmloginfo.h"
 #include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqlanguage.h"
 #include "ckcamerainfoobj.h"
 #include "qbrqsqlite3dbmanager.h"
@@ -26,14 +31,13 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 class QBRQCamera;
 struct QKCameraManagerTestAccess;
 
-class QKCameraManager : public QObject {
+class QKCameraManager : public BRQCameraDirectory {
     Q_OBJECT
 public:
     // The one registry; the first call builds it, concurrent callers wait for it.
@@ -45,18 +49,18 @@ public:
     int LoadAllDeviceDataFromDB();
     void InitAllTheCameraControllerObjs();
 
-    QBRQCamera* GetCameraControllerObjByID(const QString& DID);
+    QBRQCamera* GetCameraControllerObjByID(const QString& DID) override;
     CKCameraInfoObj* GetCameraInfoByID(const QString& DID);
     CKCameraInfoObj GetCameraInfoInBuffer(const QString& DID);
     QString GetCameraUserName(const QString& DID);
     QString GetCameraUserPassword(const QString& DID);
     QString GetCameraCameraName(const QString& DID);
-    QList<CKCameraInfoObj> GetAllCamera();
+    QList<CKCameraInfoObj> GetAllCamera() override;
 
-    CKCameraInfoObj SelectCameraInfo(const QString& DID);
+    CKCameraInfoObj SelectCameraInfo(const QString& DID) override;
     QList<CKCameraInfoObj> SelectAllCameraInfos();
     QList<CKCameraInfoObj> SelectOneGroupCameraInfos(const QString& group);
-    int GetCameraInfoCountByID(const QString& DID);
+    int GetCameraInfoCountByID(const QString& DID) override;
 
     bool HasTheCameraRecording();
     void StartConnnectAllDevice();
@@ -74,9 +78,9 @@ public:
     void TearDownAtQuit();
 
     // ---- adding, deleting and changing cameras ----
-    bool InsertOneCameraInfo(const CKCameraInfoObj& info);
+    bool InsertOneCameraInfo(const CKCameraInfoObj& info) override;
     void InsertOneCameraController(const CKCameraInfoObj& info);
-    bool DeleteCameraInfoByDID(const QString& DID);
+    bool DeleteCameraInfoByDID(const QString& DID) override;
     bool DeleteCameraInfo(const CKCameraInfoObj& info);
     void DeleteOneCameraControllerByID(const QString& DID);
     bool DeleteOneCameraInfoFromBufferList(const QString& DID);
@@ -131,6 +135,7 @@ public:
     bool GetAllValueFromSystemConfigIniFile();
     // false when the file could not be created or opened, or the write failed.
     bool SaveAllValueIntoSystemConfigIniFile();
+    bool SaveAppSettings() override { return SaveAllValueIntoSystemConfigIniFile(); }
     bool SaveRecordAndImageDirPathIntoIniFile();
     bool SaveAppIconDirPathIntoIniFile();
     bool SaveDeviceCoverImageDirPathIntoIniFile();
@@ -150,7 +155,7 @@ public:
     int SetAllowAutoConnectAllDeviceWhenStart(int value);
     int SetAllowRunInBackgroundWhenClose(int value);
     // The settings themselves, with their keys, defaults, ranges and change signal.
-    BRQAppSettings& AppSettings() { return m_appSettings; }
+    BRQAppSettings& AppSettings() override { return m_appSettings; }
 
     // What the user is to be told about the start (a settings file that could not be read, a
     // missing record folder, a database that was kept aside or cannot be read), in the current
@@ -158,7 +163,7 @@ public:
     QStringList TakeStartNotices();
     // Why cameras cannot be saved: the database file and what is wrong with it, in the current
     // language; empty when the database opened.
-    QString GetDatabaseProblemText();
+    QString GetDatabaseProblemText() override;
 
     // ---- record folders and local files ----
     // A camera's folder is BRQComFunCore::GetDIDSubPath(record folder, DID); a DID that
@@ -208,6 +213,9 @@ private:
     // Drops the object's connections, stops it and deletes it.
     static void StopAndDeleteCamera(QBRQCamera* camera);
 
+    // Emits signal_CameraListChanged when the outermost changing operation ends.
+    class ListChange;
+
     QBRQSqlite3DBManager m_dbManager;
     QMap<QString, QBRQCamera*> m_mapCameraControllers;
     QList<CKCameraInfoObj> m_listCameraInfos;
@@ -216,6 +224,8 @@ private:
     QMutex m_mutexCameraControllers;
     BRQAppSettings m_appSettings;
     QList<StartNotice> m_startNotices;
+    int m_nListChangeDepth = 0;
+    bool m_bListChanged = false;
 
 public:
     // ---- settings fields (public: pages read them directly); each is the storage of its

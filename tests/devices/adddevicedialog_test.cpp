@@ -4,6 +4,7 @@
 #include "adddevicedialog.h"
 #include "ui_adddevicedialog.h"
 
+#include "fakecameradirectory.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
 
@@ -256,9 +257,9 @@ TEST_F(AddDialog, LanguageChangeEmptiesFieldsAndRenewsTexts) {
     EXPECT_EQ(table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("DID"));
 }
 
-// Last: it closes the registry's database for the rest of this process.
-TEST_F(AddDialog, ZzAFailingDatabaseGivesSaveFailed) {
-    QKCameraManager::GetInstance()->CloseDB();
+TEST_F(AddDialog, AFailingDatabaseGivesSaveFailed) {
+    uitest::FakeCameraDirectory cameras;
+    cameras.RefuseChanges(true);
     fill(QStringLiteral("DBFAIL-1"), QStringLiteral("n"), QStringLiteral("u"), QString());
     EXPECT_EQ(save().text, QStringLiteral("Save Failed!"));
 }

@@ -2,6 +2,7 @@
 // boxes, status and snapshot changes reaching only their own cell and row, the local file counts,
 // and the texts after a language change. Real registry, real camera sessions on the fake link.
 #include "adddevicedialog.h"
+#include "fakecameradirectory.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
 #include "qformdevicemanager.h"
@@ -508,13 +509,13 @@ TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder) {
     EXPECT_EQ(page->Rows()[1]->m_cameraInfo.m_strDID, QString(kDids[1]));
 }
 
-// Last: it closes the registry's database for the rest of this process.
-TEST_F(DevLibPage, ZzAFailedDeleteKeepsTheSignalAndTellsTheUser) {
+TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {
     AddCameras(2);
     OpenPage();
     QSignalSpy one(page.get(), &QFormDeviceManager::signal_deleteoneCameraFromDBChanged);
     ClickCenter(CellOf(kDids[1]));
-    registry->CloseDB();
+    uitest::FakeCameraDirectory cameras;
+    cameras.RefuseChanges(true);
     closer.setButton("Yes");
     QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
     ASSERT_TRUE(closer.waitForBoxes(2));

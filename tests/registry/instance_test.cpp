@@ -1,5 +1,6 @@
 // GetInstance from several threads at once builds the registry once and hands every caller
-// the finished one; alarms from the device link's threads land in the log meanwhile.
+// the finished one, which is the camera directory of the pages; alarms from the device link's
+// threads land in the log meanwhile.
 
 #include "registrytestsupport.h"
 
@@ -11,6 +12,21 @@
 #include <vector>
 
 namespace {
+
+// A directory that is not the registry.
+class OtherDirectory : public BRQCameraDirectory {
+public:
+    QBRQCamera* GetCameraControllerObjByID(const QString&) override { return nullptr; }
+    QList<CKCameraInfoObj> GetAllCamera() override { return {}; }
+    CKCameraInfoObj SelectCameraInfo(const QString&) override { return {}; }
+    int GetCameraInfoCountByID(const QString&) override { return 0; }
+    bool InsertOneCameraInfo(const CKCameraInfoObj&) override { return false; }
+    bool DeleteCameraInfoByDID(const QString&) override { return false; }
+    QString GetDatabaseProblemText() override { return {}; }
+    BRQAppSettings& AppSettings() override { return settings; }
+    bool SaveAppSettings() override { return false; }
+    BRQAppSettings settings;
+};
 
 TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry) {
     QTemporaryDir tmp;
@@ -45,6 +61,14 @@ TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry) {
         EXPECT_EQ(firstRun[i], 1) << i;
     }
     EXPECT_EQ(fakelink::Calls(fakelink::Call::Initialize).size(), 1u) << "built more than once";
+
+    // Pages reach this registry through the camera directory, unless a test gives them another.
+    EXPECT_EQ(BRQCameraDirectory::Current(), seen[0]);
+    OtherDirectory other;
+    BRQCameraDirectory::SetCurrent(&other);
+    EXPECT_EQ(BRQCameraDirectory::Current(), &other);
+    BRQCameraDirectory::SetCurrent(nullptr);
+    EXPECT_EQ(BRQCameraDirectory::Current(), seen[0]);
     EXPECT_TRUE(QFile::exists(folders.res + "/Ini/sysconfig.ini"));
 
     // Alarms from the link's event thread and from this thread at the same time.

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTranslator>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -432,6 +433,83 @@ TEST_F(RegistryTest, TeardownRemovesObjectsThenCacheThenTheLink) {
     EXPECT_TRUE(registry->GetAllCamera().isEmpty());
     EXPECT_FALSE(fakelink::IsInitialized());
     registry->InitTheSDK();
+}
+
+// Pages follow the camera list through the directory's signal: one per operation that changed
+// the list or a camera object, none for one that changed nothing, sent when list and objects
+// agree again and with no lock held (the receiver reads the registry back).
+TEST_F(RegistryTest, EveryChangeOfTheCameraListIsToldOnceWhenListAndObjectsAgree) {
+    StoreCameras({Camera("CAMA-000001-AAAAA")});
+    RegistryPtr registry = Start();
+    QKCameraManager* r = registry.get();
+    int told = 0;
+    QStringList listed;
+    QStringList withObject;
+    QObject receiver;
+    QObject::connect(r, &BRQCameraDirectory::signal_CameraListChanged, &receiver, [&] {
+        ++told;
+        listed.clear();
+        withObject.clear();
+        for (const CKCameraInfoObj& info : r->GetAllCamera()) {
+            listed << info.m_strDID;
+            if (r->GetCameraControllerObjByID(info.m_strDID)) withObject << info.m_strDID;
+        }
+    });
+    const QString a = "CAMA-000001-AAAAA";
+    const QString b = "CAMB-000002-BBBBB";
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        int told;
+        bool objects;  // every listed camera has its object
+    } cases[] = {
+        {"insert a new camera", [&] { EXPECT_TRUE(r->InsertOneCameraInfo(Camera(b))); }, 1, true},
+        {"insert a stored camera", [&] { EXPECT_TRUE(r->InsertOneCameraInfo(Camera(b))); }, 1, true},
+        {"name and login", [&] { EXPECT_TRUE(r->UpdateCameraInfo2("u", "p", "n", a)); }, 1, true},
+        {"name and login of an unknown DID", [&] { EXPECT_FALSE(r->UpdateCameraInfo2("u", "p", "n", "NONE")); }, 0,
+         false},
+        {"login", [&] { EXPECT_TRUE(r->UpdateCameraInfoForUserNameAndPassword("u2", "p2", a)); }, 1, true},
+        {"whole record", [&] { EXPECT_TRUE(r->UpdateCameraInfo(Camera(a))); }, 1, true},
+        {"one column", [&] { EXPECT_TRUE(r->UpdateCameraInfoForGroupName("garden", a)); }, 1, true},
+        {"the cache alone", [&] { EXPECT_TRUE(r->UpdateCameraInfoForDeviceTypeInBufferList("2", a)); }, 1, true},
+        {"the cache of an unknown DID", [&] { EXPECT_FALSE(r->UpdateCameraInfoInBufferList("n", "u", "p", "NONE")); },
+         0, false},
+        {"an object alone", [&] { r->UpdateOneCameraControllerDeviceName(b, "renamed"); }, 1, true},
+        {"the object of an unknown DID", [&] { r->UpdateOneCameraControllerPassword("NONE", "x"); }, 0, false},
+        {"delete", [&] { EXPECT_TRUE(r->DeleteCameraInfoByDID(b)); }, 1, true},
+        {"only look",
+         [&] {
+             EXPECT_EQ(r->GetAllCamera().size(), 1);
+             EXPECT_NE(r->GetCameraControllerObjByID(a), nullptr);
+             EXPECT_EQ(r->SelectCameraInfo(a).m_strDID, a);
+         },
+         0, false},
+        {"database closed",
+         [&] {
+             r->CloseDB();
+             EXPECT_FALSE(r->InsertOneCameraInfo(Camera(b)));
+             EXPECT_FALSE(r->DeleteCameraInfoByDID(a));
+             EXPECT_FALSE(r->UpdateCameraInfoForDeviceName("x", a));
+         },
+         0, false},
+        {"every object stopped", [&] { r->ClearAllCameraControls(); }, 1, false},
+        {"no object left to stop", [&] { r->ClearAllCameraControls(); }, 0, false},
+        {"the cache emptied", [&] { r->ClearAllCamera(); }, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        told = 0;
+        c.run();
+        EXPECT_EQ(told, c.told);
+        if (told == 0) continue;
+        // What the receiver saw is what the registry holds now.
+        QStringList now;
+        for (const CKCameraInfoObj& info : r->GetAllCamera()) now << info.m_strDID;
+        EXPECT_EQ(listed, now);
+        if (c.objects) {
+            EXPECT_EQ(withObject, listed);
+        }
+    }
 }
 
 bool g_walking = false;

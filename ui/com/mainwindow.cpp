@@ -1,9 +1,10 @@
 #include "mainwindow.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqlogcategories.h"
 #include "mainwidget.h"
-#include "qkcameramanager.h"
 #include "vantrelapp.h"
 
 #include <QAction>
@@ -222,7 +223,7 @@ void MainWindow::changeEvent(QEvent* e) {
 // Settings first; every camera stream and recording ends (panes, then the camera objects, which
 // close their recordings as they go) before the device link is ended.
 void MainWindow::ClearAllResource() {
-    QKCameraManager::GetInstance()->SaveAllValueIntoSystemConfigIniFile();
+    BRQCameraDirectory::Current()->SaveAppSettings();
     if (m_pMainWidget != nullptr) {
         m_pMainWidget->StopAllRemoteRecordPlay();
         m_pMainWidget->StopAllVideoPlay();

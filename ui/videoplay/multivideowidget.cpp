@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "brqcameradirectory.h"
 #include "brqpanerules.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 #include "videowidget.h"
 
 MultiVideoWidget::MultiVideoWidget(QWidget* parent) : QWidget(parent) {
@@ -204,7 +204,7 @@ bool MultiVideoWidget::StopVideoPlay(const QString& sDID) {
 
 bool MultiVideoWidget::IsTheCameraPlaying(const QString& sDID) {
     if (sDID.isEmpty()) return false;
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(sDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID);
     return camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
 }
 
@@ -213,7 +213,7 @@ bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID) {
     for (const QString& did : listDID) {
         brqpane::PlayAllCandidate c;
         c.did = did;
-        if (QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(did)) {
+        if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(did)) {
             c.connected = camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED;
             c.playing = camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
         }

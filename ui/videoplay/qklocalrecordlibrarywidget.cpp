@@ -4,8 +4,9 @@
 
 #include "ui_qklocalrecordlibrarywidget.h"
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
-#include "qkcameramanager.h"
 #include "qklocalrecordlibrarytablecell.h"
 #include "qklocalrecordlibrarytreeitem.h"
 #include "qklocalrecordrules.h"
@@ -34,7 +35,7 @@ QKLocalRecordLibraryWidget::~QKLocalRecordLibraryWidget() {
 }
 
 QString QKLocalRecordLibraryWidget::CameraFolder() const {
-    return BRQComFun::GetDIDSubPath(QKCameraManager::GetInstance()->GetRecordAndImageDirPath(), m_strDID);
+    return BRQComFun::GetDIDSubPath(BRQCameraDirectory::Current()->AppSettings().recordPath.Value(), m_strDID);
 }
 
 void QKLocalRecordLibraryWidget::SetTheDID(const QString& DID) {
@@ -271,7 +272,7 @@ void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnDeleteClicked(
 }
 
 void QKLocalRecordLibraryWidget::slot_LocalRecordLibraryControlBtnFindFilesClicked(const QString&) {
-    OpenTheFileDialog(QKCameraManager::GetInstance()->GetRecordAndImageDirPath() + QDir::separator() + m_strDID);
+    OpenTheFileDialog(BRQCameraDirectory::Current()->AppSettings().recordPath.Value() + QDir::separator() + m_strDID);
 }
 
 void QKLocalRecordLibraryWidget::slot_TheItemPlayButtonClicked(const QFileInfo& fileInfo) {

@@ -10,10 +10,10 @@
 
 #include <cstring>
 
+#include "brqcameradirectory.h"
 #include "brqcomtipdialog.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 #include "ui_qkremoterecordlibrarywidget.h"
 
 namespace {
@@ -88,7 +88,7 @@ QKRemoteRecordLibraryWidget::~QKRemoteRecordLibraryWidget() {
 
 void QKRemoteRecordLibraryWidget::ClearAllResource() {
     if (!m_strDID.isEmpty()) {
-        QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+        QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
         if (camera != nullptr) QObject::disconnect(camera, nullptr, this, nullptr);
     }
     QObject::disconnect(this, nullptr, nullptr, nullptr);
@@ -102,7 +102,7 @@ void QKRemoteRecordLibraryWidget::initUI() {
 int QKRemoteRecordLibraryWidget::SetTheDID(const QString& DID) {
     if (DID.isEmpty()) return -1;
     m_strDID = DID;
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(DID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(DID);
     if (camera == nullptr) return 1;
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_ReceiveGetRemoteRecordDayByMonthResp, this,
@@ -117,7 +117,7 @@ int QKRemoteRecordLibraryWidget::SetTheDID(const QString& DID) {
 
 int QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nRecordType, int nFirst,
                                                                   int nLast) {
-    QBRQCamera* camera = QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
     if (camera == nullptr) return -1;
     qCDebug(lcUi) << "QKRemoteRecordLibraryWidget::GetAllRemoteRecordFilesInOneDay2() nRecordType=" << nRecordType;
     const int result = camera->GetAllRemoteRecordFilesInOneDay2(nYearMonDay, nRecordType, nFirst, nLast);

@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqpanerules.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
-#include "qkcameramanager.h"
 #include "qkremoterecordlibrarywidget.h"
 #include "ui_qkremoterecordplayer.h"
 
@@ -76,7 +76,7 @@ void QKRemoteRecordPlayer::SetTheStyleSheet() {
 
 QBRQCamera* QKRemoteRecordPlayer::Camera() const {
     if (m_strDID.isEmpty()) return nullptr;
-    return QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    return BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
 }
 
 int QKRemoteRecordPlayer::SetTheDID(const QString& DID) {

@@ -20,11 +20,11 @@
 #include <cstdio>
 
 #include "brqaudiorules.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqcomtipdialog.h"
 #include "menubutton.h"
 #include "qbrqcamera.h"
-#include "qkcameramanager.h"
 
 namespace {
 int s_nRelayTimeLimitMs = 180000;
@@ -278,7 +278,7 @@ void VideoWidget::ClearAllResource() {
 
 QBRQCamera* VideoWidget::Camera() const {
     if (m_strDID.isEmpty()) return nullptr;
-    return QKCameraManager::GetInstance()->GetCameraControllerObjByID(m_strDID);
+    return BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
 }
 
 // ---------------------------------------------------------------- binding
@@ -295,7 +295,7 @@ int VideoWidget::SetDID(const QString& sDID) {
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
     qCDebug(lcUi) << "-->>>Set the camera did = " << sDID;
     m_strDID = sDID;
-    m_strCameraName = QKCameraManager::GetInstance()->SelectCameraInfo(sDID).m_strDeviceName;
+    m_strCameraName = BRQCameraDirectory::Current()->SelectCameraInfo(sDID).m_strDeviceName;
     UpdateTheNameLabel();
     ConnectAllSlots();
     return 1;

@@ -12,11 +12,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "brqappsettings.h"
+#include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "menubutton.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
-#include "qkcameramanager.h"
 #include "videowidget.h"
 
 QWidget* VideoWidget::LoadControlBar() {
@@ -173,7 +174,7 @@ void VideoWidget::OnClickedSnapshot() {
 int VideoWidget::SnapPicture() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return -1;
-    return camera->SnapOnePicture(QKCameraManager::GetInstance()->GetRecordAndImageDirPath());
+    return camera->SnapOnePicture(BRQCameraDirectory::Current()->AppSettings().recordPath.Value());
 }
 
 void VideoWidget::OnClickedRecordVideo() {
@@ -193,9 +194,9 @@ void VideoWidget::OnClickedRecordVideo() {
 int VideoWidget::StartVideoRecord() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return -1;
-    QKCameraManager* registry = QKCameraManager::GetInstance();
-    const long segmentMs = static_cast<long>(registry->m_nRecordFileTimeLength) * 60000L;
-    const int result = camera->StartRecord(registry->GetRecordAndImageDirPath(), segmentMs);
+    const BRQAppSettings& settings = BRQCameraDirectory::Current()->AppSettings();
+    const long segmentMs = static_cast<long>(settings.recordFileMinutes.Value()) * 60000L;
+    const int result = camera->StartRecord(settings.recordPath.Value(), segmentMs);
     if (result < 0) {
         // A recording that did not start is shown as not running.
         m_pLabelTopLeftIcon->setVisible(false);
