@@ -54,11 +54,14 @@ QStringList windowsOf(qint64 pid, const QString& name) {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString waitForWindow(qint64 pid, const QString& name, int ms = kStartMs) {
+// Empty when the program ended first: a start that failed is not waited for to the end of the
+// bound.
+QString waitForWindow(const QProcess& p, const QString& name, int ms = kStartMs) {
     QString id;
     jqtest::WaitFor(
         [&] {
-            const QStringList ids = windowsOf(pid, name);
+            if (p.state() != QProcess::Running) return true;
+            const QStringList ids = windowsOf(p.processId(), name);
             if (!ids.isEmpty()) id = ids.first();
             return !id.isEmpty();
         },
@@ -151,6 +154,11 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(qgetenv("DISPLAY").isEmpty()) << "run under xvfb-run";
         ASSERT_FALSE(run(QStringLiteral("xdotool"), {QStringLiteral("version")}).isEmpty()) << "xdotool is missing";
+        // On a busy machine the virtual display may take a while before it takes clients.
+        ASSERT_TRUE(jqtest::WaitFor(
+            [] { return !run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).isEmpty(); }, 60000,
+            200))
+            << "the display takes no client";
         ASSERT_TRUE(dir.isValid());
         app = dir.path() + QStringLiteral("/app");
         ASSERT_TRUE(QDir().mkpath(app));
@@ -223,8 +231,8 @@ protected:
 TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
     QProcess* first = start();
     ASSERT_TRUE(first->waitForStarted(jqtest::Scaled(10000)));
-    const QString window = waitForWindow(first->processId(), QStringLiteral("^Vantrel2 +V1\\.0\\.0$"));
-    ASSERT_FALSE(window.isEmpty()) << "no main window";
+    const QString window = waitForWindow(*first, QStringLiteral("^Vantrel2 +V1\\.0\\.0$"));
+    ASSERT_FALSE(window.isEmpty()) << "no main window: " << logTail(first).toStdString();
 
     const QStringList desktop =
         run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
@@ -240,8 +248,8 @@ TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
     // A second start shows the box; a key press closes it and that start ends with 0.
     QProcess* second = start();
     ASSERT_TRUE(second->waitForStarted(jqtest::Scaled(10000)));
-    const QString box = waitForWindow(second->processId(), QStringLiteral("^Information$"));
-    ASSERT_FALSE(box.isEmpty()) << "no box from the second start";
+    const QString box = waitForWindow(*second, QStringLiteral("^Information$"));
+    ASSERT_FALSE(box.isEmpty()) << "no box from the second start: " << logTail(second).toStdString();
     EXPECT_TRUE(windowsOf(second->processId(), QStringLiteral("Vantrel2")).isEmpty());
     run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
@@ -261,7 +269,7 @@ TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
 TEST_F(ProgramTest, SigtermQuitsTheNormalWay) {
     QProcess* p = start();
     ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
-    ASSERT_FALSE(waitForWindow(p->processId(), QStringLiteral("^Vantrel2")).isEmpty());
+    ASSERT_FALSE(waitForWindow(*p, QStringLiteral("^Vantrel2")).isEmpty()) << logTail(p).toStdString();
     const QString ini = app + QStringLiteral("/Res/Ini/sysconfig.ini");
     QFile::remove(ini);
     ASSERT_EQ(::kill(static_cast<pid_t>(p->processId()), SIGTERM), 0);
@@ -274,14 +282,14 @@ TEST_F(ProgramTest, SigtermQuitsTheNormalWay) {
 TEST_F(ProgramTest, StartsAfterTheFirstRunWasKilled) {
     QProcess* first = start();
     ASSERT_TRUE(first->waitForStarted(jqtest::Scaled(10000)));
-    ASSERT_FALSE(waitForWindow(first->processId(), QStringLiteral("^Vantrel2")).isEmpty());
+    ASSERT_FALSE(waitForWindow(*first, QStringLiteral("^Vantrel2")).isEmpty()) << logTail(first).toStdString();
     first->kill();  // SIGKILL: the single-instance segment stays behind
     ASSERT_TRUE(first->waitForFinished(jqtest::Scaled(10000)));
 
     QProcess* next = start();
     ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
-    const QString window = waitForWindow(next->processId(), QStringLiteral("^Vantrel2|^Information$"));
-    ASSERT_FALSE(window.isEmpty());
+    const QString window = waitForWindow(*next, QStringLiteral("^Vantrel2|^Information$"));
+    ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
     EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
         << "the stale segment stopped the start";
     quitNormally(next, window);
