@@ -1,11 +1,10 @@
 // The add-camera dialog and its LAN search panel.
 #include "adddevicedialog.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_adddevicedialog.h"
 
 #include "brqcameradirectory.h"
+#include "brqlogcategories.h"
 #include "camsettingsrules.h"
 #include "ckcamerainfoobj.h"
 

@@ -2,9 +2,8 @@
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
 // then the teardown in a fixed order: window, camera registry, single-instance segment,
 // application.
-#include "vantrelapp.h"
-
 #include "brqlogcategories.h"
+#include "vantrelapp.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,10 +1,9 @@
 #include "qformdeviceedit.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformdeviceedit.h"
 
 #include "brqcameradirectory.h"
+#include "brqlogcategories.h"
 #include "camsettingsrules.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"

@@ -1,10 +1,9 @@
 #include "qformdeviceinfo.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformdeviceinfo.h"
 
 #include "brqcameradirectory.h"
+#include "brqlogcategories.h"
 #include "camsettingsrules.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"

@@ -1,12 +1,11 @@
 #include "qformdevicemanager.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformdevicemanager.h"
 
 #include "adddevicedialog.h"
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "qformdevicesetrules.h"
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformdevicesettreeitem.h"

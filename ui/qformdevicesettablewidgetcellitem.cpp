@@ -1,12 +1,11 @@
 #include "qformdevicesettablewidgetcellitem.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformdevicesettablewidgetcellitem.h"
 
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
+#include "brqlogcategories.h"
 #include "qbrqcamera.h"
 #include "qformdevicesetrules.h"
 #include "qkbuttonpicture.h"

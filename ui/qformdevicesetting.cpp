@@ -1,11 +1,10 @@
 #include "qformdevicesetting.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformdevicesetting.h"
 
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "camsettingsrules.h"
 #include "qbrqcamera.h"
 #include "qformalarmset.h"

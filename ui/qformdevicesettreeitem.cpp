@@ -1,13 +1,12 @@
 #include "qformdevicesettreeitem.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformdevicesettreeitem.h"
 
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
+#include "brqlogcategories.h"
 #include "brqrecordfolders.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"

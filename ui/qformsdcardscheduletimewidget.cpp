@@ -1,10 +1,9 @@
 #include "qformsdcardscheduletimewidget.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformsdcardscheduletimewidget.h"
 
 #include "brqdrawtimetableui.h"
+#include "brqlogcategories.h"
 #include "sdrecordrules.h"
 
 #include <QEvent>

@@ -1,9 +1,8 @@
 #include "qformsdrecord.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformsdrecord.h"
 
+#include "brqlogcategories.h"
 #include "qformsdcardscheduletimewidget.h"
 #include "sdrecordrules.h"
 

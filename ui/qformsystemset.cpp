@@ -1,12 +1,11 @@
 #include "qformsystemset.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformsystemset.h"
 
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "qformsystemsetaboutsoft.h"
 #include "qformsystemsetautorestart.h"
 #include "qformsystemsetlocalpath.h"

@@ -1,9 +1,8 @@
 #include "qformsystemsetaboutsoft.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformsystemsetaboutsoft.h"
 
+#include "brqlogcategories.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
 

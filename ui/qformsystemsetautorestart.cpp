@@ -1,11 +1,10 @@
 #include "qformsystemsetautorestart.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformsystemsetautorestart.h"
 
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
+#include "brqlogcategories.h"
 #include "labelfit.h"
 #include "qkcameramanager.h"
 

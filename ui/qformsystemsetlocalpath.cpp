@@ -1,12 +1,11 @@
 #include "qformsystemsetlocalpath.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformsystemsetlocalpath.h"
 
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
 #include "brqcomtipdialog.h"
+#include "brqlogcategories.h"
 #include "labelfit.h"
 #include "qkcameramanager.h"
 

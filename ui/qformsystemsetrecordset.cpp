@@ -1,11 +1,10 @@
 #include "qformsystemsetrecordset.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformsystemsetrecordset.h"
 
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
+#include "brqlogcategories.h"
 
 #include <QDebug>
 #include <QEvent>

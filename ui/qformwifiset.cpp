@@ -1,11 +1,10 @@
 #include "qformwifiset.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qformwifiset.h"
 
 #include "brqcameradirectory.h"
 #include "brqcomtipdialog.h"
+#include "brqlogcategories.h"
 #include "camsettingsrules.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"

@@ -2,8 +2,6 @@
 
 #include "brqaudiodevice.h"
 
-#include "brqlogcategories.h"
-
 #include <atomic>
 
 #include <QAudioDeviceInfo>
@@ -15,6 +13,7 @@
 #include <QIODevice>
 
 #include "brqcommon.h"
+#include "brqlogcategories.h"
 
 namespace {
 

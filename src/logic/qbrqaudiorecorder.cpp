@@ -2,14 +2,13 @@
 
 #include "qbrqaudiorecorder.h"
 
-#include "brqlogcategories.h"
-
 #include <QDebug>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include "brqaudiodevice.h"
+#include "brqlogcategories.h"
 
 QBRQAudioRecorder::QBRQAudioRecorder(int nSampleRate, QObject* parent) : QObject(parent), m_nSampleRate(nSampleRate) {
     initial();

@@ -2,9 +2,8 @@
 // the three callback entry points, and the routing of incoming frames and alarms.
 
 #include "qbrqcamera.h"
-#include "qbrqcamera_private.h"
-
 #include "brqlogcategories.h"
+#include "qbrqcamera_private.h"
 
 #include <sys/time.h>
 

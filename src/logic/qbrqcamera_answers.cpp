@@ -2,9 +2,6 @@
 // Everything here except the slots runs on the device link's message thread.
 
 #include <QDebug>
-
-#include "brqlogcategories.h"
-
 #include <QFileInfo>
 #include <QMetaType>
 
@@ -16,6 +13,7 @@
 #include "brqaudiorules.h"
 #include "brqdeviceicon.h"
 #include "brqfieldtext.h"
+#include "brqlogcategories.h"
 #include "brqpicturelimit.h"
 #include "qbrqcamera.h"
 #include "qbrqcamera_private.h"

@@ -7,10 +7,9 @@
 // Each worker sleeps on its wake until its ring is written or it is stopped, so an idle camera
 // costs no wake-ups; the wait's bound is only a safety net.
 
+#include "brqlogcategories.h"
 #include "qbrqcamera.h"
 #include "qbrqcamera_private.h"
-
-#include "brqlogcategories.h"
 
 #include <sys/time.h>
 

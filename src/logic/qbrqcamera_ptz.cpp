@@ -6,9 +6,6 @@
 // the device link queues each command.
 
 #include <QByteArray>
-
-#include "brqlogcategories.h"
-
 #include <QDebug>
 #include <QMutexLocker>
 #include <QTimer>
@@ -16,6 +13,7 @@
 #include <cstring>
 
 #include "brqanswerrules.h"
+#include "brqlogcategories.h"
 #include "qbrqcamera.h"
 #include "qbrqcamera_private.h"
 

@@ -11,9 +11,6 @@
 // Never two at once; no signal is emitted while one is held.
 
 #include <QByteArray>
-
-#include "brqlogcategories.h"
-
 #include <QDebug>
 #include <QImage>
 #include <QMutexLocker>
@@ -26,6 +23,7 @@
 #include "brqaudiodevice.h"
 #include "brqaudiorules.h"
 #include "brqcommon.h"
+#include "brqlogcategories.h"
 #include "jqaudio.h"
 #include "qbrqcamera.h"
 #include "qbrqcamera_private.h"

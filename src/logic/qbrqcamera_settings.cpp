@@ -6,14 +6,13 @@
 // statuses are atomics, and the link finds its channel under its own lock, so the GUI
 // thread and the link's status reaction may both call in.
 
-#include "brqlogcategories.h"
-
 #include <QDebug>
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include "brqlogcategories.h"
 #include "qbrqcamera.h"
 #include "qbrqcamera_private.h"
 

@@ -5,8 +5,6 @@
 // at their size, at most one per 50 ms and one at a time. Locks:
 // m_lockLiveStreamVideoBuf around ring access; no signal is emitted while it is held.
 
-#include "brqlogcategories.h"
-
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +18,7 @@
 
 #include "brqanswerrules.h"
 #include "brqcommon.h"
+#include "brqlogcategories.h"
 #include "brqrecordrules.h"
 #include "jqvideo.h"
 #include "qbrqcamera.h"

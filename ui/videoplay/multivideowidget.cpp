@@ -1,13 +1,12 @@
 #include "multivideowidget.h"
 
-#include "brqlogcategories.h"
-
 #include <QDebug>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "brqcameradirectory.h"
+#include "brqlogcategories.h"
 #include "brqpanerules.h"
 #include "qbrqcamera.h"
 #include "videowidget.h"

@@ -1,9 +1,8 @@
 #include "qklocalrecordlibrarycontrol.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qklocalrecordlibrarycontrol.h"
 
+#include "brqlogcategories.h"
 #include "labelfit.h"
 
 #include <QDateTime>

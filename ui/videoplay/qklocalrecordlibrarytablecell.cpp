@@ -1,10 +1,9 @@
 #include "qklocalrecordlibrarytablecell.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qklocalrecordlibrarytablecell.h"
 
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "qkbuttonpicture.h"
 #include "qklocalrecordrules.h"
 

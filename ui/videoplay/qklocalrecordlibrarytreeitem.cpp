@@ -1,10 +1,9 @@
 #include "qklocalrecordlibrarytreeitem.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qklocalrecordlibrarytreeitem.h"
 
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "labelfit.h"
 #include "qklocalrecordrules.h"
 

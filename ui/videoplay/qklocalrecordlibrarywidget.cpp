@@ -1,12 +1,11 @@
 #include "qklocalrecordlibrarywidget.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qklocalrecordlibrarywidget.h"
 
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "qklocalrecordlibrarytablecell.h"
 #include "qklocalrecordlibrarytreeitem.h"
 #include "qklocalrecordrules.h"

@@ -1,12 +1,11 @@
 #include "qklocalrecordplayer.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qklocalrecordplayer.h"
 
 #include "brqcomfun.h"
 #include "brqlocalvideowidget.h"
 #include "brqlocalvideowidgetsurface.h"
+#include "brqlogcategories.h"
 #include "qkbuttonpicture.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,5 @@
 #include "qkvideocolorcontrolwidget.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qkvideocolorcontrolwidget.h"
 
 #include <QDebug>
@@ -9,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "brqlogcategories.h"
 #include "qkcomboxcaption.h"
 #include "qkvideocolorcomboxitem.h"
 

@@ -1,12 +1,11 @@
 #include "qkvideocontrolselectallwidget.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qkvideocontrolselectallwidget.h"
 
 #include <QDebug>
 #include <QEvent>
 
+#include "brqlogcategories.h"
 #include "qkbuttonpicture.h"
 
 QKVideoControlSelectAllWidget::QKVideoControlSelectAllWidget(QWidget* parent)

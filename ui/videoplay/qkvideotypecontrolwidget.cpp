@@ -1,12 +1,11 @@
 #include "qkvideotypecontrolwidget.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qkvideotypecontrolwidget.h"
 
 #include <QDebug>
 #include <QEvent>
 
+#include "brqlogcategories.h"
 #include "qkbuttonpicture.h"
 
 QKVideoTypeControlWidget::QKVideoTypeControlWidget(QWidget* parent)

@@ -1,12 +1,11 @@
 #include "qkvideowndswitchwidget.h"
 
-#include "brqlogcategories.h"
-
 #include "ui_qkvideowndswitchwidget.h"
 
 #include <QDebug>
 #include <QEvent>
 
+#include "brqlogcategories.h"
 #include "qkbuttonpicture.h"
 
 namespace {

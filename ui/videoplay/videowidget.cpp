@@ -2,8 +2,6 @@
 // signals, notices and the connection handling. The control bar is in videowidget_bar.cpp.
 #include "videowidget.h"
 
-#include "brqlogcategories.h"
-
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -23,6 +21,7 @@
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqcomtipdialog.h"
+#include "brqlogcategories.h"
 #include "menubutton.h"
 #include "qbrqcamera.h"
 

@@ -1,9 +1,6 @@
 // The pane's control bar: building, sizes, showing and hiding, looks and button handlers, and
 // the pan-tilt arrows.
 #include <QAction>
-
-#include "brqlogcategories.h"
-
 #include <QCursor>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -15,6 +12,7 @@
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqlogcategories.h"
 #include "menubutton.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
