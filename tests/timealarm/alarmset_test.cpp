@@ -132,14 +132,17 @@ TEST(AlarmSetRules, SmtpPresetsArePublicHostNames) {
 
 // ---------------------------------------------------------------- alarm panel
 
+// Each flag box of the alarm panel and the offset of its field in the alarm record.
+const struct FlagBox {
+    const char* box;
+    std::size_t offset;
+} kFlagBoxes[] = {{"checkBox_MoveDetection", 0}, {"checkBox_open_io_input", 8},   {"checkBox_OutputToIO", 16},
+                  {"checkBox_SnapToEmail", 28},  {"checkBox_RecordToSDCard", 36}, {"checkBox_SnapToFTP", 40},
+                  {"checkBox_RecordToFTP", 44}};
+
 TEST_F(AlarmSetTest, AnswerFillsTheControlsAndTheControlsGoBack) {
     Bind();
-    const struct {
-        const char* box;
-        std::size_t offset;
-    } flags[] = {{"checkBox_MoveDetection", 0}, {"checkBox_open_io_input", 8},   {"checkBox_OutputToIO", 16},
-                 {"checkBox_SnapToEmail", 28},  {"checkBox_RecordToSDCard", 36}, {"checkBox_SnapToFTP", 40},
-                 {"checkBox_RecordToFTP", 44}};
+    const auto& flags = kFlagBoxes;
 
     MSG_GET_ALARM_INFO_RESP a{};
     for (const auto& flag : flags) {
@@ -200,12 +203,7 @@ TEST_F(AlarmSetTest, AnswerFillsTheControlsAndTheControlsGoBack) {
 // only its own box, and that box alone sets only its own field.
 TEST_F(AlarmSetTest, EachFlagBoxShowsAndSetsOnlyItsOwnField) {
     Bind();
-    const struct {
-        const char* box;
-        std::size_t offset;
-    } flags[] = {{"checkBox_MoveDetection", 0}, {"checkBox_open_io_input", 8},   {"checkBox_OutputToIO", 16},
-                 {"checkBox_SnapToEmail", 28},  {"checkBox_RecordToSDCard", 36}, {"checkBox_SnapToFTP", 40},
-                 {"checkBox_RecordToFTP", 44}};
+    const auto& flags = kFlagBoxes;
     const std::size_t count = sizeof flags / sizeof flags[0];
     auto onlyChecked = [&](std::size_t which) {
         for (std::size_t i = 0; i < count; ++i)
