@@ -69,6 +69,12 @@ RefusalNotice RefusalNoticeFor(int status) {
     }
 }
 
+int QualityChoiceOfItem(const QVariant& data) {
+    if (data.userType() != QMetaType::Int) return -1;
+    const int choice = data.toInt();
+    return choice >= 0 && choice <= 2 ? choice : -1;
+}
+
 int ResolutionCodeFor(int choice, int streamType, const QList<int>& supported) {
     const int n = supported.size();
     if ((streamType == 1 || streamType == 2) && choice >= 0 && choice <= 2) {

@@ -3,13 +3,14 @@
 // Decisions of the live panes and their grid, kept apart from the widgets so they can be
 // checked without an event loop: where a picture lands in a pane, the control bar's sizes,
 // which streams a pane asks for again after a reconnect, the notice of a refused button,
-// the quality menu's resolution codes, the relay time limit's arming, the grid's cells and
-// the play-all plan. Plain values only; no locks, no threads.
+// the quality menu's items and resolution codes, the relay time limit's arming, the grid's
+// cells and the play-all plan. Plain values only; no locks, no threads.
 
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -60,6 +61,11 @@ enum class RefusalNotice {
     StatusText,    // every other status: the status text
 };
 RefusalNotice RefusalNoticeFor(int status);
+
+// The quality menu's items carry their choice (0 High, 1 Middle, 2 Low) as data: the choice an
+// item's data stands for, -1 for anything else. Their shown texts change with the language and
+// never decide.
+int QualityChoiceOfItem(const QVariant& data);
 
 // Resolution code for the quality menu's choice (0 High, 1 Middle, 2 Low), the camera's video
 // codec (1 MJPEG, 2 H.264, else unknown) and its supported resolution codes in order.

@@ -1,9 +1,12 @@
 // The live pane on real camera sessions over the fake device link: painting, bar sizes, the
-// reconnect handling with its recording restart, the relay time limit and a failed recording.
+// quality menu across a language change, the reconnect handling with its recording restart, the
+// relay time limit and a failed recording.
 #include "videopanetest.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -39,8 +42,8 @@ protected:
         RemoveCameras(dids);
         VideoWidget::SetRelayTimeLimitMs(180000);
     }
-    QString Add(const QString& did) {
-        EXPECT_TRUE(AddCamera(did, "Cam " + did));
+    QString Add(const QString& did, std::initializer_list<uint8_t> resolutions = {4, 2}) {
+        EXPECT_TRUE(AddCamera(did, "Cam " + did, resolutions));
         dids << did;
         return did;
     }
@@ -119,6 +122,89 @@ TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth) {
 
 // The arrows sit at the middle of the pane's edges and the camera's name takes its share of the top
 // row, whether or not the empty labels around them are shown.
+// The application's language as the settings page sets it; every window has had its language
+// change when this returns.
+void SetLanguage(int type) {
+    Registry()->SetTheAppLanguage(type);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+constexpr int kChinese = 0;
+constexpr int kEnglish = 1;
+constexpr int kRussian = 8;
+
+QString NoticeText(VideoWidget* pane) {
+    if (pane->Notice() == nullptr || !pane->Notice()->isVisible()) return QString();
+    for (QLabel* label : pane->Notice()->findChildren<QLabel*>())
+        if (label->isVisibleTo(pane->Notice()) && !label->text().isEmpty()) return label->text();
+    return QString();
+}
+
+// The image parameters of the last request sent to the camera.
+MSG_GET_CAMERA_PARAM_RESP LastImageParams(const QString& did) {
+    MSG_GET_CAMERA_PARAM_RESP sent{};
+    for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_SET_CAMERA_PARAM_REQ))
+        if (c.did == did.toStdString() && c.bytes.size() == sizeof sent)
+            std::memcpy(&sent, c.bytes.data(), sizeof sent);
+    return sent;
+}
+
+// Russian, then Chinese while the camera plays: the quality button and its items speak Chinese,
+// and each item still sends its resolution; back in Russian the button shows the last choice in
+// Russian. While recording a choice is refused with its notice and sends nothing.
+TEST_F(PaneTest, TheQualityMenuChoosesByItemAndFollowsTheLanguage) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(kEnglish); }
+    } back;
+    SetLanguage(kRussian);
+    const QString did = Add("PANEQUALITY", {4, 2, 1});
+    VideoWidget* pane = NewPane(0);
+    pane->SetDID(did);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    auto* quality = pane->findChild<MenuButton*>("btnVideoQuality");
+    ASSERT_NE(quality, nullptr);
+    const QString russianMiddle = VideoWidget::tr("Middle");
+    ASSERT_NE(russianMiddle, QString("Middle")) << "the Russian translation is loaded";
+    EXPECT_EQ(quality->text().toStdString(), russianMiddle.toStdString());
+
+    SetLanguage(kChinese);
+    ASSERT_NE(VideoWidget::tr("Middle"), QString("Middle")) << "the Chinese translation is loaded";
+    ASSERT_NE(VideoWidget::tr("Middle"), russianMiddle);
+    EXPECT_EQ(quality->text().toStdString(), VideoWidget::tr("Middle").toStdString());
+    const QList<QAction*> items = quality->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    // The camera offers [4, 2, 1]: High takes the last, Middle the second, Low the first.
+    struct Case {
+        int item;
+        const char* text;
+        int code;
+    } cases[] = {{2, "Low", 4}, {0, "High", 1}, {1, "Middle", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(items[c.item]->text().toStdString(), VideoWidget::tr(c.text).toStdString());
+        const size_t before = CountSendMsgOf(did, JQP2P_MSG_SET_CAMERA_PARAM_REQ);
+        items[c.item]->trigger();
+        ASSERT_EQ(CountSendMsgOf(did, JQP2P_MSG_SET_CAMERA_PARAM_REQ), before + 1) << "the choice sent nothing";
+        const MSG_GET_CAMERA_PARAM_RESP sent = LastImageParams(did);
+        EXPECT_EQ(sent.nMask, JQP2P_CAMERA_PARAM_RESOLUTION);
+        EXPECT_EQ(sent.nResolution, c.code);
+        EXPECT_EQ(quality->text().toStdString(), VideoWidget::tr(c.text).toStdString());
+    }
+
+    SetLanguage(kRussian);
+    EXPECT_EQ(quality->text().toStdString(), russianMiddle.toStdString());
+    EXPECT_EQ(items[2]->text().toStdString(), VideoWidget::tr("Low").toStdString());
+
+    Button(pane, "btnRecordVideo")->click();
+    ASSERT_EQ(Camera(did)->GetVideoRecordStatus(), 2);
+    const size_t before = CountSendMsgOf(did, JQP2P_MSG_SET_CAMERA_PARAM_REQ);
+    items[0]->trigger();
+    EXPECT_EQ(CountSendMsgOf(did, JQP2P_MSG_SET_CAMERA_PARAM_REQ), before);
+    EXPECT_EQ(quality->text().toStdString(), russianMiddle.toStdString());
+    EXPECT_EQ(NoticeText(pane).toStdString(),
+              VideoWidget::tr("You cannot change the video quality when recording!").toStdString());
+    pane->StopVideo();
+}
+
 TEST_F(PaneTest, TheArrowsSitAtTheMiddleOfTheEdges) {
     const QString did = Add("PANEARROW01");
     VideoWidget* pane = NewPane(0, QSize(400, 300));

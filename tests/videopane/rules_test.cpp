@@ -66,6 +66,18 @@ TEST(PaneRules, QualityChoicesPickFromTheSupportedResolutions) {
         EXPECT_EQ(ResolutionCodeFor(c.choice, c.type, c.list), c.code) << c.choice << " type " << c.type;
 }
 
+// The item's data decides, whatever text the item shows in whatever language.
+TEST(PaneRules, AQualityItemIsChosenByItsData) {
+    struct Case {
+        QVariant data;
+        int choice;
+    } cases[] = {
+        {QVariant(0), 0}, {QVariant(1), 1},       {QVariant(2), 2},    {QVariant(3), -1},   {QVariant(-1), -1},
+        {QVariant(), -1}, {QVariant("High"), -1}, {QVariant("1"), -1}, {QVariant(1.0), -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QualityChoiceOfItem(c.data), c.choice) << c.data.toString().toStdString();
+}
+
 TEST(PaneRules, ARelayLimitStopsOnlyTheStartItWasArmedFor) {
     RelayLimit limit;
     const uint64_t first = limit.Arm("A");

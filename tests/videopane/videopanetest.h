@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "ckcamerainfoobj.h"
@@ -30,14 +31,16 @@ inline QBRQCamera* Camera(const QString& did) {
     return Registry()->GetCameraControllerObjByID(did);
 }
 
-// Registers the camera; it connects at once (status 11 from the fake link).
-inline bool AddCamera(const QString& did, const QString& name) {
+// Registers the camera; it connects at once (status 11 from the fake link). It offers the
+// resolution codes given (at most three), in order.
+inline bool AddCamera(const QString& did, const QString& name, std::initializer_list<uint8_t> resolutions = {4, 2}) {
     JQP2P_AV_PARAMETER av{};
     av.nVideoCodec = JQP2P_CODEC_MJPEG;
     av.nAudioCodec = JQP2P_CODEC_G711;
-    av.byResolution[0] = 4;
-    av.byResolution[1] = 2;
-    av.byResolution[2] = 0xFF;
+    std::memset(av.byResolution, 0xFF, sizeof av.byResolution);
+    size_t at = 0;
+    for (uint8_t code : resolutions)
+        if (at < sizeof av.byResolution) av.byResolution[at++] = code;
     std::memset(av.byReserved, 0xFF, sizeof av.byReserved);
     fakelink::SetAVParameter(av, 0);
     fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});

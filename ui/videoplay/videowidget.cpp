@@ -695,7 +695,11 @@ void VideoWidget::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void VideoWidget::changeEvent(QEvent*) {}
+// Nothing is passed on. A language change gives the bar the new language.
+void VideoWidget::changeEvent(QEvent* e) {
+    if (e->type() != QEvent::LanguageChange) return;
+    RetranslateTheBar();
+}
 
 // ---------------------------------------------------------------- notices
 

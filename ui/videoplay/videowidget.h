@@ -156,6 +156,10 @@ private:
     void ArmTheRelayTimeLimit();
     void OnRelayTimeLimit(const QString& sDID, uint64_t startNo);
     void ShowTheBar(bool bShow);
+    // The quality menu's text of a choice (0 High, 1 Middle, 2 Low).
+    static QString QualityText(int nChoice);
+    // The quality button and its items in the current language.
+    void RetranslateTheBar();
     QBRQCamera* Camera() const;
     // True when the camera is connected (its status read afresh); otherwise says why not.
     bool RequireConnectedCamera();
@@ -221,4 +225,5 @@ private:
     bool m_bWantsPictures = false;  // connected to the camera's pictures
     bool m_bOnScreen = false;       // between a show and a hide event
     QImage m_imageIdleScaled;       // the idle picture at the pane's size, made once per size
+    int m_nQualityChoice = 1;       // the last quality chosen (0 High, 1 Middle, 2 Low)
 };

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -48,15 +49,32 @@ QWidget* VideoWidget::LoadControlBar() {
         layout->addWidget(b, 0);
         *d.member = b;
     }
-    m_pBtnVideoQuality = new MenuButton(tr("Middle"), m_pControlBar);
+    m_pBtnVideoQuality = new MenuButton(QualityText(m_nQualityChoice), m_pControlBar);
     m_pBtnVideoQuality->setObjectName("btnVideoQuality");
     m_pBtnVideoQuality->setFocusPolicy(Qt::NoFocus);
-    m_pBtnVideoQuality->addMenuItem(tr("High"));
-    m_pBtnVideoQuality->addMenuItem(tr("Middle"));
-    m_pBtnVideoQuality->addMenuItem(tr("Low"));
+    // High, Middle, Low: each item carries its choice, which decides when it is chosen.
+    for (int choice = 0; choice < 3; ++choice) m_pBtnVideoQuality->addMenuItem(QualityText(choice))->setData(choice);
     connect(m_pBtnVideoQuality, &MenuButton::triggered, this, &VideoWidget::OnTriggeredQuality);
     layout->addWidget(m_pBtnVideoQuality);
     return m_pControlBar;
+}
+
+QString VideoWidget::QualityText(int nChoice) {
+    switch (nChoice) {
+    case 0: return tr("High");
+    case 1: return tr("Middle");
+    case 2: return tr("Low");
+    default: return QString();
+    }
+}
+
+void VideoWidget::RetranslateTheBar() {
+    if (m_pBtnVideoQuality == nullptr) return;
+    m_pBtnVideoQuality->setText(QualityText(m_nQualityChoice));
+    for (QAction* item : m_pBtnVideoQuality->menu()->actions()) {
+        const int choice = brqpane::QualityChoiceOfItem(item->data());
+        if (choice >= 0) item->setText(QualityText(choice));
+    }
 }
 
 void VideoWidget::ResizeTheVideoMenuSize() {
@@ -277,18 +295,16 @@ void VideoWidget::OnTriggeredQuality(QAction* action) {
         ShowTheAutoHideMsgTip2(tr("You cannot change the video quality when recording!"));
         return;
     }
-    const QString text = action->text();
-    m_pBtnVideoQuality->setText(text);
-    if (text == tr("High")) {
-        qCDebug(lcUi) << "VideoWidget::OnTriggeredQuality() choose the high level";
-        SetResolution(0);
-    } else if (text == tr("Middle")) {
-        qCDebug(lcUi) << "VideoWidget::OnTriggeredQuality() choose the middle level";
-        SetResolution(1);
-    } else if (text == tr("Low")) {
-        qCDebug(lcUi) << "VideoWidget::OnTriggeredQuality() choose the low level";
-        SetResolution(2);
-    }
+    // The item decides, never its text: a language change must not turn a choice into nothing.
+    const int choice = brqpane::QualityChoiceOfItem(action->data());
+    if (choice < 0) return;
+    static const char* const kChosen[] = {"VideoWidget::OnTriggeredQuality() choose the high level",
+                                          "VideoWidget::OnTriggeredQuality() choose the middle level",
+                                          "VideoWidget::OnTriggeredQuality() choose the low level"};
+    m_nQualityChoice = choice;
+    m_pBtnVideoQuality->setText(QualityText(choice));
+    qCDebug(lcUi) << kChosen[choice];
+    SetResolution(choice);
 }
 
 int VideoWidget::SetResolution(int nIndex) {
