@@ -91,6 +91,20 @@ int ResolutionCodeFor(int choice, int streamType, const QList<int>& supported) {
     return n > 0 ? supported.last() : 1;
 }
 
+bool RefusedPicturesHold::Refused(bool playing, int width, int height) {
+    if (!playing) return false;
+    held_ = true;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool RefusedPicturesHold::Release() {
+    const bool held = held_;
+    held_ = false;
+    return held;
+}
+
 uint64_t RelayLimit::Arm(const QString& did) {
     m_armed = true;
     m_did = did;

@@ -3,8 +3,9 @@
 // Decisions of the live panes and their grid, kept apart from the widgets so they can be
 // checked without an event loop: where a picture lands in a pane, the control bar's sizes,
 // which streams a pane asks for again after a reconnect, the notice of a refused button,
-// the quality menu's items and resolution codes, the relay time limit's arming, the grid's
-// cells and the play-all plan. Plain values only; no locks, no threads.
+// the quality menu's items and resolution codes, how long the notice of refused pictures stays,
+// the relay time limit's arming, the grid's cells and the play-all plan. Plain values only; no
+// locks, no threads.
 
 #include <QList>
 #include <QRect>
@@ -88,6 +89,26 @@ private:
     bool m_armed = false;
     QString m_did;
     uint64_t m_startNo = 0;
+};
+
+// The notice of a camera whose pictures are refused for their size. It stays on the pane while
+// the play it was told in lasts; the end of that play (a stop, a new play, a new binding) or a
+// picture shown takes it away. A refusal that reaches a pane not playing (queued before its
+// stop) shows nothing.
+class RefusedPicturesHold {
+public:
+    // A refusal of the declared size reached the pane: true when the pane shows the notice.
+    bool Refused(bool playing, int width, int height);
+    // The play ended or a picture is shown: true when a notice was held (the pane takes it down).
+    bool Release();
+    bool IsHeld() const { return held_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    bool held_ = false;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // ---- grid ----

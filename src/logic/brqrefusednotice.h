@@ -1,9 +1,8 @@
-// When the user is told that a camera sends pictures larger than the client takes: once per play,
-// at the first refused picture, whichever path refused it (the live video worker or a snapshot
-// answer); never once per frame.
+// When the user is told that a camera sends live pictures larger than the client takes: once per
+// play, at the first refused picture; never once per frame.
 //
-// Threads: NewPlay on the thread that starts the live video; Tell on the live video worker and on
-// the device link's answer thread. Atomics only, no lock.
+// Threads: NewPlay on the thread that starts the live video; Tell on the live video worker.
+// Atomics only, no lock.
 #pragma once
 
 #include <atomic>
@@ -20,7 +19,7 @@ public:
     bool Tell();
 
 private:
-    // Before the first play a refusal is told as well: a snapshot answer may come first.
+    // Before the first play a refusal is told as well.
     std::atomic<uint64_t> play_{1};
     std::atomic<uint64_t> told_{0};
 };

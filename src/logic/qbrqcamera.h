@@ -211,7 +211,7 @@ private:
     // the newest decoded picture, the catch-up state the ring writers read).
     BRQDecodeLoop m_liveVideoLoop;
     BRQDecodeLoop m_playbackVideoLoop;
-    // Whether a refused picture of the current play has been told (live video and snapshots).
+    // Whether a refused live picture of the current play has been told.
     brq::RefusedPictureNotice m_refusedNotice;
     QMutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
     QImage m_imageDeviceSnap;
@@ -548,8 +548,9 @@ signals:
     void signal_videoRecordStatusChanged(int nStatus);
     // A running recording ended because its file could not be written (brq::MediaFailure).
     void signal_videoRecordFailed(int nReason);
-    // The camera sends pictures larger than the client takes (the size one of them declares):
-    // sent at the first refused picture of a play (live video or a snapshot), not for the others.
+    // The camera sends live pictures larger than the client takes (the size one of them
+    // declares): sent at the first refused picture of a play, not for the others. A refused
+    // snapshot answer (the device's thumbnail) is only logged.
     void signal_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void signal_remotePlabybackVideoStatusChanged(int nStatus);
     void signal_remotePlabybackAudioStatusChanged(int nStatus);
@@ -703,7 +704,7 @@ private:
     // The loop's hooks that emit the live / playback signals.
     BRQDecodeLoop::Hooks LiveVideoHooks();
     BRQDecodeLoop::Hooks PlaybackVideoHooks();
-    // A live picture or a snapshot was refused for its size: the first of the play is told
-    // (signal_videoPicturesRefused). Any thread.
+    // A live picture was refused for its size: the first of the play is told
+    // (signal_videoPicturesRefused). The live video worker's thread.
     void TellRefusedPicture(const QSize& declared);
 };

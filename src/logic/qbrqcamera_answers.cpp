@@ -253,11 +253,11 @@ int QBRQCamera::DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len) 
     // Measured before it is decoded, and kept no larger than the pages draw it.
     QSize declared;
     const QImage image = brq::DeviceIconFromSnapshot(data, n, &declared);
-    if (image.isNull() && declared.isValid() && !brq::PictureWithinLimit(declared.width(), declared.height())) {
+    // The device's thumbnail, not the live video: said in the log only. A pane may be idle, or
+    // show this camera's live pictures well; the live video tells of its own refusals.
+    if (image.isNull() && declared.isValid() && !brq::PictureWithinLimit(declared.width(), declared.height()))
         qCWarning(lcSession) << "QBRQCamera: snapshot of" << m_strDID << declared
                              << "refused: larger than a camera may send";
-        TellRefusedPicture(declared);
-    }
     m_imageDeviceSnap = image;
     const QString path = brq::DeviceIconPath(m_strDID);
     if (!path.isEmpty() && !image.isNull()) image.save(path, "JPG");

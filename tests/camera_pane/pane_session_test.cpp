@@ -1,7 +1,7 @@
 // The live pane and its camera session on the fake device link: the statuses a pane saves at a
 // lost connection serve the next connection only, a snapshot or recording that cannot be written
-// is shown with its reason, and a camera whose pictures are refused for their size says so once
-// per play.
+// is shown with its reason, and a camera whose live pictures are refused for their size says so
+// once per play, on its pane while that play lasts; a refused thumbnail is only logged.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,44 @@ QString NoticeText(VideoWidget* pane) {
     for (QLabel* label : pane->Notice()->findChildren<QLabel*>())
         if (label->isVisibleTo(pane->Notice()) && !label->text().isEmpty()) return label->text();
     return QString();
+}
+
+// The application's language as the settings page sets it; every window has had its language
+// change when this returns.
+void SetLanguage(int type) {
+    Registry()->SetTheAppLanguage(type);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Counts the warnings, from any thread, that contain a text, while it lives.
+class WarningCount {
+public:
+    explicit WarningCount(const QString& part) {
+        Part() = part;
+        Count() = 0;
+        m_previous = qInstallMessageHandler(&WarningCount::Handle);
+    }
+    ~WarningCount() { qInstallMessageHandler(m_previous); }
+    int count() const { return Count().load(); }
+
+private:
+    static QString& Part() {
+        static QString part;
+        return part;
+    }
+    static std::atomic<int>& Count() {
+        static std::atomic<int> n{0};
+        return n;
+    }
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && text.contains(Part())) ++Count();
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+QString RefusedText(const char* size) {
+    return VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
+        .arg(QString::fromUtf8(size));
 }
 
 QByteArray Jpeg() {
@@ -273,8 +313,7 @@ QByteArray Bytes(const std::vector<uint8_t>& v) {
 }
 
 // A camera whose pictures are all larger than the client takes plays with the idle picture and
-// says why on its pane: once per play, for live pictures and snapshot answers alike. A camera of
-// ordinary pictures says nothing.
+// says why on its pane: once per play. A camera of ordinary pictures says nothing.
 TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
     const QString did = Add("PANEHUGE001");
     VideoWidget* p = Pane(did);
@@ -310,16 +349,11 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
     EXPECT_EQ(said, 1) << "once per play, not per frame";
     EXPECT_TRUE(NoticeText(p).isEmpty());
 
-    // The next play says it again, here for a snapshot answer; its live refusals then say nothing.
+    // The next play says it again; the picture shown then takes it down.
     p->StopVideo();
     ASSERT_EQ(p->StartVideo(), 1);
-    ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_SNAP_PICTURE_RESP, snapshot.data(),
-                                        static_cast<unsigned>(snapshot.size())));
-    const QString snapshotText = VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
-                                     .arg(QStringLiteral("16000\u00D79000"));
-    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == snapshotText; })) << NoticeText(p).toStdString();
-    p->Notice()->hide();
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
     ASSERT_TRUE(handledUpToAGoodPicture());
     QCoreApplication::processEvents();
     EXPECT_EQ(said, 2);
@@ -337,6 +371,133 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(NoticeText(q).isEmpty()) << NoticeText(q).toStdString();
     q->StopVideo();
+}
+
+// The pane of a refused camera looks idle while the camera plays: the notice says why for as long
+// as that play lasts. The end of its own period does not take it down, another notice takes its
+// place only for its period, a language change gives its words, a smaller pane its place.
+TEST_F(PaneSession, ARefusedCamerasNoticeStaysWhileItsPlayLasts) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(1); }
+    } back;
+    SetLanguage(1);
+    const QString did = Add("PANEHUGE002");
+    VideoWidget* p = Pane(did);
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    const QString text = RefusedText("20000\u00D720000");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
+
+    // What its timer would do at the end of a period.
+    p->Notice()->slot_hideTheWaitProgressDialog();
+    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString());
+
+    Click("btnSnapPicture");
+    const QString noPicture = VideoWidget::tr("Snapshot failed!") + "\n" + VideoWidget::tr("No picture yet.");
+    EXPECT_EQ(NoticeText(p).toStdString(), noPicture.toStdString());
+    p->Notice()->slot_hideTheWaitProgressDialog();
+    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString()) << "back after the other notice's period";
+
+    SetLanguage(7);
+    const QString german = RefusedText("20000\u00D720000");
+    ASSERT_NE(german, text) << "the German translation is loaded";
+    EXPECT_EQ(NoticeText(p).toStdString(), german.toStdString());
+    SetLanguage(1);
+    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString());
+
+    // A 3x3 cell: still inside the pane, centred, its bottom where the notices end.
+    p->resize(320, 200);
+    QCoreApplication::processEvents();
+    const QRect placed = p->Notice()->geometry();
+    EXPECT_EQ(placed.center().x(), 159);
+    EXPECT_EQ(placed.bottom(), 200 - 60 - 1);
+    EXPECT_GE(placed.top(), 0);
+    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString());
+    p->StopVideo();
+}
+
+// Each end of the play takes the notice down for good: a stop, the camera's video stopping, a new
+// binding, a picture shown; another notice shown then ends with its own period.
+TEST_F(PaneSession, TheRefusedNoticeEndsWithItsPlay) {
+    const QString did = Add("PANEHUGE003");
+    const QString other = Add("PANEHUGE004");
+    VideoWidget* p = Pane(did);
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    const QByteArray good = Jpeg();
+    const QString text = RefusedText("20000\u00D720000");
+    struct End {
+        const char* name;
+        std::function<void()> apply;
+    } ends[] = {
+        {"the pane stops", [&] { p->StopVideo(); }},
+        {"the camera's video stops", [&] { Camera(did)->StopVideo(); }},
+        {"the pane is bound to another camera", [&] { p->SetDID(other); }},
+        {"a picture is shown",
+         [&] {
+             ASSERT_TRUE(jqtest::WaitFor([&] {
+                 if (!p->ShownImage().isNull()) return true;
+                 DeliverJpeg(did, good);
+                 return false;
+             }));
+         }},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.name);
+        p->SetDID(did);
+        if (Camera(did)->GetVideoStatus() == 2) p->StopVideo();
+        ASSERT_EQ(p->StartVideo(), 1);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
+        end.apply();
+        EXPECT_TRUE(NoticeText(p).isEmpty()) << NoticeText(p).toStdString();
+        p->ShowTheAutoHideMsgTip2("x");
+        p->Notice()->slot_hideTheWaitProgressDialog();
+        EXPECT_TRUE(NoticeText(p).isEmpty()) << "it came back: " << NoticeText(p).toStdString();
+    }
+    // A refusal that reaches the pane after its stop (queued before it) shows nothing.
+    p->SetDID(did);
+    p->StopVideo();
+    p->slot_videoPicturesRefused(did, 20000, 20000);
+    EXPECT_TRUE(NoticeText(p).isEmpty());
+}
+
+// A refused thumbnail (the snapshot answer) is the device list's, not the live video's: it is
+// logged and shows nothing on a pane, idle or playing; the play's own refusal is still told.
+TEST_F(PaneSession, ARefusedThumbnailIsOnlyLogged) {
+    const QString did = Add("PANEHUGE005");
+    int said = 0;
+    QObject counter;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesRefused, &counter, [&said](QString, int, int) { ++said; },
+        Qt::QueuedConnection);
+    const std::vector<uint8_t> thumbnail = jqtest::JpegDeclaring(16000, 9000);
+    WarningCount logged("snapshot of \"" + did + "\"");
+    auto deliverThumbnail = [&] {
+        ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_SNAP_PICTURE_RESP, thumbnail.data(),
+                                            static_cast<unsigned>(thumbnail.size())));
+        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
+        QCoreApplication::processEvents();
+    };
+
+    pane = std::make_unique<VideoWidget>(nullptr, 0);
+    pane->resize(400, 400);
+    pane->show();
+    pane->SetDID(did);
+    deliverThumbnail();
+    EXPECT_TRUE(NoticeText(pane.get()).isEmpty()) << "idle pane: " << NoticeText(pane.get()).toStdString();
+
+    ASSERT_EQ(pane->StartVideo(), 1);
+    deliverThumbnail();
+    EXPECT_TRUE(NoticeText(pane.get()).isEmpty()) << "playing pane: " << NoticeText(pane.get()).toStdString();
+    EXPECT_EQ(said, 0);
+    EXPECT_EQ(logged.count(), 2);
+
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(pane.get()) == RefusedText("20000\u00D720000"); }))
+        << NoticeText(pane.get()).toStdString();
+    EXPECT_EQ(said, 1);
+    pane->StopVideo();
 }
 
 }  // namespace

@@ -78,6 +78,22 @@ TEST(PaneRules, AQualityItemIsChosenByItsData) {
     for (const Case& c : cases) EXPECT_EQ(QualityChoiceOfItem(c.data), c.choice) << c.data.toString().toStdString();
 }
 
+// Shown while the play it was told in lasts; its end or a picture takes it down; a refusal that
+// reaches a pane not playing shows nothing.
+TEST(PaneRules, TheRefusedPicturesNoticeIsHeldUntilThePlayEndsOrAPictureIsShown) {
+    RefusedPicturesHold hold;
+    EXPECT_FALSE(hold.Refused(false, 20000, 20000)) << "not playing";
+    EXPECT_FALSE(hold.IsHeld());
+    EXPECT_FALSE(hold.Release()) << "nothing to take down";
+    EXPECT_TRUE(hold.Refused(true, 16000, 9000));
+    EXPECT_TRUE(hold.IsHeld());
+    EXPECT_EQ(hold.Width(), 16000);
+    EXPECT_EQ(hold.Height(), 9000);
+    EXPECT_TRUE(hold.Release());
+    EXPECT_FALSE(hold.IsHeld());
+    EXPECT_FALSE(hold.Release()) << "taken down once";
+}
+
 TEST(PaneRules, ARelayLimitStopsOnlyTheStartItWasArmedFor) {
     RelayLimit limit;
     const uint64_t first = limit.Arm("A");

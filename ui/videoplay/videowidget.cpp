@@ -291,6 +291,7 @@ int VideoWidget::SetDID(const QString& sDID) {
     m_bWantsPictures = false;
     // A limit armed for the old binding must not stop the new camera.
     m_relayLimit.Disarm();
+    TakeDownTheRefusedNotice();
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
     qCDebug(lcUi) << "-->>>Set the camera did = " << sDID;
     m_strDID = sDID;
@@ -340,6 +341,7 @@ void VideoWidget::StopPictures(QBRQCamera* camera) {
 int VideoWidget::StartVideo() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
+    TakeDownTheRefusedNotice();
     ConnectAllSlots();
     camera->StartVideo();
     m_nVideoStatus = camera->GetVideoStatus();
@@ -357,6 +359,8 @@ int VideoWidget::StartVideo() {
 }
 
 int VideoWidget::StopVideo() {
+    // Its play ends here, even when the camera is gone.
+    TakeDownTheRefusedNotice();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
     m_relayLimit.Disarm();
@@ -384,6 +388,8 @@ int VideoWidget::StopVideo() {
 }
 
 int VideoWidget::StopAllPlaying() {
+    // Its play ends here, even when the camera is gone.
+    TakeDownTheRefusedNotice();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
     m_relayLimit.Disarm();
@@ -445,6 +451,8 @@ void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
     // Shared, not copied: the session makes a new picture for every frame, at this pane's size,
     // and never writes to one it has sent.
     m_imageShown = image;
+    // The camera's pictures are shown again (a lower quality, say): nothing is refused any more.
+    TakeDownTheRefusedNotice();
     UpdateTheNameLabel();
     update();
 }
@@ -466,9 +474,9 @@ void VideoWidget::slot_videoRecordFailed(int nReason) {
 }
 void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight) {
     if (sDID != m_strDID) return;
-    // The size in one piece: a line never breaks inside it.
-    const QString size = QStringLiteral("%1\u00D7%2").arg(nWidth).arg(nHeight);
-    ShowTheFailureNotice(tr("This camera sends pictures larger than this program shows (%1).").arg(size));
+    // A refusal queued before a stop is dropped, as the frames are.
+    if (!m_refusedHold.Refused(m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING, nWidth, nHeight)) return;
+    ShowTheRefusedNotice();
 }
 
 void VideoWidget::slot_talkStatusChanged(int nStatus) {
@@ -478,7 +486,10 @@ void VideoWidget::slot_talkStatusChanged(int nStatus) {
 void VideoWidget::slot_videoStatusChanged(int nStatus) {
     m_nVideoStatus = nStatus;
     // Idle shows the idle picture, and the next start shows it until its first picture.
-    if (nStatus != BRQ_MEDIA_STATUS_RUNNING) m_imageShown = QImage();
+    if (nStatus != BRQ_MEDIA_STATUS_RUNNING) {
+        m_imageShown = QImage();
+        TakeDownTheRefusedNotice();
+    }
     UpdateTheNameLabel();
     update();
 }
@@ -674,6 +685,8 @@ void VideoWidget::enterEvent(QEvent* e) {
 void VideoWidget::resizeEvent(QResizeEvent* e) {
     ResizeTheVideoMenuSize();
     AskForPictures();
+    // A lasting notice keeps its place at the bottom of the pane.
+    if (IsTheRefusedNoticeUp()) ShowTheRefusedNotice();
     QWidget::resizeEvent(e);
 }
 
@@ -695,16 +708,21 @@ void VideoWidget::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-// Nothing is passed on. A language change gives the bar the new language.
+// Nothing is passed on. A language change gives the bar and a lasting notice the new language.
 void VideoWidget::changeEvent(QEvent* e) {
     if (e->type() != QEvent::LanguageChange) return;
     RetranslateTheBar();
+    if (IsTheRefusedNoticeUp()) ShowTheRefusedNotice();
 }
 
 // ---------------------------------------------------------------- notices
 
 void VideoWidget::ShowTip(const QString& sText, int y, int h) {
-    if (m_pMsgTip == nullptr) m_pMsgTip = new BRQComTipDialog(1000, sText, this);
+    if (m_pMsgTip == nullptr) {
+        m_pMsgTip = new BRQComTipDialog(1000, sText, this);
+        connect(m_pMsgTip, &QDialog::finished, this, &VideoWidget::OnNoticeClosed);
+    }
+    m_bRefusedNoticeShown = false;
     m_pMsgTip->setGeometry(width() / 2 - 100, y, 200, h);
     m_pMsgTip->SetText(sText);
     m_pMsgTip->show();
@@ -729,6 +747,30 @@ void VideoWidget::ShowTheFailureNotice(const QString& sText) {
     ShowTip(sText, height() - 120, 60);
     const int h = std::max(60, m_pMsgTip->heightForWidth(200) + 16);
     m_pMsgTip->setGeometry(width() / 2 - 100, height() - 60 - h, 200, h);
+}
+
+void VideoWidget::ShowTheRefusedNotice() {
+    // The size in one piece: a line never breaks inside it.
+    const QString size = QStringLiteral("%1\u00D7%2").arg(m_refusedHold.Width()).arg(m_refusedHold.Height());
+    ShowTheFailureNotice(tr("This camera sends pictures larger than this program shows (%1).").arg(size));
+    // No end of its own: the pane looks idle while the camera plays, and this says why.
+    m_pMsgTip->Stop();
+    m_bRefusedNoticeShown = true;
+}
+
+void VideoWidget::TakeDownTheRefusedNotice() {
+    if (!m_refusedHold.Release()) return;
+    // Another notice showing now ends with its own period and does not bring this one back.
+    if (IsTheRefusedNoticeUp()) m_pMsgTip->hide();
+    m_bRefusedNoticeShown = false;
+}
+
+bool VideoWidget::IsTheRefusedNoticeUp() const {
+    return m_bRefusedNoticeShown && m_pMsgTip != nullptr && !m_pMsgTip->isHidden();
+}
+
+void VideoWidget::OnNoticeClosed() {
+    if (m_refusedHold.IsHeld()) ShowTheRefusedNotice();
 }
 
 void VideoWidget::ShowTheAutoHideMsgTip(const QString& sText) {

@@ -103,7 +103,8 @@ public slots:
     void slot_audioStatusChanged(int nStatus);
     void slot_videoRecordStatusChanged(int nStatus);
     void slot_videoRecordFailed(int nReason);
-    // The camera's pictures are refused for their size: said once, in the failure notice's look.
+    // The camera's pictures are refused for their size: said in the failure notice's look, and
+    // the notice stays while the play lasts (until a stop, a new play or binding, or a picture).
     void slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);
@@ -168,6 +169,14 @@ private:
     static QString MediaFailureNotice(const QString& sWhat, int nReason);
     // Shows it as ShowTheAutoHideMsgTip2 does, as tall as its text needs.
     void ShowTheFailureNotice(const QString& sText);
+    // The refused pictures' notice, without an end of its own.
+    void ShowTheRefusedNotice();
+    // The play it was told in has ended, or a picture is shown.
+    void TakeDownTheRefusedNotice();
+    // The notice shows the refused pictures' notice now (not hidden by hand).
+    bool IsTheRefusedNoticeUp() const;
+    // Another notice ended its period: the refused pictures' notice comes back while it lasts.
+    void OnNoticeClosed();
     void MovePTZ(int nDirection);
     void StopPTZ();
     // Asks the bound camera for pictures at the pane's size while the pane is connected to it
@@ -226,4 +235,6 @@ private:
     bool m_bOnScreen = false;       // between a show and a hide event
     QImage m_imageIdleScaled;       // the idle picture at the pane's size, made once per size
     int m_nQualityChoice = 1;       // the last quality chosen (0 High, 1 Middle, 2 Low)
+    brqpane::RefusedPicturesHold m_refusedHold;
+    bool m_bRefusedNoticeShown = false;  // the notice box shows the refused pictures' notice
 };
