@@ -73,6 +73,17 @@ QStringList VisibleTexts(QWidget* page) {
     return out;
 }
 
+// While it lives, every text reads as its source, whatever language is installed: what a page
+// then shows are the keys the translation files hold.
+class SourceTexts : public QTranslator {
+public:
+    SourceTexts() { QCoreApplication::installTranslator(this); }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override {
+        return QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Puts the language back to English whatever a test did.
 struct EnglishAfter {
     ~EnglishAfter() {
@@ -206,6 +217,8 @@ TEST(AutoRestartPage, TheLanguageListHoldsItsWidestEntry) {
 }
 
 TEST(AppSettingsTranslations, EveryTextOfThePagesIsTranslatedInTenLanguages) {
+    // The English file corrects the sources' wording; the pages are read in their sources.
+    SourceTexts sources;
     QFormSystemSet host(nullptr);
     std::vector<std::pair<const char*, QWidget*>> pages = {{"QFormSystemSet", &host}};
     for (const char* cls : {"QFormSystemSetLocalPath", "QFormSystemSetRecordSet", "QFormSystemSetAutoRestart",
@@ -255,17 +268,27 @@ TEST(AppSettingsLanguage, SwitchingRetranslatesEveryPageOfTheProgram) {
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("language_cn"), uitest::resTree()->language()));
     // What each label and button of every stacked page must read in Chinese: the translation of
-    // its English text in the context of the nearest page class that has one.
+    // its source text in the context of the nearest page class that has one.
     std::map<QWidget*, std::pair<QString, QString>> expected;  // widget -> (English, Chinese)
     auto textOf = [](QWidget* w) {
         if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
         return static_cast<QAbstractButton*>(w)->text();
     };
+    QList<QWidget*> widgets;
     for (int i = 0; i < stack->count(); ++i) {
-        QList<QWidget*> widgets;
         for (QLabel* l : stack->widget(i)->findChildren<QLabel*>()) widgets << l;
         for (QAbstractButton* b : stack->widget(i)->findChildren<QAbstractButton*>()) widgets << b;
+    }
+    std::map<QWidget*, QString> source;
+    {
+        SourceTexts sources;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        for (QWidget* w : widgets) source[w] = textOf(w);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    for (int i = 0; i < stack->count(); ++i) {
         for (QWidget* w : widgets) {
+            if (!stack->widget(i)->isAncestorOf(w)) continue;
             const QString english = textOf(w);
             if (english.isEmpty()) continue;
             // The page's own texts and those of the settings page's parts; widgets inside a
@@ -275,7 +298,7 @@ TEST(AppSettingsLanguage, SwitchingRetranslatesEveryPageOfTheProgram) {
                    !QByteArray(owner->metaObject()->className()).startsWith("QFormSystemSet"))
                 owner = owner->parentWidget();
             if (!owner) continue;
-            const QString zh = chinese.translate(owner->metaObject()->className(), english.toUtf8().constData());
+            const QString zh = chinese.translate(owner->metaObject()->className(), source[w].toUtf8().constData());
             if (!zh.isEmpty() && zh != english) expected[w] = {english, zh};
         }
     }
@@ -411,10 +434,10 @@ TEST_F(LocalPathPage, ARecordingCameraRefusesTheChangeWithTheNotice) {
     EXPECT_EQ(notice->parentWidget(), page);
     EXPECT_EQ(notice->size(), QSize(200, 100));
     bool said = false;
-    for (QLabel* l : notice->findChildren<QLabel*>())
-        said = said ||
-               l->text() ==
-                   QStringLiteral("Some camera is recording,please turn off the recording before you change the path!");
+    const QString text = QCoreApplication::translate(
+        "QFormSystemSetLocalPath",
+        "Some camera is recording,please turn off the recording before you change the path!");
+    for (QLabel* l : notice->findChildren<QLabel*>()) said = said || l->text() == text;
     EXPECT_TRUE(said);
     EXPECT_EQ(Registry()->m_strRecordAndImageDirPath, before);
     EXPECT_EQ(path->text(), shown);

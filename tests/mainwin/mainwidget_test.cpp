@@ -381,7 +381,7 @@ TEST_F(MainWindowTest, LanguageChangeRetitlesTheTabsOnly) {
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(window.get(), &change);
     EXPECT_EQ(title(access->home()), QStringLiteral("Home Page"));
-    EXPECT_EQ(title(access->message()), QStringLiteral("Message"));
+    EXPECT_EQ(title(access->message()), QStringLiteral("Messages"));
     EXPECT_EQ(access->deviceSet()->findChild<QPushButton*>(QStringLiteral("pushButton_close"))->text(),
               QStringLiteral("X"));
     EXPECT_TRUE(access->home()->findChild<QPushButton*>(QStringLiteral("pushButton_close"))->text().isEmpty());

@@ -541,7 +541,7 @@ TEST_F(SdPages, ASetResultShowsSuccessOnlyForZeroWhateverTheDID) {
         page.slot_SetSDCardInfoFinished(c.did, c.result);
         ASSERT_EQ(closer.seen().size(), 1) << c.result;
         EXPECT_EQ(closer.seen().at(0).className, QString("QMessageBox"));
-        EXPECT_EQ(closer.seen().at(0).title, QString("Tips"));
+        EXPECT_EQ(closer.seen().at(0).title, QString("Notice"));
         EXPECT_EQ(closer.seen().at(0).text, QString(c.text)) << c.did << " " << c.result;
     }
 }
@@ -630,7 +630,7 @@ TEST_F(MaintainPage, AcceptingOneFirmwareFileShowsItsPathAndCancelKeepsIt) {
     Browse(page, [&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QString("Choose the system bin file"));
         EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QString::fromUtf8("查找"));
-        EXPECT_EQ(dialog->nameFilters(), QStringList("System bin file(*.bin*)"));
+        EXPECT_EQ(dialog->nameFilters(), QStringList("Firmware files (*.bin*)"));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);

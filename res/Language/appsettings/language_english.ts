@@ -9,22 +9,22 @@
     </message>
     <message>
         <source>Record Set</source>
-        <translation>Record Set</translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>System Configure</source>
-        <translation>System Configure</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>About Soft</source>
-        <translation>About Soft</translation>
+        <translation>About</translation>
     </message>
 </context>
 <context>
     <name>QFormSystemSetAutoRestart</name>
     <message>
         <source>System Configure:</source>
-        <translation>System Configure:</translation>
+        <translation>System Settings:</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -32,19 +32,19 @@
     </message>
     <message>
         <source>Auto Restart with System start</source>
-        <translation>Auto Restart with System start</translation>
+        <translation>Start with the system</translation>
     </message>
     <message>
         <source>Make the minimum when restart with system</source>
-        <translation>Make the minimum when restart with system</translation>
+        <translation>Start minimized with the system</translation>
     </message>
     <message>
         <source>Make app run in background when close it</source>
-        <translation>Make app run in background when close it</translation>
+        <translation>Keep running in the background when closed</translation>
     </message>
     <message>
         <source>Connect all devices when app start</source>
-        <translation>Connect all devices when app start</translation>
+        <translation>Connect all devices at start</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Snap, Record Path:</source>
-        <translation>Snap, Record Path:</translation>
+        <translation>Snapshot and recording folder:</translation>
     </message>
     <message>
         <source>Change</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Some camera is recording,please turn off the recording before you change the path!</source>
-        <translation>Some camera is recording,please turn off the recording before you change the path!</translation>
+        <translation>A camera is recording: stop the recording before you change the folder!</translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -97,11 +97,11 @@
     <name>QFormSystemSetRecordSet</name>
     <message>
         <source>Record Setting:</source>
-        <translation>Record Setting:</translation>
+        <translation>Recording Settings:</translation>
     </message>
     <message>
         <source>Every Record file length:</source>
-        <translation>Every Record file length:</translation>
+        <translation>Length of each recording file:</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Recover Record Files</source>
-        <translation>Recover Record Files</translation>
+        <translation>Overwrite old recordings</translation>
     </message>
     <message>
         <source>Stop record when free space less than percent of x.  </source>
-        <translation>Stop record when free space less than percent of x.  </translation>
+        <translation>Stop recording when free space is below x %.  </translation>
     </message>
     <message>
         <source>X=</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Every Record file length:</source>
-        <translation>Длина файла записи:</translation>
+        <translation>Длительность файла записи:</translation>
     </message>
     <message>
         <source>minutes</source>

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Color Ajust</source>
-        <translation>Color Adjust</translation>
+        <translation>Color Adjustment</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>Contrast change:%1</source>
-        <translation>Contrast change:%1</translation>
+        <translation>Contrast changed: %1</translation>
     </message>
     <message>
         <source>Brightness change:%1</source>
-        <translation>Brightness change:%1</translation>
+        <translation>Brightness changed: %1</translation>
     </message>
 </context>
 <context>
@@ -61,71 +61,71 @@
     </message>
     <message>
         <source>PresetBit</source>
-        <translation>PresetBit</translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Preset1</source>
-        <translation>Preset1</translation>
+        <translation>Preset 1</translation>
     </message>
     <message>
         <source>Preset2</source>
-        <translation>Preset2</translation>
+        <translation>Preset 2</translation>
     </message>
     <message>
         <source>Preset3</source>
-        <translation>Preset3</translation>
+        <translation>Preset 3</translation>
     </message>
     <message>
         <source>Preset4</source>
-        <translation>Preset4</translation>
+        <translation>Preset 4</translation>
     </message>
     <message>
         <source>Preset5</source>
-        <translation>Preset5</translation>
+        <translation>Preset 5</translation>
     </message>
     <message>
         <source>Preset6</source>
-        <translation>Preset6</translation>
+        <translation>Preset 6</translation>
     </message>
     <message>
         <source>Preset7</source>
-        <translation>Preset7</translation>
+        <translation>Preset 7</translation>
     </message>
     <message>
         <source>Preset8</source>
-        <translation>Preset8</translation>
+        <translation>Preset 8</translation>
     </message>
     <message>
         <source>Preset9</source>
-        <translation>Preset9</translation>
+        <translation>Preset 9</translation>
     </message>
     <message>
         <source>Preset10</source>
-        <translation>Preset10</translation>
+        <translation>Preset 10</translation>
     </message>
     <message>
         <source>Preset11</source>
-        <translation>Preset11</translation>
+        <translation>Preset 11</translation>
     </message>
     <message>
         <source>Preset12</source>
-        <translation>Preset12</translation>
+        <translation>Preset 12</translation>
     </message>
     <message>
         <source>Preset13</source>
-        <translation>Preset13</translation>
+        <translation>Preset 13</translation>
     </message>
     <message>
         <source>Preset14</source>
-        <translation>Preset14</translation>
+        <translation>Preset 14</translation>
     </message>
     <message>
         <source>Preset15</source>
-        <translation>Preset15</translation>
+        <translation>Preset 15</translation>
     </message>
     <message>
         <source>Preset16</source>
-        <translation>Preset16</translation>
+        <translation>Preset 16</translation>
     </message>
 </context>
 <context>
@@ -140,11 +140,11 @@
     </message>
     <message>
         <source>Local Record</source>
-        <translation>Local Record</translation>
+        <translation>Local Recordings</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation>Remote Record</translation>
+        <translation>Camera Recordings</translation>
     </message>
 </context>
 <context>

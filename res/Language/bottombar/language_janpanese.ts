@@ -27,19 +27,19 @@
     </message>
     <message>
         <source>Brightness:</source>
-        <translation>明るさ:</translation>
+        <translation>明るさ：</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation>コントラスト:</translation>
+        <translation>コントラスト：</translation>
     </message>
     <message>
         <source>Contrast change:%1</source>
-        <translation>コントラストの変更: %1</translation>
+        <translation>コントラストの変更：%1</translation>
     </message>
     <message>
         <source>Brightness change:%1</source>
-        <translation>明るさの変更: %1</translation>
+        <translation>明るさの変更：%1</translation>
     </message>
 </context>
 <context>

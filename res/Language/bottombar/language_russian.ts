@@ -61,71 +61,71 @@
     </message>
     <message>
         <source>PresetBit</source>
-        <translation>Предустановка</translation>
+        <translation>Пресеты</translation>
     </message>
     <message>
         <source>Preset1</source>
-        <translation>Предустановка 1</translation>
+        <translation>Пресет 1</translation>
     </message>
     <message>
         <source>Preset2</source>
-        <translation>Предустановка 2</translation>
+        <translation>Пресет 2</translation>
     </message>
     <message>
         <source>Preset3</source>
-        <translation>Предустановка 3</translation>
+        <translation>Пресет 3</translation>
     </message>
     <message>
         <source>Preset4</source>
-        <translation>Предустановка 4</translation>
+        <translation>Пресет 4</translation>
     </message>
     <message>
         <source>Preset5</source>
-        <translation>Предустановка 5</translation>
+        <translation>Пресет 5</translation>
     </message>
     <message>
         <source>Preset6</source>
-        <translation>Предустановка 6</translation>
+        <translation>Пресет 6</translation>
     </message>
     <message>
         <source>Preset7</source>
-        <translation>Предустановка 7</translation>
+        <translation>Пресет 7</translation>
     </message>
     <message>
         <source>Preset8</source>
-        <translation>Предустановка 8</translation>
+        <translation>Пресет 8</translation>
     </message>
     <message>
         <source>Preset9</source>
-        <translation>Предустановка 9</translation>
+        <translation>Пресет 9</translation>
     </message>
     <message>
         <source>Preset10</source>
-        <translation>Предустановка 10</translation>
+        <translation>Пресет 10</translation>
     </message>
     <message>
         <source>Preset11</source>
-        <translation>Предустановка 11</translation>
+        <translation>Пресет 11</translation>
     </message>
     <message>
         <source>Preset12</source>
-        <translation>Предустановка 12</translation>
+        <translation>Пресет 12</translation>
     </message>
     <message>
         <source>Preset13</source>
-        <translation>Предустановка 13</translation>
+        <translation>Пресет 13</translation>
     </message>
     <message>
         <source>Preset14</source>
-        <translation>Предустановка 14</translation>
+        <translation>Пресет 14</translation>
     </message>
     <message>
         <source>Preset15</source>
-        <translation>Предустановка 15</translation>
+        <translation>Пресет 15</translation>
     </message>
     <message>
         <source>Preset16</source>
-        <translation>Предустановка 16</translation>
+        <translation>Пресет 16</translation>
     </message>
 </context>
 <context>

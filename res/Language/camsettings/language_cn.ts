@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>必须为20个字符</translation>
+        <translation>20个字符</translation>
     </message>
     <message>
         <source>Username:</source>

@@ -5,7 +5,7 @@
     <name>QFormDeviceEdit</name>
     <message>
         <source>Device Edit:</source>
-        <translation>Device Edit:</translation>
+        <translation>Edit Device:</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>Must be 20 characters</translation>
+        <translation>20 characters</translation>
     </message>
     <message>
         <source>Username:</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>The username and password changed failed!</source>
@@ -111,11 +111,11 @@
     <name>QFormDeviceSetting</name>
     <message>
         <source>Device Setting</source>
-        <translation>Device Setting</translation>
+        <translation>Device Settings</translation>
     </message>
     <message>
         <source>Device Edit</source>
-        <translation>Device Edit</translation>
+        <translation>Edit Device</translation>
     </message>
     <message>
         <source>Device Info</source>
@@ -123,34 +123,34 @@
     </message>
     <message>
         <source>User Set</source>
-        <translation>User Set</translation>
+        <translation>Users</translation>
     </message>
     <message>
         <source>Time Set</source>
-        <translation>Time Set</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Alarm Set</source>
-        <translation>Alarm Set</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>SD Record</source>
-        <translation>SD Record</translation>
+        <translation>SD Recording</translation>
     </message>
     <message>
         <source>Wifit Set</source>
-        <translation>Wi-Fi Set</translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Device Protect</source>
-        <translation>Device Protect</translation>
+        <translation>Maintenance</translation>
     </message>
 </context>
 <context>
     <name>QFormUserSet</name>
     <message>
         <source>User Setting:</source>
-        <translation>User Setting:</translation>
+        <translation>User Settings:</translation>
     </message>
     <message>
         <source>Admin</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Set user infomation failed!</source>
@@ -221,7 +221,7 @@
     <name>QFormWifiSet</name>
     <message>
         <source>WiFi Setting:</source>
-        <translation>WiFi Setting:</translation>
+        <translation>Wi-Fi Settings:</translation>
     </message>
     <message>
         <source>Wifi List:</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>SSID can not be empty!</source>
-        <translation>SSID can not be empty!</translation>
+        <translation>SSID cannot be empty!</translation>
     </message>
     <message>
         <source>SSID is too long!</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Set wifi succeed!</source>

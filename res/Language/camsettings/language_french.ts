@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>Doit comporter 20 caractères</translation>
+        <translation>20 caractères</translation>
     </message>
     <message>
         <source>Username:</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Conseils</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>The username and password changed failed!</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Conseils</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Set user infomation failed!</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Conseils</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Set wifi succeed!</source>

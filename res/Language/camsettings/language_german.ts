@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>Muss 20 Zeichen lang sein</translation>
+        <translation>20 Zeichen</translation>
     </message>
     <message>
         <source>Username:</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>20자여야 합니다</translation>
+        <translation>20자</translation>
     </message>
     <message>
         <source>Username:</source>

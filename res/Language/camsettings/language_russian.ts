@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>Должно быть 20 символов</translation>
+        <translation>20 символов</translation>
     </message>
     <message>
         <source>Username:</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>The username and password changed failed!</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Set user infomation failed!</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Current Wifi:</source>
-        <translation>Текущая Wi-Fi:</translation>
+        <translation>Текущая сеть Wi-Fi:</translation>
     </message>
     <message>
         <source>SSID:</source>
@@ -325,11 +325,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Set wifi succeed!</source>
-        <translation>Wi-Fi успешно настроена!</translation>
+        <translation>Сеть Wi-Fi успешно настроена!</translation>
     </message>
     <message>
         <source>Set wifi failed!</source>

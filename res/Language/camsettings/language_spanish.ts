@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>Debe tener 20 caracteres</translation>
+        <translation>20 caracteres</translation>
     </message>
     <message>
         <source>Username:</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>The camera took the new account, but it could not be saved on this computer!</source>
-        <translation>La cámara aceptó la nueva cuenta, pero no se pudo guardar en este equipo!</translation>
+        <translation>¡La cámara aceptó la nueva cuenta, pero no se pudo guardar en este equipo!</translation>
     </message>
     <message>
         <source>At most %1 bytes.</source>

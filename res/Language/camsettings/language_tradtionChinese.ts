@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Must be 20 character</source>
-        <translation>必須為20個字元</translation>
+        <translation>20個字元</translation>
     </message>
     <message>
         <source>Username:</source>

@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>Input Camera Name</source>
-        <translation>Input Camera Name</translation>
+        <translation>Enter camera name</translation>
     </message>
     <message>
         <source>Input Camera ID</source>
-        <translation>Input Camera ID</translation>
+        <translation>Enter camera ID</translation>
     </message>
     <message>
         <source>Input Username</source>
-        <translation>Input Username</translation>
+        <translation>Enter username</translation>
     </message>
     <message>
         <source>Input password</source>
-        <translation>Input password</translation>
+        <translation>Enter password</translation>
     </message>
     <message>
         <source>Save</source>
@@ -73,23 +73,23 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Camera ID can not be empty!</source>
-        <translation>Camera ID can not be empty!</translation>
+        <translation>Camera ID cannot be empty!</translation>
     </message>
     <message>
         <source>Camera name can not be empty!</source>
-        <translation>Camera name can not be empty!</translation>
+        <translation>Camera name cannot be empty!</translation>
     </message>
     <message>
         <source>User name can not be empty!</source>
-        <translation>User name can not be empty!</translation>
+        <translation>Username cannot be empty!</translation>
     </message>
     <message>
         <source>Camera ID can not contain '/', '\' or control characters, nor be "." or ".."!</source>
-        <translation>Camera ID can not contain '/', '\' or control characters, nor be "." or ".."!</translation>
+        <translation>Camera ID cannot contain '/', '\' or control characters, nor be "." or ".."!</translation>
     </message>
     <message>
         <source>Save Failed! The device is exist!</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>User name is too long!</source>
-        <translation>User name is too long!</translation>
+        <translation>Username is too long!</translation>
     </message>
     <message>
         <source>Password is too long!</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Camera ID can not be empty!</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Camera ID can not be empty!</source>

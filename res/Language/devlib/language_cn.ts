@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>提示</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>
-        <translation>确定要删除所有选中的摄像机吗！</translation>
+        <translation>确定要删除所有选中的摄像机吗？</translation>
     </message>
     <message>
         <source>Please choose one device that you want to set!</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Set</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation>Tip</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Please choose device that you want to delete!</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Please choose one device that you want to set!</source>
-        <translation>Please choose the one device you want to set up!</translation>
+        <translation>Please choose exactly one device to set up!</translation>
     </message>
     <message>
         <source>These cameras could not be deleted:</source>

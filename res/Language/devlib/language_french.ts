@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Tip</source>
-        <translation>Astuce</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Please choose device that you want to delete!</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Astuces</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Hinweise</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Tip</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Please choose device that you want to delete!</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>
-        <translation>選択したカメラをすべて削除しますか！</translation>
+        <translation>選択したカメラをすべて削除しますか？</translation>
     </message>
     <message>
         <source>Please choose one device that you want to set!</source>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>알림</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>
-        <translation>선택한 카메라를 모두 삭제하시겠습니까!</translation>
+        <translation>선택한 카메라를 모두 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Please choose one device that you want to set!</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Tip</source>
-        <translation>Dica</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Please choose device that you want to delete!</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Dicas</translation>
+        <translation>Confirmação</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>

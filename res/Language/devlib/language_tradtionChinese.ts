@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>提示</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected cameras!</source>
-        <translation>確定要刪除所有選中的攝影機嗎！</translation>
+        <translation>確定要刪除所有選取的攝影機嗎？</translation>
     </message>
     <message>
         <source>Please choose one device that you want to set!</source>

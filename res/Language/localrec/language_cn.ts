@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>提示</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>确定删除所有选中的文件吗！</translation>
+        <translation>确定要删除所有选中的文件吗？</translation>
     </message>
     <message>
         <source>My Local Record</source>

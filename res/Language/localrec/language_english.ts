@@ -5,7 +5,7 @@
     <name>QKLocalRecordLibraryWidget</name>
     <message>
         <source>Tip</source>
-        <translation>Tip</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>My Local Record</source>
-        <translation>My Local Record</translation>
+        <translation>My Local Recordings</translation>
     </message>
     <message>
         <source>All Files(*.*);;a(*.*);;b(*.*)</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Find Record</source>
-        <translation>Find Record</translation>
+        <translation>Find Recordings</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Query</source>
-        <translation>Query</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -67,7 +67,7 @@
     <name>QKLocalRecordPlayer</name>
     <message>
         <source>Open Movie</source>
-        <translation>Open Movie</translation>
+        <translation>Open Video</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>QKLocalRecordLibraryWidget</name>
     <message>
         <source>Tip</source>
-        <translation>Astuce</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Conseils</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>Voulez-vous vraiment supprimer tous les fichiers sélectionnés !</translation>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers sélectionnés ?</translation>
     </message>
     <message>
         <source>My Local Record</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Hinweise</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>Möchten Sie wirklich alle ausgewählten Dateien löschen!</translation>
+        <translation>Möchten Sie wirklich alle ausgewählten Dateien löschen?</translation>
     </message>
     <message>
         <source>My Local Record</source>

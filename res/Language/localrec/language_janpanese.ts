@@ -5,7 +5,7 @@
     <name>QKLocalRecordLibraryWidget</name>
     <message>
         <source>Tip</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>お知らせ</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>選択したファイルをすべて削除しますか！</translation>
+        <translation>選択したファイルをすべて削除しますか？</translation>
     </message>
     <message>
         <source>My Local Record</source>

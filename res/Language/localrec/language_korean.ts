@@ -5,7 +5,7 @@
     <name>QKLocalRecordLibraryWidget</name>
     <message>
         <source>Tip</source>
-        <translation>팁</translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>알림</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>선택한 파일을 모두 삭제하시겠습니까!</translation>
+        <translation>선택한 파일을 모두 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>My Local Record</source>

@@ -5,7 +5,7 @@
     <name>QKLocalRecordLibraryWidget</name>
     <message>
         <source>Tip</source>
-        <translation>Dica</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Avisos</translation>
+        <translation>Confirmação</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>

@@ -5,7 +5,7 @@
     <name>QKLocalRecordLibraryWidget</name>
     <message>
         <source>Tip</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Please choose files that you want to delete!</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказки</translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>Удалить все выбранные файлы!</translation>
+        <translation>Удалить все выбранные файлы?</translation>
     </message>
     <message>
         <source>My Local Record</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Query</source>
-        <translation>Запрос</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Select All</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Avisos</translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>¿Seguro que desea eliminar todos los archivos seleccionados!</translation>
+        <translation>¿Seguro que desea eliminar todos los archivos seleccionados?</translation>
     </message>
     <message>
         <source>My Local Record</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>提示</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Are you sure to delete all the selected files!</source>
-        <translation>確定刪除所有選取的檔案嗎！</translation>
+        <translation>確定要刪除所有選取的檔案嗎？</translation>
     </message>
     <message>
         <source>My Local Record</source>

@@ -12,7 +12,7 @@
     <name>BRQQRDialog</name>
     <message>
         <source>Make QR for %1</source>
-        <translation>Make QR for %1</translation>
+        <translation>QR Code for %1</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Query</source>
-        <translation>Query</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>All</source>
@@ -101,14 +101,14 @@
     <name>QWebDeviceSetObj</name>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
     <name>QWebHomePageObj</name>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Get Info succeed! 
@@ -130,7 +130,7 @@
     <name>QWebSystemSetObj</name>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
 </context>
 </TS>

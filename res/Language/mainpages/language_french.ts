@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>unknown</source>
-        <translation>inconnu</translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Receive one motion alarm</source>
@@ -115,8 +115,8 @@
  username:%1
  password:%2</source>
         <translation>Informations reçues !
- utilisateur :%1
- mot de passe :%2</translation>
+ utilisateur : %1
+ mot de passe : %2</translation>
     </message>
 </context>
 <context>

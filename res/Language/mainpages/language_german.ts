@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>unknown</source>
-        <translation>unbekannt</translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Receive one motion alarm</source>
@@ -115,8 +115,8 @@
  username:%1
  password:%2</source>
         <translation>Informationen erhalten!
- Benutzername:%1
- Passwort:%2</translation>
+ Benutzername: %1
+ Passwort: %2</translation>
     </message>
 </context>
 <context>

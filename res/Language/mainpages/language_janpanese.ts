@@ -5,7 +5,7 @@
     <name>BRQComTipDialog</name>
     <message>
         <source>(%1 s)</source>
-        <translation>(%1 秒)</translation>
+        <translation>（%1 秒）</translation>
     </message>
 </context>
 <context>
@@ -101,22 +101,22 @@
     <name>QWebDeviceSetObj</name>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
     <name>QWebHomePageObj</name>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Get Info succeed! 
  username:%1
  password:%2</source>
         <translation>情報の取得に成功しました！
- ユーザー名:%1
- パスワード:%2</translation>
+ ユーザー名：%1
+ パスワード：%2</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     <name>QWebSystemSetObj</name>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
 </context>
 </TS>

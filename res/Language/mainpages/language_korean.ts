@@ -115,8 +115,8 @@
  username:%1
  password:%2</source>
         <translation>정보 가져오기 성공!
- 사용자 이름:%1
- 비밀번호:%2</translation>
+ 사용자 이름: %1
+ 비밀번호: %2</translation>
     </message>
 </context>
 <context>

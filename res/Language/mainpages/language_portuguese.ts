@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>unknown</source>
-        <translation>desconhecido</translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Receive one motion alarm</source>
@@ -115,8 +115,8 @@
  username:%1
  password:%2</source>
         <translation>Informações obtidas!
- usuário:%1
- senha:%2</translation>
+ usuário: %1
+ senha: %2</translation>
     </message>
 </context>
 <context>

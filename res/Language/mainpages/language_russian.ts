@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Query</source>
-        <translation>Запрос</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>All</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>unknown</source>
-        <translation>неизвестно</translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Receive one motion alarm</source>
@@ -101,22 +101,22 @@
     <name>QWebDeviceSetObj</name>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
 </context>
 <context>
     <name>QWebHomePageObj</name>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Get Info succeed! 
  username:%1
  password:%2</source>
         <translation>Данные получены!
- пользователь:%1
- пароль:%2</translation>
+ пользователь: %1
+ пароль: %2</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     <name>QWebSystemSetObj</name>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
 </context>
 </TS>

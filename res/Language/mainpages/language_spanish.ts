@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>unknown</source>
-        <translation>desconocido</translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Receive one motion alarm</source>
@@ -115,8 +115,8 @@
  username:%1
  password:%2</source>
         <translation>¡Información obtenida!
- usuario:%1
- contraseña:%2</translation>
+ usuario: %1
+ contraseña: %2</translation>
     </message>
 </context>
 <context>

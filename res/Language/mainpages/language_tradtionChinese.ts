@@ -5,7 +5,7 @@
     <name>BRQComTipDialog</name>
     <message>
         <source>(%1 s)</source>
-        <translation>(%1 秒)</translation>
+        <translation>（%1 秒）</translation>
     </message>
 </context>
 <context>
@@ -115,8 +115,8 @@
  username:%1
  password:%2</source>
         <translation>取得資訊成功！
- 使用者名稱:%1
- 密碼:%2</translation>
+ 使用者名稱：%1
+ 密碼：%2</translation>
     </message>
 </context>
 <context>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Message</source>
-        <translation>Message</translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>System Set</source>
-        <translation>System Set</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Video Library</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Device Setting</source>
-        <translation>Device Setting</translation>
+        <translation>Device Settings</translation>
     </message>
     <message>
         <source>X</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>系统固件文件%1</translation>
+        <translation>固件文件 %1</translation>
     </message>
 </context>
 <context>

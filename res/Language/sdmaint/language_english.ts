@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Record Resultion:</source>
-        <translation>Record Resolution:</translation>
+        <translation>Recording Resolution:</translation>
     </message>
     <message>
         <source>Record Audio:</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Record File Length:</source>
-        <translation>Record File Length:</translation>
+        <translation>Recording File Length:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Recover Default Value</source>
-        <translation>Recover Default Value</translation>
+        <translation>Restore Defaults</translation>
     </message>
     <message>
         <source>Restart Device</source>
@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>Device updating, Make sure the power on</source>
-        <translation>Device updating, keep the power on</translation>
+        <translation>Updating the device: keep the power on</translation>
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>System bin file%1</translation>
+        <translation>Firmware files %1</translation>
     </message>
 </context>
 <context>

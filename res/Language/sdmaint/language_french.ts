@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Conseils</translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>Fichier système bin%1</translation>
+        <translation>Fichiers du micrologiciel %1</translation>
     </message>
 </context>
 <context>

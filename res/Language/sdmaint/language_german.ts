@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>System-bin-Datei%1</translation>
+        <translation>Firmware-Dateien %1</translation>
     </message>
 </context>
 <context>

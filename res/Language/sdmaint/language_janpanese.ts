@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>システムbinファイル%1</translation>
+        <translation>ファームウェアファイル %1</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>시스템 bin 파일%1</translation>
+        <translation>펌웨어 파일 %1</translation>
     </message>
 </context>
 <context>

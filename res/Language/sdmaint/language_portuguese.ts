@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Dicas</translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>Arquivo bin do sistema%1</translation>
+        <translation>Arquivos de firmware %1</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Record File Length:</source>
-        <translation>Длина файла записи:</translation>
+        <translation>Длительность файла записи:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>Системный bin-файл%1</translation>
+        <translation>Файлы прошивки %1</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>Archivo bin del sistema%1</translation>
+        <translation>Archivos de firmware %1</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>System bin file%1</source>
-        <translation>系統韌體檔案%1</translation>
+        <translation>韌體檔案 %1</translation>
     </message>
 </context>
 <context>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>类型:</translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>日期:</translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <source>Query</source>
@@ -40,17 +40,17 @@
     </message>
     <message>
         <source>Get SDcard record infomation succeed!</source>
-        <translation>获取SD卡录像信息成功!</translation>
+        <translation>获取SD卡录像信息成功！</translation>
     </message>
     <message>
         <source>Get SDCard record failed!
  The device no sdcard!</source>
-        <translation>获取SD卡录像失败!
- 设备没有SD卡!</translation>
+        <translation>获取SD卡录像失败！
+ 设备没有SD卡！</translation>
     </message>
     <message>
         <source>Get SDCard record failed!</source>
-        <translation>获取SD卡录像失败!</translation>
+        <translation>获取SD卡录像失败！</translation>
     </message>
     <message>
         <source>File Name</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Query</source>
-        <translation>Query</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>All</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Plan</source>
-        <translation>Plan</translation>
+        <translation>Scheduled</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -70,15 +70,15 @@
     </message>
     <message>
         <source>all</source>
-        <translation>all</translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>alarm</source>
-        <translation>alarm</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>plan</source>
-        <translation>plan</translation>
+        <translation>Scheduled</translation>
     </message>
     <message>
         <source> MB</source>

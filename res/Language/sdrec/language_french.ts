@@ -45,12 +45,12 @@
     <message>
         <source>Get SDCard record failed!
  The device no sdcard!</source>
-        <translation>Échec de lecture des enregistrements SD !
+        <translation>Échec de la lecture des enregistrements SD !
  L'appareil n'a pas de carte SD !</translation>
     </message>
     <message>
         <source>Get SDCard record failed!</source>
-        <translation>Échec de lecture des enregistrements SD !</translation>
+        <translation>Échec de la lecture des enregistrements SD !</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -70,15 +70,15 @@
     </message>
     <message>
         <source>all</source>
-        <translation>tous</translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>alarm</source>
-        <translation>alarme</translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>plan</source>
-        <translation>planifié</translation>
+        <translation>Planifié</translation>
     </message>
     <message>
         <source> MB</source>

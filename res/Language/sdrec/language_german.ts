@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation>Alarmaufnahmen</translation>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>
@@ -70,15 +70,15 @@
     </message>
     <message>
         <source>all</source>
-        <translation>alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>alarm</source>
-        <translation>Alarmaufnahmen</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>plan</source>
-        <translation>geplant</translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source> MB</source>

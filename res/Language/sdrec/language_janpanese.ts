@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>種類:</translation>
+        <translation>種類：</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>日付:</translation>
+        <translation>日付：</translation>
     </message>
     <message>
         <source>Query</source>
@@ -40,17 +40,17 @@
     </message>
     <message>
         <source>Get SDcard record infomation succeed!</source>
-        <translation>SDカードの録画情報を取得しました!</translation>
+        <translation>SDカードの録画情報を取得しました！</translation>
     </message>
     <message>
         <source>Get SDCard record failed!
  The device no sdcard!</source>
-        <translation>SDカードの録画取得に失敗しました!
- 本体にSDカードがありません!</translation>
+        <translation>SDカードの録画取得に失敗しました！
+ 本体にSDカードがありません！</translation>
     </message>
     <message>
         <source>Get SDCard record failed!</source>
-        <translation>SDカードの録画取得に失敗しました!</translation>
+        <translation>SDカードの録画取得に失敗しました！</translation>
     </message>
     <message>
         <source>File Name</source>

@@ -70,15 +70,15 @@
     </message>
     <message>
         <source>all</source>
-        <translation>todos</translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>alarm</source>
-        <translation>alarme</translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>plan</source>
-        <translation>agendado</translation>
+        <translation>Agendado</translation>
     </message>
     <message>
         <source> MB</source>

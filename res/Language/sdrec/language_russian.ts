@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Query</source>
-        <translation>Запрос</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>All</source>
@@ -70,15 +70,15 @@
     </message>
     <message>
         <source>all</source>
-        <translation>все</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>alarm</source>
-        <translation>тревога</translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>plan</source>
-        <translation>по плану</translation>
+        <translation>По плану</translation>
     </message>
     <message>
         <source> MB</source>

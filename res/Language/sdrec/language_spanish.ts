@@ -70,15 +70,15 @@
     </message>
     <message>
         <source>all</source>
-        <translation>todos</translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>alarm</source>
-        <translation>alarma</translation>
+        <translation>Alarma</translation>
     </message>
     <message>
         <source>plan</source>
-        <translation>programado</translation>
+        <translation>Programado</translation>
     </message>
     <message>
         <source> MB</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>類型:</translation>
+        <translation>類型：</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>日期:</translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <source>Query</source>
@@ -40,17 +40,17 @@
     </message>
     <message>
         <source>Get SDcard record infomation succeed!</source>
-        <translation>獲取SD卡錄影資訊成功!</translation>
+        <translation>取得SD卡錄影資訊成功！</translation>
     </message>
     <message>
         <source>Get SDCard record failed!
  The device no sdcard!</source>
-        <translation>獲取SD卡錄影失敗!
- 裝置沒有SD卡!</translation>
+        <translation>取得SD卡錄影失敗！
+ 裝置沒有SD卡！</translation>
     </message>
     <message>
         <source>Get SDCard record failed!</source>
-        <translation>獲取SD卡錄影失敗!</translation>
+        <translation>取得SD卡錄影失敗！</translation>
     </message>
     <message>
         <source>File Name</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>UnVideo</source>
-        <translation>Stop Video</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Record</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>UnRecord</source>
-        <translation>Stop Recording</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>UnTalk</source>
-        <translation>Stop Talk</translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>

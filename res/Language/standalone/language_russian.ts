@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>UnAudio</source>
-        <translation>Тишина</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Talk</source>
-        <translation>Голос</translation>
+        <translation>Сказать</translation>
     </message>
     <message>
         <source>UnTalk</source>

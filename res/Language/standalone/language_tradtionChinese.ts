@@ -86,7 +86,7 @@
     <name>BRQWaitDialog</name>
     <message>
         <source>(%1 s)</source>
-        <translation>(%1 秒)</translation>
+        <translation>（%1 秒）</translation>
     </message>
 </context>
 <context>

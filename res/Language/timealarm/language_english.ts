@@ -5,7 +5,7 @@
     <name>QFormAlarmSet</name>
     <message>
         <source>Alarm Setting:</source>
-        <translation>Alarm Setting:</translation>
+        <translation>Alarm Settings:</translation>
     </message>
     <message>
         <source>I/O Alarm Input</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Open I/O Input</source>
-        <translation>Open I/O Input</translation>
+        <translation>Enable I/O Input</translation>
     </message>
     <message>
         <source>I/O Mode:</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Alarm Check:</source>
-        <translation>Alarm Check:</translation>
+        <translation>Alarm Detection</translation>
     </message>
     <message>
         <source>Move Detection</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Voice Detection</source>
-        <translation>Voice Detection</translation>
+        <translation>Sound Detection</translation>
     </message>
     <message>
         <source>Alarm Linkage</source>
-        <translation>Alarm Linkage</translation>
+        <translation>On Alarm</translation>
     </message>
     <message>
         <source>Output to I/O</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Snap to Email</source>
-        <translation>Snap to Email</translation>
+        <translation>Snapshot by Email</translation>
     </message>
     <message>
         <source>Snap to FTP</source>
-        <translation>Snap to FTP</translation>
+        <translation>Snapshot to FTP</translation>
     </message>
     <message>
         <source>Record to SDCard</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>FTP,Email</source>
-        <translation>FTP,Email</translation>
+        <translation>FTP, Email</translation>
     </message>
     <message>
         <source>Set FTP</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>FTP Set</source>
-        <translation>FTP Set</translation>
+        <translation>FTP Settings</translation>
     </message>
     <message>
         <source>FTP Server:</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>Set</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Email Set</source>
-        <translation>Email Set</translation>
+        <translation>Email Settings</translation>
     </message>
     <message>
         <source>Sender:</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>NONE</source>
-        <translation>NONE</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Set Alarm infomation succeed!</source>
@@ -173,63 +173,63 @@
     </message>
     <message>
         <source>FTP Server Field is invalid!</source>
-        <translation>FTP Server Field is invalid!</translation>
+        <translation>The FTP server field is invalid!</translation>
     </message>
     <message>
         <source>FTP Username Field is invalid!</source>
-        <translation>FTP Username Field is invalid!</translation>
+        <translation>The FTP username field is invalid!</translation>
     </message>
     <message>
         <source>FTP Password Field is invalid!</source>
-        <translation>FTP Password Field is invalid!</translation>
+        <translation>The FTP password field is invalid!</translation>
     </message>
     <message>
         <source>FTP Upload path Field is invalid!</source>
-        <translation>FTP Upload path Field is invalid!</translation>
+        <translation>The FTP upload path field is invalid!</translation>
     </message>
     <message>
         <source>FTP Password is too long!</source>
-        <translation>FTP Password is too long!</translation>
+        <translation>The FTP password is too long!</translation>
     </message>
     <message>
         <source>Email SMTP Server Field is invalid!</source>
-        <translation>Email SMTP Server Field is invalid!</translation>
+        <translation>The SMTP server field is invalid!</translation>
     </message>
     <message>
         <source>Email Auth Username Field is invalid!</source>
-        <translation>Email Auth Username Field is invalid!</translation>
+        <translation>The authentication username field is invalid!</translation>
     </message>
     <message>
         <source>Email Auth Password Field is invalid!</source>
-        <translation>Email Auth Password Field is invalid!</translation>
+        <translation>The authentication password field is invalid!</translation>
     </message>
     <message>
         <source>Email Sender Field is invalid!</source>
-        <translation>Email Sender Field is invalid!</translation>
+        <translation>The sender field is invalid!</translation>
     </message>
     <message>
         <source>Email Receiver Field is invalid!</source>
-        <translation>Email Receiver Field is invalid!</translation>
+        <translation>A recipient field is invalid!</translation>
     </message>
     <message>
         <source>Email Auth Password is too long!</source>
-        <translation>Email Auth Password is too long!</translation>
+        <translation>The authentication password is too long!</translation>
     </message>
     <message>
         <source>Receiver1:</source>
-        <translation>Receiver1:</translation>
+        <translation>Recipient 1:</translation>
     </message>
     <message>
         <source>Receiver2:</source>
-        <translation>Receiver2:</translation>
+        <translation>Recipient 2:</translation>
     </message>
     <message>
         <source>Receiver3:</source>
-        <translation>Receiver3:</translation>
+        <translation>Recipient 3:</translation>
     </message>
     <message>
         <source>Receiver4:</source>
-        <translation>Receiver4:</translation>
+        <translation>Recipient 4:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Warnning</source>
@@ -256,7 +256,7 @@
     <name>QFormTimeSet</name>
     <message>
         <source>Time Setting:</source>
-        <translation>Time Setting:</translation>
+        <translation>Time Settings:</translation>
     </message>
     <message>
         <source>Device Time:</source>
@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>TimeZone:</source>
-        <translation>TimeZone:</translation>
+        <translation>Time Zone:</translation>
     </message>
     <message>
         <source>Correct time by NTP server</source>
-        <translation>Correct the time by an NTP server</translation>
+        <translation>Synchronize the time with an NTP server</translation>
     </message>
     <message>
         <source>NTP Server:</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Correct Device time by local time</source>
-        <translation>Correct the device time by the local time</translation>
+        <translation>Set the device time from this computer</translation>
     </message>
     <message>
         <source>Set datetime infomation succeed!</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>NTP Server Field is invalid!</source>
-        <translation>NTP Server Field is invalid!</translation>
+        <translation>The NTP server field is invalid!</translation>
     </message>
     <message>
         <source>Save</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Warnning</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Alarm Check:</source>
-        <translation>アラーム検知：</translation>
+        <translation>アラーム検知</translation>
     </message>
     <message>
         <source>Move Detection</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Warnning</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Warnning</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America/Mexico_Cit</source>
-        <translation>(GMT-06:00)America/Mexico_Cit</translation>
+        <translation>(GMT-06:00)America/Mexico_City</translation>
     </message>
     <message>
         <source>(GMT-06:00)America/Chicago</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America /Regina</source>
-        <translation>(GMT-06:00)America /Regina</translation>
+        <translation>(GMT-06:00)America/Regina</translation>
     </message>
     <message>
         <source>(GMT-05:00)America/Indianapolis</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Alarm Check:</source>
-        <translation>Обнаружение тревоги:</translation>
+        <translation>Обнаружение тревоги</translation>
     </message>
     <message>
         <source>Move Detection</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>NONE</source>
-        <translation>НЕТ</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Set Alarm infomation succeed!</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Warnning</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Warnning</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America/Mexico_Cit</source>
-        <translation>(GMT-06:00)America/Mexico_Cit</translation>
+        <translation>(GMT-06:00)America/Mexico_City</translation>
     </message>
     <message>
         <source>(GMT-06:00)America/Chicago</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America /Regina</source>
-        <translation>(GMT-06:00)America /Regina</translation>
+        <translation>(GMT-06:00)America/Regina</translation>
     </message>
     <message>
         <source>(GMT-05:00)America/Indianapolis</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Alarm Check:</source>
-        <translation>Detección de alarma:</translation>
+        <translation>Detección de alarma</translation>
     </message>
     <message>
         <source>Move Detection</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>NONE</source>
-        <translation>NINGUNO</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Set Alarm infomation succeed!</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America/Mexico_Cit</source>
-        <translation>(GMT-06:00)America/Mexico_Cit</translation>
+        <translation>(GMT-06:00)America/Mexico_City</translation>
     </message>
     <message>
         <source>(GMT-06:00)America/Chicago</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>(GMT-06:00)America /Regina</source>
-        <translation>(GMT-06:00)America /Regina</translation>
+        <translation>(GMT-06:00)America/Regina</translation>
     </message>
     <message>
         <source>(GMT-05:00)America/Indianapolis</source>

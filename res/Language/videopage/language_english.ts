@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>My Device</source>
-        <translation>My Device</translation>
+        <translation>My Devices</translation>
     </message>
     <message>
         <source>Living Stream</source>
@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>Local Record</source>
-        <translation>Local Record</translation>
+        <translation>Local Recordings</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation>Remote Record</translation>
+        <translation>Camera Recordings</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>The Camera is playing, please try another!</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Conseils</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>The Camera is playing, please try another!</source>

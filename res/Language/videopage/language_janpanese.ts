@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>ヒント</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>The Camera is playing, please try another!</source>

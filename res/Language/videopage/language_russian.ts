@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>The Camera is playing, please try another!</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Consejos</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The Camera is playing, please try another!</source>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Find Record</source>
-        <translation>Find Record</translation>
+        <translation>Find Recordings</translation>
     </message>
     <message>
         <source>My Local Record</source>
-        <translation>My Local Record</translation>
+        <translation>My Local Recordings</translation>
     </message>
     <message>
         <source>All Files(*.*);;a(*.*);;b(*.*)</source>

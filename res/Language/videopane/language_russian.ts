@@ -36,15 +36,15 @@
     <name>VideoWidget</name>
     <message>
         <source>Middle</source>
-        <translation>Средне</translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Высоко</translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Низко</translation>
+        <translation>Низкое</translation>
     </message>
     <message>
         <source>Camera connect succeed!</source>
