@@ -154,7 +154,7 @@ protected:
         QObject::connect(window.get(), &QFormVideoPlayerWndow::signal_ReceivedOneFrameImage, window.get(),
                          [this](QImage image) { shown.push_back(image); });
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jqtest::Scaled(5000)));
     }
     void TearDown() override {
         for (const QString& did : dids)

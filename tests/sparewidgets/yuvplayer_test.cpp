@@ -122,7 +122,7 @@ struct Recorder {
 
 // Waits as WaitFor does but runs none of this thread's events: a receiver here stays busy.
 bool WaitWithoutEvents(const std::function<bool()>& cond, int timeoutMs = 10000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto end = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(timeoutMs));
     while (!cond()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
