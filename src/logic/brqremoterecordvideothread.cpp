@@ -81,6 +81,15 @@ int BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(char*& block) {
     return m_buf.TakeStreamFrame(block);
 }
 
+int BRQRemoteRecordVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    QMutexLocker lock(&m_lockBuf);
+    queued = 0;
+    if (!m_bBufCreated) return -1;
+    const int len = m_buf.TakeStreamFrameInto(payload, head);
+    queued = static_cast<int64_t>(m_buf.GetStock());
+    return len < 0 ? -1 : len;
+}
+
 int BRQRemoteRecordVideoThread::ResetBuf() {
     QMutexLocker lock(&m_lockBuf);
     if (!m_bBufCreated) return -1;
@@ -99,12 +108,7 @@ void BRQRemoteRecordVideoThread::run() {
     }
     BRQDecodeLoop::Source source;
     source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-        QMutexLocker lock(&m_lockBuf);
-        queued = 0;
-        if (!m_bBufCreated) return -1;
-        const int len = m_buf.TakeStreamFrameInto(payload, head);
-        queued = static_cast<int64_t>(m_buf.GetStock());
-        return len < 0 ? -1 : len;
+        return TakeOneFrame(payload, head, queued);
     };
     source.wake = &m_wake;
     source.ringBytes =

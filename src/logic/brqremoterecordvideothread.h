@@ -15,6 +15,8 @@
 // every pass, so the join returns.
 
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 #include <QImage>
 #include <QMutex>
@@ -42,6 +44,10 @@ public:
     int AddOneFrame(char* frame, int n);
     char* GetAndRemoveOneFrame(int& length, BRQ_STREAM_HEAD& head);
     int GetAndRemoveOneFrame(char*& block);
+    // What run() takes each pass: the oldest whole frame's head, and its payload into the buffer
+    // (grown when it needs more room, never shrunk); the payload's length, -1 when no whole frame
+    // is stored or there is no ring. queued: the bytes the ring still holds afterwards.
+    int TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
     int ResetBuf();
     void PlayVideoProcess();
 

@@ -110,6 +110,15 @@ char* QBRQPlayVideoThread::GetAndRemoveOneFrame(int& payloadLength, BRQ_STREAM_H
     return m_buf.TakeStreamFramePayload(payloadLength, head);
 }
 
+int QBRQPlayVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    QMutexLocker lock(&m_lockBuf);
+    queued = 0;
+    if (!m_bBufCreated) return -1;
+    const int len = m_buf.TakeStreamFrameInto(payload, head);
+    queued = static_cast<int64_t>(m_buf.GetStock());
+    return len < 0 ? -1 : len;
+}
+
 int QBRQPlayVideoThread::ResetBuf() {
     QMutexLocker lock(&m_lockBuf);
     if (!m_bBufCreated) return -1;
@@ -134,12 +143,7 @@ void QBRQPlayVideoThread::run() {
 
     BRQDecodeLoop::Source source;
     source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-        QMutexLocker lock(&m_lockBuf);
-        queued = 0;
-        if (!m_bBufCreated) return -1;
-        const int len = m_buf.TakeStreamFrameInto(payload, head);
-        queued = static_cast<int64_t>(m_buf.GetStock());
-        return len < 0 ? -1 : len;
+        return TakeOneFrame(payload, head, queued);
     };
     source.wake = &m_wake;
     source.ringBytes = m_nRingSize;

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include <QImage>
 #include <QMutex>
@@ -54,6 +55,10 @@ public:
     int GetAndRemoveOneFrame(char*& frame);
     // The oldest whole frame's payload (moved to the block's start) with its head; null when none.
     char* GetAndRemoveOneFrame(int& payloadLength, BRQ_STREAM_HEAD& head);
+    // What run() takes each pass: the oldest whole frame's head, and its payload into the buffer
+    // (grown when it needs more room, never shrunk); the payload's length, -1 when no whole frame
+    // is stored or there is no ring. queued: the bytes the ring still holds afterwards.
+    int TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
     int ResetBuf();
 
     // Ring size for a camera series.
