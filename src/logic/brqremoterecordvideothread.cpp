@@ -1,5 +1,6 @@
 #include "brqremoterecordvideothread.h"
 
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 #include "brqworkerend.h"
 
@@ -88,6 +89,16 @@ int BRQRemoteRecordVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STR
     const int len = m_buf.TakeStreamFrameInto(payload, head);
     queued = static_cast<int64_t>(m_buf.GetStock());
     return len < 0 ? -1 : len;
+}
+
+void BRQRemoteRecordVideoThread::connectNotify(const QMetaMethod& signal) {
+    static const brq::DirectOnlySignals kDirectOnly(
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify,
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify,
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify,
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify);
+    kDirectOnly.Check(this, signal);
+    QThread::connectNotify(signal);
 }
 
 int BRQRemoteRecordVideoThread::ResetBuf() {

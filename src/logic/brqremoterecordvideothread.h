@@ -60,6 +60,9 @@ public:
 
 signals:
     void signal_ReceiveOneRemotePlaybackMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    // Direct connections only (brq::ConnectDirect, brqdirectonly.h), these four: each points into
+    // a frame or a picture buffer the worker fills again once the emission returns. Any other
+    // connection fails loudly.
     void signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize,
                                                                 int nTimeTamp);
     void signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength,
@@ -74,6 +77,8 @@ signals:
 
 protected:
     void run() override;
+    // Refuses a connection to a direct-only signal not made by brq::ConnectDirect.
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void StopAndJoin();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "brqanswerrules.h"
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 #include "brqworkerend.h"
 #include "qbrqcamera.h"
@@ -117,6 +118,18 @@ int QBRQPlayVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEA
     const int len = m_buf.TakeStreamFrameInto(payload, head);
     queued = static_cast<int64_t>(m_buf.GetStock());
     return len < 0 ? -1 : len;
+}
+
+void QBRQPlayVideoThread::connectNotify(const QMetaMethod& signal) {
+    static const brq::DirectOnlySignals kDirectOnly(&QBRQPlayVideoThread::signal_ReceiveOneVideoFrameData,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneMJPEGImageDataNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneH264DataFrameNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneYUVDataFrameNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneRGB24DataFrameNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneQImageNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneMJPEGImageNotify);
+    kDirectOnly.Check(this, signal);
+    QThread::connectNotify(signal);
 }
 
 int QBRQPlayVideoThread::ResetBuf() {

@@ -1,6 +1,7 @@
 // The raw YUV file player: the conversion of known pixels, the file checks of OpenFile, a
 // two-frame file made by ffmpeg (and a truncated copy) played by the thread, and the pictures a
 // receiver on another thread collects.
+#include "brqdirectonly.h"
 #include "mediafixtures.h"
 #include "uitest.h"
 #include "waitfor.h"
@@ -102,13 +103,11 @@ struct Recorder {
                 statuses.push_back(s);
             },
             Qt::DirectConnection);
-        QObject::connect(
-            &player, &YUVFileThread::ReadDataRGB, &player,
-            [this](const unsigned char* data, int w, int h) {
-                std::lock_guard<std::mutex> l(lock);
-                pictures.emplace_back(reinterpret_cast<const char*>(data), w * h * 3);
-            },
-            Qt::DirectConnection);
+        brq::ConnectDirect(&player, &YUVFileThread::ReadDataRGB, &player,
+                           [this](const unsigned char* data, int w, int h) {
+                               std::lock_guard<std::mutex> l(lock);
+                               pictures.emplace_back(reinterpret_cast<const char*>(data), w * h * 3);
+                           });
     }
     bool Ended() {
         std::lock_guard<std::mutex> l(lock);

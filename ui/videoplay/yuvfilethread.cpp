@@ -1,5 +1,6 @@
 #include "yuvfilethread.h"
 
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 
 #include <QDebug>
@@ -178,6 +179,8 @@ void YUVFileThread::ForgetAnnouncement() {
 }
 
 void YUVFileThread::connectNotify(const QMetaMethod& signal) {
+    static const brq::DirectOnlySignals kDirectOnly(&YUVFileThread::ReadDataRGB);
+    kDirectOnly.Check(this, signal);
     if (signal == QMetaMethod::fromSignal(&YUVFileThread::PictureWaiting)) ForgetAnnouncement();
     QThread::connectNotify(signal);
 }

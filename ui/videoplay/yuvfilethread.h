@@ -8,7 +8,8 @@
 // has returned, and CloseFile waits for that without bound, so the worker must never wait for a
 // receiver. Pictures are handed out as the player window takes a camera's frames:
 // - ReadDataRGB points into the RGB buffer, which the next picture overwrites: a receiver
-//   connects directly and copies what it keeps before the call returns.
+//   connects with brq::ConnectDirect (brqdirectonly.h) and copies what it keeps before the call
+//   returns; any other connection fails loudly.
 // - A receiver on another thread connects PictureWaiting (queued) and collects the picture with
 //   TakePicture: a copy of its own, upright. At most one picture waits; a newer one replaces it,
 //   and no second PictureWaiting is sent before the first was collected, so a busy receiver never
@@ -63,6 +64,7 @@ public:
 
 signals:
     void PlayStatus(int nStatus);
+    // Direct connections only (brq::ConnectDirect): the buffer is filled again after the call.
     void ReadDataRGB(const unsigned char* pszDataRGB, int nWidth, int nHeight);
     // A picture waits for TakePicture.
     void PictureWaiting();
