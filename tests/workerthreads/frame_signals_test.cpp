@@ -99,14 +99,14 @@ std::vector<Case> DirectOnly() {
     };
 }
 
-// The critical lines a call logs.
+// The critical lines about a refused connection.
 struct CriticalLines {
     static QStringList& Lines() {
         static QStringList lines;
         return lines;
     }
     static void Keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg) Lines() << text;
+        if (type == QtCriticalMsg && text.contains(QStringLiteral("hands out a buffer"))) Lines() << text;
     }
 };
 
