@@ -25,6 +25,8 @@ public:
     void SetHideCloseBtn(bool hide);
     void SetHideTheProgressBar(bool hide);
     void SetStyleSheet();
+    // The timer that closes the notice, for a look at the period it was given.
+    const QTimer& closeTimer() const { return m_Timer; }
 
 protected:
     bool event(QEvent* e) override;

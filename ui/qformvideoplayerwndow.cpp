@@ -2,6 +2,7 @@
 #include "ui_qformvideoplayerwndow.h"
 
 #include "brqcameradirectory.h"
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 #include "playerframerelay.h"
 #include "playerwndrules.h"
@@ -133,12 +134,14 @@ void QFormVideoPlayerWndow::ConnectTheCamera(QBRQCamera* camera) {
     // each would cost the worker a wait or a copy per frame for nothing.
     m_pFrameRelay = std::make_shared<PlayerFrameRelay>(this, "slot_FramePosted", m_strCameraDID);
     std::shared_ptr<PlayerFrameRelay> relay = m_pFrameRelay;
-    m_listFrameConnections << connect(
+    m_listFrameConnections << brq::ConnectDirect(
         camera, &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify,
         [relay](QString sDID, const char* pImage, int nDataSize, int) { relay->TakeMjpeg(sDID, pImage, nDataSize); });
-    m_listFrameConnections << connect(camera, &QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify,
-                                      [relay](QString sDID, const char* rgb24Data, int nLength, int nWidth, int nHeight,
-                                              int) { relay->TakeRgb24(sDID, rgb24Data, nLength, nWidth, nHeight); });
+    m_listFrameConnections << brq::ConnectDirect(
+        camera, &QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify,
+        [relay](QString sDID, const char* rgb24Data, int nLength, int nWidth, int nHeight, int) {
+            relay->TakeRgb24(sDID, rgb24Data, nLength, nWidth, nHeight);
+        });
 }
 
 // ---------------------------------------------------------------- frames

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "brqdirectonly.h"
 #include "fakelink.h"
 #include "h264split.h"
 #include "jqvideo.h"
@@ -115,9 +116,8 @@ int main(int argc, char** argv) {
     QBRQCamera cam(kDid, "admin", "secret");
     std::atomic<int> taken{0}, pictures{0};
     auto decoded = [&cam] { return int(QBRQCameraTestPeer::Stats(cam).decoded); };
-    QObject::connect(
-        &cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &cam,
-        [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+    brq::ConnectDirect(&cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, &cam,
+                       [&](QString, const char*, int, int, int) { ++taken; });
     // A pane of the 3x3 grid in the default window.
     cam.AskForLivePictures(&pictures, QSize(426, 240));
     QObject::connect(

@@ -48,6 +48,7 @@
 #include <time.h>
 
 #include "benchrun.h"
+#include "brqdirectonly.h"
 #include "h264split.h"
 #include "initstring.h"
 #include "jqp2p_api.h"
@@ -348,9 +349,8 @@ int main(int argc, char** argv) {
         counts.emplace_back(new Counters);
         Counters* c = counts.back().get();
         auto* cam = new QBRQCamera(QString::fromStdString(dids[size_t(i)]), "admin", QString::fromStdString(password));
-        QObject::connect(
-            cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam,
-            [c](QString, const char*, int, int, int) { ++c->fed; }, Qt::DirectConnection);
+        brq::ConnectDirect(cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam,
+                           [c](QString, const char*, int, int, int) { ++c->fed; });
         if (pane.isValid()) cam->AskForLivePictures(c, pane);
         QObject::connect(
             cam, &QBRQCamera::signal_ReceiveOneQImageNotify, cam, [c](QString, const QImage&, int) { ++c->pictures; },

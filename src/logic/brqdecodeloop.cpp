@@ -255,16 +255,13 @@ private:
         if (hooks_.picture) {
             hooks_.picture(image, kept->timestamp);
             // The GUI thread runs the collect after every queued receiver has had the picture
-            // (its events run in order); only then may the next picture go.
+            // (its events run in order); only then may the next picture go. The functor only reads
+            // what it captured here: the collect itself is a function of its own.
             const uint64_t ticket = loop_.m_mailbox.Sent();
             BRQDecodeLoop* loop = &loop_;
             brq::WorkerWake* wake = source_.wake;
             QMetaObject::invokeMethod(
-                collector_,
-                [loop, wake, ticket]() {
-                    if (loop->m_mailbox.Collected(ticket)) wake->Notify();
-                },
-                Qt::QueuedConnection);
+                collector_, [loop, wake, ticket]() { loop->CollectPicture(ticket, wake); }, Qt::QueuedConnection);
             ++loop_.m_sent;
         }
         if (kept->picture != nullptr) pool_.Keep(image);
@@ -301,6 +298,10 @@ void BRQDecodeLoop::Run(const std::atomic<int>& running, const Source& source, c
     // A stopped worker keeps no decoder buffers alive.
     Keep(nullptr);
     m_lagStep.store(0);
+}
+
+void BRQDecodeLoop::CollectPicture(uint64_t ticket, brq::WorkerWake* wake) {
+    if (m_mailbox.Collected(ticket)) wake->Notify();
 }
 
 void BRQDecodeLoop::NoteRingEmptied() {

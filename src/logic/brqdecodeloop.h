@@ -120,6 +120,10 @@ private:
     class Runner;
 
     void Keep(std::shared_ptr<const Kept> kept);
+    // On the collector's thread: the picture of ticket was taken by every receiver; wakes the
+    // worker when it waits for that. Out of line, so that what it touches is checked in a frame of
+    // its own and not taken for the queued functor's hand-over.
+    Q_NEVER_INLINE void CollectPicture(uint64_t ticket, brq::WorkerWake* wake);
     static QImage Convert(const Kept& kept, const QSize& size, QImage target);
 
     const int m_intervalMs;

@@ -1,5 +1,6 @@
 #include "brqremoterecordvideothread.h"
 
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 #include "brqworkerend.h"
 
@@ -81,6 +82,25 @@ int BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(char*& block) {
     return m_buf.TakeStreamFrame(block);
 }
 
+int BRQRemoteRecordVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    QMutexLocker lock(&m_lockBuf);
+    queued = 0;
+    if (!m_bBufCreated) return -1;
+    const int len = m_buf.TakeStreamFrameInto(payload, head);
+    queued = static_cast<int64_t>(m_buf.GetStock());
+    return len < 0 ? -1 : len;
+}
+
+void BRQRemoteRecordVideoThread::connectNotify(const QMetaMethod& signal) {
+    static const brq::DirectOnlySignals kDirectOnly(
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify,
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify,
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify,
+        &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify);
+    kDirectOnly.Check(this, signal);
+    QThread::connectNotify(signal);
+}
+
 int BRQRemoteRecordVideoThread::ResetBuf() {
     QMutexLocker lock(&m_lockBuf);
     if (!m_bBufCreated) return -1;
@@ -99,12 +119,7 @@ void BRQRemoteRecordVideoThread::run() {
     }
     BRQDecodeLoop::Source source;
     source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-        QMutexLocker lock(&m_lockBuf);
-        queued = 0;
-        if (!m_bBufCreated) return -1;
-        const int len = m_buf.TakeStreamFrameInto(payload, head);
-        queued = static_cast<int64_t>(m_buf.GetStock());
-        return len < 0 ? -1 : len;
+        return TakeOneFrame(payload, head, queued);
     };
     source.wake = &m_wake;
     source.ringBytes =

@@ -15,6 +15,8 @@
 // every pass, so the join returns.
 
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 #include <QImage>
 #include <QMutex>
@@ -42,6 +44,10 @@ public:
     int AddOneFrame(char* frame, int n);
     char* GetAndRemoveOneFrame(int& length, BRQ_STREAM_HEAD& head);
     int GetAndRemoveOneFrame(char*& block);
+    // What run() takes each pass: the oldest whole frame's head, and its payload into the buffer
+    // (grown when it needs more room, never shrunk); the payload's length, -1 when no whole frame
+    // is stored or there is no ring. queued: the bytes the ring still holds afterwards.
+    int TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
     int ResetBuf();
     void PlayVideoProcess();
 
@@ -54,6 +60,9 @@ public:
 
 signals:
     void signal_ReceiveOneRemotePlaybackMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    // Direct connections only (brq::ConnectDirect, brqdirectonly.h), these four: each points into
+    // a frame or a picture buffer the worker fills again once the emission returns. Any other
+    // connection fails loudly.
     void signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize,
                                                                 int nTimeTamp);
     void signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength,
@@ -68,6 +77,8 @@ signals:
 
 protected:
     void run() override;
+    // Refuses a connection to a direct-only signal not made by brq::ConnectDirect.
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void StopAndJoin();

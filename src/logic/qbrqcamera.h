@@ -580,16 +580,26 @@ signals:
     void signal_GetDeviceHardVersionInfo(QString sDID, const MSG_GET_DEVICE_VERSION_RESP* pResp);
     void signal_GetTheTalkStatusSucceed(QString sDID, int nResult);
     void signal_ReceiveOneMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    // The frame data signals (the JPEG, H.264, YUV and RGB24 data of live and playback, and the
+    // taken frames) are for direct connections only (brq::ConnectDirect, brqdirectonly.h): each
+    // points into a frame or a picture buffer a worker fills again once the emission returns. Any
+    // other connection fails loudly. The picture signals (const QImage&) may be queued.
+    // Direct connections only.
     void signal_ReceiveOneMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize, int nTimeTamp);
+    // Direct connections only.
     void signal_ReceiveOneYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength, int nWidth, int nHeight,
                                              int nTime);
+    // Direct connections only.
     void signal_ReceiveOneRGB24DataFrameNotify(QString sDID, const char* rgb24Data, int nLength, int nWidth,
                                                int nHeight, int nTime);
+    // Direct connections only.
     void signal_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType, int nTime);
     void signal_ReceiveOneQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    // Direct connections only.
     void signal_ReceiveOneVideoFrameData(QString sDID, const char* pData, int nDataSize, int nDeviceTimeTamp,
                                          int nLocalTimeTamp, int bIsIFrame);
     void signal_ReceiveOneRemotePlaybackMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
+    // Direct connections only, these four.
     void signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize,
                                                                 int nTimeTamp);
     void signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength,
@@ -642,6 +652,11 @@ private slots:
     void slot_startGetCameraParamInfoWhenSetParamFinished();
     int slot_StopThePTZRunPerTimeForXSeries();
     void slot_ReStartThePTZRunPerTimeForM();
+
+protected:
+    // Refuses a connection to a direct-only frame signal not made by brq::ConnectDirect
+    // (qbrqcamera_video.cpp).
+    void connectNotify(const QMetaMethod& signal) override;
 
     // ---- private helpers of the other source files (each owner appends below) ----
 private:

@@ -18,6 +18,7 @@
 
 #include "brqanswerrules.h"
 #include "brqcommon.h"
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 #include "brqrecordrules.h"
 #include "jqvideo.h"
@@ -32,6 +33,19 @@ using brq::session::SendMsg;
 using brq::session::TimeFileBase;
 
 // ---- live video ----
+
+void QBRQCamera::connectNotify(const QMetaMethod& signal) {
+    static const brq::DirectOnlySignals kDirectOnly(
+        &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify,
+        &QBRQCamera::signal_ReceiveOneRGB24DataFrameNotify, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify,
+        &QBRQCamera::signal_ReceiveOneVideoFrameData,
+        &QBRQCamera::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify,
+        &QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify,
+        &QBRQCamera::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify,
+        &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify);
+    kDirectOnly.Check(this, signal);
+    QObject::connectNotify(signal);
+}
 
 int QBRQCamera::StartVideo() {
     try {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "brqanswerrules.h"
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 #include "brqworkerend.h"
 #include "qbrqcamera.h"
@@ -110,6 +111,27 @@ char* QBRQPlayVideoThread::GetAndRemoveOneFrame(int& payloadLength, BRQ_STREAM_H
     return m_buf.TakeStreamFramePayload(payloadLength, head);
 }
 
+int QBRQPlayVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+    QMutexLocker lock(&m_lockBuf);
+    queued = 0;
+    if (!m_bBufCreated) return -1;
+    const int len = m_buf.TakeStreamFrameInto(payload, head);
+    queued = static_cast<int64_t>(m_buf.GetStock());
+    return len < 0 ? -1 : len;
+}
+
+void QBRQPlayVideoThread::connectNotify(const QMetaMethod& signal) {
+    static const brq::DirectOnlySignals kDirectOnly(&QBRQPlayVideoThread::signal_ReceiveOneVideoFrameData,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneMJPEGImageDataNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneH264DataFrameNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneYUVDataFrameNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneRGB24DataFrameNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneQImageNotify,
+                                                    &QBRQPlayVideoThread::signal_ReceiveOneMJPEGImageNotify);
+    kDirectOnly.Check(this, signal);
+    QThread::connectNotify(signal);
+}
+
 int QBRQPlayVideoThread::ResetBuf() {
     QMutexLocker lock(&m_lockBuf);
     if (!m_bBufCreated) return -1;
@@ -134,12 +156,7 @@ void QBRQPlayVideoThread::run() {
 
     BRQDecodeLoop::Source source;
     source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-        QMutexLocker lock(&m_lockBuf);
-        queued = 0;
-        if (!m_bBufCreated) return -1;
-        const int len = m_buf.TakeStreamFrameInto(payload, head);
-        queued = static_cast<int64_t>(m_buf.GetStock());
-        return len < 0 ? -1 : len;
+        return TakeOneFrame(payload, head, queued);
     };
     source.wake = &m_wake;
     source.ringBytes = m_nRingSize;

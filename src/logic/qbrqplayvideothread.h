@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include <QImage>
 #include <QMutex>
@@ -54,12 +55,19 @@ public:
     int GetAndRemoveOneFrame(char*& frame);
     // The oldest whole frame's payload (moved to the block's start) with its head; null when none.
     char* GetAndRemoveOneFrame(int& payloadLength, BRQ_STREAM_HEAD& head);
+    // What run() takes each pass: the oldest whole frame's head, and its payload into the buffer
+    // (grown when it needs more room, never shrunk); the payload's length, -1 when no whole frame
+    // is stored or there is no ring. queued: the bytes the ring still holds afterwards.
+    int TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
     int ResetBuf();
 
     // Ring size for a camera series.
     static int RingSizeForSeries(int series);
 
 signals:
+    // Direct connections only (brq::ConnectDirect, brqdirectonly.h), down to
+    // signal_ReceiveOneQImageNotify: each points into a frame, a picture buffer or a picture the
+    // worker fills again once the emission returns. Any other connection fails loudly.
     void signal_ReceiveOneVideoFrameData(QString sDID, const char* pData, int nDataSize, int nDeviceTimeTamp,
                                          int nLocalTimeTamp, int bIsIFrame);
     void signal_ReceiveOneMJPEGImageDataNotify(QString sDID, const char* pImage, int nDataSize, int nTimeTamp);
@@ -71,6 +79,7 @@ signals:
     void signal_ReceiveOneQImageNotify(QString sDID, const QImage* pImage, int nTimeTamp);
     // Declared for hosts; this class emits none of them.
     void signal_Done();
+    // Direct connections only, as the image signal above.
     void signal_ReceiveOneMJPEGImageNotify(QString sDID, const QImage* pImage, int nTimeTamp);
     void signal_Test(QString sDID, int time);
     void signal_PlayVideoThreadFinished();
@@ -80,6 +89,8 @@ signals:
 
 protected:
     void run() override;
+    // Refuses a connection to a direct-only signal not made by brq::ConnectDirect.
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     bool Running() const { return m_bVideoPlayThreadRuning.load() == 1; }

@@ -123,7 +123,7 @@ TEST(AppSettingsHost, ButtonsScrollToTheirSubPagesAndTheContentGrowsWithTheHost)
     QFormSystemSet host(nullptr);
     host.resize(700, 400);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, jqtest::Scaled(5000)));
     QScrollBar* bar = Child<QScrollArea>(&host, "scrollArea_left")->verticalScrollBar();
     struct Case {
         const char* button;
@@ -194,7 +194,7 @@ TEST(AutoRestartPage, TheLanguageListHoldsItsWidestEntry) {
     EnglishAfter restore;
     QFormSystemSetAutoRestart page(nullptr);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, jqtest::Scaled(5000)));
     auto* language = Child<QComboBox>(&page, "comboBox_language");
     for (int type : {1, 8, 7, 3}) {
         Registry()->SetTheAppLanguage(type);
@@ -259,7 +259,7 @@ TEST(AppSettingsLanguage, SwitchingRetranslatesEveryPageOfTheProgram) {
     Registry()->SetTheAppLanguage(1);
     auto window = std::make_unique<MainWidget>(nullptr);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jqtest::Scaled(5000)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QStackedWidget* stack = window->form()->stackedWidget;
     QFormSystemSet* host = stack->findChild<QFormSystemSet*>();
@@ -333,7 +333,7 @@ TEST(AppSettingsLanguage, DatesFollowTheLanguageInPagesMadeBefore) {
     Registry()->SetTheAppLanguage(1);
     auto window = std::make_unique<MainWidget>(nullptr);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jqtest::Scaled(5000)));
     auto* calendar = window->findChild<QCalendarWidget*>(QStringLiteral("calendarWidget_right"));
     ASSERT_NE(calendar, nullptr);
     auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "answerstestsupport.h"
+#include "brqdirectonly.h"
 #include "fakeaudiodevices.h"
 #include "h264split.h"
 #include "mediafixtures.h"
@@ -586,13 +587,11 @@ TEST_F(CameraPtz, PlaybackPicturesComeFromSourceOneAndAnEmptyFrameDoesNotStopThe
             last = image;
         },
         Qt::DirectConnection);
-    QObject::connect(
-        cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, cam.get(),
-        [&](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+    brq::ConnectDirect(cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, cam.get(),
+                       [&](QString, const char*, int, int, int) { ++taken; });
     std::atomic<int> decoded{0};
-    QObject::connect(
-        cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify, cam.get(),
-        [&](QString, const char*, int, int, int, int) { ++decoded; }, Qt::DirectConnection);
+    brq::ConnectDirect(cam.get(), &QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify, cam.get(),
+                       [&](QString, const char*, int, int, int, int) { ++decoded; });
     // Pictures are made only for receivers that ask: this one takes them whole.
     cam->AskForPlaybackPictures(&m, QSize());
     // The worker reaches the locals above: however the test ends, it stops before they go.

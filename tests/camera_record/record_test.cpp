@@ -2,6 +2,7 @@
 // ffmpeg: the kind of file follows the frames that arrive, every frame that arrives is
 // recorded however far the decoder lags, a stop is never lost to a segment change, and a
 // recording or snapshot that cannot be written says why.
+#include "brqdirectonly.h"
 #include "recordtest.h"
 
 #include <QFile>
@@ -83,14 +84,13 @@ TEST_F(Recording, ASlowDecoderLosesNoRecordedFrame) {
     std::condition_variable opened;
     bool open = false;
     std::atomic<int> taken{0};
-    QObject::connect(
-        f.cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, f.cam.get(),
-        [&](QString, const char*, int, int, int) {
-            ++taken;
-            std::unique_lock<std::mutex> hold(gate);
-            opened.wait_for(hold, jqtest::Scaled(std::chrono::milliseconds(30000)), [&] { return open; });
-        },
-        Qt::DirectConnection);
+    brq::ConnectDirect(f.cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, f.cam.get(),
+                       [&](QString, const char*, int, int, int) {
+                           ++taken;
+                           std::unique_lock<std::mutex> hold(gate);
+                           opened.wait_for(hold, jqtest::Scaled(std::chrono::milliseconds(30000)),
+                                           [&] { return open; });
+                       });
     ASSERT_EQ(f.cam->StartVideo(), 1);
     ASSERT_EQ(f.cam->StartRecord(dir.path(), 600000), 0);
     const QString path = Peer::RecordPath(*f.cam);

@@ -24,6 +24,7 @@
 #include <future>
 
 #include "answerstestsupport.h"
+#include "brqdirectonly.h"
 #include "brqpanerules.h"
 #include "h264split.h"
 #include "h264spsunit.h"
@@ -146,19 +147,15 @@ protected:
                 lastPicture = image;
             },
             Qt::DirectConnection);
-        QObject::connect(
-            cam.get(), &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam.get(),
-            [this](QString, const char*, int len, int w, int h, int) {
-                EXPECT_EQ(len, w * h * 3 / 2);
-                ++decoded;
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam.get(),
-            [this](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
-        QObject::connect(
-            cam.get(), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, cam.get(),
-            [this](QString, const char*, int, int) { ++taken; }, Qt::DirectConnection);
+        brq::ConnectDirect(cam.get(), &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam.get(),
+                           [this](QString, const char*, int len, int w, int h, int) {
+                               EXPECT_EQ(len, w * h * 3 / 2);
+                               ++decoded;
+                           });
+        brq::ConnectDirect(cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam.get(),
+                           [this](QString, const char*, int, int, int) { ++taken; });
+        brq::ConnectDirect(cam.get(), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, cam.get(),
+                           [this](QString, const char*, int, int) { ++taken; });
         // The tests take the pictures whole unless they ask otherwise.
         cam->AskForLivePictures(this, QSize());
     }
@@ -628,17 +625,16 @@ TEST_F(CameraVideo, AWorkerFarBehindSkipsPicturesThenTheRingRestartsAtAKeyFrame)
     std::vector<int> holdAt = {0, 40};
     int heldAt = -1;
     std::vector<int> seen;
-    QObject::connect(
-        cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam.get(),
-        [&](QString, const char*, int, int, int time) {
-            std::unique_lock<std::mutex> l(holdLock);
-            seen.push_back(time);
-            if (std::find(holdAt.begin(), holdAt.end(), time) == holdAt.end()) return;
-            heldAt = time;
-            holdChanged.notify_all();
-            holdChanged.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(20000)), [&] { return heldAt != time; });
-        },
-        Qt::DirectConnection);
+    brq::ConnectDirect(cam.get(), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam.get(),
+                       [&](QString, const char*, int, int, int time) {
+                           std::unique_lock<std::mutex> l(holdLock);
+                           seen.push_back(time);
+                           if (std::find(holdAt.begin(), holdAt.end(), time) == holdAt.end()) return;
+                           heldAt = time;
+                           holdChanged.notify_all();
+                           holdChanged.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(20000)),
+                                                [&] { return heldAt != time; });
+                       });
     auto waitHeldAt = [&](int time) {
         std::unique_lock<std::mutex> l(holdLock);
         return holdChanged.wait_for(l, jqtest::Scaled(std::chrono::milliseconds(10000)),

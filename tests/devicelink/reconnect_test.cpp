@@ -30,7 +30,7 @@ public:
         stopped_ = true;
     }
     void Run(const std::function<bool()>& until, unsigned ms = 20000) {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+        const auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(ms));
         while (!until() && Clock::now() < deadline) {
             {
                 std::lock_guard<std::mutex> g(lock_);

@@ -116,7 +116,7 @@ protected:
         if (!page) page = std::make_unique<QFormDeviceManager>(nullptr);
         page->resize(width, height);
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), jqtest::Scaled(5000)));
     }
 
     QTableWidget* grid() const { return page->form()->tableWidget_list; }
@@ -462,7 +462,7 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
         QFormDeviceSetTableWidgetCellItem cell(info, 0, 0, 0, nullptr);
         cell.setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
         cell.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, jqtest::Scaled(5000)));
         auto* label = cell.findChild<QLabel*>("label_name");
         ASSERT_NE(label, nullptr);
         // Connected and disconnected names differ in colour only; a language change puts the name back.

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "brqcomfuncore.h"
+#include "brqdirectonly.h"
 #include "fakeaudiodevices.h"
 #include "mediafixtures.h"
 #include "qbrqsqlite3dbmanager.h"
@@ -166,13 +167,11 @@ Probe::Probe(QBRQCamera* camera) {
             size_ = image.size();
         },
         Qt::DirectConnection);
-    connect(
-        camera, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, this,
-        [this](QString, const char*, int, int, int) {
-            std::lock_guard<std::mutex> g(Lock());
-            ++liveFrames_;
-        },
-        Qt::DirectConnection);
+    brq::ConnectDirect(camera, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, this,
+                       [this](QString, const char*, int, int, int) {
+                           std::lock_guard<std::mutex> g(Lock());
+                           ++liveFrames_;
+                       });
     connect(
         camera, &QBRQCamera::signal_ReceiveOneOneRemotePlaybackQImageNotify, this,
         [this](QString, const QImage&, int time) {

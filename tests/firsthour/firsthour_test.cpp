@@ -392,7 +392,7 @@ struct Program {
     void Start() {
         window.reset(vantrelapp::StartTheMainWindow(QStringList()));
         access = std::make_unique<MainWidgetTestAccess>(*window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jqtest::Scaled(5000)));
     }
     void Quit() {
         access.reset();

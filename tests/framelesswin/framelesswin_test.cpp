@@ -125,7 +125,7 @@ protected:
         w->setMinimumSize(200, 150);
         w->setGeometry(kStart);
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), jqtest::Scaled(5000)));
         ASSERT_EQ(w->geometry(), kStart);
     }
     // Global position of a point of the widget as it stood at the start.
@@ -237,7 +237,7 @@ protected:
         window = new MainWindow(nullptr);
         window->resize(1100, 760);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, jqtest::Scaled(5000)));
     }
     void TearDown() override {
         delete window;
@@ -355,7 +355,7 @@ TEST_F(FramelessMainWindowTest, TrayIconMenuShowAndQuit) {
         timedOut = true;
         QCoreApplication::exit(1);
     });
-    guard.start(10000);
+    guard.start(jqtest::Scaled(10000));
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
     EXPECT_TRUE(window->isVisible());

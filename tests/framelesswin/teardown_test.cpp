@@ -2,6 +2,7 @@
 // playing in a pane and one playing and recording: the settings file is written before anything
 // stops, every camera's streams stop and its recording is closed before the link is ended (the
 // link's last call), and the registry knows no camera afterwards.
+#include "brqdirectonly.h"
 #include "fakecameras.h"
 #include "fakelink.h"
 #include "h264split.h"
@@ -76,9 +77,8 @@ TEST(FramelessTeardown, StopsEverythingBeforeTheLinkEndsAndKeepsTheSettings) {
     ASSERT_GE(recordingCamera->StartRecord(records.path(), 1800000), 0);
 
     std::atomic<int> taken{0};
-    QObject::connect(
-        recordingCamera, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, recordingCamera,
-        [&taken](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+    brq::ConnectDirect(recordingCamera, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, recordingCamera,
+                       [&taken](QString, const char*, int, int, int) { ++taken; });
     std::vector<jqtest::Bytes> frames = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
     ASSERT_GE(frames.size(), 10u);
     for (int i = 0; i < 10; ++i) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "answerstestsupport.h"
+#include "brqdirectonly.h"
 #include "h264split.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
@@ -58,14 +59,12 @@ protected:
         QObject::connect(
             cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, cam.get(),
             [this](QString, const QImage&, int) { ++emitted; }, Qt::DirectConnection);
-        QObject::connect(
-            cam.get(), &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam.get(),
-            [this](QString, const char*, int, int, int, int) {
-                std::lock_guard<std::mutex> l(mutex);
-                ++decoded;
-                changed.notify_all();
-            },
-            Qt::DirectConnection);
+        brq::ConnectDirect(cam.get(), &QBRQCamera::signal_ReceiveOneYUVDataFrameNotify, cam.get(),
+                           [this](QString, const char*, int, int, int, int) {
+                               std::lock_guard<std::mutex> l(mutex);
+                               ++decoded;
+                               changed.notify_all();
+                           });
         // Runs on this (the GUI) thread: what a pane receives.
         QObject::connect(
             cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, gui.get(),

@@ -1,5 +1,6 @@
-// The notice: closes itself a period after the last Start, keeps its object for the next text,
-// and its count-down step cycles through the bar's range.
+// The notice: closes itself at its timer's first timeout after the last Start (the period each
+// Start asks for is checked, not the machine's speed), keeps its object for the next text, and its
+// count-down step cycles through the bar's range.
 #include "brqcomtipdialog.h"
 #include "uitest.h"
 
@@ -30,31 +31,51 @@ struct Host {
 
 }  // namespace
 
-TEST(TipDialog, ClosesAPeriodAfterTheLastStartAndARestartExtendsIt) {
+// The period each Start gives the notice's timer, and that the timer's first timeout after the
+// last Start is what closes it: a restart takes its period from its own moment, whether it is
+// longer or shorter than what was left.
+TEST(TipDialog, ClosesAtTheFirstTimeoutAfterTheLastStartAndARestartTakesItsOwnPeriod) {
     Host h;
+    const QTimer& timer = h.tip->closeTimer();
+    int timeouts = 0;
+    bool shownAtATimeout = false;
+    // Runs after the notice's own handler, which was connected when the notice was made.
+    QObject::connect(&timer, &QTimer::timeout, &h.page, [&] {
+        ++timeouts;
+        shownAtATimeout = shownAtATimeout || h.tip->isVisible();
+    });
+    h.showText(QStringLiteral("first"), 1000);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 1000);
+    h.showText(QStringLiteral("second"), 60000);
+    EXPECT_EQ(timer.interval(), 60000);
+    EXPECT_GT(timer.remainingTime(), 1000) << "the first period no longer closes it";
     QElapsedTimer clock;
     clock.start();
-    h.showText(QStringLiteral("first"), 1000);
-    bool visibleAtRestart = false;
-    qint64 restartAt = -1;
-    QTimer::singleShot(500, &h.page, [&] {
-        visibleAtRestart = h.tip->isVisible();
-        restartAt = clock.elapsed();
-        h.showText(QStringLiteral("second"), 1000);
-    });
-    ASSERT_TRUE(jqtest::WaitFor([&] { return restartAt >= 0 && !h.tip->isVisible(); }, 30000));
-    const qint64 closedAt = clock.elapsed();
-    EXPECT_TRUE(visibleAtRestart);
-    // Qt's coarse timers may fire up to 5 % early; a loaded machine makes them late.
-    EXPECT_GE(closedAt - restartAt, 900);
-    EXPECT_LE(closedAt - restartAt, jqtest::Scaled(2500));
-    EXPECT_GE(closedAt, 1400);
+    h.showText(QStringLiteral("third"), 1000);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 1000);
+    EXPECT_LT(timer.remainingTime(), 2000) << "the long period was replaced";
+    bool hiddenBeforeATimeout = false;
+    ASSERT_TRUE(jqtest::WaitFor(
+        [&] {
+            if (timeouts == 0 && !h.tip->isVisible()) hiddenBeforeATimeout = true;
+            return timeouts > 0;
+        },
+        30000));
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_FALSE(hiddenBeforeATimeout);
+    EXPECT_FALSE(h.tip->isVisible());
+    EXPECT_FALSE(shownAtATimeout) << "the timeout closes it";
+    // Qt's coarse timers may fire up to 5 % early, never more.
+    EXPECT_GE(clock.elapsed(), 900);
 }
 
 TEST(TipDialog, StartWithZeroClosesAtTheNextPass) {
     Host h;
     h.showText(QStringLiteral("gone"), 0);
     EXPECT_TRUE(h.tip->isVisible());
+    EXPECT_EQ(h.tip->closeTimer().interval(), 0);
     EXPECT_TRUE(jqtest::WaitFor([&] { return !h.tip->isVisible(); }, 30000));
 }
 

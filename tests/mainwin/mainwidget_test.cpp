@@ -90,7 +90,7 @@ protected:
         access = std::make_unique<MainWidgetTestAccess>(*window);
         window->resize(1024, 700);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jqtest::Scaled(5000)));
         // The translation installed at start re-titles the tabs and reloads the home page.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }

@@ -1,6 +1,7 @@
 // The player window's bar, placement and success rules, and the window on the fake device link:
 // frames from the link's threads shown without skew, stops while frames flow, rebinding, other
 // cameras' frames ignored, failed starts that change nothing, recordings in the window's folder.
+#include "brqdirectonly.h"
 #include "fakecameras.h"
 #include "fakelink.h"
 #include "h264split.h"
@@ -154,7 +155,7 @@ protected:
         QObject::connect(window.get(), &QFormVideoPlayerWndow::signal_ReceivedOneFrameImage, window.get(),
                          [this](QImage image) { shown.push_back(image); });
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jqtest::Scaled(5000)));
     }
     void TearDown() override {
         for (const QString& did : dids)
@@ -363,9 +364,8 @@ TEST_F(PlayerWindowTest, AnotherCamerasFramesAreIgnored) {
     window->SetDID(dids[1]);
     EXPECT_EQ(window->Camera(), camera(dids[1]));
     std::atomic<int> takenByFirst{0};
-    QObject::connect(
-        camera(dids[0]), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, camera(dids[0]),
-        [&takenByFirst](QString, const char*, int, int) { ++takenByFirst; }, Qt::DirectConnection);
+    brq::ConnectDirect(camera(dids[0]), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, camera(dids[0]),
+                       [&takenByFirst](QString, const char*, int, int) { ++takenByFirst; });
     ASSERT_EQ(camera(dids[0])->StartVideo(), 1);
     ASSERT_TRUE(window->StartVideo());
     ASSERT_TRUE(DeliverJpeg(dids[0], Jpeg(QColor(220, 30, 30))));
@@ -459,9 +459,8 @@ TEST_F(PlayerRecordTest, TalkAndRecordToggleTheirButtons) {
         kept << name;
     }
     std::atomic<int> taken{0};
-    QObject::connect(
-        camera(dids[0]), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, camera(dids[0]),
-        [&taken](QString, const char*, int, int, int) { ++taken; }, Qt::DirectConnection);
+    brq::ConnectDirect(camera(dids[0]), &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, camera(dids[0]),
+                       [&taken](QString, const char*, int, int, int) { ++taken; });
     const std::vector<jqtest::Bytes> frames = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
     ASSERT_GE(frames.size(), 3u);
     for (int round = 0; round < 2; ++round) {

@@ -400,7 +400,7 @@ TEST(ScheduleWidget, ALanguageChangeRepaintsTheDayNames) {
     QFormSDCardScheduleTimeWidget grid;
     grid.resize(652, 220);
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, jqtest::Scaled(5000)));
     const QRect names(QPoint(21, 37), QPoint(122, 219));
     const QImage english = grid.grab().toImage().copy(names);
     registry->SetTheAppLanguage(0);
@@ -592,7 +592,7 @@ protected:
     }
 
     // Presses Browse; `act` gets the chooser once it is shown and must close it. A chooser still
-    // open after ten seconds is rejected and the test fails.
+    // open after ten seconds (scaled) is rejected and the test fails.
     static void Browse(QFormDeviceMaintain& page, const std::function<void(QFileDialog*)>& act) {
         bool acted = false;
         QTimer poll;
@@ -609,7 +609,7 @@ protected:
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
         });
         poll.start();
-        watchdog.start(10000);
+        watchdog.start(jqtest::Scaled(10000));
         page.slot_btnBrowseClicked();
         EXPECT_TRUE(acted);
         EXPECT_TRUE(watchdog.isActive()) << "the chooser had to be closed by the watchdog";

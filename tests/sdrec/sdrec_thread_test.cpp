@@ -1,5 +1,6 @@
 // The stand-alone SD-card playback worker class: its thread against the controlling thread. The
 // camera object it belongs to is never connected, so no other thread runs beside the worker.
+#include "brqdirectonly.h"
 #include "brqremoterecordvideothread.h"
 #include "h264split.h"
 #include "h264spsunit.h"
@@ -94,19 +95,15 @@ TEST_F(SdRecWorkerTest, A4KH264FrameIsShownAndOneBeyondTheLimitIsRefused) {
     std::atomic<int> pictureWidth{0};
     std::atomic<int> pictureTimestamp{0};
     std::atomic<int> refusedShown{0};
-    QObject::connect(
-        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify, &worker,
-        [&](QString, const char*, int, int, int) { ++h264; }, Qt::DirectConnection);
-    QObject::connect(
-        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify, &worker,
-        [&](QString, const char*, int, int w, int, int ts) {
-            yuvWidth = w;
-            yuvTimestamp = ts;
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify, &worker,
-        [&](QString, const char*, int, int, int, int) { ++rgb; }, Qt::DirectConnection);
+    brq::ConnectDirect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify,
+                       &worker, [&](QString, const char*, int, int, int) { ++h264; });
+    brq::ConnectDirect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify,
+                       &worker, [&](QString, const char*, int, int w, int, int ts) {
+                           yuvWidth = w;
+                           yuvTimestamp = ts;
+                       });
+    brq::ConnectDirect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify,
+                       &worker, [&](QString, const char*, int, int, int, int) { ++rgb; });
     QObject::connect(
         &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify, &worker,
         [&](QString, const QImage& image, int ts) {

@@ -1,6 +1,7 @@
 // The raw YUV file player: the conversion of known pixels, the file checks of OpenFile, a
 // two-frame file made by ffmpeg (and a truncated copy) played by the thread, and the pictures a
 // receiver on another thread collects.
+#include "brqdirectonly.h"
 #include "mediafixtures.h"
 #include "uitest.h"
 #include "waitfor.h"
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -100,13 +103,11 @@ struct Recorder {
                 statuses.push_back(s);
             },
             Qt::DirectConnection);
-        QObject::connect(
-            &player, &YUVFileThread::ReadDataRGB, &player,
-            [this](const unsigned char* data, int w, int h) {
-                std::lock_guard<std::mutex> l(lock);
-                pictures.emplace_back(reinterpret_cast<const char*>(data), w * h * 3);
-            },
-            Qt::DirectConnection);
+        brq::ConnectDirect(&player, &YUVFileThread::ReadDataRGB, &player,
+                           [this](const unsigned char* data, int w, int h) {
+                               std::lock_guard<std::mutex> l(lock);
+                               pictures.emplace_back(reinterpret_cast<const char*>(data), w * h * 3);
+                           });
     }
     bool Ended() {
         std::lock_guard<std::mutex> l(lock);
@@ -120,7 +121,7 @@ struct Recorder {
 
 // Waits as WaitFor does but runs none of this thread's events: a receiver here stays busy.
 bool WaitWithoutEvents(const std::function<bool()>& cond, int timeoutMs = 10000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto end = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(timeoutMs));
     while (!cond()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -302,6 +303,58 @@ TEST_F(YuvPlayerTest, AReceiverOnAnotherThreadCollectsTheNewestPictureAndNeverHo
     ASSERT_TRUE(jqtest::WaitFor([&] { return calls > 0; }));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(taken) << "a picture of a closed file is not handed out";
+}
+
+// A PictureWaiting that never leads to a TakePicture (its receiver missed it, or went away before
+// it ran) does not silence the player: a receiver that takes the place of the first one while the
+// file plays, and the same receiver after a close and an open, are told of pictures again.
+TEST_F(YuvPlayerTest, AnAnnouncementThatWasNeverCollectedHoldsNothingBack) {
+    const QString ten = dir.filePath("ten.yuv");
+    {
+        QFile out(ten);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.repeated(5));
+    }
+    const QByteArray tenPath = ten.toUtf8();
+    // Told directly, on the worker: `takes` says whether it collects the picture.
+    struct Listener {
+        std::unique_ptr<QObject> context = std::make_unique<QObject>();
+        std::atomic<int> calls{0};
+        void Listen(YUVFileThread& player, bool takes) {
+            QObject::connect(
+                &player, &YUVFileThread::PictureWaiting, context.get(),
+                [this, &player, takes] {
+                    if (takes) player.TakePicture(nullptr);
+                    calls.fetch_add(1);
+                },
+                Qt::DirectConnection);
+        }
+    };
+    enum class Then { AnotherReceiverTakesItsPlace, CloseAndOpenAgain };
+    for (const Then then : {Then::AnotherReceiverTakesItsPlace, Then::CloseAndOpenAgain}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        // The player goes first, so that no call reaches a listener being destroyed.
+        Listener missing;
+        Listener next;
+        YUVFileThread player;
+        missing.Listen(player, false);
+        // One frame a second: ten seconds of pictures.
+        ASSERT_TRUE(player.OpenFile(tenPath.constData(), 64, 48, 1));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return missing.calls.load() == 1; }));
+        std::atomic<int>* told = &next.calls;
+        int expected = 1;
+        if (then == Then::AnotherReceiverTakesItsPlace) {
+            missing.context.reset();
+            next.Listen(player, true);
+        } else {
+            player.CloseFile();
+            ASSERT_TRUE(player.OpenFile(tenPath.constData(), 64, 48, 1));
+            told = &missing.calls;
+            expected = 2;
+        }
+        EXPECT_TRUE(jqtest::WaitFor([&] { return told->load() >= expected; })) << "a later picture is announced";
+        player.CloseFile();
+    }
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(TimeSetTest, ALongZoneEndsInAnEllipsisAndTheDropDownShowsItWhole) {
     QFormTimeSet page;
     page.resize(560, 400);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, jqtest::Scaled(5000)));
     QComboBox* zones = Zones(page);
     int widest = 0;
     for (int i = 0; i < zones->count(); ++i)

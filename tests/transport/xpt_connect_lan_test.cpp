@@ -129,7 +129,7 @@ TEST_F(LanConnect, LoginStatusFollowsTheDeviceLogin) {
     ASSERT_EQ(XPT_LoginStatus_Check(nullptr), XPT_ERR_INVALID_PARAMETER);
     auto device = lab.StartDevice(deviceHost, "JQLAN-000104-ABCDE");
     ASSERT_TRUE(lab.WaitLoggedIn("JQLAN-000104-ABCDE"));
-    auto deadline = Clock::now() + std::chrono::seconds(3);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(3000));
     while (Clock::now() < deadline && status != 1) {
         ASSERT_EQ(XPT_LoginStatus_Check(&status), 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -24,7 +24,7 @@ TEST(SuperDevice, SharingDeviceRelaysForAnother) {
     lab.cluster->SetMode(jqtest::P2PMode::Relay);
     int sdevHost = lab.net.AddHost("172.30.0.70");
     auto sharing = lab.StartDevice(sdevHost, "JQSDV-000002-ABCDE");
-    auto deadline = Clock::now() + std::chrono::seconds(5);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(5000));
     while (lab.cluster->SuperDevices().empty() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int h = lab.cluster->SuperDevices().size() == 1 ? lab.ConnectOn(clientHost, "JQSDV-000001-ABCDE", 0) : -100;

@@ -13,6 +13,7 @@
 
 #include "rawpeer.h"
 #include "udpproxy.h"
+#include "waitfor.h"
 #include "xpt_session.h"
 #include "xpttestsession.h"
 
@@ -33,7 +34,7 @@ std::string Pattern(size_t n, unsigned seed) {
 // Reads exactly n bytes within a bounded time.
 std::string ReadAll(int h, unsigned char channel, size_t n, unsigned timeoutMs = 5000) {
     std::string out;
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(timeoutMs));
     while (out.size() < n && Clock::now() < deadline) {
         char buf[4096];
         int len = static_cast<int>(std::min(sizeof buf, n - out.size()));
@@ -111,7 +112,7 @@ TEST(XptSessionPair, CloseWaitsUntilEverythingWrittenIsAcknowledged) {
     // The peer's MSG_CLOSE: what was buffered has been read, so reads end.
     char buf[16];
     int len = sizeof buf;
-    auto deadline = Clock::now() + std::chrono::seconds(2);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
     int r = 0;
     while ((r = XPT_Read(b, 1, buf, &len, 20)) == XPT_ERR_TIMEOUT && Clock::now() < deadline) len = sizeof buf;
     EXPECT_EQ(r, XPT_ERR_SESSION_CLOSED_REMOTE);
@@ -179,7 +180,7 @@ TEST(XptSessionPeer, WrittenBytesLeaveAsBlocksOfAtMost1024) {
     ASSERT_EQ(XPT_Check_Buffer(ps.h, 2, &w, &r), 0);
     EXPECT_EQ(w, 3000u);  // sent, not acknowledged
     ps.peer.SendAck(2, {0, 1, 2});
-    auto deadline = Clock::now() + std::chrono::seconds(2);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
     while (XPT_Check_Buffer(ps.h, 2, &w, &r) == 0 && w != 0 && Clock::now() < deadline) mSecSleep(5);
     EXPECT_EQ(w, 0u);
 }
@@ -293,11 +294,11 @@ TEST(XptSessionPeer, PeerCloseLeavesTheBufferedBytesToRead) {
     ps.peer.SendDRW(3, 0, data.substr(0, 1024));
     ps.peer.SendDRW(3, 1, data.substr(1024));
     unsigned w, r = 0;
-    auto deadline = Clock::now() + std::chrono::seconds(2);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
     while (XPT_Check_Buffer(ps.h, 3, &w, &r) == 0 && r < 2000 && Clock::now() < deadline) mSecSleep(5);
     ASSERT_EQ(r, 2000u);
     ps.peer.SendDatagram(MSG_CLOSE, "");
-    deadline = Clock::now() + std::chrono::seconds(2);
+    deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
     char one = 'x';
     while (XPT_Write(ps.h, 0, &one, 1) == 1 && Clock::now() < deadline) mSecSleep(5);
     EXPECT_EQ(XPT_Write(ps.h, 0, &one, 1), XPT_ERR_SESSION_CLOSED_REMOTE);
@@ -336,7 +337,7 @@ TEST(XptSessionPeer, ClosingSessionGivesClosedByCallUntilForced) {
         EXPECT_EQ(XPT_Close(ps.h), 0);
         closed = true;
     });
-    auto deadline = Clock::now() + std::chrono::seconds(2);
+    auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
     while (XPT_Write(ps.h, 0, &data[0], 1) == 1 && Clock::now() < deadline) mSecSleep(2);
     EXPECT_EQ(XPT_Write(ps.h, 0, &data[0], 1), XPT_ERR_SESSION_CLOSED_CALLED);
     char buf[8];

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rawpeer.h"
+#include "waitfor.h"
 #include "xpt_setup.h"
 #include "xpttestsession.h"
 
@@ -35,7 +36,7 @@ protected:
 
     // The port the relay thread bound (2000..8999), 0 when it did not bind.
     static unsigned short RelayPort() {
-        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        const auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
         while (Clock::now() < deadline) {
             int skt = __atomic_load_n(&gSDevInfo.Skt, __ATOMIC_ACQUIRE);
             sockaddr_in a{};

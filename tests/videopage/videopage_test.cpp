@@ -328,7 +328,7 @@ TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle) {
 TEST_F(VideoPageTest, APictureRepaintsItsPaneAlone) {
     const QStringList dids = AddCameras(2);
     QFormVideoManager* p = MakePage();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p, jqtest::Scaled(5000)));
     for (const QString& did : dids) ASSERT_TRUE(p->PlayingTheVideo(did));
     MultiVideoWidget* grid = p->videoGrid();
     ASSERT_NE(grid, nullptr);

@@ -371,7 +371,7 @@ TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy) {
 // turn of the event loop would otherwise paint it again.
 TEST_F(PaneTest, AnIdlePanePaintsOnlyWhenSomethingChanges) {
     VideoWidget* pane = NewPane(0);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
     PaintCounter counter;
     pane->installEventFilter(&counter);
     pane->update();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "brqdirectonly.h"
 #include "h264split.h"
 #include "mediafixtures.h"
 #include "qbrqplayvideothread.h"
@@ -40,48 +41,35 @@ class Probe {
 public:
     explicit Probe(QBRQPlayVideoThread& t) {
         using T = QBRQPlayVideoThread;
-        const auto direct = Qt::DirectConnection;
-        QObject::connect(
-            &t, &T::signal_ReceiveOneVideoFrameData, &t,
-            [this](QString, const char*, int n, int time, int, int key) {
-                Add({"data", time, n, 0, 0, key});
-            },
-            direct);
-        QObject::connect(
-            &t, &T::signal_ReceiveOneMJPEGImageDataNotify, &t,
-            [this](QString, const char*, int n, int time) {
-                Add({"mjpeg", time, n, 0, 0, 0});
-            },
-            direct);
-        QObject::connect(
-            &t, &T::signal_ReceiveOneH264DataFrameNotify, &t,
-            [this](QString, const char*, int n, int type, int time) {
-                Add({"h264", time, n, 0, 0, type});
-            },
-            direct);
-        QObject::connect(
-            &t, &T::signal_ReceiveOneYUVDataFrameNotify, &t,
-            [this](QString, const char*, int n, int w, int h, int time) {
-                Add({"yuv", time, n, w, h, 0});
-            },
-            direct);
-        QObject::connect(
-            &t, &T::signal_ReceiveOneRGB24DataFrameNotify, &t,
-            [this](QString, const char* rgb, int n, int w, int h, int time) {
-                std::lock_guard<std::mutex> hold(lock_);
-                rgb_.assign(rgb, rgb + n);
-                seen_.push_back({"rgb", time, n, w, h, 0});
-            },
-            direct);
-        QObject::connect(
-            &t, &T::signal_ReceiveOneQImageNotify, &t,
-            [this](QString did, const QImage* image, int time) {
-                std::lock_guard<std::mutex> hold(lock_);
-                EXPECT_EQ(did, workertest::kDid);
-                image_ = image->copy();
-                seen_.push_back({"image", time, 0, image->width(), image->height(), 0});
-            },
-            direct);
+        brq::ConnectDirect(&t, &T::signal_ReceiveOneVideoFrameData, &t,
+                           [this](QString, const char*, int n, int time, int, int key) {
+                               Add({"data", time, n, 0, 0, key});
+                           });
+        brq::ConnectDirect(&t, &T::signal_ReceiveOneMJPEGImageDataNotify, &t,
+                           [this](QString, const char*, int n, int time) {
+                               Add({"mjpeg", time, n, 0, 0, 0});
+                           });
+        brq::ConnectDirect(&t, &T::signal_ReceiveOneH264DataFrameNotify, &t,
+                           [this](QString, const char*, int n, int type, int time) {
+                               Add({"h264", time, n, 0, 0, type});
+                           });
+        brq::ConnectDirect(&t, &T::signal_ReceiveOneYUVDataFrameNotify, &t,
+                           [this](QString, const char*, int n, int w, int h, int time) {
+                               Add({"yuv", time, n, w, h, 0});
+                           });
+        brq::ConnectDirect(&t, &T::signal_ReceiveOneRGB24DataFrameNotify, &t,
+                           [this](QString, const char* rgb, int n, int w, int h, int time) {
+                               std::lock_guard<std::mutex> hold(lock_);
+                               rgb_.assign(rgb, rgb + n);
+                               seen_.push_back({"rgb", time, n, w, h, 0});
+                           });
+        brq::ConnectDirect(&t, &T::signal_ReceiveOneQImageNotify, &t,
+                           [this](QString did, const QImage* image, int time) {
+                               std::lock_guard<std::mutex> hold(lock_);
+                               EXPECT_EQ(did, workertest::kDid);
+                               image_ = image->copy();
+                               seen_.push_back({"image", time, 0, image->width(), image->height(), 0});
+                           });
     }
 
     std::vector<Seen> All() {

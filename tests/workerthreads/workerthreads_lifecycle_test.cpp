@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "brqaudiodevice.h"
+#include "brqdirectonly.h"
 #include "fakeaudiodevices.h"
 #include "h264split.h"
 #include "mediafixtures.h"
@@ -84,15 +85,12 @@ TEST_F(WorkerLifecycle, VideoThread) {
     for (int round = 0; round < kRounds; ++round) {
         auto t = std::make_unique<QBRQPlayVideoThread>(workertest::kDid, cam.get());
         std::atomic<int> taken{0};
-        QObject::connect(
-            t.get(), &QBRQPlayVideoThread::signal_ReceiveOneVideoFrameData, t.get(),
-            [&taken](QString, const char*, int, int, int, int) { ++taken; }, Qt::DirectConnection);
-        QObject::connect(
-            t.get(), &QBRQPlayVideoThread::signal_ReceiveOneQImageNotify, t.get(),
-            [&pictures](QString, const QImage* image, int) {
-                if (!image->isNull()) ++pictures;
-            },
-            Qt::DirectConnection);
+        brq::ConnectDirect(t.get(), &QBRQPlayVideoThread::signal_ReceiveOneVideoFrameData, t.get(),
+                           [&taken](QString, const char*, int, int, int, int) { ++taken; });
+        brq::ConnectDirect(t.get(), &QBRQPlayVideoThread::signal_ReceiveOneQImageNotify, t.get(),
+                           [&pictures](QString, const QImage* image, int) {
+                               if (!image->isNull()) ++pictures;
+                           });
         ASSERT_TRUE(t->StartThread());
         QBRQPlayVideoThread* raw = t.get();
         int added = 0;

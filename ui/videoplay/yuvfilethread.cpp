@@ -1,5 +1,6 @@
 #include "yuvfilethread.h"
 
+#include "brqdirectonly.h"
 #include "brqlogcategories.h"
 
 #include <QDebug>
@@ -163,11 +164,32 @@ void YUVFileThread::StopAndFree() {
     m_pFile = nullptr;
     delete[] m_pRGBBuffer;
     m_pRGBBuffer = nullptr;
-    // A picture of the closed file is not handed out any more.
+    // A picture of the closed file is not handed out any more, and an announcement that never
+    // reached a receiver does not hold back the pictures of the next file.
     QImage old;
     std::lock_guard<std::mutex> lock(m_lockPicture);
     old.swap(m_waitingPicture);
     m_bPictureWaits = false;
+    m_bAnnounced = false;
+}
+
+void YUVFileThread::ForgetAnnouncement() {
+    std::lock_guard<std::mutex> lock(m_lockPicture);
+    m_bAnnounced = false;
+}
+
+void YUVFileThread::connectNotify(const QMetaMethod& signal) {
+    static const brq::DirectOnlySignals kDirectOnly(&YUVFileThread::ReadDataRGB);
+    kDirectOnly.Check(this, signal);
+    if (signal == QMetaMethod::fromSignal(&YUVFileThread::PictureWaiting)) ForgetAnnouncement();
+    QThread::connectNotify(signal);
+}
+
+void YUVFileThread::disconnectNotify(const QMetaMethod& signal) {
+    // Also for a receiver destroyed with a PictureWaiting still queued to it; an invalid method
+    // stands for every signal at once.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&YUVFileThread::PictureWaiting)) ForgetAnnouncement();
+    QThread::disconnectNotify(signal);
 }
 
 void YUVFileThread::run() {

@@ -8,13 +8,18 @@
 // has returned, and CloseFile waits for that without bound, so the worker must never wait for a
 // receiver. Pictures are handed out as the player window takes a camera's frames:
 // - ReadDataRGB points into the RGB buffer, which the next picture overwrites: a receiver
-//   connects directly and copies what it keeps before the call returns.
+//   connects with brq::ConnectDirect (brqdirectonly.h) and copies what it keeps before the call
+//   returns; any other connection fails loudly.
 // - A receiver on another thread connects PictureWaiting (queued) and collects the picture with
 //   TakePicture: a copy of its own, upright. At most one picture waits; a newer one replaces it,
 //   and no second PictureWaiting is sent before the first was collected, so a busy receiver never
-//   makes pictures pile up. The copy is made only while PictureWaiting is connected.
+//   makes pictures pile up. The copy is made only while PictureWaiting is connected. A
+//   PictureWaiting that never reaches a TakePicture (its receiver went away first) is forgotten on
+//   a stop and whenever a receiver connects to it or leaves it: the next picture is announced
+//   again, so a receiver may at worst be told twice and find nothing the second time.
 // Lock: m_lockPicture guards the waiting picture and whether a PictureWaiting is on its way; a
-// leaf, nothing is called with it held.
+// leaf, nothing is called with it held. connectNotify and disconnectNotify take it on the
+// connecting thread, the latter possibly inside a lock of Qt's own.
 #pragma once
 
 #include <QImage>
@@ -59,17 +64,22 @@ public:
 
 signals:
     void PlayStatus(int nStatus);
+    // Direct connections only (brq::ConnectDirect): the buffer is filled again after the call.
     void ReadDataRGB(const unsigned char* pszDataRGB, int nWidth, int nHeight);
     // A picture waits for TakePicture.
     void PictureWaiting();
 
 protected:
     void run() override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void StopAndFree();
     // Keeps a copy of the picture in the RGB buffer for TakePicture.
     void OfferPicture();
+    // Forgets a PictureWaiting on its way: the next picture is announced.
+    void ForgetAnnouncement();
 
     int m_nWidth = 0;
     int m_nHeight = 0;
