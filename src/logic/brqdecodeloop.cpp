@@ -237,7 +237,8 @@ private:
         const std::shared_ptr<const Kept> kept = std::move(pending_);
         pending_.reset();
         if (!kept) return;
-        const QSize size = loop_.m_demand.SizeFor(kept->width, kept->height);
+        bool fullSize = false;
+        const QSize size = loop_.m_demand.SizeFor(kept->width, kept->height, &fullSize);
         if (size.isEmpty()) {
             ++loop_.m_unwanted;
             pacer_.Drop();
@@ -251,8 +252,9 @@ private:
         QImage target;
         if (kept->picture != nullptr) target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
         // Handed over, not copied: a second reference would make the conversion's write detach the
-        // pooled picture into a fresh copy of itself.
-        const QImage image = BRQDecodeLoop::Convert(*kept, size, std::move(target), scaler_);
+        // pooled picture into a fresh copy of itself. Pictures for panes come from the scaler; one
+        // asked for at full size carries the RGB24 converter's colours exactly, as a snapshot does.
+        const QImage image = BRQDecodeLoop::Convert(*kept, size, std::move(target), fullSize ? nullptr : scaler_);
         if (image.isNull() || !Running()) {
             pacer_.Drop();
             return;

@@ -100,7 +100,8 @@ public:
     void Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks, QObject* collector,
              const QString& name);
 
-    // Receivers: pictures fitted into box (a pane's size), or full size for QSize().
+    // Receivers: pictures fitted into box (a pane's size; made by the pane scaler), or full size
+    // for QSize() (with the RGB24 converter's colours exactly).
     void AskForPictures(const void* receiver, const QSize& box) { m_demand.Ask(receiver, box); }
     void StopPictures(const void* receiver) { m_demand.Stop(receiver); }
 

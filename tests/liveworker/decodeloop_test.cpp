@@ -166,7 +166,8 @@ TEST_F(DecodeLoopTest, PicturesAreFilledAgainInTheWorkersBuffers) {
 
 // A pane's pictures are made by the pane's scaler straight into the worker's buffers at every
 // size asked for (its own, shrunk, odd, enlarged): in a few buffers per size, filled again in place,
-// each the very picture the scaler makes of that frame.
+// each the very picture the scaler makes of that frame. Asked for at full size, the picture is the
+// exact RGB32 conversion.
 TEST_F(DecodeLoopTest, PanePicturesAreMadeByTheScalerInTheWorkersBuffersAtEverySize) {
     const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
     const int w = JQ_MEDIA_CLIP_SMALL_WIDTH, h = JQ_MEDIA_CLIP_SMALL_HEIGHT;
@@ -175,6 +176,7 @@ TEST_F(DecodeLoopTest, PanePicturesAreMadeByTheScalerInTheWorkersBuffersAtEveryS
     };
     // The box is the pane; the picture keeps the camera's shape inside it.
     const Case cases[] = {{QSize(), QSize(w, h)},
+                          {QSize(w, h), QSize(w, h)},
                           {QSize(200, 150), QSize(183, 150)},
                           {QSize(101, 83), QSize(101, 82)},
                           {QSize(2 * w + 1, 2 * h + 1), QSize(2 * w + 1, 2 * h)}};
@@ -211,8 +213,11 @@ TEST_F(DecodeLoopTest, PanePicturesAreMadeByTheScalerInTheWorkersBuffersAtEveryS
             ASSERT_EQ(got.format(), QImage::Format_RGB32);
             ASSERT_NE(decoded[i], nullptr) << i;
             QImage want(c.picture, QImage::Format_RGB32);
-            ASSERT_EQ(JQVideo_PictureToPane(scaler, decoded[i], reinterpret_cast<char*>(want.bits()),
-                                            int(want.bytesPerLine()), want.width(), want.height()),
+            char* bits = reinterpret_cast<char*>(want.bits());
+            const int stride = int(want.bytesPerLine());
+            ASSERT_EQ(c.box.isValid()
+                          ? JQVideo_PictureToPane(scaler, decoded[i], bits, stride, want.width(), want.height())
+                          : JQVideo_PictureToRGB32(decoded[i], bits, stride, want.width(), want.height()),
                       1);
             EXPECT_TRUE(got == want) << "picture " << i << " at " << c.picture.width() << "x" << c.picture.height();
         }
