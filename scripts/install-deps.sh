@@ -8,6 +8,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev
   zlib1g-dev libsqlite3-dev sqlite3 libssl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev ffmpeg
+  libyuv-dev
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
   qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

@@ -14,16 +14,23 @@
 // machine so busy that other processes took a tenth of its processors, says so and judges no
 // goal; so does one in which fewer than 99 % of the fed frames were decoded. Such runs exit with 3.
 //
+// Two configurations have goals of their own: the grid (the default, nine cameras) and one camera
+// large, alone in a window of at least 1920x1080 (--one-large, the same as --cameras 1 --size
+// 1920x1080). Both also time each step of a picture alone (decode, the pane's picture, its draw)
+// and say where a decoded frame's time goes.
+//
 // Run it from a build without sanitizers, pinned to a few processors of a quiet machine:
 //   taskset -c 0-3 build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH]
-//       [--size WxH] [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]
+//       [--size WxH] [--one-large] [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build-rel/bench/livepage/livepage_bench
 // Each clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
 //
 // Threads: the GUI thread owns the window, the pane watch and the lag samples; one feeder thread
-// hands frames to the fake link and one probe thread posts lag probes. They share only atomics.
+// hands frames to the fake link and one probe thread posts lag probes (every 50 ms; its own
+// processor time is not the client's and is left out). They share only atomics.
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -86,6 +93,7 @@ constexpr int kClipFrames = 200;  // ten seconds, looped
 constexpr int kGop = 40;          // a key frame every two seconds, as cameras send
 constexpr int kMaxCameras = 16;
 constexpr int kMaxPanes = 9;
+constexpr int kProbeMs = 50;  // between two probes of the event loop's lag
 
 struct Options {
     int seconds = 30;
@@ -100,6 +108,22 @@ struct Options {
     bool log = false;
     std::string clipDir;
 };
+
+// What a configuration is judged by: the client's processor time per decoded frame against
+// ffmpeg's, the GUI thread's per painted picture, and the pane's picture made alone.
+struct Goals {
+    const char* what;
+    double ratio;
+    double guiMs;
+    double convertMs;
+};
+const Goals kGridGoals{"cameras in the grid", 1.2, 0.3, 0.2};
+const Goals kOneLargeGoals{"one camera large", 1.6, 0.8, 1.5};
+
+// One camera alone in a window of at least 1920x1080: its pane takes nearly all of it.
+const Goals& GoalsFor(const Options& o) {
+    return o.cameras == 1 && o.width >= 1920 && o.height >= 1080 ? kOneLargeGoals : kGridGoals;
+}
 
 double Seconds(const timeval& t) {
     return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
@@ -296,7 +320,11 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->ffmpeg = false;
         else if (a == "--no-steps")
             o->steps = false;
-        else if (a == "--log")
+        else if (a == "--one-large") {
+            o->cameras = 1;
+            o->width = 1920;
+            o->height = 1080;
+        } else if (a == "--log")
             o->log = true;
         else
             return false;
@@ -319,44 +347,59 @@ BRQ_STREAM_HEAD HeadFor(const Bytes& au, int index) {
 
 // Costs of the steps of one picture, each alone on this thread: what the live path is made of.
 struct StepCosts {
-    double decodeMs = 0, convertMs = 0, drawMs = 0;
+    double decodeMs = 0, convertMs = 0, oldConvertMs = 0, drawMs = 0;
 };
 
-StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane) {
+// The pane's picture as the workers make it (libyuv), and by the hand-written sampler it replaced
+// for comparison, each in a pass of its own over the clip (decoding it afresh, as a worker does);
+// then the picture drawn into a picture of the backing store's format.
+StepCosts MeasureSteps(const std::vector<Bytes>& aus, QSize pane, QImage::Format store) {
     StepCosts c;
     if (aus.empty()) return c;
-    VideoManagerTool* dec = nullptr;
-    JQVideo_Create(JQVIDEO_KIND_H264, &dec);
-    if (!dec) return c;
-    double decode = 0, convert = 0;
-    int n = 0, converted = 0;
-    const QSize picture = pane.isEmpty() ? QSize() : pane;
     QImage shown;
-    for (const Bytes& au : aus) {
-        JQVideoPicture* p = nullptr;
-        const double d0 = ThreadCpu();
-        const int r = JQVideo_DecodePicture(dec, reinterpret_cast<const char*>(au.data()), int(au.size()), &p);
-        const double d1 = ThreadCpu();
-        decode += d1 - d0;
-        ++n;
-        if (r > 0 && !picture.isEmpty()) {
-            JQVIDEO_PLANES planes{};
-            JQVideo_PicturePlanes(p, &planes);
-            const QSize fit = brqpane::FitPicture(planes.width, planes.height, pane.width(), pane.height()).size();
-            if (shown.size() != fit) shown = QImage(fit, QImage::Format_RGB32);
-            JQVideo_PictureToRGB32(p, reinterpret_cast<char*>(shown.bits()), int(shown.bytesPerLine()), fit.width(),
-                                   fit.height());
-            convert += ThreadCpu() - d1;
-            ++converted;
+    // Decode and convert every frame one way: the decoding's and the conversions' ms a picture.
+    auto pass = [&](bool libyuv, double* decodeMs, double* convertMs) {
+        VideoManagerTool* dec = nullptr;
+        JQVideoScaler* scaler = nullptr;
+        JQVideo_Create(JQVIDEO_KIND_H264, &dec);
+        JQVideo_CreateScaler(&scaler);
+        double decode = 0, convert = 0;
+        int n = 0, converted = 0;
+        for (const Bytes& au : aus) {
+            if (!dec || !scaler) break;
+            JQVideoPicture* p = nullptr;
+            const double d0 = ThreadCpu();
+            const int r = JQVideo_DecodePicture(dec, reinterpret_cast<const char*>(au.data()), int(au.size()), &p);
+            const double d1 = ThreadCpu();
+            decode += d1 - d0;
+            ++n;
+            if (r > 0 && !pane.isEmpty()) {
+                JQVIDEO_PLANES planes{};
+                JQVideo_PicturePlanes(p, &planes);
+                const QSize fit = brqpane::FitPicture(planes.width, planes.height, pane.width(), pane.height()).size();
+                if (shown.size() != fit) shown = QImage(fit, QImage::Format_RGB32);
+                char* bits = reinterpret_cast<char*>(shown.bits());
+                const int stride = int(shown.bytesPerLine());
+                const double c0 = ThreadCpu();
+                if (libyuv)
+                    JQVideo_PictureToPane(scaler, p, bits, stride, fit.width(), fit.height());
+                else
+                    JQVideo_PictureToRGB32(p, bits, stride, fit.width(), fit.height());
+                convert += ThreadCpu() - c0;
+                ++converted;
+            }
+            JQVideo_ReleasePicture(&p);
         }
-        JQVideo_ReleasePicture(&p);
-    }
-    JQVideo_Destroy(&dec);
-    c.decodeMs = decode * 1000 / n;
-    c.convertMs = converted ? convert * 1000 / converted : 0;
+        JQVideo_DestroyScaler(&scaler);
+        JQVideo_Destroy(&dec);
+        if (decodeMs) *decodeMs = n ? decode * 1000 / n : 0;
+        *convertMs = converted ? convert * 1000 / converted : 0;
+    };
+    pass(false, nullptr, &c.oldConvertMs);
+    pass(true, &c.decodeMs, &c.convertMs);
     if (!shown.isNull()) {
         const int reps = 40;
-        QImage target(pane, QImage::Format_ARGB32_Premultiplied);
+        QImage target(pane, store);
         const double t0 = ThreadCpu();
         for (int i = 0; i < reps; ++i) {
             QPainter p(&target);
@@ -415,11 +458,12 @@ int main(int argc, char** argv) {
     Options opt;
     if (!ParseOptions(argc, argv, &opt)) {
         std::fprintf(stderr,
-                     "usage: %s [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH] [--idle-seconds N]\n"
-                     "       [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]\n",
+                     "usage: %s [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH] [--one-large]\n"
+                     "       [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]\n",
                      argv[0]);
         return 2;
     }
+    const Goals& goals = GoalsFor(opt);
     if (opt.clipDir.empty())
         opt.clipDir = QDir::tempPath().toStdString() + "/livepage_bench-" + std::to_string(getuid());
     std::string error;
@@ -507,6 +551,11 @@ int main(int argc, char** argv) {
         std::fprintf(report, "the window was never exposed\n");
         return 1;
     }
+    // The panes paint into the window's backing store: the picture's draw is timed into its format.
+    QImage::Format storeFormat = QImage::Format_RGB32;
+    if (QBackingStore* store = window->backingStore())
+        if (QPaintDevice* device = store->paintDevice())
+            if (device->devType() == QInternal::Image) storeFormat = static_cast<QImage*>(device)->format();
     window->gotoTheVideoLibraryPage();
     auto* page = window->findChild<QFormVideoManager*>();
     if (!page || !page->videoGrid()) {
@@ -616,10 +665,15 @@ int main(int argc, char** argv) {
         feeding = false;
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
+    // The probes are the bench's own: their thread's time is left out of the client's, and they
+    // come no more often than the pictures of one camera, so that they add little to the GUI
+    // thread's time per picture (on a virtual machine every wake-up costs tens of microseconds).
+    std::atomic<double> probeCpu{0};
     std::thread prober([&] {
+        const double c0 = ThreadCpu();
         auto next = Clock::now();
         while (feeding.load()) {
-            next += std::chrono::milliseconds(10);
+            next += std::chrono::milliseconds(kProbeMs);
             std::this_thread::sleep_until(next);
             const auto posted = Clock::now();
             QMetaObject::invokeMethod(
@@ -631,6 +685,7 @@ int main(int argc, char** argv) {
                 },
                 Qt::QueuedConnection);
         }
+        probeCpu = ThreadCpu() - c0;
     });
     loop.exec();
     feeder.join();
@@ -677,9 +732,10 @@ int main(int argc, char** argv) {
         }
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double gui = ThreadCpu() - gui0, cpu = ProcessCpu() - cpu0;
+    const double gui = ThreadCpu() - gui0, ownCpu = ProcessCpu() - cpu0, probing = probeCpu.load();
+    const double cpu = ownCpu - probing;
     const benchrun::SchedTimes clientSched = benchrun::Since(threads0, benchrun::ThreadTimes());
-    const double othersShare = benchrun::OthersShare(cpus0, benchrun::AllowedCpuTimes(), cpu);
+    const double othersShare = benchrun::OthersShare(cpus0, benchrun::AllowedCpuTimes(), ownCpu);
     double workers = 0;
     for (auto& c : cams)
         if (c->hasWorkerClock) workers += ClockCpu(c->workerClock) - c->worker0;
@@ -785,7 +841,7 @@ int main(int argc, char** argv) {
             ff.error = "cannot write the streams";
     }
 
-    const StepCosts steps = opt.steps ? MeasureSteps(aus, paneSize) : StepCosts();
+    const StepCosts steps = opt.steps ? MeasureSteps(aus, paneSize, storeFormat) : StepCosts();
     std::vector<double> lags = probe.lagsMs;
     const double decodedShare = fed ? double(decoded) / double(fed) : 0.0;
     const double paintedShare = sent ? double(painted) / double(sent) : 0.0;
@@ -833,8 +889,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < otherPainted.size() && i < 5; ++i)
         std::fprintf(report, "    %5d %s\n", otherPainted[i].first, otherPainted[i].second.c_str());
     std::fprintf(report, "    (the panes and the labels over their pictures: %d paint events)\n", paneOwnPaints);
-    std::fprintf(report, "  GUI thread        %.3f ms per painted picture (%.2f s in all; goal <= 0.3 ms)\n",
-                 painted ? gui * 1000 / painted : 0.0, gui);
+    std::fprintf(report, "  GUI thread        %.3f ms per painted picture (%.2f s in all; goal <= %.1f ms)\n",
+                 painted ? gui * 1000 / painted : 0.0, gui, goals.guiMs);
     std::fprintf(report, "    of which the panes' picture slot %.3f ms per arrival, their paint %.3f ms per paint\n",
                  arrived ? slotCpu * 1000 / arrived : 0.0, paints ? paintCpu * 1000 / paints : 0.0);
     {
@@ -856,8 +912,8 @@ int main(int argc, char** argv) {
                  lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()), lags.size());
     std::fprintf(report,
                  "  process CPU       %.2f s from the first frame fed to the last picture painted (%.0f %% of one "
-                 "core; the start-up before it left out), %.2f s since start\n",
-                 cpu, 100 * cpu / wall, ProcessCpu());
+                 "core; the start-up before it and the lag probe's thread, %.2f s, left out), %.2f s since start\n",
+                 cpu, 100 * cpu / wall, probing, ProcessCpu());
     std::fprintf(report,
                  "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
                  workers, gui, cpu - workers - gui);
@@ -876,8 +932,8 @@ int main(int argc, char** argv) {
                      ff.cpu, cams.size(), ff.frames, ff.startupSeconds, 100 * ff.othersShare);
         std::fprintf(report,
                      "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f "
-                     "(goal <= 1.2)\n",
-                     cpu * 1000 / double(decoded), ff.perFrameMs, ratio);
+                     "(goal <= %.1f)\n",
+                     cpu * 1000 / double(decoded), ff.perFrameMs, ratio, goals.ratio);
         std::fprintf(report,
                      "    ffmpeg decoding the %zu streams at once on the same processors, as the client does: %.2f ms "
                      "a frame, client / that = %.2f (not the goal's figure)\n",
@@ -887,20 +943,41 @@ int main(int argc, char** argv) {
     }
     std::fprintf(report, "per picture, each step alone on one thread (pane %dx%d):\n", paneSize.width(),
                  paneSize.height());
-    std::fprintf(report, "  decode %.2f ms, to the pane's size in RGB32 %.3f ms | GUI: draw %.3f ms\n", steps.decodeMs,
-                 steps.convertMs, steps.drawMs);
+    std::fprintf(report,
+                 "  decode %.2f ms, to the pane's size in RGB32 %.3f ms (goal <= %.1f ms; the hand-written sampler it "
+                 "replaced %.3f ms) | GUI: draw %.3f ms into the backing store's format (%d)\n",
+                 steps.decodeMs, steps.convertMs, goals.convertMs, steps.oldConvertMs, steps.drawMs, int(storeFormat));
     std::fprintf(report, "  GUI: a whole pane repainted %.3f ms\n", repaintMs);
+    if (decoded > 0 && opt.steps) {
+        // The workers' time per frame less what decoding and the pictures cost alone: the hand-over,
+        // the loop and what running side by side adds.
+        const double perFrame = 1000 / double(decoded);
+        const double convertPerFrame = steps.convertMs * double(sent) / double(decoded);
+        std::fprintf(report,
+                     "where a decoded frame's time goes, ms: video workers %.2f (decode alone %.2f, the pane's "
+                     "picture alone %.3f a frame, the rest %.2f: hand-over, loop, side-by-side costs), GUI thread "
+                     "%.2f, other threads %.2f\n",
+                     workers * perFrame, steps.decodeMs, convertPerFrame,
+                     workers * perFrame - steps.decodeMs - convertPerFrame, gui * perFrame,
+                     (cpu - workers - gui) * perFrame);
+    }
     const bool decodedOk = fed > 0 && decoded == fed;
     const bool paintOk = sent > 0 && painted == sent && otherPaints == 0;
-    const bool cpuOk = ratio > 0 && ratio <= 1.2;
-    const bool guiOk = painted > 0 && gui * 1000 / painted <= 0.3;
+    const bool cpuOk = ratio > 0 && ratio <= goals.ratio;
+    const bool guiOk = painted > 0 && gui * 1000 / painted <= goals.guiMs;
+    const bool convertOk = steps.convertMs > 0 && steps.convertMs <= goals.convertMs;
     const bool idleOk = opt.idleSeconds == 0 || (idlePaintCount == 0 && idleGui < 0.005 * opt.idleSeconds);
     if (!verdict.measured)
         std::fprintf(report, "RUN NOT JUDGED: %s; its figures measure nothing\n", verdict.why.c_str());
-    std::fprintf(report, "goals: decoded %s, painted (panes alone) %s, CPU %s, GUI per picture %s, idle page %s\n",
-                 benchrun::GoalText(verdict, decodedOk).c_str(), benchrun::GoalText(verdict, paintOk).c_str(),
+    std::fprintf(report,
+                 "goals (%s): decoded %s, painted (panes alone) %s, CPU %s, GUI per picture %s, pane picture %s, "
+                 "idle page %s\n",
+                 goals.what, benchrun::GoalText(verdict, decodedOk).c_str(),
+                 benchrun::GoalText(verdict, paintOk).c_str(),
                  ratio <= 0 ? "not measured" : benchrun::GoalText(verdict, cpuOk).c_str(),
-                 benchrun::GoalText(verdict, guiOk).c_str(), benchrun::GoalText(verdict, idleOk).c_str());
+                 benchrun::GoalText(verdict, guiOk).c_str(),
+                 opt.steps ? benchrun::GoalText(verdict, convertOk).c_str() : "not measured",
+                 benchrun::GoalText(verdict, idleOk).c_str());
     if (paints == 0) std::fprintf(report, "no pane was painted: this platform does not paint shown widgets\n");
     std::fflush(report);
     return verdict.measured ? 0 : 3;

@@ -1,17 +1,18 @@
 // Decoding frames per second of the video codec against `ffmpeg -threads 1 -f null`, I420 to
 // RGB24 time per frame against swscale, on the 720p and 1080p test clips, and the picture a pane
-// shows made straight from the decoder's planes at the pane's size (RGB32): the box sampler the
-// client uses and plain nearest-neighbour against a bilinear swscale.
+// shows made straight from the decoder's planes at the pane's size (RGB32): the pane's way through
+// libyuv beside the old box sampler (which snapshots keep) and plain nearest-neighbour, against a
+// bilinear swscale, with goals for the sizes panes show most (processor time a picture).
 //
 // Like is compared with like: both decoders run one thread, in a fresh process each, and neither
 // copies its pictures anywhere (ffmpeg's null output takes the decoded frames by reference, as
 // the client's JQVideo_DecodePicture hands out the decoder's own planes); the goal is >= 0.98.
 // JQVideo_Decode2YUV, which also copies every picture into the caller's packed I420 buffer, is
-// shown beside it. Run it pinned to one processor of a quiet machine:
-//   taskset -c 2 build-rel/bench/video/video_bench
+// shown beside it. Run it pinned to one processor of a quiet machine (--pictures: the pane's
+// pictures alone):
+//   taskset -c 2 build-rel/bench/video/video_bench [--pictures]
 #include <unistd.h>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,21 +27,17 @@ extern "C" {
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
+#include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
 #include "yuv420torgb32.h"
 
 using jqtest::Bytes;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
 const int kRounds = 10;  // times each clip is decoded per run
 const int kRuns = 7;     // best of
 const int kConversions = 200;
-
-double Seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
 
 // Processor time of this process: the figures compare work done, not what else the
 // machine was busy with.
@@ -160,13 +157,14 @@ std::string ReadLoad() {
     return text;
 }
 
+// Processor time, so that a busy machine taking the processor away does not count.
 template <typename F>
 double MsPerCall(F f) {
     double best = 1e9;
     for (int run = 0; run < kRuns; ++run) {
-        auto t0 = Clock::now();
+        const double t0 = CpuSeconds();
         for (int i = 0; i < kConversions; ++i) f();
-        best = std::min(best, Seconds(t0, Clock::now()) * 1000.0 / kConversions);
+        best = std::min(best, (CpuSeconds() - t0) * 1000.0 / kConversions);
     }
     return best;
 }
@@ -241,8 +239,34 @@ void BenchClip(const char* name, const char* path) {
         lib, scale, scale / lib, table, rgb == plain ? "yes" : "NO");
 }
 
+// Goals for the pane's picture, in ms a picture: the sizes a pane shows most.
+struct PaneGoal {
+    const char* what;
+    int srcHeight, dw, dh;
+    double ms;
+};
+const PaneGoal kPaneGoals[] = {
+    {"1080p at its own size", 1080, 1920, 1080, 0.6},
+    {"1080p for one camera in a 1920x1080 window", 1080, 1624, 914, 1.5},
+    {"1080p for a pane of the 3x3 grid", 1080, 363, 204, 0.2},
+    {"2160p at its own size", 2160, 3840, 2160, 2.5},
+    {"2160p to 1729x914", 2160, 1729, 914, 3.0},
+};
+double g_paneMs[sizeof kPaneGoals / sizeof kPaneGoals[0]] = {};
+
+const char* FilterName(Yuv420PaneScaler::Filter f) {
+    switch (f) {
+    case Yuv420PaneScaler::Filter::Exact: return "exact";
+    case Yuv420PaneScaler::Filter::None: return "none";
+    case Yuv420PaneScaler::Filter::Bilinear: return "bilinear";
+    }
+    return "?";
+}
+
 // The pane's picture from the decoder's planes: the sizes of a 3x3, 2x2 and 1x1 grid in the
-// default window, and the whole picture (a snapshot).
+// default window and of one camera in a 1920x1080 window, and the whole picture (a snapshot). The
+// pane's way (libyuv: box halvings, then no filter or bilinear by the ratio) beside the old
+// hand-written box sampler, which the snapshot keeps, and plain nearest-neighbour.
 void BenchPaneSizes(const char* name, const char* path) {
     std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(path));
     VideoManagerTool* obj = nullptr;
@@ -257,11 +281,14 @@ void BenchPaneSizes(const char* name, const char* path) {
         return;
     }
     const Yuv420Planes src{p.data[0], p.data[1], p.data[2], p.stride[0], p.stride[1], p.stride[2], p.width, p.height};
+    Yuv420PaneScaler scaler;
     std::printf("%s to RGB32 straight from the decoder's planes, ms a picture:\n", name);
-    const int sizes[][2] = {{363, 204}, {640, 360}, {1280, 720}, {p.width, p.height}};
+    std::printf("  %-9s   pane (libyuv)                 old: box   nearest   swscale bilinear\n", "");
+    const int sizes[][2] = {{363, 204}, {640, 360}, {1280, 720}, {1624, 914}, {1729, 914}, {p.width, p.height}};
     for (const auto& sz : sizes) {
         const int dw = sz[0], dh = sz[1];
         std::vector<uint8_t> out(size_t(dw) * size_t(dh) * 4);
+        const double pane = MsPerCall([&] { scaler.Convert(src, out.data(), dw * 4, dw, dh); });
         const double box = MsPerCall([&] { yuv420torgb32_scaled(src, out.data(), dw * 4, dw, dh); });
         const double nearest = MsPerCall([&] { yuv420torgb32_nearest(src, out.data(), dw * 4, dw, dh); });
         SwsContext* ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, dw, dh, AV_PIX_FMT_BGRA, SWS_BILINEAR,
@@ -271,8 +298,21 @@ void BenchPaneSizes(const char* name, const char* path) {
         int dstStride[1] = {dw * 4};
         const double bilinear = MsPerCall([&] { sws_scale(ctx, planes, p.stride, 0, p.height, dst, dstStride); });
         sws_freeContext(ctx);
-        std::printf("  %4dx%-4d box %6.3f   nearest %6.3f   swscale bilinear %6.3f\n", dw, dh, box, nearest, bilinear);
+        const Yuv420PaneScaler::Plan plan = Yuv420PaneScaler::PlanFor(p.width, p.height, dw, dh);
+        char way[64];
+        std::snprintf(way, sizeof way, "%d halving%s, %s", plan.halvings, plan.halvings == 1 ? "" : "s",
+                      FilterName(plan.filter));
+        std::printf("  %4dx%-4d   %6.3f  (%-20s)   %6.3f    %6.3f    %6.3f\n", dw, dh, pane, way, box, nearest,
+                    bilinear);
+        for (size_t g = 0; g < sizeof kPaneGoals / sizeof kPaneGoals[0]; ++g)
+            if (kPaneGoals[g].srcHeight == p.height && kPaneGoals[g].dw == dw && kPaneGoals[g].dh == dh)
+                g_paneMs[g] = pane;
     }
+    for (const PaneGoal& g : kPaneGoals)
+        if (g.srcHeight == p.height && g.dw == p.width && g.dh == p.height) {
+            std::vector<uint8_t> out(size_t(g.dw) * size_t(g.dh) * 4);
+            g_paneMs[&g - kPaneGoals] = MsPerCall([&] { scaler.Convert(src, out.data(), g.dw * 4, g.dw, g.dh); });
+        }
     JQVideo_ReleasePicture(&picture);
     JQVideo_Destroy(&obj);
 }
@@ -288,17 +328,34 @@ int main(int argc, char** argv) {
                     OurDecodeFps(aus, strcmp(argv[1], "--decode") == 0 ? Way::Picture : Way::Yuv, picture, w, h));
         return 0;
     }
+    // --pictures: the pane's pictures alone.
+    const bool decoding = !(argc == 2 && strcmp(argv[1], "--pictures") == 0);
+    if (argc > 1 && decoding) {
+        std::fprintf(stderr, "usage: %s [--pictures]\n", argv[0]);
+        return 2;
+    }
     const double load = std::atof(ReadLoad().c_str());
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
-    BenchClip("720p", JQ_MEDIA_CLIP_720P);
-    BenchClip("1080p", JQ_MEDIA_CLIP_1080P);
+    if (decoding) {
+        BenchClip("720p", JQ_MEDIA_CLIP_720P);
+        BenchClip("1080p", JQ_MEDIA_CLIP_1080P);
+    }
     BenchPaneSizes("1080p", JQ_MEDIA_CLIP_1080P);
     BenchPaneSizes("2160p", JQ_MEDIA_CLIP_2160P);
-    std::printf("load average %.2f at the start on %ld processors\n", load, processors);
-    if (load > double(processors))
+    const double loadAfter = std::atof(ReadLoad().c_str());
+    std::printf("load average %.2f at the start, %.2f at the end, on %ld processors\n", load, loadAfter, processors);
+    const bool judged = std::max(load, loadAfter) <= double(processors);
+    if (decoding && !judged) {
         std::printf("goal: decoding at ffmpeg's rate not judged (the machine was too loaded to measure)\n");
-    else
+    } else if (decoding) {
         std::printf("goal: decoding at ffmpeg's rate (>= 0.98 on every clip) %s\n",
                     g_worstRatio >= 0.98 ? "met" : "MISSED");
+    }
+    for (size_t g = 0; g < sizeof kPaneGoals / sizeof kPaneGoals[0]; ++g)
+        std::printf("goal: pane picture, %s, %.3f ms (<= %.1f ms) %s\n", kPaneGoals[g].what, g_paneMs[g],
+                    kPaneGoals[g].ms,
+                    !judged ? "not judged (the machine was too loaded to measure)"
+                    : g_paneMs[g] > 0 && g_paneMs[g] <= kPaneGoals[g].ms ? "met"
+                                                                         : "MISSED");
     return 0;
 }

@@ -63,16 +63,21 @@ public:
         JQVideo_Create(JQVIDEO_KIND_H264, &decoder_);
         // The decoder refuses what the sequence header check below might have missed.
         if (decoder_ != nullptr) JQVideo_SetMaxPixels(decoder_, brq::kMaxPicturePixels);
+        JQVideo_CreateScaler(&scaler_);
         clock_.start();
     }
-    ~Runner() { JQVideo_Destroy(&decoder_); }
+    ~Runner() {
+        JQVideo_DestroyScaler(&scaler_);
+        JQVideo_Destroy(&decoder_);
+    }
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
     void Loop() {
         if (source_.wake == nullptr || !source_.take) return;
-        if (decoder_ == nullptr) {
-            // Without a decoder the worker shows nothing; the stop still joins it.
+        if (decoder_ == nullptr || scaler_ == nullptr) {
+            // Without a decoder (or the scaler for its pictures) the worker shows nothing; the stop
+            // still joins it.
             qCWarning(lcSession) << "video" << name_ << "cannot make its decoder";
             while (Running()) source_.wake->WaitAfter(source_.wake->Seq(), kIdleWaitMs);
             return;
@@ -232,7 +237,8 @@ private:
         const std::shared_ptr<const Kept> kept = std::move(pending_);
         pending_.reset();
         if (!kept) return;
-        const QSize size = loop_.m_demand.SizeFor(kept->width, kept->height);
+        bool fullSize = false;
+        const QSize size = loop_.m_demand.SizeFor(kept->width, kept->height, &fullSize);
         if (size.isEmpty()) {
             ++loop_.m_unwanted;
             pacer_.Drop();
@@ -246,8 +252,9 @@ private:
         QImage target;
         if (kept->picture != nullptr) target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
         // Handed over, not copied: a second reference would make the conversion's write detach the
-        // pooled picture into a fresh copy of itself.
-        const QImage image = BRQDecodeLoop::Convert(*kept, size, std::move(target));
+        // pooled picture into a fresh copy of itself. Pictures for panes come from the scaler; one
+        // asked for at full size carries the RGB24 converter's colours exactly, as a snapshot does.
+        const QImage image = BRQDecodeLoop::Convert(*kept, size, std::move(target), fullSize ? nullptr : scaler_);
         if (image.isNull() || !Running()) {
             pacer_.Drop();
             return;
@@ -275,6 +282,7 @@ private:
     QObject* collector_;
     const QString name_;
     VideoManagerTool* decoder_ = nullptr;
+    JQVideoScaler* scaler_ = nullptr;  // the pane pictures' buffers, reused from picture to picture
     QElapsedTimer clock_;
     brq::PicturePacer pacer_;
     brq::FramePool frames_;
@@ -319,15 +327,18 @@ void BRQDecodeLoop::Keep(std::shared_ptr<const Kept> kept) {
     // The old picture goes here, outside the lock.
 }
 
-QImage BRQDecodeLoop::Convert(const Kept& kept, const QSize& size, QImage target) {
+QImage BRQDecodeLoop::Convert(const Kept& kept, const QSize& size, QImage target, JQVideoScaler* scaler) {
     if (size.isEmpty()) return QImage();
     if (kept.picture != nullptr) {
         if (target.isNull() || target.size() != size || target.format() != QImage::Format_RGB32)
             target = QImage(size, QImage::Format_RGB32);
         if (target.isNull() || target.size() != size) return QImage();
-        if (JQVideo_PictureToRGB32(kept.picture, reinterpret_cast<char*>(target.bits()),
-                                   static_cast<int>(target.bytesPerLine()), size.width(), size.height()) <= 0)
-            return QImage();
+        char* bits = reinterpret_cast<char*>(target.bits());
+        const int stride = static_cast<int>(target.bytesPerLine());
+        const int made = scaler != nullptr
+                             ? JQVideo_PictureToPane(scaler, kept.picture, bits, stride, size.width(), size.height())
+                             : JQVideo_PictureToRGB32(kept.picture, bits, stride, size.width(), size.height());
+        if (made <= 0) return QImage();
         return target;
     }
     QImage picture;
@@ -345,7 +356,7 @@ QImage BRQDecodeLoop::FullSizePicture() const {
         kept = m_last;
     }
     if (!kept) return QImage();
-    return Convert(*kept, QSize(kept->width, kept->height), QImage());
+    return Convert(*kept, QSize(kept->width, kept->height), QImage(), nullptr);
 }
 
 BRQDecodeStats BRQDecodeLoop::Stats() const {

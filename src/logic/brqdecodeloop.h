@@ -9,16 +9,18 @@
 // live and SD-card playback workers and the playback thread class each run one.
 //
 // No allocation per frame for its buffers: each frame is read out of the ring into a buffer of
-// the worker's frame pool, and each picture is made in a buffer of its picture pool; both pools
-// are made once per Run() and keep their buffers (grown to the largest frame) for the whole run.
+// the worker's frame pool, and each picture is made in a buffer of its picture pool (by its
+// scaler, whose own buffers are kept the same way); pools and scaler are made once per Run() and
+// keep their buffers (grown to the largest frame) for the whole run.
 //
 // Threads and ownership: the owner constructs the loop and keeps it while a Run() may go on or
 // a queued collect may still arrive (the owner is the collector object passed to Run, or owns
 // it). Run() executes on the owner's worker thread until the running flag leaves 1; one Run()
-// at a time. The decoder, the frame and picture pools, the pacer and the pending picture are
-// locals of Run(). A kept JPEG picture (the pending one, the newest kept for a snapshot) holds a
-// loan on its frame's buffer, which may end on the thread that lets it go (brqframepool.h); a
-// sent picture's buffer is filled again only once no receiver holds it (brqpicturepool.h).
+// at a time. The decoder, the pane pictures' scaler, the frame and picture pools, the pacer and
+// the pending picture are locals of Run(). A kept JPEG picture (the pending one, the newest kept
+// for a snapshot) holds a loan on its frame's buffer, which may end on the thread that lets it go
+// (brqframepool.h); a sent picture's buffer is filled again only once no receiver holds it
+// (brqpicturepool.h).
 // Any thread may call AskForPictures, StopPictures, FullSizePicture, the writer's notes and
 // Stats; the writer calls its notes with the ring's lock held or not.
 // Locks: m_lastLock guards m_last (the newest decoded picture, kept for a snapshot); the picture
@@ -47,6 +49,7 @@
 namespace brq {
 class WorkerWake;
 }
+struct JQVideoScaler;
 
 struct BRQDecodeStats {
     uint64_t taken = 0;                // frames taken from the ring
@@ -97,7 +100,8 @@ public:
     void Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks, QObject* collector,
              const QString& name);
 
-    // Receivers: pictures fitted into box (a pane's size), or full size for QSize().
+    // Receivers: pictures fitted into box (a pane's size; made by the pane scaler), or full size
+    // for QSize() (with the RGB24 converter's colours exactly).
     void AskForPictures(const void* receiver, const QSize& box) { m_demand.Ask(receiver, box); }
     void StopPictures(const void* receiver) { m_demand.Stop(receiver); }
 
@@ -124,7 +128,9 @@ private:
     // worker when it waits for that. Out of line, so that what it touches is checked in a frame of
     // its own and not taken for the queued functor's hand-over.
     Q_NEVER_INLINE void CollectPicture(uint64_t ticket, brq::WorkerWake* wake);
-    static QImage Convert(const Kept& kept, const QSize& size, QImage target);
+    // The picture at size into target (or a new picture): a pane's through the worker's scaler,
+    // with none (a snapshot) by the converter whose colours are the RGB24 converter's exactly.
+    static QImage Convert(const Kept& kept, const QSize& size, QImage target, JQVideoScaler* scaler);
 
     const int m_intervalMs;
     brq::PictureDemand m_demand;

@@ -20,13 +20,17 @@ bool PictureDemand::Any() const {
     return !m_boxes.empty();
 }
 
-QSize PictureDemand::SizeFor(int w, int h) const {
+QSize PictureDemand::SizeFor(int w, int h, bool* fullSize) const {
+    if (fullSize != nullptr) *fullSize = false;
     if (w <= 0 || h <= 0) return QSize();
     std::lock_guard<std::mutex> hold(m_lock);
     QSize best;
     for (const auto& entry : m_boxes) {
         const QSize& box = entry.second;
-        if (!box.isValid()) return QSize(w, h);
+        if (!box.isValid()) {
+            if (fullSize != nullptr) *fullSize = true;
+            return QSize(w, h);
+        }
         const QSize fitted = brqpane::FitPicture(w, h, box.width(), box.height()).size();
         if (fitted.isEmpty()) continue;
         if (best.isEmpty() || qint64(fitted.width()) * fitted.height() > qint64(best.width()) * best.height())

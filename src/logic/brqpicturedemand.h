@@ -21,8 +21,9 @@ public:
     void Stop(const void* receiver);
     bool Any() const;
     // The size to make a w x h picture at: the largest a receiver asks for; empty while nobody
-    // asks (or only for empty boxes).
-    QSize SizeFor(int w, int h) const;
+    // asks (or only for empty boxes). fullSize (when given): whether a receiver asks for the
+    // picture at its full size, rather than fitted into a box.
+    QSize SizeFor(int w, int h, bool* fullSize = nullptr) const;
 
 private:
     mutable std::mutex m_lock;

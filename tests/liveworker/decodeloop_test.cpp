@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "brqdecodeloop.h"
 #include "brqworkerwake.h"
 #include "h264split.h"
+#include "jqvideo.h"
 #include "mediafixtures.h"
 #include "waitfor.h"
 
@@ -94,6 +96,7 @@ protected:
             pictures.push_back(time);
             // The serial of the picture's pixel buffer: the same while the buffer is filled again.
             buffers.push_back(image.cacheKey() >> 32);
+            if (keepCopies) copies.push_back(image.copy());
         };
         source.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
             return queue.Take(payload, head, queued);
@@ -124,6 +127,8 @@ protected:
     std::mutex lock;
     std::vector<int> pictures;
     std::vector<qint64> buffers;
+    bool keepCopies = false;
+    std::vector<QImage> copies;
 };
 
 }  // namespace
@@ -157,6 +162,69 @@ TEST_F(DecodeLoopTest, PicturesAreFilledAgainInTheWorkersBuffers) {
     std::lock_guard<std::mutex> l(lock);
     const std::set<qint64> distinct(buffers.begin(), buffers.end());
     EXPECT_LE(distinct.size(), 4u) << "pictures in " << distinct.size() << " buffers";
+}
+
+// A pane's pictures are made by the pane's scaler straight into the worker's buffers at every
+// size asked for (its own, shrunk, odd, enlarged): in a few buffers per size, filled again in place,
+// each the very picture the scaler makes of that frame. Asked for at full size, the picture is the
+// exact RGB32 conversion.
+TEST_F(DecodeLoopTest, PanePicturesAreMadeByTheScalerInTheWorkersBuffersAtEverySize) {
+    const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    const int w = JQ_MEDIA_CLIP_SMALL_WIDTH, h = JQ_MEDIA_CLIP_SMALL_HEIGHT;
+    struct Case {
+        QSize box, picture;
+    };
+    // The box is the pane; the picture keeps the camera's shape inside it.
+    const Case cases[] = {{QSize(), QSize(w, h)},
+                          {QSize(w, h), QSize(w, h)},
+                          {QSize(200, 150), QSize(183, 150)},
+                          {QSize(101, 83), QSize(101, 82)},
+                          {QSize(2 * w + 1, 2 * h + 1), QSize(2 * w + 1, 2 * h)}};
+    const size_t perCase = 8;
+    ASSERT_GE(aus.size(), perCase * std::size(cases));
+    // The same frames decoded here, for the scaler's own pictures of them.
+    VideoManagerTool* decoder = nullptr;
+    JQVideoScaler* scaler = nullptr;
+    ASSERT_EQ(JQVideo_Create(JQVIDEO_KIND_H264, &decoder), 1);
+    ASSERT_EQ(JQVideo_CreateScaler(&scaler), 1);
+    std::vector<JQVideoPicture*> decoded;
+    for (const Bytes& au : aus) {
+        JQVideoPicture* p = nullptr;
+        JQVideo_DecodePicture(decoder, reinterpret_cast<const char*>(au.data()), int(au.size()), &p);
+        decoded.push_back(p);
+    }
+
+    keepCopies = true;
+    Start();
+    size_t next = 0;
+    for (const Case& c : cases) {
+        loop.AskForPictures(this, c.box);
+        const size_t first = next;
+        for (size_t i = 0; i < perCase; ++i, ++next) {
+            queue.Add(aus[next], uint32_t(next));
+            ASSERT_TRUE(jqtest::WaitFor([&] { return Pictures().size() == next + 1; })) << next;
+        }
+        std::lock_guard<std::mutex> l(lock);
+        const std::set<qint64> distinct(buffers.begin() + long(first), buffers.begin() + long(next));
+        EXPECT_LE(distinct.size(), 4u) << c.picture.width() << "x" << c.picture.height();
+        for (size_t i = first; i < next; ++i) {
+            const QImage& got = copies[i];
+            ASSERT_EQ(got.size(), c.picture) << i;
+            ASSERT_EQ(got.format(), QImage::Format_RGB32);
+            ASSERT_NE(decoded[i], nullptr) << i;
+            QImage want(c.picture, QImage::Format_RGB32);
+            char* bits = reinterpret_cast<char*>(want.bits());
+            const int stride = int(want.bytesPerLine());
+            ASSERT_EQ(c.box.isValid()
+                          ? JQVideo_PictureToPane(scaler, decoded[i], bits, stride, want.width(), want.height())
+                          : JQVideo_PictureToRGB32(decoded[i], bits, stride, want.width(), want.height()),
+                      1);
+            EXPECT_TRUE(got == want) << "picture " << i << " at " << c.picture.width() << "x" << c.picture.height();
+        }
+    }
+    for (JQVideoPicture*& p : decoded) JQVideo_ReleasePicture(&p);
+    JQVideo_DestroyScaler(&scaler);
+    JQVideo_Destroy(&decoder);
 }
 
 // Far enough behind, frames that no other frame refers to are not decoded at all; further behind,

@@ -59,16 +59,18 @@ TEST(PictureDemand, EachPictureIsMadeAtTheLargestSizeAskedFor) {
         const void* receiver;
         QSize box;  // QSize(): full size; QSize(-2, -2): stop
         QSize for1080p;
+        bool fullSize;
     } steps[] = {
-        {"nobody asks", nullptr, QSize(-2, -2), QSize()},
-        {"a 400 x 400 pane", &a, QSize(400, 400), QSize(400, 225)},
-        {"a larger pane", &b, QSize(1280, 800), QSize(1280, 720)},
-        {"the larger one goes", &b, QSize(-2, -2), QSize(400, 225)},
-        {"a tall pane fits by its width", &b, QSize(300, 900), QSize(400, 225)},
-        {"the pane grows", &a, QSize(800, 800), QSize(800, 450)},
-        {"an empty box asks for nothing", &a, QSize(0, 300), QSize(300, 168)},
-        {"full size beats every box", &c, QSize(), QSize(1920, 1080)},
-        {"all gone", &c, QSize(-2, -2), QSize(300, 168)},
+        {"nobody asks", nullptr, QSize(-2, -2), QSize(), false},
+        {"a 400 x 400 pane", &a, QSize(400, 400), QSize(400, 225), false},
+        {"a larger pane", &b, QSize(1280, 800), QSize(1280, 720), false},
+        {"the larger one goes", &b, QSize(-2, -2), QSize(400, 225), false},
+        {"a tall pane fits by its width", &b, QSize(300, 900), QSize(400, 225), false},
+        {"the pane grows", &a, QSize(800, 800), QSize(800, 450), false},
+        {"an empty box asks for nothing", &a, QSize(0, 300), QSize(300, 168), false},
+        {"full size beats every box", &c, QSize(), QSize(1920, 1080), true},
+        {"all gone", &c, QSize(-2, -2), QSize(300, 168), false},
+        {"a pane of the picture's own size is no full-size request", &b, QSize(1920, 1080), QSize(1920, 1080), false},
     };
     brq::PictureDemand demand;
     for (const Step& s : steps) {
@@ -78,7 +80,9 @@ TEST(PictureDemand, EachPictureIsMadeAtTheLargestSizeAskedFor) {
             else
                 demand.Ask(s.receiver, s.box);
         }
-        EXPECT_EQ(demand.SizeFor(1920, 1080), s.for1080p) << s.what;
+        bool fullSize = !s.fullSize;
+        EXPECT_EQ(demand.SizeFor(1920, 1080, &fullSize), s.for1080p) << s.what;
+        EXPECT_EQ(fullSize, s.fullSize) << s.what;
     }
     demand.Stop(&a);
     demand.Stop(&b);

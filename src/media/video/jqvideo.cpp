@@ -13,12 +13,17 @@ extern "C" {
 #include "ch264decoder.h"
 #include "h264picturesize.h"
 #include "videomanagertool.h"
+#include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
 #include "yuv420torgb32.h"
 
 namespace {
 const int kVersion = 0x01000100;
 }
+
+struct JQVideoScaler {
+    Yuv420PaneScaler scaler;
+};
 
 extern "C" {
 
@@ -119,6 +124,28 @@ int JQVideo_PictureToRGB32(const JQVideoPicture* picture, char* out, int outStri
     if (!JQVideo_PicturePlanes(picture, &p)) return 0;
     const Yuv420Planes src{p.data[0], p.data[1], p.data[2], p.stride[0], p.stride[1], p.stride[2], p.width, p.height};
     return yuv420torgb32_scaled(src, reinterpret_cast<uint8_t*>(out), outStride, outWidth, outHeight) ? 1 : 0;
+}
+
+int JQVideo_CreateScaler(JQVideoScaler** scaler) {
+    if (!scaler) return 0;
+    *scaler = new (std::nothrow) JQVideoScaler;
+    return *scaler ? 1 : 0;
+}
+
+int JQVideo_DestroyScaler(JQVideoScaler** scaler) {
+    if (scaler) {
+        delete *scaler;
+        *scaler = nullptr;
+    }
+    return 0;
+}
+
+int JQVideo_PictureToPane(JQVideoScaler* scaler, const JQVideoPicture* picture, char* out, int outStride, int outWidth,
+                          int outHeight) {
+    JQVIDEO_PLANES p;
+    if (!scaler || !JQVideo_PicturePlanes(picture, &p)) return 0;
+    const Yuv420Planes src{p.data[0], p.data[1], p.data[2], p.stride[0], p.stride[1], p.stride[2], p.width, p.height};
+    return scaler->scaler.Convert(src, reinterpret_cast<uint8_t*>(out), outStride, outWidth, outHeight) ? 1 : 0;
 }
 
 int JQVideo_PictureToYUV(const JQVideoPicture* picture, char* out, unsigned* outSize) {

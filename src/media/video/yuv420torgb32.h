@@ -1,6 +1,6 @@
 // I420 planes straight to 32-bit RGB (0xffRRGGBB words) at any size, with the integer BT.601
-// rule of the RGB24 converter: the picture a pane shows is made in one pass from the decoder's own
-// planes, without a full-size copy first.
+// rule of the RGB24 converter exactly, in one pass from the decoder's own planes: snapshots and
+// pictures asked for at full size (a pane's pictures come from Yuv420PaneScaler).
 #pragma once
 
 #include <cstdint>

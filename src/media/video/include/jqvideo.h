@@ -79,6 +79,26 @@ int JQVideo_ReleasePicture(JQVideoPicture** picture);
  * JQVideo_YUV420toRGB24. 1 done; 0 bad arguments (nothing written). */
 int JQVideo_PictureToRGB32(const JQVideoPicture* picture, char* out, int outStride, int outWidth, int outHeight);
 
+/* ---- Pane pictures: scaled and converted by libyuv ---- */
+
+/* The buffers of one converting thread's pane pictures, reused from picture to picture. Used
+ * from one thread at a time. */
+typedef struct JQVideoScaler JQVideoScaler;
+
+/* 1: *scaler is a new scaler; 0 for a null argument or no memory. */
+int JQVideo_CreateScaler(JQVideoScaler** scaler);
+
+/* Deletes *scaler and clears it (nothing for null). Returns 0. */
+int JQVideo_DestroyScaler(JQVideoScaler** scaler);
+
+/* The picture for a pane: scaled to outWidth x outHeight (a box filter while it is at least twice
+ * that size, then none within a quarter of it, bilinear otherwise and to enlarge) as 32-bit words
+ * 0xffRRGGBB (in the machine's byte order), rows outStride bytes apart. Colours within 2 per
+ * channel of JQVideo_PictureToRGB32 on colour bars and greys (3 at most). Sides up to 16384.
+ * 1 done; 0 bad arguments (nothing written). */
+int JQVideo_PictureToPane(JQVideoScaler* scaler, const JQVideoPicture* picture, char* out, int outStride, int outWidth,
+                          int outHeight);
+
 /* The picture as packed I420, as JQVideo_Decode2YUV writes it. 1 (*outSize = w*h*3/2);
  * 0 bad arguments; -1 out smaller than the picture (nothing written, size unchanged). */
 int JQVideo_PictureToYUV(const JQVideoPicture* picture, char* out, unsigned* outSize);

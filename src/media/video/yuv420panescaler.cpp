@@ -1,0 +1,189 @@
+#include "yuv420panescaler.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <mutex>
+
+#include <libyuv/convert_argb.h>
+#include <libyuv/cpu_id.h>
+#include <libyuv/planar_functions.h>
+#include <libyuv/scale.h>
+#include <libyuv/scale_argb.h>
+
+namespace {
+
+// Output rows scaled across in one call: a band of 1920-pixel rows stays in the second-level cache.
+constexpr int kBand = 16;
+// libyuv's bilinear column filter reads the pair of samples at each position, at the last one the
+// sample after the row's end too: the band's buffer has room beyond its rows.
+constexpr size_t kSlack = 64;
+
+bool Side(int n) {
+    return n >= 1 && n <= Yuv420PaneScaler::kMaxSide;
+}
+
+bool Usable(const Yuv420Planes& p, const uint8_t* dst, int dstStride, int dw, int dh) {
+    if (p.y == nullptr || p.u == nullptr || p.v == nullptr || dst == nullptr) return false;
+    if (!Side(p.width) || !Side(p.height) || !Side(dw) || !Side(dh)) return false;
+    const int cw = (p.width + 1) / 2;
+    return p.yStride >= p.width && p.uStride >= cw && p.vStride >= cw && int64_t(dstStride) >= int64_t(dw) * 4;
+}
+
+// libyuv picks its row functions by the processor's features, read once: done here once, before
+// any thread converts, so that no two threads fill that cache at the same time.
+void InitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { libyuv::InitCpuFlags(); });
+}
+
+const uint8_t* Row(const uint8_t* plane, int stride, int row) {
+    return plane + size_t(row) * size_t(stride);
+}
+
+// The two rows of a plane of `rows` rows that output row i of n lies between (centres aligned),
+// and its weight on the second in 1/256, as libyuv blends.
+struct Blend {
+    int row = 0;
+    int next = 0;
+    int weight = 0;
+};
+Blend BlendAt(int i, int rows, int n) {
+    int64_t at = (int64_t(2 * i + 1) * rows * 65536) / (int64_t(2) * n) - 32768;
+    at = std::max<int64_t>(0, std::min<int64_t>(at, int64_t(rows - 1) * 65536));
+    Blend b;
+    b.row = int(at >> 16);
+    b.weight = int((at >> 8) & 255);
+    b.next = std::min(b.row + 1, rows - 1);
+    if (b.next == b.row) b.weight = 0;
+    return b;
+}
+
+// The blend of two rows of a plane into `line` (a copy of one when the weight is 0).
+void BlendRow(const uint8_t* plane, int stride, int width, const Blend& b, uint8_t* line) {
+    libyuv::InterpolatePlane(Row(plane, stride, b.row), stride, Row(plane, stride, b.next), stride, line, width, width,
+                             1, b.weight);
+}
+
+// A side after one halving. Columns and rows that would not fill a box of the chroma planes are
+// left out (at most three), so that luma and chroma both halve exactly: libyuv's box filter is
+// exact at 2:1 and 4:1 but loses up to a level elsewhere. Two halvings leave what one pass of
+// 4:1 leaves.
+int Halved(int side) {
+    return side / 4 * 2;
+}
+
+}  // namespace
+
+Yuv420PaneScaler::Plan Yuv420PaneScaler::PlanFor(int srcWidth, int srcHeight, int dstWidth, int dstHeight) {
+    Plan plan;
+    plan.width = srcWidth;
+    plan.height = srcHeight;
+    while (Halved(plan.width) >= dstWidth && Halved(plan.height) >= dstHeight) {
+        plan.width = Halved(plan.width);
+        plan.height = Halved(plan.height);
+        ++plan.halvings;
+    }
+    if (plan.width == dstWidth && plan.height == dstHeight)
+        plan.filter = Filter::Exact;
+    else if (dstWidth > plan.width || dstHeight > plan.height)
+        plan.filter = Filter::Bilinear;
+    else if (int64_t(dstWidth) * 4 >= int64_t(plan.width) * 3 && int64_t(dstHeight) * 4 >= int64_t(plan.height) * 3)
+        plan.filter = Filter::None;
+    else
+        plan.filter = Filter::Bilinear;
+    return plan;
+}
+
+bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight) {
+    if (!Usable(src, dst, dstStride, dstWidth, dstHeight)) return false;
+    InitOnce();
+    const Plan plan = PlanFor(src.width, src.height, dstWidth, dstHeight);
+
+    // Each halving averages 2 x 2 samples, two in a row 4 x 4 in one pass over the larger planes.
+    Yuv420Planes p = src;
+    for (int left = plan.halvings, pass = 0; left > 0; ++pass) {
+        const int factor = left >= 2 ? 4 : 2;
+        left -= factor / 2;
+        const int w = p.width - p.width % (2 * factor), h = p.height - p.height % (2 * factor);
+        const int hw = w / factor, hh = h / factor;
+        const int cw = hw / 2, ch = hh / 2;
+        std::vector<uint8_t>& buffer = halves_[pass & 1];
+        const size_t luma = size_t(hw) * size_t(hh), chroma = size_t(cw) * size_t(ch);
+        if (buffer.size() < luma + 2 * chroma) buffer.resize(luma + 2 * chroma);
+        uint8_t* y = buffer.data();
+        uint8_t* u = y + luma;
+        uint8_t* v = u + chroma;
+        libyuv::ScalePlane(p.y, p.yStride, w, h, y, hw, hw, hh, libyuv::kFilterBox);
+        libyuv::ScalePlane(p.u, p.uStride, w / 2, h / 2, u, cw, cw, ch, libyuv::kFilterBox);
+        libyuv::ScalePlane(p.v, p.vStride, w / 2, h / 2, v, cw, cw, ch, libyuv::kFilterBox);
+        p = Yuv420Planes{y, u, v, hw, cw, cw, hw, hh};
+    }
+
+    if (plan.filter == Filter::Exact)
+        return libyuv::I420ToARGB(p.y, p.yStride, p.u, p.uStride, p.v, p.vStride, dst, dstStride, dstWidth,
+                                  dstHeight) == 0;
+
+    const int cw = (p.width + 1) / 2;
+    const bool across = p.width != dstWidth;
+    if (plan.filter == Filter::None) {
+        // Each output row is the plane row at its centre, with the chroma a conversion at the
+        // planes' own size gives that row, converted at the planes' width into the band (or
+        // straight into the output when no scaling across is needed), then the band across.
+        const size_t rowBytes = size_t(p.width) * 4;
+        if (across && band_.size() < rowBytes * kBand) band_.resize(rowBytes * kBand);
+        for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
+            const int rows = std::min(kBand, dstHeight - y0);
+            for (int j = 0; j < rows; ++j) {
+                const int y = y0 + j;
+                const int row = int((int64_t(2 * y + 1) * p.height) / (int64_t(2) * dstHeight));
+                uint8_t* out = across ? band_.data() + size_t(j) * rowBytes : dst + size_t(y) * size_t(dstStride);
+                libyuv::I420ToARGB(Row(p.y, p.yStride, row), p.yStride, Row(p.u, p.uStride, row / 2), p.uStride,
+                                   Row(p.v, p.vStride, row / 2), p.vStride, out, int(rowBytes), p.width, 1);
+            }
+            // The band's rows map one to one.
+            if (across)
+                libyuv::ARGBScale(band_.data(), int(rowBytes), p.width, rows, dst + size_t(y0) * size_t(dstStride),
+                                  dstStride, dstWidth, rows, libyuv::kFilterNone);
+        }
+        return true;
+    }
+
+    // Bilinear: the band's rows blended down (every output row with chroma of its own), scaled
+    // across on the planes (libyuv's RGB32 filter loses a 128th of every channel, alpha too), then
+    // converted as 4:2:2.
+    const int ch = (p.height + 1) / 2, dcw = (dstWidth + 1) / 2;
+    const size_t blended = size_t(p.width) + 2 * size_t(cw);
+    const size_t scaled = across ? size_t(dstWidth) + 2 * size_t(dcw) : 0;
+    if (band_.size() < (blended + scaled) * kBand + kSlack) band_.resize((blended + scaled) * kBand + kSlack);
+    uint8_t* by = band_.data();
+    uint8_t* bu = by + size_t(p.width) * kBand;
+    uint8_t* bv = bu + size_t(cw) * kBand;
+    uint8_t* sy = bv + size_t(cw) * kBand;
+    uint8_t* su = sy + size_t(dstWidth) * kBand;
+    uint8_t* sv = su + size_t(dcw) * kBand;
+    for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
+        const int rows = std::min(kBand, dstHeight - y0);
+        for (int j = 0; j < rows; ++j) {
+            const Blend luma = BlendAt(y0 + j, p.height, dstHeight);
+            const Blend chroma = BlendAt(y0 + j, ch, dstHeight);
+            BlendRow(p.y, p.yStride, p.width, luma, by + size_t(j) * size_t(p.width));
+            BlendRow(p.u, p.uStride, cw, chroma, bu + size_t(j) * size_t(cw));
+            BlendRow(p.v, p.vStride, cw, chroma, bv + size_t(j) * size_t(cw));
+        }
+        const uint8_t *ry = by, *ru = bu, *rv = bv;
+        int yStride = p.width, cStride = cw;
+        if (across) {
+            libyuv::ScalePlane(by, p.width, p.width, rows, sy, dstWidth, dstWidth, rows, libyuv::kFilterBilinear);
+            libyuv::ScalePlane(bu, cw, cw, rows, su, dcw, dcw, rows, libyuv::kFilterBilinear);
+            libyuv::ScalePlane(bv, cw, cw, rows, sv, dcw, dcw, rows, libyuv::kFilterBilinear);
+            ry = sy;
+            ru = su;
+            rv = sv;
+            yStride = dstWidth;
+            cStride = dcw;
+        }
+        libyuv::I422ToARGB(ry, yStride, ru, cStride, rv, cStride, dst + size_t(y0) * size_t(dstStride), dstStride,
+                           dstWidth, rows);
+    }
+    return true;
+}

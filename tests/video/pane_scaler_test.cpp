@@ -1,0 +1,328 @@
+// The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
+// RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
+// odd sizes and strides), rows kept in place, nothing written outside the rows, and bad
+// arguments refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "h264split.h"
+#include "jqvideo.h"
+#include "mediafixtures.h"
+#include "yuv420panescaler.h"
+#include "yuv420torgb24.h"
+#include "yuv420torgb32.h"
+
+using jqtest::Bytes;
+using Filter = Yuv420PaneScaler::Filter;
+
+namespace {
+
+struct Yuv {
+    uint8_t y, u, v;
+};
+
+// Colour bars at full and three-quarter strength, black, white and greys, as studio-range YUV.
+const Yuv kColours[] = {{235, 128, 128}, {210, 16, 146}, {170, 166, 16},  {145, 54, 34},
+                        {106, 202, 222}, {81, 90, 240},  {41, 240, 110},  {16, 128, 128},
+                        {180, 44, 136},  {145, 147, 44}, {133, 63, 52},   {63, 193, 204},
+                        {51, 109, 212},  {35, 212, 114}, {128, 128, 128}, {60, 128, 128}};
+constexpr int kGrid = 4;  // blocks across and down
+
+// An I420 picture with chroma (w + 1) / 2 x (h + 1) / 2, as the decoder gives it, and rows padded
+// to the strides asked for.
+struct Planes {
+    int w, h, cw, ch;
+    std::vector<uint8_t> y, u, v;
+    int yStride, cStride;
+    Planes(int width, int height, int yPad, int cPad)
+        : w(width),
+          h(height),
+          cw((width + 1) / 2),
+          ch((height + 1) / 2),
+          y(size_t(width + yPad) * size_t(height), 0x5A),
+          u(size_t(cw + cPad) * size_t(ch), 0x5A),
+          v(u.size(), 0x5A),
+          yStride(width + yPad),
+          cStride(cw + cPad) {}
+    Yuv420Planes View() const { return {y.data(), u.data(), v.data(), yStride, cStride, cStride, w, h}; }
+    void Set(int x, int row, const Yuv& c) {
+        y[size_t(row) * size_t(yStride) + size_t(x)] = c.y;
+        u[size_t(row / 2) * size_t(cStride) + size_t(x / 2)] = c.u;
+        v[size_t(row / 2) * size_t(cStride) + size_t(x / 2)] = c.v;
+    }
+};
+
+// Blocks of kColours on a kGrid x kGrid grid whose edges fall on even columns and rows, so that
+// every chroma sample lies inside one block.
+Planes Blocks(int w, int h, int yPad, int cPad) {
+    Planes p(w, h, yPad, cPad);
+    const int bw = std::max(2, (w / kGrid) & ~1), bh = std::max(2, (h / kGrid) & ~1);
+    for (int r = 0; r < h; ++r)
+        for (int x = 0; x < w; ++x)
+            p.Set(x, r, kColours[std::min(kGrid - 1, x / bw) + kGrid * std::min(kGrid - 1, r / bh)]);
+    return p;
+}
+
+// The RGB24 converter's rule for one colour, as a 0xffRRGGBB word.
+uint32_t Reference(const Yuv& c) {
+    yuv420torgb24_c_init();
+    const int32_t l = g_tab_76309[c.y];
+    return 0xFF000000u | uint32_t(g_clp[384 + ((l + g_crv_tab[c.v]) >> 16)]) << 16 |
+           uint32_t(g_clp[384 + ((l - g_cgu_tab[c.u] - g_cgv_tab[c.v]) >> 16)]) << 8 |
+           uint32_t(g_clp[384 + ((l + g_cbu_tab[c.u]) >> 16)]);
+}
+
+int Difference(uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        most = std::max(most, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+    return most;
+}
+
+// A picture made in a buffer whose row gaps and tail hold a canary.
+struct Output {
+    int w, h, stride;
+    std::vector<uint8_t> bytes;
+    Output(int width, int height, int pad)
+        : w(width), h(height), stride(width * 4 + pad), bytes(size_t(stride) * size_t(height) + 64, 0xAB) {}
+    uint8_t* Data() { return bytes.data(); }
+    uint32_t At(int x, int row) const {
+        uint32_t p;
+        std::memcpy(&p, &bytes[size_t(row) * size_t(stride) + size_t(x) * 4], 4);
+        return p;
+    }
+    bool CanaryKept() const {
+        for (int row = 0; row < h; ++row)
+            for (int b = w * 4; b < stride; ++b)
+                if (bytes[size_t(row) * size_t(stride) + size_t(b)] != 0xAB) return false;
+        for (size_t b = size_t(stride) * size_t(h); b < bytes.size(); ++b)
+            if (bytes[b] != 0xAB) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(PaneScaler, TheWayDownFollowsTheRatio) {
+    struct Case {
+        const char* what;
+        int sw, sh, dw, dh;
+        int halvings, w, h;
+        Filter filter;
+    };
+    const Case cases[] = {
+        {"own size", 1920, 1080, 1920, 1080, 0, 1920, 1080, Filter::Exact},
+        {"one camera in a 1920x1080 window", 1920, 1080, 1729, 914, 0, 1920, 1080, Filter::None},
+        {"a quarter smaller", 1920, 1080, 1440, 810, 0, 1920, 1080, Filter::None},
+        {"a third smaller", 1920, 1080, 1280, 720, 0, 1920, 1080, Filter::Bilinear},
+        {"half", 1920, 1080, 960, 540, 1, 960, 540, Filter::Exact},
+        {"3x3 grid", 1920, 1080, 363, 204, 2, 480, 270, Filter::None},
+        {"2160p in a 1920x1080 window", 3840, 2160, 1729, 914, 1, 1920, 1080, Filter::None},
+        {"2160p at its own size", 3840, 2160, 3840, 2160, 0, 3840, 2160, Filter::Exact},
+        {"enlarged", 640, 360, 1729, 914, 0, 640, 360, Filter::Bilinear},
+        {"odd sizes", 353, 287, 101, 83, 1, 176, 142, Filter::Bilinear},
+        {"one direction shrinks, the other grows", 640, 360, 320, 400, 0, 640, 360, Filter::Bilinear},
+        {"one pixel", 1, 1, 1, 1, 0, 1, 1, Filter::Exact},
+        {"to one pixel", 5, 3, 1, 1, 0, 5, 3, Filter::Bilinear},
+        {"columns and rows that fill no box left out", 1926, 1085, 480, 270, 2, 480, 270, Filter::Exact},
+    };
+    for (const Case& c : cases) {
+        const Yuv420PaneScaler::Plan plan = Yuv420PaneScaler::PlanFor(c.sw, c.sh, c.dw, c.dh);
+        EXPECT_EQ(plan.halvings, c.halvings) << c.what;
+        EXPECT_EQ(plan.width, c.w) << c.what;
+        EXPECT_EQ(plan.height, c.h) << c.what;
+        EXPECT_EQ(int(plan.filter), int(c.filter)) << c.what;
+    }
+}
+
+// Every pixel of a flat picture keeps its colour, within 2 of the RGB24 converter's rule, at every
+// size and through every way down.
+TEST(PaneScaler, FlatPicturesKeepTheirColourAtAnySize) {
+    struct Size {
+        int sw, sh, dw, dh;
+    };
+    const Size sizes[] = {{64, 36, 64, 36}, {64, 36, 57, 31}, {64, 36, 40, 22}, {64, 36, 15, 9}, {63, 35, 200, 113},
+                          {1, 1, 1, 1},     {1, 1, 3, 2},     {2, 2, 1, 1},     {5, 3, 1, 1},    {3, 5, 2, 7}};
+    Yuv420PaneScaler scaler;
+    for (const Yuv& c : kColours) {
+        const uint32_t want = Reference(c);
+        for (const Size& s : sizes) {
+            Planes p(s.sw, s.sh, 3, 1);
+            for (int r = 0; r < s.sh; ++r)
+                for (int x = 0; x < s.sw; ++x) p.Set(x, r, c);
+            Output out(s.dw, s.dh, 8);
+            ASSERT_TRUE(scaler.Convert(p.View(), out.Data(), out.stride, s.dw, s.dh));
+            for (int r = 0; r < s.dh; ++r)
+                for (int x = 0; x < s.dw; ++x)
+                    ASSERT_LE(Difference(out.At(x, r), want), 2)
+                        << std::hex << out.At(x, r) << " for " << want << std::dec << " at " << x << "," << r << " of "
+                        << s.sw << "x" << s.sh << " to " << s.dw << "x" << s.dh;
+            EXPECT_TRUE(out.CanaryKept());
+        }
+    }
+}
+
+// Blocks of bars and greys: wherever the reference conversion (the RGB24 rule, nearest sample) is
+// one colour around a pixel, the pane's picture is within 2 of it. Sizes shrunk a lot (box
+// halvings), a little (no filter), by a third (bilinear), 1:1, enlarged; odd sizes and strides.
+TEST(PaneScaler, PicturesMatchTheReferenceConversionWithinTwo) {
+    struct Case {
+        int sw, sh, yPad, cPad, dw, dh, dPad;
+    };
+    const Case cases[] = {
+        {352, 288, 0, 0, 352, 288, 0},      {353, 287, 7, 3, 353, 287, 12}, {640, 360, 0, 0, 577, 305, 0},
+        {641, 361, 5, 1, 577, 305, 3},      {640, 360, 0, 0, 400, 225, 20}, {1920, 1080, 0, 0, 363, 204, 0},
+        {1920, 1080, 64, 32, 1729, 914, 0}, {640, 360, 0, 0, 320, 180, 0},  {353, 287, 8, 3, 101, 83, 36},
+        {176, 144, 0, 0, 353, 289, 5},      {177, 145, 1, 1, 640, 360, 0},  {3840, 2160, 0, 0, 1729, 914, 0},
+    };
+    Yuv420PaneScaler scaler;
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " + std::to_string(c.dw) +
+                                 "x" + std::to_string(c.dh);
+        const Planes p = Blocks(c.sw, c.sh, c.yPad, c.cPad);
+        Output out(c.dw, c.dh, c.dPad);
+        ASSERT_TRUE(scaler.Convert(p.View(), out.Data(), out.stride, c.dw, c.dh)) << what;
+        EXPECT_TRUE(out.CanaryKept()) << what;
+        std::vector<uint32_t> ref(size_t(c.dw) * size_t(c.dh));
+        ASSERT_TRUE(yuv420torgb32_nearest(p.View(), reinterpret_cast<uint8_t*>(ref.data()), c.dw * 4, c.dw, c.dh));
+        // How far a filter may reach, in output pixels.
+        const int reach = 2 + int(std::ceil(std::max(double(c.dw) / c.sw, double(c.dh) / c.sh)));
+        long compared = 0;
+        for (int r = 0; r < c.dh; ++r) {
+            for (int x = 0; x < c.dw; ++x) {
+                const uint32_t want = ref[size_t(r) * size_t(c.dw) + size_t(x)];
+                bool flat = true;
+                for (int dy = -reach; dy <= reach && flat; ++dy)
+                    for (int dx = -reach; dx <= reach && flat; ++dx) {
+                        const int yy = std::min(c.dh - 1, std::max(0, r + dy)),
+                                  xx = std::min(c.dw - 1, std::max(0, x + dx));
+                        flat = ref[size_t(yy) * size_t(c.dw) + size_t(xx)] == want;
+                    }
+                if (!flat) continue;
+                ++compared;
+                ASSERT_LE(Difference(out.At(x, r), want), 2) << std::hex << out.At(x, r) << " for " << want << std::dec
+                                                             << " at " << x << "," << r << ", " << what;
+            }
+        }
+        EXPECT_GE(compared, long(c.dw) * c.dh / 2) << what;
+    }
+}
+
+// The rows of one band are scaled across together: each output row still shows its own source row
+// (every source row a grey of its own), without a filter and with one.
+TEST(PaneScaler, RowsStayInPlace) {
+    struct Case {
+        int sw, sh, dw, dh;
+    };
+    const Case cases[] = {{200, 100, 181, 100}, {200, 100, 120, 100}, {200, 100, 181, 87}, {200, 100, 200, 87}};
+    Yuv420PaneScaler scaler;
+    for (const Case& c : cases) {
+        Planes p(c.sw, c.sh, 0, 0);
+        for (int r = 0; r < c.sh; ++r)
+            for (int x = 0; x < c.sw; ++x) p.Set(x, r, Yuv{uint8_t(16 + 2 * r), 128, 128});
+        Output out(c.dw, c.dh, 0);
+        ASSERT_TRUE(scaler.Convert(p.View(), out.Data(), out.stride, c.dw, c.dh));
+        for (int r = 0; r < c.dh; ++r) {
+            const int row = int((int64_t(2 * r + 1) * c.sh) / (2 * c.dh));
+            const uint32_t want = Reference(Yuv{uint8_t(16 + 2 * row), 128, 128});
+            for (int x = 0; x < c.dw; ++x)
+                ASSERT_LE(Difference(out.At(x, r), want), 1) << "row " << r << " of " << c.dw << "x" << c.dh;
+        }
+    }
+}
+
+TEST(PaneScaler, RefusesBadArgumentsAndWritesNothing) {
+    const Planes p = Blocks(64, 36, 0, 0);
+    const Yuv420Planes good = p.View();
+    struct Case {
+        const char* what;
+        Yuv420Planes src;
+        int dw, dh, dstStride;
+        bool dst;
+    };
+    auto with = [&](auto change) {
+        Yuv420Planes s = good;
+        change(s);
+        return s;
+    };
+    const int big = Yuv420PaneScaler::kMaxSide + 1;
+    const Case cases[] = {
+        {"no luma", with([](Yuv420Planes& s) { s.y = nullptr; }), 16, 9, 64, true},
+        {"no blue chroma", with([](Yuv420Planes& s) { s.u = nullptr; }), 16, 9, 64, true},
+        {"no red chroma", with([](Yuv420Planes& s) { s.v = nullptr; }), 16, 9, 64, true},
+        {"no output", good, 16, 9, 64, false},
+        {"no width", with([](Yuv420Planes& s) { s.width = 0; }), 16, 9, 64, true},
+        {"negative height", with([](Yuv420Planes& s) { s.height = -36; }), 16, 9, 64, true},
+        {"too wide a source", with([&](Yuv420Planes& s) { s.width = big; }), 16, 9, 64, true},
+        {"luma stride below the width", with([](Yuv420Planes& s) { s.yStride = 63; }), 16, 9, 64, true},
+        {"chroma stride below half the width", with([](Yuv420Planes& s) { s.uStride = 31; }), 16, 9, 64, true},
+        {"odd width, chroma stride of its floor half", with([](Yuv420Planes& s) {
+             s.width = 63;
+             s.vStride = 31;
+         }),
+         16, 9, 64, true},
+        {"no output width", good, 0, 9, 64, true},
+        {"negative output height", good, 16, -9, 64, true},
+        {"too tall an output", good, 16, big, 64, true},
+        {"output stride below four bytes a pixel", good, 16, 9, 63, true},
+    };
+    Yuv420PaneScaler scaler;
+    for (const Case& c : cases) {
+        std::vector<uint8_t> out(64 * 16, 0xAB);
+        EXPECT_FALSE(scaler.Convert(c.src, c.dst ? out.data() : nullptr, c.dstStride, c.dw, c.dh)) << c.what;
+        EXPECT_EQ(std::count(out.begin(), out.end(), 0xAB), long(out.size())) << c.what;
+    }
+
+    JQVideoScaler* s = nullptr;
+    EXPECT_EQ(JQVideo_CreateScaler(nullptr), 0);
+    ASSERT_EQ(JQVideo_CreateScaler(&s), 1);
+    std::vector<char> out(64 * 16);
+    EXPECT_EQ(JQVideo_PictureToPane(s, nullptr, out.data(), 64, 16, 9), 0);
+    EXPECT_EQ(JQVideo_DestroyScaler(&s), 0);
+    EXPECT_EQ(s, nullptr);
+    EXPECT_EQ(JQVideo_DestroyScaler(&s), 0);
+    EXPECT_EQ(JQVideo_DestroyScaler(nullptr), 0);
+}
+
+// A decoded picture through the C interface: at its own size within 3 of the exact RGB32
+// conversion everywhere (libyuv's blue factor is the coarsest), scaled within its rows; one scaler
+// serves pictures of every size in turn.
+TEST(PaneScaler, DecodedPicturesThroughTheInterface) {
+    const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_FALSE(aus.empty());
+    VideoManagerTool* decoder = nullptr;
+    ASSERT_EQ(JQVideo_Create(JQVIDEO_KIND_H264, &decoder), 1);
+    JQVideoPicture* picture = nullptr;
+    ASSERT_EQ(
+        JQVideo_DecodePicture(decoder, reinterpret_cast<const char*>(aus[0].data()), int(aus[0].size()), &picture), 1);
+    const int w = JQ_MEDIA_CLIP_SMALL_WIDTH, h = JQ_MEDIA_CLIP_SMALL_HEIGHT;
+    JQVideoScaler* scaler = nullptr;
+    ASSERT_EQ(JQVideo_CreateScaler(&scaler), 1);
+    struct Size {
+        int w, h;
+    };
+    for (const Size& s : {Size{w, h}, Size{101, 83}, Size{w * 2 + 1, h * 2 - 1}, Size{w, h}}) {
+        Output out(s.w, s.h, 12);
+        ASSERT_EQ(JQVideo_PictureToPane(scaler, picture, reinterpret_cast<char*>(out.Data()), out.stride, s.w, s.h), 1);
+        EXPECT_TRUE(out.CanaryKept()) << s.w << "x" << s.h;
+        EXPECT_EQ(JQVideo_PictureToPane(scaler, picture, reinterpret_cast<char*>(out.Data()), s.w * 4 - 1, s.w, s.h),
+                  0);
+        if (s.w != w || s.h != h) continue;
+        std::vector<uint32_t> exact(size_t(w) * size_t(h));
+        ASSERT_EQ(JQVideo_PictureToRGB32(picture, reinterpret_cast<char*>(exact.data()), w * 4, w, h), 1);
+        int most = 0;
+        for (int r = 0; r < h; ++r)
+            for (int x = 0; x < w; ++x)
+                most = std::max(most, Difference(out.At(x, r), exact[size_t(r) * size_t(w) + size_t(x)]));
+        EXPECT_LE(most, 3);
+    }
+    JQVideo_DestroyScaler(&scaler);
+    JQVideo_ReleasePicture(&picture);
+    JQVideo_Destroy(&decoder);
+}
