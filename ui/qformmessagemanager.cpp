@@ -5,6 +5,7 @@
 
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqdatetext.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
@@ -16,7 +17,7 @@
 
 namespace {
 QString today() {
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return brq::DayText(QDate::currentDate());
 }
 
 QStandardItem* centredItem(const QString& text) {
@@ -143,7 +144,7 @@ void QFormMessageManager::ClearAllResource() {}
 
 void QFormMessageManager::slot_calenderWidgetClicked(QDate date) {
     qCDebug(lcUi) << "select the date: " << date;
-    m_strSelectDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+    m_strSelectDate = brq::DayText(date);
 }
 
 void QFormMessageManager::slot_btnQueryClicked() {

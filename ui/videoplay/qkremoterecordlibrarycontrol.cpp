@@ -1,5 +1,6 @@
 #include "qkremoterecordlibrarycontrol.h"
 
+#include "brqdatetext.h"
 #include "brqlogcategories.h"
 
 #include <QDateTime>
@@ -29,7 +30,7 @@ void QKRemoteRecordLibraryControl::initData() {
     m_listTypeNames = QStringList{tr("All"), tr("Plan"), tr("Alarm")};
     m_strDID.clear();
     m_nRecordType = 3;
-    m_strDate = QDate::currentDate().toString("yyyyMMdd");
+    m_strDate = brq::CardDayText(QDate::currentDate());
 }
 
 void QKRemoteRecordLibraryControl::initUI() {
@@ -65,12 +66,12 @@ void QKRemoteRecordLibraryControl::slot_comboxRecordTypeIndexChanged(int index) 
 }
 
 void QKRemoteRecordLibraryControl::slot_userDateChanged(const QDate& date) {
-    m_strDate = date.toString("yyyyMMdd");
+    m_strDate = brq::CardDayText(date);
     emit signal_hasChooseDay(m_strDate);
 }
 
 void QKRemoteRecordLibraryControl::slot_btnQueryClicked() {
-    m_strDate = ui->dateEdit_chooseDate->date().toString("yyyyMMdd");
+    m_strDate = brq::CardDayText(ui->dateEdit_chooseDate->date());
     emit signal_btnQueryClicked(m_strDID, m_nRecordType, m_strDate);
 }
 
