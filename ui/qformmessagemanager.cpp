@@ -177,7 +177,14 @@ void QFormMessageManager::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         InitUI();
+    } else if (event->type() == QEvent::LocaleChange) {
+        // The calendar has moved its first column to the new locale's first day of the week (it got
+        // the change before its page) but keeps its highlight on the same cell, a day off when the
+        // first day changed: put it back on the day it holds.
+        QCalendarWidget* calendar = ui->calendarWidget_right;
+        calendar->setSelectedDate(calendar->selectedDate());
     }
+    QWidget::changeEvent(event);
 }
 
 QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfoForOneDevice(const QString& DID) {

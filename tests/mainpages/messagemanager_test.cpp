@@ -200,6 +200,45 @@ TEST_F(MessagePage, ColumnsStayAQuarterOfTheViewWidthUnlessATextNeedsMore) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+// A change between languages whose weeks start on different days (Monday in Russian and German,
+// Sunday in Chinese and Japanese) keeps the chosen day highlighted, and Query lists that day.
+TEST_F(MessagePage, TheChosenDayStaysHighlightedAcrossALanguageChange) {
+    const QDate day(2026, 12, 14);
+    seed({{1, "DEMO-ON-14", "2026-12-14 10:00:00"},
+          {1, "DEMO-ON-13", "2026-12-13 10:00:00"},
+          {1, "DEMO-ON-15", "2026-12-15 10:00:00"}});
+    auto* cells = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(cells, nullptr);
+    // The day number of the highlighted cell.
+    auto highlighted = [&] {
+        const QModelIndexList chosen = cells->selectionModel()->selectedIndexes();
+        return chosen.size() == 1 ? chosen.first().data().toString() : QStringLiteral("none");
+    };
+    calendar->setSelectedDate(day);
+    clickDay(day);
+    const struct {
+        int from, to;
+        Qt::DayOfWeek first;
+    } changes[] = {{8, 0, Qt::Sunday}, {0, 8, Qt::Monday}, {5, 7, Qt::Monday}, {7, 5, Qt::Sunday}};
+    for (const auto& c : changes) {
+        for (int language : {c.from, c.to}) {
+            QKCameraManager::GetInstance()->SetTheAppLanguage(language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        EXPECT_EQ(calendar->firstDayOfWeek(), c.first);
+        EXPECT_EQ(highlighted(), QStringLiteral("14"));
+        EXPECT_EQ(calendar->selectedDate(), day);
+        EXPECT_EQ(calendar->monthShown(), 12);
+        EXPECT_EQ(page->selectedDate(), QStringLiteral("2026-12-14"));
+        pressQuery();
+        ASSERT_EQ(view->model()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(view, 0).at(2), QStringLiteral("DEMO-ON-14"));
+    }
+    QKCameraManager::GetInstance()->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 TEST_F(MessagePage, SetTheDidRefusesAnEmptyText) {
     EXPECT_EQ(page->SetTheDID(QStringLiteral("DEMO-1")), 1);
     EXPECT_EQ(page->SetTheDID(QString()), -1);
