@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVariant>
 
 namespace labelfit {
@@ -19,6 +22,7 @@ namespace {
 const char kFormMin[] = "jq_form_min_width";
 const char kFormMax[] = "jq_form_max_width";
 const char kSpreadContents[] = "jq_columns_spread_contents";
+const char kCutCellTips[] = "jq_cut_cell_tips";
 
 // The sizes the form gave, kept on the widget the first time so a shorter text shrinks it back.
 void RememberFormWidths(QWidget* w) {
@@ -104,6 +108,32 @@ private:
     }
 
     QComboBox* m_combo;
+};
+
+// Shows a cut cell's whole text as its tooltip (the view's own tooltips come from the items'
+// tooltip data, which these cells have none of).
+class CutCellTipper : public QObject {
+public:
+    explicit CutCellTipper(QAbstractItemView* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_view->indexAt(help->pos());
+        const QString tip = CutCellTip(m_view, index);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
+                               m_view->viewport(), m_view->visualRect(index));
+        }
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_view;
 };
 
 }  // namespace
@@ -194,15 +224,41 @@ QList<int> SpreadWidths(const QList<int>& need, int width, bool fill) {
     return widths;
 }
 
-void SpreadColumns(QTableView* view, int width, bool fill, bool contents) {
+QList<int> YieldToWidth(QList<int> need, int width, int yielding, int floor) {
+    if (yielding < 0 || yielding >= need.size()) return need;
+    int others = 0;
+    for (int c = 0; c < need.size(); ++c)
+        if (c != yielding) others += need[c];
+    if (others + need[yielding] > width) need[yielding] = qMax(floor, width - others);
+    return need;
+}
+
+void SpreadColumns(QTableView* view, int width, bool fill, bool contents, int yielding) {
     QHeaderView* header = view->horizontalHeader();
     // Public in the base class; the table view only narrows its access.
     const QAbstractItemView* items = view;
     QList<int> need;
     for (int c = 0; c < header->count(); ++c)
         need << qMax(header->sectionSizeHint(c), contents ? items->sizeHintForColumn(c) : 0);
+    if (yielding >= 0 && yielding < need.size()) {
+        need = YieldToWidth(need, width, yielding, header->sectionSizeHint(yielding));
+        TipCutCells(view);
+    }
     const QList<int> widths = SpreadWidths(need, width, fill);
     for (int c = 0; c < widths.size(); ++c) view->setColumnWidth(c, widths[c]);
+}
+
+void TipCutCells(QAbstractItemView* view) {
+    if (!view || view->property(kCutCellTips).toBool()) return;
+    view->setProperty(kCutCellTips, true);
+    view->viewport()->installEventFilter(new CutCellTipper(view));
+}
+
+QString CutCellTip(const QAbstractItemView* view, const QModelIndex& index) {
+    if (!view || !index.isValid()) return QString();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return QString();
+    return view->sizeHintForIndex(index).width() > view->visualRect(index).width() ? text : QString();
 }
 
 void SpreadColumnsOverViewport(QTableView* view, bool contents) {

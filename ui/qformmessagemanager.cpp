@@ -16,6 +16,8 @@
 #include <QStandardItem>
 
 namespace {
+constexpr int kContentColumn = 3;
+
 QString today() {
     return brq::DayText(QDate::currentDate());
 }
@@ -33,6 +35,7 @@ QFormMessageManager::QFormMessageManager(QWidget* parent) : QWidget(parent), ui(
         ui->setupUi(this);
         setMouseTracking(true);
         ui->tableView_messagelist->installEventFilter(this);
+        ui->tableView_messagelist->viewport()->installEventFilter(this);
         BRQComFun::SetWidgetCSSStyle(
             this, BRQComFun::GetMyAppStyleCssFileDirPath(false) + QStringLiteral("/message_manager.css"), true);
         InitData();
@@ -78,6 +81,8 @@ void QFormMessageManager::InitTheTableView() {
     view->setShowGrid(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A text that does not fit ends in an ellipsis on its one line.
+    view->setWordWrap(false);
     int row = 0;
     for (const BRQAlarmLogInfo& info : qAsConst(m_listAlarmLogInfos)) {
         // Texts from the database (the DID came from a camera) are shown as plain item text.
@@ -96,8 +101,12 @@ void QFormMessageManager::UpdateTheTableView() {
 
 void QFormMessageManager::ResizeTheTableViewColWidth() {
     if (!ui) return;
-    // A quarter of the view each, unless a column's title or one of its texts needs more.
-    labelfit::SpreadColumns(ui->tableView_messagelist, ui->tableView_messagelist->viewport()->width(), false, true);
+    // A quarter of the view each, unless a column's title or one of its texts needs more; when the
+    // texts need more than the view has, the content (the one column that says nothing the type
+    // does not) gives way, cut with an ellipsis and whole in its tooltip, rather than the view
+    // scrolling sideways.
+    labelfit::SpreadColumns(ui->tableView_messagelist, ui->tableView_messagelist->viewport()->width(), false, true,
+                            kContentColumn);
 }
 
 void QFormMessageManager::InitUI() {
@@ -169,7 +178,9 @@ void QFormMessageManager::resizeEvent(QResizeEvent* event) {
 }
 
 bool QFormMessageManager::eventFilter(QObject* watched, QEvent* event) {
-    if (ui && watched == ui->tableView_messagelist && event->type() == QEvent::Resize) ResizeTheTableViewColWidth();
+    if (ui && (watched == ui->tableView_messagelist || watched == ui->tableView_messagelist->viewport()) &&
+        event->type() == QEvent::Resize)
+        ResizeTheTableViewColWidth();
     return QWidget::eventFilter(watched, event);
 }
 
