@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVariant>
+#include <QtMath>
 
 namespace labelfit {
 
@@ -23,6 +25,7 @@ const char kFormMin[] = "jq_form_min_width";
 const char kFormMax[] = "jq_form_max_width";
 const char kSpreadContents[] = "jq_columns_spread_contents";
 const char kCutCellTips[] = "jq_cut_cell_tips";
+const char kCalendarFitted[] = "jq_calendar_fitted";
 
 // The sizes the form gave, kept on the widget the first time so a shorter text shrinks it back.
 void RememberFormWidths(QWidget* w) {
@@ -136,7 +139,74 @@ private:
     QAbstractItemView* m_view;
 };
 
+// The calendar's cells: the table view inside it.
+QAbstractItemView* CalendarCells(const QCalendarWidget* calendar) {
+    return calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+void ApplyCalendarWidth(QCalendarWidget* calendar) {
+    const QAbstractItemView* cells = CalendarCells(calendar);
+    const int columns = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 7 : 8;
+    const int frame = cells ? 2 * cells->frameWidth() : 0;
+    calendar->setMinimumWidth(columns * CalendarColumnWidth(calendar) + frame);
+}
+
+// Fits the calendar again when what its columns show changes (watching the calendar and its cells,
+// which have the new locale when the calendar hears of the change).
+class CalendarFitter : public QObject {
+public:
+    explicit CalendarFitter(QCalendarWidget* calendar) : QObject(calendar), m_calendar(calendar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::LocaleChange || type == QEvent::FontChange || type == QEvent::StyleChange ||
+            type == QEvent::Polish)
+            ApplyCalendarWidth(m_calendar);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCalendarWidget* m_calendar;
+};
+
 }  // namespace
+
+int CalendarColumnWidth(const QCalendarWidget* calendar) {
+    const QAbstractItemView* cells = CalendarCells(calendar);
+    const QWidget* drawn = cells ? static_cast<const QWidget*>(cells) : calendar;
+    // The cells cut a text whose width, to the fraction of a pixel, is more than their room.
+    const QFontMetricsF fm(drawn->font());
+    qreal widest = 0;
+    for (int day = 28; day <= 31; ++day) widest = qMax(widest, fm.horizontalAdvance(QString::number(day)));
+    const QLocale locale = calendar->locale();
+    const QCalendarWidget::HorizontalHeaderFormat format = calendar->horizontalHeaderFormat();
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QString name;
+        if (format == QCalendarWidget::ShortDayNames)
+            name = locale.dayName(day, QLocale::ShortFormat);
+        else if (format == QCalendarWidget::LongDayNames)
+            name = locale.dayName(day, QLocale::LongFormat);
+        else if (format == QCalendarWidget::SingleLetterDayNames)
+            name = locale.standaloneDayName(day, QLocale::NarrowFormat);
+        widest = qMax(widest, fm.horizontalAdvance(name));
+    }
+    // The cells draw their text between a margin on each side; a pixel more on each side keeps a
+    // text whole when the columns share the width a pixel unevenly.
+    const int margin = drawn->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, drawn) + 1;
+    return qCeil(widest) + 2 * margin + 2;
+}
+
+void FitCalendar(QCalendarWidget* calendar) {
+    if (!calendar) return;
+    if (!calendar->property(kCalendarFitted).toBool()) {
+        calendar->setProperty(kCalendarFitted, true);
+        auto* fitter = new CalendarFitter(calendar);
+        calendar->installEventFilter(fitter);
+        if (QAbstractItemView* cells = CalendarCells(calendar)) cells->installEventFilter(fitter);
+    }
+    ApplyCalendarWidth(calendar);
+}
 
 void ElideComboFace(QComboBox* combo) {
     if (!combo || combo->property("jq_face_elided").toBool()) return;

@@ -1,7 +1,7 @@
 // Room for translated texts: labels, buttons and combo boxes whose form gives them a fixed width
 // grow to the width their text needs (never below what the form gives), so no language cuts them;
-// table columns get the room their texts need, and a cell that has to give way shows its whole
-// text as tooltip. GUI thread only.
+// table columns and calendars get the room their texts need, and a cell that has to give way shows
+// its whole text as tooltip. GUI thread only.
 #pragma once
 
 #include <QList>
@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QCalendarWidget;
 class QComboBox;
 class QLabel;
 class QModelIndex;
@@ -26,6 +27,13 @@ void FitButton(QAbstractButton* button);
 // Lets the combo box grow to its widest entry beyond the form's maximum. Call again after the
 // entries change.
 void FitCombo(QComboBox* combo);
+
+// Keeps the calendar (also the one a date field opens) wide enough for its columns' day names
+// and day numbers in the language it shows, now and after every change of its locale or font.
+void FitCalendar(QCalendarWidget* calendar);
+// The least width of one column of the calendar: its widest day name or day number, with the
+// margins its cells draw between.
+int CalendarColumnWidth(const QCalendarWidget* calendar);
 
 // For a combo box whose entries are longer than any width it can have: its face ends a text that
 // does not fit with an ellipsis (the whole text is then its tooltip), and its drop-down opens as

@@ -45,6 +45,7 @@ void QKLocalRecordLibraryControl::InitUI() {
     m_strDay = brq::DayText(now.date());
     ui->dateEdit->setDateTime(now);
     ui->dateEdit->setCalendarPopup(true);
+    labelfit::FitCalendar(ui->dateEdit->calendarWidget());
 }
 
 void QKLocalRecordLibraryControl::ConnectAllSlots() {

@@ -2,6 +2,7 @@
 
 #include "brqdatetext.h"
 #include "brqlogcategories.h"
+#include "labelfit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -38,6 +39,7 @@ void QKRemoteRecordLibraryControl::initUI() {
     ui->comboBox_recordType->addItems(m_listTypeNames);
     ui->dateEdit_chooseDate->setDateTime(QDateTime::currentDateTime());
     ui->dateEdit_chooseDate->setCalendarPopup(true);
+    labelfit::FitCalendar(ui->dateEdit_chooseDate->calendarWidget());
 }
 
 void QKRemoteRecordLibraryControl::ConnectAllSlots() {
