@@ -2,15 +2,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVariant>
+#include <QtMath>
 
 namespace labelfit {
 
@@ -19,6 +24,8 @@ namespace {
 const char kFormMin[] = "jq_form_min_width";
 const char kFormMax[] = "jq_form_max_width";
 const char kSpreadContents[] = "jq_columns_spread_contents";
+const char kCutCellTips[] = "jq_cut_cell_tips";
+const char kCalendarFitted[] = "jq_calendar_fitted";
 
 // The sizes the form gave, kept on the widget the first time so a shorter text shrinks it back.
 void RememberFormWidths(QWidget* w) {
@@ -106,7 +113,100 @@ private:
     QComboBox* m_combo;
 };
 
+// Shows a cut cell's whole text as its tooltip (the view's own tooltips come from the items'
+// tooltip data, which these cells have none of).
+class CutCellTipper : public QObject {
+public:
+    explicit CutCellTipper(QAbstractItemView* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_view->indexAt(help->pos());
+        const QString tip = CutCellTip(m_view, index);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
+                               m_view->viewport(), m_view->visualRect(index));
+        }
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
+
+// The calendar's cells: the table view inside it.
+QAbstractItemView* CalendarCells(const QCalendarWidget* calendar) {
+    return calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+void ApplyCalendarWidth(QCalendarWidget* calendar) {
+    const QAbstractItemView* cells = CalendarCells(calendar);
+    const int columns = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 7 : 8;
+    const int frame = cells ? 2 * cells->frameWidth() : 0;
+    calendar->setMinimumWidth(columns * CalendarColumnWidth(calendar) + frame);
+}
+
+// Fits the calendar again when what its columns show changes (watching the calendar and its cells,
+// which have the new locale when the calendar hears of the change).
+class CalendarFitter : public QObject {
+public:
+    explicit CalendarFitter(QCalendarWidget* calendar) : QObject(calendar), m_calendar(calendar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::LocaleChange || type == QEvent::FontChange || type == QEvent::StyleChange ||
+            type == QEvent::Polish)
+            ApplyCalendarWidth(m_calendar);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCalendarWidget* m_calendar;
+};
+
 }  // namespace
+
+int CalendarColumnWidth(const QCalendarWidget* calendar) {
+    const QAbstractItemView* cells = CalendarCells(calendar);
+    const QWidget* drawn = cells ? static_cast<const QWidget*>(cells) : calendar;
+    // The cells cut a text whose width, to the fraction of a pixel, is more than their room.
+    const QFontMetricsF fm(drawn->font());
+    qreal widest = 0;
+    for (int day = 28; day <= 31; ++day) widest = qMax(widest, fm.horizontalAdvance(QString::number(day)));
+    const QLocale locale = calendar->locale();
+    const QCalendarWidget::HorizontalHeaderFormat format = calendar->horizontalHeaderFormat();
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QString name;
+        if (format == QCalendarWidget::ShortDayNames)
+            name = locale.dayName(day, QLocale::ShortFormat);
+        else if (format == QCalendarWidget::LongDayNames)
+            name = locale.dayName(day, QLocale::LongFormat);
+        else if (format == QCalendarWidget::SingleLetterDayNames)
+            name = locale.standaloneDayName(day, QLocale::NarrowFormat);
+        widest = qMax(widest, fm.horizontalAdvance(name));
+    }
+    // The cells draw their text between a margin on each side; a pixel more on each side keeps a
+    // text whole when the columns share the width a pixel unevenly.
+    const int margin = drawn->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, drawn) + 1;
+    return qCeil(widest) + 2 * margin + 2;
+}
+
+void FitCalendar(QCalendarWidget* calendar) {
+    if (!calendar) return;
+    if (!calendar->property(kCalendarFitted).toBool()) {
+        calendar->setProperty(kCalendarFitted, true);
+        auto* fitter = new CalendarFitter(calendar);
+        calendar->installEventFilter(fitter);
+        if (QAbstractItemView* cells = CalendarCells(calendar)) cells->installEventFilter(fitter);
+    }
+    ApplyCalendarWidth(calendar);
+}
 
 void ElideComboFace(QComboBox* combo) {
     if (!combo || combo->property("jq_face_elided").toBool()) return;
@@ -194,15 +294,41 @@ QList<int> SpreadWidths(const QList<int>& need, int width, bool fill) {
     return widths;
 }
 
-void SpreadColumns(QTableView* view, int width, bool fill, bool contents) {
+QList<int> YieldToWidth(QList<int> need, int width, int yielding, int floor) {
+    if (yielding < 0 || yielding >= need.size()) return need;
+    int others = 0;
+    for (int c = 0; c < need.size(); ++c)
+        if (c != yielding) others += need[c];
+    if (others + need[yielding] > width) need[yielding] = qMax(floor, width - others);
+    return need;
+}
+
+void SpreadColumns(QTableView* view, int width, bool fill, bool contents, int yielding) {
     QHeaderView* header = view->horizontalHeader();
     // Public in the base class; the table view only narrows its access.
     const QAbstractItemView* items = view;
     QList<int> need;
     for (int c = 0; c < header->count(); ++c)
         need << qMax(header->sectionSizeHint(c), contents ? items->sizeHintForColumn(c) : 0);
+    if (yielding >= 0 && yielding < need.size()) {
+        need = YieldToWidth(need, width, yielding, header->sectionSizeHint(yielding));
+        TipCutCells(view);
+    }
     const QList<int> widths = SpreadWidths(need, width, fill);
     for (int c = 0; c < widths.size(); ++c) view->setColumnWidth(c, widths[c]);
+}
+
+void TipCutCells(QAbstractItemView* view) {
+    if (!view || view->property(kCutCellTips).toBool()) return;
+    view->setProperty(kCutCellTips, true);
+    view->viewport()->installEventFilter(new CutCellTipper(view));
+}
+
+QString CutCellTip(const QAbstractItemView* view, const QModelIndex& index) {
+    if (!view || !index.isValid()) return QString();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return QString();
+    return view->sizeHintForIndex(index).width() > view->visualRect(index).width() ? text : QString();
 }
 
 void SpreadColumnsOverViewport(QTableView* view, bool contents) {

@@ -1,13 +1,18 @@
 // Room for translated texts: labels, buttons and combo boxes whose form gives them a fixed width
-// grow to the width their text needs (never below what the form gives), so no language cuts them.
-// GUI thread only.
+// grow to the width their text needs (never below what the form gives), so no language cuts them;
+// table columns and calendars get the room their texts need, and a cell that has to give way shows
+// its whole text as tooltip. GUI thread only.
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QAbstractButton;
+class QAbstractItemView;
+class QCalendarWidget;
 class QComboBox;
 class QLabel;
+class QModelIndex;
 class QTableView;
 
 namespace labelfit {
@@ -23,6 +28,13 @@ void FitButton(QAbstractButton* button);
 // entries change.
 void FitCombo(QComboBox* combo);
 
+// Keeps the calendar (also the one a date field opens) wide enough for its columns' day names
+// and day numbers in the language it shows, now and after every change of its locale or font.
+void FitCalendar(QCalendarWidget* calendar);
+// The least width of one column of the calendar: its widest day name or day number, with the
+// margins its cells draw between.
+int CalendarColumnWidth(const QCalendarWidget* calendar);
+
 // For a combo box whose entries are longer than any width it can have: its face ends a text that
 // does not fit with an ellipsis (the whole text is then its tooltip), and its drop-down opens as
 // wide as the widest entry. Call WidenComboPopup again after the entries change.
@@ -34,10 +46,23 @@ void WidenComboPopup(QComboBox* combo);
 // keeps its need and the others share what is left. More than `width` when the titles need it.
 QList<int> SpreadWidths(const QList<int>& need, int width, bool fill);
 
+// `need` with column `yielding` narrowed, when the columns need more than `width` in all, to what
+// the others leave of it, but never below `floor`.
+QList<int> YieldToWidth(QList<int> need, int width, int yielding, int floor);
+
 // The view's columns spread over `width` as above; a column needs its title's width, and with
-// `contents` also its widest cell's.
-void SpreadColumns(QTableView* view, int width, bool fill, bool contents = false);
+// `contents` also its widest cell's. With `yielding` (a column), when the columns need more than
+// `width`, that column gives way first (YieldToWidth, never below its title's need): its cells then
+// end their texts in an ellipsis (in a view without word wrap) and show the whole text as tooltip
+// (TipCutCells).
+void SpreadColumns(QTableView* view, int width, bool fill, bool contents = false, int yielding = -1);
+
 // The view's columns fill its viewport as above, now and whenever the viewport changes size.
 void SpreadColumnsOverViewport(QTableView* view, bool contents = false);
+
+// A cell of the view whose text is cut shows the whole text as its tooltip, as plain text.
+void TipCutCells(QAbstractItemView* view);
+// What that tooltip says: the cell's whole text when the view shows it cut, otherwise empty.
+QString CutCellTip(const QAbstractItemView* view, const QModelIndex& index);
 
 }  // namespace labelfit

@@ -5,6 +5,7 @@
 
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqdatetext.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
@@ -15,8 +16,10 @@
 #include <QStandardItem>
 
 namespace {
+constexpr int kContentColumn = 3;
+
 QString today() {
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return brq::DayText(QDate::currentDate());
 }
 
 QStandardItem* centredItem(const QString& text) {
@@ -32,6 +35,7 @@ QFormMessageManager::QFormMessageManager(QWidget* parent) : QWidget(parent), ui(
         ui->setupUi(this);
         setMouseTracking(true);
         ui->tableView_messagelist->installEventFilter(this);
+        ui->tableView_messagelist->viewport()->installEventFilter(this);
         BRQComFun::SetWidgetCSSStyle(
             this, BRQComFun::GetMyAppStyleCssFileDirPath(false) + QStringLiteral("/message_manager.css"), true);
         InitData();
@@ -77,6 +81,8 @@ void QFormMessageManager::InitTheTableView() {
     view->setShowGrid(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A text that does not fit ends in an ellipsis on its one line.
+    view->setWordWrap(false);
     int row = 0;
     for (const BRQAlarmLogInfo& info : qAsConst(m_listAlarmLogInfos)) {
         // Texts from the database (the DID came from a camera) are shown as plain item text.
@@ -95,8 +101,12 @@ void QFormMessageManager::UpdateTheTableView() {
 
 void QFormMessageManager::ResizeTheTableViewColWidth() {
     if (!ui) return;
-    // A quarter of the view each, unless a column's title or one of its texts needs more.
-    labelfit::SpreadColumns(ui->tableView_messagelist, ui->tableView_messagelist->viewport()->width(), false, true);
+    // A quarter of the view each, unless a column's title or one of its texts needs more; when the
+    // texts need more than the view has, the content (the one column that says nothing the type
+    // does not) gives way, cut with an ellipsis and whole in its tooltip, rather than the view
+    // scrolling sideways.
+    labelfit::SpreadColumns(ui->tableView_messagelist, ui->tableView_messagelist->viewport()->width(), false, true,
+                            kContentColumn);
 }
 
 void QFormMessageManager::InitUI() {
@@ -143,7 +153,7 @@ void QFormMessageManager::ClearAllResource() {}
 
 void QFormMessageManager::slot_calenderWidgetClicked(QDate date) {
     qCDebug(lcUi) << "select the date: " << date;
-    m_strSelectDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+    m_strSelectDate = brq::DayText(date);
 }
 
 void QFormMessageManager::slot_btnQueryClicked() {
@@ -168,7 +178,9 @@ void QFormMessageManager::resizeEvent(QResizeEvent* event) {
 }
 
 bool QFormMessageManager::eventFilter(QObject* watched, QEvent* event) {
-    if (ui && watched == ui->tableView_messagelist && event->type() == QEvent::Resize) ResizeTheTableViewColWidth();
+    if (ui && (watched == ui->tableView_messagelist || watched == ui->tableView_messagelist->viewport()) &&
+        event->type() == QEvent::Resize)
+        ResizeTheTableViewColWidth();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -176,7 +188,14 @@ void QFormMessageManager::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         InitUI();
+    } else if (event->type() == QEvent::LocaleChange) {
+        // The calendar has moved its first column to the new locale's first day of the week (it got
+        // the change before its page) but keeps its highlight on the same cell, a day off when the
+        // first day changed: put it back on the day it holds.
+        QCalendarWidget* calendar = ui->calendarWidget_right;
+        calendar->setSelectedDate(calendar->selectedDate());
     }
+    QWidget::changeEvent(event);
 }
 
 QList<BRQAlarmLogInfo> QFormMessageManager::GetAllAlarmLogInfoForOneDevice(const QString& DID) {

@@ -59,7 +59,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     // The table view also gets its final width when the page is first laid out or shown,
-    // which sends the page no resize: the columns follow the view's own resizes too.
+    // which sends the page no resize, and its viewport narrows when the vertical scroll bar
+    // comes: the columns follow the view's and the viewport's own resizes too.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
+#include "brqdatetext.h"
 #include "livevideorules.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
@@ -23,7 +24,7 @@
 #include "qkvideotypecontrolwidget.h"
 #include "qkvideowndswitchwidget.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -393,7 +394,7 @@ void QFormVideoManager::slot_loadAllTheRemoteSDCardRecordFiles(QString sDID) {
 void QFormVideoManager::slot_GetTheRemoteSDCardItemsByDefaultCondition(QString sDID) {
     if (!m_pRemoteRecordLibraryWidget) return;
     if (m_pRemoteRecordLibraryWidget->GetTheDID() != sDID) m_pRemoteRecordLibraryWidget->SetTheDID(sDID);
-    QString date = QDateTime::currentDateTime().toString("yyyyMMdd");
+    QString date = brq::CardDayText(QDate::currentDate());
     int recordType = 0;
     if (m_pRemoteRecordLibraryControl) {
         recordType = m_pRemoteRecordLibraryControl->m_nRecordType;

@@ -100,19 +100,47 @@ int IntField(CppSQLite3Query& query, int column, int columns) {
     return TextField(query, column, columns).toInt();
 }
 
-// Creates the database file readable by its owner only; an existing one is narrowed to that.
-// A symbolic link in its place is never followed (it could point anywhere): false.
-bool RestrictDatabaseFile(const QString& path) {
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0 && errno == ELOOP) {
-        qCDebug(lcDb).noquote() << "The database file is a symbolic link, not opened:" << path;
-        return false;
+// The database file as found before SQLite opens it.
+struct DatabaseFileMode {
+    bool link = false;   // a symbolic link in its place: never followed (it could point anywhere)
+    bool known = false;  // the fields below were read
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+};
+
+// Makes the database file readable by its owner only when missing and narrows an existing one to
+// that, and tells what it was. Our descriptor is closed before SQLite opens the file: closing one
+// while SQLite has the file open would drop SQLite's locks on it (they belong to the process).
+DatabaseFileMode RestrictDatabaseFile(const QString& path) {
+    DatabaseFileMode found;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        found.link = errno == ELOOP;
+        if (found.link) qCDebug(lcDb).noquote() << "The database file is a symbolic link, not opened:" << path;
+        return found;
     }
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);
-        ::close(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        found.known = true;
+        found.device = st.st_dev;
+        found.inode = st.st_ino;
+        found.mode = st.st_mode & 07777;
     }
-    return true;
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    return found;
+}
+
+// A file that is not ours to use (it is kept aside, or left where it is) gets back the mode its
+// user gave it. Only once SQLite has closed it, and only the same file.
+void RestoreDatabaseFileMode(const QString& path, const DatabaseFileMode& found) {
+    if (!found.known || found.mode == 0600) return;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_dev == found.device && st.st_ino == found.inode) ::fchmod(fd, found.mode);
+    ::close(fd);
 }
 
 // An existing Data folder open to others is narrowed to its owner, like the file (a link
@@ -219,22 +247,24 @@ bool QBRQSqlite3DBManager::OpenDB(const QString& path) {
 }
 
 QBRQSqlite3DBManager::OpenProblem QBRQSqlite3DBManager::OpenFile(const QString& filePath) {
-    if (!RestrictDatabaseFile(filePath)) return OpenProblem::SymbolicLink;
+    const DatabaseFileMode found = RestrictDatabaseFile(filePath);
+    if (found.link) return OpenProblem::SymbolicLink;
+    OpenProblem problem = OpenProblem::None;
     try {
         m_db.open(filePath.toUtf8().constData());
+        // SQLite reads a file only when asked; one that cannot be read must not be written to.
+        problem = CheckReadable();
     } catch (const CppSQLite3Exception& e) {
         PrintException(e);
-        return OpenProblem::CannotOpen;
+        problem = OpenProblem::CannotOpen;
     }
-    // SQLite reads a file only when asked; one that cannot be read must not be written to.
-    const OpenProblem problem = CheckReadable();
-    if (problem != OpenProblem::None) {
-        try {
-            m_db.close();
-        } catch (const CppSQLite3Exception& e) {
-            PrintException(e);
-        }
+    if (problem == OpenProblem::None) return problem;
+    try {
+        m_db.close();
+    } catch (const CppSQLite3Exception& e) {
+        PrintException(e);
     }
+    RestoreDatabaseFileMode(filePath, found);
     return problem;
 }
 

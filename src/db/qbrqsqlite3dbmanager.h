@@ -123,7 +123,8 @@ private:
     QList<BRQAlarmLogInfo> QueryAlarms(const QString& sql, Values values, bool logEachRow = false);
 
     // Opens the file (made for its owner when missing) and reads it once; the problem when it
-    // cannot be used, the connection closed again then. Under m_mutex.
+    // cannot be used, the connection closed again then and the file given back the mode it had
+    // (only a file that is used stays narrowed to its owner). Under m_mutex.
     OpenProblem OpenFile(const QString& filePath);
     // Reads the whole file once at open; the problem when it cannot be read or is not ours.
     OpenProblem CheckReadable();

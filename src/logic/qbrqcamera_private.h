@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "brqcommon.h"
+#include "brqdatetext.h"
 #include "brqlogcategories.h"
 #include "jqp2p_api.h"
 
@@ -88,7 +89,7 @@ bool PutText(char (&field)[N], const QString& text) {
 // File name of a snapshot or recording made now, without folder and suffix: the local time
 // as "yyyy-MM-dd__hh-mm-ss".
 inline QString TimeFileBase() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd__hh-mm-ss"));
+    return brq::FileTimeText(QDateTime::currentDateTime());
 }
 
 }  // namespace brq::session

@@ -1,6 +1,8 @@
 // Moving an unusable file aside.
 #include "brqfileaside.h"
 
+#include "brqdatetext.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +18,7 @@ bool Taken(const QString& name) {
 }  // namespace
 
 QString KeepFileAside(const QString& path, const QStringList& companionSuffixes, const QDateTime& now) {
-    const QString stamp = now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString stamp = StampText(now);
     auto free = [&companionSuffixes](const QString& base) {
         if (Taken(base)) return false;
         for (const QString& suffix : companionSuffixes)

@@ -147,9 +147,9 @@ QStringList DataFiles(const QString& folder) {
 }
 
 // A file that is there but cannot be used (damaged, cut short, something else, another program's
-// database) is never written to: it is moved aside byte for byte, with its journal files, under a
-// name that carries the date, a new database starts in its place, and the manager says where the
-// old one lies and why.
+// database) is never written to: it is moved aside byte for byte and with the mode the user gave
+// it, with its journal files, under a name that carries the date, a new database (for its owner
+// only) starts in its place, and the manager says where the old one lies and why.
 TEST_F(ManagerTest, AnUnusableFileIsKeptAsideWholeAndANewDatabaseStarts) {
     // A real database of several pages, to be cut or zeroed.
     Open();
@@ -190,11 +190,13 @@ TEST_F(ManagerTest, AnUnusableFileIsKeptAsideWholeAndANewDatabaseStarts) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(c.bytes);
         }
+        ASSERT_EQ(::chmod(m_file.c_str(), 0644), 0);
         const QByteArray journal("journal bytes of the old file");
         if (c.companion) {
             QFile f(file + c.companion);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(journal);
+            ASSERT_EQ(::chmod((m_file + c.companion).c_str(), 0640), 0);
         }
         QBRQSqlite3DBManager& m = Open();
         EXPECT_TRUE(m.CheckDatabaseStatus());
@@ -203,8 +205,11 @@ TEST_F(ManagerTest, AnUnusableFileIsKeptAsideWholeAndANewDatabaseStarts) {
         const QString aside = m.GetKeptAsidePath();
         EXPECT_TRUE(aside.startsWith(QFileInfo(file).absoluteFilePath() + ".broken-20")) << aside.toStdString();
         EXPECT_EQ(ReadBytes(aside.toStdString()), c.bytes) << "the old file was changed";
+        EXPECT_EQ(ModeOf(aside.toStdString()), 0644u) << "the old file's mode was changed";
+        EXPECT_EQ(ModeOf(m_file), 0600u);
         if (c.companion) {
             EXPECT_EQ(ReadBytes((aside + c.companion).toStdString()), journal);
+            EXPECT_EQ(ModeOf((aside + c.companion).toStdString()), 0640u);
             EXPECT_FALSE(QFileInfo::exists(file + c.companion)) << "a journal of the old file stayed";
         }
         // The new database is ours and takes cameras.

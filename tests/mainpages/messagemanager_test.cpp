@@ -4,6 +4,7 @@
 #include "ui_qformmessagemanager.h"
 
 #include "cppsqlite3db.h"
+#include "labelfit.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
 
@@ -11,12 +12,18 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,45 +163,149 @@ TEST_F(MessagePage, DayWithoutAlarmsGivesHeadersOnly) {
     EXPECT_EQ(headers(view), (QStringList{"Alarm Type", "DateTime", "DID", "Content"}));
 }
 
+namespace {
+
+// What a column of the alarm table needs: its title, and its widest text in sight.
+int Need(QTableView* view, int column) {
+    const QAbstractItemView* items = view;
+    return qMax(view->horizontalHeader()->sectionSizeHint(column), items->sizeHintForColumn(column));
+}
+
+// The columns of the alarm table once they have settled: the type, time and camera at least their
+// titles and texts, the content at least its title, those given more than they need alike, and the
+// viewport's width used up to what the division by four leaves, unless the others and the content's
+// title alone are wider. A content text that is cut shows whole as its cell's tooltip.
+void ExpectColumnsShareTheView(QTableView* view, const std::string& what) {
+    QHeaderView* header = view->horizontalHeader();
+    const bool settled = jqtest::WaitFor(
+        [&] {
+            int sum = 0, share = -1;
+            for (int c = 0; c < 4; ++c) {
+                const int w = view->columnWidth(c);
+                sum += w;
+                if (w < (c == 3 ? header->sectionSizeHint(c) : Need(view, c))) return false;
+                if (w > Need(view, c)) {
+                    if (share >= 0 && w != share) return false;
+                    share = w;
+                }
+            }
+            const int room = view->viewport()->width();
+            const int least = Need(view, 0) + Need(view, 1) + Need(view, 2) + header->sectionSizeHint(3);
+            return least > room ? sum == least : sum <= room && sum > room - 4;
+        },
+        30000);
+    EXPECT_TRUE(settled) << what << ": viewport " << view->viewport()->width() << ", columns " << view->columnWidth(0)
+                         << " " << view->columnWidth(1) << " " << view->columnWidth(2) << " " << view->columnWidth(3)
+                         << ", content needs " << Need(view, 3);
+    const QAbstractItemView* items = view;
+    const bool cut = view->columnWidth(3) < Need(view, 3);
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        const QModelIndex cell = view->model()->index(r, 3);
+        const bool whole = items->sizeHintForIndex(cell).width() <= view->columnWidth(3);
+        EXPECT_EQ(labelfit::CutCellTip(view, cell), whole ? QString() : cell.data().toString()) << what << " row " << r;
+        EXPECT_TRUE(cut || whole) << what << " row " << r;
+    }
+}
+
+}  // namespace
+
 // A quarter each, except that a column whose title or one of its texts needs more keeps what it
-// needs and the others share the rest; in English and in Russian, whose texts are longer.
+// needs and the others share the rest; in English and in Russian, whose texts are longer, with a
+// few rows and with a full day's (a scroll bar takes its part of the width). When the texts need
+// more than the view has, the content gives way down to its title's width, cut with an ellipsis and
+// whole in its tooltip; the type, time and camera stay whole. Only when even that is too wide does
+// the view scroll sideways.
 TEST_F(MessagePage, ColumnsStayAQuarterOfTheViewWidthUnlessATextNeedsMore) {
     page->resize(800, 527);
     page->show();
-    QHeaderView* header = view->horizontalHeader();
-    const QAbstractItemView* items = view;
-    auto need = [&](int c) { return qMax(header->sectionSizeHint(c), items->sizeHintForColumn(c)); };
-    for (int language : {1, 8}) {
-        QKCameraManager::GetInstance()->SetTheAppLanguage(language);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        pressQuery();
-        ASSERT_EQ(view->model()->rowCount(), 2);
-        for (const QSize& size : {QSize(800, 527), QSize(1203, 600), QSize(957, 500)}) {
-            page->resize(size);
-            // Every column at least its title and its texts; those given more share alike; the
-            // viewport's width is used up to what the division by four leaves.
-            ASSERT_TRUE(jqtest::WaitFor(
-                [&] {
-                    int sum = 0, share = -1;
-                    for (int c = 0; c < 4; ++c) {
-                        const int w = view->columnWidth(c);
-                        sum += w;
-                        if (w < need(c)) return false;
-                        if (w > need(c)) {
-                            if (share >= 0 && w != share) return false;
-                            share = w;
-                        }
-                    }
-                    // Texts that need more than the view has make it scroll rather than cut them.
-                    int needs = 0;
-                    for (int c = 0; c < 4; ++c) needs += need(c);
-                    const int room = view->viewport()->width();
-                    return needs > room ? sum == needs : sum <= room && sum > room - 4;
-                },
-                30000))
-                << language << " " << size.width() << " viewport " << view->viewport()->width() << " col "
-                << view->columnWidth(3) << " needs " << need(3);
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    std::vector<QByteArray> times;
+    for (int quarter = 0; quarter < 96; ++quarter)
+        times.push_back(
+            (today +
+             QStringLiteral(" %1:%2:00").arg(quarter / 4, 2, 10, QChar('0')).arg(quarter % 4 * 15, 2, 10, QChar('0')))
+                .toLatin1());
+    std::vector<Row> fullDay;
+    for (int quarter = 0; quarter < 96; ++quarter)
+        fullDay.push_back({1 + quarter % 3, quarter % 2 ? "JQFHR-000001-FRONT" : "JQFHR-000002-GARDN",
+                           times[static_cast<size_t>(quarter)].constData()});
+    const QSize sizes[] = {QSize(800, 527), QSize(1203, 600), QSize(957, 500), QSize(1100, 500)};
+    for (const int rows : {2, 96}) {
+        if (rows == 96) seed(fullDay);
+        for (int language : {1, 8}) {
+            QKCameraManager::GetInstance()->SetTheAppLanguage(language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            pressQuery();
+            ASSERT_EQ(view->model()->rowCount(), rows);
+            for (const QSize& size : sizes) {
+                page->resize(size);
+                ExpectColumnsShareTheView(view, std::to_string(rows) + " rows, language " + std::to_string(language) +
+                                                    ", width " + std::to_string(size.width()));
+            }
+            // A page made with the day's rows, shown at its size as the window shows it: the scroll
+            // bar comes after the rows.
+            for (const QSize& size : sizes) {
+                QFormMessageManager fresh;
+                fresh.resize(size);
+                fresh.show();
+                auto* freshView = fresh.findChild<QTableView*>(QStringLiteral("tableView_messagelist"));
+                ASSERT_EQ(freshView->model()->rowCount(), rows);
+                ExpectColumnsShareTheView(freshView, std::to_string(rows) + " rows on a new page, language " +
+                                                         std::to_string(language) + ", width " +
+                                                         std::to_string(size.width()));
+            }
         }
+    }
+    // A cut text ends in an ellipsis on its one line; the tooltip as the user gets it, over a cut
+    // cell of a full day at the smallest width.
+    EXPECT_FALSE(view->wordWrap());
+    EXPECT_EQ(view->textElideMode(), Qt::ElideRight);
+    page->resize(800, 527);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->columnWidth(3) < Need(view, 3); }));
+    const QModelIndex cell = view->model()->index(0, 3);
+    const QRect rect = view->visualRect(cell);
+    QHelpEvent help(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
+    QCoreApplication::sendEvent(view->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText(cell.data().toString(), Qt::WhiteSpaceNoWrap));
+    QToolTip::hideText();
+    QKCameraManager::GetInstance()->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// A change between languages whose weeks start on different days (Monday in Russian and German,
+// Sunday in Chinese and Japanese) keeps the chosen day highlighted, and Query lists that day.
+TEST_F(MessagePage, TheChosenDayStaysHighlightedAcrossALanguageChange) {
+    const QDate day(2026, 12, 14);
+    seed({{1, "DEMO-ON-14", "2026-12-14 10:00:00"},
+          {1, "DEMO-ON-13", "2026-12-13 10:00:00"},
+          {1, "DEMO-ON-15", "2026-12-15 10:00:00"}});
+    auto* cells = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(cells, nullptr);
+    // The day number of the highlighted cell.
+    auto highlighted = [&] {
+        const QModelIndexList chosen = cells->selectionModel()->selectedIndexes();
+        return chosen.size() == 1 ? chosen.first().data().toString() : QStringLiteral("none");
+    };
+    calendar->setSelectedDate(day);
+    clickDay(day);
+    const struct {
+        int from, to;
+        Qt::DayOfWeek first;
+    } changes[] = {{8, 0, Qt::Sunday}, {0, 8, Qt::Monday}, {5, 7, Qt::Monday}, {7, 5, Qt::Sunday}};
+    for (const auto& c : changes) {
+        for (int language : {c.from, c.to}) {
+            QKCameraManager::GetInstance()->SetTheAppLanguage(language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        EXPECT_EQ(calendar->firstDayOfWeek(), c.first);
+        EXPECT_EQ(highlighted(), QStringLiteral("14"));
+        EXPECT_EQ(calendar->selectedDate(), day);
+        EXPECT_EQ(calendar->monthShown(), 12);
+        EXPECT_EQ(page->selectedDate(), QStringLiteral("2026-12-14"));
+        pressQuery();
+        ASSERT_EQ(view->model()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(view, 0).at(2), QStringLiteral("DEMO-ON-14"));
     }
     QKCameraManager::GetInstance()->SetTheAppLanguage(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -17,8 +17,10 @@
 #include "uitest.h"
 #include "waitfor.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -327,6 +329,50 @@ TEST_F(RecordHostingTest, DeletingThePageStopsTheSdPlayback) {
     QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[0]);
     EXPECT_EQ(camera->GetTheRemotePlaybackVideoStatus(), 5);
     EXPECT_EQ(camera->GetTheRemotePlaybackAudioStatus(), 5);
+}
+
+// The calendars that the bars' day fields open show every day name and day number whole, in every
+// language, also after a change of language while the page exists.
+TEST_F(RecordHostingTest, TheDayFieldsCalendarsShowEveryDayNameWhole) {
+    const struct {
+        QWidget* bar;
+        const char* field;
+    } bars[] = {{page->localLibraryBar(), "dateEdit"}, {page->remoteLibraryBar(), "dateEdit_chooseDate"}};
+    for (int language = 0; language < 10; ++language) {
+        registry->SetTheAppLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        for (const auto& b : bars) {
+            SCOPED_TRACE(testing::Message() << b.field << " in language " << language);
+            auto* edit = Child<QDateEdit>(b.bar, b.field);
+            ASSERT_NE(edit, nullptr);
+            edit->setDate(QDate(2026, 12, 14));
+            // Opened as the user opens it: a click on its arrow.
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 6, edit->height() / 2));
+            QCalendarWidget* calendar = edit->calendarWidget();
+            ASSERT_TRUE(jqtest::WaitFor([&] { return calendar->isVisible(); }));
+            auto* cells = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+            ASSERT_NE(cells, nullptr);
+            // The cells cut a text whose width, to the fraction of a pixel, is more than the room
+            // between their margins.
+            const QFontMetricsF fm(cells->font());
+            const int margin = cells->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cells) + 1;
+            int titles = 0;
+            for (int c = 0; c < cells->model()->columnCount(); ++c) {
+                if (cells->isColumnHidden(c) || cells->columnWidth(c) == 0) continue;
+                // Row 0 holds the day names, the rows below the days.
+                for (int r = 0; r < cells->model()->rowCount(); ++r) {
+                    const QString text = cells->model()->index(r, c).data().toString();
+                    if (r == 0 && !text.isEmpty()) ++titles;
+                    EXPECT_LE(fm.horizontalAdvance(text) + 2 * margin, cells->columnWidth(c))
+                        << text.toStdString() << " at row " << r << ", column " << c;
+                }
+            }
+            EXPECT_EQ(titles, 7);
+            calendar->window()->hide();
+        }
+    }
+    registry->SetTheAppLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 }  // namespace

@@ -123,6 +123,33 @@ TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras) {
     }
 }
 
+// Rows already shown follow a language change at once, made again from their entries (not from the
+// texts they show), with their titles.
+TEST_F(SdRecTest, TheRowsFollowALanguageChange) {
+    QKRemoteRecordLibraryWidget list;
+    list.resize(662, 378);
+    ASSERT_EQ(list.SetTheDID(dids[0]), 1);
+    ASSERT_GE(list.GetAllRemoteRecordFilesInOneDay2(20261213, 3, 0, 0), 0);
+    Batch(dids[0], 2, 0, 1);
+    auto* view = list.findChild<QTableView*>("tableView");
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == 2; }));
+    auto tr = [](const char* text) { return QCoreApplication::translate("QKRemoteRecordLibraryWidget", text); };
+    for (int language : {8, 7, 0, 1}) {
+        registry->SetTheAppLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        SCOPED_TRACE(language);
+        if (language != 1) {
+            ASSERT_NE(tr("plan"), QStringLiteral("plan")) << "no translation to follow";
+        }
+        EXPECT_EQ(view->model()->headerData(3, Qt::Horizontal).toString(), tr("File Type"));
+        EXPECT_EQ(view->model()->index(1, 0).data().toString(), QStringLiteral("rec_1.h264"));
+        EXPECT_EQ(view->model()->index(1, 1).data().toString(), QStringLiteral("2.00") + tr(" MB"));
+        EXPECT_EQ(view->model()->index(1, 2).data().toString(), QStringLiteral("1.0") + tr(" Minute"));
+        EXPECT_EQ(view->model()->index(1, 3).data().toString(), tr("plan"));
+    }
+    EXPECT_EQ(view->model()->index(0, 3).data().toString(), QStringLiteral("plan"));
+}
+
 TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSecond) {
     QKRemoteRecordLibraryWidget list;
     ASSERT_EQ(list.SetTheDID(dids[0]), 1);

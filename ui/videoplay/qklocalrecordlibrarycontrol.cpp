@@ -2,6 +2,7 @@
 
 #include "ui_qklocalrecordlibrarycontrol.h"
 
+#include "brqdatetext.h"
 #include "brqlogcategories.h"
 #include "labelfit.h"
 
@@ -41,9 +42,10 @@ void QKLocalRecordLibraryControl::InitUI() {
     ui->comboBox_chooseShowMode->clear();
     ui->comboBox_chooseShowMode->addItems(m_modeNames);
     const QDateTime now = QDateTime::currentDateTime();
-    m_strDay = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    m_strDay = brq::DayText(now.date());
     ui->dateEdit->setDateTime(now);
     ui->dateEdit->setCalendarPopup(true);
+    labelfit::FitCalendar(ui->dateEdit->calendarWidget());
 }
 
 void QKLocalRecordLibraryControl::ConnectAllSlots() {
@@ -68,7 +70,7 @@ void QKLocalRecordLibraryControl::slot_btnQueryClicked() {
 }
 
 void QKLocalRecordLibraryControl::slot_userDateChanged(const QDate& date) {
-    m_strDay = date.toString(QStringLiteral("yyyy-MM-dd"));
+    m_strDay = brq::DayText(date);
 }
 
 void QKLocalRecordLibraryControl::slot_btnDeleteClicked() {

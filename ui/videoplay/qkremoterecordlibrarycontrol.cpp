@@ -1,6 +1,8 @@
 #include "qkremoterecordlibrarycontrol.h"
 
+#include "brqdatetext.h"
 #include "brqlogcategories.h"
+#include "labelfit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -29,7 +31,7 @@ void QKRemoteRecordLibraryControl::initData() {
     m_listTypeNames = QStringList{tr("All"), tr("Plan"), tr("Alarm")};
     m_strDID.clear();
     m_nRecordType = 3;
-    m_strDate = QDate::currentDate().toString("yyyyMMdd");
+    m_strDate = brq::CardDayText(QDate::currentDate());
 }
 
 void QKRemoteRecordLibraryControl::initUI() {
@@ -37,6 +39,7 @@ void QKRemoteRecordLibraryControl::initUI() {
     ui->comboBox_recordType->addItems(m_listTypeNames);
     ui->dateEdit_chooseDate->setDateTime(QDateTime::currentDateTime());
     ui->dateEdit_chooseDate->setCalendarPopup(true);
+    labelfit::FitCalendar(ui->dateEdit_chooseDate->calendarWidget());
 }
 
 void QKRemoteRecordLibraryControl::ConnectAllSlots() {
@@ -65,12 +68,12 @@ void QKRemoteRecordLibraryControl::slot_comboxRecordTypeIndexChanged(int index) 
 }
 
 void QKRemoteRecordLibraryControl::slot_userDateChanged(const QDate& date) {
-    m_strDate = date.toString("yyyyMMdd");
+    m_strDate = brq::CardDayText(date);
     emit signal_hasChooseDay(m_strDate);
 }
 
 void QKRemoteRecordLibraryControl::slot_btnQueryClicked() {
-    m_strDate = ui->dateEdit_chooseDate->date().toString("yyyyMMdd");
+    m_strDate = brq::CardDayText(ui->dateEdit_chooseDate->date());
     emit signal_btnQueryClicked(m_strDID, m_nRecordType, m_strDate);
 }
 

@@ -217,26 +217,29 @@ void QKRemoteRecordLibraryWidget::InitTheTableView() {
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < m_listAllRecFile.size(); ++i) {
-        const REC_FILE_INFO& info = m_listAllRecFile.at(i);
-        const float sizeMB = static_cast<float>(info.nFileSizeKB) * (1.0f / 1024.0f);
-        const float minutes = static_cast<float>(info.nTimeLenSec) / 60.0f;
-        QString type;
-        if (info.byRecType == 3)
-            type = tr("all");
-        else if (info.byRecType == 2)
-            type = tr("alarm");
-        else if (info.byRecType == 1)
-            type = tr("plan");
-        const QStringList texts{QFileInfo(BRQRecFilePath(info)).fileName(),
-                                QString::asprintf("%0.2f", static_cast<double>(sizeMB)) + tr(" MB"),
-                                QString::asprintf("%0.1f", static_cast<double>(minutes)) + tr(" Minute"), type};
-        for (int c = 0; c < 4; ++c) {
+        const QStringList texts = RowTexts(m_listAllRecFile.at(i));
+        for (int c = 0; c < texts.size(); ++c) {
             auto* item = new QStandardItem(texts.at(c));
             item->setTextAlignment(Qt::AlignCenter);
             m_model.setItem(i, c, item);
         }
     }
     ResizeTheTableViewColWidth();
+}
+
+QStringList QKRemoteRecordLibraryWidget::RowTexts(const REC_FILE_INFO& info) {
+    const float sizeMB = static_cast<float>(info.nFileSizeKB) * (1.0f / 1024.0f);
+    const float minutes = static_cast<float>(info.nTimeLenSec) / 60.0f;
+    QString type;
+    if (info.byRecType == 3)
+        type = tr("all");
+    else if (info.byRecType == 2)
+        type = tr("alarm");
+    else if (info.byRecType == 1)
+        type = tr("plan");
+    return {QFileInfo(BRQRecFilePath(info)).fileName(),
+            QString::asprintf("%0.2f", static_cast<double>(sizeMB)) + tr(" MB"),
+            QString::asprintf("%0.1f", static_cast<double>(minutes)) + tr(" Minute"), type};
 }
 
 void QKRemoteRecordLibraryWidget::ResizeTheTableViewColWidth() {
@@ -257,6 +260,15 @@ void QKRemoteRecordLibraryWidget::resizeEvent(QResizeEvent* event) {
 void QKRemoteRecordLibraryWidget::refreshTheUI() {
     m_model.setHorizontalHeaderLabels(
         {tr("File Name"), tr("File Size（MB）"), tr("Time Length (Minute)"), tr("File Type")});
+    // The rows shown are made again from their entries in the new language (a query under way
+    // may have more entries than rows yet: those come with its table).
+    const int rows = qMin(m_model.rowCount(), m_listAllRecFile.size());
+    for (int i = 0; i < rows; ++i) {
+        const QStringList texts = RowTexts(m_listAllRecFile.at(i));
+        for (int c = 0; c < texts.size(); ++c)
+            if (QStandardItem* item = m_model.item(i, c)) item->setText(texts.at(c));
+    }
+    ResizeTheTableViewColWidth();
 }
 
 void QKRemoteRecordLibraryWidget::changeEvent(QEvent* event) {

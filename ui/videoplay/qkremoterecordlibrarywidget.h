@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QStandardItemModel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "jqp2p_api.h"
@@ -71,6 +72,8 @@ private:
     void ResizeTheTableViewColWidth();
     void refreshTheUI();
     void ClearAllResource();
+    // The four texts of an entry's row (name, size, length, type) in the current language.
+    static QStringList RowTexts(const REC_FILE_INFO& info);
 
     QStandardItemModel m_model;
     QList<REC_FILE_INFO> m_listAllRecFile;
