@@ -133,6 +133,11 @@ void FitColumn(const QList<QLabel*>& column) {
         if (!label) continue;
         RememberFormWidths(label);
         label->ensurePolished();
+        // A label's hint is never below its minimum and is kept until the label changes: measured
+        // from the form's width again (setIndent drops the kept hint), a text that got shorter or
+        // smaller gives its room back.
+        label->setMinimumWidth(label->property(kFormMin).toInt());
+        label->setIndent(label->indent());
         widest = qMax(widest, qMax(label->property(kFormMin).toInt(), label->sizeHint().width()));
     }
     for (QLabel* label : column) {
