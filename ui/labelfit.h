@@ -40,4 +40,12 @@ void SpreadColumns(QTableView* view, int width, bool fill, bool contents = false
 // The view's columns fill its viewport as above, now and whenever the viewport changes size.
 void SpreadColumnsOverViewport(QTableView* view, bool contents = false);
 
+// What each column needs of `width`: its title's width (`titles`), or its widest cell's (`cells`)
+// where all the columns' needs together still fit (cells taken in column order). A cell wider
+// than what is left could not show whole anyway: it does not count, and ends in an ellipsis in its
+// column's share instead of pushing the other columns out of sight.
+QList<int> CellNeeds(const QList<int>& titles, const QList<int>& cells, int width);
+// As SpreadColumnsOverViewport, each column needing what CellNeeds gives it.
+void SpreadColumnsOverViewportFittingCells(QTableView* view);
+
 }  // namespace labelfit
