@@ -26,6 +26,22 @@ const char kFormMax[] = "jq_form_max_width";
 const char kSpreadContents[] = "jq_columns_spread_contents";
 const char kCutCellTips[] = "jq_cut_cell_tips";
 const char kCalendarFitted[] = "jq_calendar_fitted";
+const char kSpreadFitting[] = "jq_columns_spread_fitting";
+
+// The columns spread over `width`, each needing what CellNeeds gives it.
+void SpreadFittingCells(QTableView* view, int width) {
+    QHeaderView* header = view->horizontalHeader();
+    // Public in the base class; the table view only narrows its access.
+    const QAbstractItemView* items = view;
+    QList<int> titles;
+    QList<int> cells;
+    for (int c = 0; c < header->count(); ++c) {
+        titles << header->sectionSizeHint(c);
+        cells << items->sizeHintForColumn(c);
+    }
+    const QList<int> widths = SpreadWidths(CellNeeds(titles, cells, width), width, true);
+    for (int c = 0; c < widths.size(); ++c) view->setColumnWidth(c, widths[c]);
+}
 
 // The sizes the form gave, kept on the widget the first time so a shorter text shrinks it back.
 void RememberFormWidths(QWidget* w) {
@@ -49,7 +65,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize && m_view->property(kSpreadFitting).toBool())
+            SpreadFittingCells(m_view, m_view->viewport()->width());
+        else if (event->type() == QEvent::Resize)
             SpreadColumns(m_view, m_view->viewport()->width(), true, m_view->property(kSpreadContents).toBool());
         return QObject::eventFilter(watched, event);
     }
@@ -233,6 +251,11 @@ void FitColumn(const QList<QLabel*>& column) {
         if (!label) continue;
         RememberFormWidths(label);
         label->ensurePolished();
+        // A label's hint is never below its minimum and is kept until the label changes: measured
+        // from the form's width again (setIndent drops the kept hint), a text that got shorter or
+        // smaller gives its room back.
+        label->setMinimumWidth(label->property(kFormMin).toInt());
+        label->setIndent(label->indent());
         widest = qMax(widest, qMax(label->property(kFormMin).toInt(), label->sizeHint().width()));
     }
     for (QLabel* label : column) {
@@ -337,7 +360,28 @@ void SpreadColumnsOverViewport(QTableView* view, bool contents) {
         view->viewport()->installEventFilter(new ColumnSpreader(view));
     }
     view->setProperty(kSpreadContents, contents);
+    view->setProperty(kSpreadFitting, false);
     SpreadColumns(view, view->viewport()->width(), true, contents);
+}
+
+QList<int> CellNeeds(const QList<int>& titles, const QList<int>& cells, int width) {
+    QList<int> need = titles;
+    int total = 0;
+    for (int w : titles) total += w;
+    for (int c = 0; c < need.size() && c < cells.size(); ++c) {
+        const int more = cells[c] - need[c];
+        if (more > 0 && total + more <= width) {
+            need[c] += more;
+            total += more;
+        }
+    }
+    return need;
+}
+
+void SpreadColumnsOverViewportFittingCells(QTableView* view) {
+    SpreadColumnsOverViewport(view);
+    view->setProperty(kSpreadFitting, true);
+    SpreadFittingCells(view, view->viewport()->width());
 }
 
 }  // namespace labelfit

@@ -64,5 +64,12 @@ void SpreadColumnsOverViewport(QTableView* view, bool contents = false);
 void TipCutCells(QAbstractItemView* view);
 // What that tooltip says: the cell's whole text when the view shows it cut, otherwise empty.
 QString CutCellTip(const QAbstractItemView* view, const QModelIndex& index);
+// What each column needs of `width`: its title's width (`titles`), or its widest cell's (`cells`)
+// where all the columns' needs together still fit (cells taken in column order). A cell wider
+// than what is left could not show whole anyway: it does not count, and ends in an ellipsis in its
+// column's share instead of pushing the other columns out of sight.
+QList<int> CellNeeds(const QList<int>& titles, const QList<int>& cells, int width);
+// As SpreadColumnsOverViewport, each column needing what CellNeeds gives it.
+void SpreadColumnsOverViewportFittingCells(QTableView* view);
 
 }  // namespace labelfit

@@ -91,14 +91,32 @@ void QFormDeviceSetTreeItem::InitUI() {
 
 void QFormDeviceSetTreeItem::SetTheCameraTexts() {
     ui->label_DID->setText(m_strDID);
-    // A DID is read and typed by hand: it always shows whole.
-    labelfit::FitColumn({ui->label_DID});
-    ShowTheName();
     ui->pushButton_localVideo->setText(devlib::RecordCountText(tr("Local Record"), m_nRecordCount));
     ui->pushButton_localPhoto->setText(devlib::ImageCountText(tr("Local Image"), m_nImageCount));
+    FitTheTexts();
+}
+
+// The row is built before the list adopts it, in the fonts it has alone; the list's style sheet
+// then gives smaller ones. Measured again on every style or font change, so the texts keep the
+// room they are drawn in, no more, and a row of a long language still fits the list.
+void QFormDeviceSetTreeItem::FitTheTexts() {
+    // A DID is read and typed by hand: it always shows whole.
+    labelfit::FitColumn({ui->label_DID});
     // The counts stay readable in every language: the spacer gives way first.
     labelfit::FitButton(ui->pushButton_localVideo);
     labelfit::FitButton(ui->pushButton_localPhoto);
+    FitTheStatus();
+    ShowTheName();
+}
+
+// The status keeps the room its (small) text needs, no more: a row of a long language then still
+// fits the name beside it.
+void QFormDeviceSetTreeItem::FitTheStatus() {
+    QLabel* status = ui->label_camera_status;
+    status->ensurePolished();
+    const QMargins m = status->contentsMargins();
+    const int text = status->fontMetrics().horizontalAdvance(m_strStatusText) + 2 * status->margin();
+    status->setMinimumWidth(qMax(kStatusMinWidth, text + m.left() + m.right() + kStatusRoom));
 }
 
 // A name wider than its label ends in an ellipsis, and the whole name is the tooltip (escaped, a
@@ -145,14 +163,8 @@ void QFormDeviceSetTreeItem::ConnectAllSlots() {
 
 void QFormDeviceSetTreeItem::UpdateTheUIText() {
     ui->label_cameraName->setStyleSheet(devlib::NameStyleFor(m_nStatus));
-    QLabel* status = ui->label_camera_status;
-    status->setText(m_strStatusText);
-    // The status keeps the room its (small) text needs, no more: a row of a long language then
-    // still fits the name beside it.
-    status->ensurePolished();
-    const QMargins m = status->contentsMargins();
-    const int text = status->fontMetrics().horizontalAdvance(m_strStatusText) + 2 * status->margin();
-    status->setMinimumWidth(qMax(kStatusMinWidth, text + m.left() + m.right() + kStatusRoom));
+    ui->label_camera_status->setText(m_strStatusText);
+    FitTheStatus();
 }
 
 void QFormDeviceSetTreeItem::UpdateThePicture() {
@@ -248,6 +260,10 @@ void QFormDeviceSetTreeItem::closeEvent(QCloseEvent* e) {
 }
 
 void QFormDeviceSetTreeItem::changeEvent(QEvent* e) {
+    if (ui != nullptr && (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange)) {
+        FitTheTexts();
+        return;
+    }
     if (e->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     // The form's texts are placeholders: the camera's texts and counts come back.

@@ -73,6 +73,8 @@ private:
     void UpdateTheUIText();
     void UpdateThePicture();
     void SetTheCameraTexts();
+    void FitTheTexts();
+    void FitTheStatus();
     void ShowTheName();
     void LoadTheThumbnail();
 

@@ -28,6 +28,9 @@ QFormVideoPlayerWndow::QFormVideoPlayerWndow(QWidget* parent) : QWidget(parent) 
     ui = new Ui::QFormVideoPlayerWndow;
     try {
         ui->setupUi(this);
+        // The bar keeps its width and lies centred: a window narrower than the bar would cut its
+        // outer buttons, the play button first.
+        setMinimumWidth(playerwnd::kBarWidth);
         InitData();
         InitTheCameraNameLabel();
         InitThePlayMenu();

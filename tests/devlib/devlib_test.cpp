@@ -421,6 +421,43 @@ TEST_F(DevLibPage, TheListShowsRowsWithoutAHeader) {
     EXPECT_EQ(list()->visualItemRect(list()->topLevelItem(0)).top(), 0);
 }
 
+// A row is built before the list adopts it; the list's style sheet then draws its texts smaller.
+// Measured in the fonts they are drawn with, the row fits the list: every text whole, none over
+// the next.
+TEST_F(DevLibPage, ListRowsFitTheListWithEveryTextWholeAndApart) {
+    AddCameras(2);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(kDids[i]);
+        QFormDeviceSetTreeItem* row = RowOf(kDids[i]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_LE(row->minimumSizeHint().width(), row->width());
+        auto* did = row->findChild<QLabel*>("label_DID");
+        EXPECT_GE(did->contentsRect().width(), did->fontMetrics().horizontalAdvance(did->text()));
+        const QList<QWidget*> texts = {row->findChild<QLabel*>("label_cameraName"),
+                                       row->findChild<QLabel*>("label_camera_status"), did,
+                                       row->findChild<QPushButton*>("pushButton_localPhoto"),
+                                       row->findChild<QPushButton*>("pushButton_localVideo")};
+        for (int k = 0; k < texts.size(); ++k) {
+            if (auto* button = qobject_cast<QPushButton*>(texts[k])) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+            }
+            if (k > 0) {
+                EXPECT_LE(texts[k - 1]->geometry().right(), texts[k]->geometry().left() - 1)
+                    << texts[k - 1]->objectName().toStdString() << " reaches into "
+                    << texts[k]->objectName().toStdString();
+            }
+        }
+        // Not wider than the drawn text needs: a button keeps its form's width or its text's.
+        for (const char* name : {"pushButton_localPhoto", "pushButton_localVideo"}) {
+            auto* button = row->findChild<QPushButton*>(name);
+            EXPECT_EQ(button->minimumWidth(), qMax(100, button->sizeHint().width())) << name;
+        }
+    }
+}
+
 TEST_F(DevLibPage, RenamesAndLanguageChangesShowTheCameraTexts) {
     AddCameras(1);
     OpenPage();

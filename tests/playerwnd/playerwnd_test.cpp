@@ -216,6 +216,22 @@ TEST_F(PlayerWindowTest, FormBarAndLabelPlacement) {
     EXPECT_EQ(window->CameraNameLabel()->geometry(), QRect(2, 8, 688, 25));
 }
 
+// The bar keeps its width; at the window's smallest size it still lies whole inside the window,
+// so the play button's text is not cut at the window's edge.
+TEST_F(PlayerWindowTest, TheSmallestWindowHoldsTheWholeBar) {
+    window->SetDID(dids[0]);
+    buttonAt(0)->click();
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    const QRect bar = window->PlayMenu()->geometry();
+    EXPECT_EQ(bar.size(), QSize(380, 40));
+    EXPECT_TRUE(window->rect().contains(bar))
+        << "window " << window->width() << " x " << window->height() << ", bar at " << bar.x() << ", " << bar.y();
+    const QRect play = buttonAt(0)->geometry().translated(bar.topLeft());
+    EXPECT_GE(play.left(), 0);
+    EXPECT_GE(play.width(), buttonAt(0)->fontMetrics().horizontalAdvance(buttonAt(0)->text()));
+}
+
 TEST_F(PlayerWindowTest, UnboundWindowActsOnNothing) {
     window->SetDID(QString());
     EXPECT_TRUE(window->GetDID().isEmpty());

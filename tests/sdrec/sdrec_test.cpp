@@ -3,6 +3,7 @@
 #include "fakecameras.h"
 #include "fakelink.h"
 #include "h264split.h"
+#include "labelfit.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
@@ -53,6 +54,26 @@ protected:
 
     // One answer batch of entries first..last of total, delivered from the link's thread.
     static void Batch(const QString& did, int total, int first, int last) {
+        std::vector<REC_FILE_INFO> entries;
+        for (int i = first; i <= last; ++i) entries.push_back(Entry(i));
+        Deliver(did, total, first, entries);
+    }
+
+    // Recordings of the given paths, all of the day's total in one batch.
+    static void Day(const QString& did, const QStringList& paths) {
+        std::vector<REC_FILE_INFO> entries;
+        for (int i = 0; i < paths.size(); ++i) {
+            REC_FILE_INFO e = Entry(i);
+            std::memset(e.szFilePath, 0, sizeof(e.szFilePath));
+            const QByteArray path = paths.at(i).toUtf8();
+            std::memcpy(e.szFilePath, path.constData(), static_cast<size_t>(qMin(path.size(), 119)));
+            entries.push_back(e);
+        }
+        Deliver(did, paths.size(), 0, entries);
+    }
+
+    static void Deliver(const QString& did, int total, int first, const std::vector<REC_FILE_INFO>& entries) {
+        const int last = first + static_cast<int>(entries.size()) - 1;
         MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head{};
         head.nResult = 0;
         head.nFileTotal = total;
@@ -60,8 +81,7 @@ protected:
         head.nEndNo = last;
         std::vector<char> bytes(sizeof(head));
         std::memcpy(bytes.data(), &head, sizeof(head));
-        for (int i = first; i <= last; ++i) {
-            const REC_FILE_INFO e = Entry(i);
+        for (const REC_FILE_INFO& e : entries) {
             const char* p = reinterpret_cast<const char*>(&e);
             bytes.insert(bytes.end(), p, p + sizeof(e));
         }
@@ -138,16 +158,56 @@ TEST_F(SdRecTest, TheRowsFollowALanguageChange) {
         registry->SetTheAppLanguage(language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         SCOPED_TRACE(language);
-        if (language != 1) {
-            ASSERT_NE(tr("plan"), QStringLiteral("plan")) << "no translation to follow";
-        }
+        ASSERT_NE(tr("plan"), QStringLiteral("plan")) << "no translation to follow";
         EXPECT_EQ(view->model()->headerData(3, Qt::Horizontal).toString(), tr("File Type"));
         EXPECT_EQ(view->model()->index(1, 0).data().toString(), QStringLiteral("rec_1.h264"));
         EXPECT_EQ(view->model()->index(1, 1).data().toString(), QStringLiteral("2.00") + tr(" MB"));
         EXPECT_EQ(view->model()->index(1, 2).data().toString(), QStringLiteral("1.0") + tr(" Minute"));
         EXPECT_EQ(view->model()->index(1, 3).data().toString(), tr("plan"));
     }
-    EXPECT_EQ(view->model()->index(0, 3).data().toString(), QStringLiteral("plan"));
+    EXPECT_EQ(view->model()->index(0, 3).data().toString(), tr("plan"));
+}
+
+TEST(SdRecColumns, ACellCountsWhereTheColumnsStillFit) {
+    const struct {
+        QList<int> titles, cells;
+        int width;
+        QList<int> need;
+    } cases[] = {
+        {{80, 100, 200, 90}, {60, 70, 90, 60}, 660, {80, 100, 200, 90}},     // the titles are wider
+        {{80, 100, 200, 90}, {155, 90, 90, 60}, 660, {155, 100, 200, 90}},   // a file name fits
+        {{80, 100, 200, 90}, {750, 90, 90, 60}, 660, {80, 100, 200, 90}},    // no room for it whole
+        {{80, 100, 200, 90}, {270, 90, 90, 60}, 660, {270, 100, 200, 90}},   // just room
+        {{80, 100, 200, 90}, {271, 90, 90, 60}, 660, {80, 100, 200, 90}},    // a pixel short
+        {{80, 100, 200, 90}, {200, 150, 90, 60}, 660, {200, 150, 200, 90}},  // room for both
+        {{80, 100, 200, 90}, {200, 180, 90, 60}, 660, {200, 100, 200, 90}},  // the first one first
+        {{80, 100}, {90, 120}, 150, {80, 100}},                              // titles over the width
+    };
+    for (const auto& c : cases) EXPECT_EQ(labelfit::CellNeeds(c.titles, c.cells, c.width), c.need) << c.cells[0];
+}
+
+// A file name that fits beside the other columns shows whole; one that cannot show whole even so
+// leaves the columns as they were.
+TEST_F(SdRecTest, AFileNameShowsWholeWhereThereIsRoom) {
+    QKRemoteRecordLibraryWidget list;
+    list.resize(662, 378);
+    list.show();
+    ASSERT_EQ(list.SetTheDID(dids[0]), 1);
+    ASSERT_GE(list.GetAllRemoteRecordFilesInOneDay2(20261213, 3, 0, 0), 0);
+    const QString name = QStringLiteral("alarm_0900_main.h264");
+    Day(dids[0], {QStringLiteral("/sd/20261213/plan_0800.h264"), QStringLiteral("/sd/20261213/") + name});
+    auto* view = list.findChild<QTableView*>("tableView");
+    ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == 2; }));
+    QCoreApplication::processEvents();
+    const int quarter = view->viewport()->width() / 4;
+    const int need = view->fontMetrics().horizontalAdvance(name);
+    ASSERT_GT(need, quarter) << "the name must need more than an equal share";
+    EXPECT_GE(view->columnWidth(0), need);
+    int sum = 0;
+    for (int c = 0; c < 4; ++c) sum += view->columnWidth(c);
+    EXPECT_EQ(sum, view->viewport()->width());
+    for (int c = 1; c < 4; ++c)
+        EXPECT_GE(view->columnWidth(c), view->horizontalHeader()->sectionSizeHint(c)) << "column " << c;
 }
 
 TEST_F(SdRecTest, DoubleClickPlaysTheListsCameraFromTheStartAndResumeKeepsTheSecond) {

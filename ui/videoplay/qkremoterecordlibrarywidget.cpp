@@ -244,12 +244,12 @@ QStringList QKRemoteRecordLibraryWidget::RowTexts(const REC_FILE_INFO& info) {
 
 void QKRemoteRecordLibraryWidget::ResizeTheTableViewColWidth() {
     // Four equal columns over the width inside the frame, whether a scroll bar shows or not (the
-    // row numbers, which say nothing, are hidden); a column whose title needs more keeps what it
-    // needs and the others share the rest.
+    // row numbers, which say nothing, are hidden); a column whose title or (where there is room
+    // for it) widest cell needs more keeps what it needs and the others share the rest.
     QTableView* view = ui->tableView;
     view->verticalHeader()->hide();
     view->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    labelfit::SpreadColumnsOverViewport(view);
+    labelfit::SpreadColumnsOverViewportFittingCells(view);
 }
 
 void QKRemoteRecordLibraryWidget::resizeEvent(QResizeEvent* event) {
