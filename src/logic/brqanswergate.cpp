@@ -11,9 +11,10 @@
 bool BRQAnswerGate::Enter() {
     if (m_closing.load()) return false;
     m_inFlight.fetch_add(1);
-    // A disconnect may have begun between the test and the count.
+    // A disconnect may have begun between the test and the count. Backing out may be what
+    // brings the count to 0, so it wakes the disconnect's wait as a leaving pass does.
     if (m_closing.load()) {
-        m_inFlight.fetch_sub(1);
+        Leave();
         return false;
     }
     return true;
@@ -27,7 +28,9 @@ void BRQAnswerGate::Leave() {
 
 bool BRQAnswerGate::WaitDrained(std::chrono::milliseconds bound) {
     std::unique_lock<std::mutex> lock(m_lockDrained);
-    return m_drained.wait_for(lock, bound, [this]() { return m_inFlight.load() == 0; });
+    if (m_drained.wait_for(lock, bound, [this]() { return m_inFlight.load() == 0; })) return true;
+    m_giveUps.fetch_add(1);
+    return false;
 }
 
 int BRQAnswerGate::RunWhilePumping(const std::function<int()>& call) {

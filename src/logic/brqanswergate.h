@@ -10,9 +10,10 @@
 // A status handler that passed the gate may reconnect; the disconnect waits until every pass
 // has left (WaitDrained) before it closes the channel, so nothing opened on the way stays open.
 //
-// Ownership and locks: one gate per camera object, owned by it. The closing flag and the
-// in-flight count are atomics; m_lockDrained only pairs the last Leave with WaitDrained (a leaf
-// lock, held for no call). RunWhilePumping keeps one local mutex for its helper's done flag. No
+// Ownership and locks: one gate per camera object, owned by it. The closing flag, the
+// in-flight count and the give-up count are atomics; m_lockDrained only pairs the pass that
+// brings the count to 0 (a Leave, or an Enter backing out) with WaitDrained (a leaf lock, held
+// for no call). RunWhilePumping keeps one local mutex for its helper's done flag. No
 // lock of the camera is taken here.
 
 #include <atomic>
@@ -36,6 +37,8 @@ public:
     int InFlight() const { return m_inFlight.load(); }
     // Once closing: true as soon as no pass is left, false if one is still there after bound.
     bool WaitDrained(std::chrono::milliseconds bound);
+    // How often WaitDrained gave up at its bound with a pass still in flight.
+    int GiveUps() const { return m_giveUps.load(); }
 
     // Runs call on a helper thread; meanwhile the calling thread delivers its posted
     // queued calls (QEvent::MetaCall only), so emissions blocked on it can finish.
@@ -61,6 +64,7 @@ public:
 private:
     std::atomic<bool> m_closing{false};
     std::atomic<int> m_inFlight{0};
+    std::atomic<int> m_giveUps{0};
     std::mutex m_lockDrained;
     std::condition_variable m_drained;
 };

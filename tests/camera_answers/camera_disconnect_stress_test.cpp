@@ -1,6 +1,7 @@
 // A disconnect on the GUI thread while the link's message thread hands answers to slow
-// receivers connected with blocking queued connections: it must never deadlock, and no
-// answer reaches a receiver after the disconnect has returned.
+// receivers connected with blocking queued connections: it must never deadlock, its wait for
+// the answers in hand never gives up, and no answer reaches a receiver after the disconnect has
+// returned.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,11 @@
 #include "answerstestsupport.h"
 #include "qbrqcamera.h"
 #include "waitfor.h"
+
+class QBRQCameraTestPeer {
+public:
+    static int AnswerWaitGiveUps(const QBRQCamera& c) { return c.m_answerGate.GiveUps(); }
+};
 
 namespace {
 
@@ -66,6 +72,24 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers) {
         std::memcpy(list.data() + 24 + 200 * i, &e, sizeof e);
     }
 
+    // The thread checker cannot see Qt's blocking hand-over (a futex), so the first time a receiver
+    // reads a call's arguments it looks that access up in its suppressions, which loads the debug
+    // information of every library: seconds on a busy machine, spent inside that answer's pass.
+    // One answer of each kind is handed over before the rounds, so that no round's wait holds
+    // the checker's one-time cost.
+    ASSERT_EQ(cam.ConnectToDevice(), 0);
+    ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_USER_INFO_RESP, &user, sizeof user));
+    ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, list.data(),
+                                        static_cast<unsigned>(list.size())));
+    ASSERT_TRUE(fakelink::DeliverStatus(kTestDid, JQP2P_STATUS_DISCONNECTED));
+    ASSERT_TRUE(fakelink::WaitIdle(kTestDid, 10000, [] { QCoreApplication::processEvents(); }));
+    ASSERT_EQ(page.userAnswers.load(), 1);
+    ASSERT_EQ(page.listEntries.load(), 5);
+    cam.DisconnectToDevice();
+    const int warmUpAnswers = page.userAnswers.load();
+    const int warmUpEntries = page.listEntries.load();
+    std::memset(page.firstUser, 0, sizeof page.firstUser);
+
     QElapsedTimer total;
     total.start();
     qint64 slowest = 0;
@@ -85,10 +109,13 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < round % 5) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const int giveUps = QBRQCameraTestPeer::AnswerWaitGiveUps(cam);
         QElapsedTimer d;
         d.start();
         cam.DisconnectToDevice();
         slowest = std::max(slowest, d.elapsed());
+        // Its wait ended because the answers in hand were done, not at its bound.
+        EXPECT_EQ(QBRQCameraTestPeer::AnswerWaitGiveUps(cam), giveUps) << "round " << round << " gave up waiting";
         const int after = page.userAnswers.load() + page.listEntries.load();
         QCoreApplication::processEvents();
         // Nothing arrives once the disconnect has returned.
@@ -96,12 +123,13 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers) {
         EXPECT_FALSE(fakelink::IsConnected(kTestDid));
         EXPECT_EQ(cam.GetCameraStatus(), JQP2P_STATUS_DISCONNECTED);
     }
-    EXPECT_LT(slowest, jqtest::Scaled(5000));
+    EXPECT_EQ(QBRQCameraTestPeer::AnswerWaitGiveUps(cam), 0);
     EXPECT_LT(total.elapsed(), jqtest::Scaled(60000));
-    EXPECT_GT(page.userAnswers.load(), 0);
+    EXPECT_GT(page.userAnswers.load(), warmUpAnswers);
     EXPECT_STREQ(page.firstUser, "admin");
     std::printf("%d rounds, %d answers and %d entries delivered, slowest disconnect %lld ms\n", rounds,
-                page.userAnswers.load(), page.listEntries.load(), static_cast<long long>(slowest));
+                page.userAnswers.load() - warmUpAnswers, page.listEntries.load() - warmUpEntries,
+                static_cast<long long>(slowest));
     fakelink::Reset();
 }
 
