@@ -192,9 +192,7 @@ int QBRQCamera::TakeOneRemotePlaybackVideoFrame(std::vector<char>& payload, BRQ_
     QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
     queued = 0;
     if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
-    const int len = m_pRemotePlaybackVideoBuf->TakeStreamFrameInto(payload, head);
-    queued = static_cast<int64_t>(m_pRemotePlaybackVideoBuf->GetStock());
-    return len < 0 ? -1 : len;
+    return m_pRemotePlaybackVideoBuf->TakeStreamFrameInto(payload, head, queued);
 }
 
 int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {

@@ -180,9 +180,7 @@ int QBRQCamera::TakeOneLiveStreamVideoFrame(std::vector<char>& payload, BRQ_STRE
     QMutexLocker lock(&m_lockLiveStreamVideoBuf);
     queued = 0;
     if (m_pLiveStreamVideoBuf == nullptr) return -1;
-    const int len = m_pLiveStreamVideoBuf->TakeStreamFrameInto(payload, head);
-    queued = static_cast<int64_t>(m_pLiveStreamVideoBuf->GetStock());
-    return len < 0 ? -1 : len;
+    return m_pLiveStreamVideoBuf->TakeStreamFrameInto(payload, head, queued);
 }
 
 bool QBRQCamera::IsLiveStreamVideoBufCreated() {

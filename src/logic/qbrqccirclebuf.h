@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <cstdint>
 #include <vector>
 
 #include "brqstreamheads.h"
@@ -74,6 +75,9 @@ public:
     // payload's length (0 or more), -1 when no whole frame is stored, -4 when the buffer cannot
     // grow (the frame stays stored).
     int TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head);
+    // As the workers take frames: the same, with the bytes still stored read in the same locked
+    // step (queued), and -1 for no frame taken, whether none is whole or the buffer cannot grow.
+    int TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
 
     // Read without taking the mutex; the caller holds the ring alone.
     int Read1(void* data, int n);
@@ -82,6 +86,7 @@ private:
     int WriteLocked(void* data, int n);
     int ReadLocked(void* data, int n, bool remove);
     char* ReadFrameLocked(int& len, void* head, int headSize, int lengthOffset);
+    int TakeStreamFrameIntoLocked(std::vector<char>& payload, BRQ_STREAM_HEAD& head);
     void ReleaseLocked();
 
     char* m_pBuf = nullptr;

@@ -115,9 +115,7 @@ int QBRQPlayVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEA
     QMutexLocker lock(&m_lockBuf);
     queued = 0;
     if (!m_bBufCreated) return -1;
-    const int len = m_buf.TakeStreamFrameInto(payload, head);
-    queued = static_cast<int64_t>(m_buf.GetStock());
-    return len < 0 ? -1 : len;
+    return m_buf.TakeStreamFrameInto(payload, head, queued);
 }
 
 void QBRQPlayVideoThread::connectNotify(const QMetaMethod& signal) {

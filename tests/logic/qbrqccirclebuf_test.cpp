@@ -241,6 +241,18 @@ TEST(Ring, StreamFramesGoIntoTheTakersBuffer) {
     EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out), -1);
     EXPECT_EQ(buffer.size(), 500u);
     EXPECT_EQ(ring.GetStock(), static_cast<unsigned>(kHead + 100));
+
+    // As the workers take them: what is still stored comes with the frame taken.
+    int64_t queued = -1;
+    EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), -1);
+    EXPECT_EQ(queued, kHead + 100);
+    ASSERT_EQ(ring.Write(std::string(700, 'h').data(), 700), 700);
+    store("ij", 7, 2);
+    ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), 800);
+    EXPECT_EQ(out.nTimestamp, 6u);
+    EXPECT_EQ(queued, kHead + 2);
+    ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), 2);
+    EXPECT_EQ(queued, 0);
 }
 
 TEST(Ring, FrameReads) {
