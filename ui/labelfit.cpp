@@ -28,6 +28,12 @@ const char kCutCellTips[] = "jq_cut_cell_tips";
 const char kCalendarFitted[] = "jq_calendar_fitted";
 const char kSpreadFitting[] = "jq_columns_spread_fitting";
 
+// Items draw their text between a margin on each side; a pixel more on each side keeps a text
+// whole when columns share the width a pixel unevenly.
+int ItemTextMargin(const QWidget* drawn) {
+    return drawn->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, drawn) + 1;
+}
+
 // The columns spread over `width`, each needing what CellNeeds gives it.
 void SpreadFittingCells(QTableView* view, int width) {
     QHeaderView* header = view->horizontalHeader();
@@ -209,9 +215,7 @@ int CalendarColumnWidth(const QCalendarWidget* calendar) {
             name = locale.standaloneDayName(day, QLocale::NarrowFormat);
         widest = qMax(widest, fm.horizontalAdvance(name));
     }
-    // The cells draw their text between a margin on each side; a pixel more on each side keeps a
-    // text whole when the columns share the width a pixel unevenly.
-    const int margin = drawn->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, drawn) + 1;
+    const int margin = ItemTextMargin(drawn);
     return qCeil(widest) + 2 * margin + 2;
 }
 
@@ -240,7 +244,7 @@ void WidenComboPopup(QComboBox* combo) {
     const QFontMetrics fm = view->fontMetrics();
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i) widest = qMax(widest, fm.horizontalAdvance(combo->itemText(i)));
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int margin = ItemTextMargin(view);
     const int scrollBar = view->verticalScrollBar()->sizeHint().width();
     view->setMinimumWidth(widest + 2 * margin + scrollBar + 2 * view->frameWidth());
 }
@@ -345,6 +349,10 @@ void TipCutCells(QAbstractItemView* view) {
     if (!view || view->property(kCutCellTips).toBool()) return;
     view->setProperty(kCutCellTips, true);
     view->viewport()->installEventFilter(new CutCellTipper(view));
+}
+
+bool TipsCutCells(const QAbstractItemView* view) {
+    return view && view->property(kCutCellTips).toBool();
 }
 
 QString CutCellTip(const QAbstractItemView* view, const QModelIndex& index) {

@@ -62,6 +62,8 @@ void SpreadColumnsOverViewport(QTableView* view, bool contents = false);
 
 // A cell of the view whose text is cut shows the whole text as its tooltip, as plain text.
 void TipCutCells(QAbstractItemView* view);
+// Whether TipCutCells was called for the view.
+bool TipsCutCells(const QAbstractItemView* view);
 // What that tooltip says: the cell's whole text when the view shows it cut, otherwise empty.
 QString CutCellTip(const QAbstractItemView* view, const QModelIndex& index);
 // What each column needs of `width`: its title's width (`titles`), or its widest cell's (`cells`)

@@ -308,11 +308,6 @@ void BenchPaneSizes(const char* name, const char* path) {
             if (kPaneGoals[g].srcHeight == p.height && kPaneGoals[g].dw == dw && kPaneGoals[g].dh == dh)
                 g_paneMs[g] = pane;
     }
-    for (const PaneGoal& g : kPaneGoals)
-        if (g.srcHeight == p.height && g.dw == p.width && g.dh == p.height) {
-            std::vector<uint8_t> out(size_t(g.dw) * size_t(g.dh) * 4);
-            g_paneMs[&g - kPaneGoals] = MsPerCall([&] { scaler.Convert(src, out.data(), g.dw * 4, g.dw, g.dh); });
-        }
     JQVideo_ReleasePicture(&picture);
     JQVideo_Destroy(&obj);
 }

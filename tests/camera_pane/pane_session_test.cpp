@@ -28,6 +28,7 @@
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
+#include "videopanetest.h"
 #include "videowidget.h"
 
 namespace {
@@ -45,19 +46,8 @@ size_t Sent(const QString& did, int msg) {
     return n;
 }
 
-QString NoticeText(VideoWidget* pane) {
-    if (pane->Notice() == nullptr || !pane->Notice()->isVisible()) return QString();
-    for (QLabel* label : pane->Notice()->findChildren<QLabel*>())
-        if (label->isVisibleTo(pane->Notice()) && !label->text().isEmpty()) return label->text();
-    return QString();
-}
-
-// The application's language as the settings page sets it; every window has had its language
-// change when this returns.
-void SetLanguage(int type) {
-    Registry()->SetTheAppLanguage(type);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
+using videopane::NoticeText;
+using videopane::SetLanguage;
 
 // Counts the warnings, from any thread, that contain a text, while it lives.
 class WarningCount {

@@ -120,24 +120,9 @@ TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth) {
     EXPECT_FALSE(bar->isVisible()) << "hidden until a mouse move over a playing pane";
 }
 
-// The arrows sit at the middle of the pane's edges and the camera's name takes its share of the top
-// row, whether or not the empty labels around them are shown.
-// The application's language as the settings page sets it; every window has had its language
-// change when this returns.
-void SetLanguage(int type) {
-    Registry()->SetTheAppLanguage(type);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
 constexpr int kChinese = 0;
 constexpr int kEnglish = 1;
 constexpr int kRussian = 8;
-
-QString NoticeText(VideoWidget* pane) {
-    if (pane->Notice() == nullptr || !pane->Notice()->isVisible()) return QString();
-    for (QLabel* label : pane->Notice()->findChildren<QLabel*>())
-        if (label->isVisibleTo(pane->Notice()) && !label->text().isEmpty()) return label->text();
-    return QString();
-}
 
 // The image parameters of the last request sent to the camera.
 MSG_GET_CAMERA_PARAM_RESP LastImageParams(const QString& did) {
@@ -205,6 +190,8 @@ TEST_F(PaneTest, TheQualityMenuChoosesByItemAndFollowsTheLanguage) {
     pane->StopVideo();
 }
 
+// The arrows sit at the middle of the pane's edges and the camera's name takes its share of the top
+// row, whether or not the empty labels around them are shown.
 TEST_F(PaneTest, TheArrowsSitAtTheMiddleOfTheEdges) {
     const QString did = Add("PANEARROW01");
     VideoWidget* pane = NewPane(0, QSize(400, 300));

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -16,11 +17,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "brqcomtipdialog.h"
 #include "ckcamerainfoobj.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
+#include "videowidget.h"
 
 namespace videopane {
 
@@ -112,6 +115,21 @@ inline size_t CountSendMsgOf(const QString& did, int msg) {
     for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, msg))
         n += c.did == did.toStdString() ? 1u : 0u;
     return n;
+}
+
+// The application's language as the settings page sets it; every window has had its language
+// change when this returns.
+inline void SetLanguage(int type) {
+    Registry()->SetTheAppLanguage(type);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The text of the pane's notice while it shows, otherwise empty.
+inline QString NoticeText(VideoWidget* pane) {
+    if (pane->Notice() == nullptr || !pane->Notice()->isVisible()) return QString();
+    for (QLabel* label : pane->Notice()->findChildren<QLabel*>())
+        if (label->isVisibleTo(pane->Notice()) && !label->text().isEmpty()) return label->text();
+    return QString();
 }
 
 }  // namespace videopane
