@@ -1,7 +1,7 @@
 // The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
-// odd sizes and strides), rows kept in place, nothing written outside the rows, and bad
-// arguments refused.
+// odd sizes and strides), rows kept in place, rows sampled across alike by every kernel, nothing
+// written outside the rows, and bad arguments refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "argbcolumns.h"
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
@@ -233,6 +234,41 @@ TEST(PaneScaler, RowsStayInPlace) {
             const uint32_t want = Reference(Yuv{uint8_t(16 + 2 * row), 128, 128});
             for (int x = 0; x < c.dw; ++x)
                 ASSERT_LE(Difference(out.At(x, r), want), 1) << "row " << r << " of " << c.dw << "x" << c.dh;
+        }
+    }
+}
+
+// Rows sampled across without a filter: every kernel this processor runs gives each output pixel
+// the input column under its centre, for whole blocks, tails, single pixels and enlarging; a
+// ratio too far below 1:1 for a block's loads goes one pixel at a time. The input holds only the
+// row and the slack the sampler may read (the address sanitizer sees any read beyond), and
+// nothing past the output's width is written.
+TEST(PaneScaler, ColumnsSampledByEveryKernelAlike) {
+    using Kernel = ArgbColumnSampler::Kernel;
+    struct Case {
+        int sw, dw;
+        bool blocks;  // whether a SIMD kernel keeps its blocks
+    };
+    const Case cases[] = {{1920, 1624, true}, {1920, 1729, true}, {1920, 1440, true}, {1920, 1920, true},
+                          {1921, 1623, true}, {23, 17, true},     {9, 8, true},       {1, 1, true},
+                          {2, 1, true},       {480, 363, true},   {100, 301, true},   {1920, 640, false}};
+    for (const Kernel kernel : {Kernel::Scalar, Kernel::Avx2, Kernel::Avx512}) {
+        if (!ArgbColumnSampler::Runs(kernel)) continue;
+        ArgbColumnSampler sampler;
+        for (const Case& c : cases) {
+            std::vector<uint32_t> in(size_t(c.sw) + ArgbColumnSampler::kReadSlackPixels);
+            for (size_t x = 0; x < in.size(); ++x)
+                in[x] = x < size_t(c.sw) ? 0xFF000000u | uint32_t(x * 2654435761u) : 0;
+            std::vector<uint32_t> out(size_t(c.dw) + 16, 0xABABABABu);
+            sampler.Prepare(c.sw, c.dw, kernel);
+            EXPECT_EQ(sampler.Chosen() == kernel, c.blocks || kernel == Kernel::Scalar) << c.sw << " to " << c.dw;
+            sampler.Sample(in.data(), out.data());
+            for (int x = 0; x < c.dw; ++x) {
+                const size_t column = size_t((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw));
+                ASSERT_EQ(out[size_t(x)], in[column])
+                    << "kernel " << int(kernel) << ", " << c.sw << " to " << c.dw << " at " << x;
+            }
+            EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xABABABABu), 16) << c.sw << " to " << c.dw;
         }
     }
 }

@@ -3,12 +3,17 @@
 // relay time limit and a failed recording.
 #include "videopanetest.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <QTest>
 
@@ -353,6 +358,88 @@ TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy) {
 }
 
 }  // namespace
+
+// A picture where the last one was repaints its own rectangle alone, one of another shape the
+// whole pane; either way the window (its backing store, what the screen gets) shows the picture,
+// the black bands beside it and the frame over its edges.
+TEST_F(PaneTest, APictureRepaintsItsRectangleAndTheWindowKeepsBandsAndFrame) {
+    // Each paint's region, and the picture it painted (its middle pixel).
+    class PaintRegions : public QObject {
+    public:
+        explicit PaintRegions(VideoWidget* pane) : pane_(pane) {}
+        std::vector<std::pair<QRegion, QRgb>> paints;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                const QImage shown = pane_->ShownImage();
+                paints.emplace_back(static_cast<QPaintEvent*>(e)->region(),
+                                    shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2));
+            }
+            return false;
+        }
+        // The regions of the paints that painted a picture of colour c.
+        std::vector<QRegion> Of(QColor c) const {
+            std::vector<QRegion> of;
+            for (const auto& p : paints)
+                if (Near(p.second, c)) of.push_back(p.first);
+            return of;
+        }
+
+    private:
+        VideoWidget* pane_;
+    };
+    const QString did = Add("PANERECT01");
+    VideoWidget* pane = NewPane(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    const QColor green(20, 200, 20), red(230, 20, 20), blue(20, 20, 230), frame(128, 128, 128);
+    PaintRegions painted(pane);
+    pane->installEventFilter(&painted);
+    // Feeds pictures of colour c until the pane has painted one, then what the window shows.
+    auto show = [&](QColor c, int w, int h) {
+        EXPECT_TRUE(FeedUntil(
+            did, c, [&] { return !painted.Of(c).empty(); }, w, h));
+        return pane->windowHandle()
+            ->screen()
+            ->grabWindow(pane->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto covers = [&](QColor c, const QRegion& r) {
+        const std::vector<QRegion> of = painted.Of(c);
+        return std::any_of(of.begin(), of.end(), [&](const QRegion& p) { return (r - p).isEmpty(); });
+    };
+    const int x = 350;  // clear of the name label and the notice
+
+    QImage img = show(green, 640, 480);
+    EXPECT_TRUE(Near(img.pixel(x, 49), Qt::black, 0));
+    EXPECT_TRUE(Near(img.pixel(x, 50), green));
+
+    // Another shape: the whole pane, and the rows the last picture had above this one turn black.
+    img = show(red, 1280, 720);
+    EXPECT_TRUE(covers(red, pane->rect()));
+    EXPECT_TRUE(Near(img.pixel(x, 50), Qt::black, 0));
+    EXPECT_TRUE(Near(img.pixel(x, 87), red));
+
+    // The same shape: its rectangle alone, the frame drawn again over its edges.
+    img = show(blue, 1280, 720);
+    const QRect picture(0, 87, 400, 225);
+    EXPECT_FALSE(covers(blue, pane->rect()));
+    const std::vector<QRegion> blues = painted.Of(blue);
+    EXPECT_TRUE(std::find(blues.begin(), blues.end(), QRegion(picture)) != blues.end());
+    ASSERT_EQ(img.size(), QSize(400, 400));
+    EXPECT_TRUE(Near(img.pixel(x, 0), frame, 0));
+    EXPECT_TRUE(Near(img.pixel(x, 399), frame, 0));
+    EXPECT_TRUE(Near(img.pixel(0, 200), frame, 0));
+    EXPECT_TRUE(Near(img.pixel(399, 200), frame, 0));
+    EXPECT_TRUE(Near(img.pixel(x, 86), Qt::black, 0));
+    EXPECT_TRUE(Near(img.pixel(x, 87), blue));
+    EXPECT_TRUE(Near(img.pixel(x, 311), blue));
+    EXPECT_TRUE(Near(img.pixel(x, 312), Qt::black, 0));
+    EXPECT_TRUE(Near(img.pixel(1, 200), blue));
+    pane->removeEventFilter(&painted);
+    EXPECT_EQ(pane->StopVideo(), 1);
+}
 
 // An idle pane paints when something changes, never because its own paint asked for more: each
 // turn of the event loop would otherwise paint it again.

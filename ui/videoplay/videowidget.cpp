@@ -450,11 +450,22 @@ void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
     if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
     // Shared, not copied: the session makes a new picture for every frame, at this pane's size,
     // and never writes to one it has sent.
+    const QRect before = ShownPictureRect();
     m_imageShown = image;
     // The camera's pictures are shown again (a lower quality, say): nothing is refused any more.
     TakeDownTheRefusedNotice();
     UpdateTheNameLabel();
-    update();
+    // A picture where the last one was changes nothing around it.
+    const QRect now = ShownPictureRect();
+    if (!now.isEmpty() && now == before)
+        update(now);
+    else
+        update();
+}
+
+QRect VideoWidget::ShownPictureRect() const {
+    if (m_imageShown.isNull() || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return QRect();
+    return brqpane::FitPicture(m_imageShown.width(), m_imageShown.height(), width(), height());
 }
 
 void VideoWidget::slot_audioStatusChanged(int nStatus) {
@@ -621,6 +632,8 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
         picture = &m_imageIdleScaled;
     }
     const QRect target = picture->isNull() ? QRect() : brqpane::FitPicture(picture->width(), picture->height(), W, H);
+    // Only what the paint asks for: a new picture repaints its own rectangle alone.
+    const QRegion& asked = e->region();
     // Black only around the picture (bands above and below it, or left and right of it): each
     // pixel is written once.
     static const QColor kBlack(Qt::black);
@@ -631,7 +644,7 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
                                 QRect(0, target.top(), target.left(), target.height()),
                                 QRect(target.right() + 1, target.top(), W - target.right() - 1, target.height())};
         for (const QRect& r : around)
-            if (!r.isEmpty()) painter.fillRect(r, kBlack);
+            if (!r.isEmpty() && asked.intersects(r)) painter.fillRect(r, kBlack);
     }
     if (!target.isEmpty()) {
         // Pictures come at the pane's size; one made before the pane's last resize is scaled
@@ -641,10 +654,13 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
         else
             painter.drawImage(target, *picture);
     }
-    static const QPen kSelected(Qt::yellow, 1, Qt::SolidLine), kPlain(Qt::darkGray, 1, Qt::SolidLine);
-    painter.setPen(m_bSelected ? kSelected : kPlain);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, W - 1, H - 1);
+    // The one-pixel frame as four filled lines: the pixels a one-pixel pen's rectangle covers, at a
+    // plain fill's cost.
+    static const QColor kSelected(Qt::yellow), kPlain(Qt::darkGray);
+    const QColor& frame = m_bSelected ? kSelected : kPlain;
+    const QRect lines[] = {QRect(0, 0, W, 1), QRect(0, H - 1, W, 1), QRect(0, 1, 1, H - 2), QRect(W - 1, 1, 1, H - 2)};
+    for (const QRect& r : lines)
+        if (!r.isEmpty() && asked.intersects(r)) painter.fillRect(r, frame);
     painter.end();
     QWidget::paintEvent(e);
 }

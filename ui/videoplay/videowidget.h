@@ -77,6 +77,8 @@ public:
     int GetVideoStatus() const { return m_nVideoStatus; }
     int GetConnectStatus() const { return m_nCameraConnectStatus; }
     QImage ShownImage() const { return m_imageShown; }
+    // Where the shown camera picture is painted; empty while the idle picture shows.
+    QRect ShownPictureRect() const;
 
     // The relay time limit in ms (180000); tests shorten it.
     static void SetRelayTimeLimitMs(int ms);

@@ -8,7 +8,6 @@
 #include <libyuv/cpu_id.h>
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale.h>
-#include <libyuv/scale_argb.h>
 
 namespace {
 
@@ -130,7 +129,12 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
         // planes' own size gives that row, converted at the planes' width into the band (or
         // straight into the output when no scaling across is needed), then the band across.
         const size_t rowBytes = size_t(p.width) * 4;
-        if (across && band_.size() < rowBytes * kBand) band_.resize(rowBytes * kBand);
+        // The column sampler reads past a row's end: the band's last row has room for that.
+        const size_t slack = size_t(ArgbColumnSampler::kReadSlackPixels) * 4;
+        if (across) {
+            if (band_.size() < rowBytes * kBand + slack) band_.resize(rowBytes * kBand + slack);
+            columns_.Prepare(p.width, dstWidth);
+        }
         for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
             const int rows = std::min(kBand, dstHeight - y0);
             for (int j = 0; j < rows; ++j) {
@@ -142,8 +146,9 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
             }
             // The band's rows map one to one.
             if (across)
-                libyuv::ARGBScale(band_.data(), int(rowBytes), p.width, rows, dst + size_t(y0) * size_t(dstStride),
-                                  dstStride, dstWidth, rows, libyuv::kFilterNone);
+                for (int j = 0; j < rows; ++j)
+                    columns_.Sample(reinterpret_cast<const uint32_t*>(band_.data() + size_t(j) * rowBytes),
+                                    reinterpret_cast<uint32_t*>(dst + size_t(y0 + j) * size_t(dstStride)));
         }
         return true;
     }

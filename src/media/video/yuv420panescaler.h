@@ -8,8 +8,8 @@
 // filter. The last step takes no filter within a quarter of the size asked for and is bilinear
 // below that and when enlarging. It goes a band of rows at a time, in cache, so that nothing of
 // the output's size is made twice: without a filter each output row is one row of the planes,
-// converted at their width and then scaled across in RGB32; bilinear, two rows of each plane are
-// blended, scaled across on the planes and converted.
+// converted at their width and then sampled across in RGB32 (argbcolumns.h); bilinear, two rows
+// of each plane are blended, scaled across on the planes and converted.
 //
 // Used from one thread at a time: each converting thread keeps its own scaler, whose buffers (the
 // halved planes, the band) grow to the largest picture it made and are reused for every picture.
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "argbcolumns.h"
 #include "yuv420torgb32.h"
 
 class Yuv420PaneScaler {
@@ -44,4 +45,5 @@ public:
 private:
     std::vector<uint8_t> halves_[2];  // the halved planes, in turn
     std::vector<uint8_t> band_;       // the rows of one band at the planes' width, and one blended row
+    ArgbColumnSampler columns_;       // a band's RGB32 rows across, without a filter
 };

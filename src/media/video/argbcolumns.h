@@ -1,0 +1,41 @@
+// Rows of 32-bit pixels scaled across by the nearest sample: output column x is input column
+// ((2x + 1) * srcWidth) / (2 * dstWidth), the column under its centre. Once prepared for a pair of
+// widths, each output block of 16 (AVX-512) or 8 (AVX2) pixels is one or two loads from the input
+// and a permute, by lane tables made once; processors with neither, and ratios too far below 1:1
+// for a block to fit its loads, take one pixel at a time by a column table.
+//
+// The SIMD kernels load up to kReadSlackPixels pixels past the last input column a block starts
+// at: the row's buffer must be readable that far beyond its width (what is read there is unused).
+// Used from one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class ArgbColumnSampler {
+public:
+    enum class Kernel { Scalar, Avx2, Avx512 };
+    static constexpr int kReadSlackPixels = 32;
+
+    // The fastest kernel this processor runs.
+    static Kernel Best();
+    // Whether this processor runs kernel.
+    static bool Runs(Kernel kernel);
+
+    // For rows of srcWidth pixels to dstWidth pixels (both 1 or more), by kernel where the ratio
+    // lets it and this processor runs it, otherwise one pixel at a time.
+    void Prepare(int srcWidth, int dstWidth, Kernel kernel = Best());
+    // The kernel the last Prepare chose.
+    Kernel Chosen() const { return kernel_; }
+    // dst[x] = src[column of x] for the prepared widths.
+    void Sample(const uint32_t* src, uint32_t* dst) const;
+
+private:
+    int srcWidth_ = 0;
+    int dstWidth_ = 0;
+    Kernel asked_ = Kernel::Scalar;
+    Kernel kernel_ = Kernel::Scalar;
+    std::vector<int32_t> columns_;  // per output pixel, its input column
+    std::vector<int32_t> bases_;    // per block, the input column its loads start at
+    std::vector<int32_t> lanes_;    // per block, each output pixel's column less the block's base
+};
