@@ -28,12 +28,6 @@ const char kCutCellTips[] = "jq_cut_cell_tips";
 const char kCalendarFitted[] = "jq_calendar_fitted";
 const char kSpreadFitting[] = "jq_columns_spread_fitting";
 
-// Items draw their text between a margin on each side; a pixel more on each side keeps a text
-// whole when columns share the width a pixel unevenly.
-int ItemTextMargin(const QWidget* drawn) {
-    return drawn->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, drawn) + 1;
-}
-
 // The columns spread over `width`, each needing what CellNeeds gives it.
 void SpreadFittingCells(QTableView* view, int width) {
     QHeaderView* header = view->horizontalHeader();
@@ -349,6 +343,10 @@ void TipCutCells(QAbstractItemView* view) {
     if (!view || view->property(kCutCellTips).toBool()) return;
     view->setProperty(kCutCellTips, true);
     view->viewport()->installEventFilter(new CutCellTipper(view));
+}
+
+int ItemTextMargin(const QWidget* drawn) {
+    return drawn->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, drawn) + 1;
 }
 
 bool TipsCutCells(const QAbstractItemView* view) {

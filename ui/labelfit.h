@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QModelIndex;
 class QTableView;
+class QWidget;
 
 namespace labelfit {
 
@@ -64,6 +65,9 @@ void SpreadColumnsOverViewport(QTableView* view, bool contents = false);
 void TipCutCells(QAbstractItemView* view);
 // Whether TipCutCells was called for the view.
 bool TipsCutCells(const QAbstractItemView* view);
+// The room items keep on each side of their text: the style's margin, and a pixel more that keeps
+// a text whole when columns share the width a pixel unevenly.
+int ItemTextMargin(const QWidget* drawn);
 // What that tooltip says: the cell's whole text when the view shows it cut, otherwise empty.
 QString CutCellTip(const QAbstractItemView* view, const QModelIndex& index);
 // What each column needs of `width`: its title's width (`titles`), or its widest cell's (`cells`)

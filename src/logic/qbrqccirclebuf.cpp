@@ -141,19 +141,14 @@ char* QBRQCCircleBuf::TakeStreamFramePayload(int& len, BRQ_STREAM_HEAD& head) {
     return block;
 }
 
-int QBRQCCircleBuf::TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head) {
-    RingLock lock(m_Mutex);
-    return TakeStreamFrameIntoLocked(payload, head);
-}
-
 int QBRQCCircleBuf::TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
     RingLock lock(m_Mutex);
-    const int len = TakeStreamFrameIntoLocked(payload, head);
+    const int len = TakeStreamFrameLocked(payload, head);
     queued = static_cast<int64_t>(m_nStock);
-    return len < 0 ? -1 : len;
+    return len;
 }
 
-int QBRQCCircleBuf::TakeStreamFrameIntoLocked(std::vector<char>& payload, BRQ_STREAM_HEAD& head) {
+int QBRQCCircleBuf::TakeStreamFrameLocked(std::vector<char>& payload, BRQ_STREAM_HEAD& head) {
     constexpr int kHead = static_cast<int>(sizeof head);
     BRQ_STREAM_HEAD peeked;
     if (ReadLocked(&peeked, kHead, false) != kHead) return -1;
@@ -164,7 +159,7 @@ int QBRQCCircleBuf::TakeStreamFrameIntoLocked(std::vector<char>& payload, BRQ_ST
         try {
             payload.resize(len);
         } catch (const std::bad_alloc&) {
-            return -4;
+            return -1;  // the frame stays stored
         }
     }
     ReadLocked(&head, kHead, true);

@@ -72,11 +72,8 @@ public:
     char* TakeStreamFramePayload(int& len, BRQ_STREAM_HEAD& head);
     // The same into the caller's buffer, grown (never shrunk) when the payload needs more room, so
     // a worker that reads every frame into the same buffer allocates only for a larger frame: the
-    // payload's length (0 or more), -1 when no whole frame is stored, -4 when the buffer cannot
-    // grow (the frame stays stored).
-    int TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head);
-    // As the workers take frames: the same, with the bytes still stored read in the same locked
-    // step (queued), and -1 for no frame taken, whether none is whole or the buffer cannot grow.
+    // payload's length (0 or more), or -1 when no whole frame is stored or the buffer cannot grow
+    // (the frame stays stored); queued: the bytes still stored, read in the same locked step.
     int TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
 
     // Read without taking the mutex; the caller holds the ring alone.
@@ -86,7 +83,7 @@ private:
     int WriteLocked(void* data, int n);
     int ReadLocked(void* data, int n, bool remove);
     char* ReadFrameLocked(int& len, void* head, int headSize, int lengthOffset);
-    int TakeStreamFrameIntoLocked(std::vector<char>& payload, BRQ_STREAM_HEAD& head);
+    int TakeStreamFrameLocked(std::vector<char>& payload, BRQ_STREAM_HEAD& head);
     void ReleaseLocked();
 
     char* m_pBuf = nullptr;

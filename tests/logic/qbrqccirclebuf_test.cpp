@@ -210,10 +210,11 @@ TEST(Ring, StreamFramesGoIntoTheTakersBuffer) {
     };
     std::vector<char> buffer;
     BRQ_STREAM_HEAD out{};
-    EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out), -1);  // empty
+    int64_t queued = -1;
+    EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), -1);  // empty
 
     store(std::string(300, 'a'), 1, 300);
-    ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out), 300);
+    ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), 300);
     EXPECT_EQ(out.nTimestamp, 1u);
     EXPECT_EQ(buffer.size(), 300u);
     EXPECT_EQ(std::string(buffer.data(), 300), std::string(300, 'a'));
@@ -226,7 +227,7 @@ TEST(Ring, StreamFramesGoIntoTheTakersBuffer) {
     } cases[] = {{"bcd", 2, 300}, {"", 3, 300}, {std::string(500, 'e'), 4, 500}, {"fg", 5, 500}};
     for (const Case& c : cases) {
         store(c.payload, c.stamp, static_cast<int>(c.payload.size()));
-        ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out), static_cast<int>(c.payload.size())) << c.stamp;
+        ASSERT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), static_cast<int>(c.payload.size())) << c.stamp;
         EXPECT_EQ(out.nTimestamp, c.stamp);
         EXPECT_EQ(buffer.size(), c.size) << c.stamp;
         EXPECT_EQ(std::string(buffer.data(), c.payload.size()), c.payload) << c.stamp;
@@ -238,12 +239,11 @@ TEST(Ring, StreamFramesGoIntoTheTakersBuffer) {
 
     // Not whole yet: it stays, and the buffer is not grown for it.
     store(std::string(800, 'h'), 6, 100);
-    EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out), -1);
+    EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), -1);
     EXPECT_EQ(buffer.size(), 500u);
     EXPECT_EQ(ring.GetStock(), static_cast<unsigned>(kHead + 100));
 
-    // As the workers take them: what is still stored comes with the frame taken.
-    int64_t queued = -1;
+    // What is still stored comes with the frame taken.
     EXPECT_EQ(ring.TakeStreamFrameInto(buffer, out, queued), -1);
     EXPECT_EQ(queued, kHead + 100);
     ASSERT_EQ(ring.Write(std::string(700, 'h').data(), 700), 700);

@@ -4,6 +4,7 @@
 
 #include "fakecameras.h"
 #include "fakelink.h"
+#include "labelfit.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
@@ -355,7 +356,7 @@ TEST_F(RecordHostingTest, TheDayFieldsCalendarsShowEveryDayNameWhole) {
             // The cells cut a text whose width, to the fraction of a pixel, is more than the room
             // between their margins.
             const QFontMetricsF fm(cells->font());
-            const int margin = cells->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cells) + 1;
+            const int margin = labelfit::ItemTextMargin(cells);
             int titles = 0;
             for (int c = 0; c < cells->model()->columnCount(); ++c) {
                 if (cells->isColumnHidden(c) || cells->columnWidth(c) == 0) continue;
