@@ -1,7 +1,7 @@
 // The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
-// odd sizes and strides), rows kept in place, rows sampled across alike by every kernel, nothing
-// written outside the rows, and bad arguments refused.
+// odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
+// ways (RGB32 rows, plane rows), nothing written outside the rows, and bad arguments refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
+#include "planecolumns.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
 #include "yuv420torgb32.h"
@@ -269,6 +270,79 @@ TEST(PaneScaler, ColumnsSampledByEveryKernelAlike) {
                     << "kernel " << int(kernel) << ", " << c.sw << " to " << c.dw << " at " << x;
             }
             EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xABABABABu), 16) << c.sw << " to " << c.dw;
+        }
+    }
+}
+
+// Plane rows sampled across: every kernel this processor runs gives each output sample the column
+// under its centre, on luma and on half-width chroma, for whole blocks, tails, the last block
+// moved back inside the row, single samples and enlarging; rows narrower than the loads and
+// ratios too far below 1:1 go one sample at a time. The input holds only the row (the address
+// sanitizer sees any read beyond) and nothing past the output's width is written.
+TEST(PaneScaler, PlaneColumnsSampledByEveryKernelAlike) {
+    using Kernel = PlaneColumnSampler::Kernel;
+    struct Case {
+        int sw, dw, shift;
+        bool blocks;  // whether the SIMD kernel keeps its blocks
+    };
+    const Case cases[] = {{1920, 1624, 0, true}, {1920, 1624, 1, true}, {1921, 1623, 0, true}, {1921, 1623, 1, true},
+                          {1920, 1729, 0, true}, {1920, 1920, 1, true}, {254, 200, 1, false},  {255, 200, 1, true},
+                          {128, 128, 0, true},   {128, 1, 0, true},     {127, 100, 0, false},  {200, 601, 0, true},
+                          {200, 601, 1, false},  {1920, 900, 0, false}, {1, 1, 0, false},      {2, 1, 1, false}};
+    for (const Kernel kernel : {Kernel::Scalar, Kernel::Vbmi}) {
+        if (!PlaneColumnSampler::Runs(kernel)) continue;
+        PlaneColumnSampler sampler;
+        for (const Case& c : cases) {
+            const int planeWidth = (c.sw + (1 << c.shift) - 1) >> c.shift;
+            std::vector<uint8_t> in(static_cast<size_t>(planeWidth));
+            for (size_t x = 0; x < in.size(); ++x) in[x] = uint8_t(x * 167 + (x >> 8));
+            std::vector<uint8_t> out(size_t(c.dw) + 64, 0xAB);
+            sampler.Prepare(c.sw, c.dw, c.shift, kernel);
+            EXPECT_EQ(sampler.Chosen() == kernel, c.blocks || kernel == Kernel::Scalar)
+                << c.sw << " to " << c.dw << " >> " << c.shift;
+            sampler.Sample(in.data(), out.data());
+            for (int x = 0; x < c.dw; ++x) {
+                const size_t column = size_t(((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw)) >> c.shift);
+                ASSERT_EQ(out[size_t(x)], in[column])
+                    << "kernel " << int(kernel) << ", " << c.sw << " to " << c.dw << " >> " << c.shift << " at " << x;
+            }
+            EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xAB), 64) << c.sw << " to " << c.dw;
+        }
+    }
+}
+
+// Without a filter a pane picture is exactly the picture converted at its own size and sampled at
+// the centres, whether the rows are sampled across in RGB32 or on the planes, at odd sizes and
+// strides too. The planes end where their last row does.
+TEST(PaneScaler, WithoutAFilterBothWaysGiveTheSampledConversion) {
+    struct Case {
+        int sw, sh, yPad, cPad, dw, dh, dPad;
+    };
+    const Case cases[] = {{1920, 1080, 0, 0, 1624, 914, 0}, {1920, 1080, 64, 32, 1729, 914, 8},
+                          {1921, 1081, 3, 1, 1623, 913, 4}, {640, 360, 0, 0, 577, 305, 0},
+                          {300, 200, 5, 0, 260, 190, 0},    {200, 100, 0, 0, 181, 87, 0}};
+    for (const bool planes : {false, true}) {
+        Yuv420PaneScaler scaler(planes);
+        for (const Case& c : cases) {
+            const std::string what = std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " + std::to_string(c.dw) +
+                                     "x" + std::to_string(c.dh) + (planes ? " on the planes" : " in RGB32");
+            ASSERT_EQ(Yuv420PaneScaler::PlanFor(c.sw, c.sh, c.dw, c.dh).filter, Filter::None) << what;
+            Planes p(c.sw, c.sh, c.yPad, c.cPad);
+            for (size_t i = 0; i < p.y.size(); ++i) p.y[i] = uint8_t(16 + (i * 2654435761u >> 24) % 220);
+            for (size_t i = 0; i < p.u.size(); ++i) p.u[i] = uint8_t(16 + (i * 40503u >> 8) % 225);
+            for (size_t i = 0; i < p.v.size(); ++i) p.v[i] = uint8_t(16 + (i * 9973u >> 6) % 225);
+            Output whole(c.sw, c.sh, 0);
+            ASSERT_TRUE(scaler.Convert(p.View(), whole.Data(), whole.stride, c.sw, c.sh)) << what;
+            Output out(c.dw, c.dh, c.dPad);
+            ASSERT_TRUE(scaler.Convert(p.View(), out.Data(), out.stride, c.dw, c.dh)) << what;
+            EXPECT_TRUE(out.CanaryKept()) << what;
+            for (int r = 0; r < c.dh; ++r) {
+                const int row = int((int64_t(2 * r + 1) * c.sh) / (int64_t(2) * c.dh));
+                for (int x = 0; x < c.dw; ++x) {
+                    const int column = int((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw));
+                    ASSERT_EQ(out.At(x, r), whole.At(column, row)) << "at " << x << "," << r << ", " << what;
+                }
+            }
         }
     }
 }

@@ -93,6 +93,14 @@ Yuv420PaneScaler::Plan Yuv420PaneScaler::PlanFor(int srcWidth, int srcHeight, in
     return plan;
 }
 
+bool Yuv420PaneScaler::PlanesAcross(int width, int dstWidth) {
+    if (!samplePlanes_) return false;
+    lumaColumns_.Prepare(width, dstWidth, 0);
+    chromaColumns_.Prepare(width, dstWidth, 1);
+    return lumaColumns_.Chosen() != PlaneColumnSampler::Kernel::Scalar &&
+           chromaColumns_.Chosen() != PlaneColumnSampler::Kernel::Scalar;
+}
+
 bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight) {
     if (!Usable(src, dst, dstStride, dstWidth, dstHeight)) return false;
     InitOnce();
@@ -124,6 +132,29 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
 
     const int cw = (p.width + 1) / 2;
     const bool across = p.width != dstWidth;
+    if (plan.filter == Filter::None && across && PlanesAcross(p.width, dstWidth)) {
+        // Each output row's samples picked from the plane rows at its centre, a chroma sample
+        // where the conversion at the planes' width takes it, then converted as 4:4:4 at the
+        // output's width straight into the output: the same pixels as the way below, written once.
+        const size_t row = size_t(dstWidth);
+        if (band_.size() < 3 * row * kBand) band_.resize(3 * row * kBand);
+        uint8_t* by = band_.data();
+        uint8_t* bu = by + row * kBand;
+        uint8_t* bv = bu + row * kBand;
+        for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
+            const int rows = std::min(kBand, dstHeight - y0);
+            for (int j = 0; j < rows; ++j) {
+                const int y = y0 + j;
+                const int at = int((int64_t(2 * y + 1) * p.height) / (int64_t(2) * dstHeight));
+                lumaColumns_.Sample(Row(p.y, p.yStride, at), by + size_t(j) * row);
+                chromaColumns_.Sample(Row(p.u, p.uStride, at / 2), bu + size_t(j) * row);
+                chromaColumns_.Sample(Row(p.v, p.vStride, at / 2), bv + size_t(j) * row);
+            }
+            libyuv::I444ToARGB(by, dstWidth, bu, dstWidth, bv, dstWidth, dst + size_t(y0) * size_t(dstStride),
+                               dstStride, dstWidth, rows);
+        }
+        return true;
+    }
     if (plan.filter == Filter::None) {
         // Each output row is the plane row at its centre, with the chroma a conversion at the
         // planes' own size gives that row, converted at the planes' width into the band (or

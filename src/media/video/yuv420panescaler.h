@@ -7,9 +7,11 @@
 // planes are at least twice the size asked for in both directions they are halved with a box
 // filter. The last step takes no filter within a quarter of the size asked for and is bilinear
 // below that and when enlarging. It goes a band of rows at a time, in cache, so that nothing of
-// the output's size is made twice: without a filter each output row is one row of the planes,
-// converted at their width and then sampled across in RGB32 (argbcolumns.h); bilinear, two rows
-// of each plane are blended, scaled across on the planes and converted.
+// the output's size is made twice. Without a filter each output row is one row of the planes:
+// where the processor can, its samples are picked across on the planes (planecolumns.h) and
+// converted at the output's width; otherwise it is converted at the planes' width and sampled
+// across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, two rows of each plane are
+// blended, scaled across on the planes and converted.
 //
 // Used from one thread at a time: each converting thread keeps its own scaler, whose buffers (the
 // halved planes, the band) grow to the largest picture it made and are reused for every picture.
@@ -19,12 +21,17 @@
 #include <vector>
 
 #include "argbcolumns.h"
+#include "planecolumns.h"
 #include "yuv420torgb32.h"
 
 class Yuv420PaneScaler {
 public:
     // Sides beyond this are refused: libyuv steps through rows and columns in 16.16 fixed point.
     static constexpr int kMaxSide = 16384;
+
+    // samplePlanes: whether rows are sampled across on the planes where the processor can (off,
+    // always in RGB32).
+    explicit Yuv420PaneScaler(bool samplePlanes = true) : samplePlanes_(samplePlanes) {}
 
     enum class Filter { Exact, None, Bilinear };
     struct Plan {
@@ -43,7 +50,13 @@ public:
     bool Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight);
 
 private:
+    // Without a filter, rows across on the planes: whether the processor and widths let it.
+    bool PlanesAcross(int width, int dstWidth);
+
+    bool samplePlanes_;
     std::vector<uint8_t> halves_[2];  // the halved planes, in turn
-    std::vector<uint8_t> band_;       // the rows of one band at the planes' width, and one blended row
+    std::vector<uint8_t> band_;       // one band's rows: sampled, converted or blended
     ArgbColumnSampler columns_;       // a band's RGB32 rows across, without a filter
+    PlaneColumnSampler lumaColumns_;  // a band's plane rows across, without a filter
+    PlaneColumnSampler chromaColumns_;
 };
