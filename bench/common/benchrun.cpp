@@ -252,12 +252,13 @@ bool DecodeOneWay(const std::string& ffmpeg, const std::vector<Stream>& streams,
 }  // namespace
 
 Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
-                          const std::string& scratch) {
+                          const std::string& scratch, bool together) {
     Reference ref;
     double ownCpu = 0;
     const CpuTimes cpus0 = AllowedCpuTimes();
     if (!DecodeOneWay(ffmpeg, streams, headFrames, scratch, false, &ref, &ref.perFrameMs, &ownCpu)) return ref;
-    if (!DecodeOneWay(ffmpeg, streams, headFrames, scratch, true, &ref, &ref.perFrameMsTogether, &ownCpu)) return ref;
+    if (together && !DecodeOneWay(ffmpeg, streams, headFrames, scratch, true, &ref, &ref.perFrameMsTogether, &ownCpu))
+        return ref;
     ref.othersShare = OthersShare(cpus0, AllowedCpuTimes(), ownCpu);
     ref.ok = true;
     return ref;

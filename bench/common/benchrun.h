@@ -82,8 +82,9 @@ struct Reference {
     SchedTimes sched;               // of the whole-stream runs
     double othersShare = 0;         // of this process's processors, taken by other processes meanwhile
 };
+// together: also decode every stream at once (perFrameMsTogether), after one at a time.
 Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
-                          const std::string& scratch);
+                          const std::string& scratch, bool together = true);
 
 // Whether a run measured anything. A run too short, or on a machine so busy that other processes
 // took a share of the measured work's processors, cannot show a cost: its ratios are printed but

@@ -6,11 +6,14 @@
 // handed to the panes and painted, the GUI thread's processor time per painted picture, the paint
 // events of every other widget of the window (a picture repaints its pane alone), the event
 // loop's lag, the processor time and peak memory of the process, and `ffmpeg -threads 1` decoding
-// the same streams (child processes, timed by wait4), compared per decoded frame.
+// the same streams (child processes, timed by wait4), compared per decoded frame. ffmpeg runs just
+// before the client's run and just after it, and the comparison takes the mean of the two: the
+// machine's speed may drift over minutes.
 //
 // Both sides leave their start-up out: the client's time is taken from the first frame fed (the
 // window, the connects and the start of play come before), ffmpeg's from the difference between
-// decoding each whole stream and its first two seconds alone. A run shorter than 10 s, or on a
+// decoding each whole stream and its first two seconds alone. The client's time leaves out the
+// threads that play the cameras and probe the lag. A run shorter than 10 s, or on a
 // machine so busy that other processes took a tenth of its processors, says so and judges no
 // goal; so does one in which fewer than 99 % of the fed frames were decoded. Such runs exit with 3.
 //
@@ -26,8 +29,8 @@
 // Each clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
 //
 // Threads: the GUI thread owns the window, the pane watch and the lag samples; one feeder thread
-// hands frames to the fake link and one probe thread posts lag probes (every 50 ms; its own
-// processor time is not the client's and is left out). They share only atomics.
+// hands frames to the fake link and one probe thread posts lag probes (every 50 ms). Their own
+// processor time is not the client's and is left out. They share only atomics.
 
 #include <QApplication>
 #include <QBackingStore>
@@ -632,6 +635,39 @@ int main(int argc, char** argv) {
                  opt.clipHeight, BitRate(opt.clipWidth, opt.clipHeight).c_str());
     std::fflush(report);
 
+    const int ticks = opt.seconds * kFps;
+    // ffmpeg decoding the streams the cameras are about to be fed, one after the other, one thread
+    // each; each stream also cut to its first two seconds, for ffmpeg's start-up. Once here and
+    // once after the client's run: the machine's speed drifts over minutes.
+    QTemporaryDir ffDir;
+    std::vector<benchrun::Stream> ffStreams;
+    benchrun::Reference ffBefore;
+    if (opt.ffmpeg) {
+        const std::string dir = ffDir.path().toStdString();
+        auto write = [&](const std::string& file, const Camera& c, int frames) {
+            FILE* f = std::fopen(file.c_str(), "wb");
+            if (!f) return false;
+            for (int k = 0; k < frames; ++k) {
+                const Bytes& au = aus[size_t(c.offset + k) % aus.size()];
+                std::fwrite(au.data(), 1, au.size(), f);
+            }
+            return std::fclose(f) == 0;
+        };
+        bool written = ffDir.isValid();
+        for (auto& c : cams) {
+            benchrun::Stream st;
+            st.whole = dir + "/" + c->did + ".h264";
+            st.head = dir + "/" + c->did + "-head.h264";
+            st.frames = ticks;
+            written = written && write(st.whole, *c, ticks) && write(st.head, *c, std::min(kGop, ticks));
+            ffStreams.push_back(st);
+        }
+        if (written)
+            ffBefore = benchrun::DecodeReference(JQ_FFMPEG, ffStreams, kGop, dir, false);
+        else
+            ffBefore.error = "cannot write the streams";
+    }
+
     LagProbe probe;
     watch.counting = true;
     probe.counting = true;
@@ -644,12 +680,14 @@ int main(int argc, char** argv) {
     const std::map<int, benchrun::SchedTimes> threads0 = benchrun::ThreadTimes();
     const benchrun::CpuTimes cpus0 = benchrun::AllowedCpuTimes();
     const double gui0 = ThreadCpu(), cpu0 = ProcessCpu();
-    const int ticks = opt.seconds * kFps;
     std::atomic<bool> feeding{true};
     QEventLoop loop;
     const auto t0 = Clock::now() + std::chrono::milliseconds(20);
 
+    // The feeder plays the cameras: its thread's time is theirs, not the client's, and is left out.
+    std::atomic<double> feederCpu{0};
     std::thread feeder([&] {
+        const double c0 = ThreadCpu();
         // Cameras are not in step: each is shifted by a share of the frame interval.
         const int n = int(cams.size());
         for (int k = 0; k < ticks; ++k) {
@@ -662,6 +700,7 @@ int main(int argc, char** argv) {
                 if (fakelink::DeliverFrame(c.did, head, au.data(), head.nLen)) ++c.fed;
             }
         }
+        feederCpu = ThreadCpu() - c0;
         feeding = false;
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
@@ -732,8 +771,8 @@ int main(int argc, char** argv) {
         }
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double gui = ThreadCpu() - gui0, ownCpu = ProcessCpu() - cpu0, probing = probeCpu.load();
-    const double cpu = ownCpu - probing;
+    const double gui = ThreadCpu() - gui0, ownCpu = ProcessCpu() - cpu0, leftOut = probeCpu.load() + feederCpu.load();
+    const double cpu = ownCpu - leftOut;
     const benchrun::SchedTimes clientSched = benchrun::Since(threads0, benchrun::ThreadTimes());
     const double othersShare = benchrun::OthersShare(cpus0, benchrun::AllowedCpuTimes(), ownCpu);
     double workers = 0;
@@ -809,36 +848,21 @@ int main(int argc, char** argv) {
         slotCpu += p.second.slotCpu;
     }
 
-    // ffmpeg decoding the streams as fed, one after the other, one thread each; each stream also
-    // cut to its first two seconds, for ffmpeg's start-up.
+    // ffmpeg again on the same streams, now also all at once; the goal takes the mean of the two
+    // runs one stream at a time, which bracket the client's.
     benchrun::Reference ff;
+    double ffAfterMs = 0;
     if (opt.ffmpeg) {
-        QTemporaryDir tmp;
-        const std::string dir = tmp.path().toStdString();
-        std::vector<benchrun::Stream> streams;
-        auto write = [&](const std::string& file, const Camera& c, int frames) {
-            FILE* f = std::fopen(file.c_str(), "wb");
-            if (!f) return false;
-            for (int k = 0; k < frames; ++k) {
-                const Bytes& au = aus[size_t(c.offset + k) % aus.size()];
-                std::fwrite(au.data(), 1, au.size(), f);
+        if (!ffBefore.ok) {
+            ff = ffBefore;
+        } else {
+            ff = benchrun::DecodeReference(JQ_FFMPEG, ffStreams, kGop, ffDir.path().toStdString());
+            if (ff.ok) {
+                ffAfterMs = ff.perFrameMs;
+                ff.perFrameMs = (ffBefore.perFrameMs + ff.perFrameMs) / 2;
+                ff.othersShare = std::max(ffBefore.othersShare, ff.othersShare);
             }
-            return std::fclose(f) == 0;
-        };
-        bool written = true;
-        for (auto& c : cams) {
-            benchrun::Stream st;
-            st.whole = dir + "/" + c->did + ".h264";
-            st.head = dir + "/" + c->did + "-head.h264";
-            st.frames = c->fed.load();
-            written =
-                written && write(st.whole, *c, c->fed.load()) && write(st.head, *c, std::min(kGop, c->fed.load()));
-            streams.push_back(st);
         }
-        if (written)
-            ff = benchrun::DecodeReference(JQ_FFMPEG, streams, kGop, dir);
-        else
-            ff.error = "cannot write the streams";
     }
 
     const StepCosts steps = opt.steps ? MeasureSteps(aus, paneSize, storeFormat) : StepCosts();
@@ -912,8 +936,9 @@ int main(int argc, char** argv) {
                  lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()), lags.size());
     std::fprintf(report,
                  "  process CPU       %.2f s from the first frame fed to the last picture painted (%.0f %% of one "
-                 "core; the start-up before it and the lag probe's thread, %.2f s, left out), %.2f s since start\n",
-                 cpu, 100 * cpu / wall, probing, ProcessCpu());
+                 "core; the start-up before it and the threads of the feeder (the cameras) and the lag probe, %.2f s, "
+                 "left out), %.2f s since start\n",
+                 cpu, 100 * cpu / wall, leftOut, ProcessCpu());
     std::fprintf(report,
                  "    video workers   %.2f s (decode, convert, hand-over), GUI thread %.2f s, other threads %.2f s\n",
                  workers, gui, cpu - workers - gui);
@@ -930,10 +955,11 @@ int main(int argc, char** argv) {
                      "  ffmpeg -threads 1 %.2f s for the same %zu streams (%ld frames), %.3f s start-up each; other "
                      "processes took %.1f %% of the processors meanwhile\n",
                      ff.cpu, cams.size(), ff.frames, ff.startupSeconds, 100 * ff.othersShare);
-        std::fprintf(report,
-                     "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms: client / ffmpeg = %.2f "
-                     "(goal <= %.1f)\n",
-                     cpu * 1000 / double(decoded), ff.perFrameMs, ratio, goals.ratio);
+        std::fprintf(
+            report,
+            "  per decoded frame, start-ups left out: client %.2f ms, ffmpeg %.2f ms (%.2f before the client's "
+            "run, %.2f after): client / ffmpeg = %.2f (goal <= %.1f)\n",
+            cpu * 1000 / double(decoded), ff.perFrameMs, ffBefore.perFrameMs, ffAfterMs, ratio, goals.ratio);
         std::fprintf(report,
                      "    ffmpeg decoding the %zu streams at once on the same processors, as the client does: %.2f ms "
                      "a frame, client / that = %.2f (not the goal's figure)\n",
