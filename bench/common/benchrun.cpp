@@ -179,20 +179,24 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::string& errFi
 
 namespace {
 
-std::vector<std::string> DecodeArgs(const std::string& ffmpeg, const std::string& file) {
-    return {ffmpeg, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264", "-i", file, "-f", "null", "-"};
+// fps > 0: read at that many frames a second (-re), as a camera sends them, not as fast as it can.
+std::vector<std::string> DecodeArgs(const std::string& ffmpeg, const std::string& file, int fps) {
+    std::vector<std::string> args{ffmpeg, "-hide_banner", "-nostdin", "-threads", "1", "-f", "h264"};
+    if (fps > 0) args.insert(args.end(), {"-re", "-framerate", std::to_string(fps)});
+    args.insert(args.end(), {"-i", file, "-f", "null", "-"});
+    return args;
 }
 
 // Each file decoded by its own process; one at a time, or all at once on the same processors.
 // The frame counts come from each process's log; a failed run leaves error set.
 std::vector<ChildRun> DecodeAll(const std::string& ffmpeg, const std::vector<std::string>& files,
-                                const std::string& scratch, bool together, std::vector<long>* frames,
+                                const std::string& scratch, bool together, int fps, std::vector<long>* frames,
                                 std::string* error) {
     std::vector<ChildRun> runs(files.size());
     std::vector<int> pids(files.size(), -1);
     auto log = [&](size_t i) { return scratch + "/ffmpeg-" + std::to_string(i) + ".log"; };
     for (size_t i = 0; i < files.size(); ++i) {
-        pids[i] = StartChild(DecodeArgs(ffmpeg, files[i]), log(i));
+        pids[i] = StartChild(DecodeArgs(ffmpeg, files[i], fps), log(i));
         if (!together) runs[i] = FinishChild(pids[i]);
     }
     if (together)
@@ -211,15 +215,16 @@ std::vector<ChildRun> DecodeAll(const std::string& ffmpeg, const std::vector<std
 // The whole streams and then their heads, one way; the cost of a frame is what the whole runs took
 // beyond their heads.
 bool DecodeOneWay(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
-                  const std::string& scratch, bool together, Reference* ref, double* perFrameMs, double* ownCpu) {
+                  const std::string& scratch, bool together, int fps, Reference* ref, double* perFrameMs,
+                  double* ownCpu) {
     std::vector<std::string> wholes, heads;
     for (const Stream& s : streams) {
         wholes.push_back(s.whole);
         heads.push_back(s.head);
     }
     std::vector<long> n, h;
-    const std::vector<ChildRun> whole = DecodeAll(ffmpeg, wholes, scratch, together, &n, &ref->error);
-    const std::vector<ChildRun> head = DecodeAll(ffmpeg, heads, scratch, together, &h, &ref->error);
+    const std::vector<ChildRun> whole = DecodeAll(ffmpeg, wholes, scratch, together, fps, &n, &ref->error);
+    const std::vector<ChildRun> head = DecodeAll(ffmpeg, heads, scratch, together, fps, &h, &ref->error);
     if (!ref->error.empty()) return false;
     double decodeCpu = 0;
     long decodeFrames = 0;
@@ -233,7 +238,7 @@ bool DecodeOneWay(const std::string& ffmpeg, const std::vector<Stream>& streams,
         decodeFrames += n[i] - h[i];
         *ownCpu += whole[i].cpu + head[i].cpu;
         startups.push_back(head[i].cpu);
-        if (!together) {
+        if (!together && fps == 0) {
             ref->cpu += whole[i].cpu;
             ref->frames += n[i];
             ref->sched.run += whole[i].sched.run;
@@ -245,7 +250,7 @@ bool DecodeOneWay(const std::string& ffmpeg, const std::vector<Stream>& streams,
         return false;
     }
     *perFrameMs = decodeCpu * 1000 / double(decodeFrames);
-    if (!together) ref->startupSeconds = Median(startups) - double(headFrames) * *perFrameMs / 1000;
+    if (!together && fps == 0) ref->startupSeconds = Median(startups) - double(headFrames) * *perFrameMs / 1000;
     return true;
 }
 
@@ -256,12 +261,24 @@ Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& 
     Reference ref;
     double ownCpu = 0;
     const CpuTimes cpus0 = AllowedCpuTimes();
-    if (!DecodeOneWay(ffmpeg, streams, headFrames, scratch, false, &ref, &ref.perFrameMs, &ownCpu)) return ref;
-    if (together && !DecodeOneWay(ffmpeg, streams, headFrames, scratch, true, &ref, &ref.perFrameMsTogether, &ownCpu))
+    if (!DecodeOneWay(ffmpeg, streams, headFrames, scratch, false, 0, &ref, &ref.perFrameMs, &ownCpu)) return ref;
+    if (together &&
+        !DecodeOneWay(ffmpeg, streams, headFrames, scratch, true, 0, &ref, &ref.perFrameMsTogether, &ownCpu))
         return ref;
     ref.othersShare = OthersShare(cpus0, AllowedCpuTimes(), ownCpu);
     ref.ok = true;
     return ref;
+}
+
+double PacedReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
+                      const std::string& scratch, int fps, std::string* error) {
+    Reference ref;
+    double perFrameMs = 0, ownCpu = 0;
+    if (fps <= 0 || !DecodeOneWay(ffmpeg, streams, headFrames, scratch, true, fps, &ref, &perFrameMs, &ownCpu)) {
+        if (error) *error = fps <= 0 ? "no pace" : ref.error;
+        return 0;
+    }
+    return perFrameMs;
 }
 
 Verdict Judge(const Conditions& c) {

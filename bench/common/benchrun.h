@@ -86,6 +86,11 @@ struct Reference {
 Reference DecodeReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
                           const std::string& scratch, bool together = true);
 
+// ffmpeg reading every stream at fps frames a second (-re), all at once, as the client is fed them:
+// ms a frame, start-ups left out as above; 0 with error set when a run failed.
+double PacedReference(const std::string& ffmpeg, const std::vector<Stream>& streams, long headFrames,
+                      const std::string& scratch, int fps, std::string* error);
+
 // Whether a run measured anything. A run too short, or on a machine so busy that other processes
 // took a share of the measured work's processors, cannot show a cost: its ratios are printed but
 // not judged.

@@ -8,7 +8,8 @@
 // loop's lag, the processor time and peak memory of the process, and `ffmpeg -threads 1` decoding
 // the same streams (child processes, timed by wait4), compared per decoded frame. ffmpeg runs just
 // before the client's run and just after it, and the comparison takes the mean of the two: the
-// machine's speed may drift over minutes.
+// machine's speed may drift over minutes. Beside it, not judged, ffmpeg reads the streams at the
+// cameras' 20 frames a second (-re) as the client is fed them (--no-paced leaves that out).
 //
 // Both sides leave their start-up out: the client's time is taken from the first frame fed (the
 // window, the connects and the start of play come before), ffmpeg's from the difference between
@@ -24,7 +25,7 @@
 //
 // Run it from a build without sanitizers, pinned to a few processors of a quiet machine:
 //   taskset -c 0-3 build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH]
-//       [--size WxH] [--one-large] [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]
+//       [--size WxH] [--one-large] [--idle-seconds N] [--no-ffmpeg] [--no-paced] [--no-steps] [--clip-dir DIR] [--log]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build-rel/bench/livepage/livepage_bench
 // Each clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
 //
@@ -107,6 +108,7 @@ struct Options {
     int clipHeight = 1080;
     int idleSeconds = 3;
     bool ffmpeg = true;
+    bool paced = true;
     bool steps = true;
     bool log = false;
     std::string clipDir;
@@ -321,6 +323,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->clipDir = argv[++i];
         else if (a == "--no-ffmpeg")
             o->ffmpeg = false;
+        else if (a == "--no-paced")
+            o->paced = false;
         else if (a == "--no-steps")
             o->steps = false;
         else if (a == "--one-large") {
@@ -462,7 +466,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, &opt)) {
         std::fprintf(stderr,
                      "usage: %s [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH] [--one-large]\n"
-                     "       [--idle-seconds N] [--no-ffmpeg] [--no-steps] [--clip-dir DIR] [--log]\n",
+                     "       [--idle-seconds N] [--no-ffmpeg] [--no-paced] [--no-steps] [--clip-dir DIR] [--log]\n",
                      argv[0]);
         return 2;
     }
@@ -865,6 +869,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    // And as the client is fed them, at the cameras' pace: a decoder that idles between frames
+    // pays for it on every frame, ffmpeg too. Not the goal's figure.
+    double pacedMs = 0;
+    std::string pacedError;
+    if (opt.ffmpeg && opt.paced && ff.ok)
+        pacedMs = benchrun::PacedReference(JQ_FFMPEG, ffStreams, kGop, ffDir.path().toStdString(), kFps, &pacedError);
+
     const StepCosts steps = opt.steps ? MeasureSteps(aus, paneSize, storeFormat) : StepCosts();
     std::vector<double> lags = probe.lagsMs;
     const double decodedShare = fed ? double(decoded) / double(fed) : 0.0;
@@ -964,6 +975,14 @@ int main(int argc, char** argv) {
                      "    ffmpeg decoding the %zu streams at once on the same processors, as the client does: %.2f ms "
                      "a frame, client / that = %.2f (not the goal's figure)\n",
                      cams.size(), ff.perFrameMsTogether, cpu * 1000 / double(decoded) / ff.perFrameMsTogether);
+        if (pacedMs > 0)
+            std::fprintf(
+                report,
+                "    ffmpeg reading the streams at %d frames a second (-re), all at once, as the client is fed "
+                "them: %.2f ms a frame, client / that = %.2f (not the goal's figure)\n",
+                kFps, pacedMs, cpu * 1000 / double(decoded) / pacedMs);
+        else if (!pacedError.empty())
+            std::fprintf(report, "    ffmpeg at the cameras' pace failed: %s\n", pacedError.c_str());
     } else if (opt.ffmpeg) {
         std::fprintf(report, "  ffmpeg -threads 1 failed: %s\n", ff.error.c_str());
     }
