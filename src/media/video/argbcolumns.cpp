@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "centresample.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define JQ_COLUMNS_X86 1
@@ -99,8 +101,7 @@ void ArgbColumnSampler::Prepare(int srcWidth, int dstWidth, Kernel kernel) {
     srcWidth_ = srcWidth;
     dstWidth_ = dstWidth;
     columns_.resize(size_t(dstWidth));
-    for (int x = 0; x < dstWidth; ++x)
-        columns_[size_t(x)] = int32_t((int64_t(2 * x + 1) * srcWidth) / (int64_t(2) * dstWidth));
+    for (int x = 0; x < dstWidth; ++x) columns_[size_t(x)] = CentreSample(x, srcWidth, dstWidth);
     bases_.clear();
     lanes_.clear();
     kernel_ = kernel;

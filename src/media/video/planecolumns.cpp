@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "centresample.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define JQ_PLANES_X86 1
@@ -64,8 +66,7 @@ void PlaneColumnSampler::Prepare(int srcWidth, int dstWidth, int shift, Kernel k
     dstWidth_ = dstWidth;
     shift_ = shift;
     columns_.resize(size_t(dstWidth));
-    for (int x = 0; x < dstWidth; ++x)
-        columns_[size_t(x)] = int32_t(((int64_t(2 * x + 1) * srcWidth) / (int64_t(2) * dstWidth)) >> shift);
+    for (int x = 0; x < dstWidth; ++x) columns_[size_t(x)] = CentreSample(x, srcWidth, dstWidth) >> shift;
     bases_.clear();
     lanes_.clear();
     kernel_ = Kernel::Scalar;

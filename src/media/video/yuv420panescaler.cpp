@@ -9,6 +9,8 @@
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale.h>
 
+#include "centresample.h"
+
 namespace {
 
 // Output rows scaled across in one call: a band of 1920-pixel rows stays in the second-level cache.
@@ -145,7 +147,7 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
             const int rows = std::min(kBand, dstHeight - y0);
             for (int j = 0; j < rows; ++j) {
                 const int y = y0 + j;
-                const int at = int((int64_t(2 * y + 1) * p.height) / (int64_t(2) * dstHeight));
+                const int at = CentreSample(y, p.height, dstHeight);
                 lumaColumns_.Sample(Row(p.y, p.yStride, at), by + size_t(j) * row);
                 chromaColumns_.Sample(Row(p.u, p.uStride, at / 2), bu + size_t(j) * row);
                 chromaColumns_.Sample(Row(p.v, p.vStride, at / 2), bv + size_t(j) * row);
@@ -170,7 +172,7 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
             const int rows = std::min(kBand, dstHeight - y0);
             for (int j = 0; j < rows; ++j) {
                 const int y = y0 + j;
-                const int row = int((int64_t(2 * y + 1) * p.height) / (int64_t(2) * dstHeight));
+                const int row = CentreSample(y, p.height, dstHeight);
                 uint8_t* out = across ? band_.data() + size_t(j) * rowBytes : dst + size_t(y) * size_t(dstStride);
                 libyuv::I420ToARGB(Row(p.y, p.yStride, row), p.yStride, Row(p.u, p.uStride, row / 2), p.uStride,
                                    Row(p.v, p.vStride, row / 2), p.vStride, out, int(rowBytes), p.width, 1);
