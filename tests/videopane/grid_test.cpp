@@ -172,6 +172,41 @@ TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet) {
     EXPECT_FALSE(grid->StartAllVideoPlay({"GRIDALLUNKNOWN"}));
 }
 
+// What a menu choice does follows the row's state, whatever language its texts are in: here the
+// language changes under the row before the row's texts follow it.
+TEST_F(GridTest, TheRowsMenuChoosesByStateNotByItsText) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(1); }
+    } back;
+    SetLanguage(1);
+    const QString did = AddMany("GRIDMENU", 1).first();
+    QFormVideoPlayRightTreeItem row(Registry()->SelectCameraInfo(did), nullptr);
+    QSignalSpy asked(&row, &QFormVideoPlayRightTreeItem::signal_btnPlayMenuClicked);
+    ASSERT_EQ(row.PlayAction()->text(), QString("Play"));
+    ASSERT_EQ(row.ConnectAction()->text(), QString("Disconnect"));
+
+    Registry()->SetTheAppLanguage(8);  // Russian; the row hears of it later
+    ASSERT_NE(QFormVideoPlayRightTreeItem::tr("Play"), QString("Play")) << "the Russian translation is loaded";
+    row.slot_menuActionTriggered(row.PlayAction());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.last().at(0).toBool()) << "Play offered: a start is asked for";
+    row.slot_menuActionTriggered(row.PlayAction());
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_FALSE(asked.last().at(0).toBool()) << "Stop offered: a stop is asked for";
+    row.slot_menuActionTriggered(row.ConnectAction());
+    EXPECT_EQ(Camera(did)->GetCameraConnectStatus(), JQP2P_STATUS_DISCONNECTED);
+    EXPECT_EQ(row.ConnectAction()->text().toStdString(), QFormVideoPlayRightTreeItem::tr("Connect").toStdString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    // Russian texts, English translation: Connect connects.
+    Registry()->SetTheAppLanguage(1);
+    ASSERT_NE(row.ConnectAction()->text(), QFormVideoPlayRightTreeItem::tr("Connect"));
+    const size_t connects = fakelink::Calls(fakelink::Call::Connect).size();
+    row.slot_menuActionTriggered(row.ConnectAction());
+    EXPECT_EQ(fakelink::Calls(fakelink::Call::Connect).size(), connects + 1);
+    EXPECT_TRUE(jqtest::WaitFor([&] { return Camera(did)->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+}
+
 TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail) {
     const QString did = AddMany("GRIDROW", 1).first();
     CKCameraInfoObj info = Registry()->SelectCameraInfo(did);
