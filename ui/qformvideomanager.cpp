@@ -302,8 +302,11 @@ void QFormVideoManager::slot_dbCamerasChanged() {
 }
 
 void QFormVideoManager::slot_deleteoneCameraFromDBChanged(QString sDID) {
-    Q_UNUSED(sDID)
-    if (m_pMultiVideoWidget) m_pMultiVideoWidget->UpdateAllWnd();
+    if (!m_pMultiVideoWidget) return;
+    // A camera that is gone leaves no pane bound to it; one whose delete failed plays on.
+    if (!BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID)) m_pMultiVideoWidget->ClearTheCamera(sDID);
+    m_pMultiVideoWidget->UpdateAllWnd();
+    UpdateThePlayAllButtonStatus();
 }
 
 void QFormVideoManager::SwithToOneWnd() {
@@ -571,7 +574,9 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     }
 
     const livevideo::Layout layout =
-        livevideo::LayoutForStart(m_pMultiVideoWidget->GetCurrentPlayingWndNum(), m_nChosenPaneCount);
+        livevideo::PlaceOfStart(m_pMultiVideoWidget->BusyPanes(),
+                                m_pMultiVideoWidget->GetRows() * m_pMultiVideoWidget->GetColumns(), m_nChosenPaneCount)
+            .layout;
     switch (layout) {
     case livevideo::Layout::Refuse:
         QMessageBox::about(nullptr, tr("Tips"),
