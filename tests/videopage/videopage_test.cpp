@@ -564,4 +564,64 @@ TEST_F(VideoPageTest, PlayAllFillsTheIdlePanesAfterCamerasAreDeletedAndAddedAgai
     EXPECT_EQ(p->chosenPaneCount(), 1);
 }
 
+// The play-all button shows what the panes do after a pane stopped by itself, and a press then
+// plays all again instead of only turning the button round.
+TEST_F(VideoPageTest, ThePlayAllButtonFollowsAPaneThatStopsByItself) {
+    enum class Stop { OwnButton, RelayLimit, CameraDeleted };
+    const struct {
+        Stop how;
+        const char* name;
+    } cases[] = {
+        {Stop::OwnButton, "the pane's own stop button"},
+        {Stop::RelayLimit, "the relay's time limit"},
+        {Stop::CameraDeleted, "the camera deleted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::resetFakeCameras(4);
+        VideoWidget::SetRelayTimeLimitMs(c.how == Stop::RelayLimit ? 300 : 180000);
+        const QString did = QString("VPGB-00000%1-ABCDE").arg(static_cast<int>(c.how) + 1);
+        ASSERT_NO_FATAL_FAILURE(AddNamed(did, "Yard"));
+        if (c.how == Stop::RelayLimit) {
+            const int32_t mode = 1;
+            ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_CONNECT_MODE, &mode, sizeof mode));
+            ASSERT_TRUE(jqtest::WaitFor(
+                [&] { return registry->GetCameraControllerObjByID(did)->GetCameraConnectMode() == 1; }));
+        }
+        QFormVideoManager* p = MakePage();
+        EXPECT_TRUE(OffersPlayAll(p));
+        p->slot_btnStartPlayAllVideoClicked();
+        VideoWidget* pane = p->videoGrid()->Pane(0);
+        ASSERT_TRUE(pane->IsThePlayWndHasVideoPlaying());
+        EXPECT_TRUE(p->playAllFlag());
+        EXPECT_FALSE(OffersPlayAll(p));
+
+        switch (c.how) {
+        case Stop::OwnButton: pane->findChild<QPushButton*>("btnPlayVideo")->click(); break;
+        case Stop::RelayLimit:
+            ASSERT_TRUE(jqtest::WaitFor([&] { return !pane->IsThePlayWndHasVideoPlaying(); }, 30000));
+            break;
+        case Stop::CameraDeleted:
+            ASSERT_TRUE(registry->DeleteCameraInfoByDID(did));
+            p->slot_deleteoneCameraFromDBChanged(did);
+            break;
+        }
+        EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 0);
+        EXPECT_FALSE(p->playAllFlag());
+        EXPECT_TRUE(OffersPlayAll(p));
+
+        // The press plays what can play; with the camera gone there is nothing, and the button
+        // stays.
+        p->slot_btnStartPlayAllVideoClicked();
+        const bool present = c.how != Stop::CameraDeleted;
+        EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), present ? 1 : 0);
+        EXPECT_EQ(p->playAllFlag(), present);
+        EXPECT_EQ(OffersPlayAll(p), !present);
+        if (present) {
+            EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 2);
+        }
+        page.reset();
+    }
+}
+
 }  // namespace
