@@ -1,5 +1,6 @@
 #include "livevideorules.h"
 
+#include "brqpanerules.h"
 #include "jqp2p_api.h"
 
 namespace livevideo {
@@ -28,6 +29,44 @@ Layout LayoutForStart(int playingPanes, int chosenPaneCount) {
         if (playingPanes >= 1) return Layout::Four;
     }
     return Layout::Keep;
+}
+
+namespace {
+int PanesOf(Layout layout, int shownPanes) {
+    switch (layout) {
+    case Layout::One: return 1;
+    case Layout::Four: return 4;
+    case Layout::Nine: return 9;
+    default: return shownPanes;
+    }
+}
+bool IsBusy(const QList<bool>& busy, int pane) {
+    return pane < busy.size() && busy.at(pane);
+}
+}  // namespace
+
+StartPlace PlaceOfStart(const QList<bool>& busy, int shownPanes, int chosenPaneCount) {
+    int playing = 0;
+    for (int i = 0; i < shownPanes; ++i) playing += IsBusy(busy, i) ? 1 : 0;
+    Layout layout = LayoutForStart(playing, chosenPaneCount);
+    if (layout == Layout::Refuse) return {Layout::Refuse, -1};
+    int panes = PanesOf(layout, shownPanes);
+    for (int i = panes; i < shownPanes; ++i) {
+        if (IsBusy(busy, i)) {
+            // A playing camera would leave the grid's view.
+            layout = Layout::Keep;
+            panes = shownPanes;
+            break;
+        }
+    }
+    int pane = brqpane::FirstIdlePane(busy, panes);
+    while (pane < 0 && panes < 9) {
+        panes = panes < 4 ? 4 : 9;
+        layout = panes == 4 ? Layout::Four : Layout::Nine;
+        pane = brqpane::FirstIdlePane(busy, panes);
+    }
+    if (pane < 0) return {Layout::Refuse, -1};
+    return {layout, pane};
 }
 
 Layout LayoutForPlayAll(int listedCameras) {

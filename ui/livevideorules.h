@@ -3,6 +3,8 @@
 // screen does. Plain functions, no widgets, so they are tested without an event loop.
 #pragma once
 
+#include <QList>
+
 namespace livevideo {
 
 // What a start request does with the camera's connection status.
@@ -19,6 +21,18 @@ enum class Layout { Keep, One, Four, Nine, FullScreen, Refuse };
 // Layout before binding one more camera, from the panes of the current layout that play and the
 // pane count last chosen on the layout bar (1, 4 or 9).
 Layout LayoutForStart(int playingPanes, int chosenPaneCount);
+
+// Where a start of one more camera goes. busy[i] tells whether pane i shows a camera's play (a
+// pane without an entry is idle); shownPanes is the current layout's pane count (1, 4 or 9). The
+// layout is LayoutForStart's by the busy panes of the current layout, but never a smaller one that
+// would hide a busy pane (the current layout stays), nor one without an idle pane (the next larger
+// one that has one; none left: Refuse). The camera takes the first idle pane of the layout then
+// shown; -1 when refused.
+struct StartPlace {
+    Layout layout = Layout::Keep;
+    int pane = -1;
+};
+StartPlace PlaceOfStart(const QList<bool>& busy, int shownPanes, int chosenPaneCount);
 
 // Layout before a play-all, from the number of listed cameras.
 Layout LayoutForPlayAll(int listedCameras);

@@ -115,6 +115,10 @@ void QFormVideoManager::InitTheVideoPlayerWidget() {
             &QFormVideoManager::slot_ReceiveQuitTheFullScreen);
     connect(m_pMultiVideoWidget, &MultiVideoWidget::signal_didTheVideoPlayStatusChanged, this,
             &QFormVideoManager::signal_didTheVideoPlayStatusChanged);
+    // A pane also stops by itself (its own button, the relay's time limit): the play-all button
+    // follows every change.
+    connect(m_pMultiVideoWidget, &MultiVideoWidget::signal_didTheVideoPlayStatusChanged, this,
+            [this](bool, const QString&) { UpdateThePlayAllButtonStatus(); });
     NewTightVBox(ui->widget_oneCamera)->addWidget(m_pMultiVideoWidget);
 }
 
@@ -302,13 +306,17 @@ void QFormVideoManager::slot_dbCamerasChanged() {
 }
 
 void QFormVideoManager::slot_deleteoneCameraFromDBChanged(QString sDID) {
-    Q_UNUSED(sDID)
-    if (m_pMultiVideoWidget) m_pMultiVideoWidget->UpdateAllWnd();
+    if (!m_pMultiVideoWidget) return;
+    // A camera that is gone leaves no pane bound to it; one whose delete failed plays on.
+    if (!BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID)) m_pMultiVideoWidget->ClearTheCamera(sDID);
+    m_pMultiVideoWidget->UpdateAllWnd();
+    UpdateThePlayAllButtonStatus();
 }
 
 void QFormVideoManager::SwithToOneWnd() {
     if (m_pMultiVideoWidget) m_pMultiVideoWidget->SwitchToOneWnd();
     if (m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(0, true);
+    UpdateThePlayAllButtonStatus();
 }
 
 void QFormVideoManager::StopAllVideo() {
@@ -571,7 +579,9 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     }
 
     const livevideo::Layout layout =
-        livevideo::LayoutForStart(m_pMultiVideoWidget->GetCurrentPlayingWndNum(), m_nChosenPaneCount);
+        livevideo::PlaceOfStart(m_pMultiVideoWidget->BusyPanes(),
+                                m_pMultiVideoWidget->GetRows() * m_pMultiVideoWidget->GetColumns(), m_nChosenPaneCount)
+            .layout;
     switch (layout) {
     case livevideo::Layout::Refuse:
         QMessageBox::about(nullptr, tr("Tips"),
@@ -609,7 +619,6 @@ void QFormVideoManager::slot_btnStartPlayAllVideoClicked() {
     if (!m_pMultiVideoWidget) return;
     if (m_bPlayAll) {
         m_pMultiVideoWidget->StopAllVideoPlay();
-        if (m_pVideoControlSelectAllWidget) m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(true);
     } else {
         const livevideo::Layout layout = livevideo::LayoutForPlayAll(static_cast<int>(m_listDID.size()));
         if (layout == livevideo::Layout::Four)
@@ -619,9 +628,9 @@ void QFormVideoManager::slot_btnStartPlayAllVideoClicked() {
         const int button = livevideo::ButtonOfLayout(layout);
         if (button >= 0 && m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
         m_pMultiVideoWidget->StartAllVideoPlay(m_listDID);
-        if (m_pVideoControlSelectAllWidget) m_pVideoControlSelectAllWidget->SetTheStartAllButtonStyle(false);
     }
-    m_bPlayAll = !m_bPlayAll;
+    // What the panes do now, not a flip: nothing started leaves "play all".
+    UpdateThePlayAllButtonStatus();
 }
 
 // ---- bottom bar ----
@@ -640,6 +649,8 @@ void QFormVideoManager::slot_bottomVideoWndSwitchWidgetButtonClicked(int index) 
     if (choice.button >= 0 && m_pVideoWndSwitchWidget)
         m_pVideoWndSwitchWidget->SetTheButtonSelected(choice.button, true);
     if (choice.chosenPaneCount > 0) m_nChosenPaneCount = choice.chosenPaneCount;
+    // The panes on show have changed.
+    UpdateThePlayAllButtonStatus();
 }
 
 void QFormVideoManager::slot_ReceiveQuitTheFullScreen(int nWndNum) {

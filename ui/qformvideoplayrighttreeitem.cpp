@@ -116,17 +116,28 @@ int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus) {
 
 int QFormVideoPlayRightTreeItem::UpdateTheMenuText() {
     const bool connected = m_nConnectStatus == JQP2P_STATUS_CONNECTED;
-    if (m_pActionPlay != nullptr) {
-        m_pActionPlay->setText(m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING ? tr("Stop") : tr("Play"));
-        m_pActionPlay->setEnabled(connected);
-    }
-    if (m_pActionConnect != nullptr) m_pActionConnect->setText(connected ? tr("Disconnect") : tr("Connect"));
+    SetThePlayAction(m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING);
+    if (m_pActionPlay != nullptr) m_pActionPlay->setEnabled(connected);
+    SetTheConnectAction(connected);
     if (m_pActionFindRecord != nullptr) m_pActionFindRecord->setText(tr("Find Record"));
     return 0;
 }
 
 void QFormVideoPlayRightTreeItem::ChangeThePlayMenuStatus(bool bPlaying) {
-    if (m_pActionPlay != nullptr) m_pActionPlay->setText(bPlaying ? tr("Stop") : tr("Play"));
+    SetThePlayAction(bPlaying);
+}
+
+// The texts change with the language; what a choice does is read from the data, never the text.
+void QFormVideoPlayRightTreeItem::SetThePlayAction(bool offersStop) {
+    if (m_pActionPlay == nullptr) return;
+    m_pActionPlay->setText(offersStop ? tr("Stop") : tr("Play"));
+    m_pActionPlay->setData(offersStop);
+}
+
+void QFormVideoPlayRightTreeItem::SetTheConnectAction(bool offersDisconnect) {
+    if (m_pActionConnect == nullptr) return;
+    m_pActionConnect->setText(offersDisconnect ? tr("Disconnect") : tr("Connect"));
+    m_pActionConnect->setData(offersDisconnect);
 }
 
 // ---------------------------------------------------------------- slots
@@ -138,12 +149,12 @@ void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action) {
     QPointer<QFormVideoPlayRightTreeItem> self(this);
     const QString did = m_strDID;
     if (action == m_pActionPlay) {
-        if (m_pActionPlay->text() == tr("Play")) {
-            m_pActionPlay->setText(tr("Stop"));
+        if (!m_pActionPlay->data().toBool()) {
+            SetThePlayAction(true);
             qCDebug(lcUi) << "点击了播放菜单";
             emit signal_btnPlayMenuClicked(true, did, this);
         } else {
-            m_pActionPlay->setText(tr("Play"));
+            SetThePlayAction(false);
             qCDebug(lcUi) << "点击了停止菜单";
             emit signal_btnPlayMenuClicked(false, did, this);
         }
@@ -152,14 +163,14 @@ void QFormVideoPlayRightTreeItem::slot_menuActionTriggered(QAction* action) {
     if (action == m_pActionConnect) {
         bool flag = false;
         QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(did);
-        if (m_pActionConnect->text() != tr("Connect")) {
+        if (m_pActionConnect->data().toBool()) {
             if (camera != nullptr) {
                 camera->DisconnectToDevice();
-                m_pActionConnect->setText(tr("Connect"));
+                SetTheConnectAction(false);
             }
         } else if (camera != nullptr) {
             camera->ConnectToDevice();
-            m_pActionConnect->setText(tr("Disconnect"));
+            SetTheConnectAction(true);
             flag = true;
         }
         emit siganl_btnConnectMenuClicked(flag, did);

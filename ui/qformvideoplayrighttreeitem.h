@@ -75,6 +75,10 @@ private:
     void InitUI();
     void LoadTheThumbnail();
     void OpenTheFileDialog(const QString& sDir);
+    // The Play action's text and what a choice of it does (its data): stop when `offersStop`.
+    void SetThePlayAction(bool offersStop);
+    // The Connect action's text and what a choice of it does: disconnect when `offersDisconnect`.
+    void SetTheConnectAction(bool offersDisconnect);
 
     Ui::QFormVideoPlayRightTreeItem* ui = nullptr;
     QImage m_imageThumbnail;

@@ -122,6 +122,27 @@ bool RelayLimit::Fire(const QString& did, uint64_t startNo, const QString& bound
     return true;
 }
 
+bool PanePlay::End() {
+    const bool was = shown_;
+    shown_ = false;
+    return was;
+}
+
+bool PanePlay::CameraStatus(int status) {
+    if (status == BRQ_MEDIA_STATUS_RUNNING || status == BRQ_MEDIA_STATUS_REQUESTED) return false;
+    return End();
+}
+
+bool PanePlay::IsBusy(bool sameCamera, int cameraVideoStatus) const {
+    return shown_ && sameCamera && cameraVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
+}
+
+int FirstIdlePane(const QList<bool>& busy, int shown) {
+    for (int i = 0; i < shown; ++i)
+        if (i >= busy.size() || !busy.at(i)) return i;
+    return -1;
+}
+
 int LayoutButtonIndexForPaneCount(int paneCount) {
     switch (paneCount) {
     case 4: return 1;
@@ -138,13 +159,14 @@ int PaneColumn(int index, int columns) {
     return columns > 0 ? index % columns : 0;
 }
 
-PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates) {
+PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates, const QList<bool>& busy) {
     PlayAllPlan plan;
+    QStringList waiting;
     for (const PlayAllCandidate& c : candidates) {
         if (!c.connected || c.did.isEmpty() || plan.picked.contains(c.did)) continue;
         if (plan.picked.size() >= 9) break;
         plan.picked.append(c.did);
-        if (!c.playing) plan.toStart.append(c.did);
+        if (!c.playing) waiting.append(c.did);
     }
     const int n = plan.picked.size();
     if (n == 0) return plan;
@@ -158,6 +180,15 @@ PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates) {
     } else {
         plan.rows = plan.columns = 3;
         plan.paneCount = 9;
+    }
+    QList<bool> taken = busy;
+    for (const QString& did : waiting) {
+        const int pane = FirstIdlePane(taken, plan.rows * plan.columns);
+        if (pane < 0) break;
+        while (taken.size() <= pane) taken.append(false);
+        taken[pane] = true;
+        plan.toStart.append(did);
+        plan.panes.append(pane);
     }
     return plan;
 }

@@ -4,8 +4,8 @@
 // checked without an event loop: where a picture lands in a pane, the control bar's sizes,
 // which streams a pane asks for again after a reconnect, the notice of a refused button,
 // the quality menu's items and resolution codes, how long the notice of refused pictures stays,
-// the relay time limit's arming, the grid's cells and the play-all plan. Plain values only; no
-// locks, no threads.
+// the relay time limit's arming, which pane is idle, the grid's cells and the play-all plan. Plain
+// values only; no locks, no threads.
 
 #include <QList>
 #include <QRect>
@@ -111,6 +111,28 @@ private:
     int height_ = 0;
 };
 
+// Whether a pane shows its camera's play. It does from a start that leaves the camera playing
+// until the pane stops, is bound anew, or its camera stops playing or goes; only then is the pane
+// busy. A pane still bound to a camera it no longer shows is idle, also while that camera plays
+// in another pane, and takes the next camera.
+class PanePlay {
+public:
+    // A start of the pane's camera; `running`: the camera plays afterwards.
+    void Started(bool running) { shown_ = running; }
+    // The pane's play ends; true when it showed one.
+    bool End();
+    // The camera's video status as the pane hears it: stopping or stopped ends the play (true
+    // when it showed one); running and requested leave it.
+    bool CameraStatus(int status);
+    bool Shows() const { return shown_; }
+    // Busy: it shows a play, the camera its DID names now is the one it started (`sameCamera`),
+    // and that camera's video runs.
+    bool IsBusy(bool sameCamera, int cameraVideoStatus) const;
+
+private:
+    bool shown_ = false;
+};
+
 // ---- grid ----
 
 // The layout button index of a pane count (4 -> 1, 9 -> 2, 16 -> 3, anything else 0).
@@ -119,6 +141,10 @@ int LayoutButtonIndexForPaneCount(int paneCount);
 int PaneRow(int index, int columns);
 int PaneColumn(int index, int columns);
 
+// The first idle pane of a layout of `shown` panes (panes 0 to shown - 1, row by row), -1 when
+// every one is busy. busy[i] is pane i's; a pane without an entry is idle.
+int FirstIdlePane(const QList<bool>& busy, int shown);
+
 // One camera offered to play-all.
 struct PlayAllCandidate {
     QString did;
@@ -126,15 +152,18 @@ struct PlayAllCandidate {
     bool playing = false;    // its live video already runs
 };
 // What play-all does: the grid's layout by the number of distinct connected cameras (a camera
-// already playing counts once and is not started again), and the cameras to start, in order.
+// already playing counts once and is not started again), and the cameras to start, in order, each
+// in the next idle pane of that layout (busy[i] is pane i's, as for FirstIdlePane); a camera left
+// without an idle pane is not started.
 struct PlayAllPlan {
     bool any = false;  // false: no listed camera is connected; nothing changes
     int rows = 0;
     int columns = 0;
     int paneCount = 0;
     QStringList picked;   // the connected cameras used, at most nine, in list order
-    QStringList toStart;  // those of them that do not play yet
+    QStringList toStart;  // those of them that do not play yet and have an idle pane
+    QList<int> panes;     // the pane each of toStart takes
 };
-PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates);
+PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates, const QList<bool>& busy = {});
 
 }  // namespace brqpane

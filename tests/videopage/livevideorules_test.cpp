@@ -37,6 +37,45 @@ TEST(LiveVideoRules, PlayingPanesAndChosenCountPickTheLayoutOfAStart) {
             << "playing " << c.playing << " chosen " << c.chosen;
 }
 
+// Where a start goes: busy panes by index (B busy, . idle; panes beyond the string idle), the
+// current layout and the chosen pane count.
+TEST(LiveVideoRules, AStartUsesAnIdlePaneBeforeItChangesTheLayout) {
+    const struct {
+        const char* busy;
+        int shown;
+        int chosen;
+        Layout layout;
+        int pane;
+    } cases[] = {
+        {"", 1, 1, Layout::One, 0},
+        {"B", 1, 1, Layout::Four, 1},
+        // Two panes still name cameras they no longer show: the grid stays 2x2.
+        {"B..B", 4, 1, Layout::Four, 1},
+        {"BBBB", 4, 1, Layout::Nine, 4},
+        {"BBBB", 4, 4, Layout::Nine, 4},
+        {"BBBBBBBBB", 9, 1, Layout::Refuse, -1},
+        {"....", 4, 1, Layout::One, 0},
+        {".B..", 4, 4, Layout::Keep, 0},
+        // 2x2 would hide the camera playing in pane 4: 3x3 stays.
+        {"....B", 9, 1, Layout::Keep, 0},
+        {"B.B..", 9, 1, Layout::Four, 1},
+        {"B....", 9, 4, Layout::Keep, 1},
+        // One pane shown and playing, four or nine chosen: the grid grows rather than refuse.
+        {"B", 1, 4, Layout::Four, 1},
+        {"B", 1, 9, Layout::Four, 1},
+        // Every pane of 2x2 and the hidden ones of 3x3 play.
+        {"BBBBBBBBB", 4, 4, Layout::Refuse, -1},
+        {"BBBB.BBBB", 4, 1, Layout::Nine, 4},
+    };
+    for (const auto& c : cases) {
+        QList<bool> busy;
+        for (const char* b = c.busy; *b != 0; ++b) busy.append(*b == 'B');
+        const livevideo::StartPlace place = livevideo::PlaceOfStart(busy, c.shown, c.chosen);
+        EXPECT_EQ(place.layout, c.layout) << c.busy << " shown " << c.shown << " chosen " << c.chosen;
+        EXPECT_EQ(place.pane, c.pane) << c.busy << " shown " << c.shown << " chosen " << c.chosen;
+    }
+}
+
 TEST(LiveVideoRules, ListedCamerasPickTheLayoutOfAPlayAll) {
     const struct {
         int listed;

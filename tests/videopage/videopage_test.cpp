@@ -2,17 +2,23 @@
 // connected over the fake device link.
 #include "qformvideomanager.h"
 
+#include "adddevicedialog.h"
 #include "fakecameras.h"
 #include "fakelink.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
+#include "qformdevicemanager.h"
+#include "qformdevicesettablewidgetcellitem.h"
+#include "qformvideoplayrighttreeitem.h"
 #include "qkcameramanager.h"
+#include "ui_qformdevicemanager.h"
 #include "uitest.h"
 #include "videowidget.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -34,9 +40,62 @@ protected:
         registry = QKCameraManager::GetInstance();
     }
     void TearDown() override {
+        library.reset();
         page.reset();
         for (const QString& did : added) registry->DeleteCameraInfoByDID(did);
         fakelink::Reset();
+        VideoWidget::SetRelayTimeLimitMs(180000);
+    }
+
+    // Registers the camera and waits until it is connected and its link calls have settled.
+    void AddNamed(const QString& did, const QString& name) {
+        CKCameraInfoObj info;
+        info.m_strDID = did;
+        info.m_strDeviceName = name;
+        info.m_strUserName = "admin";
+        info.m_strPassword = "pw";
+        ASSERT_TRUE(registry->InsertOneCameraInfo(info));
+        if (!added.contains(did)) added << did;
+        QBRQCamera* camera = registry->GetCameraControllerObjByID(did);
+        ASSERT_NE(camera, nullptr);
+        ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+        ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
+    }
+
+    // The device library beside the page, its signals relayed to the page as the main window does.
+    QFormDeviceManager* OpenLibrary() {
+        library = std::make_unique<QFormDeviceManager>(nullptr);
+        QObject::connect(library.get(), &QFormDeviceManager::signal_deleteoneCameraFromDBChanged, page.get(),
+                         &QFormVideoManager::slot_deleteoneCameraFromDBChanged);
+        QObject::connect(library.get(), &QFormDeviceManager::signal_dbCamerasChanged, page.get(),
+                         &QFormVideoManager::slot_dbCamerasChanged);
+        library->resize(800, 490);
+        library->show();
+        return library.get();
+    }
+
+    // Deletes the camera with the library's Delete button, its cell checked and the question
+    // answered Yes by the closer.
+    void DeleteInLibrary(const QString& did, uitest::ModalAutoCloser& closer) {
+        QFormDeviceSetTableWidgetCellItem* cell = nullptr;
+        for (QFormDeviceSetTableWidgetCellItem* c : library->Cells())
+            if (c->m_cameraInfo.m_strDID == did) cell = c;
+        ASSERT_NE(cell, nullptr) << did.toStdString();
+        QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(cell->width() / 2, cell->height() - 5));
+        ASSERT_TRUE(cell->IsChecked());
+        closer.clear();
+        closer.setButton("Yes");
+        QTest::mouseClick(library->form()->pushButton_Delete, Qt::LeftButton);
+        closer.setButton(QString());
+        ASSERT_EQ(closer.seen().size(), 1);
+        closer.clear();
+        ASSERT_EQ(registry->GetCameraControllerObjByID(did), nullptr);
+    }
+
+    // Adds the camera again, as the add-camera dialog does.
+    void AddInLibrary(const QString& did, const QString& name) {
+        AddNamed(did, name);
+        emit library->AddDialog()->signal_SucceedAddOneDevice();
     }
 
     // n cameras registered and connected, in registry order.
@@ -73,6 +132,7 @@ protected:
     QKCameraManager* registry = nullptr;
     QStringList added;
     std::unique_ptr<QFormVideoManager> page;
+    std::unique_ptr<QFormDeviceManager> library;
 };
 
 template <typename T>
@@ -94,6 +154,27 @@ bool IsOrLiesOn(QObject* o, QObject* pane) {
     for (; o != nullptr; o = o->parent())
         if (o == pane) return true;
     return false;
+}
+
+// The play-all button offers to play all (true) or to stop all (false), by its picture.
+bool OffersPlayAll(QFormVideoManager* p) {
+    const QString sheet = Child<QPushButton>(p, "pushButton_select_all")->styleSheet();
+    EXPECT_NE(sheet.contains("btn_video_player_all.png"), sheet.contains("btn_stop_all_video.png"))
+        << sheet.toStdString();
+    return sheet.contains("btn_video_player_all.png");
+}
+
+QString NameOnPane(VideoWidget* pane) {
+    return pane->findChild<QLabel*>("LabelTopCameraName")->text();
+}
+
+QTreeWidgetItem* ListItemOf(QFormVideoManager* p, const QString& did) {
+    auto* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(tree->itemWidget(tree->topLevelItem(i), 0));
+        if (row != nullptr && row->m_cameraInfo.m_strDID == did) return tree->topLevelItem(i);
+    }
+    return nullptr;
 }
 
 TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera) {
@@ -376,6 +457,170 @@ TEST_F(VideoPageTest, APictureRepaintsItsPaneAlone) {
             }
             ++round;
         }
+    }
+}
+
+// Three cameras: play-all, then Front deleted in the device library and added again, play-all
+// twice (stop, start), the same with Garden, and a double click on Garden. Each play-all start
+// plays every camera, in the first three panes of the 2x2 grid in list order; a deleted camera's
+// pane shows nothing and is bound to nothing; a double click uses an idle pane of the 2x2 grid.
+TEST_F(VideoPageTest, PlayAllFillsTheIdlePanesAfterCamerasAreDeletedAndAddedAgain) {
+    const QString door = "VPGD-000001-ABCDE", front = "VPGD-000002-ABCDE", garden = "VPGD-000003-ABCDE";
+    AddNamed(door, "Door");
+    AddNamed(front, "Front");
+    AddNamed(garden, "Garden");
+    QFormVideoManager* p = MakePage();
+    OpenLibrary();
+    MultiVideoWidget* grid = p->videoGrid();
+    uitest::ModalAutoCloser closer;
+
+    // Every listed camera plays, camera i of the list in pane i; pane 3 is idle and bound to nothing.
+    auto expectAllPlay = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const QStringList listed = p->listedDIDs();
+        ASSERT_EQ(listed.size(), 3);
+        EXPECT_EQ(grid->GetRows(), 2);
+        EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(grid->Pane(i)->GetDID().toStdString(), listed[i].toStdString()) << "pane " << i;
+            EXPECT_TRUE(grid->Pane(i)->IsThePlayWndHasVideoPlaying()) << "pane " << i;
+            EXPECT_EQ(registry->GetCameraControllerObjByID(listed[i])->GetVideoStatus(), 2) << "pane " << i;
+        }
+        EXPECT_FALSE(grid->Pane(3)->IsThePlayWndHasVideoPlaying());
+        EXPECT_TRUE(grid->Pane(3)->GetDID().isEmpty()) << grid->Pane(3)->GetDID().toStdString();
+        EXPECT_TRUE(p->playAllFlag());
+        EXPECT_FALSE(OffersPlayAll(p));
+    };
+    auto expectNonePlays = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 0);
+        for (const QString& did : {door, front, garden})
+            EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 5);
+        EXPECT_FALSE(p->playAllFlag());
+        EXPECT_TRUE(OffersPlayAll(p));
+    };
+    // Deletes the camera while it plays with a picture on its pane, and adds it again.
+    auto deleteAndAddAgain = [&](const QString& did, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        VideoWidget* pane = nullptr;
+        for (int i = 0; i < 4; ++i)
+            if (grid->Pane(i)->GetDID() == did) pane = grid->Pane(i);
+        ASSERT_NE(pane, nullptr);
+        QImage picture(pane->size(), QImage::Format_RGB32);
+        picture.fill(QColor(230, 20, 20));
+        pane->slot_ReceiveOneQImageNotify(did, picture, 0);
+        ASSERT_EQ(NameOnPane(pane).toStdString(), name.toStdString());
+
+        ASSERT_NO_FATAL_FAILURE(DeleteInLibrary(did, closer));
+        EXPECT_TRUE(pane->GetDID().isEmpty()) << pane->GetDID().toStdString();
+        EXPECT_FALSE(pane->IsThePlayWndHasVideoPlaying());
+        EXPECT_TRUE(pane->ShownImage().isNull());
+        EXPECT_TRUE(NameOnPane(pane).isEmpty()) << NameOnPane(pane).toStdString();
+        const QImage shown = pane->grab().toImage();
+        EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(230, 20, 20))
+            << "the deleted camera's last picture stays";
+        EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2);
+        EXPECT_TRUE(p->playAllFlag()) << "the two others still play";
+        EXPECT_FALSE(p->listedDIDs().contains(did));
+
+        ASSERT_NO_FATAL_FAILURE(AddInLibrary(did, name));
+        EXPECT_TRUE(p->listedDIDs().contains(did));
+        EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 5);
+        EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2);
+    };
+
+    p->slot_btnStartPlayAllVideoClicked();
+    expectAllPlay("first play-all");
+
+    ASSERT_NO_FATAL_FAILURE(deleteAndAddAgain(front, "Front"));
+    p->slot_btnStartPlayAllVideoClicked();
+    expectNonePlays("stop all after Front came back");
+    p->slot_btnStartPlayAllVideoClicked();
+    expectAllPlay("play-all after Front came back");
+
+    ASSERT_NO_FATAL_FAILURE(deleteAndAddAgain(garden, "Garden"));
+    p->slot_btnStartPlayAllVideoClicked();
+    expectNonePlays("stop all after Garden came back");
+    p->slot_btnStartPlayAllVideoClicked();
+    expectAllPlay("play-all after Garden came back");
+
+    // Garden plays already: the double click only says so.
+    QTreeWidget* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    emit tree->itemDoubleClicked(ListItemOf(p, garden), 0);
+    ASSERT_TRUE(closer.waitForBoxes(1));
+    EXPECT_EQ(closer.seen().first().text.toStdString(), kPlaying);
+    closer.clear();
+    expectAllPlay("double click on Garden while it plays");
+
+    // Stopped by its pane's own button, Garden's double click plays it in that idle pane of the
+    // 2x2 grid again.
+    const int gardenPane = static_cast<int>(p->listedDIDs().indexOf(garden));
+    grid->Pane(gardenPane)->findChild<QPushButton*>("btnPlayVideo")->click();
+    EXPECT_FALSE(grid->Pane(gardenPane)->IsThePlayWndHasVideoPlaying());
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2);
+    emit tree->itemDoubleClicked(ListItemOf(p, garden), 0);
+    EXPECT_TRUE(closer.seen().isEmpty());
+    expectAllPlay("double click on Garden after its pane stopped");
+    EXPECT_EQ(p->chosenPaneCount(), 1);
+}
+
+// The play-all button shows what the panes do after a pane stopped by itself, and a press then
+// plays all again instead of only turning the button round.
+TEST_F(VideoPageTest, ThePlayAllButtonFollowsAPaneThatStopsByItself) {
+    enum class Stop { OwnButton, RelayLimit, CameraDeleted };
+    const struct {
+        Stop how;
+        const char* name;
+    } cases[] = {
+        {Stop::OwnButton, "the pane's own stop button"},
+        {Stop::RelayLimit, "the relay's time limit"},
+        {Stop::CameraDeleted, "the camera deleted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::resetFakeCameras(4);
+        VideoWidget::SetRelayTimeLimitMs(c.how == Stop::RelayLimit ? 300 : 180000);
+        const QString did = QString("VPGB-00000%1-ABCDE").arg(static_cast<int>(c.how) + 1);
+        ASSERT_NO_FATAL_FAILURE(AddNamed(did, "Yard"));
+        if (c.how == Stop::RelayLimit) {
+            const int32_t mode = 1;
+            ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_CONNECT_MODE, &mode, sizeof mode));
+            ASSERT_TRUE(jqtest::WaitFor(
+                [&] { return registry->GetCameraControllerObjByID(did)->GetCameraConnectMode() == 1; }));
+        }
+        QFormVideoManager* p = MakePage();
+        EXPECT_TRUE(OffersPlayAll(p));
+        p->slot_btnStartPlayAllVideoClicked();
+        VideoWidget* pane = p->videoGrid()->Pane(0);
+        ASSERT_TRUE(pane->IsThePlayWndHasVideoPlaying());
+        EXPECT_TRUE(p->playAllFlag());
+        EXPECT_FALSE(OffersPlayAll(p));
+
+        switch (c.how) {
+        case Stop::OwnButton: pane->findChild<QPushButton*>("btnPlayVideo")->click(); break;
+        case Stop::RelayLimit:
+            ASSERT_TRUE(jqtest::WaitFor([&] { return !pane->IsThePlayWndHasVideoPlaying(); }, 30000));
+            break;
+        case Stop::CameraDeleted:
+            ASSERT_TRUE(registry->DeleteCameraInfoByDID(did));
+            p->slot_deleteoneCameraFromDBChanged(did);
+            break;
+        }
+        EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 0);
+        EXPECT_FALSE(p->playAllFlag());
+        EXPECT_TRUE(OffersPlayAll(p));
+
+        // The press plays what can play; with the camera gone there is nothing, and the button
+        // stays.
+        p->slot_btnStartPlayAllVideoClicked();
+        const bool present = c.how != Stop::CameraDeleted;
+        EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), present ? 1 : 0);
+        EXPECT_EQ(p->playAllFlag(), present);
+        EXPECT_EQ(OffersPlayAll(p), !present);
+        if (present) {
+            EXPECT_EQ(registry->GetCameraControllerObjByID(did)->GetVideoStatus(), 2);
+        }
+        page.reset();
     }
 }
 

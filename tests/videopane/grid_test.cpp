@@ -172,6 +172,78 @@ TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet) {
     EXPECT_FALSE(grid->StartAllVideoPlay({"GRIDALLUNKNOWN"}));
 }
 
+// Panes keep the DID of the camera they showed last; such a pane is idle, also while its camera
+// plays in another pane, and takes the next camera.
+TEST_F(GridTest, APaneBoundToACameraThatPlaysInAnotherPaneIsIdle) {
+    const QStringList cams = AddMany("GRIDIDLE", 3);
+    grid->SwicthToFourWnd();
+    ASSERT_EQ(grid->StartVideoPlay(cams[0]), 1);
+    ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
+    ASSERT_TRUE(grid->StopVideoPlay(cams[0]));
+    ASSERT_TRUE(grid->StopVideoPlay(cams[1]));
+    EXPECT_EQ(grid->BusyPanes(), QList<bool>({false, false, false, false, false, false, false, false, false}));
+
+    // The second camera again: into pane 0, while pane 1 still names it.
+    ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
+    EXPECT_EQ(grid->Pane(0)->GetDID().toStdString(), cams[1].toStdString());
+    EXPECT_EQ(grid->Pane(1)->GetDID().toStdString(), cams[1].toStdString());
+    EXPECT_TRUE(grid->Pane(0)->IsThePlayWndHasVideoPlaying());
+    EXPECT_FALSE(grid->Pane(1)->IsThePlayWndHasVideoPlaying()) << "pane 1 does not show that play";
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 1);
+    EXPECT_TRUE(grid->IsTheCameraPlaying(cams[1]));
+    EXPECT_FALSE(grid->IsTheCameraPlaying(cams[0]));
+
+    // The third takes pane 1; play-all of the first gives it pane 2.
+    ASSERT_EQ(grid->StartVideoPlay(cams[2]), 1);
+    EXPECT_EQ(grid->Pane(1)->GetDID().toStdString(), cams[2].toStdString());
+    ASSERT_TRUE(grid->StartAllVideoPlay(cams));
+    EXPECT_EQ(grid->GetPaneCount(), 4);
+    EXPECT_EQ(grid->Pane(2)->GetDID().toStdString(), cams[0].toStdString());
+    EXPECT_EQ(grid->BusyPanes().mid(0, 4), QList<bool>({true, true, true, false}));
+    for (const QString& did : cams) EXPECT_EQ(Camera(did)->GetVideoStatus(), 2) << did.toStdString();
+
+    // Stopping the second camera's pane stops that camera; the others play on.
+    EXPECT_TRUE(grid->StopVideoPlay(cams[1]));
+    EXPECT_EQ(Camera(cams[1])->GetVideoStatus(), 5);
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2);
+    EXPECT_FALSE(grid->StopVideoPlay(cams[1])) << "no pane shows it any more";
+}
+
+// What a menu choice does follows the row's state, whatever language its texts are in: here the
+// language changes under the row before the row's texts follow it.
+TEST_F(GridTest, TheRowsMenuChoosesByStateNotByItsText) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(1); }
+    } back;
+    SetLanguage(1);
+    const QString did = AddMany("GRIDMENU", 1).first();
+    QFormVideoPlayRightTreeItem row(Registry()->SelectCameraInfo(did), nullptr);
+    QSignalSpy asked(&row, &QFormVideoPlayRightTreeItem::signal_btnPlayMenuClicked);
+    ASSERT_EQ(row.PlayAction()->text(), QString("Play"));
+    ASSERT_EQ(row.ConnectAction()->text(), QString("Disconnect"));
+
+    Registry()->SetTheAppLanguage(8);  // Russian; the row hears of it later
+    ASSERT_NE(QFormVideoPlayRightTreeItem::tr("Play"), QString("Play")) << "the Russian translation is loaded";
+    row.slot_menuActionTriggered(row.PlayAction());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.last().at(0).toBool()) << "Play offered: a start is asked for";
+    row.slot_menuActionTriggered(row.PlayAction());
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_FALSE(asked.last().at(0).toBool()) << "Stop offered: a stop is asked for";
+    row.slot_menuActionTriggered(row.ConnectAction());
+    EXPECT_EQ(Camera(did)->GetCameraConnectStatus(), JQP2P_STATUS_DISCONNECTED);
+    EXPECT_EQ(row.ConnectAction()->text().toStdString(), QFormVideoPlayRightTreeItem::tr("Connect").toStdString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    // Russian texts, English translation: Connect connects.
+    Registry()->SetTheAppLanguage(1);
+    ASSERT_NE(row.ConnectAction()->text(), QFormVideoPlayRightTreeItem::tr("Connect"));
+    const size_t connects = fakelink::Calls(fakelink::Call::Connect).size();
+    row.slot_menuActionTriggered(row.ConnectAction());
+    EXPECT_EQ(fakelink::Calls(fakelink::Call::Connect).size(), connects + 1);
+    EXPECT_TRUE(jqtest::WaitFor([&] { return Camera(did)->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+}
+
 TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail) {
     const QString did = AddMany("GRIDROW", 1).first();
     CKCameraInfoObj info = Registry()->SelectCameraInfo(did);

@@ -144,3 +144,73 @@ TEST(GridRules, PaneCellsButtonIndexesAndPlayAll) {
     EXPECT_EQ(p.paneCount, 1);
     EXPECT_FALSE(PlanPlayAll({{"A", false, false}}).any);
 }
+
+TEST(GridRules, APaneIsBusyOnlyWhileItShowsItsCamerasPlay) {
+    PanePlay play;
+    EXPECT_FALSE(play.IsBusy(true, 2)) << "never started";
+    play.Started(false);
+    EXPECT_FALSE(play.IsBusy(true, 2)) << "a start that failed";
+    play.Started(true);
+    const struct {
+        bool sameCamera;
+        int status;
+        bool busy;
+    } cases[] = {{true, 2, true}, {true, 5, false}, {true, 3, false}, {false, 2, false}, {false, 5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(play.IsBusy(c.sameCamera, c.status), c.busy) << c.sameCamera << " " << c.status;
+
+    // Requested and running leave the play; stopping ends it once.
+    EXPECT_FALSE(play.CameraStatus(4));
+    EXPECT_FALSE(play.CameraStatus(2));
+    EXPECT_TRUE(play.Shows());
+    EXPECT_TRUE(play.CameraStatus(3));
+    EXPECT_FALSE(play.CameraStatus(5));
+    EXPECT_FALSE(play.IsBusy(true, 2)) << "the camera plays again, started elsewhere";
+    play.Started(true);
+    EXPECT_TRUE(play.End());
+    EXPECT_FALSE(play.End());
+    EXPECT_FALSE(play.IsBusy(true, 2));
+}
+
+TEST(GridRules, TheFirstIdlePaneOfTheLayout) {
+    const QList<bool> none;
+    EXPECT_EQ(FirstIdlePane(none, 4), 0);
+    EXPECT_EQ(FirstIdlePane({true, false, true}, 4), 1);
+    EXPECT_EQ(FirstIdlePane({true, true, true}, 4), 3) << "a pane without an entry is idle";
+    EXPECT_EQ(FirstIdlePane({true, true, true, true, false}, 4), -1) << "pane 4 lies outside 2x2";
+    EXPECT_EQ(FirstIdlePane({true}, 1), -1);
+    EXPECT_EQ(FirstIdlePane({false}, 0), -1);
+}
+
+// Play-all starts every connected camera that does not play yet, each in the next idle pane of
+// the layout it picks, and no camera when no idle pane is left for it.
+TEST(GridRules, PlayAllStartsEachCameraInTheNextIdlePane) {
+    // Panes 1 and 2 still name cameras they no longer show: idle like pane 3.
+    PlayAllPlan p = PlanPlayAll({{"Door", true, false}, {"Garden", true, false}, {"Front", true, false}},
+                                {false, false, false, false});
+    EXPECT_EQ(p.paneCount, 4);
+    EXPECT_EQ(p.toStart, QStringList({"Door", "Garden", "Front"}));
+    EXPECT_EQ(p.panes, QList<int>({0, 1, 2}));
+
+    // A camera already playing keeps its pane; the others go round it.
+    p = PlanPlayAll({{"A", true, false}, {"B", true, true}, {"C", true, false}}, {false, true});
+    EXPECT_EQ(p.toStart, QStringList({"A", "C"}));
+    EXPECT_EQ(p.panes, QList<int>({0, 2}));
+
+    // A pane busy with a camera that is not listed or not connected takes a place of the layout
+    // picked for the others: the last one finds no idle pane and is not started.
+    p = PlanPlayAll({{"A", true, false}, {"B", true, false}, {"C", true, false}, {"D", true, false}},
+                    {false, false, true, false});
+    EXPECT_EQ(p.paneCount, 4);
+    EXPECT_EQ(p.toStart, QStringList({"A", "B", "C"}));
+    EXPECT_EQ(p.panes, QList<int>({0, 1, 3}));
+    EXPECT_EQ(p.picked.size(), 4);
+
+    // A busy pane outside the layout picked is not in the way.
+    p = PlanPlayAll({{"A", true, false}}, {false, false, false, false, true});
+    EXPECT_EQ(p.paneCount, 1);
+    EXPECT_EQ(p.panes, QList<int>({0}));
+    p = PlanPlayAll({{"A", true, false}}, {true});
+    EXPECT_TRUE(p.any);
+    EXPECT_TRUE(p.toStart.isEmpty());
+}

@@ -188,6 +188,13 @@ int MultiVideoWidget::StartVideoPlay(const QString& sDID) {
     return 0;
 }
 
+void MultiVideoWidget::StartInPane(int nIndex, const QString& sDID) {
+    VideoWidget* pane = Pane(nIndex);
+    if (pane == nullptr || pane->SetDID(sDID) < 0) return;
+    pane->StartVideo();
+    qCDebug(lcUi) << "成功播放视频在窗口：" << nIndex;
+}
+
 bool MultiVideoWidget::StopVideoPlay(const QString& sDID) {
     for (int i = 0; i < ShownPaneCount(); ++i) {
         VideoWidget* pane = m_pVideoWidgets[i];
@@ -203,8 +210,26 @@ bool MultiVideoWidget::StopVideoPlay(const QString& sDID) {
 
 bool MultiVideoWidget::IsTheCameraPlaying(const QString& sDID) {
     if (sDID.isEmpty()) return false;
-    QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID);
-    return camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
+    for (VideoWidget* pane : m_pVideoWidgets)
+        if (pane->GetDID() == sDID && pane->IsThePlayWndHasVideoPlaying()) return true;
+    return false;
+}
+
+QList<bool> MultiVideoWidget::BusyPanes() {
+    QList<bool> busy;
+    for (VideoWidget* pane : m_pVideoWidgets) busy.append(pane->IsThePlayWndHasVideoPlaying());
+    return busy;
+}
+
+int MultiVideoWidget::ClearTheCamera(const QString& sDID) {
+    if (sDID.isEmpty()) return 0;
+    int n = 0;
+    for (VideoWidget* pane : m_pVideoWidgets) {
+        if (pane->GetDID() != sDID) continue;
+        pane->ClearTheBinding();
+        ++n;
+    }
+    return n;
 }
 
 bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID) {
@@ -218,14 +243,14 @@ bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID) {
         }
         candidates.append(c);
     }
-    const brqpane::PlayAllPlan plan = brqpane::PlanPlayAll(candidates);
+    // A camera that already plays keeps its pane; a second start would leave that pane bound
+    // but idle and count the camera twice. Each other one takes the next idle pane.
+    const brqpane::PlayAllPlan plan = brqpane::PlanPlayAll(candidates, BusyPanes());
     m_listPlayAll = plan.picked;
     if (!plan.any) return false;
     SetVideos(plan.rows, plan.columns);
     m_nTotalWndNum = plan.paneCount;
-    // A camera that already plays keeps its pane; a second start would leave that pane bound
-    // but idle and count the camera twice.
-    for (const QString& did : plan.toStart) StartVideoPlay(did);
+    for (int i = 0; i < plan.toStart.size(); ++i) StartInPane(plan.panes.at(i), plan.toStart.at(i));
     return true;
 }
 

@@ -1,11 +1,13 @@
 // The live grid: nine panes made once and shown 1x1, 2x2 or 3x3; the selected pane, a pane
 // enlarged by a double click, full screen and back, binding a camera to the first idle pane,
-// play-all and stop-all, and the preset and colour commands of the selected pane.
+// play-all and stop-all, and the preset and colour commands of the selected pane. A pane is busy
+// while it shows its camera's play (VideoWidget::IsThePlayWndHasVideoPlaying), idle otherwise.
 //
 // GUI thread only; no locks. The grid never holds a camera object: panes keep DIDs and the
 // registry is asked whenever a camera is needed.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,9 +32,13 @@ public:
     bool StartAllVideoPlay(const QStringList& listDID);
     bool StopAllVideoPlay();
     int GetCurrentPlayingWndNum();
-    // True when a pane of the grid (shown or not) is bound to the camera and the camera's
-    // live video runs: the page's play-all and start use it to skip cameras already playing.
+    // True when a pane of the grid (shown or not) shows the camera's play.
     bool IsTheCameraPlaying(const QString& sDID);
+    // Whether each of the nine panes, by index, shows its camera's play (busy) or is idle.
+    QList<bool> BusyPanes();
+    // The camera was deleted: every pane bound to it (shown or not) is bound to nothing; the
+    // number of such panes.
+    int ClearTheCamera(const QString& sDID);
     int UpdateAllWnd();
     bool SetPresetBit(int nPresetBit);
     bool RunPresetBit(int nPresetBit);
@@ -82,6 +88,7 @@ private:
     void LoadLayout();
     void QuitTheFullScreen();
     int ShownPaneCount() const { return m_nRows * m_nColumns; }
+    void StartInPane(int nIndex, const QString& sDID);
 
     int m_nRows = 3;
     int m_nColumns = 3;

@@ -289,6 +289,9 @@ int VideoWidget::SetDID(const QString& sDID) {
         QObject::disconnect(old, nullptr, this, nullptr);
     }
     m_bWantsPictures = false;
+    // Whatever it showed before, a pane bound anew shows nothing until it starts.
+    m_play.End();
+    m_pPlayedCamera = nullptr;
     // A limit armed for the old binding must not stop the new camera.
     m_relayLimit.Disarm();
     TakeDownTheRefusedNotice();
@@ -347,6 +350,8 @@ int VideoWidget::StartVideo() {
     m_nVideoStatus = camera->GetVideoStatus();
     UpdateTheNameLabel();
     const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
+    m_play.Started(playing);
+    m_pPlayedCamera = playing ? camera : nullptr;
     SetTheStartVideoButtonStyle(playing);
     emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
     update();
@@ -363,6 +368,8 @@ int VideoWidget::StopVideo() {
     TakeDownTheRefusedNotice();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
+    m_play.End();
+    m_pPlayedCamera = nullptr;
     m_relayLimit.Disarm();
     StopPictures(camera);
     m_bWantsPictures = false;
@@ -371,13 +378,7 @@ int VideoWidget::StopVideo() {
     camera->StopAudio();
     camera->StopRecord();
     camera->StopTalk();
-    SetTheStartRecordButtonStyle(false);
-    m_pLabelTopLeftIcon->setVisible(false);
-    SetTheStartVideoButtonStyle(false);
-    SetTheStartAudioButtonStyle(false);
-    SetTheStartTalkButtonStyle(false);
-    SetTheInfrateIRLedButtonStyle(false);
-    ClearTheCameraName();
+    RecoverAllTheButtonStatusStyle();
     m_nVideoStatus = camera->GetVideoStatus();
     if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) m_imageShown = QImage();
     const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
@@ -392,6 +393,8 @@ int VideoWidget::StopAllPlaying() {
     TakeDownTheRefusedNotice();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
+    m_play.End();
+    m_pPlayedCamera = nullptr;
     m_relayLimit.Disarm();
     StopPictures(camera);
     m_bWantsPictures = false;
@@ -401,13 +404,44 @@ int VideoWidget::StopAllPlaying() {
     camera->StopTalk();
     camera->StopVideo();
     qCDebug(lcUi) << "VideoWidget::StopAllPlaying() did=" << m_strDID;
+    // The bar keeps its looks, but the picture shows what plays: nothing. A frame queued before
+    // the stop is dropped.
+    m_nVideoStatus = camera->GetVideoStatus();
+    if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) m_imageShown = QImage();
+    UpdateTheNameLabel();
+    update();
     emit signal_didTheVideoPlayStatusChanged(false, m_strDID);
     return 1;
 }
 
 bool VideoWidget::IsThePlayWndHasVideoPlaying() {
     QBRQCamera* camera = Camera();
-    return camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING;
+    const bool same = camera != nullptr && camera == m_pPlayedCamera;
+    return m_play.IsBusy(same, camera != nullptr ? camera->GetVideoStatus() : BRQ_MEDIA_STATUS_STOPPED);
+}
+
+void VideoWidget::ClearTheBinding() {
+    const QString did = m_strDID;
+    const bool showed = m_play.End();
+    m_pPlayedCamera = nullptr;
+    // Normally gone already; a camera still found is let go without being stopped.
+    if (QBRQCamera* camera = Camera()) {
+        StopPictures(camera);
+        QObject::disconnect(camera, nullptr, this, nullptr);
+    }
+    m_bWantsPictures = false;
+    m_relayLimit.Disarm();
+    TakeDownTheRefusedNotice();
+    m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
+    m_strDID.clear();
+    m_strCameraName.clear();
+    m_nVideoStatus = m_nAudioStatus = m_nTalkStatus = m_nVideoRecordStatus = BRQ_MEDIA_STATUS_STOPPED;
+    m_imageShown = QImage();
+    if (m_pHideTimer != nullptr) m_pHideTimer->stop();
+    ShowTheBar(false);
+    RecoverAllTheButtonStatusStyle();
+    update();
+    if (showed) emit signal_didTheVideoPlayStatusChanged(false, did);
 }
 
 int VideoWidget::SetThePlayWndSelected(bool bSelected) {
@@ -496,6 +530,9 @@ void VideoWidget::slot_talkStatusChanged(int nStatus) {
 
 void VideoWidget::slot_videoStatusChanged(int nStatus) {
     m_nVideoStatus = nStatus;
+    // The camera stopped playing without this pane stopping it: the pane's play has ended.
+    const bool ended = m_play.CameraStatus(nStatus);
+    if (ended) m_pPlayedCamera = nullptr;
     // Idle shows the idle picture, and the next start shows it until its first picture.
     if (nStatus != BRQ_MEDIA_STATUS_RUNNING) {
         m_imageShown = QImage();
@@ -503,6 +540,7 @@ void VideoWidget::slot_videoStatusChanged(int nStatus) {
     }
     UpdateTheNameLabel();
     update();
+    if (ended) emit signal_didTheVideoPlayStatusChanged(false, m_strDID);
 }
 
 void VideoWidget::slot_GetCameraParams(QString, const MSG_GET_CAMERA_PARAM_RESP*) {}
@@ -668,11 +706,26 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
 void VideoWidget::UpdateTheNameLabel() {
     const QString text =
         m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING && !m_imageShown.isNull() ? m_strCameraName : QString();
-    if (m_pLabelTopCameraName->text() != text) m_pLabelTopCameraName->setText(text);
+    // Set only when it changes: a new text repaints the label.
+    if (text == m_strNameShown) return;
+    m_strNameShown = text;
+    m_pLabelTopCameraName->setText(text);
 }
 
 void VideoWidget::ClearTheCameraName() {
-    if (!m_pLabelTopCameraName->text().isEmpty()) m_pLabelTopCameraName->clear();
+    if (m_strNameShown.isEmpty()) return;
+    m_strNameShown.clear();
+    m_pLabelTopCameraName->clear();
+}
+
+void VideoWidget::RecoverAllTheButtonStatusStyle() {
+    SetTheStartRecordButtonStyle(false);
+    m_pLabelTopLeftIcon->setVisible(false);
+    SetTheStartVideoButtonStyle(false);
+    SetTheStartAudioButtonStyle(false);
+    SetTheStartTalkButtonStyle(false);
+    SetTheInfrateIRLedButtonStyle(false);
+    ClearTheCameraName();
 }
 
 void VideoWidget::mousePressEvent(QMouseEvent* e) {

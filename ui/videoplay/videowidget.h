@@ -7,12 +7,14 @@
 // camera's name, drawn once per text, is painted with it.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
-// up in the registry for every action; it holds no camera object and no lock. Frames and
-// answers arrive from camera threads through queued connections, as values.
+// up in the registry for every action; it holds no camera object and no lock (a QPointer only
+// tells whether the object the DID names now is the one it started). Frames and answers arrive
+// from camera threads through queued connections, as values.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -44,7 +46,10 @@ public:
     int StartVideo();                    // 1 when the camera's video runs afterwards
     int StopVideo();                     // 1 when the camera's video no longer runs
     int StopAllPlaying();                // stops every stream, bar looks untouched
-    bool IsThePlayWndHasVideoPlaying();  // the camera's own video status, not the pane's copy
+    bool IsThePlayWndHasVideoPlaying();  // busy: shows its camera's play (brqpane::PanePlay)
+
+    // The pane's camera was deleted: the pane is bound to nothing and shows the idle picture.
+    void ClearTheBinding();
     int SetThePlayWndSelected(bool bSelected);
     bool IsThePlayWndSelected() const { return m_bSelected; }
     int SetCameraBright(int nValue);
@@ -67,6 +72,8 @@ public:
     void SetTheVFlipButtonStyle(bool bOn);
     void ShowTheCameraDisConnectMsg();
     void ClearTheCameraName();
+    // The looks StopVideo leaves, without the stops.
+    void RecoverAllTheButtonStatusStyle();
 
     // ---- notices over the picture ----
     void ShowTheAutoHideMsgTip(const QString& sText);   // talk answers, near the bottom
@@ -239,4 +246,10 @@ private:
     int m_nQualityChoice = 1;       // the last quality chosen (0 High, 1 Middle, 2 Low)
     brqpane::RefusedPicturesHold m_refusedHold;
     bool m_bRefusedNoticeShown = false;  // the notice box shows the refused pictures' notice
+
+    // The play the pane shows, and the camera object it started (the DID may name a new one).
+    brqpane::PanePlay m_play;
+    QPointer<QBRQCamera> m_pPlayedCamera;
+    // What the name label was last given.
+    QString m_strNameShown;
 };

@@ -97,8 +97,8 @@ void VideoWidget::ShowTheBar(bool bShow) {
 }
 
 void VideoWidget::mouseMoveEvent(QMouseEvent* e) {
-    QBRQCamera* camera = Camera();
-    if (camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
+    // Only over the pane that shows its camera's play: another pane may show it now.
+    if (IsThePlayWndHasVideoPlaying()) {
         if (m_pHideTimer->isActive()) m_pHideTimer->stop();
         m_ptLastCursor = QCursor::pos();
         m_pHideTimer->start(5000);
@@ -167,8 +167,7 @@ bool VideoWidget::RequireConnectedCamera() {
 
 void VideoWidget::OnClickedPlayVideo() {
     if (!RequireConnectedCamera()) return;
-    QBRQCamera* camera = Camera();
-    if (camera != nullptr && camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
+    if (IsThePlayWndHasVideoPlaying()) {
         StopVideo();
         m_pBtnVideoQuality->setEnabled(false);
     } else {
