@@ -171,6 +171,10 @@ TEST_F(MessagePage, ChoosingADayOrTypeAloneLeavesTheTable) {
 // holds them in UTC, lists neither.
 TEST_F(MessagePage, AlarmsAreListedUnderTheirLocalDayWithTheLocalTime) {
     seed({{1, "DEMO-EAST", "2015-03-07 10:30:00"}, {2, "DEMO-WEST", "2015-03-08 09:30:00"}});
+    // The type and content texts in whichever language is installed.
+    const auto row = [&](int type, const QString& time, const QString& did) {
+        return QStringList{page->GetTheAlarmTypeMsg(type), time, did, page->GetTheAlarmContentMsg(type)};
+    };
     const std::time_t noonUtc = 1425729600;  // 2015-03-07 12:00:00 UTC
     const struct {
         const char* zone;
@@ -191,12 +195,12 @@ TEST_F(MessagePage, AlarmsAreListedUnderTheirLocalDayWithTheLocalTime) {
         clickDay(c.day);
         pressQuery();
         ASSERT_EQ(view->model()->rowCount(), 2);
-        EXPECT_EQ(rowTexts(view, 0), (QStringList{"Motion Alarm", c.east, "DEMO-EAST", "Receive one motion alarm"}));
-        EXPECT_EQ(rowTexts(view, 1), (QStringList{"Input Alarm", c.west, "DEMO-WEST", "Receive one input alarm"}));
+        EXPECT_EQ(rowTexts(view, 0), row(1, c.east, "DEMO-EAST"));
+        EXPECT_EQ(rowTexts(view, 1), row(2, c.west, "DEMO-WEST"));
         combo->setCurrentIndex(2);
         pressQuery();
         ASSERT_EQ(view->model()->rowCount(), 1);
-        EXPECT_EQ(rowTexts(view, 0), (QStringList{"Input Alarm", c.west, "DEMO-WEST", "Receive one input alarm"}));
+        EXPECT_EQ(rowTexts(view, 0), row(2, c.west, "DEMO-WEST"));
         for (int type : {0, 1, 2}) {
             combo->setCurrentIndex(type);
             clickDay(c.empty);
