@@ -87,7 +87,8 @@ void QFormMessageManager::InitTheTableView() {
     for (const BRQAlarmLogInfo& info : qAsConst(m_listAlarmLogInfos)) {
         // Texts from the database (the DID came from a camera) are shown as plain item text.
         m_modelAlarmLog.setItem(row, 0, centredItem(GetTheAlarmTypeMsg(info.event_type)));
-        m_modelAlarmLog.setItem(row, 1, centredItem(info.create_time));
+        // Stored as UTC; the user reads the time of the day that was queried.
+        m_modelAlarmLog.setItem(row, 1, centredItem(brq::AlarmLocalTimeText(info.create_time)));
         m_modelAlarmLog.setItem(row, 2, centredItem(info.did));
         m_modelAlarmLog.setItem(row, 3, centredItem(GetTheAlarmContentMsg(info.event_type)));
         ++row;

@@ -129,8 +129,9 @@ void QFormVideoPlayerWndow::ConnectTheCamera(QBRQCamera* camera) {
             unique);
     connect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this, &QFormVideoPlayerWndow::slot_SucceedSnapOnePicture,
             unique);
-    connect(camera, &QBRQCamera::signal_SucceedSnapOnePictureData, this,
-            &QFormVideoPlayerWndow::slot_SucceedSnapOnePictureData, unique);
+
+    // The snapshot's bytes (signal_SucceedSnapOnePictureData) point into the answer being read and
+    // are for direct connections only; its slot does nothing, so it stays unconnected.
 
     // Pictures: copied on the camera's worker while its bytes are valid, shown on this thread.
     // The frame signals whose slots do nothing (H.264 data, I420, decoded JPEG) stay unconnected:

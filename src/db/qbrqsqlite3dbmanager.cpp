@@ -691,9 +691,9 @@ QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheEvenTypeAlarmLogInfo(int type
 }
 
 QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type) {
-    // The date is bound; only the blank and the wildcard behind it are written here.
+    // The date is bound and compared whole with the local day of the stored UTC time.
     const QString sql =
-        QString("SELECT * FROM %1 WHERE event_type=? AND  create_time like ?||' %' order by create_time")
+        QString("SELECT * FROM %1 WHERE event_type=? AND date(create_time,'localtime') = ? order by create_time")
             .arg(kAlarmLogTable);
     qCDebug(lcDb).noquote() << sql << "type:" << type << "date:" << date;
     return QueryAlarms(sql, {type, date});
@@ -701,7 +701,8 @@ QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTimeAndType(
 
 QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoByTime(const QString& date) {
     return QueryAlarms(
-        QString("SELECT * FROM %1 WHERE create_time like ?||' %' order by create_time").arg(kAlarmLogTable), {date});
+        QString("SELECT * FROM %1 WHERE date(create_time,'localtime') = ? order by create_time").arg(kAlarmLogTable),
+        {date});
 }
 
 QList<BRQAlarmLogInfo> QBRQSqlite3DBManager::GetTheAllAlarmLogInfoBetweenTime(const QString& start,

@@ -106,6 +106,8 @@ public:
                                                                         const QString& end);
     QList<BRQAlarmLogInfo> GetAllAlarmLogInfo();
     QList<BRQAlarmLogInfo> GetTheEvenTypeAlarmLogInfo(int type);
+    // The rows of one day ("yyyy-MM-dd") of the local calendar, oldest first: create_time is stored
+    // as UTC and matched by its local day.
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTimeAndType(const QString& date, int type);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoByTime(const QString& date);
     QList<BRQAlarmLogInfo> GetTheAllAlarmLogInfoBetweenTime(const QString& start, const QString& end);

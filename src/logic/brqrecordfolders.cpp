@@ -1,6 +1,7 @@
 #include "brqrecordfolders.h"
 
 #include "brqcomfuncore.h"
+#include "brqdatetext.h"
 #include "brqlogcategories.h"
 
 #include <sys/stat.h>
@@ -8,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,13 +27,25 @@ const QStringList& RecordPatterns() {
 }
 
 // Plain files only (no folders, no symbolic links, no hidden files), patterns without
-// regard to case, in name order ignoring case.
+// regard to case, in name order ignoring case. Digits of any script count as Western digits, so
+// that a name of an earlier version in the system's digits takes its place by its time.
 QFileInfoList ListFiles(const QString& folder, const QStringList& patterns) {
     QDir dir(folder);
     dir.setFilter(QDir::Files | QDir::NoSymLinks);
     dir.setNameFilters(patterns);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryInfoList();
+    dir.setSorting(QDir::Unsorted);
+    QFileInfoList files = dir.entryInfoList();
+    std::vector<std::pair<QString, QFileInfo>> keyed;
+    keyed.reserve(static_cast<size_t>(files.size()));
+    for (const QFileInfo& file : qAsConst(files))
+        keyed.emplace_back(brq::WithWesternDigits(file.fileName()).toLower(), file);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return a.second.fileName() < b.second.fileName();
+    });
+    files.clear();
+    for (const auto& entry : keyed) files.append(entry.second);
+    return files;
 }
 
 bool FolderExists(const QString& folder) {

@@ -24,7 +24,8 @@ public:
     // The camera's sub-folder of the record folder, or an empty text when the record folder is
     // empty or the DID cannot name a folder (never a folder at the root).
     static QString CameraFolder(const QString& recordFolder, const QString& did);
-    // Absolute paths of the camera's ".mp4" (or ".png") files, oldest first.
+    // Absolute paths of the camera's ".mp4" (or ".png") files, oldest first (by name, digits of any
+    // script read as Western digits).
     static QStringList RecordPaths(const QString& recordFolder, const QString& did);
     static QStringList ImagePaths(const QString& recordFolder, const QString& did);
     // A new list the caller deletes, or null when the camera has no folder.

@@ -568,6 +568,7 @@ signals:
     void signal_GetDateTimeParams(QString sDID, const MSG_GET_DATETIME_RESP* pResp);
     void signal_SetDateTimeFinished(QString sDID, int nResult);
     void signal_SucceedSnapOnePicture(QString sDID, const QImage& snapImage);
+    // Direct connections only: points into the answer the link's thread is reading.
     void signal_SucceedSnapOnePictureData(QString sDID, const char* pSnapImageData, int nDataSize);
     void signal_GetSDCardParams(QString sDID, const MSG_GET_SDCARD_REC_PARAM_RESP* pResp);
     void signal_SetSDCardParamsFinished(QString sDID, int nResult);

@@ -42,7 +42,8 @@ void QBRQCamera::connectNotify(const QMetaMethod& signal) {
         &QBRQCamera::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify,
         &QBRQCamera::signal_ReceiveOneOneRemotePlaybackYUVDataFrameNotify,
         &QBRQCamera::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify,
-        &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify);
+        &QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify,
+        &QBRQCamera::signal_SucceedSnapOnePictureData);
     kDirectOnly.Check(this, signal);
     QObject::connectNotify(signal);
 }

@@ -22,6 +22,7 @@
 #include "answerstestsupport.h"
 #include "brqcomfuncore.h"
 #include "brqdeviceicon.h"
+#include "brqdirectonly.h"
 #include "h264split.h"
 #include "jpegdeclaring.h"
 #include "mediafixtures.h"
@@ -165,8 +166,8 @@ TEST_F(CameraAnswers, DeviceSnapshotBecomesTheThumbnail) {
     ASSERT_TRUE(QDir(res.path()).mkpath("AppDeviceIcon"));
     std::vector<std::string> order;
     QImage shown;
-    auto a = QObject::connect(cam.get(), &QBRQCamera::signal_SucceedSnapOnePictureData,
-                              [&](QString, const char*, int n) { order.push_back("data " + std::to_string(n)); });
+    auto a = brq::ConnectDirect(cam.get(), &QBRQCamera::signal_SucceedSnapOnePictureData,
+                                [&](QString, const char*, int n) { order.push_back("data " + std::to_string(n)); });
     auto b = QObject::connect(cam.get(), &QBRQCamera::signal_SucceedSnapOnePicture, [&](QString, const QImage& i) {
         order.push_back("image");
         shown = i;

@@ -1,7 +1,8 @@
 #include "managertestsupport.h"
+#include "scopedtimezone.h"
 
+#include <QDate>
 #include <QDateTime>
-#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -24,29 +25,6 @@ QList<int> Rids(const QList<BRQAlarmLogInfo>& rows) {
     for (const BRQAlarmLogInfo& row : rows) rids.append(row.rid);
     return rids;
 }
-
-// Sets TZ for the lifetime of the object.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        const char* old = std::getenv("TZ");
-        m_hadOld = old != nullptr;
-        if (old) m_old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (m_hadOld)
-            ::setenv("TZ", m_old.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    bool m_hadOld = false;
-    std::string m_old;
-};
 
 class AlarmTest : public ManagerTest {
 protected:
@@ -101,18 +79,42 @@ TEST_F(AlarmTest, InsertGetsRidAndUtcTimeFromTheDatabase) {
     EXPECT_TRUE(LogCapture::Contains(LogCapture::Take(), "find a alarm_log in db did= D1 time:"));
 }
 
-TEST_F(AlarmTest, DayQueriesMatchTheStoredUtcDay) {
+// The day queries take the day of the local calendar: create_time is stored as UTC, and a row
+// belongs to the local day its UTC time falls on. Rows 6 to 9 lie a second either side of local
+// midnight at UTC+14 and at UTC-10.
+TEST_F(AlarmTest, DayQueriesMatchTheLocalDay) {
     Seed();
+    Tool(
+        "insert into TB_ALARM_LOG(rid, event_type, did, create_time, reserve1, reserve2, reserve3, reserve4) values"
+        "(6, 1, 'D3', '2015-03-07 09:59:59', 0, 0, '', ''),"
+        "(7, 1, 'D3', '2015-03-07 10:00:00', 0, 0, '', ''),"
+        "(8, 1, 'D3', '2015-03-08 09:59:59', 0, 0, '', ''),"
+        "(9, 1, 'D3', '2015-03-08 10:00:00', 0, 0, '', '');");
     QBRQSqlite3DBManager& m = *m_manager;
-    // The local zone plays no part: the stored text is compared as it stands.
-    for (const char* zone : {"UTC0", "Pacific/Kiritimati", "America/Adak"}) {
-        ScopedTimeZone tz(zone);
-        const QList<BRQAlarmLogInfo> day = m.GetTheAllAlarmLogInfoByTime("2015-03-07");
-        EXPECT_EQ(Times(day), (QStringList{"2015-03-07 00:00:00", "2015-03-07 18:04:09", "2015-03-07 23:59:59"}))
-            << zone;
-        const QList<BRQAlarmLogInfo> typed = m.GetTheAllAlarmLogInfoByTimeAndType("2015-03-07", 2);
-        EXPECT_EQ(Rids(typed), (QList<int>{4, 2})) << zone;
+    const std::time_t noonUtc = 1425729600;  // 2015-03-07 12:00:00 UTC
+    const struct {
+        const char* zone;
+        long offset;
+        QList<int> day, typed;
+    } cases[] = {
+        {"UTC0", 0, {4, 6, 7, 2, 3}, {4, 2}},
+        {"Pacific/Kiritimati", 14 * 3600, {1, 4, 6}, {4}},
+        {"America/Adak", -10 * 3600, {7, 2, 3, 5, 8}, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        jqtest::ScopedTimeZone tz(c.zone);
+        ASSERT_EQ(jqtest::ScopedTimeZone::OffsetAt(noonUtc), c.offset);
+        EXPECT_EQ(Rids(m.GetTheAllAlarmLogInfoByTime("2015-03-07")), c.day);
+        EXPECT_EQ(Rids(m.GetTheAllAlarmLogInfoByTimeAndType("2015-03-07", 2)), c.typed);
     }
+    // The stored text comes back as stored.
+    {
+        jqtest::ScopedTimeZone tz("Pacific/Kiritimati");
+        EXPECT_EQ(Times(m.GetTheAllAlarmLogInfoByTime("2015-03-07")),
+                  (QStringList{"2015-03-06 23:59:59", "2015-03-07 00:00:00", "2015-03-07 09:59:59"}));
+    }
+    jqtest::ScopedTimeZone utc("UTC0");
     ASSERT_EQ(m.GetTheAllAlarmLogInfoByTimeAndType("2015-03-07", 2).size(), 2);
     const BRQAlarmLogInfo row = m.GetTheAllAlarmLogInfoByTimeAndType("2015-03-07", 2).at(1);
     EXPECT_EQ(row.rid, 2);
@@ -124,21 +126,32 @@ TEST_F(AlarmTest, DayQueriesMatchTheStoredUtcDay) {
     EXPECT_EQ(row.reserve4, "r4");
 
     EXPECT_TRUE(m.GetTheAllAlarmLogInfoByTime("2015-03-0").isEmpty());
+    EXPECT_TRUE(m.GetTheAllAlarmLogInfoByTime("2015-03-0_").isEmpty());
     EXPECT_TRUE(m.GetTheAllAlarmLogInfoByTime("2015-03-07' OR '1'='1").isEmpty());
 }
 
-TEST_F(AlarmTest, LiveInsertIsFoundOnItsUtcDayInAnyZone) {
+TEST_F(AlarmTest, LiveInsertIsFoundOnItsLocalDay) {
     QBRQSqlite3DBManager& m = *m_manager;
-    ScopedTimeZone tz("Pacific/Kiritimati");  // UTC+14: the local day is mostly not the UTC day
-    const QString dayBefore = QDateTime::currentDateTimeUtc().date().toString("yyyy-MM-dd");
+    jqtest::ScopedTimeZone tz("Pacific/Kiritimati");  // UTC+14: the local day is mostly not the UTC day
+    ASSERT_EQ(jqtest::ScopedTimeZone::OffsetAt(std::time(nullptr)), 14 * 3600);
+    const QDate localBefore = QDate::currentDate();
+    const QDate utcBefore = QDateTime::currentDateTimeUtc().date();
     ASSERT_TRUE(m.InsertOneAlarmInfo(Alarm("D1", 3)));
-    const QString dayAfter = QDateTime::currentDateTimeUtc().date().toString("yyyy-MM-dd");
-    const int found = m.GetTheAllAlarmLogInfoByTime(dayBefore).size() +
-                      (dayAfter != dayBefore ? m.GetTheAllAlarmLogInfoByTime(dayAfter).size() : 0);
-    EXPECT_EQ(found, 1);
-    EXPECT_EQ(m.GetTheAllAlarmLogInfoByTimeAndType(dayAfter, 3).size() +
-                  (dayAfter != dayBefore ? m.GetTheAllAlarmLogInfoByTimeAndType(dayBefore, 3).size() : 0),
-              1);
+    const QDate localAfter = QDate::currentDate();
+    const QDate utcAfter = QDateTime::currentDateTimeUtc().date();
+    const auto count = [&](const QDate& day, int type) {
+        const QString text = day.toString("yyyy-MM-dd");
+        return type == 0 ? m.GetTheAllAlarmLogInfoByTime(text).size()
+                         : m.GetTheAllAlarmLogInfoByTimeAndType(text, type).size();
+    };
+    for (int type : {0, 3}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(count(localBefore, type) + (localAfter != localBefore ? count(localAfter, type) : 0), 1);
+        // Not under the UTC day when that is another day.
+        if (utcBefore == utcAfter && localBefore == localAfter && utcBefore != localBefore) {
+            EXPECT_EQ(count(utcBefore, type), 0);
+        }
+    }
 }
 
 TEST_F(AlarmTest, TimeBounds) {

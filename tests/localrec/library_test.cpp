@@ -43,6 +43,19 @@ QTableWidget* tableOf(QKLocalRecordLibraryWidget& w) {
     return w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
 }
 
+// The text with its Western digits written in the digits of the script whose zero is `zero`, as
+// earlier versions named files on a system with such digits; the suffix (".mp4") stays.
+constexpr ushort kArabicIndicZero = 0x0660;
+constexpr ushort kExtendedArabicIndicZero = 0x06F0;
+QString InDigits(const QString& text, ushort zero) {
+    QString out = text;
+    const int end = out.contains(QLatin1Char('.')) ? out.lastIndexOf(QLatin1Char('.')) : out.size();
+    for (int i = 0; i < end; ++i)
+        if (out[i] >= QLatin1Char('0') && out[i] <= QLatin1Char('9'))
+            out[i] = QChar(static_cast<ushort>(zero + out[i].unicode() - '0'));
+    return out;
+}
+
 }  // namespace
 
 TEST(LocalRecordRules, GridShapeTable) {
@@ -71,6 +84,35 @@ TEST(LocalRecordRules, DayAndSizeTexts) {
     EXPECT_EQ(LocalRecordRules::SizeText(1536, true, true), QStringLiteral("(1.50 KB)"));
     EXPECT_EQ(LocalRecordRules::SizeText(3145728, false, false), QStringLiteral("3.00 MB"));
     EXPECT_EQ(LocalRecordRules::SizeText(3LL * 1024 * 1024 * 1024, false, true), QStringLiteral("(3072.00 MB)"));
+}
+
+// A name in any script's digits belongs to its day, whichever digits the day is given in.
+TEST(LocalRecordRules, DayOfANameInAnyDigits) {
+    const QString day = QStringLiteral("2024-02-29");
+    const struct {
+        QString name;
+        bool ofDay;
+    } cases[] = {
+        {QStringLiteral("2024-02-29__23-59-59.mp4"), true},
+        {InDigits(QStringLiteral("2024-02-29__23-59-59.mp4"), kArabicIndicZero), true},
+        {InDigits(QStringLiteral("2024-02-29__00-00-00.png"), kExtendedArabicIndicZero), true},
+        {InDigits(QStringLiteral("2024-02-29_x.png"), kArabicIndicZero), true},
+        // Devanagari, and digits written in two scripts at once.
+        {InDigits(QStringLiteral("2024-02-29__10-00-00.png"), 0x0966), true},
+        {InDigits(QStringLiteral("2024-02"), kArabicIndicZero) + InDigits(QStringLiteral("-29__10-00-00.png"), 0x06F0),
+         true},
+        {InDigits(QStringLiteral("2024-03-01__00-00-00.mp4"), kArabicIndicZero), false},
+        {InDigits(QStringLiteral("2024-02-28__23-59-59.png"), kExtendedArabicIndicZero), false},
+        {InDigits(QStringLiteral("2024-02-29.png"), kArabicIndicZero), false},
+        // Superscripts and fractions are numbers but not decimal digits.
+        {QString::fromUtf8("2024-02-2\u2079__10-00-00.png"), false},
+    };
+    for (const auto& c : cases) {
+        for (const QString& asked : {day, InDigits(day, kArabicIndicZero), InDigits(day, kExtendedArabicIndicZero)}) {
+            EXPECT_EQ(LocalRecordRules::FileIsOfDay(c.name, asked), c.ofDay)
+                << c.name.toStdString() << " on " << asked.toStdString();
+        }
+    }
 }
 
 TEST(LocalRecordLibrary, TenFilesAt760PixelsGiveFiveByTwo) {
@@ -125,6 +167,34 @@ TEST(LocalRecordLibrary, NewestFirstAndDayFromTheName) {
 
     w.slot_LocalRecordLibraryControlBtnQueryClicked(kDID, QStringLiteral("2023-01-01"));
     EXPECT_TRUE(w.ShownFiles().isEmpty());
+}
+
+// A folder holding a day's files named in Western, Arabic-Indic and Persian digits: a query of that
+// day lists all three, newest first, and none of the next day's.
+TEST(LocalRecordLibrary, FilesNamedInOtherDigitsAreListedUnderTheirDay) {
+    RecordFolder folder;
+    const QString ascii = QStringLiteral("2024-02-29__08-00-00.mp4");
+    const QString arabic = InDigits(QStringLiteral("2024-02-29__09-00-00.mp4"), kArabicIndicZero);
+    const QString persian = InDigits(QStringLiteral("2024-02-29__10-00-00.png"), kExtendedArabicIndicZero);
+    const QString nextDay = InDigits(QStringLiteral("2024-03-01__00-00-00.png"), kArabicIndicZero);
+    folder.add(ascii, 400);
+    folder.add(arabic, 300);
+    folder.add(persian, 200);
+    folder.add(nextDay, 100);
+
+    QKLocalRecordLibraryWidget w;
+    tableOf(w)->setFixedWidth(760);
+    w.SetTheDID(kDID);
+    ASSERT_EQ(w.ShownFiles().size(), 4);
+    w.slot_LocalRecordLibraryControlBtnQueryClicked(kDID, QStringLiteral("2024-02-29"));
+    QStringList names;
+    for (const QFileInfo& f : w.ShownFiles()) names << f.fileName();
+    EXPECT_EQ(names, (QStringList{persian, arabic, ascii}));
+    // The grid shows the three.
+    EXPECT_EQ(tableOf(w)->columnCount(), 3);
+    w.slot_LocalRecordLibraryControlBtnQueryClicked(kDID, QStringLiteral("2024-03-01"));
+    ASSERT_EQ(w.ShownFiles().size(), 1);
+    EXPECT_EQ(w.ShownFiles().first().fileName(), nextDay);
 }
 
 TEST(LocalRecordLibrary, DeleteOfAFileSwappedForALinkRemovesNothingOutside) {

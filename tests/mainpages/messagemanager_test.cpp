@@ -6,6 +6,7 @@
 #include "cppsqlite3db.h"
 #include "labelfit.h"
 #include "qkcameramanager.h"
+#include "scopedtimezone.h"
 #include "uitest.h"
 
 #include <QCalendarWidget>
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,8 @@ QStringList headers(QTableView* view) {
 class MessagePage : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Times are stored as UTC and shown in local time: the rows below are written for UTC.
+        zone = std::make_unique<jqtest::ScopedTimeZone>("UTC0");
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         todayMorning = (today + QStringLiteral(" 08:00:00")).toLatin1();
         todayNoon = (today + QStringLiteral(" 12:00:00")).toLatin1();
@@ -83,9 +88,14 @@ protected:
         query = page->findChild<QPushButton*>(QStringLiteral("pushButton_Query"));
         ASSERT_TRUE(view && calendar && combo && query);
     }
+    void TearDown() override {
+        page.reset();
+        zone.reset();
+    }
     void clickDay(const QDate& d) { emit calendar->clicked(d); }
     void pressQuery() { QTest::mouseClick(query, Qt::LeftButton); }
 
+    std::unique_ptr<jqtest::ScopedTimeZone> zone;
     QByteArray todayMorning, todayNoon;
     std::unique_ptr<QFormMessageManager> page;
     QTableView* view = nullptr;
@@ -154,6 +164,50 @@ TEST_F(MessagePage, ChoosingADayOrTypeAloneLeavesTheTable) {
     pressQuery();
     ASSERT_EQ(view->model()->rowCount(), 1);
     EXPECT_EQ(rowTexts(view, 0).at(2), QStringLiteral("DEMO-E"));
+}
+
+// Two alarms half an hour from local midnight, far east and far west of UTC: each is listed under
+// the day of the local calendar it happened on, with its local time; the neighbouring day, which
+// holds them in UTC, lists neither.
+TEST_F(MessagePage, AlarmsAreListedUnderTheirLocalDayWithTheLocalTime) {
+    seed({{1, "DEMO-EAST", "2015-03-07 10:30:00"}, {2, "DEMO-WEST", "2015-03-08 09:30:00"}});
+    // The type and content texts in whichever language is installed.
+    const auto row = [&](int type, const QString& time, const QString& did) {
+        return QStringList{page->GetTheAlarmTypeMsg(type), time, did, page->GetTheAlarmContentMsg(type)};
+    };
+    const std::time_t noonUtc = 1425729600;  // 2015-03-07 12:00:00 UTC
+    const struct {
+        const char* zone;
+        long offset;
+        QDate day, empty;
+        QString east, west;
+    } cases[] = {
+        {"Pacific/Kiritimati", 14 * 3600, QDate(2015, 3, 8), QDate(2015, 3, 7), "2015-03-08 00:30:00",
+         "2015-03-08 23:30:00"},
+        {"America/Adak", -10 * 3600, QDate(2015, 3, 7), QDate(2015, 3, 8), "2015-03-07 00:30:00",
+         "2015-03-07 23:30:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        jqtest::ScopedTimeZone tz(c.zone);
+        ASSERT_EQ(jqtest::ScopedTimeZone::OffsetAt(noonUtc), c.offset);
+        combo->setCurrentIndex(0);
+        clickDay(c.day);
+        pressQuery();
+        ASSERT_EQ(view->model()->rowCount(), 2);
+        EXPECT_EQ(rowTexts(view, 0), row(1, c.east, "DEMO-EAST"));
+        EXPECT_EQ(rowTexts(view, 1), row(2, c.west, "DEMO-WEST"));
+        combo->setCurrentIndex(2);
+        pressQuery();
+        ASSERT_EQ(view->model()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(view, 0), row(2, c.west, "DEMO-WEST"));
+        for (int type : {0, 1, 2}) {
+            combo->setCurrentIndex(type);
+            clickDay(c.empty);
+            pressQuery();
+            EXPECT_EQ(view->model()->rowCount(), 0) << "type " << type;
+        }
+    }
 }
 
 TEST_F(MessagePage, DayWithoutAlarmsGivesHeadersOnly) {

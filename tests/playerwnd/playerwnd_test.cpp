@@ -15,6 +15,7 @@
 #include "ui_qformplayerwndmenu.h"
 #include "ui_qformvideoplayerwndow.h"
 #include "uitest.h"
+#include "videowidget.h"
 #include "waitfor.h"
 
 #include <QBuffer>
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,9 +33,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
+
+class QBRQCameraTestPeer {
+public:
+    // The camera's signals that carry a pointer and have a receiver, by signature.
+    static QStringList ConnectedPointerSignals(const QBRQCamera& camera) {
+        QStringList out;
+        const QMetaObject& mo = QBRQCamera::staticMetaObject;
+        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+            const QMetaMethod m = mo.method(i);
+            if (m.methodType() != QMetaMethod::Signal) continue;
+            const QList<QByteArray> types = m.parameterTypes();
+            const bool pointer =
+                std::any_of(types.begin(), types.end(), [](const QByteArray& t) { return t.endsWith('*'); });
+            if (pointer && camera.isSignalConnected(m)) out << QString::fromLatin1(m.methodSignature());
+        }
+        return out;
+    }
+};
 
 namespace {
 
@@ -501,6 +522,24 @@ TEST_F(PlayerRecordTest, TalkAndRecordToggleTheirButtons) {
         ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
         EXPECT_EQ(marker.readAll(), QByteArray("keep")) << name.toStdString();
     }
+}
+
+// A signal that hands out a pointer into the camera's buffers reaches the window and a live pane
+// only inside the emission: the window takes the two frame signals it paints through direct
+// connections, and neither takes any other such signal (the snapshot's bytes, the camera's
+// parameters), whose slots would do nothing with a pointer read after the buffer changed.
+TEST_F(PlayerWindowTest, OnlyTheFrameSignalsArePointersTheWindowAndAPaneTake) {
+    QBRQCamera* cam = camera(dids[0]);
+    ASSERT_NE(cam, nullptr);
+    const QStringList before = QBRQCameraTestPeer::ConnectedPointerSignals(*cam);
+    window->SetDID(dids[0]);
+    VideoWidget pane(nullptr, 0);
+    ASSERT_EQ(pane.SetDID(dids[0]), 1);
+    QStringList added = QBRQCameraTestPeer::ConnectedPointerSignals(*cam);
+    for (const QString& signal : before) added.removeAll(signal);
+    EXPECT_EQ(added.join(QLatin1Char(' ')).toStdString(),
+              "signal_ReceiveOneMJPEGImageDataNotify(QString,const char*,int,int) "
+              "signal_ReceiveOneRGB24DataFrameNotify(QString,const char*,int,int,int,int)");
 }
 
 TEST_F(PlayerWindowTest, CameraDeletedWhileBound) {

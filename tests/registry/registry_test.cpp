@@ -615,6 +615,40 @@ TEST_F(RecordFiles, ListsAreOldestFirst) {
     EXPECT_EQ(infos->first().fileName(), QString("2024-01-01__23-59-59.mp4"));
 }
 
+// Names that earlier versions wrote in the system's digits (Arabic-Indic, Persian) take their
+// place by their time among today's names.
+TEST_F(RecordFiles, NamesInOtherDigitsTakeTheirPlaceByTime) {
+    const QString cam = m_folders.root + "/rec/CAM3";
+    ASSERT_TRUE(QDir().mkpath(cam));
+    // The digits before the suffix in the script whose zero is `zero`.
+    const auto inDigits = [](const QString& text, ushort zero) {
+        QString out = text;
+        for (int i = 0; i < out.lastIndexOf('.'); ++i)
+            if (out[i].isDigit()) out[i] = QChar(static_cast<ushort>(zero + out[i].unicode() - '0'));
+        return out;
+    };
+    // Oldest first.
+    const QStringList names{inDigits("2023-12-31__23-00-00.mp4", 0x06F0), "2024-01-01__08-00-00.mp4",
+                            inDigits("2024-01-01__09-00-00.mp4", 0x0660), "2024-01-01__10-00-00.MP4",
+                            inDigits("2024-01-02__00-00-00.mp4", 0x06F0)};
+    for (const QString& name : names) WriteFileBytes(cam + "/" + name, "x");
+    QStringList expected;
+    for (const QString& name : names) expected << cam + "/" + name;
+    EXPECT_EQ(m_registry->GetAllRecordFilesListInFileFoldByDID("CAM3").join('\n').toStdString(),
+              expected.join('\n').toStdString());
+    std::unique_ptr<QList<QFileInfo>> infos(m_registry->GetAllRecordFileInfoListByDID("CAM3"));
+    ASSERT_TRUE(infos);
+    QStringList listed;
+    for (const QFileInfo& info : *infos) listed << info.fileName();
+    EXPECT_EQ(listed.join('\n').toStdString(), names.join('\n').toStdString());
+    // Snapshots alike.
+    for (const QString& name : names) WriteFileBytes(cam + "/" + QString(name).replace(".mp4", ".png"), "x");
+    const QStringList images = m_registry->GetAllImageFilesListInFileFoldByDID("CAM3");
+    ASSERT_EQ(images.size(), 4);
+    EXPECT_TRUE(images.first().endsWith(inDigits("2023-12-31__23-00-00.png", 0x06F0)));
+    EXPECT_TRUE(images.last().endsWith(inDigits("2024-01-02__00-00-00.png", 0x06F0)));
+}
+
 // ---------------------------------------------------------------- language
 
 TEST_F(RegistryTest, LanguageTypesChooseTheirFilesAndUnknownTypesEnglish) {

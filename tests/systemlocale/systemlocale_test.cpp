@@ -20,6 +20,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -169,21 +170,27 @@ TEST_F(ArabicSystem, TheSdCardSearchAsksForTheDayAsANumber) {
     EXPECT_EQ(asked(), (std::vector<int>{today, 20240229}));
 }
 
-// The alarm log is asked for the clicked day as the database stores it.
+// The alarm log is asked for the clicked day of the local calendar, and lists the alarm stored
+// (as UTC) on it with its local time, all in Western digits.
 TEST_F(ArabicSystem, TheAlarmLogListsTheChosenDay) {
     ASSERT_TRUE(fakelink::DeliverAlarm(dids[0].toStdString(), 1));
     ASSERT_TRUE(jqtest::WaitFor([&] { return !registry->GetAllAlarmLogInfoForOneDevice(dids[0]).isEmpty(); }));
     const QString stored = registry->GetAllAlarmLogInfoForOneDevice(dids[0]).first().create_time;
-    const QDate day = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
-    ASSERT_TRUE(day.isValid()) << stored.toStdString();
+    QDateTime utc(QDate(stored.left(4).toInt(), stored.mid(5, 2).toInt(), stored.mid(8, 2).toInt()),
+                  QTime(stored.mid(11, 2).toInt(), stored.mid(14, 2).toInt(), stored.mid(17, 2).toInt()), Qt::UTC);
+    ASSERT_TRUE(utc.isValid()) << stored.toStdString();
+    const QDateTime local = utc.toLocalTime();
+    const QDate day = local.date();
+    const QString shown = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", day.year(), day.month(), day.day(),
+                                            local.time().hour(), local.time().minute(), local.time().second());
 
     QFormMessageManager page;
     emit Child<QCalendarWidget>(&page, "calendarWidget_right")->clicked(day);
-    EXPECT_EQ(page.selectedDate().toStdString(), stored.left(10).toStdString());
+    EXPECT_EQ(page.selectedDate().toStdString(), shown.left(10).toStdString());
     QTest::mouseClick(Child<QPushButton>(&page, "pushButton_Query"), Qt::LeftButton);
     auto* view = Child<QTableView>(&page, "tableView_messagelist");
     ASSERT_GE(view->model()->rowCount(), 1);
-    EXPECT_EQ(view->model()->index(0, 1).data().toString(), stored);
+    EXPECT_EQ(view->model()->index(0, 1).data().toString().toStdString(), shown.toStdString());
     registry->DeleteOneDeviceAllAlarmInfo(dids[0]);
 }
 

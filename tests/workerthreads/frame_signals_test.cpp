@@ -1,5 +1,6 @@
 // The signals that point into a buffer their sender fills again (the frame and picture data of
-// the camera session, of both video workers and of the raw YUV file player) connect only through
+// the camera session, of both video workers and of the raw YUV file player, and the bytes of the
+// camera's snapshot answer) connect only through
 // brq::ConnectDirect: any other connection to one of them (queued, blocking queued, automatic,
 // even a plain direct QObject::connect) fails loudly, and a connection through ConnectDirect runs
 // its receiver inside the emission, on the emitting thread. The senders' other signals connect
@@ -76,6 +77,7 @@ std::vector<Case> DirectOnly() {
               &C::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify),
         Plain("QBRQCamera::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify", Camera,
               &C::signal_ReceiveOneOneRemotePlaybackH264DataFrameNotify),
+        Plain("QBRQCamera::signal_SucceedSnapOnePictureData", Camera, &C::signal_SucceedSnapOnePictureData),
         Plain("QBRQPlayVideoThread::signal_ReceiveOneVideoFrameData", Live, &L::signal_ReceiveOneVideoFrameData),
         Plain("QBRQPlayVideoThread::signal_ReceiveOneMJPEGImageDataNotify", Live,
               &L::signal_ReceiveOneMJPEGImageDataNotify),

@@ -1,5 +1,7 @@
 #include "qklocalrecordrules.h"
 
+#include "brqdatetext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegExp>
@@ -35,7 +37,8 @@ QList<QFileInfo> ListRecordFolder(const QString& folder) {
 
 bool FileIsOfDay(const QString& fileName, const QString& day) {
     const QStringList parts = fileName.split(QRegExp(QStringLiteral("[__]")), Qt::KeepEmptyParts);
-    return !parts.isEmpty() && parts.first() == day;
+    // Names of earlier versions may be in the system's digits (Arabic-Indic, Persian...).
+    return !parts.isEmpty() && brq::WithWesternDigits(parts.first()) == brq::WithWesternDigits(day);
 }
 
 bool IsPicture(const QFileInfo& file) {

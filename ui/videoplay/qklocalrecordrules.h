@@ -28,7 +28,8 @@ GridShape GridShapeFor(int count, int tableWidth);
 // no hidden files), newest modification time first. A missing folder gives an empty list.
 QList<QFileInfo> ListRecordFolder(const QString& folder);
 
-// True when the part of the file name before the first "_" equals the day ("yyyy-MM-dd").
+// True when the part of the file name before the first "_" equals the day ("yyyy-MM-dd"), digits
+// of any script read as Western digits.
 bool FileIsOfDay(const QString& fileName, const QString& day);
 
 // True for a snapshot (suffix "png" in any case); every other listed file is a recording.

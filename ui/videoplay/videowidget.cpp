@@ -310,8 +310,8 @@ void VideoWidget::ConnectAllSlots() {
     QObject::disconnect(camera, nullptr, this, nullptr);
     connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &VideoWidget::slot_DeviceStatusChanged,
             Qt::QueuedConnection);
-    connect(camera, &QBRQCamera::signal_GetCameraParams, this, &VideoWidget::slot_GetCameraParams,
-            Qt::QueuedConnection);
+    // signal_GetCameraParams stays unconnected: it points at the camera's copy of the answer, which
+    // the next answer rewrites on the link's thread, so it cannot be queued; the slot does nothing.
     connect(camera, &QBRQCamera::signal_talkRequestStatusChanged, this, &VideoWidget::slot_talkRequestStatusChanged,
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_ReceiveOneQImageNotify, this, &VideoWidget::slot_ReceiveOneQImageNotify,
