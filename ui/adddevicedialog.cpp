@@ -7,6 +7,7 @@
 #include "brqlogcategories.h"
 #include "camsettingsrules.h"
 #include "ckcamerainfoobj.h"
+#include "labelfit.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -143,18 +144,36 @@ void AddDeviceDialog::initTheTableWidget() {
     view->setModel(&m_modelDevices);
     view->setShowGrid(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The row numbers say nothing and take room from the columns. A text that does not fit keeps
+    // its start and its end on its one line: addresses of one network differ at their ends.
+    view->verticalHeader()->hide();
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideMiddle);
     FitTheColumns();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-// The DID column twice as wide as each of the others, and none narrower than its title; while
-// the panel is hidden the view has no real width yet, so the panel fits them again each time it
-// opens.
+// Every column within the view, none narrower than its title, so nothing hides behind a scroll
+// bar: the cells' texts have their width where all still fits, the DID's first, and a cell that
+// has to give way ends in an ellipsis and shows its whole text as tooltip. Fitted again as the
+// view's width changes and as rows come in.
 void AddDeviceDialog::FitTheColumns() {
     QTableView* view = ui->tableView_devicelist;
-    const int w = view->width() / 5;
-    for (int c = 0; c < 5; ++c)
-        view->setColumnWidth(c, qMax(c == 0 ? 2 * w : w, view->horizontalHeader()->sectionSizeHint(c)));
+    labelfit::SpreadColumnsOverViewportFittingCells(view);
+    labelfit::TipCutCells(view);
+}
+
+// Rows come in bursts: the columns are fitted once to all of them, not again for each row.
+void AddDeviceDialog::FitTheColumnsSoon() {
+    if (m_bFitPending) return;
+    m_bFitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bFitPending = false;
+            FitTheColumns();
+        },
+        Qt::QueuedConnection);
 }
 
 void AddDeviceDialog::ShowThePanel() {
@@ -340,6 +359,7 @@ void AddDeviceDialog::InsertOneDataToTableViewAtIndex(int index) {
         item->setData(static_cast<int>(Qt::AlignCenter), Qt::TextAlignmentRole);
         m_modelDevices.setItem(index, c, item);
     }
+    FitTheColumnsSoon();
 }
 
 void AddDeviceDialog::slot_tableviewRowClicked(QModelIndex index) {

@@ -62,6 +62,7 @@ private:
     void InitTheLineEdit();
     void initTheTableWidget();
     void FitTheColumns();
+    void FitTheColumnsSoon();
     void FitTheSize();
     void ShowThePanel();
     void SetHeaderTexts();
@@ -80,5 +81,6 @@ private:
     QStandardItemModel m_modelDevices;
     QList<SCH_SEARCH_RESP> m_listSearchResp;
     std::mutex m_mutexSearchResp;  // a standard mutex: the thread checker sees it
+    bool m_bFitPending = false;    // a fit of the columns is queued (GUI thread)
     Ui::AddDeviceDialog* ui = nullptr;
 };

@@ -35,6 +35,17 @@ void BRQComFun::SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QStri
     widget->setStyleSheet(text);
 }
 
+QString BRQComFun::OwnStyle(const QWidget* widget, const QString& declarations) {
+    if (!widget) return QString();
+    QString selector = QLatin1Char('#') + widget->objectName();
+    if (widget->objectName().isEmpty()) {
+        // A class of a namespace is named with "--" in a selector.
+        selector =
+            QString::fromLatin1(widget->metaObject()->className()).replace(QLatin1String("::"), QLatin1String("--"));
+    }
+    return QStringLiteral("%1 { %2 }").arg(selector, declarations.trimmed());
+}
+
 void BRQComFun::SetLayoutAllNull(QLayout* layout) {
     if (!layout) return;
     layout->setSpacing(0);

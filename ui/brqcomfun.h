@@ -17,4 +17,9 @@ public:
     // The same without the placeholder; the file is read as UTF-8 up to a zero byte.
     static void SetWidgetCSSStyleForImgAbsolutePath(QWidget* widget, const QString& file, bool append);
     static void SetLayoutAllNull(QLayout* layout);
+    // The declarations as one rule that names the widget ("#objectName { ... }"; the class name
+    // when it has none). A sheet without a selector reaches the widget's children too, and the
+    // tool tip a widget shows takes its looks from the widget's sheet: its text would sit on the
+    // widget's own picture or colours.
+    static QString OwnStyle(const QWidget* widget, const QString& declarations);
 };

@@ -108,7 +108,7 @@ void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
 }
 
 void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText() {
-    ui->label_name->setStyleSheet(devlib::NameStyleFor(m_nStatus));
+    ui->label_name->setStyleSheet(BRQComFun::OwnStyle(ui->label_name, devlib::NameStyleFor(m_nStatus)));
     ShowTheName();
     ui->label_camera_status->setText(m_strStatusText);
 }

@@ -162,7 +162,7 @@ void QFormDeviceSetTreeItem::ConnectAllSlots() {
 }
 
 void QFormDeviceSetTreeItem::UpdateTheUIText() {
-    ui->label_cameraName->setStyleSheet(devlib::NameStyleFor(m_nStatus));
+    ui->label_cameraName->setStyleSheet(BRQComFun::OwnStyle(ui->label_cameraName, devlib::NameStyleFor(m_nStatus)));
     ui->label_camera_status->setText(m_strStatusText);
     FitTheStatus();
 }

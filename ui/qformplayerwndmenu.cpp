@@ -6,16 +6,30 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
+
+namespace {
+
+// A small font lets texts of about seven letters fit the 40-pixel buttons, a pixel less one of
+// eight; a longer one is whole in the button's tooltip.
+const int kTextPixels = 9;
+const int kLongTextPixels = 8;
+
+void FitTheText(QPushButton* button, const QString& text) {
+    QFont font = button->font();
+    font.setPixelSize(kTextPixels);
+    // The flat button draws its text a pixel in from each side.
+    if (QFontMetrics(font).horizontalAdvance(text) > button->maximumWidth() - 2) font.setPixelSize(kLongTextPixels);
+    button->setFont(font);
+}
+
+}  // namespace
 
 QFormPlayerWndMenu::QFormPlayerWndMenu(QWidget* parent) : QWidget(parent) {
     try {
         ui = new Ui::QFormPlayerWndMenu;
         ui->setupUi(this);
-        // A small font lets texts of about seven letters fit the 40-pixel buttons; a longer one is
-        // whole in the button's tooltip.
-        QFont small = font();
-        small.setPixelSize(9);
-        for (int i = 0; i < kButtonCount; ++i) ButtonAt(i)->setFont(small);
+        for (int i = 0; i < kButtonCount; ++i) FitTheText(ButtonAt(i), QString());
         ConnectAllSlots();
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
@@ -67,6 +81,7 @@ QPushButton* QFormPlayerWndMenu::ButtonAt(int index) const {
 
 int QFormPlayerWndMenu::SetButtonText(int index, const QString& text) {
     if (QPushButton* button = ButtonAt(index)) {
+        FitTheText(button, text);
         button->setText(text);
         button->setToolTip(text);
     }

@@ -11,11 +11,11 @@
 
 namespace bottombar {
 
-// The picture a look operation put on a widget: the url of "border-image: url(...); ".
+// The picture a look operation put on a widget: the url of "#<its name> { border-image: url(...); }".
 inline QString pictureOf(const QWidget* w) {
-    const QRegularExpression re(QStringLiteral("^border-image: url\\((.*)\\); $"));
+    const QRegularExpression re(QStringLiteral("^#(\\S+) \\{ border-image: url\\((.*)\\); \\}$"));
     const QRegularExpressionMatch m = re.match(w->styleSheet());
-    return m.hasMatch() ? m.captured(1) : QString();
+    return m.hasMatch() && m.captured(1) == w->objectName() ? m.captured(2) : QString();
 }
 
 // The file name part of a picture path.

@@ -6,6 +6,7 @@
 #include "qkvideocontrolselectallwidget.h"
 #include "qkvideotypecontrolwidget.h"
 #include "qkvideowndswitchwidget.h"
+#include "tooltipshot.h"
 
 #include <QFile>
 #include <QImage>
@@ -146,6 +147,34 @@ TEST(ButtonPictures, TheImageFolderFirstThenTheResources) {
     ASSERT_TRUE(QFile::remove(liveCopy));
     ASSERT_TRUE(QFile::rename(liveCopy + ".saved", liveCopy));
     EXPECT_EQ(liveLook, QStringLiteral(":/html/images/btn_live_video.png"));
+}
+
+// A tool tip over a button that wears a picture looks as over any other button: the picture is
+// the button's alone.
+TEST(ButtonPictures, ToolTipsKeepTheirOwnLooks) {
+    QKVideoWndSwitchWidget layouts(nullptr);
+    layouts.SetTheButtonSelected(1, true);
+    QKVideoTypeControlWidget types(nullptr);
+    types.SetTheButtonBeingSelected(2, true);
+    QKVideoControlSelectAllWidget playing(nullptr);
+    playing.SetTheStartAllButtonStyle(false);
+    QKVideoControlSelectAllWidget stopped(nullptr);
+    stopped.SetTheStartAllButtonStyle(true);
+    QList<QPushButton*> buttons;
+    for (const Layout& l : kLayouts) buttons << button(&layouts, l.button);
+    for (const char* name : {"pushButton_LiveVideo", "pushButton_LocalRecord", "pushButton_RemoteRecord"})
+        buttons << button(&types, name);
+    buttons << button(&playing, "pushButton_select_all") << button(&stopped, "pushButton_select_all");
+
+    QPushButton plain;
+    for (QPushButton* b : buttons) {
+        ASSERT_FALSE(pictureName(b).isEmpty()) << qPrintable(b->objectName());
+        ASSERT_FALSE(b->toolTip().isEmpty()) << qPrintable(b->objectName());
+        const QImage want = uitest::TipShot(&plain, b->toolTip());
+        ASSERT_FALSE(want.isNull());
+        const QImage shot = uitest::TipShot(b, b->toolTip());
+        EXPECT_TRUE(shot == want) << qPrintable(b->objectName() + " " + pictureName(b));
+    }
 }
 
 TEST(PlayAll, AClickOnlyReports) {

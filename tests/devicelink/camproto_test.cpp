@@ -186,6 +186,57 @@ TEST_P(CamProtoRoundTrip, RecordsComeBackAsFormatted) {
 
 INSTANTIATE_TEST_SUITE_P(Products, CamProtoRoundTrip, ::testing::Values(0x0100, 0x4D01, 0x4D02, 0x5801, 0x5809));
 
+// A file list request answered as a camera answers it, read back by the client: first 0 and last 0
+// (what the SD-card page asks) list the whole day; each answer holds no more than a compressed
+// reply can carry, and only the answer with the day's last file says that all came.
+TEST(CamProto, FileListAnswersHoldTheFilesAsked) {
+    const uint16_t product = 0x4D02;  // compressed
+    std::vector<REC_FILE_INFO> day(45, Zero<REC_FILE_INFO>());
+    for (size_t i = 0; i < day.size(); ++i) {
+        Set(day[i].szFilePath, ("/sd/rec/" + std::to_string(i) + ".h264").c_str());
+        day[i].nTimeLenSec = 60;
+    }
+    const struct {
+        std::vector<REC_FILE_INFO> files;
+        int first, last;
+        size_t from, to;  // the entries that come, [from, to)
+        size_t answers;
+    } cases[] = {
+        {day, 0, 0, 0, 45, 3},     {day, 0, 49, 0, 45, 3},   {day, 0, 19, 0, 20, 1},   {day, 2, 4, 2, 5, 1},
+        {day, 30, 0, 30, 45, 1},   {day, 44, 44, 44, 45, 1}, {day, 50, 60, 50, 50, 1}, {day, 5, 3, 5, 5, 1},
+        {{day[0]}, 0, 0, 0, 1, 1}, {{}, 0, 0, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.files.size()) + " files, " + std::to_string(c.first) + " to " +
+                     std::to_string(c.last));
+        const std::vector<std::vector<uint8_t>> answers = camproto::RecFileAnswers(0, c.files, c.first, c.last);
+        ASSERT_EQ(answers.size(), c.answers);
+        size_t next = c.from;
+        for (size_t a = 0; a < answers.size(); ++a) {
+            JQ_DeviceState st;
+            const JQ_ReplyResult r = Client(st, camproto::Reply(425, product, answers[a].data(), answers[a].size()));
+            ASSERT_EQ(r.answers.size(), 1u) << "answer " << a;
+            const std::vector<char>& got = r.answers[0].data;
+            ASSERT_GE(got.size(), sizeof(MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP));
+            MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head;
+            std::memcpy(&head, got.data(), sizeof head);
+            EXPECT_EQ(head.nFileTotal, static_cast<int>(c.files.size()));
+            EXPECT_EQ(head.nBeginNo, static_cast<int>(next));
+            const size_t n = (got.size() - sizeof head) / sizeof(REC_FILE_INFO);
+            EXPECT_LE(n, camproto::kRecFilesPerAnswer);
+            EXPECT_EQ(head.nEndNo - head.nBeginNo + 1, static_cast<int>(n));
+            const bool all = head.nEndNo + 1 == head.nFileTotal;
+            EXPECT_EQ(all, a + 1 == answers.size() && c.to == c.files.size()) << "answer " << a;
+            for (size_t i = 0; i < n; ++i, ++next) {
+                REC_FILE_INFO e;
+                std::memcpy(&e, got.data() + sizeof head + i * sizeof e, sizeof e);
+                EXPECT_STREQ(e.szFilePath, c.files[next].szFilePath);
+            }
+        }
+        EXPECT_EQ(next, c.to);
+    }
+}
+
 TEST(CamProto, CameraReadsTheClientsRequests) {
     const uint16_t product = 0x5802;
     auto u = Zero<MSG_GET_USER_INFO_RESP>();

@@ -5,11 +5,15 @@
 #include "ui_adddevicedialog.h"
 
 #include "fakecameradirectory.h"
+#include "labelfit.h"
 #include "qkcameramanager.h"
+#include "translation.h"
 #include "uitest.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -27,7 +31,7 @@ SCH_SEARCH_RESP Answer(const char* did, const char* ip, uint16_t port) {
     std::memset(&r, 0, sizeof r);
     r.tag = SCH_RESP_TAG;
     r.cmd = CMD_SEARCH_RESP;
-    std::strncpy(r.did, did, sizeof r.did);
+    std::strncpy(r.did, did, sizeof r.did - 1);
     std::strncpy(r.ip, ip, sizeof r.ip - 1);
     std::strncpy(r.mac, "0A:1B:2C:3D:4E:5F", sizeof r.mac - 1);
     r.http_port = port;
@@ -218,6 +222,57 @@ TEST_F(AddDialog, AnswersFromAnotherThreadBecomeRowsAndAClickFillsTheID) {
     QTest::mouseClick(button("pushButton_searchAgain"), Qt::LeftButton);
     EXPECT_EQ(m->rowCount(), 0);
     EXPECT_EQ(m->columnCount(), 5);
+}
+
+// At the dialog's size with the panel open, in every language, as made in it and after a change to
+// it: every column lies within the view (nothing behind a sideways scroll bar), every title is
+// whole and so is every DID; a cell that has to give way shows its whole text as its tooltip.
+TEST_F(AddDialog, TheSearchTableFitsThePanelInEveryLanguage) {
+    // More cameras than the view shows at once: its scroll bar takes its part of the width.
+    const int cameras = 20;
+    auto did = [](int i) { return QStringLiteral("JQFHR-%1-GARDN").arg(i + 1, 6, 10, QLatin1Char('0')); };
+    auto fill = [&](AddDeviceDialog* d) {
+        d->show();
+        // ">>" opens the panel without a search on the machine's network.
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushButton_left_showRight")), Qt::LeftButton);
+        for (int i = 0; i < cameras; ++i) {
+            SCH_SEARCH_RESP a = Answer(qPrintable(did(i)), ("192.168.100." + std::to_string(201 + i)).c_str(),
+                                       static_cast<uint16_t>(8080 + i));
+            d->OnReceiveSearchOneDevice(&a);
+        }
+    };
+    auto check = [&](AddDeviceDialog* d) {
+        auto* view = d->findChild<QTableView*>(QStringLiteral("tableView_devicelist"));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == cameras; }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+        QHeaderView* header = view->horizontalHeader();
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(header->length(), view->viewport()->width());
+        for (int c = 0; c < header->count(); ++c)
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << view->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        const QAbstractItemView* items = view;
+        for (int r = 0; r < cameras; ++r) {
+            EXPECT_LE(items->sizeHintForIndex(view->model()->index(r, 0)).width(), view->columnWidth(0))
+                << qPrintable(did(r));
+            for (int c = 0; c < 5; ++c) {
+                const QModelIndex cell = view->model()->index(r, c);
+                const bool whole = items->sizeHintForIndex(cell).width() <= view->columnWidth(c);
+                EXPECT_EQ(labelfit::CutCellTip(view, cell), whole ? QString() : cell.data().toString());
+            }
+        }
+    };
+    fill(dlg.get());
+    for (int language = 0; language < 10; ++language) {
+        uitest::Translation shown(language);
+        SCOPED_TRACE("language " + std::to_string(language));
+        ASSERT_TRUE(shown.loaded());
+        check(dlg.get());
+        AddDeviceDialog made(nullptr);
+        fill(&made);
+        check(&made);
+    }
 }
 
 TEST_F(AddDialog, RestartsAndDestructionWhileAnswersArrive) {

@@ -10,6 +10,7 @@
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformdevicesettreeitem.h"
 #include "qkcameramanager.h"
+#include "tooltipshot.h"
 #include "uitest.h"
 
 #include "ui_qformdevicemanager.h"
@@ -525,6 +526,32 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
             QTextDocument tip;
             tip.setHtml(label->toolTip());
             EXPECT_EQ(tip.toPlainText(), name) << "step " << step;
+        }
+    }
+}
+
+// The whole name as tooltip over a cut name reads as any tooltip does: the name's green or red is
+// the label's alone, in the grid and in the list, connected or not.
+TEST_F(DevLibPage, ANamesTooltipKeepsTheTooltipsOwnColours) {
+    AddCameras(2);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    ASSERT_NE(CellOf(kDids[1]), nullptr);
+    ASSERT_NE(RowOf(kDids[1]), nullptr);
+    CellOf(kDids[1])->slot_DeviceStatusChanged(kDids[1], JQP2P_STATUS_DISCONNECTED);
+    RowOf(kDids[1])->slot_DeviceStatusChanged(kDids[1], JQP2P_STATUS_DISCONNECTED);
+    QCoreApplication::processEvents();
+    const QString tip = QStringLiteral("Garden west by the old shed");
+    QLabel plain;
+    const QImage want = uitest::TipShot(&plain, tip);
+    ASSERT_FALSE(want.isNull());
+    for (const char* did : {kDids[0], kDids[1]}) {
+        for (QLabel* label :
+             {CellOf(did)->findChild<QLabel*>("label_name"), RowOf(did)->findChild<QLabel*>("label_cameraName")}) {
+            ASSERT_NE(label, nullptr);
+            SCOPED_TRACE(std::string(did) + " " + label->objectName().toStdString());
+            ASSERT_TRUE(label->styleSheet().contains("0,255,0") || label->styleSheet().contains("255,0,0"));
+            EXPECT_TRUE(uitest::TipShot(label, tip) == want);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "labelfit.h"
 #include "qkcameramanager.h"
 #include "scopedtimezone.h"
+#include "translation.h"
 #include "uitest.h"
 
 #include <QCalendarWidget>
@@ -393,4 +394,68 @@ TEST_F(MessagePage, LanguageChangeRetranslatesAndResetsTheType) {
     EXPECT_EQ(rowTexts(view, 0).at(0), QStringLiteral("Alarme de mouvement"));
     QCoreApplication::removeTranslator(&french);
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+// Where a cell of `shot` has ink: the first and last column that differ from the cell's background
+// (its most frequent colour), or (-1, -1).
+QPair<int, int> InkAcross(const QImage& shot, const QRect& cell) {
+    QHash<QRgb, int> count;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) ++count[shot.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    auto differs = [&](QRgb p) {
+        return qAbs(qRed(p) - qRed(background)) + qAbs(qGreen(p) - qGreen(background)) +
+                   qAbs(qBlue(p) - qBlue(background)) >
+               90;
+    };
+    QPair<int, int> span(-1, -1);
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            if (!differs(shot.pixel(x, y))) continue;
+            if (span.first < 0) span.first = x;
+            span.second = x;
+            break;
+        }
+    }
+    return span;
+}
+
+}  // namespace
+
+// Each type of alarm ends well before its time begins, in every language, also at the page's
+// smallest width, where the type column is only as wide as its longest text needs.
+TEST_F(MessagePage, TheTypeStaysApartFromTheTime) {
+    const QByteArray noon = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 12:00:00")).toLatin1();
+    seed({{1, "DEMO-GAP-1", noon.constData()},
+          {2, "DEMO-GAP-2", noon.constData()},
+          {3, "DEMO-GAP-3", noon.constData()}});
+    page->resize(800, 527);
+    page->show();
+    for (int language = 0; language < 10; ++language) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        uitest::Translation shown(language);
+        ASSERT_TRUE(shown.loaded());
+        pressQuery();
+        ASSERT_EQ(view->model()->rowCount(), 3);
+        view->clearSelection();
+        view->setCurrentIndex(QModelIndex());
+        QCoreApplication::processEvents();
+        const QImage shot = view->viewport()->grab().toImage();
+        for (int r = 0; r < 3; ++r) {
+            const QPair<int, int> type = InkAcross(shot, view->visualRect(view->model()->index(r, 0)));
+            const QPair<int, int> time = InkAcross(shot, view->visualRect(view->model()->index(r, 1)));
+            ASSERT_GE(type.first, 0);
+            ASSERT_GE(time.first, 0);
+            EXPECT_GE(time.first - type.second - 1, 14) << rowTexts(view, r).at(0).toStdString();
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "qformplayerwndmenu.h"
 #include "qformvideoplayerwndow.h"
 #include "qkcameramanager.h"
+#include "translation.h"
 #include "ui_qformplayerwndmenu.h"
 #include "ui_qformvideoplayerwndow.h"
 #include "uitest.h"
@@ -139,6 +140,39 @@ TEST(PlayerBar, NineEmptyFlatButtonsReportTheirIndex) {
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&bar, &change);
     EXPECT_TRUE(buttons[0]->text().isEmpty()) << "the host sets its texts again";
+}
+
+// The texts a host gives the bar fit its 40-pixel buttons in every language, a long one in a font a
+// pixel smaller than the others.
+TEST(PlayerBar, EveryLanguagesTextsFitTheButtons) {
+    const struct {
+        int index;
+        QPushButton* Ui::QFormPlayerWndMenu::*button;
+        const char* text;
+    } texts[] = {{0, &Ui::QFormPlayerWndMenu::pushButton_playStop, "Video"},
+                 {0, &Ui::QFormPlayerWndMenu::pushButton_playStop, "UnVideo"},
+                 {2, &Ui::QFormPlayerWndMenu::pushButton_Record, "Record"},
+                 {2, &Ui::QFormPlayerWndMenu::pushButton_Record, "UnRecord"},
+                 {3, &Ui::QFormPlayerWndMenu::pushButton_Audio, "Audio"},
+                 {3, &Ui::QFormPlayerWndMenu::pushButton_Audio, "UnAudio"},
+                 {4, &Ui::QFormPlayerWndMenu::pushButton_Talk, "Talk"},
+                 {4, &Ui::QFormPlayerWndMenu::pushButton_Talk, "UnTalk"}};
+    for (int language = 0; language < 10; ++language) {
+        uitest::Translation shown(language);
+        ASSERT_TRUE(shown.loaded());
+        QFormPlayerWndMenu bar(nullptr);
+        for (const auto& t : texts) {
+            const QString text = QCoreApplication::translate("QFormVideoPlayerWndow", t.text);
+            bar.SetButtonText(t.index, text);
+            const QPushButton* button = bar.form()->*t.button;
+            // Within the button's pixel of margin on each side; the last letter's own room on its
+            // right may reach into the margin.
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text), button->maximumWidth() - 1)
+                << "language " << language << ": " << text.toStdString();
+            EXPECT_GE(button->font().pixelSize(), 8) << "language " << language << ": " << text.toStdString();
+            EXPECT_EQ(button->toolTip(), text);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the window

@@ -21,5 +21,5 @@ QString QKButtonPicture::PathOf(const QString& fileName) {
 
 void QKButtonPicture::Apply(QWidget* widget, const QString& fileName) {
     if (widget == nullptr) return;
-    widget->setStyleSheet(QString("border-image: url(%1); ").arg(PathOf(fileName)));
+    widget->setStyleSheet(BRQComFun::OwnStyle(widget, QStringLiteral("border-image: url(%1);").arg(PathOf(fileName))));
 }

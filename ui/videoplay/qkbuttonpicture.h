@@ -12,7 +12,8 @@ public:
     // the program under ":/html/images" (not tested: a missing one simply shows nothing).
     static QString PathOf(const QString& fileName);
 
-    // Replaces the widget's whole style sheet by the picture as its border image.
+    // Replaces the widget's whole style sheet by the picture as its border image, in a rule for the
+    // widget alone, so its tool tip keeps the tool tip's own looks.
     static void Apply(QWidget* widget, const QString& fileName);
 };
 

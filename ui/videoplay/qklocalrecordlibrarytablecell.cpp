@@ -60,9 +60,7 @@ void QKLocalRecordLibraryTableCell::InitUI() {
 }
 
 void QKLocalRecordLibraryTableCell::InitTheButtonStyle() {
-    ui->pushButton_localRecordStart->setStyleSheet(
-        QStringLiteral("border-image: url(%1); ")
-            .arg(QKButtonPicture::PathOf(QStringLiteral("icon_playback_128.png"))));
+    QKButtonPicture::Apply(ui->pushButton_localRecordStart, QStringLiteral("icon_playback_128.png"));
 }
 
 void QKLocalRecordLibraryTableCell::SetTheStyleSheet() {

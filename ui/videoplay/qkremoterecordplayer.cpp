@@ -204,8 +204,7 @@ int QKRemoteRecordPlayer::StartPlayPreFile() {
 }
 
 void QKRemoteRecordPlayer::SetTheStartPlayButtonStyle(bool play) {
-    const QString path = QKButtonPicture::PathOf(play ? "button_black_play.png" : "button_black_pause.png");
-    ui->pushButton_start->setStyleSheet(QString("border-image: url(%1); ").arg(path));
+    QKButtonPicture::Apply(ui->pushButton_start, play ? "button_black_play.png" : "button_black_pause.png");
 }
 
 QString QKRemoteRecordPlayer::GetTheTimeStrForTimpStamp(int seconds) {

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Remote Record</source>
-        <translation>Удалённые записи</translation>
+        <translation>Записи на SD-карте</translation>
     </message>
 </context>
 <context>

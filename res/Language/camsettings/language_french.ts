@@ -111,7 +111,7 @@
     <name>QFormDeviceSetting</name>
     <message>
         <source>Device Setting</source>
-        <translation>Réglages de l'appareil</translation>
+        <translation>Réglages de la caméra</translation>
     </message>
     <message>
         <source>Device Edit</source>

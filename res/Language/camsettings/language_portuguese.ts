@@ -111,7 +111,7 @@
     <name>QFormDeviceSetting</name>
     <message>
         <source>Device Setting</source>
-        <translation>Configuração do dispositivo</translation>
+        <translation>Ajustes da câmera</translation>
     </message>
     <message>
         <source>Device Edit</source>

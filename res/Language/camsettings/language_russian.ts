@@ -111,7 +111,7 @@
     <name>QFormDeviceSetting</name>
     <message>
         <source>Device Setting</source>
-        <translation>Настройки устройства</translation>
+        <translation>Настройки камеры</translation>
     </message>
     <message>
         <source>Device Edit</source>

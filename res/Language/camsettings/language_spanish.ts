@@ -111,7 +111,7 @@
     <name>QFormDeviceSetting</name>
     <message>
         <source>Device Setting</source>
-        <translation>Configuración del dispositivo</translation>
+        <translation>Ajustes de la cámara</translation>
     </message>
     <message>
         <source>Device Edit</source>

@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>IP地址</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>HTTP端口</translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>MAC地址</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

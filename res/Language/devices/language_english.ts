@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>IP Address</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>HTTP Port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>MAC Address</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>Adresse IP</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>Port HTTP</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>Adresse MAC</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>IPアドレス</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>HTTPポート</translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>MACアドレス</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>IP 주소</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>HTTP 포트</translation>
+        <translation>포트</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>MAC 주소</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

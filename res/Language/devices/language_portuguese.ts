@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>Endereço IP</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>Porta HTTP</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>Endereço MAC</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>IP-адрес</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>Порт HTTP</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>MAC-адрес</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

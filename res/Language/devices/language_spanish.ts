@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>Dirección IP</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>Puerto HTTP</translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>Dirección MAC</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>IP Address</source>
-        <translation>IP位址</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation>HTTP埠</translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Mac Address</source>
-        <translation>MAC位址</translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Series</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Device Setting</source>
-        <translation>Réglages caméra</translation>
+        <translation>Réglages de la caméra</translation>
     </message>
     <message>
         <source>X</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Device Setting</source>
-        <translation>Config. câmera</translation>
+        <translation>Ajustes da câmera</translation>
     </message>
     <message>
         <source>X</source>

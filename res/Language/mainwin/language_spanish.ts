@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Device Setting</source>
-        <translation>Ajustes cámara</translation>
+        <translation>Ajustes de la cámara</translation>
     </message>
     <message>
         <source>X</source>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Talk</source>
-        <translation>Reden</translation>
+        <translation>Sprechen</translation>
     </message>
     <message>
         <source>UnTalk</source>

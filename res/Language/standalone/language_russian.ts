@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Talk</source>
-        <translation>Сказать</translation>
+        <translation>Говорить</translation>
     </message>
     <message>
         <source>UnTalk</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Remote Record</source>
-        <translation>Entfernte Aufnahmen</translation>
+        <translation>Aufnahmen auf der Kamera</translation>
     </message>
     <message>
         <source>Tips</source>

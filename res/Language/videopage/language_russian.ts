@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Remote Record</source>
-        <translation>Удалённые записи</translation>
+        <translation>Записи на SD-карте</translation>
     </message>
     <message>
         <source>Tips</source>

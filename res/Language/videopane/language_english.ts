@@ -36,7 +36,7 @@
     <name>VideoWidget</name>
     <message>
         <source>Middle</source>
-        <translation>Middle</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>High</source>
