@@ -1,7 +1,8 @@
 // The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
-// ways (RGB32 rows, plane rows), nothing written outside the rows, and bad arguments refused.
+// ways (RGB32 rows, plane rows), nothing written outside the rows, bad arguments refused, and the
+// kernels held to the level the environment sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <libyuv/cpu_id.h>
+
 #include "argbcolumns.h"
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
 #include "planecolumns.h"
+#include "videokernels.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
 #include "yuv420torgb32.h"
@@ -243,7 +247,8 @@ TEST(PaneScaler, RowsStayInPlace) {
 // the input column under its centre, for whole blocks, tails, single pixels and enlarging; a
 // ratio too far below 1:1 for a block's loads goes one pixel at a time. The input holds only the
 // row and the slack the sampler may read (the address sanitizer sees any read beyond), and
-// nothing past the output's width is written.
+// nothing past the output's width is written. Rows may start at any byte (the undefined-behaviour
+// sanitizer sees a pixel stored through a misaligned pointer).
 TEST(PaneScaler, ColumnsSampledByEveryKernelAlike) {
     using Kernel = ArgbColumnSampler::Kernel;
     struct Case {
@@ -257,19 +262,26 @@ TEST(PaneScaler, ColumnsSampledByEveryKernelAlike) {
         if (!ArgbColumnSampler::Runs(kernel)) continue;
         ArgbColumnSampler sampler;
         for (const Case& c : cases) {
-            std::vector<uint32_t> in(size_t(c.sw) + ArgbColumnSampler::kReadSlackPixels);
-            for (size_t x = 0; x < in.size(); ++x)
-                in[x] = x < size_t(c.sw) ? 0xFF000000u | uint32_t(x * 2654435761u) : 0;
-            std::vector<uint32_t> out(size_t(c.dw) + 16, 0xABABABABu);
-            sampler.Prepare(c.sw, c.dw, kernel);
-            EXPECT_EQ(sampler.Chosen() == kernel, c.blocks || kernel == Kernel::Scalar) << c.sw << " to " << c.dw;
-            sampler.Sample(in.data(), out.data());
-            for (int x = 0; x < c.dw; ++x) {
-                const size_t column = size_t((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw));
-                ASSERT_EQ(out[size_t(x)], in[column])
-                    << "kernel " << int(kernel) << ", " << c.sw << " to " << c.dw << " at " << x;
+            for (const size_t offset : {size_t(0), size_t(1), size_t(3)}) {
+                const std::string what = "kernel " + std::to_string(int(kernel)) + ", " + std::to_string(c.sw) +
+                                         " to " + std::to_string(c.dw) + " at byte " + std::to_string(offset);
+                std::vector<uint8_t> in(offset + 4 * (size_t(c.sw) + ArgbColumnSampler::kReadSlackPixels), 0);
+                for (size_t x = 0; x < size_t(c.sw); ++x) {
+                    const uint32_t pixel = 0xFF000000u | uint32_t(x * 2654435761u);
+                    std::memcpy(&in[offset + 4 * x], &pixel, 4);
+                }
+                std::vector<uint8_t> out(offset + 4 * (size_t(c.dw) + 16), 0xAB);
+                sampler.Prepare(c.sw, c.dw, kernel);
+                EXPECT_EQ(sampler.Chosen() == kernel, c.blocks || kernel == Kernel::Scalar) << what;
+                sampler.Sample(in.data() + offset, out.data() + offset);
+                for (int x = 0; x < c.dw; ++x) {
+                    const size_t column = size_t((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw));
+                    ASSERT_EQ(std::memcmp(&out[offset + 4 * size_t(x)], &in[offset + 4 * column], 4), 0)
+                        << what << ", pixel " << x;
+                }
+                EXPECT_EQ(std::count(out.begin(), out.begin() + long(offset), 0xAB), long(offset)) << what;
+                EXPECT_EQ(std::count(out.begin() + long(offset + 4 * size_t(c.dw)), out.end(), 0xAB), 64) << what;
             }
-            EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xABABABABu), 16) << c.sw << " to " << c.dw;
         }
     }
 }
@@ -313,14 +325,15 @@ TEST(PaneScaler, PlaneColumnsSampledByEveryKernelAlike) {
 
 // Without a filter a pane picture is exactly the picture converted at its own size and sampled at
 // the centres, whether the rows are sampled across in RGB32 or on the planes, at odd sizes and
-// strides too. The planes end where their last row does.
+// strides too (output rows at odd bytes). The planes end where their last row does.
 TEST(PaneScaler, WithoutAFilterBothWaysGiveTheSampledConversion) {
     struct Case {
         int sw, sh, yPad, cPad, dw, dh, dPad;
     };
     const Case cases[] = {{1920, 1080, 0, 0, 1624, 914, 0}, {1920, 1080, 64, 32, 1729, 914, 8},
                           {1921, 1081, 3, 1, 1623, 913, 4}, {640, 360, 0, 0, 577, 305, 0},
-                          {300, 200, 5, 0, 260, 190, 0},    {200, 100, 0, 0, 181, 87, 0}};
+                          {641, 361, 5, 1, 577, 305, 3},    {300, 200, 5, 0, 260, 190, 0},
+                          {200, 100, 0, 0, 181, 87, 0}};
     for (const bool planes : {false, true}) {
         Yuv420PaneScaler scaler(planes);
         for (const Case& c : cases) {
@@ -435,4 +448,39 @@ TEST(PaneScaler, DecodedPicturesThroughTheInterface) {
     JQVideo_DestroyScaler(&scaler);
     JQVideo_ReleasePicture(&picture);
     JQVideo_Destroy(&decoder);
+}
+
+// VANTREL_VIDEO_KERNELS holds our kernels and libyuv's down: "avx2" leaves out AVX-512, "scalar"
+// every vector kernel; unset, each takes the best the processor runs. ctest runs the video tests
+// at each level.
+TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
+    const char* text = std::getenv("VANTREL_VIDEO_KERNELS");
+    const std::string level = text != nullptr ? text : "";
+    PrepareLibyuv();
+    const int avx512 = libyuv::kCpuHasAVX512BW | libyuv::kCpuHasAVX512VL | libyuv::kCpuHasAVX512VNNI |
+                       libyuv::kCpuHasAVX512VBMI | libyuv::kCpuHasAVX512VBMI2 | libyuv::kCpuHasAVX512VBITALG |
+                       libyuv::kCpuHasAVX512VPOPCNTDQ | libyuv::kCpuHasGFNI;
+    const bool vbmi = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    const bool avx2 = __builtin_cpu_supports("avx2");
+    if (level == "scalar") {
+        EXPECT_EQ(KernelCeiling(), KernelLevel::Scalar);
+        EXPECT_EQ(ArgbColumnSampler::Best(), ArgbColumnSampler::Kernel::Scalar);
+        EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
+        EXPECT_EQ(libyuv::TestCpuFlag(~libyuv::kCpuInitialized), 0);
+    } else if (level == "avx2") {
+        EXPECT_EQ(KernelCeiling(), KernelLevel::Avx2);
+        EXPECT_EQ(ArgbColumnSampler::Best(),
+                  avx2 ? ArgbColumnSampler::Kernel::Avx2 : ArgbColumnSampler::Kernel::Scalar);
+        EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
+        EXPECT_EQ(libyuv::TestCpuFlag(avx512), 0);
+        EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
+    } else {
+        EXPECT_EQ(KernelCeiling(), KernelLevel::Avx512);
+        EXPECT_EQ(ArgbColumnSampler::Best(), __builtin_cpu_supports("avx512f") ? ArgbColumnSampler::Kernel::Avx512
+                                             : avx2                            ? ArgbColumnSampler::Kernel::Avx2
+                                                                               : ArgbColumnSampler::Kernel::Scalar);
+        EXPECT_EQ(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi), vbmi);
+        EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX512VBMI) != 0, vbmi);
+        EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
+    }
 }

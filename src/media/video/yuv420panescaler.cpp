@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <mutex>
 
 #include <libyuv/convert_argb.h>
-#include <libyuv/cpu_id.h>
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale.h>
 
 #include "centresample.h"
+#include "videokernels.h"
 
 namespace {
 
@@ -28,13 +27,6 @@ bool Usable(const Yuv420Planes& p, const uint8_t* dst, int dstStride, int dw, in
     if (!Side(p.width) || !Side(p.height) || !Side(dw) || !Side(dh)) return false;
     const int cw = (p.width + 1) / 2;
     return p.yStride >= p.width && p.uStride >= cw && p.vStride >= cw && int64_t(dstStride) >= int64_t(dw) * 4;
-}
-
-// libyuv picks its row functions by the processor's features, read once: done here once, before
-// any thread converts, so that no two threads fill that cache at the same time.
-void InitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { libyuv::InitCpuFlags(); });
 }
 
 const uint8_t* Row(const uint8_t* plane, int stride, int row) {
@@ -105,7 +97,7 @@ bool Yuv420PaneScaler::PlanesAcross(int width, int dstWidth) {
 
 bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight) {
     if (!Usable(src, dst, dstStride, dstWidth, dstHeight)) return false;
-    InitOnce();
+    PrepareLibyuv();
     const Plan plan = PlanFor(src.width, src.height, dstWidth, dstHeight);
 
     // Each halving averages 2 x 2 samples, two in a row 4 x 4 in one pass over the larger planes.
@@ -180,8 +172,7 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
             // The band's rows map one to one.
             if (across)
                 for (int j = 0; j < rows; ++j)
-                    columns_.Sample(reinterpret_cast<const uint32_t*>(band_.data() + size_t(j) * rowBytes),
-                                    reinterpret_cast<uint32_t*>(dst + size_t(y0 + j) * size_t(dstStride)));
+                    columns_.Sample(band_.data() + size_t(j) * rowBytes, dst + size_t(y0 + j) * size_t(dstStride));
         }
         return true;
     }

@@ -43,7 +43,8 @@ public:
     // The way from a picture of srcWidth x srcHeight to dstWidth x dstHeight (all of them 1 or more).
     static Plan PlanFor(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
 
-    // Fills dstWidth x dstHeight pixels, rows dstStride bytes apart, from planes whose chroma has
+    // Fills dstWidth x dstHeight pixels, rows dstStride bytes apart (dst and the stride need no
+    // alignment: pixels are stored as 4 bytes), from planes whose chroma has
     // (width + 1) / 2 x (height + 1) / 2 samples, as the decoder gives them. False (nothing
     // written) for missing planes or output, sides below 1 or above kMaxSide, or strides too small
     // for the sides.
