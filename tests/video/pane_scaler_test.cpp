@@ -18,6 +18,7 @@
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
+#include "planecolumnblender.h"
 #include "planecolumns.h"
 #include "videokernels.h"
 #include "yuv420panescaler.h"
@@ -319,6 +320,60 @@ TEST(PaneScaler, PlaneColumnsSampledByEveryKernelAlike) {
                     << "kernel " << int(kernel) << ", " << c.sw << " to " << c.dw << " >> " << c.shift << " at " << x;
             }
             EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xAB), 64) << c.sw << " to " << c.dw;
+        }
+    }
+}
+
+// Plane rows blended across and down: every kernel this processor runs gives each output sample
+// the blend of the two samples around its centre in 64ths, of one row or of two rows blended down
+// in 256ths, for whole blocks, tails, rows narrower than the loads, ratios near and beyond 2:1
+// (VBMI's blocks give way to AVX2's) and beyond the AVX2 loads (one sample at a time), single
+// samples and enlarging. The input holds only the rows (the address sanitizer sees any read
+// beyond) and nothing past the output's width is written.
+TEST(PaneScaler, PlaneColumnsBlendedByEveryKernelAlike) {
+    using Kernel = PlaneColumnBlender::Kernel;
+    struct Case {
+        int sw, dw;
+        Kernel vbmi;  // the kernel chosen when VBMI is asked for and runs
+    };
+    const Case cases[] = {{1920, 1280, Kernel::Vbmi}, {1920, 1366, Kernel::Vbmi}, {960, 640, Kernel::Vbmi},
+                          {961, 683, Kernel::Vbmi},   {1921, 1281, Kernel::Vbmi}, {1920, 1025, Kernel::Vbmi},
+                          {1920, 961, Kernel::Vbmi},  {1920, 800, Kernel::Avx2},  {1920, 400, Kernel::Scalar},
+                          {200, 601, Kernel::Vbmi},   {128, 100, Kernel::Vbmi},   {127, 100, Kernel::Avx2},
+                          {32, 20, Kernel::Avx2},     {31, 20, Kernel::Scalar},   {1, 1, Kernel::Scalar},
+                          {2, 1, Kernel::Scalar},     {3, 7, Kernel::Scalar}};
+    for (const Kernel kernel : {Kernel::Scalar, Kernel::Avx2, Kernel::Vbmi}) {
+        if (!PlaneColumnBlender::Runs(kernel)) continue;
+        PlaneColumnBlender blender;
+        for (const Case& c : cases) {
+            std::vector<uint8_t> first(static_cast<size_t>(c.sw)), second(first.size());
+            for (size_t x = 0; x < first.size(); ++x) {
+                first[x] = uint8_t(x * 167 + (x >> 8) * 29);
+                second[x] = uint8_t(255 - x * 91);
+            }
+            blender.Prepare(c.sw, c.dw, kernel);
+            Kernel want = kernel == Kernel::Vbmi ? c.vbmi : kernel;
+            if (kernel == Kernel::Avx2 && c.vbmi == Kernel::Scalar) want = Kernel::Scalar;
+            EXPECT_EQ(int(blender.Chosen()), int(want)) << c.sw << " to " << c.dw;
+            for (const int down : {0, 1, 77, 128, 255}) {
+                const std::string what = "kernel " + std::to_string(int(kernel)) + ", " + std::to_string(c.sw) +
+                                         " to " + std::to_string(c.dw) + ", down " + std::to_string(down);
+                std::vector<uint8_t> out(size_t(c.dw) + 64, 0xAB);
+                blender.Blend(first.data(), second.data(), down, out.data());
+                for (int x = 0; x < c.dw; ++x) {
+                    // The centre (x + 1/2) * sw / dw - 1/2 in 64ths, held inside the row.
+                    const int64_t at = std::max<int64_t>(
+                        0, std::min<int64_t>((int64_t(2 * x + 1) * c.sw * 64 - int64_t(c.dw) * 64 + c.dw) / (2 * c.dw),
+                                             int64_t(c.sw - 1) * 64));
+                    const size_t a = size_t(at / 64), b = std::min(a + 1, size_t(c.sw - 1));
+                    const int f = b == a ? 0 : int(at % 64);
+                    const int top = first[a] * (64 - f) + first[b] * f;
+                    const int bottom = second[a] * (64 - f) + second[b] * f;
+                    const int v = top + int(std::floor((bottom - top) * down / 256.0 + 0.5));
+                    ASSERT_EQ(int(out[size_t(x)]), (v + 32) / 64) << what << " at " << x;
+                }
+                EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xAB), 64) << what;
+            }
         }
     }
 }

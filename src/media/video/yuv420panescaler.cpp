@@ -14,9 +14,6 @@ namespace {
 
 // Output rows scaled across in one call: a band of 1920-pixel rows stays in the second-level cache.
 constexpr int kBand = 16;
-// libyuv's bilinear column filter reads the pair of samples at each position, at the last one the
-// sample after the row's end too: the band's buffer has room beyond its rows.
-constexpr size_t kSlack = 64;
 
 bool Side(int n) {
     return n >= 1 && n <= Yuv420PaneScaler::kMaxSide;
@@ -177,41 +174,39 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
         return true;
     }
 
-    // Bilinear: the band's rows blended down (every output row with chroma of its own), scaled
-    // across on the planes (libyuv's RGB32 filter loses a 128th of every channel, alpha too), then
-    // converted as 4:2:2.
-    const int ch = (p.height + 1) / 2, dcw = (dstWidth + 1) / 2;
-    const size_t blended = size_t(p.width) + 2 * size_t(cw);
-    const size_t scaled = across ? size_t(dstWidth) + 2 * size_t(dcw) : 0;
-    if (band_.size() < (blended + scaled) * kBand + kSlack) band_.resize((blended + scaled) * kBand + kSlack);
+    // Bilinear: each output row the blend of the two plane rows around its centre (every output
+    // row with chroma of its own), across and down in one pass on the planes when the width
+    // changes (PlaneColumnBlender), down alone by libyuv when it does not, then converted as 4:2:2.
+    const int ch = (p.height + 1) / 2;
+    const int yStride = dstWidth, cStride = (dstWidth + 1) / 2;
+    const size_t rowBytes = size_t(yStride) + 2 * size_t(cStride);
+    if (band_.size() < rowBytes * kBand) band_.resize(rowBytes * kBand);
     uint8_t* by = band_.data();
-    uint8_t* bu = by + size_t(p.width) * kBand;
-    uint8_t* bv = bu + size_t(cw) * kBand;
-    uint8_t* sy = bv + size_t(cw) * kBand;
-    uint8_t* su = sy + size_t(dstWidth) * kBand;
-    uint8_t* sv = su + size_t(dcw) * kBand;
+    uint8_t* bu = by + size_t(yStride) * kBand;
+    uint8_t* bv = bu + size_t(cStride) * kBand;
+    if (across) {
+        lumaBlender_.Prepare(p.width, dstWidth);
+        chromaBlender_.Prepare(cw, cStride);
+    }
     for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
         const int rows = std::min(kBand, dstHeight - y0);
         for (int j = 0; j < rows; ++j) {
             const Blend luma = BlendAt(y0 + j, p.height, dstHeight);
             const Blend chroma = BlendAt(y0 + j, ch, dstHeight);
-            BlendRow(p.y, p.yStride, p.width, luma, by + size_t(j) * size_t(p.width));
-            BlendRow(p.u, p.uStride, cw, chroma, bu + size_t(j) * size_t(cw));
-            BlendRow(p.v, p.vStride, cw, chroma, bv + size_t(j) * size_t(cw));
+            uint8_t* ly = by + size_t(j) * size_t(yStride);
+            uint8_t* lu = bu + size_t(j) * size_t(cStride);
+            uint8_t* lv = bv + size_t(j) * size_t(cStride);
+            if (!across) {
+                BlendRow(p.y, p.yStride, p.width, luma, ly);
+                BlendRow(p.u, p.uStride, cw, chroma, lu);
+                BlendRow(p.v, p.vStride, cw, chroma, lv);
+                continue;
+            }
+            lumaBlender_.Blend(Row(p.y, p.yStride, luma.row), Row(p.y, p.yStride, luma.next), luma.weight, ly);
+            chromaBlender_.Blend(Row(p.u, p.uStride, chroma.row), Row(p.u, p.uStride, chroma.next), chroma.weight, lu);
+            chromaBlender_.Blend(Row(p.v, p.vStride, chroma.row), Row(p.v, p.vStride, chroma.next), chroma.weight, lv);
         }
-        const uint8_t *ry = by, *ru = bu, *rv = bv;
-        int yStride = p.width, cStride = cw;
-        if (across) {
-            libyuv::ScalePlane(by, p.width, p.width, rows, sy, dstWidth, dstWidth, rows, libyuv::kFilterBilinear);
-            libyuv::ScalePlane(bu, cw, cw, rows, su, dcw, dcw, rows, libyuv::kFilterBilinear);
-            libyuv::ScalePlane(bv, cw, cw, rows, sv, dcw, dcw, rows, libyuv::kFilterBilinear);
-            ry = sy;
-            ru = su;
-            rv = sv;
-            yStride = dstWidth;
-            cStride = dcw;
-        }
-        libyuv::I422ToARGB(ry, yStride, ru, cStride, rv, cStride, dst + size_t(y0) * size_t(dstStride), dstStride,
+        libyuv::I422ToARGB(by, yStride, bu, cStride, bv, cStride, dst + size_t(y0) * size_t(dstStride), dstStride,
                            dstWidth, rows);
     }
     return true;

@@ -10,8 +10,9 @@
 // the output's size is made twice. Without a filter each output row is one row of the planes:
 // where the processor can, its samples are picked across on the planes (planecolumns.h) and
 // converted at the output's width; otherwise it is converted at the planes' width and sampled
-// across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, two rows of each plane are
-// blended, scaled across on the planes and converted.
+// across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, each output sample of each
+// plane is the blend of the two rows and two columns around its centre, across and down in one
+// pass (planecolumnblender.h), and the rows are converted as 4:2:2.
 //
 // Used from one thread at a time: each converting thread keeps its own scaler, whose buffers (the
 // halved planes, the band) grow to the largest picture it made and are reused for every picture.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "argbcolumns.h"
+#include "planecolumnblender.h"
 #include "planecolumns.h"
 #include "yuv420torgb32.h"
 
@@ -60,4 +62,6 @@ private:
     ArgbColumnSampler columns_;       // a band's RGB32 rows across, without a filter
     PlaneColumnSampler lumaColumns_;  // a band's plane rows across, without a filter
     PlaneColumnSampler chromaColumns_;
+    PlaneColumnBlender lumaBlender_;  // a band's plane rows across, bilinear
+    PlaneColumnBlender chromaBlender_;
 };
