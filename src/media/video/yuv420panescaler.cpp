@@ -30,6 +30,14 @@ const uint8_t* Row(const uint8_t* plane, int stride, int row) {
     return plane + size_t(row) * size_t(stride);
 }
 
+// Asks for a plane row before it is read. A band's rows are read from the planes, then converted;
+// asked for while the band before is converted, the next band's rows come from memory meanwhile
+// (a large picture's planes are not in the cache, and rows a picture's width apart are not all
+// foreseen by the processor).
+void Prefetch(const uint8_t* row, int width) {
+    for (int x = 0; x < width; x += 64) __builtin_prefetch(row + x);
+}
+
 // The two rows of a plane of `rows` rows that output row i of n lies between (centres aligned),
 // and its weight on the second in 1/256, as libyuv blends.
 struct Blend {
@@ -141,8 +149,16 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
                 chromaColumns_.Sample(Row(p.u, p.uStride, at / 2), bu + size_t(j) * row);
                 chromaColumns_.Sample(Row(p.v, p.vStride, at / 2), bv + size_t(j) * row);
             }
-            libyuv::I444ToARGB(by, dstWidth, bu, dstWidth, bv, dstWidth, dst + size_t(y0) * size_t(dstStride),
-                               dstStride, dstWidth, rows);
+            // Row by row, each with the plane rows of the same row of the next band asked for.
+            for (int j = 0; j < rows; ++j) {
+                libyuv::I444ToARGB(by + size_t(j) * row, dstWidth, bu + size_t(j) * row, dstWidth, bv + size_t(j) * row,
+                                   dstWidth, dst + size_t(y0 + j) * size_t(dstStride), dstStride, dstWidth, 1);
+                if (y0 + kBand + j >= dstHeight) continue;
+                const int at = CentreSample(y0 + kBand + j, p.height, dstHeight);
+                Prefetch(Row(p.y, p.yStride, at), p.width);
+                Prefetch(Row(p.u, p.uStride, at / 2), cw);
+                Prefetch(Row(p.v, p.vStride, at / 2), cw);
+            }
         }
         return true;
     }
@@ -206,8 +222,17 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
             chromaBlender_.Blend(Row(p.u, p.uStride, chroma.row), Row(p.u, p.uStride, chroma.next), chroma.weight, lu);
             chromaBlender_.Blend(Row(p.v, p.vStride, chroma.row), Row(p.v, p.vStride, chroma.next), chroma.weight, lv);
         }
-        libyuv::I422ToARGB(by, yStride, bu, cStride, bv, cStride, dst + size_t(y0) * size_t(dstStride), dstStride,
-                           dstWidth, rows);
+        // Row by row, each with the plane rows the same row of the next band adds asked for.
+        for (int j = 0; j < rows; ++j) {
+            libyuv::I422ToARGB(by + size_t(j) * size_t(yStride), yStride, bu + size_t(j) * size_t(cStride), cStride,
+                               bv + size_t(j) * size_t(cStride), cStride, dst + size_t(y0 + j) * size_t(dstStride),
+                               dstStride, dstWidth, 1);
+            if (y0 + kBand + j >= dstHeight) continue;
+            Prefetch(Row(p.y, p.yStride, BlendAt(y0 + kBand + j, p.height, dstHeight).next), p.width);
+            const int next = BlendAt(y0 + kBand + j, ch, dstHeight).next;
+            Prefetch(Row(p.u, p.uStride, next), cw);
+            Prefetch(Row(p.v, p.vStride, next), cw);
+        }
     }
     return true;
 }
