@@ -1,8 +1,9 @@
 // The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
-// ways (RGB32 rows, plane rows), nothing written outside the rows, bad arguments refused, and the
-// kernels held to the level the environment sets.
+// ways (RGB32 rows, plane rows), plane rows blended across and down alike by every kernel, nothing
+// written outside the rows, bad arguments refused, and the kernels held to the level the
+// environment sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
