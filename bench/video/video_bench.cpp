@@ -1,16 +1,16 @@
 // Decoding frames per second of the video codec against `ffmpeg -threads 1 -f null`, I420 to
 // RGB24 time per frame against swscale, on the 720p and 1080p test clips, and the picture a pane
-// shows made straight from the decoder's planes at the pane's size (RGB32): the pane's way through
-// libyuv beside the old box sampler (which snapshots keep) and plain nearest-neighbour, against a
-// bilinear swscale, with goals for the sizes panes show most (processor time a picture).
+// shows made straight from the decoder's planes at the pane's size (RGB32), at every pane size from
+// a quarter of the picture to its own size, for a 1080p and a 2160p picture, beside libyuv's own
+// scaling and conversion at the same size (processor time a picture, goals in the table).
 //
 // Like is compared with like: both decoders run one thread, in a fresh process each, and neither
 // copies its pictures anywhere (ffmpeg's null output takes the decoded frames by reference, as
 // the client's JQVideo_DecodePicture hands out the decoder's own planes); the goal is >= 0.98.
 // JQVideo_Decode2YUV, which also copies every picture into the caller's packed I420 buffer, is
-// shown beside it. Run it pinned to one processor of a quiet machine (--pictures: the pane's
-// pictures alone):
-//   taskset -c 2 build-rel/bench/video/video_bench [--pictures]
+// shown beside it. Run it pinned to processors of a quiet machine (--pictures: the pane's
+// pictures alone; VANTREL_VIDEO_KERNELS=avx2 or scalar: the kernels of other processors):
+//   taskset -c 4-7 build-release/bench/video/video_bench [--pictures]
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
@@ -24,12 +24,15 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <libyuv/convert_argb.h>
+#include <libyuv/scale.h>
+
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
+#include "videokernels.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
-#include "yuv420torgb32.h"
 
 using jqtest::Bytes;
 
@@ -239,20 +242,68 @@ void BenchClip(const char* name, const char* path) {
         lib, scale, scale / lib, table, rgb == plain ? "yes" : "NO");
 }
 
-// Goals for the pane's picture, in ms a picture: the sizes a pane shows most.
-struct PaneGoal {
-    const char* what;
-    int srcHeight, dw, dh;
-    double ms;
+// The pane's picture at every size a pane shows it, from a quarter of the picture to its own size,
+// with the sizes panes show most: the 3x3 grid's pane, one camera in a 1920x1080 window (a
+// 1729x914 pane showing a 1624x914 picture), and one camera maximised on smaller screens
+// (1366x768, 1440x900: 1280x720 to 1440x810). Every size of a 1080p picture within 1.0 ms, of a
+// 2160p picture within 1.5 ms; tighter for the grid's pane and the 1080p picture at its own size.
+struct PaneSize {
+    int dw, dh;
+    const char* what;  // the pane it stands for, where one does
+    double goal;       // ms, 0 for the picture's own goal
 };
-const PaneGoal kPaneGoals[] = {
-    {"1080p at its own size", 1080, 1920, 1080, 0.6},
-    {"1080p for one camera in a 1920x1080 window", 1080, 1624, 914, 1.5},
-    {"1080p for a pane of the 3x3 grid", 1080, 363, 204, 0.2},
-    {"2160p at its own size", 2160, 3840, 2160, 2.5},
-    {"2160p to 1729x914", 2160, 1729, 914, 3.0},
+const PaneSize k1080pSizes[] = {
+    {363, 204, "a pane of the 3x3 grid", 0.2},
+    {480, 270, "", 0},
+    {640, 360, "", 0},
+    {800, 450, "", 0},
+    {960, 540, "a pane of the 2x2 grid", 0},
+    {1024, 576, "", 0},
+    {1152, 648, "", 0},
+    {1280, 720, "", 0},
+    {1366, 768, "a 1366x768 screen's width", 0},
+    {1440, 810, "a 1440x900 screen's width", 0},
+    {1536, 864, "", 0},
+    {1624, 914, "one camera, 1920x1080 window", 0},
+    {1729, 914, "that window's pane, stretched", 0},
+    {1729, 972, "", 0},
+    {1920, 1080, "its own size", 0.6},
 };
-double g_paneMs[sizeof kPaneGoals / sizeof kPaneGoals[0]] = {};
+const PaneSize k2160pSizes[] = {
+    {363, 204, "a pane of the 3x3 grid", 0},
+    {960, 540, "", 0},
+    {1280, 720, "", 0},
+    {1366, 768, "a 1366x768 screen's width", 0},
+    {1440, 810, "a 1440x900 screen's width", 0},
+    {1624, 914, "one camera, 1920x1080 window", 0},
+    {1729, 914, "that window's pane, stretched", 0},
+    {1920, 1080, "", 0},
+    {2048, 1152, "", 0},
+    {2304, 1296, "", 0},
+    {2560, 1440, "", 0},
+    {2880, 1620, "", 0},
+    {3072, 1728, "", 0},
+    {3456, 1944, "", 0},
+    {3840, 2160, "its own size", 0},
+};
+
+// Processor time a call, the least of kRuns runs of at least 50 ms each.
+template <typename F>
+double MsPerCallTimed(F f) {
+    double best = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        int calls = 0;
+        const double t0 = CpuSeconds();
+        double t1 = t0;
+        while (calls < 5 || t1 - t0 < 0.05) {
+            f();
+            ++calls;
+            t1 = CpuSeconds();
+        }
+        best = std::min(best, (t1 - t0) * 1000.0 / calls);
+    }
+    return best;
+}
 
 const char* FilterName(Yuv420PaneScaler::Filter f) {
     switch (f) {
@@ -263,11 +314,22 @@ const char* FilterName(Yuv420PaneScaler::Filter f) {
     return "?";
 }
 
-// The pane's picture from the decoder's planes: the sizes of a 3x3, 2x2 and 1x1 grid in the
-// default window and of one camera in a 1920x1080 window, and the whole picture (a snapshot). The
-// pane's way (libyuv: box halvings, then no filter or bilinear by the ratio) beside the old
-// hand-written box sampler, which the snapshot keeps, and plain nearest-neighbour.
-void BenchPaneSizes(const char* name, const char* path) {
+const char* KernelLevelName() {
+    switch (KernelCeiling()) {
+    case KernelLevel::Avx512: return "the processor's best";
+    case KernelLevel::Avx2: return "held to AVX2 (VANTREL_VIDEO_KERNELS)";
+    case KernelLevel::Scalar: return "held to plain C (VANTREL_VIDEO_KERNELS)";
+    }
+    return "?";
+}
+
+int g_paneMissed = 0;  // sizes over their goal
+int g_paneJudged = 0;
+
+// The pane's picture from the decoder's planes at each size, beside libyuv's own way there
+// (I420Scale, bilinear, then I420ToARGB): ms a picture, the way down the pane takes, the share
+// of the picture's width, and the goal.
+void BenchPaneSizes(const char* name, const char* path, const PaneSize* sizes, size_t count, double goal) {
     std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(path));
     VideoManagerTool* obj = nullptr;
     JQVideo_Create(JQVIDEO_KIND_H264, &obj);
@@ -282,31 +344,35 @@ void BenchPaneSizes(const char* name, const char* path) {
     }
     const Yuv420Planes src{p.data[0], p.data[1], p.data[2], p.stride[0], p.stride[1], p.stride[2], p.width, p.height};
     Yuv420PaneScaler scaler;
-    std::printf("%s to RGB32 straight from the decoder's planes, ms a picture:\n", name);
-    std::printf("  %-9s   pane (libyuv)                 old: box   nearest   swscale bilinear\n", "");
-    const int sizes[][2] = {{363, 204}, {640, 360}, {1280, 720}, {1624, 914}, {1729, 914}, {p.width, p.height}};
-    for (const auto& sz : sizes) {
-        const int dw = sz[0], dh = sz[1];
+    std::printf("%s to RGB32 straight from the decoder's planes, processor ms a picture (goal <= %.1f ms):\n", name,
+                goal);
+    std::printf("  %-9s  %5s  %-20s  %6s  %12s  %-6s  %s\n", "pane", "share", "way", "ms", "libyuv alone", "goal", "");
+    std::vector<uint8_t> scaled;
+    for (size_t i = 0; i < count; ++i) {
+        const PaneSize& sz = sizes[i];
+        const int dw = sz.dw, dh = sz.dh;
         std::vector<uint8_t> out(size_t(dw) * size_t(dh) * 4);
-        const double pane = MsPerCall([&] { scaler.Convert(src, out.data(), dw * 4, dw, dh); });
-        const double box = MsPerCall([&] { yuv420torgb32_scaled(src, out.data(), dw * 4, dw, dh); });
-        const double nearest = MsPerCall([&] { yuv420torgb32_nearest(src, out.data(), dw * 4, dw, dh); });
-        SwsContext* ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, dw, dh, AV_PIX_FMT_BGRA, SWS_BILINEAR,
-                                         nullptr, nullptr, nullptr);
-        const uint8_t* planes[3] = {p.data[0], p.data[1], p.data[2]};
-        uint8_t* dst[1] = {out.data()};
-        int dstStride[1] = {dw * 4};
-        const double bilinear = MsPerCall([&] { sws_scale(ctx, planes, p.stride, 0, p.height, dst, dstStride); });
-        sws_freeContext(ctx);
+        const double pane = MsPerCallTimed([&] { scaler.Convert(src, out.data(), dw * 4, dw, dh); });
+        const int cw = (dw + 1) / 2, ch = (dh + 1) / 2;
+        scaled.resize(size_t(dw) * size_t(dh) + 2 * size_t(cw) * size_t(ch));
+        uint8_t* sy = scaled.data();
+        uint8_t* su = sy + size_t(dw) * size_t(dh);
+        uint8_t* sv = su + size_t(cw) * size_t(ch);
+        const double alone = MsPerCallTimed([&] {
+            libyuv::I420Scale(src.y, src.yStride, src.u, src.uStride, src.v, src.vStride, src.width, src.height, sy, dw,
+                              su, cw, sv, cw, dw, dh, libyuv::kFilterBilinear);
+            libyuv::I420ToARGB(sy, dw, su, cw, sv, cw, out.data(), dw * 4, dw, dh);
+        });
         const Yuv420PaneScaler::Plan plan = Yuv420PaneScaler::PlanFor(p.width, p.height, dw, dh);
         char way[64];
         std::snprintf(way, sizeof way, "%d halving%s, %s", plan.halvings, plan.halvings == 1 ? "" : "s",
                       FilterName(plan.filter));
-        std::printf("  %4dx%-4d   %6.3f  (%-20s)   %6.3f    %6.3f    %6.3f\n", dw, dh, pane, way, box, nearest,
-                    bilinear);
-        for (size_t g = 0; g < sizeof kPaneGoals / sizeof kPaneGoals[0]; ++g)
-            if (kPaneGoals[g].srcHeight == p.height && kPaneGoals[g].dw == dw && kPaneGoals[g].dh == dh)
-                g_paneMs[g] = pane;
+        const double limit = sz.goal > 0 ? sz.goal : goal;
+        const bool met = pane <= limit;
+        ++g_paneJudged;
+        if (!met) ++g_paneMissed;
+        std::printf("  %4dx%-4d  %5.2f  %-20s  %6.3f  %12.3f  <= %.1f  %s%s\n", dw, dh, double(dw) / p.width, way, pane,
+                    alone, limit, met ? "" : "OVER ", sz.what);
     }
     JQVideo_ReleasePicture(&picture);
     JQVideo_Destroy(&obj);
@@ -335,8 +401,10 @@ int main(int argc, char** argv) {
         BenchClip("720p", JQ_MEDIA_CLIP_720P);
         BenchClip("1080p", JQ_MEDIA_CLIP_1080P);
     }
-    BenchPaneSizes("1080p", JQ_MEDIA_CLIP_1080P);
-    BenchPaneSizes("2160p", JQ_MEDIA_CLIP_2160P);
+    PrepareLibyuv();
+    std::printf("picture kernels: %s\n", KernelLevelName());
+    BenchPaneSizes("1080p", JQ_MEDIA_CLIP_1080P, k1080pSizes, sizeof k1080pSizes / sizeof k1080pSizes[0], 1.0);
+    BenchPaneSizes("2160p", JQ_MEDIA_CLIP_2160P, k2160pSizes, sizeof k2160pSizes / sizeof k2160pSizes[0], 1.5);
     const double loadAfter = std::atof(ReadLoad().c_str());
     std::printf("load average %.2f at the start, %.2f at the end, on %ld processors\n", load, loadAfter, processors);
     const bool judged = std::max(load, loadAfter) <= double(processors);
@@ -346,11 +414,10 @@ int main(int argc, char** argv) {
         std::printf("goal: decoding at ffmpeg's rate (>= 0.98 on every clip) %s\n",
                     g_worstRatio >= 0.98 ? "met" : "MISSED");
     }
-    for (size_t g = 0; g < sizeof kPaneGoals / sizeof kPaneGoals[0]; ++g)
-        std::printf("goal: pane picture, %s, %.3f ms (<= %.1f ms) %s\n", kPaneGoals[g].what, g_paneMs[g],
-                    kPaneGoals[g].ms,
-                    !judged ? "not judged (the machine was too loaded to measure)"
-                    : g_paneMs[g] > 0 && g_paneMs[g] <= kPaneGoals[g].ms ? "met"
-                                                                         : "MISSED");
+    if (!judged)
+        std::printf("goal: pane pictures not judged (the machine was too loaded to measure)\n");
+    else
+        std::printf("goal: pane pictures within their goals at every size: %s (%d of %d over)\n",
+                    g_paneMissed == 0 ? "met" : "MISSED", g_paneMissed, g_paneJudged);
     return 0;
 }

@@ -1,7 +1,9 @@
 // The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
-// ways (RGB32 rows, plane rows), nothing written outside the rows, and bad arguments refused.
+// ways (RGB32 rows, plane rows), plane rows blended across and down alike by every kernel, nothing
+// written outside the rows, bad arguments refused, and the kernels held to the level the
+// environment sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include <libyuv/cpu_id.h>
+
 #include "argbcolumns.h"
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
+#include "planecolumnblender.h"
 #include "planecolumns.h"
+#include "videokernels.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
 #include "yuv420torgb32.h"
@@ -243,7 +249,8 @@ TEST(PaneScaler, RowsStayInPlace) {
 // the input column under its centre, for whole blocks, tails, single pixels and enlarging; a
 // ratio too far below 1:1 for a block's loads goes one pixel at a time. The input holds only the
 // row and the slack the sampler may read (the address sanitizer sees any read beyond), and
-// nothing past the output's width is written.
+// nothing past the output's width is written. Rows may start at any byte (the undefined-behaviour
+// sanitizer sees a pixel stored through a misaligned pointer).
 TEST(PaneScaler, ColumnsSampledByEveryKernelAlike) {
     using Kernel = ArgbColumnSampler::Kernel;
     struct Case {
@@ -257,19 +264,26 @@ TEST(PaneScaler, ColumnsSampledByEveryKernelAlike) {
         if (!ArgbColumnSampler::Runs(kernel)) continue;
         ArgbColumnSampler sampler;
         for (const Case& c : cases) {
-            std::vector<uint32_t> in(size_t(c.sw) + ArgbColumnSampler::kReadSlackPixels);
-            for (size_t x = 0; x < in.size(); ++x)
-                in[x] = x < size_t(c.sw) ? 0xFF000000u | uint32_t(x * 2654435761u) : 0;
-            std::vector<uint32_t> out(size_t(c.dw) + 16, 0xABABABABu);
-            sampler.Prepare(c.sw, c.dw, kernel);
-            EXPECT_EQ(sampler.Chosen() == kernel, c.blocks || kernel == Kernel::Scalar) << c.sw << " to " << c.dw;
-            sampler.Sample(in.data(), out.data());
-            for (int x = 0; x < c.dw; ++x) {
-                const size_t column = size_t((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw));
-                ASSERT_EQ(out[size_t(x)], in[column])
-                    << "kernel " << int(kernel) << ", " << c.sw << " to " << c.dw << " at " << x;
+            for (const size_t offset : {size_t(0), size_t(1), size_t(3)}) {
+                const std::string what = "kernel " + std::to_string(int(kernel)) + ", " + std::to_string(c.sw) +
+                                         " to " + std::to_string(c.dw) + " at byte " + std::to_string(offset);
+                std::vector<uint8_t> in(offset + 4 * (size_t(c.sw) + ArgbColumnSampler::kReadSlackPixels), 0);
+                for (size_t x = 0; x < size_t(c.sw); ++x) {
+                    const uint32_t pixel = 0xFF000000u | uint32_t(x * 2654435761u);
+                    std::memcpy(&in[offset + 4 * x], &pixel, 4);
+                }
+                std::vector<uint8_t> out(offset + 4 * (size_t(c.dw) + 16), 0xAB);
+                sampler.Prepare(c.sw, c.dw, kernel);
+                EXPECT_EQ(sampler.Chosen() == kernel, c.blocks || kernel == Kernel::Scalar) << what;
+                sampler.Sample(in.data() + offset, out.data() + offset);
+                for (int x = 0; x < c.dw; ++x) {
+                    const size_t column = size_t((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw));
+                    ASSERT_EQ(std::memcmp(&out[offset + 4 * size_t(x)], &in[offset + 4 * column], 4), 0)
+                        << what << ", pixel " << x;
+                }
+                EXPECT_EQ(std::count(out.begin(), out.begin() + long(offset), 0xAB), long(offset)) << what;
+                EXPECT_EQ(std::count(out.begin() + long(offset + 4 * size_t(c.dw)), out.end(), 0xAB), 64) << what;
             }
-            EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xABABABABu), 16) << c.sw << " to " << c.dw;
         }
     }
 }
@@ -311,16 +325,71 @@ TEST(PaneScaler, PlaneColumnsSampledByEveryKernelAlike) {
     }
 }
 
+// Plane rows blended across and down: every kernel this processor runs gives each output sample
+// the blend of the two samples around its centre in 64ths, of one row or of two rows blended down
+// in 256ths, for whole blocks, tails, rows narrower than the loads, ratios near and beyond 2:1
+// (VBMI's blocks give way to AVX2's) and beyond the AVX2 loads (one sample at a time), single
+// samples and enlarging. The input holds only the rows (the address sanitizer sees any read
+// beyond) and nothing past the output's width is written.
+TEST(PaneScaler, PlaneColumnsBlendedByEveryKernelAlike) {
+    using Kernel = PlaneColumnBlender::Kernel;
+    struct Case {
+        int sw, dw;
+        Kernel vbmi;  // the kernel chosen when VBMI is asked for and runs
+    };
+    const Case cases[] = {{1920, 1280, Kernel::Vbmi}, {1920, 1366, Kernel::Vbmi}, {960, 640, Kernel::Vbmi},
+                          {961, 683, Kernel::Vbmi},   {1921, 1281, Kernel::Vbmi}, {1920, 1025, Kernel::Vbmi},
+                          {1920, 961, Kernel::Vbmi},  {1920, 800, Kernel::Avx2},  {1920, 400, Kernel::Scalar},
+                          {200, 601, Kernel::Vbmi},   {128, 100, Kernel::Vbmi},   {127, 100, Kernel::Avx2},
+                          {32, 20, Kernel::Avx2},     {31, 20, Kernel::Scalar},   {1, 1, Kernel::Scalar},
+                          {2, 1, Kernel::Scalar},     {3, 7, Kernel::Scalar}};
+    for (const Kernel kernel : {Kernel::Scalar, Kernel::Avx2, Kernel::Vbmi}) {
+        if (!PlaneColumnBlender::Runs(kernel)) continue;
+        PlaneColumnBlender blender;
+        for (const Case& c : cases) {
+            std::vector<uint8_t> first(static_cast<size_t>(c.sw)), second(first.size());
+            for (size_t x = 0; x < first.size(); ++x) {
+                first[x] = uint8_t(x * 167 + (x >> 8) * 29);
+                second[x] = uint8_t(255 - x * 91);
+            }
+            blender.Prepare(c.sw, c.dw, kernel);
+            Kernel want = kernel == Kernel::Vbmi ? c.vbmi : kernel;
+            if (kernel == Kernel::Avx2 && c.vbmi == Kernel::Scalar) want = Kernel::Scalar;
+            EXPECT_EQ(int(blender.Chosen()), int(want)) << c.sw << " to " << c.dw;
+            for (const int down : {0, 1, 77, 128, 255}) {
+                const std::string what = "kernel " + std::to_string(int(kernel)) + ", " + std::to_string(c.sw) +
+                                         " to " + std::to_string(c.dw) + ", down " + std::to_string(down);
+                std::vector<uint8_t> out(size_t(c.dw) + 64, 0xAB);
+                blender.Blend(first.data(), second.data(), down, out.data());
+                for (int x = 0; x < c.dw; ++x) {
+                    // The centre (x + 1/2) * sw / dw - 1/2 in 64ths, held inside the row.
+                    const int64_t at = std::max<int64_t>(
+                        0, std::min<int64_t>((int64_t(2 * x + 1) * c.sw * 64 - int64_t(c.dw) * 64 + c.dw) / (2 * c.dw),
+                                             int64_t(c.sw - 1) * 64));
+                    const size_t a = size_t(at / 64), b = std::min(a + 1, size_t(c.sw - 1));
+                    const int f = b == a ? 0 : int(at % 64);
+                    const int top = first[a] * (64 - f) + first[b] * f;
+                    const int bottom = second[a] * (64 - f) + second[b] * f;
+                    const int v = top + int(std::floor((bottom - top) * down / 256.0 + 0.5));
+                    ASSERT_EQ(int(out[size_t(x)]), (v + 32) / 64) << what << " at " << x;
+                }
+                EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xAB), 64) << what;
+            }
+        }
+    }
+}
+
 // Without a filter a pane picture is exactly the picture converted at its own size and sampled at
 // the centres, whether the rows are sampled across in RGB32 or on the planes, at odd sizes and
-// strides too. The planes end where their last row does.
+// strides too (output rows at odd bytes). The planes end where their last row does.
 TEST(PaneScaler, WithoutAFilterBothWaysGiveTheSampledConversion) {
     struct Case {
         int sw, sh, yPad, cPad, dw, dh, dPad;
     };
     const Case cases[] = {{1920, 1080, 0, 0, 1624, 914, 0}, {1920, 1080, 64, 32, 1729, 914, 8},
                           {1921, 1081, 3, 1, 1623, 913, 4}, {640, 360, 0, 0, 577, 305, 0},
-                          {300, 200, 5, 0, 260, 190, 0},    {200, 100, 0, 0, 181, 87, 0}};
+                          {641, 361, 5, 1, 577, 305, 3},    {300, 200, 5, 0, 260, 190, 0},
+                          {200, 100, 0, 0, 181, 87, 0}};
     for (const bool planes : {false, true}) {
         Yuv420PaneScaler scaler(planes);
         for (const Case& c : cases) {
@@ -435,4 +504,39 @@ TEST(PaneScaler, DecodedPicturesThroughTheInterface) {
     JQVideo_DestroyScaler(&scaler);
     JQVideo_ReleasePicture(&picture);
     JQVideo_Destroy(&decoder);
+}
+
+// VANTREL_VIDEO_KERNELS holds our kernels and libyuv's down: "avx2" leaves out AVX-512, "scalar"
+// every vector kernel; unset, each takes the best the processor runs. ctest runs the video tests
+// at each level.
+TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
+    const char* text = std::getenv("VANTREL_VIDEO_KERNELS");
+    const std::string level = text != nullptr ? text : "";
+    PrepareLibyuv();
+    const int avx512 = libyuv::kCpuHasAVX512BW | libyuv::kCpuHasAVX512VL | libyuv::kCpuHasAVX512VNNI |
+                       libyuv::kCpuHasAVX512VBMI | libyuv::kCpuHasAVX512VBMI2 | libyuv::kCpuHasAVX512VBITALG |
+                       libyuv::kCpuHasAVX512VPOPCNTDQ | libyuv::kCpuHasGFNI;
+    const bool vbmi = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    const bool avx2 = __builtin_cpu_supports("avx2");
+    if (level == "scalar") {
+        EXPECT_EQ(KernelCeiling(), KernelLevel::Scalar);
+        EXPECT_EQ(ArgbColumnSampler::Best(), ArgbColumnSampler::Kernel::Scalar);
+        EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
+        EXPECT_EQ(libyuv::TestCpuFlag(~libyuv::kCpuInitialized), 0);
+    } else if (level == "avx2") {
+        EXPECT_EQ(KernelCeiling(), KernelLevel::Avx2);
+        EXPECT_EQ(ArgbColumnSampler::Best(),
+                  avx2 ? ArgbColumnSampler::Kernel::Avx2 : ArgbColumnSampler::Kernel::Scalar);
+        EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
+        EXPECT_EQ(libyuv::TestCpuFlag(avx512), 0);
+        EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
+    } else {
+        EXPECT_EQ(KernelCeiling(), KernelLevel::Avx512);
+        EXPECT_EQ(ArgbColumnSampler::Best(), __builtin_cpu_supports("avx512f") ? ArgbColumnSampler::Kernel::Avx512
+                                             : avx2                            ? ArgbColumnSampler::Kernel::Avx2
+                                                                               : ArgbColumnSampler::Kernel::Scalar);
+        EXPECT_EQ(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi), vbmi);
+        EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX512VBMI) != 0, vbmi);
+        EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
+    }
 }

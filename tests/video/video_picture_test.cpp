@@ -98,7 +98,8 @@ TEST(Pictures, ArgumentsAndNoPicture) {
 }
 
 // At the picture's own size RGB32 carries exactly the RGB24 converter's colours; scaled, the
-// buffer's other bytes are untouched and a narrow stride is refused.
+// buffer's other bytes are untouched, rows may start at any byte (an odd buffer or stride) and a
+// narrow stride is refused.
 TEST(Pictures, Rgb32AtFullSizeIsTheRgb24RuleAndScaledStaysInsideItsRows) {
     const std::vector<Bytes> aus = Clip(JQ_MEDIA_CLIP_SMALL);
     Decoder d;
@@ -119,17 +120,29 @@ TEST(Pictures, Rgb32AtFullSizeIsTheRgb24RuleAndScaledStaysInsideItsRows) {
     }
 
     struct Case {
-        int dw, dh;
-    } cases[] = {{363, 204}, {1, 1}, {w * 3, h * 2}, {17, 300}};
+        int dw, dh, pad, offset;
+    } cases[] = {{363, 204, 12, 0}, {1, 1, 12, 0},   {w * 3, h * 2, 12, 0}, {17, 300, 12, 0},
+                 {363, 204, 3, 1},  {17, 300, 1, 3}, {w, h, 5, 2}};
     for (const Case& c : cases) {
-        const int stride = c.dw * 4 + 12;
-        std::vector<uint8_t> out(size_t(stride) * size_t(c.dh) + 64, 0xAB);
-        ASSERT_EQ(JQVideo_PictureToRGB32(pic.p, reinterpret_cast<char*>(out.data()), stride, c.dw, c.dh), 1)
+        const int stride = c.dw * 4 + c.pad;
+        std::vector<uint8_t> buffer(size_t(c.offset) + size_t(stride) * size_t(c.dh) + 64, 0xAB);
+        uint8_t* out = buffer.data() + c.offset;
+        ASSERT_EQ(JQVideo_PictureToRGB32(pic.p, reinterpret_cast<char*>(out), stride, c.dw, c.dh), 1)
             << c.dw << "x" << c.dh;
+        for (int b = 0; b < c.offset; ++b) ASSERT_EQ(buffer[size_t(b)], 0xAB);
         for (int y = 0; y < c.dh; ++y)
             for (int b = c.dw * 4; b < stride; ++b) ASSERT_EQ(out[size_t(y) * size_t(stride) + size_t(b)], 0xAB);
-        for (size_t b = size_t(stride) * size_t(c.dh); b < out.size(); ++b) ASSERT_EQ(out[b], 0xAB);
-        EXPECT_EQ(JQVideo_PictureToRGB32(pic.p, reinterpret_cast<char*>(out.data()), c.dw * 4 - 1, c.dw, c.dh), 0);
+        for (size_t b = size_t(c.offset) + size_t(stride) * size_t(c.dh); b < buffer.size(); ++b)
+            ASSERT_EQ(buffer[b], 0xAB);
+        if (c.dw == w && c.dh == h) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(std::memcmp(&out[size_t(y) * size_t(stride) + size_t(x) * 4],
+                                          &rgb32[size_t(y) * size_t(w) + size_t(x)], 4),
+                              0)
+                        << x << "," << y;
+        }
+        EXPECT_EQ(JQVideo_PictureToRGB32(pic.p, reinterpret_cast<char*>(out), c.dw * 4 - 1, c.dw, c.dh), 0);
     }
 }
 

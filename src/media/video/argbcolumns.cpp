@@ -1,8 +1,10 @@
 #include "argbcolumns.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "centresample.h"
+#include "videokernels.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -25,41 +27,41 @@ Shape ShapeOf(ArgbColumnSampler::Kernel kernel) {
     return {1, 1};
 }
 
-void SampleScalar(const uint32_t* src, uint32_t* dst, int from, int to, const int32_t* columns) {
-    for (int x = from; x < to; ++x) dst[x] = src[columns[x]];
+void SampleScalar(const uint8_t* src, uint8_t* dst, int from, int to, const int32_t* columns) {
+    for (int x = from; x < to; ++x) std::memcpy(dst + 4 * size_t(x), src + 4 * size_t(columns[x]), 4);
 }
 
 #ifdef JQ_COLUMNS_X86
-__attribute__((target("avx512f"))) void Sample512(const uint32_t* src, uint32_t* dst, int width, const int32_t* bases,
+__attribute__((target("avx512f"))) void Sample512(const uint8_t* src, uint8_t* dst, int width, const int32_t* bases,
                                                   const int32_t* lanes) {
     const int blocks = (width + 15) / 16;
     for (int b = 0; b < blocks; ++b) {
-        const uint32_t* s = src + bases[b];
+        const uint8_t* s = src + 4 * size_t(bases[b]);
         const __m512i lo = _mm512_loadu_si512(s);
-        const __m512i hi = _mm512_loadu_si512(s + 16);
+        const __m512i hi = _mm512_loadu_si512(s + 64);
         const __m512i picked = _mm512_permutex2var_epi32(lo, _mm512_loadu_si512(lanes + 16 * b), hi);
         const int left = width - 16 * b;
         if (left >= 16)
-            _mm512_storeu_si512(dst + 16 * b, picked);
+            _mm512_storeu_si512(dst + 64 * size_t(b), picked);
         else
-            _mm512_mask_storeu_epi32(dst + 16 * b, static_cast<__mmask16>((1u << left) - 1), picked);
+            _mm512_mask_storeu_epi32(dst + 64 * size_t(b), static_cast<__mmask16>((1u << left) - 1), picked);
     }
 }
 
-__attribute__((target("avx2"))) void Sample256(const uint32_t* src, uint32_t* dst, int width, const int32_t* bases,
+__attribute__((target("avx2"))) void Sample256(const uint8_t* src, uint8_t* dst, int width, const int32_t* bases,
                                                const int32_t* lanes, const int32_t* columns) {
     const int blocks = width / 8;
     const __m256i seven = _mm256_set1_epi32(7);
     for (int b = 0; b < blocks; ++b) {
-        const uint32_t* s = src + bases[b];
+        const uint8_t* s = src + 4 * size_t(bases[b]);
         const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 8));
+        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32));
         const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + 8 * b));
         // Each lane from the first load below 8, from the second from 8 on.
         const __m256i picked =
             _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, index), _mm256_permutevar8x32_epi32(hi, index),
                                _mm256_cmpgt_epi32(index, seven));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 8 * b), picked);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32 * size_t(b)), picked);
     }
     SampleScalar(src, dst, blocks * 8, width, columns);
 }
@@ -71,8 +73,8 @@ bool ArgbColumnSampler::Runs(Kernel kernel) {
     switch (kernel) {
     case Kernel::Scalar: return true;
 #ifdef JQ_COLUMNS_X86
-    case Kernel::Avx2: return __builtin_cpu_supports("avx2");
-    case Kernel::Avx512: return __builtin_cpu_supports("avx512f");
+    case Kernel::Avx2: return KernelsAllowed(KernelLevel::Avx2) && __builtin_cpu_supports("avx2");
+    case Kernel::Avx512: return KernelsAllowed(KernelLevel::Avx512) && __builtin_cpu_supports("avx512f");
 #else
     case Kernel::Avx2:
     case Kernel::Avx512: return false;
@@ -126,7 +128,7 @@ void ArgbColumnSampler::Prepare(int srcWidth, int dstWidth, Kernel kernel) {
     }
 }
 
-void ArgbColumnSampler::Sample(const uint32_t* src, uint32_t* dst) const {
+void ArgbColumnSampler::Sample(const uint8_t* src, uint8_t* dst) const {
     if (dstWidth_ < 1) return;
     switch (kernel_) {
 #ifdef JQ_COLUMNS_X86

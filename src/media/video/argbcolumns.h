@@ -6,6 +6,7 @@
 //
 // The SIMD kernels load up to kReadSlackPixels pixels past the last input column a block starts
 // at: the row's buffer must be readable that far beyond its width (what is read there is unused).
+// Rows are bytes at any address: pixels are moved whole, never through a 32-bit pointer.
 // Used from one thread at a time.
 #pragma once
 
@@ -17,9 +18,9 @@ public:
     enum class Kernel { Scalar, Avx2, Avx512 };
     static constexpr int kReadSlackPixels = 32;
 
-    // The fastest kernel this processor runs.
+    // The fastest kernel this processor runs (and videokernels.h allows).
     static Kernel Best();
-    // Whether this processor runs kernel.
+    // Whether this processor runs kernel and videokernels.h allows it.
     static bool Runs(Kernel kernel);
 
     // For rows of srcWidth pixels to dstWidth pixels (both 1 or more), by kernel where the ratio
@@ -27,8 +28,8 @@ public:
     void Prepare(int srcWidth, int dstWidth, Kernel kernel = Best());
     // The kernel the last Prepare chose.
     Kernel Chosen() const { return kernel_; }
-    // dst[x] = src[column of x] for the prepared widths.
-    void Sample(const uint32_t* src, uint32_t* dst) const;
+    // Pixel x of dst = pixel (column of x) of src for the prepared widths; 4 bytes a pixel.
+    void Sample(const uint8_t* src, uint8_t* dst) const;
 
 private:
     int srcWidth_ = 0;

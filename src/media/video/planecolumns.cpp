@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "centresample.h"
+#include "videokernels.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -42,7 +43,9 @@ bool PlaneColumnSampler::Runs(Kernel kernel) {
     switch (kernel) {
     case Kernel::Scalar: return true;
 #ifdef JQ_PLANES_X86
-    case Kernel::Vbmi: return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    case Kernel::Vbmi:
+        return KernelsAllowed(KernelLevel::Avx512) && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi");
 #else
     case Kernel::Vbmi: return false;
 #endif

@@ -19,7 +19,7 @@ class PlaneColumnSampler {
 public:
     enum class Kernel { Scalar, Vbmi };
 
-    // Whether this processor runs kernel.
+    // Whether this processor runs kernel and videokernels.h allows it.
     static bool Runs(Kernel kernel);
 
     // For a picture srcWidth wide to dstWidth (both 1 or more) on a plane subsampled by 2^shift

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <mutex>
 
 #include <libyuv/convert_argb.h>
-#include <libyuv/cpu_id.h>
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale.h>
 
 #include "centresample.h"
+#include "videokernels.h"
 
 namespace {
 
 // Output rows scaled across in one call: a band of 1920-pixel rows stays in the second-level cache.
 constexpr int kBand = 16;
-// libyuv's bilinear column filter reads the pair of samples at each position, at the last one the
-// sample after the row's end too: the band's buffer has room beyond its rows.
-constexpr size_t kSlack = 64;
 
 bool Side(int n) {
     return n >= 1 && n <= Yuv420PaneScaler::kMaxSide;
@@ -30,15 +26,16 @@ bool Usable(const Yuv420Planes& p, const uint8_t* dst, int dstStride, int dw, in
     return p.yStride >= p.width && p.uStride >= cw && p.vStride >= cw && int64_t(dstStride) >= int64_t(dw) * 4;
 }
 
-// libyuv picks its row functions by the processor's features, read once: done here once, before
-// any thread converts, so that no two threads fill that cache at the same time.
-void InitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { libyuv::InitCpuFlags(); });
-}
-
 const uint8_t* Row(const uint8_t* plane, int stride, int row) {
     return plane + size_t(row) * size_t(stride);
+}
+
+// Asks for a plane row before it is read. A band's rows are read from the planes, then converted;
+// asked for while the band before is converted, the next band's rows come from memory meanwhile
+// (a large picture's planes are not in the cache, and rows a picture's width apart are not all
+// foreseen by the processor).
+void Prefetch(const uint8_t* row, int width) {
+    for (int x = 0; x < width; x += 64) __builtin_prefetch(row + x);
 }
 
 // The two rows of a plane of `rows` rows that output row i of n lies between (centres aligned),
@@ -105,7 +102,7 @@ bool Yuv420PaneScaler::PlanesAcross(int width, int dstWidth) {
 
 bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight) {
     if (!Usable(src, dst, dstStride, dstWidth, dstHeight)) return false;
-    InitOnce();
+    PrepareLibyuv();
     const Plan plan = PlanFor(src.width, src.height, dstWidth, dstHeight);
 
     // Each halving averages 2 x 2 samples, two in a row 4 x 4 in one pass over the larger planes.
@@ -152,8 +149,16 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
                 chromaColumns_.Sample(Row(p.u, p.uStride, at / 2), bu + size_t(j) * row);
                 chromaColumns_.Sample(Row(p.v, p.vStride, at / 2), bv + size_t(j) * row);
             }
-            libyuv::I444ToARGB(by, dstWidth, bu, dstWidth, bv, dstWidth, dst + size_t(y0) * size_t(dstStride),
-                               dstStride, dstWidth, rows);
+            // Row by row, each with the plane rows of the same row of the next band asked for.
+            for (int j = 0; j < rows; ++j) {
+                libyuv::I444ToARGB(by + size_t(j) * row, dstWidth, bu + size_t(j) * row, dstWidth, bv + size_t(j) * row,
+                                   dstWidth, dst + size_t(y0 + j) * size_t(dstStride), dstStride, dstWidth, 1);
+                if (y0 + kBand + j >= dstHeight) continue;
+                const int at = CentreSample(y0 + kBand + j, p.height, dstHeight);
+                Prefetch(Row(p.y, p.yStride, at), p.width);
+                Prefetch(Row(p.u, p.uStride, at / 2), cw);
+                Prefetch(Row(p.v, p.vStride, at / 2), cw);
+            }
         }
         return true;
     }
@@ -180,48 +185,54 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
             // The band's rows map one to one.
             if (across)
                 for (int j = 0; j < rows; ++j)
-                    columns_.Sample(reinterpret_cast<const uint32_t*>(band_.data() + size_t(j) * rowBytes),
-                                    reinterpret_cast<uint32_t*>(dst + size_t(y0 + j) * size_t(dstStride)));
+                    columns_.Sample(band_.data() + size_t(j) * rowBytes, dst + size_t(y0 + j) * size_t(dstStride));
         }
         return true;
     }
 
-    // Bilinear: the band's rows blended down (every output row with chroma of its own), scaled
-    // across on the planes (libyuv's RGB32 filter loses a 128th of every channel, alpha too), then
-    // converted as 4:2:2.
-    const int ch = (p.height + 1) / 2, dcw = (dstWidth + 1) / 2;
-    const size_t blended = size_t(p.width) + 2 * size_t(cw);
-    const size_t scaled = across ? size_t(dstWidth) + 2 * size_t(dcw) : 0;
-    if (band_.size() < (blended + scaled) * kBand + kSlack) band_.resize((blended + scaled) * kBand + kSlack);
+    // Bilinear: each output row the blend of the two plane rows around its centre (every output
+    // row with chroma of its own), across and down in one pass on the planes when the width
+    // changes (PlaneColumnBlender), down alone by libyuv when it does not, then converted as 4:2:2.
+    const int ch = (p.height + 1) / 2;
+    const int yStride = dstWidth, cStride = (dstWidth + 1) / 2;
+    const size_t rowBytes = size_t(yStride) + 2 * size_t(cStride);
+    if (band_.size() < rowBytes * kBand) band_.resize(rowBytes * kBand);
     uint8_t* by = band_.data();
-    uint8_t* bu = by + size_t(p.width) * kBand;
-    uint8_t* bv = bu + size_t(cw) * kBand;
-    uint8_t* sy = bv + size_t(cw) * kBand;
-    uint8_t* su = sy + size_t(dstWidth) * kBand;
-    uint8_t* sv = su + size_t(dcw) * kBand;
+    uint8_t* bu = by + size_t(yStride) * kBand;
+    uint8_t* bv = bu + size_t(cStride) * kBand;
+    if (across) {
+        lumaBlender_.Prepare(p.width, dstWidth);
+        chromaBlender_.Prepare(cw, cStride);
+    }
     for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
         const int rows = std::min(kBand, dstHeight - y0);
         for (int j = 0; j < rows; ++j) {
             const Blend luma = BlendAt(y0 + j, p.height, dstHeight);
             const Blend chroma = BlendAt(y0 + j, ch, dstHeight);
-            BlendRow(p.y, p.yStride, p.width, luma, by + size_t(j) * size_t(p.width));
-            BlendRow(p.u, p.uStride, cw, chroma, bu + size_t(j) * size_t(cw));
-            BlendRow(p.v, p.vStride, cw, chroma, bv + size_t(j) * size_t(cw));
+            uint8_t* ly = by + size_t(j) * size_t(yStride);
+            uint8_t* lu = bu + size_t(j) * size_t(cStride);
+            uint8_t* lv = bv + size_t(j) * size_t(cStride);
+            if (!across) {
+                BlendRow(p.y, p.yStride, p.width, luma, ly);
+                BlendRow(p.u, p.uStride, cw, chroma, lu);
+                BlendRow(p.v, p.vStride, cw, chroma, lv);
+                continue;
+            }
+            lumaBlender_.Blend(Row(p.y, p.yStride, luma.row), Row(p.y, p.yStride, luma.next), luma.weight, ly);
+            chromaBlender_.Blend(Row(p.u, p.uStride, chroma.row), Row(p.u, p.uStride, chroma.next), chroma.weight, lu);
+            chromaBlender_.Blend(Row(p.v, p.vStride, chroma.row), Row(p.v, p.vStride, chroma.next), chroma.weight, lv);
         }
-        const uint8_t *ry = by, *ru = bu, *rv = bv;
-        int yStride = p.width, cStride = cw;
-        if (across) {
-            libyuv::ScalePlane(by, p.width, p.width, rows, sy, dstWidth, dstWidth, rows, libyuv::kFilterBilinear);
-            libyuv::ScalePlane(bu, cw, cw, rows, su, dcw, dcw, rows, libyuv::kFilterBilinear);
-            libyuv::ScalePlane(bv, cw, cw, rows, sv, dcw, dcw, rows, libyuv::kFilterBilinear);
-            ry = sy;
-            ru = su;
-            rv = sv;
-            yStride = dstWidth;
-            cStride = dcw;
+        // Row by row, each with the plane rows the same row of the next band adds asked for.
+        for (int j = 0; j < rows; ++j) {
+            libyuv::I422ToARGB(by + size_t(j) * size_t(yStride), yStride, bu + size_t(j) * size_t(cStride), cStride,
+                               bv + size_t(j) * size_t(cStride), cStride, dst + size_t(y0 + j) * size_t(dstStride),
+                               dstStride, dstWidth, 1);
+            if (y0 + kBand + j >= dstHeight) continue;
+            Prefetch(Row(p.y, p.yStride, BlendAt(y0 + kBand + j, p.height, dstHeight).next), p.width);
+            const int next = BlendAt(y0 + kBand + j, ch, dstHeight).next;
+            Prefetch(Row(p.u, p.uStride, next), cw);
+            Prefetch(Row(p.v, p.vStride, next), cw);
         }
-        libyuv::I422ToARGB(ry, yStride, ru, cStride, rv, cStride, dst + size_t(y0) * size_t(dstStride), dstStride,
-                           dstWidth, rows);
     }
     return true;
 }

@@ -10,8 +10,9 @@
 // the output's size is made twice. Without a filter each output row is one row of the planes:
 // where the processor can, its samples are picked across on the planes (planecolumns.h) and
 // converted at the output's width; otherwise it is converted at the planes' width and sampled
-// across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, two rows of each plane are
-// blended, scaled across on the planes and converted.
+// across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, each output sample of each
+// plane is the blend of the two rows and two columns around its centre, across and down in one
+// pass (planecolumnblender.h), and the rows are converted as 4:2:2.
 //
 // Used from one thread at a time: each converting thread keeps its own scaler, whose buffers (the
 // halved planes, the band) grow to the largest picture it made and are reused for every picture.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "argbcolumns.h"
+#include "planecolumnblender.h"
 #include "planecolumns.h"
 #include "yuv420torgb32.h"
 
@@ -43,7 +45,8 @@ public:
     // The way from a picture of srcWidth x srcHeight to dstWidth x dstHeight (all of them 1 or more).
     static Plan PlanFor(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
 
-    // Fills dstWidth x dstHeight pixels, rows dstStride bytes apart, from planes whose chroma has
+    // Fills dstWidth x dstHeight pixels, rows dstStride bytes apart (dst and the stride need no
+    // alignment: pixels are stored as 4 bytes), from planes whose chroma has
     // (width + 1) / 2 x (height + 1) / 2 samples, as the decoder gives them. False (nothing
     // written) for missing planes or output, sides below 1 or above kMaxSide, or strides too small
     // for the sides.
@@ -59,4 +62,6 @@ private:
     ArgbColumnSampler columns_;       // a band's RGB32 rows across, without a filter
     PlaneColumnSampler lumaColumns_;  // a band's plane rows across, without a filter
     PlaneColumnSampler chromaColumns_;
+    PlaneColumnBlender lumaBlender_;  // a band's plane rows across, bilinear
+    PlaneColumnBlender chromaBlender_;
 };

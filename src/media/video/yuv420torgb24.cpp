@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "videokernels.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define JQ_HAVE_X86 1
@@ -170,7 +172,7 @@ __attribute__((target("avx2"))) void ConvertAvx2(const Planes& p, uint8_t* rgb) 
 }
 
 bool HaveAvx2() {
-    static const bool have = __builtin_cpu_supports("avx2");
+    static const bool have = KernelsAllowed(KernelLevel::Avx2) && __builtin_cpu_supports("avx2");
     return have;
 }
 #endif

@@ -1,8 +1,10 @@
 #include "yuv420torgb32.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
+#include "videokernels.h"
 #include "yuv420torgb24.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -26,21 +28,23 @@ bool Usable(const Yuv420Planes& p, const uint8_t* dst, int dstStride, int dw, in
     return !chroma || (p.u != nullptr && p.v != nullptr && p.uStride >= p.width / 2 && p.vStride >= p.width / 2);
 }
 
-// One output row from its samples (luma, and the chroma of each pixel), by the tables.
-void RowScalar(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint32_t* out, int n) {
+// One output row from its samples (luma, and the chroma of each pixel), by the tables. The row
+// may start at any byte: each pixel is copied in whole.
+void RowScalar(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* out, int n) {
     for (int x = 0; x < n; ++x) {
         const int32_t l = g_tab_76309[y[x]];
         const uint32_t r = g_clp[384 + ((l + g_crv_tab[v[x]]) >> 16)];
         const uint32_t g = g_clp[384 + ((l - g_cgu_tab[u[x]] - g_cgv_tab[v[x]]) >> 16)];
         const uint32_t b = g_clp[384 + ((l + g_cbu_tab[u[x]]) >> 16)];
-        out[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        const uint32_t pixel = 0xFF000000u | (r << 16) | (g << 8) | b;
+        std::memcpy(out + 4 * size_t(x), &pixel, 4);
     }
 }
 
 #ifdef JQ_RGB32_X86
 // Eight pixels at a time with the tables' own arithmetic: 32-bit products and sums, arithmetic
 // shift by 16, clamped to 0..255 (as the clip table does), so the bytes are the same.
-__attribute__((target("avx2"))) void RowAvx2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint32_t* out,
+__attribute__((target("avx2"))) void RowAvx2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* out,
                                              int n) {
     const __m256i k16 = _mm256_set1_epi32(16), k128 = _mm256_set1_epi32(128);
     const __m256i kY = _mm256_set1_epi32(76309), kCrv = _mm256_set1_epi32(104597);
@@ -64,18 +68,18 @@ __attribute__((target("avx2"))) void RowAvx2(const uint8_t* y, const uint8_t* u,
         const __m256i b = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(_mm256_add_epi32(l, bc), 16), zero), max);
         const __m256i px = _mm256_or_si256(_mm256_or_si256(alpha, _mm256_slli_epi32(r, 16)),
                                            _mm256_or_si256(_mm256_slli_epi32(g, 8), b));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), px);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * size_t(x)), px);
     }
-    RowScalar(y + x, u + x, v + x, out + x, n - x);
+    RowScalar(y + x, u + x, v + x, out + 4 * size_t(x), n - x);
 }
 
 bool HaveAvx2() {
-    static const bool have = __builtin_cpu_supports("avx2");
+    static const bool have = KernelsAllowed(KernelLevel::Avx2) && __builtin_cpu_supports("avx2");
     return have;
 }
 #endif
 
-void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint32_t* out, int n) {
+void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* out, int n) {
 #ifdef JQ_RGB32_X86
     if (HaveAvx2()) {
         RowAvx2(y, u, v, out, n);
@@ -151,7 +155,7 @@ bool Convert(const Yuv420Planes& p, uint8_t* dst, int dstStride, int dw, int dh)
                 vs[x] = v[xc[x]];
             }
         }
-        Row(luma, us.data(), vs.data(), reinterpret_cast<uint32_t*>(dst + size_t(y) * size_t(dstStride)), dw);
+        Row(luma, us.data(), vs.data(), dst + size_t(y) * size_t(dstStride), dw);
     }
     return true;
 }

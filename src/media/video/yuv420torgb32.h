@@ -16,9 +16,10 @@ struct Yuv420Planes {
     int height;
 };
 
-// Fills dstWidth x dstHeight pixels (rows dstStride bytes apart). Each output pixel takes the
-// mean of four luma samples at the quarter points of its footprint in the source and the chroma
-// sample at its centre; at the source's own size this is the RGB24 converter's result exactly.
+// Fills dstWidth x dstHeight pixels (rows dstStride bytes apart; dst and the stride need no
+// alignment: pixels are stored as 4 bytes). Each output pixel takes the mean of four luma samples
+// at the quarter points of its footprint in the source and the chroma sample at its centre; at
+// the source's own size this is the RGB24 converter's result exactly.
 // False (nothing written) for empty sizes, a stride below dstWidth * 4 or missing planes.
 bool yuv420torgb32_scaled(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight);
 

@@ -1,6 +1,11 @@
 /* Video codec library: decodes H.264 access units into packed I420 pictures and converts
  * I420 into packed RGB24. One codec object per stream; output sizes are in-out:
- * capacity on entry, bytes written on success. */
+ * capacity on entry, bytes written on success.
+ *
+ * The conversions take the processor's best vector kernels (AVX-512, AVX2). For tests and
+ * benchmarks the environment variable VANTREL_VIDEO_KERNELS, read once at the first conversion,
+ * holds them lower: "avx2" leaves out every AVX-512 kernel, "scalar" every vector kernel (ours
+ * and libyuv's alike); other values change nothing. */
 #ifndef JQVIDEO_H
 #define JQVIDEO_H
 
@@ -75,8 +80,9 @@ int JQVideo_PicturePlanes(const JQVideoPicture* picture, JQVIDEO_PLANES* planes)
 int JQVideo_ReleasePicture(JQVideoPicture** picture);
 
 /* The picture scaled to outWidth x outHeight as 32-bit words 0xffRRGGBB (in the machine's byte
- * order), rows outStride bytes apart; at the picture's own size the colours are those of
- * JQVideo_YUV420toRGB24. 1 done; 0 bad arguments (nothing written). */
+ * order), rows outStride bytes apart: any stride of at least 4 * outWidth, and out at any address
+ * (each pixel is stored as 4 bytes, never through a 32-bit pointer). At the picture's own size
+ * the colours are those of JQVideo_YUV420toRGB24. 1 done; 0 bad arguments (nothing written). */
 int JQVideo_PictureToRGB32(const JQVideoPicture* picture, char* out, int outStride, int outWidth, int outHeight);
 
 /* ---- Pane pictures: scaled and converted by libyuv ---- */
@@ -93,8 +99,9 @@ int JQVideo_DestroyScaler(JQVideoScaler** scaler);
 
 /* The picture for a pane: scaled to outWidth x outHeight (a box filter while it is at least twice
  * that size, then none within a quarter of it, bilinear otherwise and to enlarge) as 32-bit words
- * 0xffRRGGBB (in the machine's byte order), rows outStride bytes apart. Colours within 2 per
- * channel of JQVideo_PictureToRGB32 on colour bars and greys (3 at most). Sides up to 16384.
+ * 0xffRRGGBB (in the machine's byte order), rows outStride bytes apart (as for
+ * JQVideo_PictureToRGB32, any stride of at least 4 * outWidth and any address). Colours within 2
+ * per channel of JQVideo_PictureToRGB32 on colour bars and greys (3 at most). Sides up to 16384.
  * 1 done; 0 bad arguments (nothing written). */
 int JQVideo_PictureToPane(JQVideoScaler* scaler, const JQVideoPicture* picture, char* out, int outStride, int outWidth,
                           int outHeight);
