@@ -144,23 +144,23 @@ void AddDeviceDialog::initTheTableWidget() {
     view->setModel(&m_modelDevices);
     view->setShowGrid(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The row numbers say nothing and take room from the columns. A text that does not fit keeps
-    // its start and its end on its one line: addresses of one network differ at their ends.
+    // The row numbers say nothing and take room from the columns. A column the user narrows at
+    // its title keeps the start and the end of its texts on their one line (addresses of one
+    // network differ at their ends), and a cut text shows whole as the cell's tooltip.
     view->verticalHeader()->hide();
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideMiddle);
+    labelfit::TipCutCells(view);
     FitTheColumns();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-// Every column within the view, none narrower than its title, so nothing hides behind a scroll
-// bar: the cells' texts have their width where all still fits, the DID's first, and a cell that
-// has to give way ends in an ellipsis and shows its whole text as tooltip. Fitted again as the
-// view's width changes and as rows come in.
+// Every column as wide as its title and its widest cell, so addresses read whole; room left over
+// is shared out, and where the columns need more than the view has, the view scrolls sideways with
+// each column at just its need, the DID first. Fitted again as the view's width changes and as
+// rows come in.
 void AddDeviceDialog::FitTheColumns() {
-    QTableView* view = ui->tableView_devicelist;
-    labelfit::SpreadColumnsOverViewportFittingCells(view);
-    labelfit::TipCutCells(view);
+    labelfit::SpreadColumnsOverViewport(ui->tableView_devicelist, true);
 }
 
 // Rows come in bursts: the columns are fitted once to all of them, not again for each row.

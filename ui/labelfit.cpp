@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -57,17 +58,21 @@ void SetWidths(QWidget* w, int need) {
     w->setMaximumWidth(qMax(formMax, need));
 }
 
-// Spreads the columns of its view again whenever the viewport changes size (a scroll bar comes
-// or goes, the page is resized).
+// Spreads the columns of its view again whenever the viewport changes width (a scroll bar comes
+// or goes, the page is resized). A change of height alone leaves them: a sideways scroll bar that
+// goes because the user narrowed a column does not undo the user's widths.
 class ColumnSpreader : public QObject {
 public:
     explicit ColumnSpreader(QTableView* view) : QObject(view), m_view(view) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && m_view->property(kSpreadFitting).toBool())
+        if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() == resize->oldSize().width()) return QObject::eventFilter(watched, event);
+        if (m_view->property(kSpreadFitting).toBool())
             SpreadFittingCells(m_view, m_view->viewport()->width());
-        else if (event->type() == QEvent::Resize)
+        else
             SpreadColumns(m_view, m_view->viewport()->width(), true, m_view->property(kSpreadContents).toBool());
         return QObject::eventFilter(watched, event);
     }

@@ -58,7 +58,8 @@ QList<int> YieldToWidth(QList<int> need, int width, int yielding, int floor);
 // (TipCutCells).
 void SpreadColumns(QTableView* view, int width, bool fill, bool contents = false, int yielding = -1);
 
-// The view's columns fill its viewport as above, now and whenever the viewport changes size.
+// The view's columns fill its viewport as above, now and whenever the viewport changes width
+// (not its height alone: a column the user narrowed stays so when the sideways scroll bar goes).
 void SpreadColumnsOverViewport(QTableView* view, bool contents = false);
 
 // A cell of the view whose text is cut shows the whole text as its tooltip, as plain text.

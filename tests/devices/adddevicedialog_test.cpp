@@ -26,14 +26,14 @@
 
 namespace {
 
-SCH_SEARCH_RESP Answer(const char* did, const char* ip, uint16_t port) {
+SCH_SEARCH_RESP Answer(const char* did, const char* ip, uint16_t port, const char* mac = "0A:1B:2C:3D:4E:5F") {
     SCH_SEARCH_RESP r;
     std::memset(&r, 0, sizeof r);
     r.tag = SCH_RESP_TAG;
     r.cmd = CMD_SEARCH_RESP;
     std::strncpy(r.did, did, sizeof r.did - 1);
     std::strncpy(r.ip, ip, sizeof r.ip - 1);
-    std::strncpy(r.mac, "0A:1B:2C:3D:4E:5F", sizeof r.mac - 1);
+    std::strncpy(r.mac, mac, sizeof r.mac - 1);
     r.http_port = port;
     r.kind = SERIES_P2P;
     return r;
@@ -224,54 +224,125 @@ TEST_F(AddDialog, AnswersFromAnotherThreadBecomeRowsAndAClickFillsTheID) {
     EXPECT_EQ(m->columnCount(), 5);
 }
 
-// At the dialog's size with the panel open, in every language, as made in it and after a change to
-// it: every column lies within the view (nothing behind a sideways scroll bar), every title is
-// whole and so is every DID; a cell that has to give way shows its whole text as its tooltip.
-TEST_F(AddDialog, TheSearchTableFitsThePanelInEveryLanguage) {
-    // More cameras than the view shows at once: its scroll bar takes its part of the width.
-    const int cameras = 20;
-    auto did = [](int i) { return QStringLiteral("JQFHR-%1-GARDN").arg(i + 1, 6, 10, QLatin1Char('0')); };
-    auto fill = [&](AddDeviceDialog* d) {
-        d->show();
-        // ">>" opens the panel without a search on the machine's network.
-        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushButton_left_showRight")), Qt::LeftButton);
-        for (int i = 0; i < cameras; ++i) {
-            SCH_SEARCH_RESP a = Answer(qPrintable(did(i)), ("192.168.100." + std::to_string(201 + i)).c_str(),
-                                       static_cast<uint16_t>(8080 + i));
-            d->OnReceiveSearchOneDevice(&a);
+// The panel opened by ">>" (no search on the machine's network) with `cameras` answers of one
+// network, more than the table shows at once; the widest address comes last, below what it shows.
+void FillThePanel(AddDeviceDialog* d, int cameras) {
+    d->show();
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushButton_left_showRight")), Qt::LeftButton);
+    const char* const tails[] = {"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY"};
+    for (int i = 0; i < cameras; ++i) {
+        const bool last = i == cameras - 1;
+        const QString did = QStringLiteral("DEMO-%1-%2").arg(101 + i, 6, 10, QLatin1Char('0')).arg(tails[i % 5]);
+        const QString ip = last ? QStringLiteral("192.168.100.200") : QStringLiteral("192.168.100.%1").arg(11 + i);
+        const QString mac = QString::asprintf("AA:BB:CC:DD:EE:%02X", 0xFF - (cameras - 1) + i);
+        SCH_SEARCH_RESP a = Answer(qPrintable(did), qPrintable(ip),
+                                   static_cast<uint16_t>(last ? 65535 : 10080 + 2813 * i), qPrintable(mac));
+        d->OnReceiveSearchOneDevice(&a);
+    }
+}
+
+// What a user of the table could not read or reach, empty when nothing: every row there, every
+// title and every cell whole (its column at least as wide as its text), no cell cut, and every
+// column wholly in sight at some place of the sideways scroll bar, the DID at its start. Where the
+// columns need more than the view has, none is wider than its texts need. Scrolls the view
+// sideways, and back to its start.
+QStringList Unreadable(QTableView* view, int cameras) {
+    const QAbstractItemModel* m = view->model();
+    if (m->rowCount() != cameras || m->index(cameras - 1, 4).data().toString().isEmpty())
+        return {QStringLiteral("%1 of %2 rows").arg(m->rowCount()).arg(cameras)};
+    QStringList problems;
+    QHeaderView* header = view->horizontalHeader();
+    const QAbstractItemView* items = view;
+    const int room = view->viewport()->width();
+    const bool scrolls = header->length() > room;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString title = m->headerData(c, Qt::Horizontal).toString();
+        int need = header->sectionSizeHint(c);
+        if (header->sectionSize(c) < need)
+            problems << QStringLiteral("title %1 needs %2, has %3").arg(title).arg(need).arg(header->sectionSize(c));
+        for (int r = 0; r < cameras; ++r) {
+            const QModelIndex cell = m->index(r, c);
+            const int cellNeed = items->sizeHintForIndex(cell).width();
+            need = qMax(need, cellNeed);
+            if (cellNeed > view->columnWidth(c) || !labelfit::CutCellTip(view, cell).isEmpty())
+                problems << QStringLiteral("cell %1 needs %2, has %3")
+                                .arg(cell.data().toString())
+                                .arg(cellNeed)
+                                .arg(view->columnWidth(c));
         }
-    };
+        if (scrolls && header->sectionSize(c) != need)
+            problems << QStringLiteral("column %1 needs %2, has %3 of a view that scrolls")
+                            .arg(title)
+                            .arg(need)
+                            .arg(header->sectionSize(c));
+    }
+    QScrollBar* sideways = view->horizontalScrollBar();
+    if (scrolls && !sideways->isVisible()) problems << QStringLiteral("no sideways scroll bar");
+    QList<bool> seen;
+    for (int c = 0; c < header->count(); ++c) seen << false;
+    for (int v = sideways->minimum(); v <= sideways->maximum(); ++v) {
+        sideways->setValue(v);
+        for (int c = 0; c < header->count(); ++c) {
+            const int at = header->sectionViewportPosition(c);
+            if (at >= 0 && at + header->sectionSize(c) <= room) seen[c] = true;
+        }
+    }
+    sideways->setValue(sideways->minimum());
+    for (int c = 0; c < header->count(); ++c)
+        if (!seen[c]) problems << QStringLiteral("column %1 never wholly in sight").arg(c);
+    if (header->sectionViewportPosition(0) != 0) problems << QStringLiteral("the DID not at the start");
+    return problems;
+}
+
+// At the dialog's size with the panel open, in every language, as made in it and after a change to
+// it: every title and every cell reads whole, and the view scrolls sideways to whatever it cannot
+// show at once.
+TEST_F(AddDialog, TheSearchTableShowsEveryTextWholeInEveryLanguage) {
+    const int cameras = 20;
     auto check = [&](AddDeviceDialog* d) {
         auto* view = d->findChild<QTableView*>(QStringLiteral("tableView_devicelist"));
-        ASSERT_TRUE(jqtest::WaitFor([&] { return view->model()->rowCount() == cameras; }));
-        QCoreApplication::processEvents();
+        // The rows come through queued signals and the columns are fitted after them.
+        jqtest::WaitFor([&] { return Unreadable(view, cameras).isEmpty(); }, 2000);
+        const QStringList problems = Unreadable(view, cameras);
+        EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QStringLiteral("; ")));
         EXPECT_TRUE(view->verticalScrollBar()->isVisible());
-        QHeaderView* header = view->horizontalHeader();
-        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
-        EXPECT_LE(header->length(), view->viewport()->width());
-        for (int c = 0; c < header->count(); ++c)
-            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
-                << view->model()->headerData(c, Qt::Horizontal).toString().toStdString();
-        const QAbstractItemView* items = view;
-        for (int r = 0; r < cameras; ++r) {
-            EXPECT_LE(items->sizeHintForIndex(view->model()->index(r, 0)).width(), view->columnWidth(0))
-                << qPrintable(did(r));
-            for (int c = 0; c < 5; ++c) {
-                const QModelIndex cell = view->model()->index(r, c);
-                const bool whole = items->sizeHintForIndex(cell).width() <= view->columnWidth(c);
-                EXPECT_EQ(labelfit::CutCellTip(view, cell), whole ? QString() : cell.data().toString());
-            }
-        }
     };
-    fill(dlg.get());
-    for (int language = 0; language < 10; ++language) {
+    FillThePanel(dlg.get(), cameras);
+    for (int language = 0; language < 10 && !HasFailure(); ++language) {
         uitest::Translation shown(language);
         SCOPED_TRACE("language " + std::to_string(language));
         ASSERT_TRUE(shown.loaded());
         check(dlg.get());
+        if (HasFailure()) break;
         AddDeviceDialog made(nullptr);
-        fill(&made);
+        FillThePanel(&made, cameras);
         check(&made);
+    }
+}
+
+// Columns narrowed at their titles stay as the user left them, also when the view then stops
+// scrolling sideways, and their cut cells show their whole texts as tooltips.
+TEST_F(AddDialog, ACellOfAColumnNarrowedByHandShowsItsWholeTextAsTooltip) {
+    const int cameras = 20;
+    FillThePanel(dlg.get(), cameras);
+    QTableView* view = table();
+    jqtest::WaitFor([&] { return Unreadable(view, cameras).isEmpty(); }, 2000);
+    const QStringList problems = Unreadable(view, cameras);
+    ASSERT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QStringLiteral("; ")));
+    // The five columns at their needs are wider than the view.
+    ASSERT_TRUE(view->horizontalScrollBar()->isVisible());
+    QHeaderView* header = view->horizontalHeader();
+    // The DID, IP and MAC narrowed far: all then fit in the view, which stops scrolling.
+    const int narrowed[] = {0, 1, 3};
+    for (int c : narrowed) header->resizeSection(c, 40);
+    QList<int> widths;
+    for (int c = 0; c < 5; ++c) widths << header->sectionSize(c);
+    ASSERT_LE(header->length(), view->viewport()->width());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !view->horizontalScrollBar()->isVisible(); }));
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(header->sectionSize(c), widths[c]) << c;
+    for (int c : narrowed) {
+        const QModelIndex cell = view->model()->index(0, c);
+        EXPECT_EQ(labelfit::CutCellTip(view, cell), cell.data().toString());
     }
 }
 
