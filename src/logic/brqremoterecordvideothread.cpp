@@ -128,8 +128,8 @@ void BRQRemoteRecordVideoThread::run() {
     emits.rgb24 = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify;
     emits.picture = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify;
     const BRQDecodeLoop::Hooks hooks = brq::DecodeHooks<BRQRemoteRecordVideoThread>::Make(this, m_strDID, emits);
-    // The collects run on the controlling thread, where this object lives.
-    m_loop.Run(m_bThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" playback thread"));
+    // The collects run on the controlling thread, where this object and its loop were made.
+    m_loop.Run(m_bThreadRuning, source, hooks, m_strDID + QStringLiteral(" playback thread"));
     qCDebug(lcSession) << "--------> BRQRemoteRecordVideoThread::run()-----stoped DID=" << m_strDID
                        << "m_bThreadRuning=" << m_bThreadRuning.load();
 }

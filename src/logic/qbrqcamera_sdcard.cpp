@@ -222,7 +222,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
         source.wake = &m_playbackVideoWorker.Wake();
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
         const BRQDecodeLoop::Hooks hooks = PlaybackVideoHooks();
-        m_playbackVideoLoop.Run(m_bRemoteRecordVideoThreadRuning, source, hooks, this,
+        m_playbackVideoLoop.Run(m_bRemoteRecordVideoThreadRuning, source, hooks,
                                 m_strDID + QStringLiteral(" playback"));
         qCDebug(lcSession) << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
                            << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();

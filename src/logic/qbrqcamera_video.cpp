@@ -233,7 +233,7 @@ void QBRQCamera::PlayVideoProcess() {
         source.wake = &m_videoWorker.Wake();
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
         const BRQDecodeLoop::Hooks hooks = LiveVideoHooks();
-        m_liveVideoLoop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" live"));
+        m_liveVideoLoop.Run(m_bVideoPlayThreadRuning, source, hooks, m_strDID + QStringLiteral(" live"));
         qCDebug(lcSession) << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag"
                            << m_bVideoPlayThreadRuning.load();
     } catch (const QString& e) {

@@ -189,8 +189,8 @@ void QBRQPlayVideoThread::run() {
         // Let go of the pixels so that the loop can fill them again.
         frameImage = QImage();
     };
-    // The collects of sent pictures run on the owner's thread, where this object lives.
-    m_loop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" video thread"));
+    // The collects of sent pictures run on the owner's thread, where this object and its loop were made.
+    m_loop.Run(m_bVideoPlayThreadRuning, source, hooks, m_strDID + QStringLiteral(" video thread"));
     qCDebug(lcSession) << "--------> QBRQPlayVideoThread::run()-----stoped DID=" << m_strDID
                        << "m_bVideoPlayThreadRuning=" << m_bVideoPlayThreadRuning.load();
 }
