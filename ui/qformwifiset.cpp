@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -102,7 +101,7 @@ int QFormWifiSet::SetTheDID(const QString& DID) {
     if (DID != m_strDID) {
         // Another camera: nothing of the last one may be shown or sent back.
         {
-            QMutexLocker lock(&m_lockList);
+            std::lock_guard<std::mutex> lock(m_lockList);
             m_listWifi.clear();
         }
         m_strCurrentSSID.clear();
@@ -158,7 +157,7 @@ void QFormWifiSet::slot_btnSearchClicked() {
 
 void QFormWifiSet::slot_GetAllScanWifi(QString sDID, const MSG_GET_WIFI_LIST_RESP* pResp) {
     if (sDID != m_strDID || !pResp) return;
-    QMutexLocker lock(&m_lockList);
+    std::lock_guard<std::mutex> lock(m_lockList);
     m_listWifi.clear();
     const int count = qBound(0, pResp->nResultCount, JQP2P_MAX_WIFI_LIST);
     for (int i = 0; i < count; ++i) {

@@ -8,10 +8,11 @@
 
 #include <QList>
 #include <QModelIndex>
-#include <QMutex>
 #include <QStandardItemModel>
 #include <QString>
 #include <QWidget>
+
+#include <mutex>
 
 #include "brq_wifiinfo.h"
 #include "jqp2p_api.h"
@@ -78,7 +79,7 @@ private:
     QString m_strDID;
     QStandardItemModel m_model;
     QList<BRQ_WifiInfo> m_listWifi;
-    QMutex m_lockList;
+    std::mutex m_lockList;
     QString m_strCurrentSSID;
     MSG_GET_CURRENT_WIFI_RESP m_stCurrentWifi{};
     // Save sends the camera's own record only: nothing until this camera's answer arrived.

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QSettings>
 #include <initializer_list>
 
@@ -70,7 +69,7 @@ bool BRQAppSettings::KeepAside(const QString& path) {
 }
 
 BRQAppSettings::ReadResult BRQAppSettings::Read(const QString& path) {
-    QMutexLocker lock(&m_mutexIniFile);
+    std::lock_guard<std::mutex> lock(m_mutexIniFile);
     if (!QFileInfo::exists(path)) return ReadResult::NoFile;
 
     QFile file(path);
@@ -120,7 +119,7 @@ BRQAppSettings::ReadResult BRQAppSettings::Read(const QString& path) {
 }
 
 bool BRQAppSettings::SaveAll(const QString& path) {
-    QMutexLocker lock(&m_mutexIniFile);
+    std::lock_guard<std::mutex> lock(m_mutexIniFile);
     if (writesRefused_) return false;
     if (!QFileInfo::exists(path)) {
         QFile create(path);
@@ -154,7 +153,7 @@ bool BRQAppSettings::SaveAll(const QString& path) {
 }
 
 bool BRQAppSettings::SaveOne(const QString& path, const BRQSettingValue<QString>& setting) {
-    QMutexLocker lock(&m_mutexIniFile);
+    std::lock_guard<std::mutex> lock(m_mutexIniFile);
     if (writesRefused_ || !QFileInfo::exists(path)) return false;
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QLatin1String(setting.Group()));

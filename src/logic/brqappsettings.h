@@ -9,9 +9,10 @@
 
 #include "brqsettingvalue.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 class BRQAppSettings : public QObject {
     Q_OBJECT
@@ -68,7 +69,7 @@ private:
     // Moves an unreadable file aside under a dated name; false when it cannot be moved.
     bool KeepAside(const QString& path);
 
-    QMutex m_mutexIniFile;
+    std::mutex m_mutexIniFile;
     QString keptAside_;
     // Set when an unreadable file could not be moved: nothing is written over it this run.
     bool writesRefused_ = false;

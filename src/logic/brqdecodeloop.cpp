@@ -50,12 +50,11 @@ struct BRQDecodeLoop::Kept {
 class BRQDecodeLoop::Runner {
 public:
     Runner(BRQDecodeLoop& loop, const std::atomic<int>& running, const Source& source, const Hooks& hooks,
-           QObject* collector, const QString& name)
+           const QString& name)
         : loop_(loop),
           running_(running),
           source_(source),
           hooks_(hooks),
-          collector_(collector),
           name_(name),
           pacer_(loop.m_intervalMs),
           frames_(kPooledFrames, kFrameBytes),
@@ -262,13 +261,9 @@ private:
         if (hooks_.picture) {
             hooks_.picture(image, kept->timestamp);
             // The GUI thread runs the collect after every queued receiver has had the picture
-            // (its events run in order); only then may the next picture go. The functor only reads
-            // what it captured here: the collect itself is a function of its own.
-            const uint64_t ticket = loop_.m_mailbox.Sent();
-            BRQDecodeLoop* loop = &loop_;
-            brq::WorkerWake* wake = source_.wake;
-            QMetaObject::invokeMethod(
-                collector_, [loop, wake, ticket]() { loop->CollectPicture(ticket, wake); }, Qt::QueuedConnection);
+            // (its events run in order); only then may the next picture go.
+            if (!loop_.m_collector.Queue(loop_.m_mailbox.Sent()))
+                qCWarning(lcSession) << "video" << name_ << "cannot queue the collect of a picture";
             ++loop_.m_sent;
         }
         if (kept->picture != nullptr) pool_.Keep(image);
@@ -279,7 +274,6 @@ private:
     const std::atomic<int>& running_;
     const Source& source_;
     const Hooks& hooks_;
-    QObject* collector_;
     const QString name_;
     VideoManagerTool* decoder_ = nullptr;
     JQVideoScaler* scaler_ = nullptr;  // the pane pictures' buffers, reused from picture to picture
@@ -295,12 +289,13 @@ private:
     std::vector<char> rgb_;
 };
 
-void BRQDecodeLoop::Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks, QObject* collector,
+void BRQDecodeLoop::Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks,
                         const QString& name) {
     m_mailbox.Reset();
     m_lagStep.store(0);
+    m_collectWake.store(source.wake);
     {
-        Runner runner(*this, running, source, hooks, collector, name);
+        Runner runner(*this, running, source, hooks, name);
         runner.Loop();
     }
     // A stopped worker keeps no decoder buffers alive.
@@ -308,8 +303,9 @@ void BRQDecodeLoop::Run(const std::atomic<int>& running, const Source& source, c
     m_lagStep.store(0);
 }
 
-void BRQDecodeLoop::CollectPicture(uint64_t ticket, brq::WorkerWake* wake) {
-    if (m_mailbox.Collected(ticket)) wake->Notify();
+void BRQDecodeLoop::CollectPicture(uint64_t ticket) {
+    if (!m_mailbox.Collected(ticket)) return;
+    if (brq::WorkerWake* wake = m_collectWake.load()) wake->Notify();
 }
 
 void BRQDecodeLoop::NoteRingEmptied() {

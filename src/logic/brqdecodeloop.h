@@ -13,16 +13,18 @@
 // scaler, whose own buffers are kept the same way); pools and scaler are made once per Run() and
 // keep their buffers (grown to the largest frame) for the whole run.
 //
-// Threads and ownership: the owner constructs the loop and keeps it while a Run() may go on or
-// a queued collect may still arrive (the owner is the collector object passed to Run, or owns
-// it). Run() executes on the owner's worker thread until the running flag leaves 1; one Run()
-// at a time. The decoder, the pane pictures' scaler, the frame and picture pools, the pacer and
-// the pending picture are locals of Run(). A kept JPEG picture (the pending one, the newest kept
+// Threads and ownership: the owner constructs the loop on the receivers' thread (where its
+// collector lives and the collects run) and destroys it there, after the worker has ended. Run()
+// executes on the owner's worker thread until the running flag leaves 1; one Run() at a time.
+// The decoder, the pane pictures' scaler, the frame and picture pools, the pacer and the pending
+// picture are locals of Run(). A kept JPEG picture (the pending one, the newest kept
 // for a snapshot) holds a loan on its frame's buffer, which may end on the thread that lets it go
 // (brqframepool.h); a sent picture's buffer is filled again only once no receiver holds it
 // (brqpicturepool.h).
 // Any thread may call AskForPictures, StopPictures, FullSizePicture, the writer's notes and
 // Stats; the writer calls its notes with the ring's lock held or not.
+// Each picture sent is collected on the receivers' thread through m_collector, queued by name
+// with its ticket (brqpicturecollector.h); the wake the collect notifies is an atomic.
 // Locks: m_lastLock guards m_last (the newest decoded picture, kept for a snapshot); the picture
 // demand has its own lock. Both are leaves: nothing is called out and no other lock is taken
 // while one is held. Run() calls the source and the hooks without any lock of the loop held;
@@ -41,6 +43,7 @@
 #include <mutex>
 #include <vector>
 
+#include "brqpicturecollector.h"
 #include "brqpicturedemand.h"
 #include "brqpicturemailbox.h"
 #include "brqvideolag.h"
@@ -95,10 +98,9 @@ public:
     BRQDecodeLoop& operator=(const BRQDecodeLoop&) = delete;
 
     // Runs until running leaves 1. name goes into the log lines. The collects of handed-over
-    // pictures are queued to collector, which lives on the receivers' thread: it runs them after
-    // every queued receiver has had its picture.
-    void Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks, QObject* collector,
-             const QString& name);
+    // pictures run on the thread that made the loop (the receivers'), after every queued
+    // receiver has had its picture.
+    void Run(const std::atomic<int>& running, const Source& source, const Hooks& hooks, const QString& name);
 
     // Receivers: pictures fitted into box (a pane's size; made by the pane scaler), or full size
     // for QSize() (with the RGB24 converter's colours exactly).
@@ -124,10 +126,9 @@ private:
     class Runner;
 
     void Keep(std::shared_ptr<const Kept> kept);
-    // On the collector's thread: the picture of ticket was taken by every receiver; wakes the
-    // worker when it waits for that. Out of line, so that what it touches is checked in a frame of
-    // its own and not taken for the queued functor's hand-over.
-    Q_NEVER_INLINE void CollectPicture(uint64_t ticket, brq::WorkerWake* wake);
+    // On the receivers' thread: the picture of ticket was taken by every receiver; wakes the
+    // worker when it waits for that.
+    void CollectPicture(uint64_t ticket);
     // The picture at size into target (or a new picture): a pane's through the worker's scaler,
     // with none (a snapshot) by the converter whose colours are the RGB24 converter's exactly.
     static QImage Convert(const Kept& kept, const QSize& size, QImage target, JQVideoScaler* scaler);
@@ -142,4 +143,8 @@ private:
 
     std::atomic<uint64_t> m_taken{0}, m_decoded{0}, m_refused{0}, m_sent{0}, m_skippedConversions{0},
         m_skippedNonReference{0}, m_unwanted{0};
+    // The running worker's wake, which a collect notifies (set by Run() before any picture goes).
+    std::atomic<brq::WorkerWake*> m_collectWake{nullptr};
+    // Last: it goes first, and with it every collect still queued.
+    brq::PictureCollector m_collector{[this](uint64_t ticket) { CollectPicture(ticket); }};
 };

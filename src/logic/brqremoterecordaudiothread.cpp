@@ -8,7 +8,6 @@
 #include <QAudioOutput>
 #include <QDebug>
 #include <QIODevice>
-#include <QMutexLocker>
 
 #include <memory>
 
@@ -38,7 +37,7 @@ BRQRemoteRecordAudioThread::~BRQRemoteRecordAudioThread() {
     m_bThreadRuning.store(0);
     m_wake.Notify();
     brq::JoinRun(*this, m_nRunEnds);
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (m_bBufCreated) {
         m_buf.Release();
         m_bBufCreated = false;
@@ -47,7 +46,7 @@ BRQRemoteRecordAudioThread::~BRQRemoteRecordAudioThread() {
 
 int BRQRemoteRecordAudioThread::StartThread() {
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) return 0;
     }
     m_bThreadRuning.store(1);
@@ -64,21 +63,21 @@ int BRQRemoteRecordAudioThread::StopThread() {
 }
 
 int BRQRemoteRecordAudioThread::WirteDataToBuf(char* data, int n) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (data == nullptr || n <= 0) return 0;
     return m_buf.Write(data, n);
 }
 
 int BRQRemoteRecordAudioThread::ReadDataFromBuf(void* buffer, int n) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (buffer == nullptr || n <= 0) return 0;
     return m_buf.Read(buffer, n);
 }
 
 int BRQRemoteRecordAudioThread::ResetBuf() {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     m_buf.Reset();
     return 1;
@@ -87,7 +86,7 @@ int BRQRemoteRecordAudioThread::ResetBuf() {
 void BRQRemoteRecordAudioThread::run() {
     const brq::RunEnd end(m_nRunEnds);
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) {
             m_bThreadRuning.store(0);
             return;

@@ -12,8 +12,8 @@
 // worker and joins run() without a time limit.
 
 #include <atomic>
+#include <mutex>
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -50,7 +50,7 @@ private:
     int m_nCameraType = 0xFF;
     void* m_pCamera = nullptr;
     bool m_bBufCreated = false;
-    QMutex m_lockBuf;
+    std::mutex m_lockBuf;
     // Declared before the ring, which notifies it.
     brq::WorkerWake m_wake;
     QBRQCCircleBuf m_buf;

@@ -5,7 +5,6 @@
 #include "brqworkerend.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <cstdint>
 #include "qbrqcamera.h"
@@ -34,7 +33,7 @@ void BRQRemoteRecordVideoThread::StopAndJoin() {
     m_wake.Notify();
     // The worker checks the flag every pass; an unbounded join never leaves a lock held.
     brq::JoinRun(*this, m_nRunEnds);
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (m_bBufCreated) {
         m_buf.Release();
         m_bBufCreated = false;
@@ -43,7 +42,7 @@ void BRQRemoteRecordVideoThread::StopAndJoin() {
 
 bool BRQRemoteRecordVideoThread::StartThread() {
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) {
             m_bThreadRuning.store(0);
             return false;
@@ -60,7 +59,7 @@ int BRQRemoteRecordVideoThread::StopThread() {
 }
 
 int BRQRemoteRecordVideoThread::AddOneFrame(char* frame, int n) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (frame == nullptr || n <= 0) return 0;
     const int stored = m_buf.Write(frame, n);
@@ -69,21 +68,21 @@ int BRQRemoteRecordVideoThread::AddOneFrame(char* frame, int n) {
 }
 
 char* BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(int& length, BRQ_STREAM_HEAD& head) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     length = 0;
     if (!m_bBufCreated) return nullptr;
     return m_buf.TakeStreamFramePayload(length, head);
 }
 
 int BRQRemoteRecordVideoThread::GetAndRemoveOneFrame(char*& block) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     block = nullptr;
     if (!m_bBufCreated) return -1;
     return m_buf.TakeStreamFrame(block);
 }
 
 int BRQRemoteRecordVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     queued = 0;
     if (!m_bBufCreated) return -1;
     return m_buf.TakeStreamFrameInto(payload, head, queued);
@@ -100,7 +99,7 @@ void BRQRemoteRecordVideoThread::connectNotify(const QMetaMethod& signal) {
 }
 
 int BRQRemoteRecordVideoThread::ResetBuf() {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     m_buf.Reset();
     m_loop.NoteRingEmptied();
@@ -112,7 +111,7 @@ void BRQRemoteRecordVideoThread::PlayVideoProcess() {}
 void BRQRemoteRecordVideoThread::run() {
     const brq::RunEnd end(m_nRunEnds);
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) return;
     }
     BRQDecodeLoop::Source source;
@@ -129,8 +128,8 @@ void BRQRemoteRecordVideoThread::run() {
     emits.rgb24 = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackRGB24DataFrameNotify;
     emits.picture = &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify;
     const BRQDecodeLoop::Hooks hooks = brq::DecodeHooks<BRQRemoteRecordVideoThread>::Make(this, m_strDID, emits);
-    // The collects run on the controlling thread, where this object lives.
-    m_loop.Run(m_bThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" playback thread"));
+    // The collects run on the controlling thread, where this object and its loop were made.
+    m_loop.Run(m_bThreadRuning, source, hooks, m_strDID + QStringLiteral(" playback thread"));
     qCDebug(lcSession) << "--------> BRQRemoteRecordVideoThread::run()-----stoped DID=" << m_strDID
                        << "m_bThreadRuning=" << m_bThreadRuning.load();
 }

@@ -16,10 +16,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include <QImage>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -90,7 +90,7 @@ private:
     std::atomic<int> m_nRunEnds{0};
     void* m_pCamera = nullptr;
     bool m_bBufCreated = false;
-    QMutex m_lockBuf;
+    std::mutex m_lockBuf;
     QBRQCCircleBuf m_buf;
     brq::WorkerWake m_wake;
     BRQDecodeLoop m_loop;

@@ -4,8 +4,8 @@
 
 #include <QDebug>
 #include <QList>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 #include "brqaudiodevice.h"
 #include "brqlogcategories.h"
@@ -53,17 +53,17 @@ void QBRQAudioRecorder::audioNotify() {}
 
 namespace {
 QList<QByteArray> dataList;
-QMutex* mutex = nullptr;
-QMutex g_queueInitLock;
+std::mutex* mutex = nullptr;
+std::mutex g_queueInitLock;
 }  // namespace
 
 void packet_queue_init() {
-    QMutexLocker hold(&g_queueInitLock);
-    if (mutex == nullptr) mutex = new QMutex;
+    std::lock_guard<std::mutex> hold(g_queueInitLock);
+    if (mutex == nullptr) mutex = new std::mutex;
 }
 
 void packet_queue_put(QByteArray data) {
     packet_queue_init();
-    QMutexLocker hold(mutex);
+    std::lock_guard<std::mutex> hold(*mutex);
     dataList.append(std::move(data));
 }

@@ -12,9 +12,9 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include "brqalarmloginfo.h"
 #include "brqcommon.h"
@@ -49,7 +49,7 @@ constexpr unsigned kHeadSize = sizeof(BRQ_STREAM_HEAD);
 
 // The device link's version text, written once by InitSDK.
 QString m_strSDKVersion;
-QMutex g_lockSDKVersion;
+std::mutex g_lockSDKVersion;
 
 // A frame's head, or false when the bytes cannot hold the head and the payload it announces.
 bool ReadHead(const char* data, unsigned len, BRQ_STREAM_HEAD& head) {
@@ -116,9 +116,9 @@ int OnEventCallback(char* did, unsigned eventType, char* /*data*/, unsigned /*le
 
 // Decodes one audio frame (head and payload) into the sound ring, all under the decoder lock,
 // which also guards the ring and decoder pointers against their release.
-int DecodeAudioFrame(QMutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool* const& codec, uint32_t kind,
+int DecodeAudioFrame(std::mutex& lock, QBRQCCircleBuf* const& ring, AudioManagerTool* const& codec, uint32_t kind,
                      const char* data, unsigned len) {
-    QMutexLocker locker(&lock);
+    std::lock_guard<std::mutex> locker(lock);
     if (ring == nullptr) return -1;
     if (codec == nullptr) return -3;
     return BRQDecodeSoundFrame(codec, kind, data, len, [&ring](const char* pcm, int n) {
@@ -209,7 +209,7 @@ int QBRQCamera::ClearAllResource() {
     StopPlayTheRemoteRecordAuidoThread();
     DestroyTheAudioCodec();
     {
-        QMutexLocker locker(&m_lockRemotePlaybackAudioDecode);
+        std::lock_guard<std::mutex> locker(m_lockRemotePlaybackAudioDecode);
         for (AudioManagerTool** codec :
              {&m_pRemoteG726AudioCodec, &m_pRemoteADPCMAudioCodec, &m_pRemoteG711AudioCodec, &m_pRemoteAACAudioCodec}) {
             if (*codec != nullptr) JQAudio_Destroy(codec);
@@ -217,20 +217,20 @@ int QBRQCamera::ClearAllResource() {
         }
     }
     {
-        QMutexLocker locker(&m_lockLiveStreamVideoBuf);
+        std::lock_guard<std::mutex> locker(m_lockLiveStreamVideoBuf);
         QBRQCCircleBuf::Dispose(m_pLiveStreamVideoBuf);
     }
     {
-        QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+        std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
         QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
     }
     QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
     {
-        QMutexLocker locker(&m_lockRemotePlaybackAudioDecode);
+        std::lock_guard<std::mutex> locker(m_lockRemotePlaybackAudioDecode);
         QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     }
     {
-        QMutexLocker locker(&m_lockRemotePlaybackVideoBuf);
+        std::lock_guard<std::mutex> locker(m_lockRemotePlaybackVideoBuf);
         QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
     }
     return 0;
@@ -256,19 +256,19 @@ QString QBRQCamera::GetDeviceStatusStringByValue(int nStatus) {
 }
 
 int QBRQCamera::SetDID(QString sDID) {
-    QMutexLocker locker(&m_lockLogin);
+    std::lock_guard<std::mutex> locker(m_lockLogin);
     m_strDID = std::move(sDID);
     return 0;
 }
 
 int QBRQCamera::SetAccount(QString sUser) {
-    QMutexLocker locker(&m_lockLogin);
+    std::lock_guard<std::mutex> locker(m_lockLogin);
     m_strUserName = std::move(sUser);
     return 0;
 }
 
 int QBRQCamera::SetPassword(QString sPassword) {
-    QMutexLocker locker(&m_lockLogin);
+    std::lock_guard<std::mutex> locker(m_lockLogin);
     m_strPassword = std::move(sPassword);
     return 0;
 }
@@ -289,19 +289,19 @@ int64_t QBRQCamera::GetSystemCurrentTime() {
 }
 
 int QBRQCamera::RegisterVideoFrameCallBack(BRQVideoFrameCallBack fn, void* user) {
-    QMutexLocker locker(&m_lockVideoFrameCallBack);
+    std::lock_guard<std::mutex> locker(m_lockVideoFrameCallBack);
     m_pVideoFrameCallBack = fn;
     m_pVideoFrameCallBackUser = user;
     return 1;
 }
 
 QString QBRQCamera::GetAccount() {
-    QMutexLocker locker(&m_lockLogin);
+    std::lock_guard<std::mutex> locker(m_lockLogin);
     return m_strUserName;
 }
 
 QString QBRQCamera::GetPassword() {
-    QMutexLocker locker(&m_lockLogin);
+    std::lock_guard<std::mutex> locker(m_lockLogin);
     return m_strPassword;
 }
 
@@ -314,7 +314,7 @@ QString QBRQCamera::GetCameraName() {
 }
 
 BRQCameraVersionInfo QBRQCamera::GetCameraVersionInfo() {
-    QMutexLocker locker(&m_lockVersionInfo);
+    std::lock_guard<std::mutex> locker(m_lockVersionInfo);
     return m_stVersionInfo;
 }
 
@@ -349,7 +349,7 @@ int QBRQCamera::InitSDK() {
     std::fflush(stdout);
     const QString text = QString("%1.%2.%3.%4").arg(c0).arg(c1).arg(c2).arg(c3);
     {
-        QMutexLocker locker(&g_lockSDKVersion);
+        std::lock_guard<std::mutex> locker(g_lockSDKVersion);
         m_strSDKVersion = text;
     }
     qCDebug(lcLink) << "SDK version:" << text;
@@ -370,7 +370,7 @@ int QBRQCamera::DeinitSDK() {
 }
 
 QString QBRQCamera::GetSDKVersion() {
-    QMutexLocker locker(&g_lockSDKVersion);
+    std::lock_guard<std::mutex> locker(g_lockSDKVersion);
     return m_strSDKVersion;
 }
 
@@ -379,7 +379,7 @@ int QBRQCamera::ConnectToDevice() {
     QString user;
     QString password;
     {
-        QMutexLocker locker(&m_lockLogin);
+        std::lock_guard<std::mutex> locker(m_lockLogin);
         did = m_strDID;
         user = m_strUserName;
         password = m_strPassword;
@@ -414,7 +414,7 @@ int QBRQCamera::ConnectToDevice() {
 int QBRQCamera::RegisterSDKCallbackFunction() {
     QString did;
     {
-        QMutexLocker locker(&m_lockLogin);
+        std::lock_guard<std::mutex> locker(m_lockLogin);
         did = m_strDID;
     }
     if (did.isEmpty()) return -1;
@@ -448,7 +448,7 @@ int QBRQCamera::DisconnectToDevice() {
     try {
         QString did;
         {
-            QMutexLocker locker(&m_lockLogin);
+            std::lock_guard<std::mutex> locker(m_lockLogin);
             did = m_strDID;
         }
         // Answers stop while the channel closes; the GUI thread keeps serving the queued calls
@@ -577,7 +577,7 @@ void QBRQCamera::DidReceiveSDKEventCallBack(const char* did, unsigned eventType,
 }
 
 int QBRQCamera::AddOneLiveStreamVideoFrame(char* data, int len) {
-    QMutexLocker locker(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamVideoBuf);
     try {
         if (m_pLiveStreamVideoBuf == nullptr) return -1;
         const int written = m_pLiveStreamVideoBuf->Write(data, len);
@@ -589,7 +589,7 @@ int QBRQCamera::AddOneLiveStreamVideoFrame(char* data, int len) {
 }
 
 int QBRQCamera::ResetLiveStreamVideoBuf() {
-    QMutexLocker locker(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamVideoBuf);
     try {
         if (m_pLiveStreamVideoBuf == nullptr) return -1;
         m_pLiveStreamVideoBuf->Reset();
@@ -601,7 +601,7 @@ int QBRQCamera::ResetLiveStreamVideoBuf() {
 }
 
 int QBRQCamera::AddOneRemotePlaybackVideoFrame(char* data, int len) {
-    QMutexLocker locker(&m_lockRemotePlaybackVideoBuf);
+    std::lock_guard<std::mutex> locker(m_lockRemotePlaybackVideoBuf);
     try {
         if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
         const int written = m_pRemotePlaybackVideoBuf->Write(data, len);
@@ -613,7 +613,7 @@ int QBRQCamera::AddOneRemotePlaybackVideoFrame(char* data, int len) {
 }
 
 int QBRQCamera::ResetRemotePlaybackVideoBuf() {
-    QMutexLocker locker(&m_lockRemotePlaybackVideoBuf);
+    std::lock_guard<std::mutex> locker(m_lockRemotePlaybackVideoBuf);
     try {
         if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
         m_pRemotePlaybackVideoBuf->Reset();

@@ -21,7 +21,8 @@
 //    thread copies into m_recordQueue and does all MP4 file work; StopRecord
 //    ends the queue and joins it before the file is closed.
 //
-// Locks: each mutex member says what it guards. No lock of the object is taken
+// Locks: each mutex member says what it guards; all are std::mutex, so the thread
+// checker follows every hand-over through them. No lock of the object is taken
 // while another lock of the object is held. A ring's own mutex may be taken
 // inside a camera lock, never the other way round.
 //  - m_recordQueue's own lock: a leaf, taken inside m_lockVideoRecord by the
@@ -43,7 +44,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -198,14 +198,14 @@ private:
     QBRQAudioRecorder* m_pAudioRecorder = nullptr;
     QTimer* m_pPTZTimer = nullptr;
     BRQVideoFrameCallBack m_pVideoFrameCallBack = nullptr;
-    QMutex m_lockVideoFrameCallBack;  // guards the stored frame callback and its user pointer
+    std::mutex m_lockVideoFrameCallBack;  // guards the stored frame callback and its user pointer
     void* m_pVideoFrameCallBackUser = nullptr;
     QElapsedTimer m_timerVideoRecord;
     int m_nEveryRecordFileTime = 1800000;
     std::atomic<int> m_bIsSnapping{0};
     // guards the MP4 writer, the record status, the record file's kind, path and frame count
     // (start, stop, segment change, each write)
-    QMutex m_lockVideoRecord;
+    std::mutex m_lockVideoRecord;
     QImage m_imageVideoFrame;
     // The decode loops of the live and the SD-card playback video workers (pictures asked for,
     // the newest decoded picture, the catch-up state the ring writers read).
@@ -213,7 +213,7 @@ private:
     BRQDecodeLoop m_playbackVideoLoop;
     // Whether a refused live picture of the current play has been told.
     brq::RefusedPictureNotice m_refusedNotice;
-    QMutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
+    std::mutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
     QImage m_imageDeviceSnap;
     QImage m_imageLastFrame;
 
@@ -225,20 +225,20 @@ public:
 
 private:
     // guards the locked accessors of the live sound ring
-    QMutex m_lockLiveStreamAudioBuf;
+    std::mutex m_lockLiveStreamAudioBuf;
     // guards the content of the live video ring (make, add, reset, take one frame into the
     // worker's own buffer, which grows under it for a larger frame, release)
-    QMutex m_lockLiveStreamVideoBuf;
+    std::mutex m_lockLiveStreamVideoBuf;
     // guards the content of the playback video ring, as m_lockLiveStreamVideoBuf the live one
-    QMutex m_lockRemotePlaybackVideoBuf;
+    std::mutex m_lockRemotePlaybackVideoBuf;
     // guards the locked accessors of the playback sound ring
-    QMutex m_lockRemotePlaybackAudioBuf;
+    std::mutex m_lockRemotePlaybackAudioBuf;
     // guards the four live decoders while one frame is decoded, and the live sound ring
     // pointer while it is made or released
-    QMutex m_lockLiveStreamAudioDecode;
+    std::mutex m_lockLiveStreamAudioDecode;
     // guards the four playback decoders while one frame is decoded, and the playback sound
     // ring pointer while it is made or released
-    QMutex m_lockRemotePlaybackAudioDecode;
+    std::mutex m_lockRemotePlaybackAudioDecode;
 
 public:
     std::atomic<int> m_nConnectMode{2};
@@ -260,12 +260,11 @@ private:
     MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP m_stRecordDayByMonth{};
 
     // Locks beside the object's table (their order: the top of this file).
-    QMutex m_lockLogin;  // guards the login texts (read by a reconnect on the link's thread)
-    // guards the AV parameter block, both codec values and the list of supported resolutions;
-    // a std::mutex, which the thread checker sees: the link's thread and the GUI thread both
-    // refill the parameters
+    std::mutex m_lockLogin;  // guards the login texts (read by a reconnect on the link's thread)
+    // guards the AV parameter block, both codec values and the list of supported resolutions
+    // (the link's thread and the GUI thread both refill the parameters)
     std::mutex m_lockAVParams;
-    QMutex m_lockVersionInfo;  // guards m_stVersionInfo (written on the link's thread)
+    std::mutex m_lockVersionInfo;  // guards m_stVersionInfo (written on the link's thread)
 
 public:
     // ---- object (qbrqcamera.cpp) ----

@@ -360,7 +360,7 @@ int QBRQCamera::DealWithTheGetDeviceHardVersionInfoMsg(const MSG_GET_DEVICE_VERS
     info.m_strSeriesCode = BRQFieldText(v.szSeries);
     info.m_strVersionExtra = BRQFieldText(v.szReserved);
     {
-        QMutexLocker lock(&m_lockVersionInfo);
+        std::lock_guard<std::mutex> lock(m_lockVersionInfo);
         m_stVersionInfo = info;
     }
     m_nCameraType.store(brq::SeriesFromCode(v.szSeries, sizeof(v.szSeries), m_nCameraType.load()));
@@ -501,7 +501,7 @@ void QBRQCamera::slot_Test(QString sDID, int time) {
 }
 
 void QBRQCamera::slot_ReceiveOneQImageNotify(QString, const QImage& image, int) {
-    QMutexLocker lock(&m_lockSnap);
+    std::lock_guard<std::mutex> lock(m_lockSnap);
     m_imageLastFrame = image;
 }
 

@@ -18,7 +18,6 @@
 
 #include <QByteArray>
 #include <QDebug>
-#include <QMutexLocker>
 
 #include "brqaudiodevice.h"
 #include "brqaudiorules.h"
@@ -76,7 +75,7 @@ int QBRQCamera::StartPlayAudioThread() {
         auto dropWorkerAndRing = [this] {
             m_soundWorker.Stop();
             m_soundWorker.Join();
-            QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+            std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
             QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
         };
         if (!Connected(m_nCameraConnectStatus)) {
@@ -102,7 +101,7 @@ int QBRQCamera::StartPlayAudioThread() {
             return -2;
         }
         {
-            QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+            std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
             m_pLiveStreamAudioBuf = ring;
         }
         if (m_soundWorker.Start([this] { AudioThread(this); }, "brq-sound", &BRQStartAudioWorker) != 0) {
@@ -130,7 +129,7 @@ int QBRQCamera::StopPlayAudioThread() {
         m_soundWorker.Join();
         {
             // The decoder writes into the ring under this lock.
-            QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+            std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
             QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
         }
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPED);
@@ -143,7 +142,7 @@ int QBRQCamera::StopPlayAudioThread() {
 }
 
 int QBRQCamera::CreateTheLiveStreamAudioBuf() {
-    QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
     if (m_pLiveStreamAudioBuf == nullptr) {
         m_pLiveStreamAudioBuf = new QBRQCCircleBuf(nullptr);
         m_pLiveStreamAudioBuf->SetWriteWake(&m_soundWorker.Wake(), brq::kLiveSoundBlockBytes);
@@ -155,14 +154,14 @@ int QBRQCamera::CreateTheLiveStreamAudioBuf() {
 }
 
 int QBRQCamera::DestroyTheLiveStreamAudioBuf() {
-    QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
     if (m_pLiveStreamAudioBuf == nullptr) return 0;
     QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
     return 1;
 }
 
 int QBRQCamera::AddOneLiveStreamAudioFrame(char* data, int len) {
-    QMutexLocker locker(&m_lockLiveStreamAudioBuf);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioBuf);
     if (m_pLiveStreamAudioBuf == nullptr) return -1;
     const int written = data != nullptr && len > 0 ? m_pLiveStreamAudioBuf->Write(data, len) : 0;
     if (written <= 0) {
@@ -173,14 +172,14 @@ int QBRQCamera::AddOneLiveStreamAudioFrame(char* data, int len) {
 }
 
 int QBRQCamera::GetAndRemoveOneLiveStreamAudioFrame(char* buf, int len) {
-    QMutexLocker locker(&m_lockLiveStreamAudioBuf);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioBuf);
     if (m_pLiveStreamAudioBuf == nullptr) return -1;
     if (buf == nullptr) return -3;
     return len > 0 ? m_pLiveStreamAudioBuf->Read(buf, len) : 0;
 }
 
 int QBRQCamera::ResetLiveStreamAudioBuf() {
-    QMutexLocker locker(&m_lockLiveStreamAudioBuf);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioBuf);
     if (m_pLiveStreamAudioBuf == nullptr) return -1;
     m_pLiveStreamAudioBuf->Reset();
     return 1;
@@ -435,7 +434,7 @@ int QBRQCamera::CreateTheAuidoCodec() {
 }
 
 int QBRQCamera::DestroyTheAudioCodec() {
-    QMutexLocker locker(&m_lockLiveStreamAudioDecode);
+    std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
     for (AudioManagerTool** codec : {&m_pG726AudioCodec, &m_pG711AudioCodec, &m_pADPCMAudioCodec, &m_pAACAudioCodec}) {
         if (*codec != nullptr) JQAudio_Destroy(codec);
         *codec = nullptr;

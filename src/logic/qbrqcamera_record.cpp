@@ -93,7 +93,7 @@ void QBRQCamera::WriteRecordFrame(const brq::RecordFrame& frame) {
     if (kind < 0) return;
     bool rotate = false;
     {
-        QMutexLocker lock(&m_lockVideoRecord);
+        std::unique_lock<std::mutex> lock(m_lockVideoRecord);
         if (m_hMP4Handle == nullptr) return;
         if (kind != m_nRecordFileKind) {
             if (m_nRecordFileFrames == 0) {
@@ -119,7 +119,7 @@ void QBRQCamera::WriteRecordFrame(const brq::RecordFrame& frame) {
 
     brq::MediaFailure why = brq::MediaFailure::None;
     {
-        QMutexLocker lock(&m_lockVideoRecord);
+        std::lock_guard<std::mutex> lock(m_lockVideoRecord);
         // A stop in progress keeps the file it has; a frame of another kind cannot go into it.
         if (m_hMP4Handle == nullptr || kind != m_nRecordFileKind) return;
         const int result = JQMP4_AddVideoFrame(m_hMP4Handle, const_cast<char*>(frame.payload.data()),
@@ -140,7 +140,7 @@ void QBRQCamera::WriteRecordFrame(const brq::RecordFrame& frame) {
 void QBRQCamera::EndRecordingOnFailure(brq::MediaFailure why) {
     bool wasRunning = false;
     {
-        QMutexLocker lock(&m_lockVideoRecord);
+        std::lock_guard<std::mutex> lock(m_lockVideoRecord);
         if (m_hMP4Handle == nullptr) return;
         qCWarning(lcSession) << "QBRQCamera: the recording cannot be written, did=" << m_strDID << "file"
                              << m_strVideoRecordFilePath << "reason" << FailureValue(why);
@@ -242,7 +242,7 @@ int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime) {
         int result = 0;
         brq::MediaFailure why = brq::MediaFailure::None;
         {
-            QMutexLocker lock(&m_lockVideoRecord);
+            std::lock_guard<std::mutex> lock(m_lockVideoRecord);
             if (m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle != nullptr) return -1;
             int error = 0;
             MakeCameraMediaFolder(sDirPath, error);
@@ -302,7 +302,7 @@ int QBRQCamera::RotateRecordFile(int kind) {
     int result = 0;
     brq::MediaFailure why = brq::MediaFailure::None;
     {
-        QMutexLocker lock(&m_lockVideoRecord);
+        std::lock_guard<std::mutex> lock(m_lockVideoRecord);
         if (m_hMP4Handle == nullptr) return -1;
         // A stop in progress keeps its file: a segment change never turns a recording on again.
         if (m_nVideoRecordStatus.load() != BRQ_MEDIA_STATUS_RUNNING) return -1;
@@ -342,7 +342,7 @@ int QBRQCamera::StopRecord() {
         bool wasRecording = false;
         {
             // Decided under the recorder's lock, which a segment change holds from start to end.
-            QMutexLocker lock(&m_lockVideoRecord);
+            std::lock_guard<std::mutex> lock(m_lockVideoRecord);
             wasRecording = m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle != nullptr;
             m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
             m_recordQueue.Close();
@@ -352,7 +352,7 @@ int QBRQCamera::StopRecord() {
         if (!wasRecording) return -1;
         qCDebug(lcSession) << "QBRQCamera::StopRecord() did=" << m_strDID;
         {
-            QMutexLocker lock(&m_lockVideoRecord);
+            std::lock_guard<std::mutex> lock(m_lockVideoRecord);
             if (m_hMP4Handle != nullptr) {
                 JQMP4_CloseMp4File(m_hMP4Handle);
                 JQMP4_Destroy(&m_hMP4Handle);
@@ -371,7 +371,7 @@ void QBRQCamera::slot_ReceiveOneVideoFrameData(QString, const char* pData, int n
     if (pData == nullptr || nDataSize <= 0) return;
     int kind = JQMP4_KIND_MJPEG;
     {
-        QMutexLocker lock(&m_lockVideoRecord);
+        std::lock_guard<std::mutex> lock(m_lockVideoRecord);
         kind = m_nRecordFileKind;
     }
     BRQ_STREAM_HEAD head{};

@@ -13,7 +13,6 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QImage>
-#include <QMutexLocker>
 
 #include <cstring>
 #include <memory>
@@ -154,7 +153,7 @@ int QBRQCamera::StopRemoteRecordVideoThread() {
 
 int QBRQCamera::CreateTheRemotePlaybackVideoBuf() {
     try {
-        QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
+        std::lock_guard<std::mutex> lock(m_lockRemotePlaybackVideoBuf);
         if (m_pRemotePlaybackVideoBuf == nullptr) m_pRemotePlaybackVideoBuf = new QBRQCCircleBuf(nullptr);
         m_pRemotePlaybackVideoBuf->SetWriteWake(&m_playbackVideoWorker.Wake());
         if (!m_pRemotePlaybackVideoBuf->Create(brq::LiveVideoRingSize(m_nCameraType.load()))) {
@@ -171,7 +170,7 @@ int QBRQCamera::CreateTheRemotePlaybackVideoBuf() {
 }
 
 int QBRQCamera::DestroyTheRemotePlaybackVideoBuf() {
-    QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackVideoBuf);
     if (m_pRemotePlaybackVideoBuf == nullptr) return 0;
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackVideoBuf);
     return 1;
@@ -179,7 +178,7 @@ int QBRQCamera::DestroyTheRemotePlaybackVideoBuf() {
 
 char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_HEAD& head) {
     try {
-        QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
+        std::lock_guard<std::mutex> lock(m_lockRemotePlaybackVideoBuf);
         if (m_pRemotePlaybackVideoBuf == nullptr) return nullptr;
         return m_pRemotePlaybackVideoBuf->TakeStreamFramePayload(len, head);
     } catch (const QString& e) {
@@ -189,7 +188,7 @@ char* QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(int& len, BRQ_STREAM_H
 }
 
 int QBRQCamera::TakeOneRemotePlaybackVideoFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-    QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackVideoBuf);
     queued = 0;
     if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
     return m_pRemotePlaybackVideoBuf->TakeStreamFrameInto(payload, head, queued);
@@ -197,7 +196,7 @@ int QBRQCamera::TakeOneRemotePlaybackVideoFrame(std::vector<char>& payload, BRQ_
 
 int QBRQCamera::GetAndRemoveOneRemotePlaybackVideoFrame(char*& frame) {
     frame = nullptr;
-    QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackVideoBuf);
     if (m_pRemotePlaybackVideoBuf == nullptr) return -1;
     return m_pRemotePlaybackVideoBuf->TakeStreamFrame(frame);
 }
@@ -210,7 +209,7 @@ void* QBRQCamera::RemoteRecordVideoThread(void* camera) {
 void QBRQCamera::RemotePlaybackPlayVideoProcess() {
     try {
         {
-            QMutexLocker lock(&m_lockRemotePlaybackVideoBuf);
+            std::lock_guard<std::mutex> lock(m_lockRemotePlaybackVideoBuf);
             if (m_pRemotePlaybackVideoBuf == nullptr) {
                 m_bRemoteRecordVideoThreadRuning.store(0);
                 return;
@@ -223,7 +222,7 @@ void QBRQCamera::RemotePlaybackPlayVideoProcess() {
         source.wake = &m_playbackVideoWorker.Wake();
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
         const BRQDecodeLoop::Hooks hooks = PlaybackVideoHooks();
-        m_playbackVideoLoop.Run(m_bRemoteRecordVideoThreadRuning, source, hooks, this,
+        m_playbackVideoLoop.Run(m_bRemoteRecordVideoThreadRuning, source, hooks,
                                 m_strDID + QStringLiteral(" playback"));
         qCDebug(lcSession) << "--------> RemotePlaybackPlayVideoProcess-----stoped DID=" << m_strDID
                            << "m_bRemoteRecordVideoThreadRuning=" << m_bRemoteRecordVideoThreadRuning.load();
@@ -274,7 +273,7 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
     if (m_bRemoteRecordAudioThreadRuning.load() == 1) return 1;
     m_playbackSoundWorker.Join();
     {
-        QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
+        std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
         if (m_pRemotePlaybackAudioBuf == nullptr) {
             m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
             m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWorker.Wake(), brq::kLiveSoundBlockBytes);
@@ -289,7 +288,7 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
     if (m_playbackSoundWorker.Start([this] { RemoteRecordAudioThread(this); }, "brq-sdsound", &BRQStartAudioWorker) !=
         0) {
         qCWarning(lcSession) << "QBRQCamera::StartRemoteRecordAudioThread() no worker, did=" << m_strDID;
-        QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
+        std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
         QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
         DestroyTheRemotePlaybackAudioCodec();
         return 0;
@@ -302,14 +301,14 @@ int QBRQCamera::StopRemoteRecordAuidoThread() {
     if (wasRunning) qCDebug(lcSession) << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
     m_playbackSoundWorker.Join();
     if (!wasRunning) return 0;
-    QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     DestroyTheRemotePlaybackAudioCodec();
     return 1;
 }
 
 int QBRQCamera::CreateTheRemotePlaybackAuidoCodec() {
-    QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
     if (m_pRemoteG726AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G726, &m_pRemoteG726AudioCodec);
     if (m_pRemoteADPCMAudioCodec == nullptr) JQAudio_Create(JQAUDIO_ADPCM, &m_pRemoteADPCMAudioCodec);
     if (m_pRemoteG711AudioCodec == nullptr) JQAudio_Create(JQAUDIO_G711A, &m_pRemoteG711AudioCodec);
@@ -339,7 +338,7 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
         // The ring stays until this worker is joined.
         QBRQCCircleBuf* ring = nullptr;
         {
-            QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
+            std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
             ring = m_pRemotePlaybackAudioBuf;
         }
         if (ring == nullptr) {
@@ -372,7 +371,7 @@ void QBRQCamera::RemotePlaybackPlayAudioProcess() {
 // ---- spare sound ring operations (the workers handle their ring themselves) ----
 
 int QBRQCamera::CreateTheRemotePlaybackAudioBuf() {
-    QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
     if (m_pRemotePlaybackAudioBuf == nullptr) {
         m_pRemotePlaybackAudioBuf = new QBRQCCircleBuf(nullptr);
         m_pRemotePlaybackAudioBuf->SetWriteWake(&m_playbackSoundWorker.Wake(), brq::kLiveSoundBlockBytes);
@@ -383,14 +382,14 @@ int QBRQCamera::CreateTheRemotePlaybackAudioBuf() {
 }
 
 int QBRQCamera::DestroyTheRemotePlaybackAudioBuf() {
-    QMutexLocker lock(&m_lockRemotePlaybackAudioDecode);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
     if (m_pRemotePlaybackAudioBuf == nullptr) return 0;
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     return 1;
 }
 
 int QBRQCamera::AddOneRemotePlaybackAudioFrame(char* data, int len) {
-    QMutexLocker lock(&m_lockRemotePlaybackAudioBuf);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioBuf);
     if (m_pRemotePlaybackAudioBuf == nullptr) return -1;
     const int written = data != nullptr && len > 0 ? m_pRemotePlaybackAudioBuf->Write(data, len) : 0;
     if (written <= 0) {
@@ -401,14 +400,14 @@ int QBRQCamera::AddOneRemotePlaybackAudioFrame(char* data, int len) {
 }
 
 int QBRQCamera::GetAndRemoveOneRemotePlaybackAudioFrame(char* buf, int len) {
-    QMutexLocker lock(&m_lockRemotePlaybackAudioBuf);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioBuf);
     if (m_pRemotePlaybackAudioBuf == nullptr) return -1;
     if (buf == nullptr) return -3;
     return len > 0 ? m_pRemotePlaybackAudioBuf->Read(buf, len) : 0;
 }
 
 int QBRQCamera::ResetRemotePlaybackAudioBuf() {
-    QMutexLocker lock(&m_lockRemotePlaybackAudioBuf);
+    std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioBuf);
     if (m_pRemotePlaybackAudioBuf == nullptr) return -1;
     m_pRemotePlaybackAudioBuf->Reset();
     return 0;

@@ -141,7 +141,7 @@ int QBRQCamera::StopPlayVideoThread() {
 }
 
 int QBRQCamera::CreateTheLiveStreamVideoBuf() {
-    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf != nullptr) return 0;
     auto* ring = new QBRQCCircleBuf(nullptr);
     ring->SetWriteWake(&m_videoWorker.Wake());
@@ -155,7 +155,7 @@ int QBRQCamera::CreateTheLiveStreamVideoBuf() {
 }
 
 int QBRQCamera::DestroyTheLiveStreamVideoBuf() {
-    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf == nullptr) return 0;
     m_pLiveStreamVideoBuf->Release();
     delete m_pLiveStreamVideoBuf;
@@ -165,27 +165,27 @@ int QBRQCamera::DestroyTheLiveStreamVideoBuf() {
 
 char* QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(int& len, BRQ_STREAM_HEAD& head) {
     len = 0;
-    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf == nullptr) return nullptr;
     return m_pLiveStreamVideoBuf->TakeStreamFramePayload(len, head);
 }
 
 int QBRQCamera::GetAndRemoveOneLiveStreamVideoFrame(char*& frame) {
     frame = nullptr;
-    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockLiveStreamVideoBuf);
     if (m_pLiveStreamVideoBuf == nullptr) return -1;
     return m_pLiveStreamVideoBuf->TakeStreamFrame(frame);
 }
 
 int QBRQCamera::TakeOneLiveStreamVideoFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockLiveStreamVideoBuf);
     queued = 0;
     if (m_pLiveStreamVideoBuf == nullptr) return -1;
     return m_pLiveStreamVideoBuf->TakeStreamFrameInto(payload, head, queued);
 }
 
 bool QBRQCamera::IsLiveStreamVideoBufCreated() {
-    QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+    std::lock_guard<std::mutex> lock(m_lockLiveStreamVideoBuf);
     // A ring exists only with its storage: a refused size never becomes the live ring.
     return m_pLiveStreamVideoBuf != nullptr;
 }
@@ -221,7 +221,7 @@ void* QBRQCamera::PlayVideoThread(void* camera) {
 void QBRQCamera::PlayVideoProcess() {
     try {
         {
-            QMutexLocker lock(&m_lockLiveStreamVideoBuf);
+            std::lock_guard<std::mutex> lock(m_lockLiveStreamVideoBuf);
             if (m_pLiveStreamVideoBuf == nullptr) {
                 m_bVideoPlayThreadRuning.store(0);
                 return;
@@ -234,7 +234,7 @@ void QBRQCamera::PlayVideoProcess() {
         source.wake = &m_videoWorker.Wake();
         source.ringBytes = brq::LiveVideoRingSize(m_nCameraType.load());
         const BRQDecodeLoop::Hooks hooks = LiveVideoHooks();
-        m_liveVideoLoop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" live"));
+        m_liveVideoLoop.Run(m_bVideoPlayThreadRuning, source, hooks, m_strDID + QStringLiteral(" live"));
         qCDebug(lcSession) << "QBRQCamera::PlayVideoProcess() end did=" << m_strDID << "flag"
                            << m_bVideoPlayThreadRuning.load();
     } catch (const QString& e) {
@@ -299,7 +299,7 @@ int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
         qCDebug(lcSession) << "QBRQCamera::SnapOnePicture()" << file;
         // The newest decoded picture at full size; the last picture shown when none is kept.
         const QImage full = m_liveVideoLoop.FullSizePicture();
-        QMutexLocker lock(&m_lockSnap);
+        std::lock_guard<std::mutex> lock(m_lockSnap);
         const QImage& picture = full.isNull() ? m_imageLastFrame : full;
         if (picture.isNull()) return fail(brq::MediaFailure::NoPicture, 0);
         const int why = SaveSnapshotFile(picture, file);

@@ -5,55 +5,16 @@
 #include <cstring>
 #include <new>
 
-#if defined(__SANITIZE_THREAD__)
-#define JQ_RING_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define JQ_RING_TSAN 1
-#endif
-#endif
-
-#ifdef JQ_RING_TSAN
-#include <sanitizer/tsan_interface.h>
-#endif
-
-namespace {
-
-// Holds the ring's mutex.  The thread sanitizer cannot see inside the
-// system's Qt, so the hand-over is announced to it explicitly.
-class RingLock {
-public:
-    explicit RingLock(QMutex& m) : m_(m) {
-        m_.lock();
-#ifdef JQ_RING_TSAN
-        __tsan_acquire(&m_);
-#endif
-    }
-    ~RingLock() {
-#ifdef JQ_RING_TSAN
-        __tsan_release(&m_);
-#endif
-        m_.unlock();
-    }
-    RingLock(const RingLock&) = delete;
-    RingLock& operator=(const RingLock&) = delete;
-
-private:
-    QMutex& m_;
-};
-
-}  // namespace
-
 QBRQCCircleBuf::QBRQCCircleBuf(QObject* parent) : QObject(parent) {}
 
 QBRQCCircleBuf::~QBRQCCircleBuf() {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     ReleaseLocked();
 }
 
 bool QBRQCCircleBuf::Create(int size) {
     if (size <= 0) return false;
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     ReleaseLocked();
     m_pBuf = new (std::nothrow) char[size];
     if (!m_pBuf) return false;
@@ -66,7 +27,7 @@ int QBRQCCircleBuf::Write(void* data, int n) {
     int written = 0;
     brq::WorkerWake* wake = nullptr;
     {
-        RingLock lock(m_Mutex);
+        std::lock_guard<std::mutex> lock(m_Mutex);
         written = WriteLocked(data, n);
         // Nothing of the ring is touched once its lock is gone: the owner may free it then.
         if (written > 0 && m_nStock >= m_nWakeAt) wake = m_pWake;
@@ -112,13 +73,13 @@ int QBRQCCircleBuf::ReadLocked(void* data, int n, bool remove) {
 }
 
 int QBRQCCircleBuf::Read(void* data, int n) {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return ReadLocked(data, n, true);
 }
 
 int QBRQCCircleBuf::TakeStreamFrame(char*& block) {
     block = nullptr;
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     BRQ_STREAM_HEAD head;
     constexpr int kHead = static_cast<int>(sizeof head);
     if (ReadLocked(&head, kHead, false) != kHead) return 0;
@@ -142,7 +103,7 @@ char* QBRQCCircleBuf::TakeStreamFramePayload(int& len, BRQ_STREAM_HEAD& head) {
 }
 
 int QBRQCCircleBuf::TakeStreamFrameInto(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     const int len = TakeStreamFrameLocked(payload, head);
     queued = static_cast<int64_t>(m_nStock);
     return len;
@@ -168,7 +129,7 @@ int QBRQCCircleBuf::TakeStreamFrameLocked(std::vector<char>& payload, BRQ_STREAM
 }
 
 int QBRQCCircleBuf::ReadByPeer(void* data, int n) {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return ReadLocked(data, n, false);
 }
 
@@ -177,19 +138,19 @@ int QBRQCCircleBuf::Read1(void* data, int n) {
 }
 
 unsigned QBRQCCircleBuf::GetStock() {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return static_cast<unsigned>(m_nStock);
 }
 
 void QBRQCCircleBuf::Reset() {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     m_nStock = 0;
     m_nReadPos = 0;
     m_nWritePos = 0;
 }
 
 void QBRQCCircleBuf::Release() {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     ReleaseLocked();
 }
 
@@ -230,21 +191,21 @@ char* QBRQCCircleBuf::ReadFrameLocked(int& len, void* head, int headSize, int le
 }
 
 char* QBRQCCircleBuf::ReadOneFrame(int& len) {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return ReadFrameLocked(len, nullptr, sizeof(stBRQJQ_VIDEO_BUF_HEAD), 12);
 }
 
 char* QBRQCCircleBuf::ReadOneFrame1(int& len, stBRQJQ_VIDEO_BUF_HEAD& head) {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return ReadFrameLocked(len, &head, sizeof head, 12);
 }
 
 char* QBRQCCircleBuf::ReadOneFrame2(int& len, tag_stBRQ_StreamHead& head) {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return ReadFrameLocked(len, &head, sizeof head, 8);
 }
 
 char* QBRQCCircleBuf::ReadOneFrame3(int& len, tag_stBRQ_AVStreamHead& head) {
-    RingLock lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return ReadFrameLocked(len, &head, sizeof head, 8);
 }

@@ -12,10 +12,10 @@
 // something to take, outside m_Mutex; its own lock is a leaf.
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "brqstreamheads.h"
@@ -91,7 +91,7 @@ private:
     int m_nStock = 0;
     int m_nReadPos = 0;
     int m_nWritePos = 0;
-    QMutex m_Mutex;
+    std::mutex m_Mutex;
     bool m_bCreated = false;
     brq::WorkerWake* m_pWake = nullptr;
     int m_nWakeAt = 1;

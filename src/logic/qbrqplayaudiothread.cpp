@@ -2,7 +2,6 @@
 #include "qbrqplayaudiothread.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
@@ -47,7 +46,7 @@ QBRQPlayAudioThread::QBRQPlayAudioThread(QString DID, void* camera, QObject* par
 QBRQPlayAudioThread::~QBRQPlayAudioThread() {
     StopAndWait(kStopWaitMs);
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (m_bBufCreated) m_buf.Release();
         m_bBufCreated = false;
     }
@@ -63,7 +62,7 @@ void QBRQPlayAudioThread::StopAndWait(unsigned long boundMs) {
 
 bool QBRQPlayAudioThread::StartThread() {
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) return false;
     }
     m_bThreadRuning.store(1);
@@ -77,7 +76,7 @@ int QBRQPlayAudioThread::StopThread() {
 }
 
 int QBRQPlayAudioThread::CreateTheAuidoCodec() {
-    QMutexLocker lock(&m_lockDecode);
+    std::lock_guard<std::mutex> lock(m_lockDecode);
     if (m_pG726Codec == nullptr) JQAudio_Create(JQAUDIO_G726, &m_pG726Codec);
     if (m_pADPCMCodec == nullptr) JQAudio_Create(JQAUDIO_ADPCM, &m_pADPCMCodec);
     if (m_pG711Codec == nullptr) JQAudio_Create(JQAUDIO_G711A, &m_pG711Codec);
@@ -86,7 +85,7 @@ int QBRQPlayAudioThread::CreateTheAuidoCodec() {
 }
 
 int QBRQPlayAudioThread::DestroyTheAudioCodec() {
-    QMutexLocker lock(&m_lockDecode);
+    std::lock_guard<std::mutex> lock(m_lockDecode);
     for (AudioManagerTool** codec : {&m_pG726Codec, &m_pG711Codec, &m_pADPCMCodec, &m_pAACCodec}) {
         if (*codec != nullptr) JQAudio_Destroy(codec);
         *codec = nullptr;
@@ -95,9 +94,9 @@ int QBRQPlayAudioThread::DestroyTheAudioCodec() {
 }
 
 int QBRQPlayAudioThread::AddOneAudioFrameData(const char* frame, unsigned int length) {
-    QMutexLocker lock(&m_lockDecode);
+    std::lock_guard<std::mutex> lock(m_lockDecode);
     {
-        QMutexLocker ring(&m_lockBuf);
+        std::lock_guard<std::mutex> ring(m_lockBuf);
         if (!m_bBufCreated) return -1;
     }
     if (frame == nullptr) return -2;
@@ -121,21 +120,21 @@ int QBRQPlayAudioThread::AddOneAudioFrameData(const char* frame, unsigned int le
 }
 
 int QBRQPlayAudioThread::WirteDataToBuf(void* data, int n) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (data == nullptr || n <= 0) return 0;
     return m_buf.Write(data, n);
 }
 
 int QBRQPlayAudioThread::ReadDataFromBuf(void* data, int n) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (data == nullptr || n <= 0) return 0;
     return m_buf.Read(data, n);
 }
 
 int QBRQPlayAudioThread::ResetBuf() {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     m_buf.Reset();
     return 1;
@@ -144,7 +143,7 @@ int QBRQPlayAudioThread::ResetBuf() {
 void QBRQPlayAudioThread::run() {
     const brq::RunEnd end(m_nRunEnds);
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) {
             m_bThreadRuning.store(0);
             return;

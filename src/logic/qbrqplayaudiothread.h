@@ -9,14 +9,15 @@
 // Locks, outer first: m_lockDecode (the decoders, for a whole frame, and their creation and
 // destruction), then m_lockBuf (the ring and the ring-ready flag; the ring's own mutex is taken
 // inside it). The worker takes only m_lockBuf. Nothing is called out with a lock held. The running
-// flag is atomic; the worker sleeps on m_wake (a leaf lock) until a block is in the ring or a stop. Stop and the destructor wait for run() to end: a bounded wait, then without
-// bound; the ring and the decoders never go while run() or a frame's decoding may use them.
+// flag is atomic; the worker sleeps on m_wake (a leaf lock) until a block is in the ring or a
+// stop. Stop and the destructor wait for run() to end: a bounded wait, then without bound; the
+// ring and the decoders never go while run() or a frame's decoding may use them.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -82,8 +83,8 @@ private:
     void* m_pCamera = nullptr;
     bool m_bBufCreated = false;
     std::atomic<int> m_nRunEnds{0};
-    QMutex m_lockBuf;
-    QMutex m_lockDecode;
+    std::mutex m_lockBuf;
+    std::mutex m_lockDecode;
     // Declared before the ring, which notifies it.
     brq::WorkerWake m_wake;
     QBRQCCircleBuf m_buf;

@@ -4,7 +4,6 @@
 #include <sys/time.h>
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <cstring>
 #include <utility>
@@ -55,14 +54,14 @@ void QBRQPlayVideoThread::StopAndWait() {
     m_wake.Notify();
     brq::WaitForRunEnd(*this, kStopWaitMs, m_nRunEnds, "QBRQPlayVideoThread", m_strDID);
     m_pCamera = nullptr;
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     // The ring stays "ready": a frame added after the stop finds no room.
     if (m_bBufCreated) m_buf.Release();
 }
 
 bool QBRQPlayVideoThread::StartThread() {
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) {
             m_bVideoPlayThreadRuning.store(0);
             return false;
@@ -83,7 +82,7 @@ int QBRQPlayVideoThread::StopThread() {
 void QBRQPlayVideoThread::PlayVideoProcess() {}
 
 int QBRQPlayVideoThread::AddOneFrame(char* frame, int length) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (frame == nullptr || length < kHeadBytes) return -2;
     BRQ_STREAM_HEAD head;
@@ -99,20 +98,20 @@ int QBRQPlayVideoThread::AddOneFrame(char* frame, int length) {
 }
 
 int QBRQPlayVideoThread::GetAndRemoveOneFrame(char*& frame) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     frame = nullptr;
     if (!m_bBufCreated) return -1;
     return m_buf.TakeStreamFrame(frame);
 }
 
 char* QBRQPlayVideoThread::GetAndRemoveOneFrame(int& payloadLength, BRQ_STREAM_HEAD& head) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return nullptr;
     return m_buf.TakeStreamFramePayload(payloadLength, head);
 }
 
 int QBRQPlayVideoThread::TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     queued = 0;
     if (!m_bBufCreated) return -1;
     return m_buf.TakeStreamFrameInto(payload, head, queued);
@@ -131,7 +130,7 @@ void QBRQPlayVideoThread::connectNotify(const QMetaMethod& signal) {
 }
 
 int QBRQPlayVideoThread::ResetBuf() {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     m_buf.Reset();
     m_loop.NoteRingEmptied();
@@ -141,7 +140,7 @@ int QBRQPlayVideoThread::ResetBuf() {
 void QBRQPlayVideoThread::run() {
     const brq::RunEnd end(m_nRunEnds);
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) {
             m_bVideoPlayThreadRuning.store(0);
             return;
@@ -190,8 +189,8 @@ void QBRQPlayVideoThread::run() {
         // Let go of the pixels so that the loop can fill them again.
         frameImage = QImage();
     };
-    // The collects of sent pictures run on the owner's thread, where this object lives.
-    m_loop.Run(m_bVideoPlayThreadRuning, source, hooks, this, m_strDID + QStringLiteral(" video thread"));
+    // The collects of sent pictures run on the owner's thread, where this object and its loop were made.
+    m_loop.Run(m_bVideoPlayThreadRuning, source, hooks, m_strDID + QStringLiteral(" video thread"));
     qCDebug(lcSession) << "--------> QBRQPlayVideoThread::run()-----stoped DID=" << m_strDID
                        << "m_bVideoPlayThreadRuning=" << m_bVideoPlayThreadRuning.load();
 }

@@ -16,10 +16,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include <QImage>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -105,6 +105,6 @@ private:
     bool m_bBufCreated = false;
     std::atomic<int> m_nRunEnds{0};
     int m_nRingSize = 0;
-    QMutex m_lockBuf;
+    std::mutex m_lockBuf;
     BRQDecodeLoop m_loop{0};
 };

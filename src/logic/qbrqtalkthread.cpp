@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <limits>
 #include <vector>
@@ -39,7 +38,7 @@ QBRQTalkThread::QBRQTalkThread(QString DID, void* camera, QObject* parent)
 QBRQTalkThread::~QBRQTalkThread() {
     StopThread();
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (m_bBufCreated) m_buf.Release();
         m_bBufCreated = false;
     }
@@ -48,7 +47,7 @@ QBRQTalkThread::~QBRQTalkThread() {
 
 bool QBRQTalkThread::StartThread() {
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) return false;
     }
     m_bThreadRuning.store(1);
@@ -88,21 +87,21 @@ int QBRQTalkThread::StopAudioRecord() {
 }
 
 int QBRQTalkThread::WirteDataToBuf(void* data, int n) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (data == nullptr || n <= 0) return 0;
     return m_buf.Write(data, n);
 }
 
 int QBRQTalkThread::ReadDataFromBuf(void* data, int n) {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     if (data == nullptr || n <= 0) return 0;
     return m_buf.Read(data, n);
 }
 
 int QBRQTalkThread::ResetBuf() {
-    QMutexLocker lock(&m_lockBuf);
+    std::lock_guard<std::mutex> lock(m_lockBuf);
     if (!m_bBufCreated) return -1;
     m_buf.Reset();
     return 1;
@@ -110,7 +109,7 @@ int QBRQTalkThread::ResetBuf() {
 
 void QBRQTalkThread::slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize) {
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated) return;
     }
     qCDebug(lcSession) << "QBRQTalkThread::slot_AudioRecordReadyReadAudioData datasize= " << nDataSize;
@@ -127,7 +126,7 @@ void QBRQTalkThread::IdleWait(uint64_t seen) {
 void QBRQTalkThread::run() {
     const brq::RunEnd end(m_nRunEnds);
     {
-        QMutexLocker lock(&m_lockBuf);
+        std::lock_guard<std::mutex> lock(m_lockBuf);
         if (!m_bBufCreated || m_pCamera == nullptr) return;
     }
     const int audioCodec = static_cast<QBRQCamera*>(m_pCamera)->GetAudioStreamType();

@@ -14,8 +14,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
@@ -65,7 +65,7 @@ private:
     void* m_pCamera = nullptr;
     bool m_bBufCreated = false;
     std::atomic<int> m_nRunEnds{0};
-    QMutex m_lockBuf;
+    std::mutex m_lockBuf;
     // Declared before the ring, which notifies it.
     brq::WorkerWake m_wake;
     QBRQCCircleBuf m_buf;

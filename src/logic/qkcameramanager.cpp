@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QMutexLocker>
 
 #include <atomic>
 #include <mutex>
@@ -122,7 +121,7 @@ int QKCameraManager::DeInitTheSDK() {
 
 int QKCameraManager::LoadAllDeviceDataFromDB() {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexLoadCameraData);
+    std::lock_guard<std::mutex> lock(m_mutexLoadCameraData);
     m_listCameraInfos = m_dbManager.SelectAllCameraInfos();
     change.Note(true);
     InitAllTheCameraControllerObjs();
@@ -155,7 +154,7 @@ CKCameraInfoObj* QKCameraManager::GetCameraInfoByID(const QString& DID) {
 }
 
 CKCameraInfoObj QKCameraManager::GetCameraInfoInBuffer(const QString& DID) {
-    QMutexLocker lock(&m_mutexLoadCameraData);
+    std::lock_guard<std::mutex> lock(m_mutexLoadCameraData);
     for (const CKCameraInfoObj& info : qAsConst(m_listCameraInfos)) {
         if (info.m_strDID == DID) return info;
     }
@@ -296,7 +295,7 @@ bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
 
 void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraControllers);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     if (m_mapCameraControllers.contains(info.m_strDID)) return;
     auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);
     camera->m_strCameraName = info.m_strDeviceName;
@@ -328,7 +327,7 @@ void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID) {
     {
         // Out of the map under the lock; stopped outside it, because stopping runs queued
         // slots that may reach this lock again.
-        QMutexLocker lock(&m_mutexCameraControllers);
+        std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
         camera = m_mapCameraControllers.value(DID, nullptr);
         if (!camera) return;
         m_mapCameraControllers.remove(DID);
@@ -339,7 +338,7 @@ void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID) {
 
 bool QKCameraManager::DeleteOneCameraInfoFromBufferList(const QString& DID) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraInfoList);
+    std::lock_guard<std::mutex> lock(m_mutexCameraInfoList);
     for (int i = 0; i < m_listCameraInfos.size(); ++i) {
         if (m_listCameraInfos.at(i).m_strDID == DID) {
             m_listCameraInfos.removeAt(i);
@@ -361,7 +360,7 @@ bool QKCameraManager::UpdateCameraInfo(const CKCameraInfoObj& info) {
 
 bool QKCameraManager::UpdateOneCameraInfoInBufferList(const CKCameraInfoObj& info) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraInfoList);
+    std::lock_guard<std::mutex> lock(m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == info.m_strDID) {
             cached = info;
@@ -373,7 +372,7 @@ bool QKCameraManager::UpdateOneCameraInfoInBufferList(const CKCameraInfoObj& inf
 
 void QKCameraManager::UpdateTheOneCameraController(const CKCameraInfoObj& info) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraControllers);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(info.m_strDID, nullptr);
     if (!camera) return;
     change.Note(true);
@@ -401,7 +400,7 @@ bool QKCameraManager::UpdateCameraInfo2(const QString& user, const QString& pass
 void QKCameraManager::UpdateOneCameraControllerInfo2(const QString& DID, const QString& user, const QString& password,
                                                      const QString& name) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraControllers);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr);
     if (!camera) return;
     change.Note(true);
@@ -422,7 +421,7 @@ bool QKCameraManager::UpdateCameraInfoForUserNameAndPassword(const QString& user
 
 void QKCameraManager::UpdateOneCameraControllerInfo1(const QString& DID, const QString& user, const QString& password) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraControllers);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr);
     if (!camera) return;
     change.Note(true);
@@ -433,7 +432,7 @@ void QKCameraManager::UpdateOneCameraControllerInfo1(const QString& DID, const Q
 bool QKCameraManager::UpdateCameraInfoForUserNameAndPasswordInBufferList(const QString& user, const QString& password,
                                                                          const QString& DID) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraInfoList);
+    std::lock_guard<std::mutex> lock(m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == DID) {
             cached.m_strUserName = user;
@@ -447,7 +446,7 @@ bool QKCameraManager::UpdateCameraInfoForUserNameAndPasswordInBufferList(const Q
 bool QKCameraManager::UpdateCameraInfoInBufferList(const QString& name, const QString& user, const QString& password,
                                                    const QString& DID) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraInfoList);
+    std::lock_guard<std::mutex> lock(m_mutexCameraInfoList);
     for (CKCameraInfoObj& cached : m_listCameraInfos) {
         if (cached.m_strDID == DID) {
             cached.m_strDeviceName = name;
@@ -461,9 +460,9 @@ bool QKCameraManager::UpdateCameraInfoInBufferList(const QString& name, const QS
 
 namespace {
 
-bool SetCachedField(QMutex& mutex, QList<CKCameraInfoObj>& list, QString CKCameraInfoObj::*field, const QString& value,
-                    const QString& DID) {
-    QMutexLocker lock(&mutex);
+bool SetCachedField(std::mutex& mutex, QList<CKCameraInfoObj>& list, QString CKCameraInfoObj::*field,
+                    const QString& value, const QString& DID) {
+    std::lock_guard<std::mutex> lock(mutex);
     for (CKCameraInfoObj& cached : list) {
         if (cached.m_strDID == DID) {
             cached.*field = value;
@@ -558,7 +557,7 @@ bool QKCameraManager::UpdateCameraInfoForImagePathInBufferList(const QString& pa
 
 void QKCameraManager::UpdateOneCameraControllerDeviceName(const QString& DID, const QString& name) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraControllers);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) {
         change.Note(true);
         camera->m_strCameraName = name;
@@ -567,7 +566,7 @@ void QKCameraManager::UpdateOneCameraControllerDeviceName(const QString& DID, co
 
 void QKCameraManager::UpdateOneCameraControllerUserName(const QString& DID, const QString& user) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraControllers);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) {
         change.Note(true);
         camera->SetAccount(user);
@@ -576,7 +575,7 @@ void QKCameraManager::UpdateOneCameraControllerUserName(const QString& DID, cons
 
 void QKCameraManager::UpdateOneCameraControllerPassword(const QString& DID, const QString& password) {
     ListChange change(this);
-    QMutexLocker lock(&m_mutexCameraControllers);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     if (QBRQCamera* camera = m_mapCameraControllers.value(DID, nullptr)) {
         change.Note(true);
         camera->SetPassword(password);

@@ -17,8 +17,10 @@
 // camera object ends (m_nListChangeDepth and m_bListChanged count that, GUI thread only), with
 // no lock held.
 // Locks: m_mutexLoadCameraData, m_mutexCameraInfoList, m_mutexCameraControllers and the
-// settings' file lock (inside BRQAppSettings) are non-recursive and never held together;
-// nothing is called with one held that could take another.
+// settings' file lock (inside BRQAppSettings) are std::mutex (non-recursive) and never held
+// together; nothing is called with one held that could take another. The load and the
+// camera-map lock are held while camera objects are made, connected and given their login
+// texts: a camera's own locks and the device link's are taken inside them, never around them.
 
 #include "brqalarmloginfo.h"
 #include "brqappsettings.h"
@@ -30,9 +32,10 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class QBRQCamera;
 struct QKCameraManagerTestAccess;
@@ -219,9 +222,9 @@ private:
     QBRQSqlite3DBManager m_dbManager;
     QMap<QString, QBRQCamera*> m_mapCameraControllers;
     QList<CKCameraInfoObj> m_listCameraInfos;
-    QMutex m_mutexLoadCameraData;
-    QMutex m_mutexCameraInfoList;
-    QMutex m_mutexCameraControllers;
+    std::mutex m_mutexLoadCameraData;
+    std::mutex m_mutexCameraInfoList;
+    std::mutex m_mutexCameraControllers;
     BRQAppSettings m_appSettings;
     QList<StartNotice> m_startNotices;
     int m_nListChangeDepth = 0;

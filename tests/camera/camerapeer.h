@@ -1,5 +1,8 @@
 // Test access to a camera object's rings, flags and decoders, and capture of everything the
 // process writes (stdout, stderr and the Qt message handler).
+//
+// Threads: the capture's Qt message handler runs on whichever thread logs; the captured messages
+// are kept under Lock(), a leaf lock, which Text() also takes to read them.
 #pragma once
 
 #include <fcntl.h>
@@ -7,11 +10,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -97,7 +99,10 @@ public:
         m_savedErr = dup(STDERR_FILENO);
         dup2(m_file.handle(), STDOUT_FILENO);
         dup2(m_file.handle(), STDERR_FILENO);
-        Messages().clear();
+        {
+            std::lock_guard<std::mutex> hold(Lock());
+            Messages().clear();
+        }
         m_previous = qInstallMessageHandler(&OutputCapture::Handler);
     }
     ~OutputCapture() { Stop(); }
@@ -126,14 +131,14 @@ public:
             while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) all.append(buf, n);
             std::fclose(f);
         }
-        QMutexLocker hold(&Lock());
+        std::lock_guard<std::mutex> hold(Lock());
         for (const QString& m : Messages()) all += m.toStdString() + "\n";
         return all;
     }
 
 private:
-    static QMutex& Lock() {
-        static QMutex m;
+    static std::mutex& Lock() {
+        static std::mutex m;
         return m;
     }
     static QStringList& Messages() {
@@ -141,7 +146,7 @@ private:
         return l;
     }
     static void Handler(QtMsgType, const QMessageLogContext&, const QString& msg) {
-        QMutexLocker hold(&Lock());
+        std::lock_guard<std::mutex> hold(Lock());
         Messages().append(msg);
     }
 

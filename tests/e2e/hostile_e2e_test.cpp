@@ -49,11 +49,13 @@ TEST(EndToEnd, AHostileJpegCameraGetsNothingDecodedAndItsStopReturnsAtOnce) {
     QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
     ASSERT_NE(camera, nullptr);
 
-    // The snapshot answer: nothing decoded, no icon stored.
+    // The snapshot answer: nothing decoded, no icon stored. Counted on this thread: the link's
+    // threads already run, and a slot of ours they ran would reach what this thread made only
+    // through Qt's own lock on the connections, which the thread checker cannot see.
     std::atomic<int> snapshots{0};
     QObject::connect(
         camera, &QBRQCamera::signal_SucceedSnapOnePicture, camera, [&](QString, const QImage&) { ++snapshots; },
-        Qt::DirectConnection);
+        Qt::QueuedConnection);
     ASSERT_EQ(camera->SnapPicture(), 0);
     ASSERT_TRUE(WaitFor([&] { return snapshots.load() > 0; }));
     EXPECT_FALSE(QFileInfo::exists(brq::DeviceIconPath(did)));

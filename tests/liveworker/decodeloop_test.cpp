@@ -104,7 +104,7 @@ protected:
         source.wake = &wake;
         source.ringBytes = int64_t(1) << 30;
         running = 1;
-        worker = std::thread([this] { loop.Run(running, source, hooks, &collector, "test"); });
+        worker = std::thread([this] { loop.Run(running, source, hooks, "test"); });
     }
     void TearDown() override {
         running = 0;
@@ -119,7 +119,6 @@ protected:
     BRQDecodeLoop loop{0};
     brq::WorkerWake wake;
     Queue queue{loop, wake};
-    QObject collector;
     BRQDecodeLoop::Source source;
     BRQDecodeLoop::Hooks hooks;
     std::atomic<int> running{0};
