@@ -43,7 +43,8 @@ mkdir -p "$out/logs"
 # One record per test (files under sweep/tests/<n>: name, dir, timeout, setup, and env and command
 # with their words NUL-separated), from one pass of jq that writes a shell-quoted call per test.
 record() {  # record <n> <name> <dir> <timeout> <count> <env...> <count> <setup...> <command...>
-    local t=$out/tests/$1 n
+    local t n
+    printf -v t '%s/tests/%04d' "$out" "$1"
     mkdir -p "$t"
     printf '%s\n' "$2" >"$t/name"
     printf '%s\n' "$3" >"$t/dir"
