@@ -20,7 +20,7 @@ constexpr const char kChildTest[] = "JQ_FRESH_PROCESS_TEST";
 bool RanInFreshProcess(int timeoutMs) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     if (!info) {
-        ADD_FAILURE() << "RanInFreshProcess is called from a test";
+        ADD_FAILURE() << "RanInFreshProcess must be called from a test";
         return true;
     }
     const QString name = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + info->name();

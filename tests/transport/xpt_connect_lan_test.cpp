@@ -171,9 +171,12 @@ TEST(ListenArgs, ListenBreakEndsAWaitingListen) {
     Lab& lab = Lab::Get();
     static const int host = lab.net.AddHost("172.30.0.103");  // once per process, as the lab's network
     ASSERT_GE(host, 0);
+    // A listen clears any earlier break as it takes its time-out: only a break after that counts,
+    // so wait for the time-out (cleared first, an earlier listen left its own).
+    gListenTimeOut.store(0);
     int r = 0;
     std::thread t = lab.net.Thread(host, [&] { r = XPT_Listen("JQLAN-000107-ABCDE", 60, 0, 0); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(jqtest::WaitFor([] { return gListenTimeOut.load() == 60; }));
     EXPECT_EQ(XPT_Listen_Break(), 0);
     t.join();
     EXPECT_EQ(r, XPT_ERR_USER_LISTEN_BREAK);
