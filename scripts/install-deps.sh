@@ -17,6 +17,8 @@ PACKAGES=(
   clang llvm libclang-rt-14-dev clang-format
   iproute2 nftables util-linux xvfb xauth xdotool libx11-dev
   ccache zbar-tools
+  # scripts/sweep.sh reads the tests' command lines from ctest's JSON.
+  jq
   # Chinese (simplified and traditional), Japanese and Korean texts on screen and in the tests.
   fonts-wqy-microhei
   # rsvg-convert: res/svg/*/render.sh turn the icons' SVG sources into the PNGs under res/.

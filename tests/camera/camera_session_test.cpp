@@ -25,9 +25,11 @@ QString g_versionBeforeInit = QStringLiteral("not read");
 
 class CameraSession : public ::testing::Test {
 protected:
+    // The link made once per process (by the first test that runs); every test starts without a
+    // channel and with an empty call log.
     void SetUp() override {
-        fakelink::Reset();
         if (!fakelink::IsInitialized()) QBRQCamera::InitSDK();
+        fakelink::Reset();
     }
     void TearDown() override { fakelink::Reset(); }
 };

@@ -82,10 +82,16 @@ long PeakRssKb() {
     return u.ru_maxrss;
 }
 
-// Warnings logged while it lives, from any thread.
+// Warnings logged while it lives, from any thread (not those of an earlier capture).
 class LogCapture {
 public:
-    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::Handle); }
+    LogCapture() {
+        {
+            std::lock_guard<std::mutex> l(Lock());
+            Lines().clear();
+        }
+        m_previous = qInstallMessageHandler(&LogCapture::Handle);
+    }
     ~LogCapture() { qInstallMessageHandler(m_previous); }
     int Count(const std::string& part) {
         std::lock_guard<std::mutex> l(Lock());

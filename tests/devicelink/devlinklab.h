@@ -211,6 +211,7 @@ inline jqtest::SimCameraOptions CameraOptions(const std::string& did, uint16_t p
 inline std::unique_ptr<jqtest::SimCamera> StartCamera(int host, const jqtest::SimCameraOptions& o) {
     Lab& lab = Lab::Get();
     auto cam = std::make_unique<jqtest::SimCamera>(o);
+    lab.ForgetLogin(o.device.did);
     cam->Start([&lab, host](std::function<void()> fn) { return lab.net.Thread(host, std::move(fn)); });
     EXPECT_TRUE(lab.WaitLoggedIn(o.device.did)) << o.device.did;
     return cam;

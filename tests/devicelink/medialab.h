@@ -132,6 +132,7 @@ inline bool WaitRequests(cammedia::MediaCamera& cam, const std::string& path, in
 inline std::unique_ptr<cammedia::MediaCamera> StartMediaCamera(int host, const jqtest::SimCameraOptions& o,
                                                                const cammedia::MediaOptions& m = {}) {
     auto cam = std::make_unique<cammedia::MediaCamera>(o, m);
+    Lab::Get().ForgetLogin(o.device.did);
     cam->Start([host](std::function<void()> fn) { return Lab::Get().net.Thread(host, std::move(fn)); });
     EXPECT_TRUE(Lab::Get().WaitLoggedIn(o.device.did)) << o.device.did;
     return cam;

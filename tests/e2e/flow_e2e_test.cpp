@@ -72,6 +72,8 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     QKCameraManager* registry = w.registry;
     Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);  // only a LAN search finds the camera
     const QString did = "JQETE-000001-LANCM";
+    // The alarm log outlives a deleted camera: rows of an earlier run of this test go first.
+    ASSERT_TRUE(registry->DeleteOneDeviceAllAlarmInfo(did));
     auto cam = StartCamera(w.lanCamera, did.toStdString());
     DeleteOnExit cleanup(did);
     std::unique_ptr<Probe> probe;
@@ -140,13 +142,14 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     // the frames it has not taken at the next key frame.
     const QString recordDir = registry->GetRecordDirPath();
     ASSERT_FALSE(recordDir.isEmpty());
+    const QString folder = BRQComFunCore::GetDIDSubPath(recordDir, did);
+    ASSERT_TRUE(QDir(folder).removeRecursively());  // recordings of an earlier run of this test
     ASSERT_GE(camera->StartRecord(recordDir, 1800000), 0);
     EXPECT_EQ(camera->GetVideoRecordStatus(), BRQ_MEDIA_STATUS_RUNNING);
     const int taken = probe->LiveFrames();
     ASSERT_TRUE(WaitFor([&] { return probe->LiveFrames() >= taken + 2 * JQ_MEDIA_CLIP_GOP + 5; }, 60000))
         << probe->LiveFrames() - taken << " frames taken while recording";
     EXPECT_EQ(camera->StopRecord(), 1);
-    const QString folder = BRQComFunCore::GetDIDSubPath(recordDir, did);
     const QFileInfoList files = QDir(folder).entryInfoList({"*.mp4"}, QDir::Files);
     ASSERT_EQ(files.size(), 1) << folder.toStdString();
     const std::string probeOut =

@@ -5,6 +5,7 @@
 #include "brqdirectonly.h"
 #include "fakecameras.h"
 #include "fakelink.h"
+#include "freshprocess.h"
 #include "h264split.h"
 #include "mainwidget.h"
 #include "mainwindow.h"
@@ -54,6 +55,8 @@ int FramesIn(const QString& mp4) {
 }
 
 TEST(FramelessTeardown, StopsEverythingBeforeTheLinkEndsAndKeepsTheSettings) {
+    // The teardown ends the registry's cameras and the link for good: a process of its own each run.
+    if (jqtest::RanInFreshProcess()) return;
     QKCameraManager* registry = QKCameraManager::GetInstance();
     registry->m_nAppLanguageType = 1;
     uitest::resetFakeCameras();

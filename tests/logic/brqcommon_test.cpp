@@ -3,10 +3,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "brq_jq_mutex.h"
 #include "brqcommon.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -32,35 +34,43 @@ TEST(Helpers, CreateThreadLeavesAJoinableThread) {
     EXPECT_EQ(brq_pub_CreateThread(nullptr, nullptr, 0, 0, &id, &handle), -1);
 }
 
-// What a detached thread learns about itself, once the creator let it go
-// (after the helper returned, so after the detach). Static: the thread may
-// outlive a failed test.
+// What a detached thread learns about itself, once the creator let it go (after the helper
+// returned, so after the detach). Each run has its own probe, which the thread holds a share of:
+// it may outlive a failed test, and a thread of an earlier run must not answer for this one.
 namespace {
 
-std::atomic<bool> gGo{false};
-std::atomic<int> gDetachState{-1};
+struct DetachProbe {
+    std::atomic<bool> go{false};
+    std::atomic<int> state{-1};
+};
 
-void* ReportDetachState(void*) {
-    while (!gGo.load()) brq_pub_Sleep(1);
+void* ReportDetachState(void* arg) {
+    const std::unique_ptr<std::shared_ptr<DetachProbe>> held(static_cast<std::shared_ptr<DetachProbe>*>(arg));
+    DetachProbe& probe = **held;
+    while (!probe.go.load()) brq_pub_Sleep(1);
     int state = -2;
     pthread_attr_t attr;
     if (pthread_getattr_np(pthread_self(), &attr) == 0) {
         pthread_attr_getdetachstate(&attr, &state);
         pthread_attr_destroy(&attr);
     }
-    gDetachState.store(state);
+    probe.state.store(state);
     return nullptr;
 }
 
 }  // namespace
 
 TEST(Helpers, CreateThreadDetached) {
+    const auto probe = std::make_shared<DetachProbe>();
+    auto* share = new std::shared_ptr<DetachProbe>(probe);
     pthread_t handle;
-    ASSERT_EQ(brq_pub_CreateThread(ReportDetachState, nullptr, 0, 1, nullptr, &handle), 0);
-    gGo.store(true);
+    const int created = brq_pub_CreateThread(ReportDetachState, share, 0, 1, nullptr, &handle);
+    if (created != 0) delete share;
+    ASSERT_EQ(created, 0);
+    probe->go.store(true);
     // never joined: a detached thread's handle is not ours any more
-    for (int i = 0; i < 5000 && gDetachState.load() == -1; ++i) brq_pub_Sleep(1);
-    EXPECT_EQ(gDetachState.load(), PTHREAD_CREATE_DETACHED);
+    EXPECT_TRUE(jqtest::WaitFor([&] { return probe->state.load() != -1; }));
+    EXPECT_EQ(probe->state.load(), PTHREAD_CREATE_DETACHED);
 }
 
 TEST(Helpers, SscanfString) {

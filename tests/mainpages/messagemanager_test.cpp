@@ -71,6 +71,9 @@ protected:
     void SetUp() override {
         // Times are stored as UTC and shown in local time: the rows below are written for UTC.
         zone = std::make_unique<jqtest::ScopedTimeZone>("UTC0");
+        // The page in English whatever language an earlier test left, or none.
+        QKCameraManager::GetInstance()->SetTheAppLanguage(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         todayMorning = (today + QStringLiteral(" 08:00:00")).toLatin1();
         todayNoon = (today + QStringLiteral(" 12:00:00")).toLatin1();
@@ -110,12 +113,12 @@ protected:
 TEST_F(MessagePage, StartsWithTodaysAlarmsOfAllTypes) {
     EXPECT_EQ(combo->currentText(), QStringLiteral("All"));
     EXPECT_EQ(page->selectedType(), 0);
-    EXPECT_EQ(headers(view), (QStringList{"Alarm Type", "DateTime", "DID", "Content"}));
+    EXPECT_EQ(headers(view), (QStringList{"Alarm Type", "Date and Time", "DID", "Content"}));
     ASSERT_EQ(view->model()->rowCount(), 2);
     EXPECT_EQ(rowTexts(view, 0), (QStringList{"Motion Alarm", QString::fromLatin1(todayMorning), "DEMO-TODAY-1",
-                                              "Receive one motion alarm"}));
+                                              "Received a motion alarm"}));
     EXPECT_EQ(rowTexts(view, 1),
-              (QStringList{"Audio Alarm", QString::fromLatin1(todayNoon), "DEMO-TODAY-2", "Receive one audio alarm"}));
+              (QStringList{"Audio Alarm", QString::fromLatin1(todayNoon), "DEMO-TODAY-2", "Received an audio alarm"}));
     EXPECT_EQ(view->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_FALSE(view->showGrid());
     EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -128,17 +131,17 @@ TEST_F(MessagePage, QueryShowsTheChosenDayAndType) {
         QList<QStringList> rows;
     } cases[] = {
         {2,
-         {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Receive one input alarm"},
-          {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Receive one input alarm"}}},
-        {1, {{"Motion Alarm", "2015-03-07 09:15:00", "DEMO-B", "Receive one motion alarm"}}},
-        {3, {{"Audio Alarm", "2015-03-07 23:59:59", "DEMO-A", "Receive one audio alarm"}}},
+         {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Received an input alarm"},
+          {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Received an input alarm"}}},
+        {1, {{"Motion Alarm", "2015-03-07 09:15:00", "DEMO-B", "Received a motion alarm"}}},
+        {3, {{"Audio Alarm", "2015-03-07 23:59:59", "DEMO-A", "Received an audio alarm"}}},
         // All: every type of the day, one outside 1..3 with empty type and content texts.
         {0,
-         {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Receive one input alarm"},
-          {"Motion Alarm", "2015-03-07 09:15:00", "DEMO-B", "Receive one motion alarm"},
+         {{"Input Alarm", "2015-03-07 01:00:00", "DEMO-A", "Received an input alarm"},
+          {"Motion Alarm", "2015-03-07 09:15:00", "DEMO-B", "Received a motion alarm"},
           {"", "2015-03-07 12:00:00", "DEMO-D", ""},
-          {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Receive one input alarm"},
-          {"Audio Alarm", "2015-03-07 23:59:59", "DEMO-A", "Receive one audio alarm"}}},
+          {"Input Alarm", "2015-03-07 23:30:00", "DEMO-C", "Received an input alarm"},
+          {"Audio Alarm", "2015-03-07 23:59:59", "DEMO-A", "Received an audio alarm"}}},
     };
     clickDay(QDate(2015, 3, 7));
     EXPECT_EQ(page->selectedDate(), QStringLiteral("2015-03-07"));
@@ -215,7 +218,7 @@ TEST_F(MessagePage, DayWithoutAlarmsGivesHeadersOnly) {
     clickDay(QDate(2001, 1, 1));
     pressQuery();
     EXPECT_EQ(view->model()->rowCount(), 0);
-    EXPECT_EQ(headers(view), (QStringList{"Alarm Type", "DateTime", "DID", "Content"}));
+    EXPECT_EQ(headers(view), (QStringList{"Alarm Type", "Date and Time", "DID", "Content"}));
 }
 
 namespace {

@@ -86,6 +86,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QKCameraManager::GetInstance()->m_nAppLanguageType = 1;  // English tab titles
+        // English installed before the form is built: its texts keep the language they were built in.
+        QKCameraManager::GetInstance()->SetTheAppLanguage(1);
         window = std::make_unique<MainWidget>(nullptr);
         access = std::make_unique<MainWidgetTestAccess>(*window);
         window->resize(1024, 700);

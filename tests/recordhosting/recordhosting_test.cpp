@@ -50,6 +50,9 @@ protected:
     void SetUp() override {
         uitest::resetFakeCameras(4);
         registry = QKCameraManager::GetInstance();
+        // The page in English whatever language an earlier test left, or none.
+        registry->SetTheAppLanguage(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         dids = uitest::addConnectedCameras("RHST", 2);
         ASSERT_EQ(dids.size(), 2);
         oldRecordDir = registry->GetRecordAndImageDirPath();
@@ -164,7 +167,7 @@ TEST_F(RecordHostingTest, PageTypesShowTheirListsAndTheSdCardListAsksTheSelected
     // Before any row was clicked there is no camera to ask.
     page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageRemoteLibrary);
     ExpectStacks(3, "SD-card type");
-    EXPECT_EQ(title->text(), QString("Remote Record"));
+    EXPECT_EQ(title->text(), QString("Camera Recordings"));
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ), 0u);
 
     // A row click on the SD-card type asks that camera with the bar's type and day.
@@ -180,7 +183,7 @@ TEST_F(RecordHostingTest, PageTypesShowTheirListsAndTheSdCardListAsksTheSelected
     // Switching types: local then SD-card again, which asks once more with the bar's choice.
     page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageLocalLibrary);
     ExpectStacks(1, "local type");
-    EXPECT_EQ(title->text(), QString("Local Record"));
+    EXPECT_EQ(title->text(), QString("Local Recordings"));
     page->remoteLibraryBar()->slot_comboxRecordTypeIndexChanged(2);
     page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageRemoteLibrary);
     ExpectStacks(3, "SD-card type again");
@@ -195,7 +198,7 @@ TEST_F(RecordHostingTest, PageTypesShowTheirListsAndTheSdCardListAsksTheSelected
 
     page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageLive);
     ExpectStacks(0, "live type");
-    EXPECT_EQ(title->text(), QString("Living Stream"));
+    EXPECT_EQ(title->text(), QString("Live Stream"));
 }
 
 TEST_F(RecordHostingTest, AnSdCardDoubleClickPlaysTheRowAndBackReturnsToTheList) {
@@ -208,7 +211,7 @@ TEST_F(RecordHostingTest, AnSdCardDoubleClickPlaysTheRowAndBackReturnsToTheList)
 
     emit view->doubleClicked(view->model()->index(2, 1));
     ExpectStacks(4, "SD-card player");
-    EXPECT_EQ(title->text(), QString("Remote Record"));
+    EXPECT_EQ(title->text(), QString("Camera Recordings"));
     const std::vector<fakelink::Call> starts =
         fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_START_PLAY_REC_FILE_REQ);
     ASSERT_EQ(starts.size(), 1u);
@@ -294,7 +297,7 @@ TEST_F(RecordHostingTest, ALocalMp4PlaysInThePlayerAndBackReturnsToTheLibrary) {
     page->ShowTheLiveStreamPage();
     page->slot_gotoTheLocalRecordPage(dids[0]);
     ExpectStacks(1, "local records requested");
-    EXPECT_EQ(title->text(), QString("Local Record"));
+    EXPECT_EQ(title->text(), QString("Local Recordings"));
     EXPECT_EQ(page->localLibrary()->ShownFiles().size(), 3);
     EXPECT_EQ(page->pageType(), QFormVideoManager::PageLocalLibrary);
     EXPECT_EQ(page->selectedDID(), dids[0]);
@@ -312,7 +315,7 @@ TEST_F(RecordHostingTest, ClosingTheVideoTabStopsThePanesAndTheSdPlaybackAndShow
     page->ShowTheLiveStreamPage();
 
     ExpectStacks(0, "live page");
-    EXPECT_EQ(title->text(), QString("Living Stream"));
+    EXPECT_EQ(title->text(), QString("Live Stream"));
     EXPECT_EQ(page->videoGrid()->GetCurrentPlayingWndNum(), 0);
     EXPECT_EQ(registry->GetCameraControllerObjByID(dids[1])->GetVideoStatus(), 5);
     EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_PLAY_REC_FILE_REQ), 1u);

@@ -2,6 +2,7 @@
 // the finished one, which is the camera directory of the pages; alarms from the device link's
 // threads land in the log meanwhile.
 
+#include "freshprocess.h"
 #include "registrytestsupport.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@ public:
 };
 
 TEST(RegistryInstance, ConcurrentFirstCallsBuildOneRegistry) {
+    // The first calls of this process, every time the test runs.
+    if (jqtest::RanInFreshProcess()) return;
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const RegistryFolders folders = MakeRegistryFolders(tmp.path());

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -420,6 +421,8 @@ protected:
     void SetUp() override {
         fakelink::Reset();
         registry = QKCameraManager::GetInstance();
+        // English texts whatever ran before in this process, or nothing did.
+        registry->SetTheAppLanguage(1);
         for (const CKCameraInfoObj& info : registry->GetAllCamera()) registry->DeleteCameraInfoByDID(info.m_strDID);
         fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
     }
@@ -614,8 +617,15 @@ protected:
         EXPECT_TRUE(acted);
         EXPECT_TRUE(watchdog.isActive()) << "the chooser had to be closed by the watchdog";
     }
+    // As a user does it: goes to the file's folder and types its whole path into the name field.
+    // selectFile() would leave the field alone once it has the focus, and the list may not have
+    // read the folder yet.
     static void Choose(QFileDialog* dialog, const QString& path) {
-        dialog->selectFile(path);
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        ASSERT_EQ(dialog->selectedFiles(), QStringList(path));
         static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, reached through its base
     }
 

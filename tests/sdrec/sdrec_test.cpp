@@ -30,6 +30,8 @@ protected:
     void SetUp() override {
         uitest::resetFakeCameras();
         registry = QKCameraManager::GetInstance();
+        // English texts whatever ran before in this process, or nothing did.
+        registry->SetTheAppLanguage(1);
         dids = uitest::addConnectedCameras("SDRC", 2);
         ASSERT_EQ(dids.size(), 2);
     }
@@ -121,7 +123,7 @@ TEST_F(SdRecTest, QueryFillsTheListInBatchesAndIgnoresOtherCameras) {
     EXPECT_EQ(BRQRecFilePath(list.RecordList().at(0)).size(), 120);
     EXPECT_EQ(view->model()->index(1, 0).data().toString(), "rec_1.h264");
     EXPECT_EQ(view->model()->index(1, 1).data().toString(), "2.00 MB");
-    EXPECT_EQ(view->model()->index(1, 3).data().toString(), "plan");
+    EXPECT_EQ(view->model()->index(1, 3).data().toString(), "Scheduled");
 
     // Four columns fill the visible width, also after a resize: equal, except that a column whose
     // title needs more keeps what it needs (at 662 the time length's title does).

@@ -14,10 +14,11 @@ namespace {
 
 class ConnectErrors : public ::testing::Test {
 protected:
+    // The hosts live as long as the process (the lab's network does): made by the first run.
     static void SetUpTestSuite() {
         Lab& lab = Lab::Get();
-        clientHost = lab.net.AddHost("172.30.0.100");
-        deviceHost = lab.net.AddHost("172.30.0.101");
+        if (clientHost < 0) clientHost = lab.net.AddHost("172.30.0.100");
+        if (deviceHost < 0) deviceHost = lab.net.AddHost("172.30.0.101");
         ASSERT_GE(clientHost, 0);
         ASSERT_GE(deviceHost, 0);
     }

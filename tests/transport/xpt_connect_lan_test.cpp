@@ -17,11 +17,12 @@ const char* kDid = "JQLAN-000101-ABCDE";
 
 class LanConnect : public ::testing::Test {
 protected:
+    // The hosts live as long as the process (the lab's network does): made by the first run.
     static void SetUpTestSuite() {
         Lab& lab = Lab::Get();
-        clientHost = lab.net.AddHost("172.30.0.100");
-        deviceHost = lab.net.AddHost("172.30.0.101");
-        strangerHost = lab.net.AddHost("172.30.0.200");
+        if (clientHost < 0) clientHost = lab.net.AddHost("172.30.0.100");
+        if (deviceHost < 0) deviceHost = lab.net.AddHost("172.30.0.101");
+        if (strangerHost < 0) strangerHost = lab.net.AddHost("172.30.0.200");
         ASSERT_GE(clientHost, 0);
         ASSERT_GE(deviceHost, 0);
         ASSERT_GE(strangerHost, 0);
@@ -151,7 +152,7 @@ TEST(ListenArgs, RefusedBeforeAnySlotIsTaken) {
 
 TEST(ListenArgs, LoginRefusalsEndTheListen) {
     Lab& lab = Lab::Get();
-    int host = lab.net.AddHost("172.30.0.102");
+    static const int host = lab.net.AddHost("172.30.0.102");  // once per process, as the lab's network
     ASSERT_GE(host, 0);
     struct Case {
         signed char login;
@@ -168,10 +169,14 @@ TEST(ListenArgs, LoginRefusalsEndTheListen) {
 
 TEST(ListenArgs, ListenBreakEndsAWaitingListen) {
     Lab& lab = Lab::Get();
-    int host = lab.net.AddHost("172.30.0.103");
+    static const int host = lab.net.AddHost("172.30.0.103");  // once per process, as the lab's network
+    ASSERT_GE(host, 0);
+    // A listen clears any earlier break as it takes its time-out: only a break after that counts,
+    // so wait for the time-out (cleared first, an earlier listen left its own).
+    gListenTimeOut.store(0);
     int r = 0;
     std::thread t = lab.net.Thread(host, [&] { r = XPT_Listen("JQLAN-000107-ABCDE", 60, 0, 0); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(jqtest::WaitFor([] { return gListenTimeOut.load() == 60; }));
     EXPECT_EQ(XPT_Listen_Break(), 0);
     t.join();
     EXPECT_EQ(r, XPT_ERR_USER_LISTEN_BREAK);
@@ -192,6 +197,9 @@ TEST(Services, InitialiseTwiceKeepsTheFirstServers) {
 
 TEST(Services, QueryDidIsAnsweredByAServer) {
     Lab::Get();
+    // The query goes to the servers' addresses that a network detection keeps.
+    st_Zorvex_NetInfo info;
+    ASSERT_EQ(XPT_NetworkDetect(&info, 0), 0);
     char answer[64] = {0};
     ASSERT_EQ(XPT_QueryDID("JQLAN-000108-ABCDE", answer, sizeof answer), 0);
     EXPECT_STREQ(answer, "JQLAN-000108-ABCDE");

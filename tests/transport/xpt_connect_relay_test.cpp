@@ -18,27 +18,36 @@ class RelayConnect : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Lab& lab = Lab::Get();
-        ASSERT_TRUE(lab.net.AddLocalAddress("172.30.0.20"));
+        // The lab's network lives as long as the process: the relay's address and the hosts are
+        // made by the first run of the suite, and a repeat uses them again.
+        if (deviceHost < 0) {
+            ASSERT_TRUE(lab.net.AddLocalAddress("172.30.0.20"));
+            deviceHost = lab.net.AddNattedHost("172.30.0.60", "192.168.20", jqtest::NatKind::Cone);
+            coneClient = lab.net.AddNattedHost("172.30.0.50", "192.168.10", jqtest::NatKind::Cone);
+            symmetricClient = lab.net.AddNattedHost("172.30.0.51", "192.168.11", jqtest::NatKind::Symmetric);
+        }
+        ASSERT_GE(deviceHost, 0);
+        ASSERT_GE(coneClient, 0);
+        ASSERT_GE(symmetricClient, 0);
         jqtest::FakeRelayOptions o;
         o.bindAddr = "172.30.0.20";
         o.port = 32200;
         relay = new jqtest::FakeRelay(o);
         ASSERT_TRUE(relay->Start());
         lab.cluster->SetRelays({relay->Address()}, false);
-        deviceHost = lab.net.AddNattedHost("172.30.0.60", "192.168.20", jqtest::NatKind::Cone);
-        coneClient = lab.net.AddNattedHost("172.30.0.50", "192.168.10", jqtest::NatKind::Cone);
-        symmetricClient = lab.net.AddNattedHost("172.30.0.51", "192.168.11", jqtest::NatKind::Symmetric);
-        ASSERT_GE(deviceHost, 0);
-        ASSERT_GE(coneClient, 0);
-        ASSERT_GE(symmetricClient, 0);
         device = lab.StartDevice(deviceHost, kDid).release();
         ASSERT_TRUE(lab.WaitLoggedIn(kDid));
     }
     static void TearDownTestSuite() {
         delete device;
+        device = nullptr;
         delete relay;
+        relay = nullptr;
     }
-    void SetUp() override { relay->SetLoss(0); }
+    void SetUp() override {
+        ASSERT_NE(relay, nullptr);
+        relay->SetLoss(0);
+    }
 
     static int Connect(int host, jqtest::P2PMode mode, unsigned char wantMode, const char* what) {
         Lab& lab = Lab::Get();

@@ -12,17 +12,21 @@ using namespace xptlab;
 TEST(SuperDevice, SharingDeviceRelaysForAnother) {
     // No LAN search: the servers offer only the sharing device as a relay.
     Lab& lab = Lab::Get();
-    int clientHost = lab.net.AddHost("172.30.0.100");
-    int deviceHost = lab.net.AddHost("172.30.0.101");
+    // Once per process, as the lab's network; so is the servers' list of super devices, which
+    // must not offer one of an earlier run.
+    static const int clientHost = lab.net.AddHost("172.30.0.100");
+    static const int deviceHost = lab.net.AddHost("172.30.0.101");
+    static const int sdevHost = lab.net.AddHost("172.30.0.70");
     ASSERT_GE(clientHost, 0);
     ASSERT_GE(deviceHost, 0);
+    ASSERT_GE(sdevHost, 0);
+    lab.cluster->ForgetSuperDevices();
     auto target = lab.StartDevice(deviceHost, "JQSDV-000001-ABCDE");
     ASSERT_TRUE(lab.WaitLoggedIn("JQSDV-000001-ABCDE"));
     ASSERT_EQ(XPT_Share_Bandwidth(1), 0);
     lab.cluster->SetAskSuperDevice(true);
     lab.cluster->SetRelays({}, true);
     lab.cluster->SetMode(jqtest::P2PMode::Relay);
-    int sdevHost = lab.net.AddHost("172.30.0.70");
     auto sharing = lab.StartDevice(sdevHost, "JQSDV-000002-ABCDE");
     auto deadline = Clock::now() + jqtest::Scaled(std::chrono::milliseconds(5000));
     while (lab.cluster->SuperDevices().empty() && Clock::now() < deadline)

@@ -9,7 +9,7 @@ using namespace xptlab;
 
 TEST(ConnectTimeout, SilentServersGiveTimeout) {
     Lab& lab = Lab::Get();
-    int host = lab.net.AddHost("172.30.0.100");
+    static const int host = lab.net.AddHost("172.30.0.100");  // once per process, as the lab's network
     ASSERT_GE(host, 0);
     // The detection of the first connect of the day is over before the
     // servers fall silent.

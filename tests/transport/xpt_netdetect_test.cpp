@@ -23,7 +23,10 @@ const char* kServerIps[3] = {"10.77.0.1", "10.77.0.2", "10.77.0.3"};
 
 class NetDetect : public ::testing::Test {
 protected:
+    // The third server's address, taken away again so that a repeat of the suite finds the
+    // namespace as netns-run made it.
     static void SetUpTestSuite() { ASSERT_EQ(std::system("ip addr add 10.77.0.3/24 dev jq1"), 0); }
+    static void TearDownTestSuite() { EXPECT_EQ(std::system("ip addr del 10.77.0.3/24 dev jq1"), 0); }
 
     // Starts the three servers; each answers 40 ms after the one before it has answered (when
     // that one answers), so the answers arrive in server order however busy the machine is.

@@ -59,6 +59,7 @@ public:
 
     // A device on a host, listening by did; started at once.
     std::unique_ptr<jqtest::EchoDevice> StartDevice(int host, const std::string& did, bool internet = true) {
+        ForgetLogin(did);
         jqtest::EchoDeviceOptions o;
         o.did = did;
         o.internet = internet;
@@ -66,6 +67,10 @@ public:
         d->Start([this, host](std::function<void()> fn) { return net.Thread(host, std::move(fn)); });
         return d;
     }
+
+    // Forgets what the servers know of the DID's login, so that WaitLoggedIn waits for a device
+    // started after it, not one of an earlier test or repeat under the same DID.
+    void ForgetLogin(const std::string& did) { cluster->ForgetDevice(did); }
 
     // Waits (bounded) until the servers know the device.
     bool WaitLoggedIn(const std::string& did, unsigned ms = 5000) {

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <QTest>
@@ -42,10 +43,17 @@ public:
 
 class PaneTest : public ::testing::Test {
 protected:
+    // Recordings and snapshots in a folder of the test's own: none of an earlier test or repeat.
+    void SetUp() override {
+        ASSERT_TRUE(records.isValid());
+        oldRecordDir = Registry()->GetRecordAndImageDirPath();
+        Registry()->SetRecordAndImageDirPath(records.path());
+    }
     void TearDown() override {
         panes.clear();
         RemoveCameras(dids);
         VideoWidget::SetRelayTimeLimitMs(180000);
+        Registry()->SetRecordAndImageDirPath(oldRecordDir);
     }
     QString Add(const QString& did, std::initializer_list<uint8_t> resolutions = {4, 2}) {
         EXPECT_TRUE(AddCamera(did, "Cam " + did, resolutions));
@@ -61,6 +69,8 @@ protected:
     }
     QPushButton* Button(VideoWidget* p, const char* name) { return p->findChild<QPushButton*>(name); }
 
+    QTemporaryDir records;
+    QString oldRecordDir;
     QStringList dids;
     std::vector<std::unique_ptr<VideoWidget>> panes;
 };

@@ -1,0 +1,15 @@
+// A test that needs what only the first use in a process gives (a singleton built for the first
+// time, a teardown that ends it for good) runs its body in a new process of the same program, so
+// that it passes alone, shuffled and repeated like any other test.
+#pragma once
+
+namespace jqtest {
+
+// In the program as started: runs the calling test again in a new process of this program (that
+// test alone, once, the same environment), fails the test here unless it passed there within
+// Scaled(timeoutMs), and returns true: the caller returns. In that new process it returns false
+// and the caller goes on with the test's body.
+//     if (jqtest::RanInFreshProcess()) return;
+bool RanInFreshProcess(int timeoutMs = 120000);
+
+}  // namespace jqtest
