@@ -44,8 +44,13 @@ struct Udp {
 };
 
 Bytes Datagram(unsigned char type, const Bytes& body) {
-    Bytes d = {0xF1, type, static_cast<unsigned char>(body.size() >> 8), static_cast<unsigned char>(body.size())};
-    d.insert(d.end(), body.begin(), body.end());
+    // Sized once: GCC 12 at -O2 with the thread checker sees a growing insert as out of bounds.
+    Bytes d(4 + body.size());
+    d[0] = 0xF1;
+    d[1] = type;
+    d[2] = static_cast<unsigned char>(body.size() >> 8);
+    d[3] = static_cast<unsigned char>(body.size());
+    std::copy(body.begin(), body.end(), d.begin() + 4);
     return d;
 }
 
