@@ -46,7 +46,11 @@ protected:
     }
     void SetUp() override {
         ASSERT_NE(relay, nullptr);
+        ASSERT_NE(device, nullptr);
         relay->SetLoss(0);
+        // The device serves one session at a time: the one of the test before must have ended,
+        // or this connect finds nobody to punch to until the device's keep-alive gives up.
+        ASSERT_TRUE(jqtest::WaitFor([] { return device->Session() < 0; }));
     }
 
     static int Connect(int host, jqtest::P2PMode mode, unsigned char wantMode, const char* what) {
@@ -103,5 +107,7 @@ TEST_F(RelayConnect, RelayCarriesDataIntactAtFivePercentLoss) {
     ExpectEcho(h, 0, Pattern(100000, 5));
     ExpectEcho(h, 5, Pattern(3000, 6));
     EXPECT_GT(relay->Lost(), 0u);
+    // The close is one datagram: lost, it would leave the device in the session for seconds.
+    relay->SetLoss(0);
     EXPECT_EQ(XPT_Close(h), 0);
 }
