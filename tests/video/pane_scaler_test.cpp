@@ -1,9 +1,9 @@
 // The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
-// ways (RGB32 rows, plane rows), plane rows blended across and down alike by every kernel, nothing
-// written outside the rows, bad arguments refused, and the kernels held to the level the
-// environment sets.
+// ways (RGB32 rows, plane rows), plane rows blended across and down alike by every kernel, rows
+// converted to RGB32 with libyuv's bytes by every kernel, nothing written outside the rows, bad
+// arguments refused, and the kernels held to the level the environment sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <libyuv/convert_argb.h>
 #include <libyuv/cpu_id.h>
 
 #include "argbcolumns.h"
+#include "argbrows.h"
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
@@ -379,6 +381,73 @@ TEST(PaneScaler, PlaneColumnsBlendedByEveryKernelAlike) {
     }
 }
 
+// Rows converted from 4:4:4 and 4:2:2 planes: every kernel this processor runs gives libyuv's
+// bytes, for whole blocks, tails, single pixels and odd widths, with the output at any byte. The
+// input holds only the row (the address sanitizer sees any read beyond) and nothing past the
+// row's pixels is written.
+TEST(PaneScaler, RowsConvertedByEveryKernelAsLibyuv) {
+    using Kernel = ArgbRows::Kernel;
+    PrepareLibyuv();
+    const int widths[] = {1, 2, 3, 31, 32, 33, 63, 64, 65, 127, 128, 129, 191, 1623, 1729, 3840};
+    for (const Kernel kernel : {Kernel::Libyuv, Kernel::Vbmi}) {
+        if (!ArgbRows::Runs(kernel)) continue;
+        for (const int width : widths) {
+            for (const bool half : {false, true}) {
+                const size_t chroma = half ? size_t(width + 1) / 2 : size_t(width);
+                std::vector<uint8_t> y(static_cast<size_t>(width)), u(chroma), v(chroma);
+                for (size_t x = 0; x < y.size(); ++x) y[x] = uint8_t(x * 2654435761u >> 13);
+                for (size_t x = 0; x < chroma; ++x) {
+                    u[x] = uint8_t(x * 40503u >> 5);
+                    v[x] = uint8_t(x * 9973u >> 3);
+                }
+                std::vector<uint8_t> want(4 * size_t(width));
+                if (half)
+                    libyuv::I422ToARGB(y.data(), width, u.data(), int(chroma), v.data(), int(chroma), want.data(),
+                                       4 * width, width, 1);
+                else
+                    libyuv::I444ToARGB(y.data(), width, u.data(), width, v.data(), width, want.data(), 4 * width, width,
+                                       1);
+                for (const size_t offset : {size_t(0), size_t(1), size_t(3)}) {
+                    const std::string what = "kernel " + std::to_string(int(kernel)) + ", width " +
+                                             std::to_string(width) + (half ? " 4:2:2" : " 4:4:4") + " at byte " +
+                                             std::to_string(offset);
+                    std::vector<uint8_t> out(offset + want.size() + 64, 0xAB);
+                    if (half)
+                        ArgbRows::Row422(y.data(), u.data(), v.data(), out.data() + offset, width, kernel);
+                    else
+                        ArgbRows::Row444(y.data(), u.data(), v.data(), out.data() + offset, width, kernel);
+                    EXPECT_TRUE(std::equal(want.begin(), want.end(), out.begin() + long(offset))) << what;
+                    EXPECT_EQ(std::count(out.begin(), out.begin() + long(offset), 0xAB), long(offset)) << what;
+                    EXPECT_EQ(std::count(out.begin() + long(offset + want.size()), out.end(), 0xAB), 64) << what;
+                }
+            }
+        }
+    }
+}
+
+// Every luma and chroma triple converted by each kernel gives libyuv's bytes, saturation included.
+TEST(PaneScaler, EveryColourConvertedByEveryKernelAsLibyuv) {
+    using Kernel = ArgbRows::Kernel;
+    PrepareLibyuv();
+    constexpr int kWidth = 256 * 256;  // every luma level against every u for one v
+    std::vector<uint8_t> y(static_cast<size_t>(kWidth)), u(y.size()), v(y.size());
+    std::vector<uint8_t> want(4 * size_t(kWidth)), got(want.size());
+    for (size_t x = 0; x < y.size(); ++x) {
+        y[x] = uint8_t(x);
+        u[x] = uint8_t(x >> 8);
+    }
+    for (const Kernel kernel : {Kernel::Libyuv, Kernel::Vbmi}) {
+        if (!ArgbRows::Runs(kernel)) continue;
+        for (int level = 0; level < 256; ++level) {
+            std::fill(v.begin(), v.end(), uint8_t(level));
+            libyuv::I444ToARGB(y.data(), kWidth, u.data(), kWidth, v.data(), kWidth, want.data(), 4 * kWidth, kWidth,
+                               1);
+            ArgbRows::Row444(y.data(), u.data(), v.data(), got.data(), kWidth, kernel);
+            ASSERT_EQ(want, got) << "kernel " << int(kernel) << ", v " << level;
+        }
+    }
+}
+
 // Without a filter a pane picture is exactly the picture converted at its own size and sampled at
 // the centres, whether the rows are sampled across in RGB32 or on the planes, at odd sizes and
 // strides too (output rows at odd bytes). The planes end where their last row does.
@@ -522,12 +591,14 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
         EXPECT_EQ(KernelCeiling(), KernelLevel::Scalar);
         EXPECT_EQ(ArgbColumnSampler::Best(), ArgbColumnSampler::Kernel::Scalar);
         EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
+        EXPECT_EQ(ArgbRows::Best(), ArgbRows::Kernel::Libyuv);
         EXPECT_EQ(libyuv::TestCpuFlag(~libyuv::kCpuInitialized), 0);
     } else if (level == "avx2") {
         EXPECT_EQ(KernelCeiling(), KernelLevel::Avx2);
         EXPECT_EQ(ArgbColumnSampler::Best(),
                   avx2 ? ArgbColumnSampler::Kernel::Avx2 : ArgbColumnSampler::Kernel::Scalar);
         EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
+        EXPECT_EQ(ArgbRows::Best(), ArgbRows::Kernel::Libyuv);
         EXPECT_EQ(libyuv::TestCpuFlag(avx512), 0);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
     } else {
@@ -536,6 +607,7 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
                                              : avx2                            ? ArgbColumnSampler::Kernel::Avx2
                                                                                : ArgbColumnSampler::Kernel::Scalar);
         EXPECT_EQ(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi), vbmi);
+        EXPECT_EQ(ArgbRows::Best() == ArgbRows::Kernel::Vbmi, vbmi);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX512VBMI) != 0, vbmi);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
     }

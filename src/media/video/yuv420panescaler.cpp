@@ -7,6 +7,7 @@
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale.h>
 
+#include "argbrows.h"
 #include "centresample.h"
 #include "videokernels.h"
 
@@ -125,9 +126,15 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
         p = Yuv420Planes{y, u, v, hw, cw, cw, hw, hh};
     }
 
-    if (plan.filter == Filter::Exact)
-        return libyuv::I420ToARGB(p.y, p.yStride, p.u, p.uStride, p.v, p.vStride, dst, dstStride, dstWidth,
-                                  dstHeight) == 0;
+    if (plan.filter == Filter::Exact) {
+        if (ArgbRows::Best() == ArgbRows::Kernel::Libyuv)
+            return libyuv::I420ToARGB(p.y, p.yStride, p.u, p.uStride, p.v, p.vStride, dst, dstStride, dstWidth,
+                                      dstHeight) == 0;
+        for (int y = 0; y < dstHeight; ++y)
+            ArgbRows::Row422(Row(p.y, p.yStride, y), Row(p.u, p.uStride, y / 2), Row(p.v, p.vStride, y / 2),
+                             dst + size_t(y) * size_t(dstStride), dstWidth);
+        return true;
+    }
 
     const int cw = (p.width + 1) / 2;
     const bool across = p.width != dstWidth;
@@ -151,8 +158,8 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
             }
             // Row by row, each with the plane rows of the same row of the next band asked for.
             for (int j = 0; j < rows; ++j) {
-                libyuv::I444ToARGB(by + size_t(j) * row, dstWidth, bu + size_t(j) * row, dstWidth, bv + size_t(j) * row,
-                                   dstWidth, dst + size_t(y0 + j) * size_t(dstStride), dstStride, dstWidth, 1);
+                ArgbRows::Row444(by + size_t(j) * row, bu + size_t(j) * row, bv + size_t(j) * row,
+                                 dst + size_t(y0 + j) * size_t(dstStride), dstWidth);
                 if (y0 + kBand + j >= dstHeight) continue;
                 const int at = CentreSample(y0 + kBand + j, p.height, dstHeight);
                 Prefetch(Row(p.y, p.yStride, at), p.width);
@@ -179,8 +186,8 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
                 const int y = y0 + j;
                 const int row = CentreSample(y, p.height, dstHeight);
                 uint8_t* out = across ? band_.data() + size_t(j) * rowBytes : dst + size_t(y) * size_t(dstStride);
-                libyuv::I420ToARGB(Row(p.y, p.yStride, row), p.yStride, Row(p.u, p.uStride, row / 2), p.uStride,
-                                   Row(p.v, p.vStride, row / 2), p.vStride, out, int(rowBytes), p.width, 1);
+                ArgbRows::Row422(Row(p.y, p.yStride, row), Row(p.u, p.uStride, row / 2), Row(p.v, p.vStride, row / 2),
+                                 out, p.width);
             }
             // The band's rows map one to one.
             if (across)
@@ -224,9 +231,8 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
         }
         // Row by row, each with the plane rows the same row of the next band adds asked for.
         for (int j = 0; j < rows; ++j) {
-            libyuv::I422ToARGB(by + size_t(j) * size_t(yStride), yStride, bu + size_t(j) * size_t(cStride), cStride,
-                               bv + size_t(j) * size_t(cStride), cStride, dst + size_t(y0 + j) * size_t(dstStride),
-                               dstStride, dstWidth, 1);
+            ArgbRows::Row422(by + size_t(j) * size_t(yStride), bu + size_t(j) * size_t(cStride),
+                             bv + size_t(j) * size_t(cStride), dst + size_t(y0 + j) * size_t(dstStride), dstWidth);
             if (y0 + kBand + j >= dstHeight) continue;
             Prefetch(Row(p.y, p.yStride, BlendAt(y0 + kBand + j, p.height, dstHeight).next), p.width);
             const int next = BlendAt(y0 + kBand + j, ch, dstHeight).next;

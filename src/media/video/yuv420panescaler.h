@@ -12,7 +12,8 @@
 // converted at the output's width; otherwise it is converted at the planes' width and sampled
 // across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, each output sample of each
 // plane is the blend of the two rows and two columns around its centre, across and down in one
-// pass (planecolumnblender.h), and the rows are converted as 4:2:2.
+// pass (planecolumnblender.h), and the rows are converted as 4:2:2. Every conversion gives
+// libyuv's bytes, with AVX-512 VBMI by rows of our own (argbrows.h).
 //
 // Used from one thread at a time: each converting thread keeps its own scaler, whose buffers (the
 // halved planes, the band) grow to the largest picture it made and are reused for every picture.
