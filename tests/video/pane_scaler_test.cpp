@@ -425,6 +425,54 @@ TEST(PaneScaler, RowsConvertedByEveryKernelAsLibyuv) {
     }
 }
 
+// Rows picked across and converted at once give, where they run, libyuv's 4:4:4 row of the picked
+// samples (luma at the column under each pixel's centre, chroma at half that column) for whole
+// blocks, tails, rows as narrow as the loads, odd widths, ratios from 1:2 to 1:1 and any output
+// address; rows narrower than the loads and ratios beyond 1:2 are refused (as is everything below
+// AVX-512 VBMI). The input holds only the rows (the address sanitizer sees any read beyond) and
+// nothing outside the row's pixels is written.
+TEST(PaneScaler, PickedRowsGiveTheConversionOfThePickedSamples) {
+    PrepareLibyuv();
+    struct Case {
+        int sw, dw;
+        bool runs;  // with the VBMI rows
+    };
+    const Case cases[] = {{3840, 3456, true}, {3840, 2880, true}, {1920, 1729, true}, {1921, 1623, true},
+                          {1920, 1920, true}, {1920, 960, true},  {641, 577, true},   {200, 181, true},
+                          {128, 128, true},   {129, 97, true},    {128, 1, true},     {127, 100, false},
+                          {1920, 900, false}, {1, 1, false}};
+    const bool vbmi = ArgbRows::Runs(ArgbRows::Kernel::Vbmi);
+    ArgbPickedRows rows;
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.sw) + " to " + std::to_string(c.dw);
+        ASSERT_EQ(rows.Prepare(c.sw, c.dw), c.runs && vbmi) << what;
+        if (!(c.runs && vbmi)) continue;
+        const size_t cw = size_t(c.sw + 1) / 2;
+        std::vector<uint8_t> y(static_cast<size_t>(c.sw)), u(cw), v(cw);
+        for (size_t x = 0; x < y.size(); ++x) y[x] = uint8_t(x * 2654435761u >> 13);
+        for (size_t x = 0; x < cw; ++x) {
+            u[x] = uint8_t(x * 40503u >> 5);
+            v[x] = uint8_t(x * 9973u >> 3);
+        }
+        std::vector<uint8_t> py(static_cast<size_t>(c.dw)), pu(py.size()), pv(py.size());
+        for (int x = 0; x < c.dw; ++x) {
+            const size_t column = size_t((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw));
+            py[size_t(x)] = y[column];
+            pu[size_t(x)] = u[column / 2];
+            pv[size_t(x)] = v[column / 2];
+        }
+        std::vector<uint8_t> want(4 * size_t(c.dw));
+        libyuv::I444ToARGB(py.data(), c.dw, pu.data(), c.dw, pv.data(), c.dw, want.data(), 4 * c.dw, c.dw, 1);
+        for (const size_t offset : {size_t(0), size_t(3), size_t(4), size_t(36)}) {
+            std::vector<uint8_t> out(offset + want.size() + 64, 0xAB);
+            rows.Row(y.data(), u.data(), v.data(), out.data() + offset);
+            EXPECT_TRUE(std::equal(want.begin(), want.end(), out.begin() + long(offset))) << what << " at " << offset;
+            EXPECT_EQ(std::count(out.begin(), out.begin() + long(offset), 0xAB), long(offset)) << what;
+            EXPECT_EQ(std::count(out.begin() + long(offset + want.size()), out.end(), 0xAB), 64) << what;
+        }
+    }
+}
+
 // Every luma and chroma triple converted by each kernel gives libyuv's bytes, saturation included.
 TEST(PaneScaler, EveryColourConvertedByEveryKernelAsLibyuv) {
     using Kernel = ArgbRows::Kernel;

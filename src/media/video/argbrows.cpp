@@ -1,11 +1,13 @@
 #include "argbrows.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include <libyuv/convert_argb.h>
 
+#include "centresample.h"
 #include "videokernels.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -149,6 +151,36 @@ JQ_ROWS_TARGET void RowVbmi(const uint8_t* y, const uint8_t* u, const uint8_t* v
     std::memcpy(dst + 4 * size_t(x), out, 4 * size_t(left));
 }
 
+// The picked rows' loads: 128 luma samples, 64 of each chroma plane.
+constexpr int kLumaReach = 2 * kBlock;
+constexpr int kChromaReach = kBlock;
+
+// 64 pixels picked from the luma and chroma loads at a block's bases by its four tables.
+JQ_ROWS_TARGET inline void PickedBlock(const Factors& f, const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                       const uint8_t* lanes, uint8_t* dst) {
+    const __m512i lo = _mm512_loadu_si512(y), hi = _mm512_loadu_si512(y + kBlock);
+    const __m512i cu = _mm512_loadu_si512(u), cv = _mm512_loadu_si512(v);
+    Convert64(f, _mm512_permutex2var_epi8(lo, _mm512_loadu_si512(lanes), hi),
+              _mm512_permutex2var_epi8(lo, _mm512_loadu_si512(lanes + kBlock), hi),
+              _mm512_permutex2var_epi8(cu, _mm512_loadu_si512(lanes + 2 * kBlock), cv),
+              _mm512_permutex2var_epi8(cu, _mm512_loadu_si512(lanes + 3 * kBlock), cv), dst);
+}
+
+JQ_ROWS_TARGET void PickedRowVbmi(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst, int width,
+                                  const int32_t* bases, const uint8_t* lanes) {
+    const Factors f = MakeFactors();
+    const size_t blocks = size_t(width / kBlock), step = 4 * kBlock;
+    for (size_t b = 0; b < blocks; ++b)
+        PickedBlock(f, y + bases[2 * b], u + bases[2 * b + 1], v + bases[2 * b + 1], lanes + step * b, dst + step * b);
+    const int left = width % kBlock;
+    if (left == 0) return;
+    // The last pixels converted aside and copied out: nothing beyond the row's end is written.
+    alignas(64) uint8_t out[4 * kBlock];
+    PickedBlock(f, y + bases[2 * blocks], u + bases[2 * blocks + 1], v + bases[2 * blocks + 1], lanes + step * blocks,
+                out);
+    std::memcpy(dst + step * blocks, out, 4 * size_t(left));
+}
+
 // Whether the kernel gives libyuv's bytes: rows of every luma level against spread chroma, both
 // ways, the 4:2:2 one of an odd width so that its tail is checked too.
 bool SameAsLibyuv() {
@@ -217,4 +249,59 @@ void ArgbRows::Row422(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint
 #endif
     PrepareLibyuv();
     LibyuvRow422(y, u, v, dst, width);
+}
+
+bool ArgbPickedRows::Prepare(int srcWidth, int dstWidth) {
+    if (srcWidth == srcWidth_ && dstWidth == dstWidth_) return ready_;
+    srcWidth_ = srcWidth;
+    dstWidth_ = dstWidth;
+    ready_ = false;
+    bases_.clear();
+    lanes_.clear();
+#ifdef JQ_ROWS_X86
+    const int chromaWidth = (srcWidth + 1) / 2;
+    if (srcWidth < kLumaReach || chromaWidth < kChromaReach || dstWidth < 1 || !ArgbRows::Runs(ArgbRows::Kernel::Vbmi))
+        return false;
+    const int blocks = (dstWidth + kBlock - 1) / kBlock;
+    bases_.resize(2 * size_t(blocks));
+    lanes_.assign(size_t(4 * kBlock) * size_t(blocks), 0);
+    for (int b = 0; b < blocks; ++b) {
+        const int first = b * kBlock, last = std::min(dstWidth, first + kBlock) - 1;
+        const int firstColumn = CentreSample(first, srcWidth, dstWidth),
+                  lastColumn = CentreSample(last, srcWidth, dstWidth);
+        // Moved back where needed, so that the loads end inside the row.
+        const int luma = std::min(firstColumn, srcWidth - kLumaReach);
+        const int chroma = std::min(firstColumn / 2, chromaWidth - kChromaReach);
+        if (lastColumn - luma >= kLumaReach || lastColumn / 2 - chroma >= kChromaReach) {
+            bases_.clear();
+            lanes_.clear();
+            return false;
+        }
+        bases_[2 * size_t(b)] = luma;
+        bases_[2 * size_t(b) + 1] = chroma;
+        // Where each pixel's samples go: as the tables of Row444, but from the picked columns.
+        uint8_t* lanes = lanes_.data() + size_t(4 * kBlock) * size_t(b);
+        for (int set = 0; set < 2; ++set)
+            for (int lane = 0; lane < 32; ++lane) {
+                const int x = first + PixelOfLane(set, lane);
+                if (x > last) continue;
+                const int column = CentreSample(x, srcWidth, dstWidth);
+                uint8_t* l = lanes + kBlock * set + 2 * lane;
+                uint8_t* c = lanes + 2 * kBlock + kBlock * set + 2 * lane;
+                l[0] = l[1] = uint8_t(column - luma);
+                c[0] = uint8_t(column / 2 - chroma);
+                c[1] = uint8_t(kBlock + column / 2 - chroma);
+            }
+    }
+    ready_ = true;
+#endif
+    return ready_;
+}
+
+void ArgbPickedRows::Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst) const {
+#ifdef JQ_ROWS_X86
+    if (ready_) PickedRowVbmi(y, u, v, dst, dstWidth_, bases_.data(), lanes_.data());
+#else
+    (void)y, (void)u, (void)v, (void)dst;
+#endif
 }

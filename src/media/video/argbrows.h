@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class ArgbRows {
 public:
@@ -28,4 +29,29 @@ public:
     // The same from (width + 1) / 2 chroma samples, each shared by two pixels.
     static void Row422(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst, int width,
                        Kernel kernel = Best());
+};
+
+// Rows of 4:2:0 planes picked across and converted at once, for a picture srcWidth wide shown
+// dstWidth wide without a filter: output pixel x is the pixel ArgbRows::Row444 makes of the luma
+// sample at column c = CentreSample(x, srcWidth, dstWidth) and the chroma samples at c / 2. With
+// AVX-512 VBMI each 64 pixels are two loads of luma and one of each chroma plane where the block's
+// columns lie and four byte permutes, by tables made once for each pair of widths, that pick the
+// samples and put them where the conversion wants them: no picked row is stored and read back.
+// The loads of a block are moved back so that they end inside the row. Used from one thread at a
+// time.
+class ArgbPickedRows {
+public:
+    // For the widths (1 or more); false where the VBMI rows do not run, a row is narrower than the
+    // loads or the ratio spreads a block over more than they cover: then Row does nothing.
+    bool Prepare(int srcWidth, int dstWidth);
+    // dstWidth pixels into dst (any address) from one row of each plane: srcWidth luma samples,
+    // (srcWidth + 1) / 2 of each chroma plane.
+    void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst) const;
+
+private:
+    int srcWidth_ = 0;
+    int dstWidth_ = 0;
+    bool ready_ = false;
+    std::vector<int32_t> bases_;  // per block, the luma and the chroma column its loads start at
+    std::vector<uint8_t> lanes_;  // per block, the four permutes' tables of 64 bytes
 };

@@ -93,14 +93,6 @@ Yuv420PaneScaler::Plan Yuv420PaneScaler::PlanFor(int srcWidth, int srcHeight, in
     return plan;
 }
 
-bool Yuv420PaneScaler::PlanesAcross(int width, int dstWidth) {
-    if (!samplePlanes_) return false;
-    lumaColumns_.Prepare(width, dstWidth, 0);
-    chromaColumns_.Prepare(width, dstWidth, 1);
-    return lumaColumns_.Chosen() != PlaneColumnSampler::Kernel::Scalar &&
-           chromaColumns_.Chosen() != PlaneColumnSampler::Kernel::Scalar;
-}
-
 bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight) {
     if (!Usable(src, dst, dstStride, dstWidth, dstHeight)) return false;
     PrepareLibyuv();
@@ -138,34 +130,15 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
 
     const int cw = (p.width + 1) / 2;
     const bool across = p.width != dstWidth;
-    if (plan.filter == Filter::None && across && PlanesAcross(p.width, dstWidth)) {
-        // Each output row's samples picked from the plane rows at its centre, a chroma sample
-        // where the conversion at the planes' width takes it, then converted as 4:4:4 at the
-        // output's width straight into the output: the same pixels as the way below, written once.
-        const size_t row = size_t(dstWidth);
-        if (band_.size() < 3 * row * kBand) band_.resize(3 * row * kBand);
-        uint8_t* by = band_.data();
-        uint8_t* bu = by + row * kBand;
-        uint8_t* bv = bu + row * kBand;
-        for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
-            const int rows = std::min(kBand, dstHeight - y0);
-            for (int j = 0; j < rows; ++j) {
-                const int y = y0 + j;
-                const int at = CentreSample(y, p.height, dstHeight);
-                lumaColumns_.Sample(Row(p.y, p.yStride, at), by + size_t(j) * row);
-                chromaColumns_.Sample(Row(p.u, p.uStride, at / 2), bu + size_t(j) * row);
-                chromaColumns_.Sample(Row(p.v, p.vStride, at / 2), bv + size_t(j) * row);
-            }
-            // Row by row, each with the plane rows of the same row of the next band asked for.
-            for (int j = 0; j < rows; ++j) {
-                ArgbRows::Row444(by + size_t(j) * row, bu + size_t(j) * row, bv + size_t(j) * row,
-                                 dst + size_t(y0 + j) * size_t(dstStride), dstWidth);
-                if (y0 + kBand + j >= dstHeight) continue;
-                const int at = CentreSample(y0 + kBand + j, p.height, dstHeight);
-                Prefetch(Row(p.y, p.yStride, at), p.width);
-                Prefetch(Row(p.u, p.uStride, at / 2), cw);
-                Prefetch(Row(p.v, p.vStride, at / 2), cw);
-            }
+    if (plan.filter == Filter::None && across && samplePlanes_ && picked_.Prepare(p.width, dstWidth)) {
+        // Each output row picked from the plane rows at its centre and converted at once, a
+        // chroma sample where the conversion at the planes' width takes it: the same pixels as
+        // the way below, written once. Row by row the planes are read in order, which the
+        // processor foresees (asking for rows ahead measured no faster).
+        for (int y = 0; y < dstHeight; ++y) {
+            const int at = CentreSample(y, p.height, dstHeight);
+            picked_.Row(Row(p.y, p.yStride, at), Row(p.u, p.uStride, at / 2), Row(p.v, p.vStride, at / 2),
+                        dst + size_t(y) * size_t(dstStride));
         }
         return true;
     }

@@ -6,25 +6,25 @@
 // The way down is chosen by the ratio. At the picture's own size it is one conversion. While the
 // planes are at least twice the size asked for in both directions they are halved with a box
 // filter. The last step takes no filter within a quarter of the size asked for and is bilinear
-// below that and when enlarging. It goes a band of rows at a time, in cache, so that nothing of
-// the output's size is made twice. Without a filter each output row is one row of the planes:
-// where the processor can, its samples are picked across on the planes (planecolumns.h) and
-// converted at the output's width; otherwise it is converted at the planes' width and sampled
-// across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, each output sample of each
+// below that and when enlarging. It goes a row or a band of rows at a time, in cache, so that
+// nothing of the output's size is made twice. Without a filter each output row is one row of the
+// planes: where the processor can, its samples are picked across on the planes and converted at
+// the output's width in one pass (ArgbPickedRows, argbrows.h); otherwise it is converted at the
+// planes' width and sampled across in RGB32 (argbcolumns.h). Both give the same pixels. Bilinear, each output sample of each
 // plane is the blend of the two rows and two columns around its centre, across and down in one
 // pass (planecolumnblender.h), and the rows are converted as 4:2:2. Every conversion gives
 // libyuv's bytes, with AVX-512 VBMI by rows of our own (argbrows.h).
 //
 // Used from one thread at a time: each converting thread keeps its own scaler, whose buffers (the
-// halved planes, the band) grow to the largest picture it made and are reused for every picture.
+// halved planes, the band, the picking tables) grow to the largest picture it made and are reused for every picture.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "argbcolumns.h"
+#include "argbrows.h"
 #include "planecolumnblender.h"
-#include "planecolumns.h"
 #include "yuv420torgb32.h"
 
 class Yuv420PaneScaler {
@@ -54,15 +54,11 @@ public:
     bool Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight);
 
 private:
-    // Without a filter, rows across on the planes: whether the processor and widths let it.
-    bool PlanesAcross(int width, int dstWidth);
-
     bool samplePlanes_;
     std::vector<uint8_t> halves_[2];  // the halved planes, in turn
     std::vector<uint8_t> band_;       // one band's rows: sampled, converted or blended
     ArgbColumnSampler columns_;       // a band's RGB32 rows across, without a filter
-    PlaneColumnSampler lumaColumns_;  // a band's plane rows across, without a filter
-    PlaneColumnSampler chromaColumns_;
+    ArgbPickedRows picked_;           // rows picked across on the planes and converted, without a filter
     PlaneColumnBlender lumaBlender_;  // a band's plane rows across, bilinear
     PlaneColumnBlender chromaBlender_;
 };
