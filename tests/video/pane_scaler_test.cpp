@@ -1,7 +1,7 @@
 // The pane's pictures through libyuv: the way down chosen by the ratio, colours within 2 of the
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
-// ways (RGB32 rows, plane rows), plane rows blended across and down alike by every kernel, rows
+// ways (RGB32 rows, picked plane rows), plane rows blended across and down alike by every kernel, rows
 // converted to RGB32 with libyuv's bytes by every kernel, nothing written outside the rows, bad
 // arguments refused, and the kernels held to the level the environment sets.
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@
 #include "jqvideo.h"
 #include "mediafixtures.h"
 #include "planecolumnblender.h"
-#include "planecolumns.h"
 #include "videokernels.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
@@ -286,43 +285,6 @@ TEST(PaneScaler, ColumnsSampledByEveryKernelAlike) {
                 EXPECT_EQ(std::count(out.begin(), out.begin() + long(offset), 0xAB), long(offset)) << what;
                 EXPECT_EQ(std::count(out.begin() + long(offset + 4 * size_t(c.dw)), out.end(), 0xAB), 64) << what;
             }
-        }
-    }
-}
-
-// Plane rows sampled across: every kernel this processor runs gives each output sample the column
-// under its centre, on luma and on half-width chroma, for whole blocks, tails, the last block
-// moved back inside the row, single samples and enlarging; rows narrower than the loads and
-// ratios too far below 1:1 go one sample at a time. The input holds only the row (the address
-// sanitizer sees any read beyond) and nothing past the output's width is written.
-TEST(PaneScaler, PlaneColumnsSampledByEveryKernelAlike) {
-    using Kernel = PlaneColumnSampler::Kernel;
-    struct Case {
-        int sw, dw, shift;
-        bool blocks;  // whether the SIMD kernel keeps its blocks
-    };
-    const Case cases[] = {{1920, 1624, 0, true}, {1920, 1624, 1, true}, {1921, 1623, 0, true}, {1921, 1623, 1, true},
-                          {1920, 1729, 0, true}, {1920, 1920, 1, true}, {254, 200, 1, false},  {255, 200, 1, true},
-                          {128, 128, 0, true},   {128, 1, 0, true},     {127, 100, 0, false},  {200, 601, 0, true},
-                          {200, 601, 1, false},  {1920, 900, 0, false}, {1, 1, 0, false},      {2, 1, 1, false}};
-    for (const Kernel kernel : {Kernel::Scalar, Kernel::Vbmi}) {
-        if (!PlaneColumnSampler::Runs(kernel)) continue;
-        PlaneColumnSampler sampler;
-        for (const Case& c : cases) {
-            const int planeWidth = (c.sw + (1 << c.shift) - 1) >> c.shift;
-            std::vector<uint8_t> in(static_cast<size_t>(planeWidth));
-            for (size_t x = 0; x < in.size(); ++x) in[x] = uint8_t(x * 167 + (x >> 8));
-            std::vector<uint8_t> out(size_t(c.dw) + 64, 0xAB);
-            sampler.Prepare(c.sw, c.dw, c.shift, kernel);
-            EXPECT_EQ(sampler.Chosen() == kernel, c.blocks || kernel == Kernel::Scalar)
-                << c.sw << " to " << c.dw << " >> " << c.shift;
-            sampler.Sample(in.data(), out.data());
-            for (int x = 0; x < c.dw; ++x) {
-                const size_t column = size_t(((int64_t(2 * x + 1) * c.sw) / (int64_t(2) * c.dw)) >> c.shift);
-                ASSERT_EQ(out[size_t(x)], in[column])
-                    << "kernel " << int(kernel) << ", " << c.sw << " to " << c.dw << " >> " << c.shift << " at " << x;
-            }
-            EXPECT_EQ(std::count(out.begin() + c.dw, out.end(), 0xAB), 64) << c.sw << " to " << c.dw;
         }
     }
 }
@@ -638,14 +600,12 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
     if (level == "scalar") {
         EXPECT_EQ(KernelCeiling(), KernelLevel::Scalar);
         EXPECT_EQ(ArgbColumnSampler::Best(), ArgbColumnSampler::Kernel::Scalar);
-        EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
         EXPECT_EQ(ArgbRows::Best(), ArgbRows::Kernel::Libyuv);
         EXPECT_EQ(libyuv::TestCpuFlag(~libyuv::kCpuInitialized), 0);
     } else if (level == "avx2") {
         EXPECT_EQ(KernelCeiling(), KernelLevel::Avx2);
         EXPECT_EQ(ArgbColumnSampler::Best(),
                   avx2 ? ArgbColumnSampler::Kernel::Avx2 : ArgbColumnSampler::Kernel::Scalar);
-        EXPECT_FALSE(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi));
         EXPECT_EQ(ArgbRows::Best(), ArgbRows::Kernel::Libyuv);
         EXPECT_EQ(libyuv::TestCpuFlag(avx512), 0);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
@@ -654,7 +614,6 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
         EXPECT_EQ(ArgbColumnSampler::Best(), __builtin_cpu_supports("avx512f") ? ArgbColumnSampler::Kernel::Avx512
                                              : avx2                            ? ArgbColumnSampler::Kernel::Avx2
                                                                                : ArgbColumnSampler::Kernel::Scalar);
-        EXPECT_EQ(PlaneColumnSampler::Runs(PlaneColumnSampler::Kernel::Vbmi), vbmi);
         EXPECT_EQ(ArgbRows::Best() == ArgbRows::Kernel::Vbmi, vbmi);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX512VBMI) != 0, vbmi);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
