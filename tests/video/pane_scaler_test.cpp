@@ -343,6 +343,52 @@ TEST(PaneScaler, PlaneColumnsBlendedByEveryKernelAlike) {
     }
 }
 
+// A band of output rows blended at once gives each row what blending it alone gives, for every
+// kernel, with plane rows shared between neighbouring output rows (as the scaler's bands have
+// them: one row's second the next one's first, or the same first twice), rows not blended down,
+// whole blocks and tails. Nothing beside each row's output is written.
+TEST(PaneScaler, BlendedRowsMatchBlendingEachRow) {
+    using Kernel = PlaneColumnBlender::Kernel;
+    const int widths[][2] = {{1920, 1280}, {3840, 2048}, {1920, 1366}, {961, 683}, {200, 601}, {127, 100}, {31, 20}};
+    constexpr int kRows = 7;
+    for (const Kernel kernel : {Kernel::Scalar, Kernel::Avx2, Kernel::Vbmi}) {
+        if (!PlaneColumnBlender::Runs(kernel)) continue;
+        PlaneColumnBlender blender;
+        for (const auto& w : widths) {
+            const int sw = w[0], dw = w[1];
+            std::vector<std::vector<uint8_t>> plane(kRows, std::vector<uint8_t>(size_t(sw)));
+            for (size_t r = 0; r < plane.size(); ++r)
+                for (size_t x = 0; x < size_t(sw); ++x)
+                    plane[r][x] = uint8_t(x * (37 + 10 * r) + (x >> 7) * r + r * 53);
+            // Output rows by the plane rows they blend and the weight down.
+            const int pairs[][3] = {{0, 1, 64}, {1, 2, 200}, {3, 4, 5}, {3, 4, 255}, {4, 4, 0},
+                                    {4, 5, 1},  {6, 6, 0},   {6, 6, 0}, {5, 6, 128}, {0, 1, 0}};
+            constexpr int kOut = int(sizeof pairs / sizeof pairs[0]);
+            const uint8_t* src[kOut];
+            const uint8_t* next[kOut];
+            int down[kOut];
+            for (int j = 0; j < kOut; ++j) {
+                src[j] = plane[size_t(pairs[j][0])].data();
+                next[j] = plane[size_t(pairs[j][1])].data();
+                down[j] = pairs[j][2];
+            }
+            blender.Prepare(sw, dw, kernel);
+            const size_t stride = size_t(dw) + 80;
+            std::vector<uint8_t> band(stride * kOut, 0xAB);
+            blender.BlendRows(src, next, down, kOut, band.data(), stride);
+            for (int j = 0; j < kOut; ++j) {
+                const std::string what = "kernel " + std::to_string(int(kernel)) + ", " + std::to_string(sw) + " to " +
+                                         std::to_string(dw) + ", row " + std::to_string(j);
+                std::vector<uint8_t> alone(static_cast<size_t>(dw));
+                blender.Blend(src[j], next[j], down[j], alone.data());
+                const auto row = band.begin() + std::ptrdiff_t(size_t(j) * stride);
+                ASSERT_TRUE(std::equal(alone.begin(), alone.end(), row)) << what;
+                EXPECT_EQ(std::count(row + dw, row + std::ptrdiff_t(stride), 0xAB), 80) << what;
+            }
+        }
+    }
+}
+
 // Rows converted from 4:4:4 and 4:2:2 planes: every kernel this processor runs gives libyuv's
 // bytes, for whole blocks, tails, single pixels and odd widths, with the output at any byte. The
 // input holds only the row (the address sanitizer sees any read beyond) and nothing past the

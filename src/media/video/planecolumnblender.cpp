@@ -85,6 +85,52 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void BlendVbmi(const uint
     }
 }
 
+// Each block down all the rows. The sums across of the plane row last blended are kept: where the
+// next output row starts from that row (at most ratios, every other output row), they are not
+// made again.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void BlendVbmiRows(const uint8_t* const* src,
+                                                                          const uint8_t* const* next, const int* down,
+                                                                          int rows, uint8_t* dst, size_t dstStride,
+                                                                          int width, const int32_t* bases,
+                                                                          const uint8_t* pairs, const uint8_t* mixes) {
+    const int blocks = (width + kVbmiBlock - 1) / kVbmiBlock;
+    const __m512i half = _mm512_set1_epi16(32);
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+    for (int b = 0; b < blocks; ++b) {
+        const uint8_t* p = pairs + 2 * kVbmiBlock * b;
+        const uint8_t* m = mixes + 2 * kVbmiBlock * b;
+        const __m512i p0 = _mm512_loadu_si512(p), p1 = _mm512_loadu_si512(p + 64);
+        const __m512i m0 = _mm512_loadu_si512(m), m1 = _mm512_loadu_si512(m + 64);
+        const int left = width - kVbmiBlock * b;
+        const __mmask64 tail = left >= kVbmiBlock ? 0 : (__mmask64(1) << left) - 1;
+        const uint8_t* kept = nullptr;
+        Sums512 keptSums{_mm512_setzero_si512(), _mm512_setzero_si512()};
+        uint8_t* out = dst + kVbmiBlock * b;
+        for (int j = 0; j < rows; ++j, out += dstStride) {
+            Sums512 a = src[j] == kept ? keptSums : Across512(src[j] + bases[b], p0, p1, m0, m1);
+            if (down[j] != 0) {
+                const Sums512 c = next[j] == kept ? keptSums : Across512(next[j] + bases[b], p0, p1, m0, m1);
+                const __m512i weight = _mm512_set1_epi16(int16_t(down[j] << 7));
+                kept = next[j];
+                keptSums = c;
+                a.low = _mm512_add_epi16(a.low, _mm512_mulhrs_epi16(_mm512_sub_epi16(c.low, a.low), weight));
+                a.high = _mm512_add_epi16(a.high, _mm512_mulhrs_epi16(_mm512_sub_epi16(c.high, a.high), weight));
+            } else {
+                kept = src[j];
+                keptSums = a;
+            }
+            const __m512i bytes = _mm512_maskz_permutexvar_epi64(
+                0xFF, order,
+                _mm512_packus_epi16(_mm512_srli_epi16(_mm512_add_epi16(a.low, half), 6),
+                                    _mm512_srli_epi16(_mm512_add_epi16(a.high, half), 6)));
+            if (tail == 0)
+                _mm512_storeu_si512(out, bytes);
+            else
+                _mm512_mask_storeu_epi8(out, tail, bytes);
+        }
+    }
+}
+
 // Two blocks of 8 of one row across, one in each half of the register, each from its own two
 // loads: 16 sums in 16 bits, before rounding.
 __attribute__((target("avx2"))) inline __m256i Across16(const uint8_t* src, const int32_t* bases, const uint8_t* pairs,
@@ -270,4 +316,19 @@ void PlaneColumnBlender::Blend(const uint8_t* src, const uint8_t* next, int down
     case Kernel::Scalar: break;
     }
     BlendScalar(src, next, down, dst, 0, dstWidth_, first_.data(), second_.data(), weight_.data());
+}
+
+void PlaneColumnBlender::BlendRows(const uint8_t* const* src, const uint8_t* const* next, const int* down, int rows,
+                                   uint8_t* dst, size_t dstStride) const {
+    if (dstWidth_ < 1 || rows < 1) return;
+#ifdef JQ_BLENDER_X86
+    bool checked = true;
+    for (int j = 0; j < rows; ++j)
+        checked = checked && down[j] >= 0 && down[j] <= 255 && (down[j] == 0 || next[j] != nullptr);
+    if (kernel_ == Kernel::Vbmi && checked) {
+        BlendVbmiRows(src, next, down, rows, dst, dstStride, dstWidth_, bases_.data(), pairs_.data(), mixes_.data());
+        return;
+    }
+#endif
+    for (int j = 0; j < rows; ++j) Blend(src[j], next[j], down[j], dst + size_t(j) * dstStride);
 }

@@ -15,6 +15,7 @@
 // one sample at a time. Used from one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     // dstWidth samples from a row of srcWidth samples (down 0: next is not read), or from two rows,
     // src and next, blended down by `down` 256ths (1 to 255) towards next.
     void Blend(const uint8_t* src, const uint8_t* next, int down, uint8_t* dst) const;
+    // `rows` output rows, row j as Blend(src[j], next[j], down[j], dst + j * dstStride). With VBMI
+    // a block's columns go down all the rows before the next block: its tables are loaded once,
+    // and a plane row that one output row blends down to and the next starts from is blended
+    // across once.
+    void BlendRows(const uint8_t* const* src, const uint8_t* const* next, const int* down, int rows, uint8_t* dst,
+                   size_t dstStride) const;
 
 private:
     void MakeBlocks(int block, int reach, int lanes);

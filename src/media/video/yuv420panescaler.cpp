@@ -184,33 +184,54 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
         lumaBlender_.Prepare(p.width, dstWidth);
         chromaBlender_.Prepare(cw, cStride);
     }
+    int lumaAsked = -1, chromaAsked = -1;  // the last plane rows asked for
     for (int y0 = 0; y0 < dstHeight; y0 += kBand) {
         const int rows = std::min(kBand, dstHeight - y0);
-        for (int j = 0; j < rows; ++j) {
-            const Blend luma = BlendAt(y0 + j, p.height, dstHeight);
-            const Blend chroma = BlendAt(y0 + j, ch, dstHeight);
-            uint8_t* ly = by + size_t(j) * size_t(yStride);
-            uint8_t* lu = bu + size_t(j) * size_t(cStride);
-            uint8_t* lv = bv + size_t(j) * size_t(cStride);
-            if (!across) {
-                BlendRow(p.y, p.yStride, p.width, luma, ly);
-                BlendRow(p.u, p.uStride, cw, chroma, lu);
-                BlendRow(p.v, p.vStride, cw, chroma, lv);
-                continue;
+        if (!across) {
+            for (int j = 0; j < rows; ++j) {
+                BlendRow(p.y, p.yStride, p.width, BlendAt(y0 + j, p.height, dstHeight),
+                         by + size_t(j) * size_t(yStride));
+                const Blend chroma = BlendAt(y0 + j, ch, dstHeight);
+                BlendRow(p.u, p.uStride, cw, chroma, bu + size_t(j) * size_t(cStride));
+                BlendRow(p.v, p.vStride, cw, chroma, bv + size_t(j) * size_t(cStride));
             }
-            lumaBlender_.Blend(Row(p.y, p.yStride, luma.row), Row(p.y, p.yStride, luma.next), luma.weight, ly);
-            chromaBlender_.Blend(Row(p.u, p.uStride, chroma.row), Row(p.u, p.uStride, chroma.next), chroma.weight, lu);
-            chromaBlender_.Blend(Row(p.v, p.vStride, chroma.row), Row(p.v, p.vStride, chroma.next), chroma.weight, lv);
+        } else {
+            // The band's plane rows, then each blender down the band.
+            const uint8_t *lumaRow[kBand], *lumaNext[kBand], *uRow[kBand], *uNext[kBand], *vRow[kBand], *vNext[kBand];
+            int lumaDown[kBand], chromaDown[kBand];
+            for (int j = 0; j < rows; ++j) {
+                const Blend luma = BlendAt(y0 + j, p.height, dstHeight);
+                const Blend chroma = BlendAt(y0 + j, ch, dstHeight);
+                lumaRow[j] = Row(p.y, p.yStride, luma.row);
+                lumaNext[j] = Row(p.y, p.yStride, luma.next);
+                lumaDown[j] = luma.weight;
+                uRow[j] = Row(p.u, p.uStride, chroma.row);
+                uNext[j] = Row(p.u, p.uStride, chroma.next);
+                vRow[j] = Row(p.v, p.vStride, chroma.row);
+                vNext[j] = Row(p.v, p.vStride, chroma.next);
+                chromaDown[j] = chroma.weight;
+            }
+            lumaBlender_.BlendRows(lumaRow, lumaNext, lumaDown, rows, by, size_t(yStride));
+            chromaBlender_.BlendRows(uRow, uNext, chromaDown, rows, bu, size_t(cStride));
+            chromaBlender_.BlendRows(vRow, vNext, chromaDown, rows, bv, size_t(cStride));
         }
         // Row by row, each with the plane rows the same row of the next band adds asked for.
         for (int j = 0; j < rows; ++j) {
             ArgbRows::Row422(by + size_t(j) * size_t(yStride), bu + size_t(j) * size_t(cStride),
                              bv + size_t(j) * size_t(cStride), dst + size_t(y0 + j) * size_t(dstStride), dstWidth);
             if (y0 + kBand + j >= dstHeight) continue;
-            Prefetch(Row(p.y, p.yStride, BlendAt(y0 + kBand + j, p.height, dstHeight).next), p.width);
-            const int next = BlendAt(y0 + kBand + j, ch, dstHeight).next;
-            Prefetch(Row(p.u, p.uStride, next), cw);
-            Prefetch(Row(p.v, p.vStride, next), cw);
+            // Every plane row once, the first of a pair too: an output row's first row is not
+            // always the one before's second.
+            const Blend luma = BlendAt(y0 + kBand + j, p.height, dstHeight);
+            for (int r = std::max(luma.row, lumaAsked + 1); r <= luma.next; ++r)
+                Prefetch(Row(p.y, p.yStride, r), p.width);
+            lumaAsked = std::max(lumaAsked, luma.next);
+            const Blend chroma = BlendAt(y0 + kBand + j, ch, dstHeight);
+            for (int r = std::max(chroma.row, chromaAsked + 1); r <= chroma.next; ++r) {
+                Prefetch(Row(p.u, p.uStride, r), cw);
+                Prefetch(Row(p.v, p.vStride, r), cw);
+            }
+            chromaAsked = std::max(chromaAsked, chroma.next);
         }
     }
     return true;
