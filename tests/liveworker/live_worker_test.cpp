@@ -170,8 +170,11 @@ TEST_F(LiveWorker, StopReturnsWhileIdleAndWhileStreaming) {
 TEST_F(LiveWorker, HeldPicturesKeepTheirPixels) {
     std::vector<QImage> held;
     std::vector<QImage> copies;
+    // The slot's own receiver ends with the test, before the vectors it fills: pictures still
+    // queued when the camera goes in TearDown reach nothing.
+    QObject receiver;
     QObject::connect(
-        cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, gui.get(),
+        cam.get(), &QBRQCamera::signal_ReceiveOneQImageNotify, &receiver,
         [&](QString, const QImage& image, int) {
             if (held.size() < 3) {
                 held.push_back(image);
