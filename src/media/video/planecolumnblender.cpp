@@ -53,38 +53,6 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline Sums512 Across512(
             _mm512_maddubs_epi16(_mm512_permutex2var_epi8(lo, p1, hi), m1)};
 }
 
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void BlendVbmi(const uint8_t* src, const uint8_t* next, int down,
-                                                                      uint8_t* dst, int width, const int32_t* bases,
-                                                                      const uint8_t* pairs, const uint8_t* mixes) {
-    const int blocks = (width + kVbmiBlock - 1) / kVbmiBlock;
-    const __m512i half = _mm512_set1_epi16(32);
-    const __m512i weight = _mm512_set1_epi16(int16_t(down << 7));
-    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
-    for (int b = 0; b < blocks; ++b) {
-        const uint8_t* p = pairs + 2 * kVbmiBlock * b;
-        const uint8_t* m = mixes + 2 * kVbmiBlock * b;
-        const __m512i p0 = _mm512_loadu_si512(p), p1 = _mm512_loadu_si512(p + 64);
-        const __m512i m0 = _mm512_loadu_si512(m), m1 = _mm512_loadu_si512(m + 64);
-        Sums512 a = Across512(src + bases[b], p0, p1, m0, m1);
-        if (down != 0) {
-            const Sums512 c = Across512(next + bases[b], p0, p1, m0, m1);
-            a.low = _mm512_add_epi16(a.low, _mm512_mulhrs_epi16(_mm512_sub_epi16(c.low, a.low), weight));
-            a.high = _mm512_add_epi16(a.high, _mm512_mulhrs_epi16(_mm512_sub_epi16(c.high, a.high), weight));
-        }
-        // The pack takes 8 and 8 from each quarter: put the eighths back in order (the masked form:
-        // GCC takes the plain one's undefined lanes for uninitialised values).
-        const __m512i out =
-            _mm512_maskz_permutexvar_epi64(0xFF, order,
-                                           _mm512_packus_epi16(_mm512_srli_epi16(_mm512_add_epi16(a.low, half), 6),
-                                                               _mm512_srli_epi16(_mm512_add_epi16(a.high, half), 6)));
-        const int left = width - kVbmiBlock * b;
-        if (left >= kVbmiBlock)
-            _mm512_storeu_si512(dst + kVbmiBlock * b, out);
-        else
-            _mm512_mask_storeu_epi8(dst + kVbmiBlock * b, (__mmask64(1) << left) - 1, out);
-    }
-}
-
 // Each block down all the rows. The sums across of the plane row last blended are kept: where the
 // next output row starts from that row (at most ratios, every other output row), they are not
 // made again.
@@ -119,6 +87,8 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void BlendVbmiRows(const 
                 kept = src[j];
                 keptSums = a;
             }
+            // The pack takes 8 and 8 from each quarter: put the eighths back in order (the masked
+            // form: GCC takes the plain one's undefined lanes for uninitialised values).
             const __m512i bytes = _mm512_maskz_permutexvar_epi64(
                 0xFF, order,
                 _mm512_packus_epi16(_mm512_srli_epi16(_mm512_add_epi16(a.low, half), 6),
@@ -304,7 +274,9 @@ void PlaneColumnBlender::Blend(const uint8_t* src, const uint8_t* next, int down
     if (down < 0 || down > 255 || next == nullptr) down = 0;
     switch (kernel_) {
 #ifdef JQ_BLENDER_X86
-    case Kernel::Vbmi: BlendVbmi(src, next, down, dst, dstWidth_, bases_.data(), pairs_.data(), mixes_.data()); return;
+    case Kernel::Vbmi:
+        BlendVbmiRows(&src, &next, &down, 1, dst, 0, dstWidth_, bases_.data(), pairs_.data(), mixes_.data());
+        return;
     case Kernel::Avx2:
         BlendAvx2(src, next, down, dst, dstWidth_, bases_.data(), pairs_.data(), mixes_.data(), first_.data(),
                   second_.data(), weight_.data());
