@@ -69,20 +69,8 @@ StartPlace PlaceOfStart(const QList<bool>& busy, int shownPanes, int chosenPaneC
     return {layout, pane};
 }
 
-Layout LayoutForPlayAll(int listedCameras) {
-    if (listedCameras >= 2 && listedCameras <= 4) return Layout::Four;
-    if (listedCameras >= 5 && listedCameras <= 9) return Layout::Nine;
-    return Layout::Keep;
-}
-
-int ButtonOfLayout(Layout layout) {
-    switch (layout) {
-    case Layout::One: return 0;
-    case Layout::Four: return 1;
-    case Layout::Nine: return 2;
-    case Layout::FullScreen: return 4;
-    default: return -1;
-    }
+bool RevealsThePlayingPane(int pane, bool inView) {
+    return pane >= 0 && pane < 9 && !inView;
 }
 
 LayoutChoice LayoutChoiceForButton(int index) {

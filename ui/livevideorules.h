@@ -34,11 +34,10 @@ struct StartPlace {
 };
 StartPlace PlaceOfStart(const QList<bool>& busy, int shownPanes, int chosenPaneCount);
 
-// Layout before a play-all, from the number of listed cameras.
-Layout LayoutForPlayAll(int listedCameras);
-
-// The layout bar's button that marks a layout (One 0, Four 1, Nine 2, FullScreen 4); -1 otherwise.
-int ButtonOfLayout(Layout layout);
+// A start of a camera whose live video already runs: true when the grid's pane that shows its
+// play (-1: none, it plays elsewhere) is out of view and is brought into view; false when the
+// user is told that the camera plays.
+bool RevealsThePlayingPane(int pane, bool inView);
 
 // A layout bar button: the grid's layout, the button to mark (-1 none) and the new chosen pane
 // count (0 leaves it as it is).

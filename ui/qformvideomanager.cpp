@@ -6,6 +6,7 @@
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqdatetext.h"
+#include "brqpanerules.h"
 #include "livevideorules.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
@@ -566,6 +567,15 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(sDID);
     if (!camera) return false;
     if (camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING) {
+        // A pane that plays it but is out of view comes into view; otherwise the user is told.
+        const int pane = m_pMultiVideoWidget->PaneOfPlayingCamera(sDID);
+        if (livevideo::RevealsThePlayingPane(pane, m_pMultiVideoWidget->IsPaneInView(pane))) {
+            m_pMultiVideoWidget->ShowPane(pane);
+            MarkTheShownLayout();
+            ui->label_videoPlayerInfo2->setText(camera->GetCameraName());
+            UpdateThePlayAllButtonStatus();
+            return true;
+        }
         QMessageBox::about(nullptr, tr("Tips"), tr("The Camera is playing, please try another!"));
         return true;
     }
@@ -578,11 +588,10 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     case livevideo::StartAction::Proceed: break;
     }
 
-    const livevideo::Layout layout =
+    const livevideo::StartPlace place =
         livevideo::PlaceOfStart(m_pMultiVideoWidget->BusyPanes(),
-                                m_pMultiVideoWidget->GetRows() * m_pMultiVideoWidget->GetColumns(), m_nChosenPaneCount)
-            .layout;
-    switch (layout) {
+                                m_pMultiVideoWidget->GetRows() * m_pMultiVideoWidget->GetColumns(), m_nChosenPaneCount);
+    switch (place.layout) {
     case livevideo::Layout::Refuse:
         QMessageBox::about(nullptr, tr("Tips"),
                            tr("There no play window leave, you should turn off one video before you start anohter!"));
@@ -592,10 +601,9 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     case livevideo::Layout::Nine: m_pMultiVideoWidget->SwitchToNineWnd(); break;
     default: break;
     }
-    const int button = livevideo::ButtonOfLayout(layout);
-    if (button >= 0 && m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
-
-    if (m_pMultiVideoWidget->StartVideoPlay(sDID) <= 0) return false;
+    const bool started = m_pMultiVideoWidget->StartVideoPlayInPane(place.pane, sDID);
+    MarkTheShownLayout();
+    if (!started) return false;
     ui->label_videoPlayerInfo2->setText(camera->GetCameraName());
     UpdateThePlayAllButtonStatus();
     return true;
@@ -619,18 +627,23 @@ void QFormVideoManager::slot_btnStartPlayAllVideoClicked() {
     if (!m_pMultiVideoWidget) return;
     if (m_bPlayAll) {
         m_pMultiVideoWidget->StopAllVideoPlay();
-    } else {
-        const livevideo::Layout layout = livevideo::LayoutForPlayAll(static_cast<int>(m_listDID.size()));
-        if (layout == livevideo::Layout::Four)
-            m_pMultiVideoWidget->SwicthToFourWnd();
-        else if (layout == livevideo::Layout::Nine)
-            m_pMultiVideoWidget->SwitchToNineWnd();
-        const int button = livevideo::ButtonOfLayout(layout);
-        if (button >= 0 && m_pVideoWndSwitchWidget) m_pVideoWndSwitchWidget->SetTheButtonSelected(button, true);
-        m_pMultiVideoWidget->StartAllVideoPlay(m_listDID);
+    } else if (m_pMultiVideoWidget->StartAllVideoPlay(m_listDID)) {
+        // The grid lays itself out by the cameras it plays, not by those listed.
+        MarkTheShownLayout();
     }
     // What the panes do now, not a flip: nothing started leaves "play all".
     UpdateThePlayAllButtonStatus();
+}
+
+void QFormVideoManager::MarkTheShownLayout() {
+    if (!m_pMultiVideoWidget || !m_pVideoWndSwitchWidget || m_pMultiVideoWidget->isFullScreen()) return;
+    m_pVideoWndSwitchWidget->SetTheButtonSelected(
+        brqpane::LayoutButtonIndexForPaneCount(m_pMultiVideoWidget->GetRows() * m_pMultiVideoWidget->GetColumns()),
+        true);
+}
+
+int QFormVideoManager::markedLayoutButton() const {
+    return m_pVideoWndSwitchWidget ? m_pVideoWndSwitchWidget->SelectedButton() : -1;
 }
 
 // ---- bottom bar ----

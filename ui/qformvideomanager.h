@@ -68,6 +68,7 @@ public:
     // Read by tests and the page renderer.
     MultiVideoWidget* videoGrid() const { return m_pMultiVideoWidget; }
     bool playAllFlag() const { return m_bPlayAll; }
+    int markedLayoutButton() const;
     int chosenPaneCount() const { return m_nChosenPaneCount; }
     int pageType() const { return m_nPageType; }
     QString selectedDID() const { return m_strSelectedDID; }
@@ -139,6 +140,8 @@ private:
     void DeInitAllTheWidget();
     void DeInitTheBottomWidget();
     void UpdateThePlayAllButtonStatus();
+    // The layout bar marks the layout the grid shows (full screen keeps its own mark).
+    void MarkTheShownLayout();
     QString PageTitle() const;
     void ShowTheStacks(int middleAndBottomRight);
     QFormVideoPlayRightTreeItem* RowOf(const void* pUser) const;

@@ -602,7 +602,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (auto& c : cams) {
-        c->inPane = grid->IsTheCameraPlaying(QString::fromStdString(c->did));
+        c->inPane = grid->PaneOfPlayingCamera(QString::fromStdString(c->did)) >= 0;
         if (!c->inPane && c->session->StartVideo() != 1) {
             std::fprintf(report, "%s did not start\n", c->did.c_str());
             return 1;

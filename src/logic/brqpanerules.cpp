@@ -159,6 +159,16 @@ int PaneColumn(int index, int columns) {
     return columns > 0 ? index % columns : 0;
 }
 
+namespace {
+int LayoutPanesFor(int panes) {
+    return panes <= 1 ? 1 : panes <= 4 ? 4 : 9;
+}
+}  // namespace
+
+int PaneCountShowing(int index, int shown) {
+    return std::max(LayoutPanesFor(std::max(index, 0) + 1), LayoutPanesFor(shown));
+}
+
 PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates, const QList<bool>& busy) {
     PlayAllPlan plan;
     QStringList waiting;
@@ -168,22 +178,22 @@ PlayAllPlan PlanPlayAll(const QList<PlayAllCandidate>& candidates, const QList<b
         plan.picked.append(c.did);
         if (!c.playing) waiting.append(c.did);
     }
-    const int n = plan.picked.size();
+    const int n = static_cast<int>(plan.picked.size());
     if (n == 0) return plan;
     plan.any = true;
-    if (n == 1) {
-        plan.rows = plan.columns = 1;
-        plan.paneCount = 1;
-    } else if (n <= 4) {
-        plan.rows = plan.columns = 2;
-        plan.paneCount = 4;
-    } else {
-        plan.rows = plan.columns = 3;
-        plan.paneCount = 9;
+    // A busy pane stays in view, and the cameras to start find room beside the busy panes.
+    int lastBusy = -1;
+    int busyCount = 0;
+    for (int i = 0; i < std::min(static_cast<int>(busy.size()), 9); ++i) {
+        if (!busy.at(i)) continue;
+        lastBusy = i;
+        ++busyCount;
     }
+    plan.paneCount = LayoutPanesFor(std::max({n, lastBusy + 1, busyCount + static_cast<int>(waiting.size())}));
+    plan.rows = plan.columns = plan.paneCount == 1 ? 1 : plan.paneCount == 4 ? 2 : 3;
     QList<bool> taken = busy;
     for (const QString& did : waiting) {
-        const int pane = FirstIdlePane(taken, plan.rows * plan.columns);
+        const int pane = FirstIdlePane(taken, plan.paneCount);
         if (pane < 0) break;
         while (taken.size() <= pane) taken.append(false);
         taken[pane] = true;

@@ -145,16 +145,21 @@ int PaneColumn(int index, int columns);
 // every one is busy. busy[i] is pane i's; a pane without an entry is idle.
 int FirstIdlePane(const QList<bool>& busy, int shown);
 
+// The pane count of the smallest layout (1, 4 or 9) that holds pane `index`, and never fewer
+// panes than `shown`: the layout that brings a pane into view without hiding one on show.
+int PaneCountShowing(int index, int shown);
+
 // One camera offered to play-all.
 struct PlayAllCandidate {
     QString did;
     bool connected = false;  // connection status 11
     bool playing = false;    // its live video already runs
 };
-// What play-all does: the grid's layout by the number of distinct connected cameras (a camera
-// already playing counts once and is not started again), and the cameras to start, in order, each
-// in the next idle pane of that layout (busy[i] is pane i's, as for FirstIdlePane); a camera left
-// without an idle pane is not started.
+// What play-all does. The distinct connected cameras (at most nine, in list order) pick the
+// layout by their number, a camera already playing counted once and not started again. The
+// layout grows (to 9 at most) until it shows every busy pane (busy[i] is pane i's, as for
+// FirstIdlePane) and has an idle pane for each camera to start; each takes the next idle pane of
+// that layout, and one left without an idle pane is not started.
 struct PlayAllPlan {
     bool any = false;  // false: no listed camera is connected; nothing changes
     int rows = 0;

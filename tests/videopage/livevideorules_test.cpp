@@ -76,13 +76,11 @@ TEST(LiveVideoRules, AStartUsesAnIdlePaneBeforeItChangesTheLayout) {
     }
 }
 
-TEST(LiveVideoRules, ListedCamerasPickTheLayoutOfAPlayAll) {
-    const struct {
-        int listed;
-        Layout layout;
-    } cases[] = {{0, Layout::Keep}, {1, Layout::Keep}, {2, Layout::Four}, {4, Layout::Four},
-                 {5, Layout::Nine}, {9, Layout::Nine}, {10, Layout::Keep}};
-    for (const auto& c : cases) EXPECT_EQ(livevideo::LayoutForPlayAll(c.listed), c.layout) << c.listed;
+TEST(LiveVideoRules, APlayingCameraOutOfViewIsRevealedInsteadOfTold) {
+    EXPECT_TRUE(livevideo::RevealsThePlayingPane(3, false));
+    EXPECT_FALSE(livevideo::RevealsThePlayingPane(3, true)) << "on screen: told";
+    EXPECT_FALSE(livevideo::RevealsThePlayingPane(-1, false)) << "plays outside the grid: told";
+    EXPECT_FALSE(livevideo::RevealsThePlayingPane(9, false));
 }
 
 TEST(LiveVideoRules, LayoutButtonsAndTheReturnFromFullScreen) {
@@ -105,5 +103,4 @@ TEST(LiveVideoRules, LayoutButtonsAndTheReturnFromFullScreen) {
     EXPECT_EQ(livevideo::ButtonAfterFullScreen(9), 2);
     EXPECT_EQ(livevideo::ButtonAfterFullScreen(16), 3);
     EXPECT_EQ(livevideo::ButtonAfterFullScreen(0), 0);
-    EXPECT_EQ(livevideo::ButtonOfLayout(Layout::Refuse), -1);
 }

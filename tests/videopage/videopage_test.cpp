@@ -624,4 +624,111 @@ TEST_F(VideoPageTest, ThePlayAllButtonFollowsAPaneThatStopsByItself) {
     }
 }
 
+// Four cameras play in 2x2 and the user picks 1x1: three panes play on out of view. Every way
+// to stop or count reaches them, and a start of one of them brings its pane into view.
+TEST_F(VideoPageTest, PanesHiddenByALayoutStayInTheUsersReach) {
+    const QStringList dids = AddCameras(4);
+    QFormVideoManager* p = MakePage();
+    MultiVideoWidget* grid = p->videoGrid();
+    QTreeWidget* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    uitest::ModalAutoCloser closer;
+    auto videoOf = [&](int i) { return registry->GetCameraControllerObjByID(dids[i])->GetVideoStatus(); };
+    auto toOnePane = [&] {
+        p->slot_bottomVideoWndSwitchWidgetButtonClicked(0);
+        ASSERT_EQ(grid->GetPaneCount(), 1);
+        ASSERT_EQ(p->markedLayoutButton(), 0);
+    };
+
+    p->slot_btnStartPlayAllVideoClicked();
+    ASSERT_EQ(grid->GetCurrentPlayingWndNum(), 4);
+    ASSERT_NO_FATAL_FAILURE(toOnePane());
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 4);
+    EXPECT_FALSE(OffersPlayAll(p)) << "three cameras still play";
+
+    // The shown pane's own stop button: the hidden ones play on, the button still offers to
+    // stop them.
+    grid->Pane(0)->findChild<QPushButton*>("btnPlayVideo")->click();
+    EXPECT_EQ(videoOf(0), 5);
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 3);
+    EXPECT_TRUE(p->playAllFlag());
+    EXPECT_FALSE(OffersPlayAll(p));
+
+    // The row's Stop for a camera whose pane is hidden stops it.
+    p->slot_rightTreeCellBtnPlayMenuClicked(false, dids[1], nullptr);
+    EXPECT_EQ(videoOf(1), 5);
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2);
+
+    // Play, or a double click on its row, brings the hidden pane into view instead of a box.
+    EXPECT_TRUE(p->PlayingTheVideo(dids[2]));
+    EXPECT_EQ(grid->GetPaneCount(), 4);
+    EXPECT_TRUE(grid->IsPaneInView(2));
+    EXPECT_EQ(p->markedLayoutButton(), 1);
+    ASSERT_NO_FATAL_FAILURE(toOnePane());
+    emit tree->itemDoubleClicked(ListItemOf(p, dids[3]), 0);
+    EXPECT_TRUE(grid->IsPaneInView(3));
+    EXPECT_EQ(p->markedLayoutButton(), 1);
+    // A pane hidden by another one enlarged comes into view as well.
+    grid->OnDbClickWidget(0);
+    ASSERT_FALSE(grid->IsPaneInView(3));
+    EXPECT_TRUE(p->PlayingTheVideo(dids[3]));
+    EXPECT_TRUE(grid->IsPaneInView(3));
+    EXPECT_FALSE(grid->IsEnlarged());
+    for (const uitest::SeenBox& box : closer.seen())
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+    EXPECT_EQ(videoOf(2), 2);
+    EXPECT_EQ(videoOf(3), 2);
+
+    // Stop-all from 1x1 stops the hidden panes too.
+    ASSERT_NO_FATAL_FAILURE(toOnePane());
+    p->slot_btnStartPlayAllVideoClicked();
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(videoOf(i), 5) << "camera " << i;
+    EXPECT_FALSE(p->playAllFlag());
+    EXPECT_TRUE(OffersPlayAll(p));
+}
+
+// Play-all lays the grid out by the cameras it plays and the layout bar marks the layout shown;
+// the grid's play-all never hides a pane that plays.
+TEST_F(VideoPageTest, PlayAllShowsEveryBusyPaneAndMarksTheLayoutShown) {
+    const QStringList dids = AddCameras(5);
+    QFormVideoManager* p = MakePage();
+    MultiVideoWidget* grid = p->videoGrid();
+    auto loseConnection = [&](int i) {
+        const std::string did = dids[i].toStdString();
+        QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[i]);
+        ASSERT_TRUE(fakelink::DeliverStatus(did, JQP2P_STATUS_CONNECT_TIMEOUT));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECT_TIMEOUT; }));
+        ASSERT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
+    };
+
+    // Five listed, four connected: 2x2, and 2x2 is marked.
+    ASSERT_NO_FATAL_FAILURE(loseConnection(4));
+    p->slot_btnStartPlayAllVideoClicked();
+    EXPECT_EQ(grid->GetPaneCount(), 4);
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 4);
+    EXPECT_EQ(p->markedLayoutButton(), 1);
+    p->slot_btnStartPlayAllVideoClicked();
+    ASSERT_EQ(grid->GetCurrentPlayingWndNum(), 0);
+
+    // Camera 4 back and playing in pane 4 of 3x3; then only it and camera 0 are connected.
+    ASSERT_TRUE(fakelink::DeliverStatus(dids[4].toStdString(), JQP2P_STATUS_CONNECTED));
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        return registry->GetCameraControllerObjByID(dids[4])->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED;
+    }));
+    ASSERT_TRUE(fakelink::WaitIdle(dids[4].toStdString(), 30000, [] { QCoreApplication::processEvents(); }));
+    p->slot_bottomVideoWndSwitchWidgetButtonClicked(2);
+    for (const QString& did : dids) ASSERT_TRUE(p->PlayingTheVideo(did));
+    ASSERT_EQ(grid->PaneOfPlayingCamera(dids[4]), 4);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(p->StopTheVideo(dids[i]));
+    for (int i = 1; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(loseConnection(i));
+    p->slot_bottomVideoWndSwitchWidgetButtonClicked(0);
+    EXPECT_FALSE(OffersPlayAll(p)) << "pane 4 plays out of view";
+
+    ASSERT_TRUE(grid->StartAllVideoPlay(p->listedDIDs()));
+    EXPECT_EQ(grid->GetPaneCount(), 9) << "2x2 would hide pane 4";
+    EXPECT_TRUE(grid->IsPaneInView(4));
+    EXPECT_EQ(grid->PaneOfPlayingCamera(dids[0]), 0);
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2);
+}
+
 }  // namespace

@@ -78,14 +78,45 @@ TEST_F(GridTest, SwitchingLayoutsKeepsEveryCameraInItsPane) {
     EXPECT_FALSE(Shown(1));
     EXPECT_EQ(CellOf(1), -1);
     EXPECT_TRUE(grid->Pane(1)->IsThePlayWndHasVideoPlaying()) << "a hidden pane keeps playing";
-    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 1);
-    EXPECT_FALSE(grid->StopVideoPlay(cams[1])) << "hidden panes are not visited";
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2) << "and counts";
+    EXPECT_FALSE(grid->IsPaneInView(1));
 
     grid->SwicthToFourWnd();
     EXPECT_EQ(grid->Pane(1)->GetDID(), cams[1]);
     EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 2);
+    EXPECT_TRUE(grid->IsPaneInView(1));
     grid->SetVideos(4, 4);
     EXPECT_EQ(grid->GetRows(), 2) << "there is no sixteen-pane layout";
+}
+
+// Panes a layout change hid play on; stop, stop-all and the count reach them, and a pane is
+// brought into view by the smallest layout that holds it or by ending an enlargement.
+TEST_F(GridTest, HiddenPanesAreStoppedCountedAndBroughtIntoView) {
+    const QStringList cams = AddMany("GRIDHIDE", 4);
+    grid->SwicthToFourWnd();
+    for (const QString& did : cams) ASSERT_EQ(grid->StartVideoPlay(did), 1);
+    grid->SwitchToOneWnd();
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 4);
+    EXPECT_EQ(grid->PaneOfPlayingCamera(cams[3]), 3);
+
+    EXPECT_TRUE(grid->StopVideoPlay(cams[2])) << "a hidden pane is stopped";
+    EXPECT_EQ(Camera(cams[2])->GetVideoStatus(), 5);
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 3);
+
+    grid->ShowPane(3);
+    EXPECT_EQ(grid->GetPaneCount(), 4);
+    EXPECT_TRUE(Shown(3));
+    grid->OnDbClickWidget(0);
+    EXPECT_FALSE(grid->IsPaneInView(3)) << "pane 0 enlarged";
+    grid->ShowPane(3);
+    EXPECT_FALSE(grid->IsEnlarged());
+    EXPECT_EQ(grid->GetPaneCount(), 4) << "the layout that shows it stays";
+    EXPECT_TRUE(grid->IsPaneInView(3));
+
+    grid->SwitchToOneWnd();
+    EXPECT_TRUE(grid->StopAllVideoPlay());
+    EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 0);
+    for (const QString& did : cams) EXPECT_EQ(Camera(did)->GetVideoStatus(), 5) << did.toStdString();
 }
 
 TEST_F(GridTest, AClickMovesTheYellowBorder) {
@@ -153,8 +184,8 @@ TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet) {
     ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
     std::vector<size_t> before;
     for (const QString& did : cams) before.push_back(CountSendMsgOf(did, JQP2P_MSG_START_VIDEO));
-    EXPECT_TRUE(grid->IsTheCameraPlaying(cams[0]));
-    EXPECT_FALSE(grid->IsTheCameraPlaying(cams[2]));
+    EXPECT_EQ(grid->PaneOfPlayingCamera(cams[0]), 0);
+    EXPECT_EQ(grid->PaneOfPlayingCamera(cams[2]), -1);
 
     ASSERT_TRUE(grid->StartAllVideoPlay(cams + QStringList{"GRIDALLUNKNOWN"}));
     EXPECT_EQ(grid->GetPaneCount(), 4);
@@ -190,8 +221,8 @@ TEST_F(GridTest, APaneBoundToACameraThatPlaysInAnotherPaneIsIdle) {
     EXPECT_TRUE(grid->Pane(0)->IsThePlayWndHasVideoPlaying());
     EXPECT_FALSE(grid->Pane(1)->IsThePlayWndHasVideoPlaying()) << "pane 1 does not show that play";
     EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 1);
-    EXPECT_TRUE(grid->IsTheCameraPlaying(cams[1]));
-    EXPECT_FALSE(grid->IsTheCameraPlaying(cams[0]));
+    EXPECT_EQ(grid->PaneOfPlayingCamera(cams[1]), 0);
+    EXPECT_EQ(grid->PaneOfPlayingCamera(cams[0]), -1);
 
     // The third takes pane 1; play-all of the first gives it pane 2.
     ASSERT_EQ(grid->StartVideoPlay(cams[2]), 1);

@@ -197,20 +197,41 @@ TEST(GridRules, PlayAllStartsEachCameraInTheNextIdlePane) {
     EXPECT_EQ(p.toStart, QStringList({"A", "C"}));
     EXPECT_EQ(p.panes, QList<int>({0, 2}));
 
-    // A pane busy with a camera that is not listed or not connected takes a place of the layout
-    // picked for the others: the last one finds no idle pane and is not started.
+    // A pane busy with a camera that is not listed or not connected takes a place: the layout
+    // grows until every camera to start has an idle pane.
     p = PlanPlayAll({{"A", true, false}, {"B", true, false}, {"C", true, false}, {"D", true, false}},
                     {false, false, true, false});
-    EXPECT_EQ(p.paneCount, 4);
-    EXPECT_EQ(p.toStart, QStringList({"A", "B", "C"}));
-    EXPECT_EQ(p.panes, QList<int>({0, 1, 3}));
+    EXPECT_EQ(p.paneCount, 9);
+    EXPECT_EQ(p.toStart, QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(p.panes, QList<int>({0, 1, 3, 4}));
     EXPECT_EQ(p.picked.size(), 4);
-
-    // A busy pane outside the layout picked is not in the way.
-    p = PlanPlayAll({{"A", true, false}}, {false, false, false, false, true});
-    EXPECT_EQ(p.paneCount, 1);
-    EXPECT_EQ(p.panes, QList<int>({0}));
     p = PlanPlayAll({{"A", true, false}}, {true});
+    EXPECT_EQ(p.paneCount, 4);
+    EXPECT_EQ(p.panes, QList<int>({1}));
+
+    // A busy pane is never hidden: one camera with pane 4 busy gives 3x3, not 1x1.
+    p = PlanPlayAll({{"A", true, false}}, {false, false, false, false, true});
+    EXPECT_EQ(p.paneCount, 9);
+    EXPECT_EQ(p.rows, 3);
+    EXPECT_EQ(p.panes, QList<int>({0}));
+    p = PlanPlayAll({{"A", true, true}, {"B", true, false}}, {false, false, false, true});
+    EXPECT_EQ(p.paneCount, 4);
+    EXPECT_EQ(p.panes, QList<int>({0}));
+
+    // Nine panes busy: nothing more fits, and nothing is hidden.
+    QList<bool> full;
+    for (int i = 0; i < 9; ++i) full.append(true);
+    p = PlanPlayAll({{"A", true, false}}, full);
     EXPECT_TRUE(p.any);
+    EXPECT_EQ(p.paneCount, 9);
     EXPECT_TRUE(p.toStart.isEmpty());
+}
+
+TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
+    const struct {
+        int index;
+        int shown;
+        int panes;
+    } cases[] = {{0, 1, 1}, {1, 1, 4}, {3, 1, 4}, {4, 1, 9}, {8, 4, 9}, {0, 9, 9}, {2, 4, 4}, {3, 9, 9}};
+    for (const auto& c : cases) EXPECT_EQ(PaneCountShowing(c.index, c.shown), c.panes) << c.index << " " << c.shown;
 }

@@ -77,21 +77,20 @@ void MultiVideoWidget::SetVideos(int nRows, int nColumns) {
         }
     }
     m_bEnlarged = false;
+    m_nEnlargedIndex = -1;
+    m_nTotalWndNum = ShownPaneCount();
 }
 
 void MultiVideoWidget::SwitchToOneWnd() {
     SetVideos(1, 1);
-    m_nTotalWndNum = 1;
 }
 
 void MultiVideoWidget::SwicthToFourWnd() {
     SetVideos(2, 2);
-    m_nTotalWndNum = 4;
 }
 
 void MultiVideoWidget::SwitchToNineWnd() {
     SetVideos(3, 3);
-    m_nTotalWndNum = 9;
 }
 
 // ---------------------------------------------------------------- selection
@@ -135,6 +134,7 @@ void MultiVideoWidget::OnDbClickWidget(int nIndex) {
     }
     for (int i = 0; i < 9; ++i) m_pVideoWidgets[i]->setVisible(i == nIndex);
     m_bEnlarged = true;
+    m_nEnlargedIndex = nIndex;
 }
 
 // ---------------------------------------------------------------- full screen
@@ -173,46 +173,53 @@ void MultiVideoWidget::changeEvent(QEvent*) {}
 // ---------------------------------------------------------------- start and stop
 
 int MultiVideoWidget::StartVideoPlay(const QString& sDID) {
-    for (int i = 0; i < ShownPaneCount(); ++i) {
-        VideoWidget* pane = m_pVideoWidgets[i];
-        const bool playing = pane->IsThePlayWndHasVideoPlaying();
-        qCDebug(lcUi) << "MultiVideoWidget::StartVideoPlay(),DID=" << sDID;
-        qCDebug(lcUi) << (playing ? "pVideo->IsThePlayWndHasVideoPlaying()=true"
-                                  : "pVideo->IsThePlayWndHasVideoPlaying()=false");
-        if (playing) continue;
-        if (pane->SetDID(sDID) < 0) continue;
-        pane->StartVideo();
-        qCDebug(lcUi) << "成功播放视频在窗口：" << i;
-        return 1;
-    }
-    return 0;
+    qCDebug(lcUi) << "MultiVideoWidget::StartVideoPlay(),DID=" << sDID;
+    const int pane = brqpane::FirstIdlePane(BusyPanes(), ShownPaneCount());
+    return pane >= 0 && StartVideoPlayInPane(pane, sDID) ? 1 : 0;
 }
 
-void MultiVideoWidget::StartInPane(int nIndex, const QString& sDID) {
+bool MultiVideoWidget::StartVideoPlayInPane(int nIndex, const QString& sDID) {
     VideoWidget* pane = Pane(nIndex);
-    if (pane == nullptr || pane->SetDID(sDID) < 0) return;
+    if (pane == nullptr || pane->SetDID(sDID) < 0) return false;
+    ShowPane(nIndex);
     pane->StartVideo();
     qCDebug(lcUi) << "成功播放视频在窗口：" << nIndex;
+    return true;
 }
 
 bool MultiVideoWidget::StopVideoPlay(const QString& sDID) {
-    for (int i = 0; i < ShownPaneCount(); ++i) {
-        VideoWidget* pane = m_pVideoWidgets[i];
+    bool stopped = false;
+    bool result = false;
+    for (VideoWidget* pane : m_pVideoWidgets) {
         if (pane->GetDID() != sDID || !pane->IsThePlayWndHasVideoPlaying()) continue;
-        const bool result = pane->StopVideo() != 0;
+        result = pane->StopVideo() != 0;
+        stopped = true;
         qCDebug(lcUi) << "MultiVideoWidget::StopVideoPlay() did=" << sDID
                       << "; bResult=" << (result ? "true" : "false");
         pane->update();
-        return result;
     }
-    return false;
+    return stopped && result;
 }
 
-bool MultiVideoWidget::IsTheCameraPlaying(const QString& sDID) {
-    if (sDID.isEmpty()) return false;
-    for (VideoWidget* pane : m_pVideoWidgets)
-        if (pane->GetDID() == sDID && pane->IsThePlayWndHasVideoPlaying()) return true;
-    return false;
+int MultiVideoWidget::PaneOfPlayingCamera(const QString& sDID) {
+    if (sDID.isEmpty()) return -1;
+    for (int i = 0; i < 9; ++i) {
+        VideoWidget* pane = m_pVideoWidgets[i];
+        if (pane->GetDID() == sDID && pane->IsThePlayWndHasVideoPlaying()) return i;
+    }
+    return -1;
+}
+
+bool MultiVideoWidget::IsPaneInView(int nIndex) const {
+    if (nIndex < 0 || nIndex >= ShownPaneCount()) return false;
+    return !m_bEnlarged || m_nEnlargedIndex == nIndex;
+}
+
+void MultiVideoWidget::ShowPane(int nIndex) {
+    if (nIndex < 0 || nIndex >= 9 || IsPaneInView(nIndex)) return;
+    const int panes = brqpane::PaneCountShowing(nIndex, ShownPaneCount());
+    const int side = panes == 1 ? 1 : panes == 4 ? 2 : 3;
+    SetVideos(side, side);
 }
 
 QList<bool> MultiVideoWidget::BusyPanes() {
@@ -243,30 +250,29 @@ bool MultiVideoWidget::StartAllVideoPlay(const QStringList& listDID) {
         }
         candidates.append(c);
     }
-    // A camera that already plays keeps its pane; a second start would leave that pane bound
-    // but idle and count the camera twice. Each other one takes the next idle pane.
+    // A camera that already plays keeps its pane, which stays in view; each other one takes the
+    // next idle pane.
     const brqpane::PlayAllPlan plan = brqpane::PlanPlayAll(candidates, BusyPanes());
     m_listPlayAll = plan.picked;
     if (!plan.any) return false;
     SetVideos(plan.rows, plan.columns);
-    m_nTotalWndNum = plan.paneCount;
-    for (int i = 0; i < plan.toStart.size(); ++i) StartInPane(plan.panes.at(i), plan.toStart.at(i));
+    for (int i = 0; i < plan.toStart.size(); ++i) StartVideoPlayInPane(plan.panes.at(i), plan.toStart.at(i));
     return true;
 }
 
 bool MultiVideoWidget::StopAllVideoPlay() {
     bool result = false;
-    for (int i = 0; i < ShownPaneCount(); ++i) {
-        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying()) result = m_pVideoWidgets[i]->StopVideo() != 0;
+    for (VideoWidget* pane : m_pVideoWidgets) {
+        if (pane->IsThePlayWndHasVideoPlaying()) result = pane->StopVideo() != 0;
     }
-    for (int i = 0; i < ShownPaneCount(); ++i) m_pVideoWidgets[i]->update();
+    for (VideoWidget* pane : m_pVideoWidgets) pane->update();
     return result;
 }
 
 int MultiVideoWidget::GetCurrentPlayingWndNum() {
     int n = 0;
-    for (int i = 0; i < ShownPaneCount(); ++i) {
-        if (m_pVideoWidgets[i]->IsThePlayWndHasVideoPlaying()) ++n;
+    for (VideoWidget* pane : m_pVideoWidgets) {
+        if (pane->IsThePlayWndHasVideoPlaying()) ++n;
     }
     return n;
 }

@@ -1,7 +1,8 @@
 // The live grid: nine panes made once and shown 1x1, 2x2 or 3x3; the selected pane, a pane
-// enlarged by a double click, full screen and back, binding a camera to the first idle pane,
-// play-all and stop-all, and the preset and colour commands of the selected pane. A pane is busy
-// while it shows its camera's play (VideoWidget::IsThePlayWndHasVideoPlaying), idle otherwise.
+// enlarged by a double click, full screen and back, binding a camera to an idle pane, play-all
+// and stop-all, and the preset and colour commands of the selected pane. A pane is busy while it
+// shows its camera's play (VideoWidget::IsThePlayWndHasVideoPlaying), idle otherwise. A smaller
+// layout hides busy panes and leaves them playing; stops and counts reach them all the same.
 //
 // GUI thread only; no locks. The grid never holds a camera object: panes keep DIDs and the
 // registry is asked whenever a camera is needed.
@@ -25,15 +26,25 @@ public:
     void SwitchToOneWnd();
     void SwicthToFourWnd();
     void SwitchToNineWnd();
-    int StartVideoPlay(const QString& sDID);  // 1 bound and started, 0 no idle pane
+    // Binds the camera to the first idle pane of the current layout and starts it there: 1, or
+    // 0 when no pane is idle or the DID is empty.
+    int StartVideoPlay(const QString& sDID);
+    // The same in pane nIndex, which is brought into view; false when it could not be bound.
+    bool StartVideoPlayInPane(int nIndex, const QString& sDID);
+    // Stop, stop-all and the count reach every pane that plays, shown or hidden by the layout.
     bool StopVideoPlay(const QString& sDID);
-    // Plays every connected listed camera that does not play yet; the layout follows the
-    // number of connected cameras. False when none is connected.
+    // Plays every connected listed camera that does not play yet (brqpane::PlanPlayAll); false
+    // when none is connected.
     bool StartAllVideoPlay(const QStringList& listDID);
     bool StopAllVideoPlay();
     int GetCurrentPlayingWndNum();
-    // True when a pane of the grid (shown or not) shows the camera's play.
-    bool IsTheCameraPlaying(const QString& sDID);
+    // The pane that shows the camera's play, -1 when none does.
+    int PaneOfPlayingCamera(const QString& sDID);
+    // Whether pane nIndex is on screen: inside the layout and not hidden by an enlarged pane.
+    bool IsPaneInView(int nIndex) const;
+    // Brings pane nIndex into view: the smallest layout that holds it (never a smaller one than
+    // shown), and no other pane enlarged.
+    void ShowPane(int nIndex);
     // Whether each of the nine panes, by index, shows its camera's play (busy) or is idle.
     QList<bool> BusyPanes();
     // The camera was deleted: every pane bound to it (shown or not) is bound to nothing; the
@@ -88,11 +99,11 @@ private:
     void LoadLayout();
     void QuitTheFullScreen();
     int ShownPaneCount() const { return m_nRows * m_nColumns; }
-    void StartInPane(int nIndex, const QString& sDID);
 
     int m_nRows = 3;
     int m_nColumns = 3;
     bool m_bEnlarged = false;
+    int m_nEnlargedIndex = -1;  // the pane a double click enlarged
     QGridLayout* m_pGridLayout = nullptr;
     VideoWidget* m_pVideoWidgets[9] = {};
     int m_nSelectedIndex = 0;

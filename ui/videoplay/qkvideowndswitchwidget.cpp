@@ -54,6 +54,7 @@ void QKVideoWndSwitchWidget::SetAllButtonUnSelected() {
 void QKVideoWndSwitchWidget::SetTheButtonSelected(int index, bool selected) {
     SetAllButtonUnSelected();
     SetTheButtonStyle(index, selected);
+    m_nSelected = selected && PictureBaseName(index) != nullptr ? index : -1;
 }
 
 void QKVideoWndSwitchWidget::SetTheButtonStyle(int index, bool selected) {

@@ -20,6 +20,8 @@ public:
     void SetTheButtonSelected(int index, bool selected);
     void SetTheButtonStyle(int index, bool selected);
     void SetAllButtonUnSelected();
+    // The button marked selected, -1 when none is.
+    int SelectedButton() const { return m_nSelected; }
 
     void InitData() {}
     void ClearAllResource() {}
@@ -43,6 +45,7 @@ private:
     void SelectAndReport(int index);
 
     Ui::QKVideoWndSwitchWidget* ui;
+    int m_nSelected = -1;
 };
 
 #endif  // QKVIDEOWNDSWITCHWIDGET_H
