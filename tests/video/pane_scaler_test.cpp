@@ -3,7 +3,8 @@
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
 // ways (RGB32 rows, picked plane rows), plane rows blended across and down alike by every kernel, rows
 // converted to RGB32 with libyuv's bytes by every kernel, nothing written outside the rows, bad
-// arguments refused, and the kernels held to the level the environment sets.
+// arguments refused, and the kernels held to the level the environment sets (a value not known
+// said on the error stream).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -664,4 +665,29 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX512VBMI) != 0, vbmi);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
     }
+}
+
+// Only "avx2" and "scalar" hold the kernels down, as written; unset and empty leave every kernel
+// silently, and any other value leaves every kernel with a line that names the value and the
+// accepted ones.
+TEST(PaneScaler, KernelSettingReadFromItsText) {
+    struct Case {
+        const char* text;
+        KernelLevel level;
+        bool warned;
+    };
+    const Case cases[] = {{nullptr, KernelLevel::Avx512, false}, {"", KernelLevel::Avx512, false},
+                          {"avx2", KernelLevel::Avx2, false},    {"scalar", KernelLevel::Scalar, false},
+                          {"AVX2", KernelLevel::Avx512, true},   {"Scalar", KernelLevel::Avx512, true},
+                          {"avx2 ", KernelLevel::Avx512, true},  {"avx512", KernelLevel::Avx512, true},
+                          {"none", KernelLevel::Avx512, true}};
+    for (const Case& c : cases) {
+        const std::string what = c.text != nullptr ? std::string("\"") + c.text + "\"" : "unset";
+        const KernelSetting setting = KernelSettingFromText(c.text);
+        EXPECT_EQ(setting.level, c.level) << what;
+        EXPECT_EQ(!setting.warning.empty(), c.warned) << what;
+    }
+    EXPECT_EQ(KernelSettingFromText("AVX2").warning,
+              "VANTREL_VIDEO_KERNELS=\"AVX2\" is not known, so every picture kernel runs; accepted: avx2, scalar, "
+              "or unset (or empty) for every kernel\n");
 }
