@@ -434,12 +434,12 @@ TEST(PaneScaler, RowsConvertedByEveryKernelAsLibyuv) {
     }
 }
 
-// Rows picked across and converted at once give, where they run, libyuv's 4:4:4 row of the picked
-// samples (luma at the column under each pixel's centre, chroma at half that column) for whole
-// blocks, tails, rows as narrow as the loads, odd widths, ratios from 1:2 to 1:1 and any output
-// address; rows narrower than the loads and ratios beyond 1:2 are refused (as is everything below
-// AVX-512 VBMI). The input holds only the rows (the address sanitizer sees any read beyond) and
-// nothing outside the row's pixels is written.
+// Rows picked across and converted at once give libyuv's 4:4:4 row of the picked samples (luma at
+// the column under each pixel's centre, chroma at half that column) for whole blocks, tails, rows
+// as narrow as the loads, odd widths, ratios from 1:2 to 1:1 and any output address; rows narrower
+// than the loads and ratios beyond 1:2 are refused (as is everything below AVX-512 VBMI), and the
+// rows refused give the same bytes the slow way. The input holds only the rows (the address
+// sanitizer sees any read beyond) and nothing outside the row's pixels is written.
 TEST(PaneScaler, PickedRowsGiveTheConversionOfThePickedSamples) {
     PrepareLibyuv();
     struct Case {
@@ -455,7 +455,6 @@ TEST(PaneScaler, PickedRowsGiveTheConversionOfThePickedSamples) {
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.sw) + " to " + std::to_string(c.dw);
         ASSERT_EQ(rows.Prepare(c.sw, c.dw), c.runs && vbmi) << what;
-        if (!(c.runs && vbmi)) continue;
         const size_t cw = size_t(c.sw + 1) / 2;
         std::vector<uint8_t> y(static_cast<size_t>(c.sw)), u(cw), v(cw);
         for (size_t x = 0; x < y.size(); ++x) y[x] = uint8_t(x * 2654435761u >> 13);
