@@ -131,7 +131,7 @@ void QFormVideoPlayerWndow::ConnectTheCamera(QBRQCamera* camera) {
             unique);
 
     // The snapshot's bytes (signal_SucceedSnapOnePictureData) point into the answer being read and
-    // are for direct connections only; its slot does nothing, so it stays unconnected.
+    // are for direct connections only; the window has no use for them, so it stays unconnected.
 
     // Pictures: copied on the camera's worker while its bytes are valid, shown on this thread.
     // The frame signals whose slots do nothing (H.264 data, I420, decoded JPEG) stay unconnected:
@@ -369,11 +369,9 @@ void QFormVideoPlayerWndow::slot_SetRecoverDefaultParamsFinished(QString, int) {
 void QFormVideoPlayerWndow::slot_SetSDCardParamsFinished(QString, int) {}
 void QFormVideoPlayerWndow::slot_SetUserInfoFinished(QString, int) {}
 void QFormVideoPlayerWndow::slot_SucceedSnapOnePicture(QString, const QImage&) {}
-void QFormVideoPlayerWndow::slot_SucceedSnapOnePictureData(QString, const char*, int) {}
 void QFormVideoPlayerWndow::slot_ReceiveOneH264DataFrameNotify(QString, const char*, int, int, int) {}
 void QFormVideoPlayerWndow::slot_ReceiveOneMJPEGImageNotify(QString, const QImage&, int) {}
 void QFormVideoPlayerWndow::slot_ReceiveOneYUVDataFrameNotify(QString, const char*, int, int, int, int) {}
-void QFormVideoPlayerWndow::slot_GetCameraParams(QString, const BRQ_MSG_GET_CAMERA_PARAM_RESP*) {}
 void QFormVideoPlayerWndow::slot_GetUserInfo(QString, const BRQ_MSG_GET_USER_INFO_RESP*) {}
 void QFormVideoPlayerWndow::slot_GetDeviceCurrentWifiParams(QString, const BRQ_MSG_GET_CURRENT_WIFI_RESP*) {}
 void QFormVideoPlayerWndow::slot_GetOneWifiObjWhenScanWifi(QString, const BRQ_JQP2P_RESULT_WIFI_INFO*) {}

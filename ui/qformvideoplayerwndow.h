@@ -130,13 +130,11 @@ private slots:
     void slot_SetSDCardParamsFinished(QString sDID, int nResult);
     void slot_SetUserInfoFinished(QString sDID, int nResult);
     void slot_SucceedSnapOnePicture(QString sDID, const QImage& snapImage);
-    void slot_SucceedSnapOnePictureData(QString sDID, const char* pSnapImageData, int nDataSize);
     void slot_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType, int nTime);
     void slot_ReceiveOneMJPEGImageNotify(QString sDID, const QImage& image, int nTimeTamp);
     void slot_ReceiveOneYUVDataFrameNotify(QString sDID, const char* yuvData, int nLength, int nWidth, int nHeight,
                                            int nTime);
 
-    void slot_GetCameraParams(QString sDID, const BRQ_MSG_GET_CAMERA_PARAM_RESP* pResp);
     void slot_GetUserInfo(QString sDID, const BRQ_MSG_GET_USER_INFO_RESP* pResp);
     void slot_GetDeviceCurrentWifiParams(QString sDID, const BRQ_MSG_GET_CURRENT_WIFI_RESP* pResp);
     void slot_GetOneWifiObjWhenScanWifi(QString sDID, const BRQ_JQP2P_RESULT_WIFI_INFO* pResp);

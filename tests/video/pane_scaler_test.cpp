@@ -3,7 +3,8 @@
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
 // ways (RGB32 rows, picked plane rows), plane rows blended across and down alike by every kernel, rows
 // converted to RGB32 with libyuv's bytes by every kernel, nothing written outside the rows, bad
-// arguments refused, and the kernels held to the level the environment sets.
+// arguments refused, and the kernels held to the level the environment sets (a value not known
+// said on the error stream).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -433,12 +434,12 @@ TEST(PaneScaler, RowsConvertedByEveryKernelAsLibyuv) {
     }
 }
 
-// Rows picked across and converted at once give, where they run, libyuv's 4:4:4 row of the picked
-// samples (luma at the column under each pixel's centre, chroma at half that column) for whole
-// blocks, tails, rows as narrow as the loads, odd widths, ratios from 1:2 to 1:1 and any output
-// address; rows narrower than the loads and ratios beyond 1:2 are refused (as is everything below
-// AVX-512 VBMI). The input holds only the rows (the address sanitizer sees any read beyond) and
-// nothing outside the row's pixels is written.
+// Rows picked across and converted at once give libyuv's 4:4:4 row of the picked samples (luma at
+// the column under each pixel's centre, chroma at half that column) for whole blocks, tails, rows
+// as narrow as the loads, odd widths, ratios from 1:2 to 1:1 and any output address; rows narrower
+// than the loads and ratios beyond 1:2 are refused (as is everything below AVX-512 VBMI), and the
+// rows refused give the same bytes the slow way. The input holds only the rows (the address
+// sanitizer sees any read beyond) and nothing outside the row's pixels is written.
 TEST(PaneScaler, PickedRowsGiveTheConversionOfThePickedSamples) {
     PrepareLibyuv();
     struct Case {
@@ -454,7 +455,6 @@ TEST(PaneScaler, PickedRowsGiveTheConversionOfThePickedSamples) {
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.sw) + " to " + std::to_string(c.dw);
         ASSERT_EQ(rows.Prepare(c.sw, c.dw), c.runs && vbmi) << what;
-        if (!(c.runs && vbmi)) continue;
         const size_t cw = size_t(c.sw + 1) / 2;
         std::vector<uint8_t> y(static_cast<size_t>(c.sw)), u(cw), v(cw);
         for (size_t x = 0; x < y.size(); ++x) y[x] = uint8_t(x * 2654435761u >> 13);
@@ -664,4 +664,29 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX512VBMI) != 0, vbmi);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
     }
+}
+
+// Only "avx2" and "scalar" hold the kernels down, as written; unset and empty leave every kernel
+// silently, and any other value leaves every kernel with a line that names the value and the
+// accepted ones.
+TEST(PaneScaler, KernelSettingReadFromItsText) {
+    struct Case {
+        const char* text;
+        KernelLevel level;
+        bool warned;
+    };
+    const Case cases[] = {{nullptr, KernelLevel::Avx512, false}, {"", KernelLevel::Avx512, false},
+                          {"avx2", KernelLevel::Avx2, false},    {"scalar", KernelLevel::Scalar, false},
+                          {"AVX2", KernelLevel::Avx512, true},   {"Scalar", KernelLevel::Avx512, true},
+                          {"avx2 ", KernelLevel::Avx512, true},  {"avx512", KernelLevel::Avx512, true},
+                          {"none", KernelLevel::Avx512, true}};
+    for (const Case& c : cases) {
+        const std::string what = c.text != nullptr ? std::string("\"") + c.text + "\"" : "unset";
+        const KernelSetting setting = KernelSettingFromText(c.text);
+        EXPECT_EQ(setting.level, c.level) << what;
+        EXPECT_EQ(!setting.warning.empty(), c.warned) << what;
+    }
+    EXPECT_EQ(KernelSettingFromText("AVX2").warning,
+              "VANTREL_VIDEO_KERNELS=\"AVX2\" is not known, so every picture kernel runs; accepted: avx2, scalar, "
+              "or unset (or empty) for every kernel\n");
 }

@@ -311,7 +311,8 @@ void VideoWidget::ConnectAllSlots() {
     connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &VideoWidget::slot_DeviceStatusChanged,
             Qt::QueuedConnection);
     // signal_GetCameraParams stays unconnected: it points at the camera's copy of the answer, which
-    // the next answer rewrites on the link's thread, so it cannot be queued; the slot does nothing.
+    // the next answer rewrites on the link's thread, so it cannot be queued, and the pane has no use
+    // for it.
     connect(camera, &QBRQCamera::signal_talkRequestStatusChanged, this, &VideoWidget::slot_talkRequestStatusChanged,
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_ReceiveOneQImageNotify, this, &VideoWidget::slot_ReceiveOneQImageNotify,
@@ -364,7 +365,8 @@ int VideoWidget::StartVideo() {
 }
 
 int VideoWidget::StopVideo() {
-    // Its play ends here, even when the camera is gone.
+    // The notice of refused pictures comes down in any case; without a camera (none bound, or gone
+    // from the list) nothing else changes and the answer is 0.
     TakeDownTheRefusedNotice();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
@@ -389,7 +391,8 @@ int VideoWidget::StopVideo() {
 }
 
 int VideoWidget::StopAllPlaying() {
-    // Its play ends here, even when the camera is gone.
+    // The notice of refused pictures comes down in any case; without a camera (none bound, or gone
+    // from the list) nothing else changes and the answer is 0.
     TakeDownTheRefusedNotice();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
@@ -542,8 +545,6 @@ void VideoWidget::slot_videoStatusChanged(int nStatus) {
     update();
     if (ended) emit signal_didTheVideoPlayStatusChanged(false, m_strDID);
 }
-
-void VideoWidget::slot_GetCameraParams(QString, const MSG_GET_CAMERA_PARAM_RESP*) {}
 
 void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus) {
     if (sDID != m_strDID) return;

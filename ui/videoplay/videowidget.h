@@ -106,7 +106,6 @@ public slots:
     void slot_updateUI();
     // Camera signals (connected by ConnectAllSlots).
     void slot_DeviceStatusChanged(QString sDID, int nStatus);
-    void slot_GetCameraParams(QString sDID, const MSG_GET_CAMERA_PARAM_RESP* pResp);
     void slot_talkRequestStatusChanged(QString sDID, int nTalkRequesStatus, int nTalkStatus);
     void slot_ReceiveOneQImageNotify(QString sDID, const QImage& image, int nTimeTamp);
     void slot_audioStatusChanged(int nStatus);

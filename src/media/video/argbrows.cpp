@@ -258,10 +258,13 @@ bool ArgbPickedRows::Prepare(int srcWidth, int dstWidth) {
     ready_ = false;
     bases_.clear();
     lanes_.clear();
+    picked_.clear();
+    if (srcWidth < 1 || dstWidth < 1) return false;
+    // Room for the samples picked one by one, used unless the VBMI rows are made ready below.
+    picked_.resize(3 * size_t(dstWidth));
 #ifdef JQ_ROWS_X86
     const int chromaWidth = (srcWidth + 1) / 2;
-    if (srcWidth < kLumaReach || chromaWidth < kChromaReach || dstWidth < 1 || !ArgbRows::Runs(ArgbRows::Kernel::Vbmi))
-        return false;
+    if (srcWidth < kLumaReach || chromaWidth < kChromaReach || !ArgbRows::Runs(ArgbRows::Kernel::Vbmi)) return false;
     const int blocks = (dstWidth + kBlock - 1) / kBlock;
     bases_.resize(2 * size_t(blocks));
     lanes_.assign(size_t(4 * kBlock) * size_t(blocks), 0);
@@ -294,14 +297,27 @@ bool ArgbPickedRows::Prepare(int srcWidth, int dstWidth) {
             }
     }
     ready_ = true;
+    picked_.clear();
 #endif
     return ready_;
 }
 
 void ArgbPickedRows::Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst) const {
 #ifdef JQ_ROWS_X86
-    if (ready_) PickedRowVbmi(y, u, v, dst, dstWidth_, bases_.data(), lanes_.data());
-#else
-    (void)y, (void)u, (void)v, (void)dst;
+    if (ready_) {
+        PickedRowVbmi(y, u, v, dst, dstWidth_, bases_.data(), lanes_.data());
+        return;
+    }
 #endif
+    if (picked_.empty()) return;
+    uint8_t* py = picked_.data();
+    uint8_t* pu = py + dstWidth_;
+    uint8_t* pv = pu + dstWidth_;
+    for (int x = 0; x < dstWidth_; ++x) {
+        const int column = CentreSample(x, srcWidth_, dstWidth_);
+        py[x] = y[column];
+        pu[x] = u[column / 2];
+        pv[x] = v[column / 2];
+    }
+    ArgbRows::Row444(py, pu, pv, dst, dstWidth_);
 }

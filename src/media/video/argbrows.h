@@ -42,10 +42,12 @@ public:
 class ArgbPickedRows {
 public:
     // For the widths (1 or more); false where the VBMI rows do not run, a row is narrower than the
-    // loads or the ratio spreads a block over more than they cover: then Row does nothing.
+    // loads or the ratio spreads a block over more than they cover: then Row picks the samples
+    // one by one into rows of their own and converts those (the same bytes, slower).
     bool Prepare(int srcWidth, int dstWidth);
     // dstWidth pixels into dst (any address) from one row of each plane: srcWidth luma samples,
-    // (srcWidth + 1) / 2 of each chroma plane.
+    // (srcWidth + 1) / 2 of each chroma plane. Nothing before the first Prepare, or after one
+    // given a width below 1.
     void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst) const;
 
 private:
@@ -54,4 +56,6 @@ private:
     bool ready_ = false;
     std::vector<int32_t> bases_;  // per block, the luma and the chroma column its loads start at
     std::vector<uint8_t> lanes_;  // per block, the four permutes' tables of 64 bytes
+    // Without the VBMI rows: the picked luma, u and v samples, dstWidth each.
+    mutable std::vector<uint8_t> picked_;
 };

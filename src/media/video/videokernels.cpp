@@ -1,5 +1,6 @@
 #include "videokernels.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -9,14 +10,29 @@
 namespace {
 
 KernelLevel ReadCeiling() {
-    const char* text = std::getenv("VANTREL_VIDEO_KERNELS");
-    if (text == nullptr) return KernelLevel::Avx512;
-    if (std::strcmp(text, "avx2") == 0) return KernelLevel::Avx2;
-    if (std::strcmp(text, "scalar") == 0) return KernelLevel::Scalar;
-    return KernelLevel::Avx512;
+    const KernelSetting setting = KernelSettingFromText(std::getenv("VANTREL_VIDEO_KERNELS"));
+    if (!setting.warning.empty()) std::fputs(setting.warning.c_str(), stderr);
+    return setting.level;
 }
 
 }  // namespace
+
+KernelSetting KernelSettingFromText(const char* text) {
+    KernelSetting setting;
+    // Empty is taken as unset: `VANTREL_VIDEO_KERNELS= program` clears it.
+    if (text == nullptr || text[0] == '\0') return setting;
+    if (std::strcmp(text, "avx2") == 0) {
+        setting.level = KernelLevel::Avx2;
+    } else if (std::strcmp(text, "scalar") == 0) {
+        setting.level = KernelLevel::Scalar;
+    } else {
+        // A typo ("AVX2") must not pass for a run held down.
+        setting.warning = std::string("VANTREL_VIDEO_KERNELS=\"") + text +
+                          "\" is not known, so every picture kernel runs; accepted: avx2, scalar, or unset (or "
+                          "empty) for every kernel\n";
+    }
+    return setting;
+}
 
 KernelLevel KernelCeiling() {
     static const KernelLevel ceiling = ReadCeiling();

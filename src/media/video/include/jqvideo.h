@@ -5,7 +5,8 @@
  * The conversions take the processor's best vector kernels (AVX-512, AVX2). For tests and
  * benchmarks the environment variable VANTREL_VIDEO_KERNELS, read once at the first conversion,
  * holds them lower: "avx2" leaves out every AVX-512 kernel, "scalar" every vector kernel (ours
- * and libyuv's alike); other values change nothing. */
+ * and libyuv's alike); unset or empty, every kernel runs, and so it does for any other value,
+ * which a line on the error stream names. */
 #ifndef JQVIDEO_H
 #define JQVIDEO_H
 
