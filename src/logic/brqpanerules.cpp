@@ -137,6 +137,46 @@ bool PanePlay::IsBusy(bool sameCamera, int cameraVideoStatus) const {
     return shown_ && sameCamera && cameraVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
 }
 
+void LiveMark::Started(int status, int64_t now) {
+    playing_ = true;
+    status_ = status;
+    lost_ = status != JQP2P_STATUS_CONNECTED;
+    since_ = now;
+}
+
+void LiveMark::Ended() {
+    playing_ = false;
+    lost_ = false;
+}
+
+void LiveMark::Waiting(int64_t now) {
+    since_ = std::max(since_, now);
+}
+
+void LiveMark::Status(int status) {
+    status_ = status;
+    if (status != JQP2P_STATUS_CONNECTED) lost_ = true;
+}
+
+void LiveMark::Picture(int64_t now) {
+    // A picture queued before the loss changes nothing.
+    if (status_ != JQP2P_STATUS_CONNECTED) return;
+    lost_ = false;
+    since_ = std::max(since_, now);
+}
+
+LiveMark::Shown LiveMark::At(int64_t now) const {
+    Shown shown;
+    if (!playing_) return shown;
+    if (status_ != JQP2P_STATUS_CONNECTED) {
+        shown.kind = Kind::Status;
+        shown.status = status_;
+    } else if (lost_ || now - since_ >= stallMs_) {
+        shown.kind = Kind::NoPictures;
+    }
+    return shown;
+}
+
 int FirstIdlePane(const QList<bool>& busy, int shown) {
     for (int i = 0; i < shown; ++i)
         if (i >= busy.size() || !busy.at(i)) return i;

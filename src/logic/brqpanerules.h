@@ -4,8 +4,8 @@
 // checked without an event loop: where a picture lands in a pane, the control bar's sizes,
 // which streams a pane asks for again after a reconnect, the notice of a refused button,
 // the quality menu's items and resolution codes, how long the notice of refused pictures stays,
-// the relay time limit's arming, which pane is idle, the grid's cells and the play-all plan. Plain
-// values only; no locks, no threads.
+// the relay time limit's arming, whether a pane's picture is live, which pane is idle, the grid's
+// cells and the play-all plan. Plain values only; no locks, no threads.
 
 #include <QList>
 #include <QRect>
@@ -131,6 +131,52 @@ public:
 
 private:
     bool shown_ = false;
+};
+
+// Whether a playing pane's picture is live, and what the mark over it says when not. While the
+// pane plays, a camera that is not connected marks it with its connection status; a connected
+// camera marks it "no pictures" from a loss until the first picture after it, and when no picture
+// has come for stallMs (counted from the last picture, the start, or the pane's return to the
+// screen, since a pane off screen asks for none). A picture takes the mark away; the end of the
+// play too. Times are monotonic milliseconds.
+class LiveMark {
+public:
+    static constexpr int64_t kStallMs = 5000;
+
+    enum class Kind {
+        None,        // the picture is live, or the pane does not play
+        Status,      // the camera is not connected: its status text
+        NoPictures,  // connected, but no picture comes
+    };
+    struct Shown {
+        Kind kind = Kind::None;
+        int status = 0;  // Kind::Status: the connection status
+        bool operator==(const Shown& o) const { return kind == o.kind && status == o.status; }
+        bool operator!=(const Shown& o) const { return !(*this == o); }
+    };
+
+    explicit LiveMark(int64_t stallMs = kStallMs) : stallMs_(stallMs) {}
+    void SetStallMs(int64_t ms) { stallMs_ = ms; }
+    int64_t StallMs() const { return stallMs_; }
+
+    // The pane's play begins at `now`, its camera in connection status `status`.
+    void Started(int status, int64_t now);
+    void Ended();
+    bool Playing() const { return playing_; }
+    // The pane asks for pictures again from `now` (back on screen): the wait starts anew.
+    void Waiting(int64_t now);
+    // A connection status of the camera.
+    void Status(int status);
+    // A picture of the camera reached the pane.
+    void Picture(int64_t now);
+    Shown At(int64_t now) const;
+
+private:
+    int64_t stallMs_;
+    bool playing_ = false;
+    int status_ = 0;
+    bool lost_ = false;  // not connected since the last picture
+    int64_t since_ = 0;  // the last picture, the start, or the return to the screen
 };
 
 // ---- grid ----

@@ -235,3 +235,64 @@ TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
     } cases[] = {{0, 1, 1}, {1, 1, 4}, {3, 1, 4}, {4, 1, 9}, {8, 4, 9}, {0, 9, 9}, {2, 4, 4}, {3, 9, 9}};
     for (const auto& c : cases) EXPECT_EQ(PaneCountShowing(c.index, c.shown), c.panes) << c.index << " " << c.shown;
 }
+
+// The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
+// loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
+// a start without pictures, a time off screen, a start while the camera is away.
+TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
+    enum class Event { Check, Start, End, Status, Picture, Waiting };
+    using K = LiveMark::Kind;
+    struct Step {
+        Event event;
+        int64_t at;
+        int status;  // Start, Status: the connection status
+        K kind;      // then the mark at `at`
+        int shownStatus;
+    } steps[] = {
+        {Event::Check, 0, 0, K::None, 0},  // not playing
+        {Event::Start, 1000, 11, K::None, 0},
+        {Event::Picture, 1500, 0, K::None, 0},
+        {Event::Check, 6499, 0, K::None, 0},
+        {Event::Check, 6500, 0, K::NoPictures, 0},  // five seconds since the last picture
+        {Event::Picture, 6600, 0, K::None, 0},
+        {Event::Status, 7000, 4, K::Status, 4},
+        {Event::Picture, 7100, 0, K::Status, 4},  // queued before the loss
+        {Event::Status, 8000, 1, K::Status, 1},
+        {Event::Check, 45000, 0, K::Status, 1},        // as long as the camera is away
+        {Event::Status, 46000, 11, K::NoPictures, 0},  // back, but no picture yet
+        {Event::Check, 46100, 0, K::NoPictures, 0},
+        {Event::Picture, 46500, 0, K::None, 0},
+        {Event::Check, 51499, 0, K::None, 0},
+        {Event::Status, 51600, 16777215, K::Status, 16777215},
+        {Event::Status, 51700, 99, K::Status, 99},  // a status the link does not know
+        {Event::End, 52000, 0, K::None, 0},
+        {Event::Status, 53000, 4, K::None, 0},  // a pane that does not play shows nothing
+        {Event::Status, 53500, 11, K::None, 0},
+        {Event::Start, 60000, 11, K::None, 0},  // the loss before the start is forgotten
+        {Event::Check, 64999, 0, K::None, 0},
+        {Event::Check, 65000, 0, K::NoPictures, 0},  // no picture since the start
+        {Event::Waiting, 70000, 0, K::None, 0},      // back on screen: the wait starts anew
+        {Event::Check, 74999, 0, K::None, 0},
+        {Event::Check, 75000, 0, K::NoPictures, 0},
+        {Event::Start, 80000, 6, K::Status, 6},  // started while the camera is away
+        {Event::Status, 81000, 11, K::NoPictures, 0},
+        {Event::Picture, 81200, 0, K::None, 0},
+        {Event::Waiting, 81100, 0, K::None, 0},  // an earlier time moves nothing back
+        {Event::Check, 86199, 0, K::None, 0},
+        {Event::Check, 86200, 0, K::NoPictures, 0},
+    };
+    LiveMark mark(5000);
+    for (const Step& s : steps) {
+        switch (s.event) {
+        case Event::Check: break;
+        case Event::Start: mark.Started(s.status, s.at); break;
+        case Event::End: mark.Ended(); break;
+        case Event::Status: mark.Status(s.status); break;
+        case Event::Picture: mark.Picture(s.at); break;
+        case Event::Waiting: mark.Waiting(s.at); break;
+        }
+        const LiveMark::Shown shown = mark.At(s.at);
+        EXPECT_EQ(shown.kind, s.kind) << "at " << s.at;
+        EXPECT_EQ(shown.status, s.shownStatus) << "at " << s.at;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "brqaudiorules.h"
@@ -27,6 +29,12 @@
 
 namespace {
 int s_nRelayTimeLimitMs = 180000;
+int s_nStallLimitMs = static_cast<int>(brqpane::LiveMark::kStallMs);
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The camera name stays readable over light pictures: its text is drawn a second time, dark and
 // a pixel down and right, underneath. A graphics effect would render the label offscreen and blur
@@ -98,6 +106,9 @@ void VideoWidget::SetRelayTimeLimitMs(int ms) {
 int VideoWidget::RelayTimeLimitMs() {
     return s_nRelayTimeLimitMs;
 }
+void VideoWidget::SetStallLimitMs(int ms) {
+    s_nStallLimitMs = ms;
+}
 
 VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent) {
     try {
@@ -110,6 +121,9 @@ VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         m_pHideTimer = new QTimer(this);
         connect(m_pHideTimer, &QTimer::timeout, this, &VideoWidget::OnHideCtrlBar);
+        m_pLiveCheckTimer = new QTimer(this);
+        m_pLiveCheckTimer->setObjectName("LiveCheckTimer");
+        connect(m_pLiveCheckTimer, &QTimer::timeout, this, [this] { FollowThePlay(); });
         m_pBtnPTZUp->hide();
         m_pBtnPTZDown->hide();
         m_pBtnPTZLeft->hide();
@@ -295,6 +309,7 @@ int VideoWidget::SetDID(const QString& sDID) {
     // A limit armed for the old binding must not stop the new camera.
     m_relayLimit.Disarm();
     TakeDownTheRefusedNotice();
+    FollowThePlay();
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
     qCDebug(lcUi) << "-->>>Set the camera did = " << sDID;
     m_strDID = sDID;
@@ -353,6 +368,7 @@ int VideoWidget::StartVideo() {
     const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
     m_play.Started(playing);
     m_pPlayedCamera = playing ? camera : nullptr;
+    FollowThePlay(true);
     SetTheStartVideoButtonStyle(playing);
     emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
     update();
@@ -385,6 +401,7 @@ int VideoWidget::StopVideo() {
     if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) m_imageShown = QImage();
     const bool playing = m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING;
     SetTheStartVideoButtonStyle(playing);
+    FollowThePlay();
     emit signal_didTheVideoPlayStatusChanged(playing, m_strDID);
     update();
     return playing ? 0 : 1;
@@ -412,6 +429,7 @@ int VideoWidget::StopAllPlaying() {
     m_nVideoStatus = camera->GetVideoStatus();
     if (m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) m_imageShown = QImage();
     UpdateTheNameLabel();
+    FollowThePlay();
     update();
     emit signal_didTheVideoPlayStatusChanged(false, m_strDID);
     return 1;
@@ -443,6 +461,7 @@ void VideoWidget::ClearTheBinding() {
     if (m_pHideTimer != nullptr) m_pHideTimer->stop();
     ShowTheBar(false);
     RecoverAllTheButtonStatusStyle();
+    FollowThePlay();
     update();
     if (showed) emit signal_didTheVideoPlayStatusChanged(false, did);
 }
@@ -489,6 +508,8 @@ void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
     // and never writes to one it has sent.
     const QRect before = ShownPictureRect();
     m_imageShown = image;
+    m_liveMark.Picture(NowMs());
+    if (m_liveMarkShown.kind != brqpane::LiveMark::Kind::None) CheckTheLiveMark();
     // The camera's pictures are shown again (a lower quality, say): nothing is refused any more.
     TakeDownTheRefusedNotice();
     UpdateTheNameLabel();
@@ -542,6 +563,7 @@ void VideoWidget::slot_videoStatusChanged(int nStatus) {
         TakeDownTheRefusedNotice();
     }
     UpdateTheNameLabel();
+    FollowThePlay();
     update();
     if (ended) emit signal_didTheVideoPlayStatusChanged(false, m_strDID);
 }
@@ -549,6 +571,8 @@ void VideoWidget::slot_videoStatusChanged(int nStatus) {
 void VideoWidget::slot_DeviceStatusChanged(QString sDID, int nStatus) {
     if (sDID != m_strDID) return;
     m_nCameraConnectStatus = nStatus;
+    m_liveMark.Status(nStatus);
+    CheckTheLiveMark();
     QString text;
     switch (brqpane::ReactionToStatus(nStatus)) {
     case brqpane::StatusReaction::NoticeOnly: text = QBRQCamera::GetDeviceStatusStringByValue(nStatus); break;
@@ -670,6 +694,15 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
                 fitted.isEmpty() ? QImage() : idle.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         picture = &m_imageIdleScaled;
     }
+    const bool marked = m_liveMarkShown.kind != brqpane::LiveMark::Kind::None;
+    if (marked && !picture->isNull()) {
+        // Not live: in grey, made once per picture (none comes while the mark lasts, as a rule).
+        if (m_imageGreyed.isNull() || m_nGreyedKey != picture->cacheKey()) {
+            m_nGreyedKey = picture->cacheKey();
+            m_imageGreyed = picture->convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+        }
+        picture = &m_imageGreyed;
+    }
     const QRect target = picture->isNull() ? QRect() : brqpane::FitPicture(picture->width(), picture->height(), W, H);
     // Only what the paint asks for: a new picture repaints its own rectangle alone.
     const QRegion& asked = e->region();
@@ -692,6 +725,7 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
             painter.drawImage(target.topLeft(), *picture);
         else
             painter.drawImage(target, *picture);
+        if (marked) PaintTheLiveMark(painter, target);
     }
     // The one-pixel frame as four filled lines: the pixels a one-pixel pen's rectangle covers, at a
     // plain fill's cost.
@@ -702,6 +736,78 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
         if (!r.isEmpty() && asked.intersects(r)) painter.fillRect(r, frame);
     painter.end();
     QWidget::paintEvent(e);
+}
+
+// ---------------------------------------------------------------- live mark
+
+void VideoWidget::FollowThePlay(bool fresh) {
+    if (m_pLiveCheckTimer == nullptr) return;
+    const bool plays = m_play.Shows();
+    if (plays && (fresh || !m_liveMark.Playing())) {
+        QBRQCamera* camera = Camera();
+        m_liveMark.SetStallMs(s_nStallLimitMs);
+        m_liveMark.Started(camera != nullptr ? camera->GetCameraConnectStatus() : JQP2P_STATUS_UNKNOWN, NowMs());
+    } else if (!plays && m_liveMark.Playing()) {
+        m_liveMark.Ended();
+    }
+    // A few checks in the time it waits, at most one a second.
+    if (plays && m_bOnScreen) {
+        if (!m_pLiveCheckTimer->isActive()) m_pLiveCheckTimer->start(std::clamp(s_nStallLimitMs / 5, 20, 1000));
+    } else {
+        m_pLiveCheckTimer->stop();
+    }
+    CheckTheLiveMark();
+}
+
+void VideoWidget::CheckTheLiveMark() {
+    const brqpane::LiveMark::Shown shown = m_liveMark.At(NowMs());
+    if (shown == m_liveMarkShown) return;
+    m_liveMarkShown = shown;
+    if (shown.kind == brqpane::LiveMark::Kind::None) m_imageGreyed = QImage();
+    update();
+}
+
+QString VideoWidget::LiveMarkText() const {
+    switch (m_liveMarkShown.kind) {
+    case brqpane::LiveMark::Kind::None: break;
+    case brqpane::LiveMark::Kind::Status: {
+        const QString text = QBRQCamera::GetDeviceStatusStringByValue(m_liveMarkShown.status);
+        return text.isEmpty() ? QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_UNKNOWN) : text;
+    }
+    case brqpane::LiveMark::Kind::NoPictures: return tr("No video");
+    }
+    return QString();
+}
+
+// Over the grey picture: a dark veil, and the text in the middle, wrapped at words when it fits
+// so, otherwise one line cut short. Our own text, drawn as plain text.
+void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) const {
+    painter.fillRect(picture, QColor(0, 0, 0, 110));
+    const QString text = LiveMarkText();
+    const QRect box = picture.adjusted(6, 4, -6, -4);
+    if (text.isEmpty() || box.width() <= 0 || box.height() <= 0) return;
+    QFont font = painter.font();
+    font.setPixelSize(std::clamp(picture.height() / 12, 12, 20));
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QString shown = text;
+    const QRect needs = metrics.boundingRect(box, flags, shown);
+    if (needs.width() > box.width() || needs.height() > box.height()) {
+        flags = Qt::AlignCenter;
+        shown = metrics.elidedText(text.simplified(), Qt::ElideRight, box.width());
+    }
+    // On a dark plate of its own, readable over a light picture too.
+    const QRect plate = metrics.boundingRect(box, flags, shown).adjusted(-6, -3, 6, 3) & picture;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 140));
+    painter.drawRoundedRect(plate, 4, 4);
+    painter.setPen(QColor(0, 0, 0, 220));
+    painter.drawText(box.translated(1, 1), flags, shown);
+    painter.setPen(Qt::white);
+    painter.drawText(box, flags, shown);
 }
 
 void VideoWidget::UpdateTheNameLabel() {
@@ -763,6 +869,9 @@ void VideoWidget::resizeEvent(QResizeEvent* e) {
 void VideoWidget::showEvent(QShowEvent* e) {
     m_bOnScreen = true;
     AskForPictures();
+    // Off screen it took no pictures: the wait for one starts now.
+    m_liveMark.Waiting(NowMs());
+    FollowThePlay();
     QWidget::showEvent(e);
 }
 
@@ -770,6 +879,7 @@ void VideoWidget::showEvent(QShowEvent* e) {
 void VideoWidget::hideEvent(QHideEvent* e) {
     m_bOnScreen = false;
     AskForPictures();
+    FollowThePlay();
     QWidget::hideEvent(e);
 }
 
@@ -783,6 +893,7 @@ void VideoWidget::changeEvent(QEvent* e) {
     if (e->type() != QEvent::LanguageChange) return;
     RetranslateTheBar();
     if (IsTheRefusedNoticeUp()) ShowTheRefusedNotice();
+    if (m_liveMarkShown.kind != brqpane::LiveMark::Kind::None) update();
 }
 
 // ---------------------------------------------------------------- notices

@@ -4,7 +4,9 @@
 // limit). Built in code. While it is on screen it asks its camera for pictures at its own size,
 // so a paint only copies the picture; a hidden pane asks for none. A new picture repaints the
 // pane alone: it is opaque (nothing beneath it is painted), and of the labels on it only the
-// camera's name, drawn once per text, is painted with it.
+// camera's name, drawn once per text, is painted with it. While the pane plays and its picture
+// is not live (the camera is not connected, or sends no pictures), the picture is shown grey and
+// dark under a mark that says why; the first new picture takes the mark away.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock (a QPointer only
@@ -29,6 +31,7 @@ class MenuButton;
 class QAction;
 class QBRQCamera;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QTimer;
 
@@ -86,10 +89,15 @@ public:
     QImage ShownImage() const { return m_imageShown; }
     // Where the shown camera picture is painted; empty while the idle picture shows.
     QRect ShownPictureRect() const;
+    // The text of the mark over a picture that is not live; empty while there is none.
+    QString LiveMarkText() const;
 
     // The relay time limit in ms (180000); tests shorten it.
     static void SetRelayTimeLimitMs(int ms);
     static int RelayTimeLimitMs();
+    // How long a playing pane of a connected camera waits for a picture before it marks the
+    // picture as not live, in ms (5000); tests shorten it. Taken at each start.
+    static void SetStallLimitMs(int ms);
 
 signals:
     void DbClickWidget(int nIndex);
@@ -194,6 +202,12 @@ private:
     // The camera's name over the picture while a picture is shown, nothing while idle.
     void UpdateTheNameLabel();
     const QImage& IdlePicture();
+    // The live mark follows the pane's play (`fresh`: a play begins now); its check ticks only
+    // while the pane plays on screen.
+    void FollowThePlay(bool fresh = false);
+    // Repaints when the mark to show has changed.
+    void CheckTheLiveMark();
+    void PaintTheLiveMark(QPainter& painter, const QRect& picture) const;
 
     int m_nIndex = 0;
     QTimer* m_pHideTimer = nullptr;
@@ -251,4 +265,10 @@ private:
     QPointer<QBRQCamera> m_pPlayedCamera;
     // What the name label was last given.
     QString m_strNameShown;
+    // Whether the picture is live, the mark the pane shows, and the check of pictures that stall.
+    brqpane::LiveMark m_liveMark;
+    brqpane::LiveMark::Shown m_liveMarkShown;
+    QTimer* m_pLiveCheckTimer = nullptr;
+    QImage m_imageGreyed;  // the picture under the mark, in grey
+    qint64 m_nGreyedKey = 0;
 };

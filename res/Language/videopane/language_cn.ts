@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>此摄像机发送的图像超出本程序可显示的大小（%1）。</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>无视频</translation>
+    </message>
 </context>
 </TS>

@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>This camera sends pictures larger than this program shows (%1).</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>No video</translation>
+    </message>
 </context>
 </TS>

@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Cette caméra envoie des images plus grandes que ce que ce programme peut afficher (%1).</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>Pas de vidéo</translation>
+    </message>
 </context>
 </TS>

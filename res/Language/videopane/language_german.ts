@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Diese Kamera sendet Bilder, die größer sind, als dieses Programm anzeigen kann (%1).</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>Kein Video</translation>
+    </message>
 </context>
 </TS>

@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>このカメラは、このプログラムで表示できるより大きな画像を送っています（%1）。</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>映像なし</translation>
+    </message>
 </context>
 </TS>

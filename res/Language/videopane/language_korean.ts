@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>이 카메라는 이 프로그램이 표시할 수 있는 것보다 큰 영상을 보냅니다(%1).</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>영상 없음</translation>
+    </message>
 </context>
 </TS>

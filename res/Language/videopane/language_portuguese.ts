@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Esta câmera envia imagens maiores do que este programa consegue exibir (%1).</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>Sem vídeo</translation>
+    </message>
 </context>
 </TS>

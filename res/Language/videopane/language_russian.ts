@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Эта камера передаёт изображения больше, чем может показать программа (%1).</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>Нет видео</translation>
+    </message>
 </context>
 </TS>

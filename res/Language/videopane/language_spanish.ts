@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Esta cámara envía imágenes más grandes de las que este programa puede mostrar (%1).</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>Sin vídeo</translation>
+    </message>
 </context>
 </TS>

@@ -106,5 +106,9 @@
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>此攝影機傳送的影像超出本程式可顯示的大小（%1）。</translation>
     </message>
+    <message>
+        <source>No video</source>
+        <translation>無視訊</translation>
+    </message>
 </context>
 </TS>

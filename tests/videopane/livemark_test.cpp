@@ -1,0 +1,162 @@
+// The mark over a playing pane whose picture is not live, on real camera sessions over the fake
+// device link: a camera lost and back, and a stream that stalls while the link stays up.
+#include "videopanetest.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "videowidget.h"
+
+using namespace videopane;
+
+namespace {
+
+constexpr int kEnglish = 1;
+constexpr int kRussian = 8;
+
+class LiveMarkTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        panes.clear();
+        RemoveCameras(dids);
+        VideoWidget::SetStallLimitMs(5000);
+    }
+    QString Add(const QString& did) {
+        EXPECT_TRUE(AddCamera(did, "Cam " + did));
+        dids << did;
+        return did;
+    }
+    VideoWidget* NewPane() {
+        panes.emplace_back(new VideoWidget(nullptr, 0));
+        VideoWidget* p = panes.back().get();
+        p->resize(400, 400);
+        p->show();
+        return p;
+    }
+    static QTimer* CheckTimer(VideoWidget* pane) { return pane->findChild<QTimer*>("LiveCheckTimer"); }
+    // The pane's picture shows colour c (its middle).
+    static auto Shows(VideoWidget* pane, QColor c) {
+        return [pane, c] {
+            const QImage shown = pane->ShownImage();
+            return !shown.isNull() && Near(shown.pixel(shown.width() / 2, shown.height() / 2), c);
+        };
+    }
+    // What the pane shows at a point of the picture clear of the mark's text and the notices.
+    static QRgb PictureCorner(VideoWidget* pane) {
+        return pane->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(380, 100);
+    }
+
+    // Not live: in grey, and darker than the red and blue pictures of these tests in grey (about 90).
+    static bool GreyAndDark(QRgb p) {
+        const int high = std::max({qRed(p), qGreen(p), qBlue(p)}), low = std::min({qRed(p), qGreen(p), qBlue(p)});
+        return high - low <= 10 && high <= 70;
+    }
+
+    QStringList dids;
+    std::vector<std::unique_ptr<VideoWidget>> panes;
+};
+
+struct LanguageBack {
+    ~LanguageBack() { SetLanguage(kEnglish); }
+};
+
+// Lost while it plays: the last picture stays, dimmed, under the camera's status text in the
+// user's language, for as long as the camera is away; back, it says no video until the first
+// picture, which takes the mark away. The check ticks only while the pane plays.
+TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
+    LanguageBack back;
+    // Only the loss marks the picture here, however slow the machine.
+    VideoWidget::SetStallLimitMs(600000);
+    const QString did = Add("LIVEMARKLOST");
+    VideoWidget* pane = NewPane();
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_NE(CheckTimer(pane), nullptr);
+    EXPECT_FALSE(CheckTimer(pane)->isActive()) << "an idle pane checks nothing";
+    ASSERT_EQ(pane->StartVideo(), 1);
+    EXPECT_TRUE(CheckTimer(pane)->isActive());
+    const QColor red(230, 20, 20), green(20, 200, 20);
+    ASSERT_TRUE(FeedUntil(did, red, Shows(pane, red)));
+    EXPECT_EQ(pane->LiveMarkText(), QString());
+    EXPECT_TRUE(Near(PictureCorner(pane), red));
+
+    ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_DISCONNECTED));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == QBRQCamera::GetDeviceStatusStringByValue(4); }))
+        << pane->LiveMarkText().toStdString();
+    EXPECT_TRUE(Shows(pane, red)()) << "the last picture is kept";
+    EXPECT_TRUE(GreyAndDark(PictureCorner(pane)));
+    SetLanguage(kRussian);
+    EXPECT_NE(QBRQCamera::GetDeviceStatusStringByValue(4), QString("Disconnected")) << "Russian is loaded";
+    EXPECT_EQ(pane->LiveMarkText(), QBRQCamera::GetDeviceStatusStringByValue(4));
+    SetLanguage(kEnglish);
+
+    ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTING));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == QBRQCamera::GetDeviceStatusStringByValue(1); }));
+    ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTED));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->GetConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+    EXPECT_EQ(pane->LiveMarkText(), VideoWidget::tr("No video")) << "connected, no picture yet";
+    EXPECT_TRUE(Shows(pane, red)());
+
+    ASSERT_TRUE(FeedUntil(did, green, Shows(pane, green)));
+    EXPECT_EQ(pane->LiveMarkText(), QString()) << "the first picture takes the mark away";
+    EXPECT_TRUE(Near(PictureCorner(pane), green)) << "live again";
+    EXPECT_TRUE(pane->IsThePlayWndHasVideoPlaying());
+
+    EXPECT_EQ(pane->StopVideo(), 1);
+    EXPECT_FALSE(CheckTimer(pane)->isActive());
+    EXPECT_EQ(pane->LiveMarkText(), QString());
+}
+
+// Connected, but the pictures stop: the mark after the limit, gone with the next picture; the
+// check repaints nothing while nothing changes. Off screen the pane asks for no pictures, so
+// back on screen the wait starts anew. A pane let go of its camera shows no mark.
+TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
+    VideoWidget::SetStallLimitMs(400);
+    const QString did = Add("LIVEMARKSTALL");
+    VideoWidget* pane = NewPane();
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    const QColor red(230, 20, 20), blue(20, 20, 230);
+    ASSERT_TRUE(FeedUntil(did, red, Shows(pane, red)));
+
+    const QString noVideo = VideoWidget::tr("No video");
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == noVideo; }));
+    EXPECT_EQ(Camera(did)->GetCameraConnectStatus(), JQP2P_STATUS_CONNECTED);
+    EXPECT_TRUE(Shows(pane, red)());
+    EXPECT_TRUE(GreyAndDark(PictureCorner(pane)));
+
+    class PaintCounter : public QObject {
+    public:
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    pane->installEventFilter(&counter);
+    QSignalSpy ticks(CheckTimer(pane), &QTimer::timeout);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return ticks.count() >= 3; }));
+    EXPECT_EQ(counter.paints, 0) << "checks that change nothing paint nothing";
+    pane->removeEventFilter(&counter);
+
+    ASSERT_TRUE(FeedUntil(did, blue, Shows(pane, blue)));
+    EXPECT_EQ(pane->LiveMarkText(), QString());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == noVideo; }));
+
+    pane->hide();
+    EXPECT_FALSE(CheckTimer(pane)->isActive()) << "a pane off screen checks nothing";
+    pane->show();
+    EXPECT_EQ(pane->LiveMarkText(), QString()) << "back on screen it waits anew";
+    EXPECT_TRUE(CheckTimer(pane)->isActive());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == noVideo; }));
+
+    pane->ClearTheBinding();
+    EXPECT_EQ(pane->LiveMarkText(), QString());
+    EXPECT_FALSE(CheckTimer(pane)->isActive());
+    Camera(did)->StopVideo();
+}
+
+}  // namespace
