@@ -128,14 +128,7 @@ TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
     EXPECT_TRUE(Shows(pane, red)());
     EXPECT_TRUE(GreyAndDark(PictureCorner(pane)));
 
-    class PaintCounter : public QObject {
-    public:
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     pane->installEventFilter(&counter);
     QSignalSpy ticks(CheckTimer(pane), &QTimer::timeout);
     ASSERT_TRUE(jqtest::WaitFor([&] { return ticks.count() >= 3; }));

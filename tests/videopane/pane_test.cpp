@@ -31,16 +31,6 @@ using namespace videopane;
 
 namespace {
 
-// Paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 class PaneTest : public ::testing::Test {
 protected:
     // Recordings and snapshots in a folder of the test's own: none of an earlier test or repeat.
