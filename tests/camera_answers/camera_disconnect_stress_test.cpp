@@ -13,6 +13,16 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#define JQ_TELL_THE_THREAD_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#include <sanitizer/tsan_interface.h>
+#define JQ_TELL_THE_THREAD_CHECKER 1
+#endif
+#endif
+
 #include "answerstestsupport.h"
 #include "qbrqcamera.h"
 #include "waitfor.h"
@@ -26,14 +36,41 @@ namespace {
 
 using jqtest::kTestDid;
 
+// A blocking queued call is handed to the page under a lock and a semaphore of Qt's own, out of
+// the thread checker's sight: Qt's slot-call template on the GUI thread reads the call's arguments
+// where the link's thread keeps them, on its stack (the signal's argument array and its copies),
+// and the link's thread reuses that stack once the page is done. The hand-over is told to the
+// checker at both ends: the link's thread releases once the arguments are in place (a direct
+// receiver connected ahead of the page) and acquires once the call has returned (one connected
+// behind it); the page acquires before Qt reads the arguments and releases once its slot is done.
+#ifdef JQ_TELL_THE_THREAD_CHECKER
+char g_handOver = 0;
+void HandOverRelease() {
+    __tsan_release(&g_handOver);
+}
+void HandOverAcquire() {
+    __tsan_acquire(&g_handOver);
+}
+#else
+void HandOverRelease() {}
+void HandOverAcquire() {}
+#endif
+
 class SlowPage : public QObject {
 public:
     std::atomic<int> userAnswers{0};
     std::atomic<int> listEntries{0};
     char firstUser[64] = {};
 
-    // The DID is taken by reference, as nothing here keeps it: a copy would be made inside Qt's
-    // blocking hand-over, which the thread checker cannot see.
+    // The page's end of the hand-over, around every event it gets: each is one of the blocking calls.
+    bool event(QEvent* e) override {
+        HandOverAcquire();
+        const bool handled = QObject::event(e);
+        HandOverRelease();
+        return handled;
+    }
+
+    // The DID is taken by reference, as nothing here keeps it.
     void OnUserInfo(const QString&, const MSG_GET_USER_INFO_RESP* p) {
         // A page copying what it keeps, slowly.
         std::memcpy(firstUser, p->szUser1, sizeof firstUser);
@@ -55,9 +92,15 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers) {
 
     QBRQCamera cam(kTestDid, "admin", "secret");
     SlowPage page;
+    // The link's end of the hand-over around each blocking connection: receivers run in the order
+    // they were connected, the direct ones on the link's thread.
+    QObject::connect(&cam, &QBRQCamera::signal_GetUserInfo, HandOverRelease);
     QObject::connect(&cam, &QBRQCamera::signal_GetUserInfo, &page, &SlowPage::OnUserInfo, Qt::BlockingQueuedConnection);
+    QObject::connect(&cam, &QBRQCamera::signal_GetUserInfo, HandOverAcquire);
+    QObject::connect(&cam, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, HandOverRelease);
     QObject::connect(&cam, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, &page, &SlowPage::OnEntry,
                      Qt::BlockingQueuedConnection);
+    QObject::connect(&cam, &QBRQCamera::signal_ReceiveTheGetOneRemoteRecordFilesByDayResp, HandOverAcquire);
 
     MSG_GET_USER_INFO_RESP user{};
     std::strcpy(user.szUser1, "admin");
@@ -72,11 +115,8 @@ TEST(CameraDisconnect, NeverDeadlocksWithBlockingReceivers) {
         std::memcpy(list.data() + 24 + 200 * i, &e, sizeof e);
     }
 
-    // The thread checker cannot see Qt's blocking hand-over (a futex), so the first time a receiver
-    // reads a call's arguments it looks that access up in its suppressions, which loads the debug
-    // information of every library: seconds on a busy machine, spent inside that answer's pass.
-    // One answer of each kind is handed over before the rounds, so that no round's wait holds
-    // the checker's one-time cost.
+    // One answer of each kind is handed over whole before the rounds: both kinds reach the page
+    // before any disconnect races them.
     ASSERT_EQ(cam.ConnectToDevice(), 0);
     ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_USER_INFO_RESP, &user, sizeof user));
     ASSERT_TRUE(fakelink::DeliverAnswer(kTestDid, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, list.data(),

@@ -1,19 +1,32 @@
-// What the sanitizers' suppressions (lsan.supp, tsan.supp, built into every test program) leave
-// in sight. The program starts itself again as a probe that makes one fault of our own inside Qt's
-// machinery and reads what the sanitizer says: a leak in a slot that Qt's GLib event dispatcher
-// runs (in a plain program and in one with the pages' platform plug-in), found with the full
-// unwinder that walks through Qt and GLib; a race in a functor that QMetaObject::invokeMethod runs
-// on the calling thread. The same probe without its fault must report nothing, so the report is
-// the fault's and not Qt's own.
+// What the sanitizers' suppressions (lsan.supp, tsan.supp and the web engine's filter, built into
+// every test program by tests/support) leave in sight. The program starts itself again as a probe
+// that makes one fault of our own inside Qt's machinery and reads what the sanitizer says, found
+// with the full unwinder that walks through Qt, GLib, the platform plug-in and the web engine:
+// a leak in a slot that Qt's GLib event dispatcher runs (in a plain program and in one with the
+// pages' platform plug-in), in a window's expose and paint handlers, which the plug-in's event
+// source calls, and in a slot a page's script calls; a race in a functor that
+// QMetaObject::invokeMethod runs on the calling thread, and one on a signal's argument, copied for
+// its slot inside Qt's slot-call template. The same probe without its fault must report nothing,
+// so the report is the fault's and not Qt's own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QModelIndex>
 #include <QObject>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRasterWindow>
+#include <QStringListModel>
 #include <QTimer>
+#include <QVariant>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWindow>
 
 #include <cstring>
 #include <string>
@@ -38,14 +51,37 @@ namespace {
 // Where the leaked block's address goes before it is lost; volatile, so the allocation stays.
 char* volatile g_sink = nullptr;
 
+void Lose4KiB() {
+    g_sink = new char[4096];
+    std::memset(g_sink, 1, 4096);
+    g_sink = nullptr;
+}
+
+}  // namespace
+
+// The object a page's script calls; with `leak` its slot loses 4 KiB.
+class ScriptBridge : public QObject {
+    Q_OBJECT
+public:
+    explicit ScriptBridge(bool leak) : leak_(leak) {}
+    int calls = 0;
+
+public slots:
+    void touch() {
+        ++calls;
+        if (leak_) Lose4KiB();
+    }
+
+private:
+    bool leak_;
+};
+
+namespace {
+
 // A slot run by the event dispatcher; with `leak` it loses 4 KiB.
 void QuitSoon(bool leak) {
     QTimer::singleShot(0, [leak] {
-        if (leak) {
-            g_sink = new char[4096];
-            std::memset(g_sink, 1, 4096);
-            g_sink = nullptr;
-        }
+        if (leak) Lose4KiB();
         QCoreApplication::quit();
     });
 }
@@ -65,6 +101,63 @@ int GuiLeakProbe(int argc, char** argv, bool leak) {
     return QGuiApplication::exec();
 }
 
+// A window whose expose handler, which the plug-in's event source calls, loses 4 KiB once.
+class ExposeWindow : public QWindow {
+public:
+    explicit ExposeWindow(bool leak) : leak_(leak) {}
+
+protected:
+    void exposeEvent(QExposeEvent*) override {
+        if (!isExposed() || done_) return;
+        done_ = true;
+        if (leak_) Lose4KiB();
+        QCoreApplication::quit();
+    }
+
+private:
+    bool leak_;
+    bool done_ = false;
+};
+
+// A window whose paint handler, run for the expose the plug-in delivers, loses 4 KiB once.
+class PaintWindow : public QRasterWindow {
+public:
+    explicit PaintWindow(bool leak) : leak_(leak) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (done_) return;
+        done_ = true;
+        if (leak_) Lose4KiB();
+        QCoreApplication::quit();
+    }
+
+private:
+    bool leak_;
+    bool done_ = false;
+};
+
+template <typename Window>
+int WindowLeakProbe(int argc, char** argv, bool leak) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Window window(leak);
+    window.resize(64, 64);
+    window.show();
+    return QGuiApplication::exec();
+}
+
+// A page's script calling an object handed to it, in the pages' web engine.
+int ScriptLeakProbe(int argc, char** argv, bool leak) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QWebPage page;
+    ScriptBridge bridge(leak);
+    page.mainFrame()->addToJavaScriptWindowObject(QStringLiteral("bridge"), &bridge);
+    const QVariant result = page.mainFrame()->evaluateJavaScript(QStringLiteral("bridge.touch(); 'called'"));
+    return result.toString() == QStringLiteral("called") && bridge.calls == 1 ? 0 : 3;
+}
+
 // A functor run by invokeMethod on the calling thread; with `race` it writes what another thread
 // writes without anything ordering the two.
 int RaceProbe(int argc, char** argv, bool race) {
@@ -77,6 +170,26 @@ int RaceProbe(int argc, char** argv, bool race) {
         &target, [&shared] { shared = 2; }, Qt::DirectConnection);
     if (race) other.join();
     return shared == 2 ? 0 : 3;
+}
+
+// A model index emitted to a slot that takes it by value: the copy for the slot is made inside
+// Qt's slot-call template. With `race` another thread writes the index without anything ordering
+// the write and the emit.
+int SignalArgumentRaceProbe(int argc, char** argv, bool race) {
+    QCoreApplication app(argc, argv);
+    QStringListModel model(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    QModelIndex changed;
+    int slotRow = -1;
+    QObject::connect(
+        &model, &QAbstractItemModel::dataChanged, &model, [&slotRow](QModelIndex topLeft) { slotRow = topLeft.row(); },
+        Qt::DirectConnection);
+    // Made here: the index Qt Core returns is written by Qt's own code, out of the checker's sight.
+    const QModelIndex second = model.index(1, 0);
+    std::thread other([&changed, &second] { changed = second; });
+    if (!race) other.join();
+    emit model.dataChanged(changed, changed);
+    if (race) other.join();
+    return race || slotRow == 1 ? 0 : 3;
 }
 
 struct ProbeRun {
@@ -101,34 +214,46 @@ ProbeRun RunProbe(const char* name, const QProcessEnvironment& env) {
     return run;
 }
 
-QProcessEnvironment ProbeEnvironment() {
+// This process's environment with `options` added to the sanitizer's variable `var`.
+QProcessEnvironment ProbeEnvironment(const char* var, const char* options) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_NO_GLIB");
+    const QString name = QString::fromLatin1(var);
+    const QString old = env.value(name);
+    env.insert(name, (old.isEmpty() ? QString() : old + ":") + QString::fromLatin1(options));
     return env;
 }
 
-TEST(Suppressions, ALeakInASlotRunByTheGlibDispatcherIsReported) {
+TEST(Suppressions, ALeakOfOursRunByAnEventDispatcherIsReported) {
 #ifndef JQ_PROBE_ASAN
     GTEST_SKIP() << "needs the address sanitizer's leak check";
 #endif
-    QProcessEnvironment env = ProbeEnvironment();
-    // The full unwinder follows the allocation through Qt Core and GLib, whose code has no frame
-    // pointers, down to the dispatcher's frames.
-    const QString asan = env.value("ASAN_OPTIONS");
-    env.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ":") +
-                                   "detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=64");
+    // The full unwinder follows the allocation through Qt, GLib, the plug-in and the web engine,
+    // whose code has no frame pointers, down to the dispatcher's frames.
+    const QProcessEnvironment env =
+        ProbeEnvironment("ASAN_OPTIONS", "detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=64");
     struct Case {
         const char* leak;
         const char* quiet;
+        // A frame the report's stack passes through: what an entry naming its library would hide.
+        const char* through;
     };
-    // Qt Core's own dispatcher, and the pages' (the offscreen platform plug-in loaded).
-    for (const Case& c : {Case{"leak-in-slot", "quiet-slot"}, Case{"leak-in-page-slot", "quiet-page-slot"}}) {
+    const Case cases[] = {
+        // Qt Core's own dispatcher, and the pages' (the offscreen platform plug-in loaded).
+        {"leak-in-slot", "quiet-slot", "g_main_context_dispatch"},
+        {"leak-in-page-slot", "quiet-page-slot", "g_main_context_dispatch"},
+        // A window's handlers, called from the plug-in's own event source.
+        {"leak-in-expose", "quiet-expose", "libqoffscreen.so"},
+        {"leak-in-paint", "quiet-paint", "libqoffscreen.so"},
+        // A slot a page's script calls, inside the web engine.
+        {"leak-in-script-call", "quiet-script-call", "libQt5WebKit.so"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.leak);
         const ProbeRun leak = RunProbe(c.leak, env);
         EXPECT_NE(leak.exitCode, 0) << leak.err;
         EXPECT_NE(leak.err.find("Direct leak of 4096 byte"), std::string::npos) << leak.err;
-        // The report's stack passes through GLib: what a library-wide GLib entry would hide.
-        EXPECT_NE(leak.err.find("g_main_context_dispatch"), std::string::npos) << leak.err;
+        EXPECT_NE(leak.err.find(c.through), std::string::npos) << leak.err;
 
         const ProbeRun quiet = RunProbe(c.quiet, env);
         EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
@@ -136,22 +261,32 @@ TEST(Suppressions, ALeakInASlotRunByTheGlibDispatcherIsReported) {
     }
 }
 
-TEST(Suppressions, ARaceInAFunctorRunByInvokeMethodIsReported) {
+TEST(Suppressions, ARaceOfOursInsideQtsCallsIsReported) {
 #ifndef JQ_PROBE_TSAN
     GTEST_SKIP() << "needs the thread sanitizer";
 #endif
-    QProcessEnvironment env = ProbeEnvironment();
-    const QString tsan = env.value("TSAN_OPTIONS");
-    env.insert("TSAN_OPTIONS", (tsan.isEmpty() ? QString() : tsan + ":") + "halt_on_error=1");
-    const ProbeRun race = RunProbe("race-in-functor", env);
-    EXPECT_NE(race.exitCode, 0) << race.err;
-    EXPECT_NE(race.err.find("ThreadSanitizer: data race"), std::string::npos) << race.err;
-    // One side of it runs inside invokeMethod: what an entry naming invokeMethod would have hidden.
-    EXPECT_NE(race.err.find("invokeMethod"), std::string::npos) << race.err;
+    const QProcessEnvironment env = ProbeEnvironment("TSAN_OPTIONS", "halt_on_error=1");
+    struct Case {
+        const char* race;
+        const char* quiet;
+        // Where one side of it runs: what an entry naming that place would hide.
+        const char* inside;
+    };
+    const Case cases[] = {
+        {"race-in-functor", "quiet-functor", "invokeMethod"},
+        {"race-on-signal-argument", "quiet-signal-argument", "qobjectdefs_impl.h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.race);
+        const ProbeRun race = RunProbe(c.race, env);
+        EXPECT_NE(race.exitCode, 0) << race.err;
+        EXPECT_NE(race.err.find("ThreadSanitizer: data race"), std::string::npos) << race.err;
+        EXPECT_NE(race.err.find(c.inside), std::string::npos) << race.err;
 
-    const ProbeRun quiet = RunProbe("quiet-functor", env);
-    EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
-    EXPECT_EQ(quiet.err.find("ThreadSanitizer"), std::string::npos) << quiet.err;
+        const ProbeRun quiet = RunProbe(c.quiet, env);
+        EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+        EXPECT_EQ(quiet.err.find("ThreadSanitizer"), std::string::npos) << quiet.err;
+    }
 }
 
 }  // namespace
@@ -159,15 +294,35 @@ TEST(Suppressions, ARaceInAFunctorRunByInvokeMethodIsReported) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0) {
         const std::string probe = argv[2];
-        if (probe == "leak-in-slot") return LeakProbe(argc, argv, true);
-        if (probe == "quiet-slot") return LeakProbe(argc, argv, false);
-        if (probe == "leak-in-page-slot") return GuiLeakProbe(argc, argv, true);
-        if (probe == "quiet-page-slot") return GuiLeakProbe(argc, argv, false);
-        if (probe == "race-in-functor") return RaceProbe(argc, argv, true);
-        if (probe == "quiet-functor") return RaceProbe(argc, argv, false);
+        struct Probe {
+            const char* name;
+            int (*run)(int, char**, bool);
+            bool fault;
+        };
+        const Probe probes[] = {
+            {"leak-in-slot", LeakProbe, true},
+            {"quiet-slot", LeakProbe, false},
+            {"leak-in-page-slot", GuiLeakProbe, true},
+            {"quiet-page-slot", GuiLeakProbe, false},
+            {"leak-in-expose", WindowLeakProbe<ExposeWindow>, true},
+            {"quiet-expose", WindowLeakProbe<ExposeWindow>, false},
+            {"leak-in-paint", WindowLeakProbe<PaintWindow>, true},
+            {"quiet-paint", WindowLeakProbe<PaintWindow>, false},
+            {"leak-in-script-call", ScriptLeakProbe, true},
+            {"quiet-script-call", ScriptLeakProbe, false},
+            {"race-in-functor", RaceProbe, true},
+            {"quiet-functor", RaceProbe, false},
+            {"race-on-signal-argument", SignalArgumentRaceProbe, true},
+            {"quiet-signal-argument", SignalArgumentRaceProbe, false},
+        };
+        for (const Probe& p : probes) {
+            if (probe == p.name) return p.run(argc, argv, p.fault);
+        }
         return 2;
     }
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+#include "suppressions_test.moc"
