@@ -114,7 +114,8 @@ TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
 // check repaints nothing while nothing changes. Off screen the pane asks for no pictures, so
 // back on screen the wait starts anew. A pane let go of its camera shows no mark.
 TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
-    VideoWidget::SetStallLimitMs(400);
+    // Long enough that a picture just shown is never taken for a stall on a busy machine.
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(200));
     const QString did = Add("LIVEMARKSTALL");
     VideoWidget* pane = NewPane();
     ASSERT_EQ(pane->SetDID(did), 1);
