@@ -224,6 +224,21 @@ QProcessEnvironment ProbeEnvironment(const char* var, const char* options) {
     return env;
 }
 
+// The fault's probe fails with its report, which passes through `through`; its quiet twin,
+// the same without the fault, runs clean.
+void ExpectReportedAndQuiet(const QProcessEnvironment& env, const char* fault, const char* quiet, const char* report,
+                            const char* through, const char* sanitizer) {
+    SCOPED_TRACE(fault);
+    const ProbeRun run = RunProbe(fault, env);
+    EXPECT_NE(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(report), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(through), std::string::npos) << run.err;
+
+    const ProbeRun clean = RunProbe(quiet, env);
+    EXPECT_EQ(clean.exitCode, 0) << clean.err;
+    EXPECT_EQ(clean.err.find(sanitizer), std::string::npos) << clean.err;
+}
+
 TEST(Suppressions, ALeakOfOursRunByAnEventDispatcherIsReported) {
 #ifndef JQ_PROBE_ASAN
     GTEST_SKIP() << "needs the address sanitizer's leak check";
@@ -248,17 +263,8 @@ TEST(Suppressions, ALeakOfOursRunByAnEventDispatcherIsReported) {
         // A slot a page's script calls, inside the web engine.
         {"leak-in-script-call", "quiet-script-call", "libQt5WebKit.so"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.leak);
-        const ProbeRun leak = RunProbe(c.leak, env);
-        EXPECT_NE(leak.exitCode, 0) << leak.err;
-        EXPECT_NE(leak.err.find("Direct leak of 4096 byte"), std::string::npos) << leak.err;
-        EXPECT_NE(leak.err.find(c.through), std::string::npos) << leak.err;
-
-        const ProbeRun quiet = RunProbe(c.quiet, env);
-        EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
-        EXPECT_EQ(quiet.err.find("LeakSanitizer"), std::string::npos) << quiet.err;
-    }
+    for (const Case& c : cases)
+        ExpectReportedAndQuiet(env, c.leak, c.quiet, "Direct leak of 4096 byte", c.through, "LeakSanitizer");
 }
 
 TEST(Suppressions, ARaceOfOursInsideQtsCallsIsReported) {
@@ -276,17 +282,8 @@ TEST(Suppressions, ARaceOfOursInsideQtsCallsIsReported) {
         {"race-in-functor", "quiet-functor", "invokeMethod"},
         {"race-on-signal-argument", "quiet-signal-argument", "qobjectdefs_impl.h"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.race);
-        const ProbeRun race = RunProbe(c.race, env);
-        EXPECT_NE(race.exitCode, 0) << race.err;
-        EXPECT_NE(race.err.find("ThreadSanitizer: data race"), std::string::npos) << race.err;
-        EXPECT_NE(race.err.find(c.inside), std::string::npos) << race.err;
-
-        const ProbeRun quiet = RunProbe(c.quiet, env);
-        EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
-        EXPECT_EQ(quiet.err.find("ThreadSanitizer"), std::string::npos) << quiet.err;
-    }
+    for (const Case& c : cases)
+        ExpectReportedAndQuiet(env, c.race, c.quiet, "ThreadSanitizer: data race", c.inside, "ThreadSanitizer");
 }
 
 }  // namespace
