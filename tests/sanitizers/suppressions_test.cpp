@@ -224,17 +224,25 @@ QProcessEnvironment ProbeEnvironment(const char* var, const char* options) {
     return env;
 }
 
-// The fault's probe fails with its report, which passes through `through`; its quiet twin,
-// the same without the fault, runs clean.
-void ExpectReportedAndQuiet(const QProcessEnvironment& env, const char* fault, const char* quiet, const char* report,
-                            const char* through, const char* sanitizer) {
-    SCOPED_TRACE(fault);
-    const ProbeRun run = RunProbe(fault, env);
+// A probe with a fault of ours, its quiet twin (the same without the fault), and a place the
+// report passes through: what an entry naming that place's library would hide.
+struct ProbeCase {
+    const char* fault;
+    const char* quiet;
+    const char* through;
+};
+
+// The fault's probe fails with its report, which passes through the case's place; its quiet twin
+// runs clean.
+void ExpectReportedAndQuiet(const QProcessEnvironment& env, const ProbeCase& c, const char* report,
+                            const char* sanitizer) {
+    SCOPED_TRACE(c.fault);
+    const ProbeRun run = RunProbe(c.fault, env);
     EXPECT_NE(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find(report), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(through), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.through), std::string::npos) << run.err;
 
-    const ProbeRun clean = RunProbe(quiet, env);
+    const ProbeRun clean = RunProbe(c.quiet, env);
     EXPECT_EQ(clean.exitCode, 0) << clean.err;
     EXPECT_EQ(clean.err.find(sanitizer), std::string::npos) << clean.err;
 }
@@ -247,13 +255,7 @@ TEST(Suppressions, ALeakOfOursRunByAnEventDispatcherIsReported) {
     // whose code has no frame pointers, down to the dispatcher's frames.
     const QProcessEnvironment env =
         ProbeEnvironment("ASAN_OPTIONS", "detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=64");
-    struct Case {
-        const char* leak;
-        const char* quiet;
-        // A frame the report's stack passes through: what an entry naming its library would hide.
-        const char* through;
-    };
-    const Case cases[] = {
+    const ProbeCase cases[] = {
         // Qt Core's own dispatcher, and the pages' (the offscreen platform plug-in loaded).
         {"leak-in-slot", "quiet-slot", "g_main_context_dispatch"},
         {"leak-in-page-slot", "quiet-page-slot", "g_main_context_dispatch"},
@@ -263,8 +265,7 @@ TEST(Suppressions, ALeakOfOursRunByAnEventDispatcherIsReported) {
         // A slot a page's script calls, inside the web engine.
         {"leak-in-script-call", "quiet-script-call", "libQt5WebKit.so"},
     };
-    for (const Case& c : cases)
-        ExpectReportedAndQuiet(env, c.leak, c.quiet, "Direct leak of 4096 byte", c.through, "LeakSanitizer");
+    for (const ProbeCase& c : cases) ExpectReportedAndQuiet(env, c, "Direct leak of 4096 byte", "LeakSanitizer");
 }
 
 TEST(Suppressions, ARaceOfOursInsideQtsCallsIsReported) {
@@ -272,18 +273,12 @@ TEST(Suppressions, ARaceOfOursInsideQtsCallsIsReported) {
     GTEST_SKIP() << "needs the thread sanitizer";
 #endif
     const QProcessEnvironment env = ProbeEnvironment("TSAN_OPTIONS", "halt_on_error=1");
-    struct Case {
-        const char* race;
-        const char* quiet;
-        // Where one side of it runs: what an entry naming that place would hide.
-        const char* inside;
-    };
-    const Case cases[] = {
+    // The place: where one side of the race runs.
+    const ProbeCase cases[] = {
         {"race-in-functor", "quiet-functor", "invokeMethod"},
         {"race-on-signal-argument", "quiet-signal-argument", "qobjectdefs_impl.h"},
     };
-    for (const Case& c : cases)
-        ExpectReportedAndQuiet(env, c.race, c.quiet, "ThreadSanitizer: data race", c.inside, "ThreadSanitizer");
+    for (const ProbeCase& c : cases) ExpectReportedAndQuiet(env, c, "ThreadSanitizer: data race", "ThreadSanitizer");
 }
 
 }  // namespace
