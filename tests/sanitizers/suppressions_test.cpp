@@ -7,13 +7,17 @@
 // source calls, and in a slot a page's script calls; a race in a functor that
 // QMetaObject::invokeMethod runs on the calling thread, and one on a signal's argument, copied for
 // its slot inside Qt's slot-call template. The same probe without its fault must report nothing,
-// so the report is the fault's and not Qt's own.
+// so the report is the fault's and not Qt's own. One race the thread checker does not see is kept
+// here too, so that a change of Qt or of the checker shows: a race on an argument of a Qt type
+// that Qt's own code copies for a queued slot.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMetaObject>
 #include <QModelIndex>
 #include <QObject>
@@ -21,6 +25,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRasterWindow>
+#include <QString>
 #include <QStringListModel>
 #include <QTimer>
 #include <QVariant>
@@ -74,6 +79,13 @@ public slots:
 
 private:
     bool leak_;
+};
+
+// Emits values of Qt's implicitly shared types by const reference.
+class Carrier : public QObject {
+    Q_OBJECT
+signals:
+    void carry(const QString& text, const QByteArray& bytes, const QImage& image);
 };
 
 namespace {
@@ -192,6 +204,38 @@ int SignalArgumentRaceProbe(int argc, char** argv, bool race) {
     return race || slotRow == 1 ? 0 : 3;
 }
 
+// Values of Qt's types emitted by const reference on another thread while this one swaps new
+// values in, with nothing ordering the swap and the emit. Called directly, the slot reads them in
+// our code; queued to this thread, they are copied for the slot inside Qt's own compiled code
+// (QMetaType::create), whose reads the checker never sees.
+int ArgumentRaceProbe(int argc, char** argv, bool direct) {
+    QCoreApplication app(argc, argv);
+    struct Values {
+        QString text;
+        QByteArray bytes;
+        QImage image;
+    };
+    // Both values stay held here, so neither is freed while the emit may still copy it.
+    const Values first{QString(3, QLatin1Char('a')), QByteArray(3, 'a'), QImage(4, 4, QImage::Format_ARGB32)};
+    const Values second{QString(5, QLatin1Char('b')), QByteArray(5, 'b'), QImage(8, 8, QImage::Format_ARGB32)};
+    Values shared = first;
+    Values fresh = second;
+    Carrier carrier;
+    int seen = -1;
+    QObject::connect(
+        &carrier, &Carrier::carry, &app,
+        [&seen](const QString& text, const QByteArray& bytes, const QImage& image) {
+            seen = text.size() + bytes.size() + image.width();
+        },
+        direct ? Qt::DirectConnection : Qt::QueuedConnection);
+    std::thread other([&carrier, &shared] { emit carrier.carry(shared.text, shared.bytes, shared.image); });
+    shared.text.swap(fresh.text);
+    shared.bytes.swap(fresh.bytes);
+    shared.image.swap(fresh.image);
+    other.join();
+    return jqtest::WaitFor([&seen] { return seen >= 0; }) ? 0 : 3;
+}
+
 struct ProbeRun {
     int exitCode = -1;
     std::string err;
@@ -224,8 +268,9 @@ QProcessEnvironment ProbeEnvironment(const char* var, const char* options) {
     return env;
 }
 
-// A probe with a fault of ours, its quiet twin (the same without the fault), and a place the
-// report passes through: what an entry naming that place's library would hide.
+// A probe with a fault of ours, its quiet twin (the same without the fault, or with it where the
+// checker cannot see it), and a place the report passes through: what an entry naming that
+// place's library would hide.
 struct ProbeCase {
     const char* fault;
     const char* quiet;
@@ -233,9 +278,9 @@ struct ProbeCase {
 };
 
 // The fault's probe fails with its report, which passes through the case's place; its quiet twin
-// runs clean.
+// runs clean (`quietNote` says what a report of it would mean).
 void ExpectReportedAndQuiet(const QProcessEnvironment& env, const ProbeCase& c, const char* report,
-                            const char* sanitizer) {
+                            const char* sanitizer, const char* quietNote = "") {
     SCOPED_TRACE(c.fault);
     const ProbeRun run = RunProbe(c.fault, env);
     EXPECT_NE(run.exitCode, 0) << run.err;
@@ -243,8 +288,8 @@ void ExpectReportedAndQuiet(const QProcessEnvironment& env, const ProbeCase& c, 
     EXPECT_NE(run.err.find(c.through), std::string::npos) << run.err;
 
     const ProbeRun clean = RunProbe(c.quiet, env);
-    EXPECT_EQ(clean.exitCode, 0) << clean.err;
-    EXPECT_EQ(clean.err.find(sanitizer), std::string::npos) << clean.err;
+    EXPECT_EQ(clean.exitCode, 0) << quietNote << clean.err;
+    EXPECT_EQ(clean.err.find(sanitizer), std::string::npos) << quietNote << clean.err;
 }
 
 TEST(Suppressions, ALeakOfOursRunByAnEventDispatcherIsReported) {
@@ -281,6 +326,20 @@ TEST(Suppressions, ARaceOfOursInsideQtsCallsIsReported) {
     for (const ProbeCase& c : cases) ExpectReportedAndQuiet(env, c, "ThreadSanitizer: data race", "ThreadSanitizer");
 }
 
+// What the checker does not see, as tsan.supp and the README say: a race on an argument of a Qt
+// type that Qt copies for a queued slot, with or without the suppressions. Read by our code in a
+// slot called directly, the same race is reported, so the probe does race.
+TEST(Suppressions, ARaceOnAnArgumentQtCopiesForAQueuedSlotIsNotReported) {
+#ifndef JQ_PROBE_TSAN
+    GTEST_SKIP() << "needs the thread sanitizer";
+#endif
+    const QProcessEnvironment env = ProbeEnvironment("TSAN_OPTIONS", "halt_on_error=1");
+    ExpectReportedAndQuiet(env, {"race-on-direct-argument", "race-on-queued-argument", "qstring.h"},
+                           "ThreadSanitizer: data race", "ThreadSanitizer",
+                           "The checker reports a race on a queued slot's argument now: tsan.supp's comments and "
+                           "the README say it does not; update them.\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,6 +365,8 @@ int main(int argc, char** argv) {
             {"quiet-functor", RaceProbe, false},
             {"race-on-signal-argument", SignalArgumentRaceProbe, true},
             {"quiet-signal-argument", SignalArgumentRaceProbe, false},
+            {"race-on-direct-argument", ArgumentRaceProbe, true},
+            {"race-on-queued-argument", ArgumentRaceProbe, false},
         };
         for (const Probe& p : probes) {
             if (probe == p.name) return p.run(argc, argv, p.fault);
