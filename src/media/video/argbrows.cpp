@@ -302,7 +302,7 @@ bool ArgbPickedRows::Prepare(int srcWidth, int dstWidth) {
     return ready_;
 }
 
-void ArgbPickedRows::Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst) const {
+void ArgbPickedRows::Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst) {
 #ifdef JQ_ROWS_X86
     if (ready_) {
         PickedRowVbmi(y, u, v, dst, dstWidth_, bases_.data(), lanes_.data());

@@ -47,8 +47,8 @@ public:
     bool Prepare(int srcWidth, int dstWidth);
     // dstWidth pixels into dst (any address) from one row of each plane: srcWidth luma samples,
     // (srcWidth + 1) / 2 of each chroma plane. Nothing before the first Prepare, or after one
-    // given a width below 1.
-    void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst) const;
+    // given a width below 1. Without the VBMI rows it picks the samples into this object's rows.
+    void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst);
 
 private:
     int srcWidth_ = 0;
@@ -57,5 +57,5 @@ private:
     std::vector<int32_t> bases_;  // per block, the luma and the chroma column its loads start at
     std::vector<uint8_t> lanes_;  // per block, the four permutes' tables of 64 bytes
     // Without the VBMI rows: the picked luma, u and v samples, dstWidth each.
-    mutable std::vector<uint8_t> picked_;
+    std::vector<uint8_t> picked_;
 };
