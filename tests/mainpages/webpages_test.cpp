@@ -1,6 +1,6 @@
 // Home page and web settings pages in QtWebKit (offscreen): the bridge is published once our page
-// has loaded, each tile emits its index, and nothing outside the program's resources is loaded,
-// navigated to or given the bridge.
+// has loaded, each tile emits its index, nothing outside the program's resources is loaded,
+// navigated to or given the bridge, and the pages' scripts reach every slot of their bridges.
 #include "qwebdeviceset.h"
 #include "qwebdevicesetobj.h"
 #include "qwebhomepage.h"
@@ -11,6 +11,8 @@
 #include "qkcameramanager.h"
 #include "uitest.h"
 
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWebElement>
@@ -19,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -194,4 +198,76 @@ TEST(WebSettingsPages, PageCallsTheBridgeAndOnlyKnownSectionsAnswer) {
     EXPECT_EQ(closer.seen().at(0).text, QStringLiteral("go to Edit Device page"));
     EXPECT_EQ(QWebSystemSetObj::sectionText(3), QStringLiteral("go to About Soft page"));
     EXPECT_EQ(QWebDeviceSetObj::sectionText(5), QStringLiteral("go to Alarm Area info page"));
+}
+
+// Every slot the pages' scripts can reach, called by the page's own script with valid arguments:
+// what a slot loses there is reported by the leak check at exit, which leaves out only the blocks
+// the engine's own code allocates (tests/support/webengineleaks.cpp).
+TEST(WebPages, ScriptsCallEveryBridgeSlot) {
+    uitest::ModalAutoCloser closer(QStringLiteral("OK"));
+    HomePage home(1);
+    ASSERT_TRUE(waitLoaded(*home.view, *home.loaded));
+    QWebSystemSet system(nullptr);
+    QSignalSpy systemLoaded(system.page()->mainFrame(), &QWebFrame::loadFinished);
+    system.show();
+    ASSERT_TRUE(waitLoaded(system, systemLoaded));
+    QWebDeviceSet device(nullptr);
+    QSignalSpy deviceLoaded(device.page()->mainFrame(), &QWebFrame::loadFinished);
+    device.show();
+    ASSERT_TRUE(waitLoaded(device, deviceLoaded));
+    closer.clear();
+
+    struct Call {
+        const char* slot;
+        const char* args;    // as the page's script writes them
+        const char* result;  // what the script gets back
+        const char* box;     // the text of the box the slot shows, if any
+    };
+    const struct {
+        QWebView* view;
+        const char* object;
+        const QMetaObject* bridge;
+        std::vector<Call> calls;
+    } pages[] = {
+        {home.view.get(),
+         "obj_webHomePage",
+         &QWebHomePageObj::staticMetaObject,
+         {{"openVLC", "'rtmp://x/vod/a.mp4'", "rtmp://x/vod/a.mp4", nullptr},
+          {"slot_GetUserInfo", "'u', 'p'", "undefined", "Get Info succeed! \n username:u\n password:p"},
+          {"slot_showInfo", "", "undefined", nullptr},
+          {"slot_gotoDeviceLibrayPage", "", "undefined", nullptr},
+          {"slot_gotoVideoLibrayPage", "", "undefined", nullptr},
+          {"slot_gotoSystemSettingPage", "", "undefined", nullptr},
+          {"slot_gotoMessagePage", "", "undefined", nullptr}}},
+        {&system,
+         "obj_webSystemSet",
+         &QWebSystemSetObj::staticMetaObject,
+         {{"slot_gotoThePage", "1", "undefined", "go to Record Setting page"}}},
+        {&device,
+         "obj_webDeviceSet",
+         &QWebDeviceSetObj::staticMetaObject,
+         {{"slot_gotoThePage", "8", "undefined", "go to Device Maintenance page"}}},
+    };
+    for (const auto& page : pages) {
+        // The table names every method of the bridge a script can call: all but signals and private ones.
+        for (int i = page.bridge->methodOffset(); i < page.bridge->methodCount(); ++i) {
+            const QMetaMethod m = page.bridge->method(i);
+            if (m.methodType() == QMetaMethod::Signal || m.access() == QMetaMethod::Private) continue;
+            EXPECT_TRUE(
+                std::any_of(page.calls.begin(), page.calls.end(), [&m](const Call& c) { return m.name() == c.slot; }))
+                << page.object << "." << m.methodSignature().constData();
+        }
+        for (const Call& c : page.calls) {
+            SCOPED_TRACE(std::string(page.object) + "." + c.slot);
+            closer.clear();
+            const QString script = QStringLiteral("String(%1.%2(%3))")
+                                       .arg(QLatin1String(page.object), QLatin1String(c.slot), QLatin1String(c.args));
+            // A call that fails throws, and the script gets nothing back.
+            EXPECT_EQ(page.view->page()->mainFrame()->evaluateJavaScript(script).toString(), QLatin1String(c.result));
+            ASSERT_EQ(closer.seen().size(), c.box != nullptr ? 1 : 0);
+            if (c.box != nullptr) {
+                EXPECT_EQ(closer.seen().at(0).text, QLatin1String(c.box));
+            }
+        }
+    }
 }
