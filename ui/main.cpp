@@ -2,6 +2,7 @@
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
 // then the teardown in a fixed order: window, camera registry, single-instance segment,
 // application.
+#include "brqallocatorbounds.h"
 #include "brqlogcategories.h"
 #include "vantrelapp.h"
 
@@ -34,6 +35,8 @@ InstanceClaim ClaimTheSingleInstance(QSharedMemory& segment) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread: the allocator's arenas are handed out as threads first allocate.
+    brq::BoundTheAllocator();
     auto* app = new QApplication(argc, argv);
     QSharedMemory* segment = nullptr;
     MainWidget* window = nullptr;
