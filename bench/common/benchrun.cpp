@@ -4,16 +4,19 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace benchrun {
 
@@ -175,6 +178,56 @@ ChildRun FinishChild(int pid) {
 
 ChildRun RunChild(const std::vector<std::string>& args, const std::string& errFile) {
     return FinishChild(StartChild(args, errFile));
+}
+
+int StartLoggedChild(const std::vector<std::string>& args, const std::string& logFile) {
+    // Built before the fork: between fork and exec the child only calls async-signal-safe functions.
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devnull = open("/dev/null", O_RDONLY);
+        const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (devnull >= 0) dup2(devnull, 0);
+        if (log >= 0) {
+            dup2(log, 1);
+            dup2(log, 2);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid < 0 ? -1 : int(pid);
+}
+
+bool WaitForLine(const std::string& file, const std::string& text, int limitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (ReadText(file).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool Reap(int pid, int limitMs, double* cpu) {
+    if (pid <= 0) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+        int status = 0;
+        rusage ru{};
+        const pid_t r = wait4(pid_t(pid), &status, WNOHANG, &ru);
+        if (r == pid) {
+            if (cpu) *cpu = Seconds(ru.ru_utime) + Seconds(ru.ru_stime);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (r < 0) return false;
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid_t(pid), SIGKILL);
+            wait4(pid_t(pid), &status, 0, &ru);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 namespace {

@@ -60,6 +60,14 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::string& errFi
 // start), then its outcome once it ended.
 int StartChild(const std::vector<std::string>& args, const std::string& errFile);
 ChildRun FinishChild(int pid);
+// A child that runs beside the benchmark (a server, a camera): stdin on /dev/null, its standard
+// output and error into logFile. The pid, -1 when it could not start.
+int StartLoggedChild(const std::vector<std::string>& args, const std::string& logFile);
+// Whether text appears in the file within limitMs (a child saying it is ready).
+bool WaitForLine(const std::string& file, const std::string& text, int limitMs);
+// Waits for a child at most limitMs, then kills it. Whether it exited with 0 by itself; its
+// processor time in cpu.
+bool Reap(int pid, int limitMs, double* cpu = nullptr);
 
 // `ffmpeg -threads 1` decoding streams: each stream file is decoded whole and its first
 // headFrames frames (from a second file) alone; the difference is the decoding of the rest,

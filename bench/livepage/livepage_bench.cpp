@@ -23,9 +23,13 @@
 // 1920x1080). Both also time each step of a picture alone (decode, the pane's picture, its draw)
 // and say where a decoded frame's time goes.
 //
+// --cycles N measures the page's memory instead: through N rounds of stop-all and play-all, over the
+// real transport with simulated cameras (it runs livepage_cycles, livepage_cycles.cpp).
+//
 // Run it from a build without sanitizers, pinned to a few processors of a quiet machine:
 //   taskset -c 0-3 build-rel/bench/livepage/livepage_bench [--seconds N] [--cameras 1-16] [--clip WxH]
 //       [--size WxH] [--one-large] [--idle-seconds N] [--no-ffmpeg] [--no-paced] [--no-steps] [--clip-dir DIR] [--log]
+//   build-rel/bench/livepage/livepage_bench --cycles N [--cameras 1-9] [--size WxH] [--clip WxH]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build-rel/bench/livepage/livepage_bench
 // Each clip is made by ffmpeg once and kept in DIR (default: <temp>/livepage_bench-<uid>).
 //
@@ -68,10 +72,12 @@
 #include <vector>
 
 #include "benchrun.h"
+#include "brqallocatorbounds.h"
 #include "brqpanerules.h"
 #include "fakelink.h"
 #include "h264split.h"
 #include "jqvideo.h"
+#include "liveclip.h"
 #include "mainwidget.h"
 #include "mediafixtures.h"
 #include "multivideowidget.h"
@@ -92,9 +98,10 @@ namespace {
 using jqtest::Bytes;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFps = 20;
-constexpr int kClipFrames = 200;  // ten seconds, looped
-constexpr int kGop = 40;          // a key frame every two seconds, as cameras send
+using liveclip::BitRate;
+using liveclip::kFps;
+using liveclip::kGop;
+using liveclip::MakeClip;
 constexpr int kMaxCameras = 16;
 constexpr int kMaxPanes = 9;
 constexpr int kProbeMs = 50;  // between two probes of the event loop's lag
@@ -111,6 +118,7 @@ struct Options {
     bool paced = true;
     bool steps = true;
     bool log = false;
+    int cycles = 0;  // --cycles: stop-all and play-all rounds (livepage_cycles)
     std::string clipDir;
 };
 
@@ -166,62 +174,6 @@ long PeakRssKb() {
 std::string ReadText(const std::string& path) {
     const Bytes b = jqtest::ReadFile(path);
     return std::string(b.begin(), b.end());
-}
-
-// Bit rate of a camera at this size: about 4 Mbit/s at 1080p.
-std::string BitRate(int w, int h) {
-    const long kbits = std::max(500L, long(double(w) * h / (1920.0 * 1080.0) * 4000.0));
-    return std::to_string(kbits) + "k";
-}
-
-// The camera clip: made once, then taken from the cache folder.
-std::string MakeClip(const std::string& dir, int w, int h, std::string* error) {
-    QDir().mkpath(QString::fromStdString(dir));
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const std::string clip = dir + "/live" + size + "p20_g40_" + BitRate(w, h) + ".h264";
-    if (QFile::exists(QString::fromStdString(clip))) return clip;
-    const std::string part = clip + ".part";
-    const std::vector<std::string> args = {JQ_FFMPEG,
-                                           "-hide_banner",
-                                           "-loglevel",
-                                           "error",
-                                           "-nostdin",
-                                           "-y",
-                                           "-f",
-                                           "lavfi",
-                                           "-i",
-                                           "testsrc2=size=" + size + ":rate=" + std::to_string(kFps),
-                                           "-frames:v",
-                                           std::to_string(kClipFrames),
-                                           "-c:v",
-                                           "libx264",
-                                           "-preset",
-                                           "veryfast",
-                                           "-bf",
-                                           "0",
-                                           "-g",
-                                           std::to_string(kGop),
-                                           "-keyint_min",
-                                           std::to_string(kGop),
-                                           "-sc_threshold",
-                                           "0",
-                                           "-pix_fmt",
-                                           "yuv420p",
-                                           "-x264-params",
-                                           "repeat-headers=1",
-                                           "-bsf:v",
-                                           "filter_units=remove_types=6",
-                                           "-b:v",
-                                           BitRate(w, h),
-                                           "-f",
-                                           "h264",
-                                           part};
-    const std::string errFile = dir + "/make.log";
-    if (benchrun::RunChild(args, errFile).exitCode != 0 || std::rename(part.c_str(), clip.c_str()) != 0) {
-        *error = "ffmpeg could not make the clip: " + ReadText(errFile);
-        return {};
-    }
-    return clip;
 }
 
 struct Camera {
@@ -333,13 +285,15 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->height = 1080;
         } else if (a == "--log")
             o->log = true;
+        else if (a == "--cycles" && hasValue)
+            o->cycles = std::atoi(argv[++i]);
         else
             return false;
     }
     return o->seconds >= 1 && o->seconds <= 3600 && o->cameras >= 1 && o->cameras <= kMaxCameras && o->width >= 320 &&
            o->height >= 240 && o->width <= 7680 && o->height <= 4320 && o->clipWidth >= 64 && o->clipHeight >= 64 &&
            o->clipWidth <= 4096 && o->clipHeight <= 2304 && o->clipWidth % 2 == 0 && o->clipHeight % 2 == 0 &&
-           o->idleSeconds >= 0 && o->idleSeconds <= 600;
+           o->idleSeconds >= 0 && o->idleSeconds <= 600 && o->cycles >= 0 && o->cycles <= 1000;
 }
 
 BRQ_STREAM_HEAD HeadFor(const Bytes& au, int index) {
@@ -462,13 +416,30 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does, before any thread.
+    brq::BoundTheAllocator();
     Options opt;
     if (!ParseOptions(argc, argv, &opt)) {
         std::fprintf(stderr,
                      "usage: %s [--seconds N] [--cameras 1-16] [--clip WxH] [--size WxH] [--one-large]\n"
-                     "       [--idle-seconds N] [--no-ffmpeg] [--no-paced] [--no-steps] [--clip-dir DIR] [--log]\n",
+                     "       [--idle-seconds N] [--no-ffmpeg] [--no-paced] [--no-steps] [--clip-dir DIR] [--log]\n"
+                     "       [--cycles N]\n",
                      argv[0]);
         return 2;
+    }
+    if (opt.cycles > 0) {
+        // The footprint through stop-all and play-all is measured over the real transport, with the
+        // threads the program runs for each camera: a program of its own, linked with the real link.
+#ifdef JQ_LIVEPAGE_CYCLES
+        std::vector<char*> args{const_cast<char*>(JQ_LIVEPAGE_CYCLES)};
+        for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execv(JQ_LIVEPAGE_CYCLES, args.data());
+        std::perror(JQ_LIVEPAGE_CYCLES);
+#else
+        std::fprintf(stderr, "this build has no livepage_cycles (it needs the simulated cameras)\n");
+#endif
+        return 1;
     }
     const Goals& goals = GoalsFor(opt);
     if (opt.clipDir.empty())

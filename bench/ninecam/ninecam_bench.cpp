@@ -48,6 +48,7 @@
 #include <time.h>
 
 #include "benchrun.h"
+#include "brqallocatorbounds.h"
 #include "brqdirectonly.h"
 #include "h264split.h"
 #include "initstring.h"
@@ -89,56 +90,6 @@ std::string LoadAverage() {
     return l.substr(0, l.find(' ', l.find(' ', l.find(' ') + 1) + 1));
 }
 
-// A child with its output in a log file. The argument vector is built before the fork: between
-// fork and exec the child only calls async-signal-safe functions.
-pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd >= 0) {
-            dup2(fd, 1);
-            dup2(fd, 2);
-            close(fd);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Waits for a child, at most `limit`; then kills it. The child's processor time in cpu.
-bool Reap(pid_t pid, std::chrono::milliseconds limit, double* cpu = nullptr) {
-    const auto end = Clock::now() + limit;
-    for (;;) {
-        int status = 0;
-        rusage u{};
-        const pid_t r = wait4(pid, &status, WNOHANG, &u);
-        if (r == pid) {
-            if (cpu) *cpu = Seconds(u.ru_utime) + Seconds(u.ru_stime);
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-        if (r < 0) return false;
-        if (Clock::now() > end) {
-            kill(pid, SIGKILL);
-            wait4(pid, &status, 0, &u);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
-bool WaitForLine(const std::string& log, const std::string& text, std::chrono::milliseconds limit) {
-    const auto end = Clock::now() + limit;
-    while (Clock::now() < end) {
-        if (ReadAll(log).find(text) != std::string::npos) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 std::map<std::string, long> ReadStats(const std::string& path) {
     std::map<std::string, long> out;
     std::ifstream f(path);
@@ -177,49 +128,49 @@ std::string MakeClip(int w, int h) {
     if (access(clip.c_str(), R_OK) == 0) return clip;
     const std::string part = clip + ".part";
     const std::string rate = std::to_string(kbits) + "k";
-    const pid_t p = Spawn({JQ_NINECAM_FFMPEG,
-                           "-hide_banner",
-                           "-loglevel",
-                           "error",
-                           "-nostdin",
-                           "-y",
-                           "-f",
-                           "lavfi",
-                           "-i",
-                           "testsrc2=size=" + size + ":rate=20",
-                           "-vf",
-                           "noise=alls=12:allf=t",
-                           "-frames:v",
-                           "200",
-                           "-c:v",
-                           "libx264",
-                           "-preset",
-                           "veryfast",
-                           "-bf",
-                           "0",
-                           "-g",
-                           "40",
-                           "-keyint_min",
-                           "40",
-                           "-sc_threshold",
-                           "0",
-                           "-pix_fmt",
-                           "yuv420p",
-                           "-b:v",
-                           rate,
-                           "-maxrate",
-                           rate,
-                           "-bufsize",
-                           rate,
-                           "-x264-params",
-                           "repeat-headers=1",
-                           "-bsf:v",
-                           "filter_units=remove_types=6",
-                           "-f",
-                           "h264",
-                           part},
-                          dir + "/make.log");
-    if (!Reap(p, std::chrono::seconds(600)) || std::rename(part.c_str(), clip.c_str()) != 0) return {};
+    const pid_t p = benchrun::StartLoggedChild({JQ_NINECAM_FFMPEG,
+                                                "-hide_banner",
+                                                "-loglevel",
+                                                "error",
+                                                "-nostdin",
+                                                "-y",
+                                                "-f",
+                                                "lavfi",
+                                                "-i",
+                                                "testsrc2=size=" + size + ":rate=20",
+                                                "-vf",
+                                                "noise=alls=12:allf=t",
+                                                "-frames:v",
+                                                "200",
+                                                "-c:v",
+                                                "libx264",
+                                                "-preset",
+                                                "veryfast",
+                                                "-bf",
+                                                "0",
+                                                "-g",
+                                                "40",
+                                                "-keyint_min",
+                                                "40",
+                                                "-sc_threshold",
+                                                "0",
+                                                "-pix_fmt",
+                                                "yuv420p",
+                                                "-b:v",
+                                                rate,
+                                                "-maxrate",
+                                                rate,
+                                                "-bufsize",
+                                                rate,
+                                                "-x264-params",
+                                                "repeat-headers=1",
+                                                "-bsf:v",
+                                                "filter_units=remove_types=6",
+                                                "-f",
+                                                "h264",
+                                                part},
+                                               dir + "/make.log");
+    if (!benchrun::Reap(p, 600000) || std::rename(part.c_str(), clip.c_str()) != 0) return {};
     return clip;
 }
 
@@ -233,6 +184,8 @@ public:
 };
 
 int main(int argc, char** argv) {
+    // As the program does, before any thread.
+    brq::BoundTheAllocator();
     int seconds = 30, cameras = 9, clipW = 1920, clipH = 1080;
     // A pane of the 3x3 grid in the default window asks for its pictures at about this size.
     QSize pane(426, 240);
@@ -306,13 +259,13 @@ int main(int argc, char** argv) {
     // Servers, then the cameras, all before this process starts any thread.
     std::vector<pid_t> children;
     const std::string life = std::to_string(seconds + 120);
-    const pid_t servers = Spawn(
+    const pid_t servers = benchrun::StartLoggedChild(
         {JQ_NINECAM_SERVERS, "--addr", "10.77.0.1", "--mode", mode, "--key-file", dir + "/key", "--seconds", life},
         dir + "/servers.log");
-    if (!WaitForLine(dir + "/servers.log", "servers", std::chrono::seconds(10))) {
+    if (!benchrun::WaitForLine(dir + "/servers.log", "servers", 10000)) {
         std::fprintf(stderr, "the fake servers did not start: %s\n", ReadAll(dir + "/servers.log").c_str());
         kill(servers, SIGTERM);
-        Reap(servers, std::chrono::seconds(5));
+        benchrun::Reap(servers, 5000);
         return 1;
     }
     std::vector<std::string> dids;
@@ -322,14 +275,14 @@ int main(int argc, char** argv) {
         std::snprintf(did, sizeof did, "NINE-%06d-BENCH", i + 1);
         dids.push_back(did);
         const std::string n = std::to_string(i);
-        children.push_back(
-            Spawn({JQ_NINECAM_CAMERA, "--did", did, "--servers", kServers, "--clip", clipPath, "--fps",
-                   std::to_string(kFps), "--frames", std::to_string(framesPerCamera), "--key-file", dir + "/key",
-                   "--password-file", dir + "/pwd", "--seconds", life, "--stats-file", dir + "/stats" + n},
-                  dir + "/camera" + n + ".log"));
+        children.push_back(benchrun::StartLoggedChild(
+            {JQ_NINECAM_CAMERA, "--did", did, "--servers", kServers, "--clip", clipPath, "--fps", std::to_string(kFps),
+             "--frames", std::to_string(framesPerCamera), "--key-file", dir + "/key", "--password-file", dir + "/pwd",
+             "--seconds", life, "--stats-file", dir + "/stats" + n},
+            dir + "/camera" + n + ".log"));
     }
     for (int i = 0; i < cameras; ++i) {
-        if (!WaitForLine(dir + "/camera" + std::to_string(i) + ".log", "listening", std::chrono::seconds(10)))
+        if (!benchrun::WaitForLine(dir + "/camera" + std::to_string(i) + ".log", "listening", 10000))
             std::fprintf(stderr, "camera %d did not start\n", i);
     }
 
@@ -435,9 +388,9 @@ int main(int argc, char** argv) {
     delete app;
 
     for (pid_t p : children) kill(p, SIGTERM);
-    for (pid_t p : children) Reap(p, std::chrono::seconds(10));
+    for (pid_t p : children) benchrun::Reap(p, 10000);
     kill(servers, SIGTERM);
-    Reap(servers, std::chrono::seconds(5));
+    benchrun::Reap(servers, 5000);
 
     long sent = 0, fed = 0, decoded = 0, pictures = 0, reconnects = 0, restarts = 0, behind = 0;
     std::vector<long> fedBy;
