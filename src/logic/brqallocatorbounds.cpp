@@ -14,9 +14,11 @@
 // Blocks of 128 KiB and more are therefore always mapped alone, so a stopped stream gives its
 // frames, pictures and decoder tables back to the system at once. The streams reuse these blocks
 // while they play (the decoder's frame pool, the workers' frame and picture pools), so the maps are
-// made when a play starts, not for every frame. And at most four arenas, so that what the smaller
+// made when a play starts, not for every frame (a few maps a second in all while nine cameras
+// play). And at most eight arenas, as glibc gives a one-processor machine, so that what the smaller
 // blocks of a stopped stream leave free is found again by the next start instead of being spread
-// over 64. With both the same rounds stayed at 257-267 MiB.
+// over 64: with the threshold alone the arenas still gained about 1 MiB a round. With both, the
+// same rounds stayed at 252-267 MiB (and 40 rounds at 252-268), with 1-4 MiB free in the arenas.
 #include "brqallocatorbounds.h"
 
 #include <cstdlib>
