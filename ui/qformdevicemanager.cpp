@@ -129,6 +129,9 @@ void QFormDeviceManager::ClearTheTableWidget() {
     // Removing the rows only schedules the cells' deletion: delete them now, so no cell of a
     // deleted or moved camera is left behind (or still follows its camera) after the build.
     QTableWidget* grid = ui->tableWidget_list;
+    // A reset also empties the view's own set of cell widgets: removing the rows alone would leave
+    // an entry of every removed cell in it for good.
+    grid->clearContents();
     grid->setRowCount(0);
     grid->setColumnCount(0);
     for (const auto& cell : m_listCells) delete cell.data();

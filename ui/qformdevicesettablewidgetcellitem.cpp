@@ -56,7 +56,8 @@ QFormDeviceSetTableWidgetCellItem::~QFormDeviceSetTableWidgetCellItem() {
     try {
         delete m_pCheckBox;
         m_pCheckBox = nullptr;
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        // Nothing is disconnected from this by hand: Qt's style sheet and accessibility caches
+        // forget a widget only on its destroyed signal, and every camera change builds new cells.
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

@@ -59,7 +59,8 @@ QFormDeviceSetTreeItem::QFormDeviceSetTreeItem(const CKCameraInfoObj& info, QWid
 QFormDeviceSetTreeItem::~QFormDeviceSetTreeItem() {
     qCDebug(lcUi) << "析构函数调用：--~QFormDeviceSetTreeItem()";
     try {
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        // Nothing is disconnected from this by hand: Qt's style sheet and accessibility caches
+        // forget a widget only on its destroyed signal, and every camera change builds new rows.
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

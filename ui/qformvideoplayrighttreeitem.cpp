@@ -46,7 +46,8 @@ QFormVideoPlayRightTreeItem::~QFormVideoPlayRightTreeItem() {
         delete m_pMenu;
         m_pMenu = nullptr;
         m_pActionPlay = m_pActionConnect = m_pActionFindRecord = nullptr;
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        // Nothing is disconnected from this by hand: Qt's style sheet and accessibility caches
+        // forget a widget only on its destroyed signal, and every camera change builds new rows.
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

@@ -15,6 +15,7 @@
 
 #include "ui_qformdevicemanager.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -571,6 +572,34 @@ TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder) {
     EXPECT_EQ(GridDIDs(), Expected(2));
     ASSERT_EQ(page->Rows().size(), 2);
     EXPECT_EQ(page->Rows()[1]->m_cameraInfo.m_strDID, QString(kDids[1]));
+}
+
+// Qt keeps entries per widget (its accessibility interfaces, the style sheet's rules) and drops
+// them when the widget announces its destruction. Every build deletes the previous cells and rows:
+// each must still announce it, or each delete and re-add of a camera leaves their entries behind.
+TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
+    AddCameras(3);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QList<QWidget*> old;
+    for (QWidget* cell : page->Cells()) old << cell;
+    for (QWidget* row : page->Rows()) old << row;
+    ASSERT_EQ(old.size(), 6);
+    int announced = 0;
+    QObject counting;  // dies before `announced`, and the counting connections with it
+    QList<QAccessible::Id> ids;
+    for (QWidget* w : old) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(iface, nullptr);
+        ids << QAccessible::uniqueId(iface);
+        QObject::connect(w, &QObject::destroyed, &counting, [&announced] { ++announced; });
+    }
+
+    emit page->AddDialog()->signal_SucceedAddOneDevice();
+    ASSERT_EQ(page->Cells().size(), 3);
+    ASSERT_EQ(page->Rows().size(), 3);
+    EXPECT_EQ(announced, 6);
+    for (QAccessible::Id id : ids) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
 }
 
 TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {

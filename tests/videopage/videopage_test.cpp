@@ -15,9 +15,11 @@
 #include "uitest.h"
 #include "videowidget.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -218,6 +220,35 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera) {
         }
     }
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+}
+
+// A changed camera list builds the rows anew; the old ones go with the next turn of the event
+// loop. Each must announce its destruction: Qt drops its entries for a widget (accessibility
+// interfaces, the style sheet's rules) only then, else every delete and re-add leaves them behind.
+TEST_F(VideoPageTest, ARebuiltCameraListLeavesNoEntryOfItsOldRowsInQtsTables) {
+    AddCameras(2);
+    QFormVideoManager* p = MakePage();
+    auto* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QList<QPointer<QWidget>> old;
+    QList<QAccessible::Id> ids;
+    int announced = 0;
+    QObject counting;  // dies before `announced`, and the counting connections with it
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QWidget* row = tree->itemWidget(tree->topLevelItem(i), 0);
+        ASSERT_NE(row, nullptr);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row);
+        ASSERT_NE(iface, nullptr);
+        ids << QAccessible::uniqueId(iface);
+        QObject::connect(row, &QObject::destroyed, &counting, [&announced] { ++announced; });
+        old << row;
+    }
+
+    p->slot_dbCamerasChanged();
+    ASSERT_TRUE(jqtest::WaitFor([&] { return old[0].isNull() && old[1].isNull(); }));
+    EXPECT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(announced, 2);
+    for (QAccessible::Id id : ids) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
 }
 
 TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused) {
