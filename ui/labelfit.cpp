@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -28,6 +29,34 @@ const char kSpreadContents[] = "jq_columns_spread_contents";
 const char kCutCellTips[] = "jq_cut_cell_tips";
 const char kCalendarFitted[] = "jq_calendar_fitted";
 const char kSpreadFitting[] = "jq_columns_spread_fitting";
+const char kElidedWhole[] = "jq_elided_whole";
+const char kElidedFollowed[] = "jq_elided_followed";
+
+// Shows the label's whole text (kept as a property) as ElideToRoom has it for its room.
+void ApplyElided(QLabel* label) {
+    label->ensurePolished();
+    const Elided shown =
+        ElideToRoom(label->property(kElidedWhole).toString(), label->fontMetrics(), LabelTextRoom(label));
+    if (label->text() != shown.text) label->setText(shown.text);
+    if (label->toolTip() != shown.tip) label->setToolTip(shown.tip);
+}
+
+// Elides the label's text again whenever its room or its font changes.
+class LabelElider : public QObject {
+public:
+    explicit LabelElider(QLabel* label) : QObject(label), m_label(label) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == m_label && (type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::StyleChange))
+            ApplyElided(m_label);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_label;
+};
 
 // The columns spread over `width`, each needing what CellNeeds gives it.
 void SpreadFittingCells(QTableView* view, int width) {
@@ -246,6 +275,34 @@ void WidenComboPopup(QComboBox* combo) {
     const int margin = ItemTextMargin(view);
     const int scrollBar = view->verticalScrollBar()->sizeHint().width();
     view->setMinimumWidth(widest + 2 * margin + scrollBar + 2 * view->frameWidth());
+}
+
+Elided ElideToRoom(const QString& whole, const QFontMetrics& fm, int room) {
+    if (fm.horizontalAdvance(whole) <= room) return Elided{whole, QString()};
+    return Elided{fm.elidedText(whole, Qt::ElideRight, qMax(room, 0)),
+                  Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap)};
+}
+
+// As QLabel lays out its text: within its contents less its margin on each side; a negative
+// indent means half an "x" on the aligned side when the label has a frame.
+int LabelTextRoom(const QLabel* label) {
+    int room = label->contentsRect().width() - 2 * label->margin();
+    int indent = label->indent();
+    if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const Qt::Alignment align = label->alignment();
+    if (align & Qt::AlignLeft) room -= indent;
+    if (align & Qt::AlignRight) room -= indent;
+    return room;
+}
+
+void ShowElided(QLabel* label, const QString& whole) {
+    if (!label) return;
+    label->setProperty(kElidedWhole, whole);
+    if (!label->property(kElidedFollowed).toBool()) {
+        label->setProperty(kElidedFollowed, true);
+        label->installEventFilter(new LabelElider(label));
+    }
+    ApplyElided(label);
 }
 
 void FitColumn(const QList<QLabel*>& column) {

@@ -1,7 +1,8 @@
 // Room for translated texts: labels, buttons and combo boxes whose form gives them a fixed width
 // grow to the width their text needs (never below what the form gives), so no language cuts them;
 // table columns and calendars get the room their texts need, and a cell that has to give way shows
-// its whole text as tooltip. GUI thread only.
+// its whole text as tooltip; a label whose room a list sets ends a text wider than that in an
+// ellipsis. GUI thread only.
 #pragma once
 
 #include <QList>
@@ -11,6 +12,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QCalendarWidget;
 class QComboBox;
+class QFontMetrics;
 class QLabel;
 class QModelIndex;
 class QTableView;
@@ -21,6 +23,23 @@ namespace labelfit {
 // Gives every label of `column` one width: the form's, or the widest text's when that is more,
 // so the labels of a column of rows still line up. Call again after each retranslation.
 void FitColumn(const QList<QLabel*>& column);
+
+// What a label `room` pixels wide shows of the one-line text `whole` in the font `fm` measures:
+// the whole text when it fits; otherwise its start ending in an ellipsis (nothing when not even
+// that fits), and the whole text as tooltip (escaped: a tooltip may take rich text).
+struct Elided {
+    QString text;
+    QString tip;
+};
+Elided ElideToRoom(const QString& whole, const QFontMetrics& fm, int room);
+
+// The width a label draws its text in: its contents less its margin and indent.
+int LabelTextRoom(const QLabel* label);
+
+// Shows the one-line plain text `whole` in the label as ElideToRoom has it for the label's room,
+// now and whenever the label's width, font or style changes (a row's layout narrows it when a
+// scroll bar comes). For labels whose width their row or cell sets, not their text.
+void ShowElided(QLabel* label, const QString& whole);
 
 // Lets the button grow to its text (with its padding and icon) beyond the form's maximum.
 void FitButton(QAbstractButton* button);

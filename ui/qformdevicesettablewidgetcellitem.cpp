@@ -6,6 +6,7 @@
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
 #include "brqlogcategories.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qformdevicesetrules.h"
 #include "qkbuttonpicture.h"
@@ -103,15 +104,16 @@ void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
             &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
     m_nStatus = camera->GetCameraConnectStatus();
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
-    ui->label_camera_status->setStyleSheet(devlib::StatusLabelStyle());
-    ui->label_camera_status->setText(m_strStatusText);
+    // A selector of its own: the tooltip with the whole status keeps the tooltip's own colour and size.
+    ui->label_camera_status->setStyleSheet(BRQComFun::OwnStyle(ui->label_camera_status, devlib::StatusLabelStyle()));
     UpdateTheUIText();
 }
 
 void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText() {
     ui->label_name->setStyleSheet(BRQComFun::OwnStyle(ui->label_name, devlib::NameStyleFor(m_nStatus)));
     ShowTheName();
-    ui->label_camera_status->setText(m_strStatusText);
+    // The cell's width is fixed: a status of a long language ends in an ellipsis, whole in its tooltip.
+    labelfit::ShowElided(ui->label_camera_status, m_strStatusText);
 }
 
 // A name wider than the cell would be cut on both sides of the centred label: it ends in an

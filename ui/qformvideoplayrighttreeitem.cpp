@@ -17,6 +17,7 @@
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqdeviceicon.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 
 namespace {
@@ -87,7 +88,8 @@ void QFormVideoPlayRightTreeItem::InitUI() {
     }
     setWindowFlags(Qt::FramelessWindowHint);
     ui->label_bottom_right_text2->setText(m_cameraInfo.m_strDeviceName);
-    ui->label_top_right_title->setStyleSheet(kGreen);
+    // A selector of its own: the tooltip with the whole status keeps the tooltip's own colour and size.
+    ui->label_top_right_title->setStyleSheet(BRQComFun::OwnStyle(ui->label_top_right_title, kGreen));
     LoadTheThumbnail();
     UpdateTheConnectStatus();
     update();
@@ -111,7 +113,9 @@ int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus) {
     m_nConnectStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
     ui->label_bottom_right_text2->setStyleSheet(nStatus == JQP2P_STATUS_CONNECTED ? kGreen : kRed);
-    ui->label_top_right_title->setText(m_strStatusText);
+    // The row is as wide as the list shows it, less a scroll bar when there is one: a status of a
+    // long language ends in an ellipsis there, whole in its tooltip.
+    labelfit::ShowElided(ui->label_top_right_title, m_strStatusText);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "qformdevicesettreeitem.h"
 #include "qkcameramanager.h"
 #include "tooltipshot.h"
+#include "translation.h"
 #include "uitest.h"
 
 #include "ui_qformdevicemanager.h"
@@ -529,6 +530,48 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
             EXPECT_EQ(tip.toPlainText(), name) << "step " << step;
         }
     }
+}
+
+// A cell's status in every language: whole, or its start ending in an ellipsis with the whole status
+// as tooltip (read as any tooltip is), never wider than its label.
+TEST_F(DevLibPage, ACellShowsEachStatusWithinItsWidthInEveryLanguage) {
+    AddCameras(1);
+    QFormDeviceSetTableWidgetCellItem cell(registry->GetAllCamera().value(0), 0, 0, 0, nullptr);
+    cell.setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
+    cell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, jqtest::Scaled(5000)));
+    auto* label = cell.findChild<QLabel*>("label_camera_status");
+    ASSERT_NE(label, nullptr);
+    QLabel plain;
+    int elided = 0;
+    for (int language = 0; language < 10; ++language) {
+        // The translation alone, gone again with the language's turn.
+        const uitest::Translation translation(language);
+        ASSERT_TRUE(translation.loaded()) << language;
+        for (int status = JQP2P_STATUS_UNKNOWN; status <= JQP2P_STATUS_CONNECTED; ++status) {
+            cell.slot_DeviceStatusChanged(kDids[0], status);
+            QCoreApplication::processEvents();
+            const QString whole = QBRQCamera::GetDeviceStatusStringByValue(status);
+            const QString shown = label->text();
+            SCOPED_TRACE("language " + std::to_string(language) + " status " + whole.toStdString());
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
+            EXPECT_LE(label->mapTo(&cell, QPoint(label->width() - 1, 0)).x(), cell.width() - 1);
+            if (shown == whole) {
+                EXPECT_TRUE(label->toolTip().isEmpty());
+                continue;
+            }
+            ++elided;
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+            QTextDocument tip;
+            tip.setHtml(label->toolTip());
+            EXPECT_EQ(tip.toPlainText(), whole);
+            EXPECT_TRUE(uitest::TipShot(label, label->toolTip()) == uitest::TipShot(&plain, label->toolTip()));
+        }
+    }
+    // The long languages do not fit every status in a cell.
+    EXPECT_GT(elided, 0);
 }
 
 // The whole name as tooltip over a cut name reads as any tooltip does: the name's green or red is

@@ -11,6 +11,8 @@
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformvideoplayrighttreeitem.h"
 #include "qkcameramanager.h"
+#include "tooltipshot.h"
+#include "translation.h"
 #include "ui_qformdevicemanager.h"
 #include "uitest.h"
 #include "videowidget.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -249,6 +252,64 @@ TEST_F(VideoPageTest, ARebuiltCameraListLeavesNoEntryOfItsOldRowsInQtsTables) {
     EXPECT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(announced, 2);
     for (QAccessible::Id id : ids) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
+}
+
+// The live list at the page's smallest size scrolls, and its rows lose the scroll bar's width: in
+// every language each camera's status shows whole, or its start ending in an ellipsis with the
+// whole status as tooltip (read as any tooltip is), never wider than its label or the list.
+TEST_F(VideoPageTest, EveryStatusInTheScrollingListIsWholeOrEndsInAnEllipsis) {
+    // One camera in each status, the last one connected.
+    const QStringList dids = AddCameras(JQP2P_STATUS_CONNECTED + 1);
+    for (int status = JQP2P_STATUS_UNKNOWN; status < JQP2P_STATUS_CONNECTED; ++status) {
+        const std::string did = dids[status].toStdString();
+        QBRQCamera* camera = registry->GetCameraControllerObjByID(dids[status]);
+        ASSERT_TRUE(fakelink::DeliverStatus(did, status));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == status; })) << status;
+        ASSERT_TRUE(fakelink::WaitIdle(did, 30000, [] { QCoreApplication::processEvents(); }));
+    }
+    QFormVideoManager* p = MakePage();
+    p->resize(p->minimumSizeHint());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return p->size() == p->minimumSizeHint(); }));
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    ASSERT_EQ(list->topLevelItemCount(), dids.size());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return list->verticalScrollBar()->isVisible(); }));
+    QCoreApplication::processEvents();
+
+    QLabel plain;
+    int elided = 0;
+    for (int language = 0; language < 10; ++language) {
+        // The translation alone, gone again with the language's turn.
+        const uitest::Translation translation(language);
+        ASSERT_TRUE(translation.loaded()) << language;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(list->topLevelItem(i), 0));
+            ASSERT_NE(row, nullptr);
+            auto* label = row->findChild<QLabel*>("label_top_right_title");
+            ASSERT_NE(label, nullptr);
+            const QString whole = QBRQCamera::GetDeviceStatusStringByValue(row->GetConnectStatus());
+            const QString shown = label->text();
+            SCOPED_TRACE("language " + std::to_string(language) + " status " + whole.toStdString());
+            ASSERT_FALSE(whole.isEmpty());
+            EXPECT_EQ(row->GetStatusText(), whole);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
+            EXPECT_LE(label->mapTo(list->viewport(), QPoint(label->width() - 1, 0)).x(), list->viewport()->width() - 1);
+            if (shown == whole) {
+                EXPECT_TRUE(label->toolTip().isEmpty());
+                continue;
+            }
+            ++elided;
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+            QTextDocument tip;
+            tip.setHtml(label->toolTip());
+            EXPECT_EQ(tip.toPlainText(), whole);
+            EXPECT_TRUE(uitest::TipShot(label, label->toolTip()) == uitest::TipShot(&plain, label->toolTip()));
+        }
+    }
+    // The long languages do not fit every status beside the scroll bar.
+    EXPECT_GT(elided, 0);
 }
 
 TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused) {
