@@ -141,15 +141,23 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
+    stalled_ = false;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
     lost_ = false;
+    stalled_ = false;
+}
+
+void LiveMark::Away(int64_t now) {
+    if (At(now).kind == Kind::NoPictures) stalled_ = true;
 }
 
 void LiveMark::Waiting(int64_t now) {
+    // A frozen picture does not pass for live for a while after every change of layout or page.
+    if (stalled_) return;
     since_ = std::max(since_, now);
 }
 
@@ -162,6 +170,7 @@ void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
     lost_ = false;
+    stalled_ = false;
     since_ = std::max(since_, now);
 }
 
@@ -171,7 +180,7 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;
-    } else if (lost_ || now - since_ >= stallMs_) {
+    } else if (lost_ || stalled_ || now - since_ >= stallMs_) {
         shown.kind = Kind::NoPictures;
     }
     return shown;

@@ -136,9 +136,10 @@ private:
 // Whether a playing pane's picture is live, and what the mark over it says when not. While the
 // pane plays, a camera that is not connected marks it with its connection status; a connected
 // camera marks it "no pictures" from a loss until the first picture after it, and when no picture
-// has come for stallMs (counted from the last picture, the start, or the pane's return to the
-// screen, since a pane off screen asks for none). A picture takes the mark away; the end of the
-// play too. Times are monotonic milliseconds.
+// has come for stallMs (counted from the last picture, the start, or the return to the screen of
+// a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
+// keeps its mark). A picture takes the mark away; the end of the play too. Times are monotonic
+// milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
@@ -163,7 +164,10 @@ public:
     void Started(int status, int64_t now);
     void Ended();
     bool Playing() const { return playing_; }
-    // The pane asks for pictures again from `now` (back on screen): the wait starts anew.
+    // The pane leaves the screen at `now` and asks for no pictures until Waiting.
+    void Away(int64_t now);
+    // The pane asks for pictures again from `now` (back on screen): the wait starts anew, unless
+    // the pane was marked "no pictures" when it left.
     void Waiting(int64_t now);
     // A connection status of the camera.
     void Status(int status);
@@ -175,8 +179,9 @@ private:
     int64_t stallMs_;
     bool playing_ = false;
     int status_ = 0;
-    bool lost_ = false;  // not connected since the last picture
-    int64_t since_ = 0;  // the last picture, the start, or the return to the screen
+    bool lost_ = false;     // not connected since the last picture
+    bool stalled_ = false;  // marked "no pictures" when it left the screen, until a picture
+    int64_t since_ = 0;     // the last picture, the start, or the return to the screen
 };
 
 // ---- grid ----

@@ -112,7 +112,8 @@ TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
 
 // Connected, but the pictures stop: the mark after the limit, gone with the next picture; the
 // check repaints nothing while nothing changes. Off screen the pane asks for no pictures, so
-// back on screen the wait starts anew. A pane let go of its camera shows no mark.
+// back on screen the wait starts anew, unless the pane was marked when it left: a frozen picture
+// keeps its mark. A pane let go of its camera shows no mark.
 TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
     // Long enough that a picture just shown is never taken for a stall on a busy machine.
     VideoWidget::SetStallLimitMs(jqtest::Scaled(200));
@@ -142,6 +143,13 @@ TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
 
     pane->hide();
     EXPECT_FALSE(CheckTimer(pane)->isActive()) << "a pane off screen checks nothing";
+    pane->show();
+    EXPECT_EQ(pane->LiveMarkText(), noVideo) << "marked when it left, it keeps its mark";
+    EXPECT_TRUE(CheckTimer(pane)->isActive());
+
+    // Left with a live picture: back on screen it waits anew.
+    ASSERT_TRUE(FeedUntil(did, red, Shows(pane, red)));
+    pane->hide();
     pane->show();
     EXPECT_EQ(pane->LiveMarkText(), QString()) << "back on screen it waits anew";
     EXPECT_TRUE(CheckTimer(pane)->isActive());

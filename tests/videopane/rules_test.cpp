@@ -238,9 +238,10 @@ TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
 
 // The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
-// a start without pictures, a time off screen, a start while the camera is away.
+// a start without pictures, times off screen of a marked pane and of one not marked, a start
+// while the camera is away.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
-    enum class Event { Check, Start, End, Status, Picture, Waiting };
+    enum class Event { Check, Start, End, Status, Picture, Away, Waiting };
     using K = LiveMark::Kind;
     struct Step {
         Event event;
@@ -270,16 +271,24 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Status, 53500, 11, K::None, 0},
         {Event::Start, 60000, 11, K::None, 0},  // the loss before the start is forgotten
         {Event::Check, 64999, 0, K::None, 0},
-        {Event::Check, 65000, 0, K::NoPictures, 0},  // no picture since the start
-        {Event::Waiting, 70000, 0, K::None, 0},      // back on screen: the wait starts anew
-        {Event::Check, 74999, 0, K::None, 0},
-        {Event::Check, 75000, 0, K::NoPictures, 0},
+        {Event::Check, 65000, 0, K::NoPictures, 0},    // no picture since the start
+        {Event::Away, 66000, 0, K::NoPictures, 0},     // off screen, marked
+        {Event::Waiting, 70000, 0, K::NoPictures, 0},  // back on screen: it keeps its mark
+        {Event::Picture, 70500, 0, K::None, 0},
+        {Event::Away, 71000, 0, K::None, 0},     // off screen before the wait ran out
+        {Event::Waiting, 74000, 0, K::None, 0},  // back on screen: the wait starts anew
+        {Event::Check, 78999, 0, K::None, 0},
+        {Event::Check, 79000, 0, K::NoPictures, 0},
         {Event::Start, 80000, 6, K::Status, 6},  // started while the camera is away
         {Event::Status, 81000, 11, K::NoPictures, 0},
         {Event::Picture, 81200, 0, K::None, 0},
         {Event::Waiting, 81100, 0, K::None, 0},  // an earlier time moves nothing back
         {Event::Check, 86199, 0, K::None, 0},
         {Event::Check, 86200, 0, K::NoPictures, 0},
+        {Event::Away, 86300, 0, K::NoPictures, 0},
+        {Event::Start, 90000, 11, K::None, 0},  // a new play is not marked by the last one's leaving
+        {Event::Check, 94999, 0, K::None, 0},
+        {Event::Check, 95000, 0, K::NoPictures, 0},
     };
     LiveMark mark(5000);
     for (const Step& s : steps) {
@@ -289,6 +298,7 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         case Event::End: mark.Ended(); break;
         case Event::Status: mark.Status(s.status); break;
         case Event::Picture: mark.Picture(s.at); break;
+        case Event::Away: mark.Away(s.at); break;
         case Event::Waiting: mark.Waiting(s.at); break;
         }
         const LiveMark::Shown shown = mark.At(s.at);

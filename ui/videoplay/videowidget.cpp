@@ -869,7 +869,7 @@ void VideoWidget::resizeEvent(QResizeEvent* e) {
 void VideoWidget::showEvent(QShowEvent* e) {
     m_bOnScreen = true;
     AskForPictures();
-    // Off screen it took no pictures: the wait for one starts now.
+    // Off screen it took no pictures: the wait for one starts now, unless it left marked.
     m_liveMark.Waiting(NowMs());
     FollowThePlay();
     QWidget::showEvent(e);
@@ -879,6 +879,7 @@ void VideoWidget::showEvent(QShowEvent* e) {
 void VideoWidget::hideEvent(QHideEvent* e) {
     m_bOnScreen = false;
     AskForPictures();
+    m_liveMark.Away(NowMs());
     FollowThePlay();
     QWidget::hideEvent(e);
 }
