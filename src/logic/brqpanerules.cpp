@@ -186,6 +186,26 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
     return shown;
 }
 
+QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor) {
+    if (paneW <= 0 || paneH <= 0) return QRect();
+    const int widest = std::max(paneW - 2 * kNoticeMargin, 1);
+    int width = std::min(kNoticeWidth, widest);
+    int height = heightFor(width);
+    // Wider, a text takes fewer lines.
+    if (height > paneH - topRow && width < widest) {
+        width = widest;
+        height = heightFor(width);
+    }
+    height = std::clamp(height, 1, paneH);
+    const int lowest = paneH - height;
+    const int y = std::min(std::max(paneH - bottomGap - height, std::min(std::max(topRow, 0), lowest)), lowest);
+    return QRect((paneW - width) / 2, y, width, height);
+}
+
+bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp) {
+    return mark != LiveMark::Kind::None && !noticeUp;
+}
+
 int FirstIdlePane(const QList<bool>& busy, int shown) {
     for (int i = 0; i < shown; ++i)
         if (i >= busy.size() || !busy.at(i)) return i;

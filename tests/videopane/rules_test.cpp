@@ -1,6 +1,9 @@
 // The panes' and the grid's plain decisions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "brqpanerules.h"
 
 using namespace brqpane;
@@ -234,6 +237,63 @@ TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
         int panes;
     } cases[] = {{0, 1, 1}, {1, 1, 4}, {3, 1, 4}, {4, 1, 9}, {8, 4, 9}, {0, 9, 9}, {2, 4, 4}, {3, 9, 9}};
     for (const auto& c : cases) EXPECT_EQ(PaneCountShowing(c.index, c.shown), c.panes) << c.index << " " << c.shown;
+}
+
+// Notices over panes from the smallest (a 3x3 cell of the smallest window) to a full-screen one:
+// at their place near the bottom where the pane has room, otherwise moved down below the name's
+// row, widened, or at last cut to the pane; always inside it. The heights are a text of `chars`
+// characters of 8 px wrapped at the width less 24 px, 17 px a line, 16 px around it.
+TEST(PaneRules, ANoticeStaysInsideItsPane) {
+    auto text = [](int chars, int minHeight) {
+        return [=](int width) {
+            const int perLine = std::max(1, (width - 24) / 8);
+            return std::max(minHeight, (chars + perLine - 1) / perLine * 17 + 16);
+        };
+    };
+    const int kRow = 18;  // the name's row
+    struct Case {
+        const char* what;
+        int W, H, gap;
+        std::function<int(int)> heightFor;
+        QRect placed;
+    } cases[] = {
+        {"talk notice, 400x400", 400, 400, 40, text(18, 40), QRect(100, 320, 200, 40)},
+        {"status notice, full screen", 1920, 1080, 60, text(12, 60), QRect(860, 960, 200, 60)},
+        {"status notice, 1x1 smallest", 778, 286, 60, text(12, 60), QRect(289, 166, 200, 60)},
+        {"refused notice, 1x1 smallest", 778, 286, 60, text(75, 60), QRect(289, 142, 200, 84)},
+        // Their places would start above the pane: moved down below the name's row.
+        {"status notice, 3x3 smallest", 259, 95, 60, text(12, 60), QRect(29, 18, 200, 60)},
+        {"refused notice, 3x3 default", 259, 111, 60, text(75, 60), QRect(29, 18, 200, 84)},
+        {"refused notice, 2x2 smallest", 389, 143, 60, text(75, 60), QRect(94, 18, 200, 84)},
+        // Four lines at 200 px do not fit below the name's row; three at the pane's width do.
+        {"refused notice, 3x3 smallest", 259, 95, 60, text(75, 60), QRect(4, 18, 251, 67)},
+        // Widened, still too high for a place below the name's row: on the pane's bottom.
+        {"longer refused notice, 3x3 smallest", 259, 95, 60, text(95, 60), QRect(4, 11, 251, 84)},
+        // Higher than the pane even at its width: its top part shows.
+        {"overlong notice, 3x3 smallest", 259, 95, 60, text(400, 60), QRect(4, 0, 251, 95)},
+        {"a pane narrower than a notice", 150, 300, 60, text(12, 60), QRect(4, 180, 142, 60)},
+        {"an empty pane", 0, 0, 60, text(12, 60), QRect()},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = PlaceNotice(c.W, c.H, c.gap, kRow, c.heightFor);
+        EXPECT_EQ(placed, c.placed) << c.what;
+        if (c.W > 0) {
+            EXPECT_TRUE(QRect(0, 0, c.W, c.H).contains(placed)) << c.what;
+        }
+    }
+}
+
+// One text at a time: the mark's text waits while a notice is up.
+TEST(PaneRules, TheMarksTextWaitsWhileANoticeIsUp) {
+    using K = LiveMark::Kind;
+    const struct {
+        K mark;
+        bool noticeUp;
+        bool drawn;
+    } cases[] = {{K::None, false, false},  {K::None, true, false},       {K::Status, false, true},
+                 {K::Status, true, false}, {K::NoPictures, false, true}, {K::NoPictures, true, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawsTheMarkText(c.mark, c.noticeUp), c.drawn) << static_cast<int>(c.mark) << " " << c.noticeUp;
 }
 
 // The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
