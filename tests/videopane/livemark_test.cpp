@@ -90,9 +90,17 @@ TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
         << pane->LiveMarkText().toStdString();
     EXPECT_TRUE(Shows(pane, red)()) << "the last picture is kept";
     EXPECT_TRUE(GreyAndDark(PictureCorner(pane)));
+    // The loss's notice ends; the mark's text is painted, and painted anew in a new language.
+    ASSERT_NE(pane->Notice(), nullptr);
+    pane->Notice()->slot_hideTheWaitProgressDialog();
+    const QString english = QBRQCamera::GetDeviceStatusStringByValue(4);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == english; }))
+        << pane->PaintedLiveMarkText().toStdString();
     SetLanguage(kRussian);
-    EXPECT_NE(QBRQCamera::GetDeviceStatusStringByValue(4), QString("Disconnected")) << "Russian is loaded";
-    EXPECT_EQ(pane->LiveMarkText(), QBRQCamera::GetDeviceStatusStringByValue(4));
+    const QString russian = QBRQCamera::GetDeviceStatusStringByValue(4);
+    ASSERT_NE(russian, english) << "Russian is loaded";
+    EXPECT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == russian; }))
+        << pane->PaintedLiveMarkText().toStdString();
     SetLanguage(kEnglish);
 
     ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTING));
