@@ -141,15 +141,23 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
+    stalled_ = false;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
     lost_ = false;
+    stalled_ = false;
+}
+
+void LiveMark::Away(int64_t now) {
+    if (At(now).kind == Kind::NoPictures) stalled_ = true;
 }
 
 void LiveMark::Waiting(int64_t now) {
+    // A frozen picture does not pass for live for a while after every change of layout or page.
+    if (stalled_) return;
     since_ = std::max(since_, now);
 }
 
@@ -162,6 +170,7 @@ void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
     lost_ = false;
+    stalled_ = false;
     since_ = std::max(since_, now);
 }
 
@@ -171,10 +180,30 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;
-    } else if (lost_ || now - since_ >= stallMs_) {
+    } else if (lost_ || stalled_ || now - since_ >= stallMs_) {
         shown.kind = Kind::NoPictures;
     }
     return shown;
+}
+
+QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor) {
+    if (paneW <= 0 || paneH <= 0) return QRect();
+    const int widest = std::max(paneW - 2 * kNoticeMargin, 1);
+    int width = std::min(kNoticeWidth, widest);
+    int height = heightFor(width);
+    // Wider, a text takes fewer lines.
+    if (height > paneH - topRow && width < widest) {
+        width = widest;
+        height = heightFor(width);
+    }
+    height = std::clamp(height, 1, paneH);
+    const int lowest = paneH - height;
+    const int y = std::min(std::max(paneH - bottomGap - height, std::min(std::max(topRow, 0), lowest)), lowest);
+    return QRect((paneW - width) / 2, y, width, height);
+}
+
+bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp) {
+    return mark != LiveMark::Kind::None && !noticeUp;
 }
 
 int FirstIdlePane(const QList<bool>& busy, int shown) {

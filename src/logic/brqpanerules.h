@@ -4,8 +4,9 @@
 // checked without an event loop: where a picture lands in a pane, the control bar's sizes,
 // which streams a pane asks for again after a reconnect, the notice of a refused button,
 // the quality menu's items and resolution codes, how long the notice of refused pictures stays,
-// the relay time limit's arming, whether a pane's picture is live, which pane is idle, the grid's
-// cells and the play-all plan. Plain values only; no locks, no threads.
+// the relay time limit's arming, whether a pane's picture is live, where a notice goes and which
+// text shows over a pane, which pane is idle, the grid's cells and the play-all plan. Plain values
+// only; no locks, no threads.
 
 #include <QList>
 #include <QRect>
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 
 namespace brqpane {
 
@@ -136,9 +138,10 @@ private:
 // Whether a playing pane's picture is live, and what the mark over it says when not. While the
 // pane plays, a camera that is not connected marks it with its connection status; a connected
 // camera marks it "no pictures" from a loss until the first picture after it, and when no picture
-// has come for stallMs (counted from the last picture, the start, or the pane's return to the
-// screen, since a pane off screen asks for none). A picture takes the mark away; the end of the
-// play too. Times are monotonic milliseconds.
+// has come for stallMs (counted from the last picture, the start, or the return to the screen of
+// a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
+// keeps its mark). A picture takes the mark away; the end of the play too. Times are monotonic
+// milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
@@ -163,7 +166,10 @@ public:
     void Started(int status, int64_t now);
     void Ended();
     bool Playing() const { return playing_; }
-    // The pane asks for pictures again from `now` (back on screen): the wait starts anew.
+    // The pane leaves the screen at `now` and asks for no pictures until Waiting.
+    void Away(int64_t now);
+    // The pane asks for pictures again from `now` (back on screen): the wait starts anew, unless
+    // the pane was marked "no pictures" when it left.
     void Waiting(int64_t now);
     // A connection status of the camera.
     void Status(int status);
@@ -175,9 +181,28 @@ private:
     int64_t stallMs_;
     bool playing_ = false;
     int status_ = 0;
-    bool lost_ = false;  // not connected since the last picture
-    int64_t since_ = 0;  // the last picture, the start, or the return to the screen
+    bool lost_ = false;     // not connected since the last picture
+    bool stalled_ = false;  // marked "no pictures" when it left the screen, until a picture
+    int64_t since_ = 0;     // the last picture, the start, or the return to the screen
 };
+
+// ---- texts over a pane ----
+
+// Where a notice goes over a paneW x paneH pane: centred across it, kNoticeWidth wide and as high
+// as heightFor(width) says, its bottom bottomGap above the pane's bottom. It stays inside the
+// pane: moved down as far as its top needs, and below the pane's top row (topRow high: the
+// camera's name) while the pane has room for it there. A notice the pane cannot hold below its top
+// row at that width is widened to the pane's width less kNoticeMargin on each side; one that is
+// still higher than the pane shows its top part. Empty for an empty pane.
+constexpr int kNoticeWidth = 200;
+constexpr int kNoticeMargin = 4;
+QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor);
+
+// One text at a time over a pane. The mark over a picture that is not live says in the middle
+// what a notice near the bottom would say again (a lost camera's status) or would cover (the
+// notice of refused pictures): while a notice is up, the mark's text waits (its veil and the grey
+// picture stay) and comes back when the notice has gone. True when the mark's text is drawn.
+bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp);
 
 // ---- grid ----
 

@@ -76,13 +76,6 @@ TEST(LiveVideoRules, AStartUsesAnIdlePaneBeforeItChangesTheLayout) {
     }
 }
 
-TEST(LiveVideoRules, APlayingCameraOutOfViewIsRevealedInsteadOfTold) {
-    EXPECT_TRUE(livevideo::RevealsThePlayingPane(3, false));
-    EXPECT_FALSE(livevideo::RevealsThePlayingPane(3, true)) << "on screen: told";
-    EXPECT_FALSE(livevideo::RevealsThePlayingPane(-1, false)) << "plays outside the grid: told";
-    EXPECT_FALSE(livevideo::RevealsThePlayingPane(9, false));
-}
-
 TEST(LiveVideoRules, LayoutButtonsAndTheReturnFromFullScreen) {
     const struct {
         int index;

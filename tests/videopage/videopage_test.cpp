@@ -391,7 +391,7 @@ TEST_F(VideoPageTest, ACameraWhoseConnectTimedOutIsDisconnectedThenConnected) {
 }
 
 TEST_F(VideoPageTest, StartingACameraThatPlaysShowsTipsAndStartsNothing) {
-    const QStringList dids = AddCameras(2);
+    const QStringList dids = AddCameras(3);
     QFormVideoManager* p = MakePage();
     uitest::ModalAutoCloser closer;
     ASSERT_TRUE(p->PlayingTheVideo(dids[0]));
@@ -415,6 +415,21 @@ TEST_F(VideoPageTest, StartingACameraThatPlaysShowsTipsAndStartsNothing) {
     EXPECT_EQ(p->videoGrid()->GetRows(), 2);
     for (const uitest::SeenBox& box : closer.seen())
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+
+    // A camera that plays where no pane of the grid shows it (a player window of its own starts
+    // it on its session): told as well, and the grid stays as it is.
+    closer.clear();
+    QBRQCamera* outside = registry->GetCameraControllerObjByID(dids[2]);
+    ASSERT_NE(outside, nullptr);
+    outside->StartVideo();
+    ASSERT_EQ(outside->GetVideoStatus(), BRQ_MEDIA_STATUS_RUNNING);
+    EXPECT_TRUE(p->PlayingTheVideo(dids[2]));
+    ASSERT_TRUE(closer.waitForBoxes(1));
+    EXPECT_EQ(closer.seen().first().text, QString(kPlaying));
+    EXPECT_EQ(p->videoGrid()->PaneOfPlayingCamera(dids[2]), -1);
+    EXPECT_EQ(p->videoGrid()->GetCurrentPlayingWndNum(), 2);
+    EXPECT_EQ(p->videoGrid()->GetRows(), 2);
+    outside->StopVideo();
 }
 
 TEST_F(VideoPageTest, StopAndPlayAllKeepThePlayAllFlagInStep) {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "brqcomfun.h"
+#include "livevideorules.h"
 #include "multivideowidget.h"
 #include "qformvideoplayrighttreeitem.h"
 #include "videowidget.h"
@@ -40,6 +41,13 @@ protected:
         dids << out;
         return out;
     }
+    // Starts the camera where the live page starts one (livevideo::PlaceOfStart, the layout shown
+    // being the one chosen): the pane it plays in, -1 when none is left or the start failed.
+    int StartAsThePage(const QString& did) {
+        const livevideo::StartPlace place =
+            livevideo::PlaceOfStart(grid->BusyPanes(), grid->GetPaneCount(), grid->GetPaneCount());
+        return place.pane >= 0 && grid->StartVideoPlayInPane(place.pane, did) ? place.pane : -1;
+    }
     bool Shown(int i) { return grid->Pane(i)->isVisibleTo(grid.get()); }
     int CellOf(int i)  // row * 10 + column in the grid layout, -1 when outside it
     {
@@ -60,8 +68,8 @@ TEST_F(GridTest, SwitchingLayoutsKeepsEveryCameraInItsPane) {
     EXPECT_TRUE(Shown(0));
     EXPECT_FALSE(Shown(1));
     grid->SwicthToFourWnd();
-    ASSERT_EQ(grid->StartVideoPlay(cams[0]), 1);
-    ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
+    ASSERT_EQ(StartAsThePage(cams[0]), 0);
+    ASSERT_EQ(StartAsThePage(cams[1]), 1);
     EXPECT_EQ(grid->Pane(0)->GetDID(), cams[0]);
     EXPECT_EQ(grid->Pane(1)->GetDID(), cams[1]);
     EXPECT_EQ(CellOf(2), 10);
@@ -94,7 +102,7 @@ TEST_F(GridTest, SwitchingLayoutsKeepsEveryCameraInItsPane) {
 TEST_F(GridTest, HiddenPanesAreStoppedCountedAndBroughtIntoView) {
     const QStringList cams = AddMany("GRIDHIDE", 4);
     grid->SwicthToFourWnd();
-    for (const QString& did : cams) ASSERT_EQ(grid->StartVideoPlay(did), 1);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(StartAsThePage(cams[i]), i);
     grid->SwitchToOneWnd();
     EXPECT_EQ(grid->GetCurrentPlayingWndNum(), 4);
     EXPECT_EQ(grid->PaneOfPlayingCamera(cams[3]), 3);
@@ -180,8 +188,8 @@ TEST_F(GridTest, FullScreenEndsOnEscapeOrAnExactRightPressOnly) {
 TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet) {
     const QStringList cams = AddMany("GRIDALL", 4);
     grid->SwicthToFourWnd();
-    ASSERT_EQ(grid->StartVideoPlay(cams[0]), 1);
-    ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
+    ASSERT_EQ(StartAsThePage(cams[0]), 0);
+    ASSERT_EQ(StartAsThePage(cams[1]), 1);
     std::vector<size_t> before;
     for (const QString& did : cams) before.push_back(CountSendMsgOf(did, JQP2P_MSG_START_VIDEO));
     EXPECT_EQ(grid->PaneOfPlayingCamera(cams[0]), 0);
@@ -208,14 +216,14 @@ TEST_F(GridTest, PlayAllStartsOnlyTheCamerasThatDoNotPlayYet) {
 TEST_F(GridTest, APaneBoundToACameraThatPlaysInAnotherPaneIsIdle) {
     const QStringList cams = AddMany("GRIDIDLE", 3);
     grid->SwicthToFourWnd();
-    ASSERT_EQ(grid->StartVideoPlay(cams[0]), 1);
-    ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
+    ASSERT_EQ(StartAsThePage(cams[0]), 0);
+    ASSERT_EQ(StartAsThePage(cams[1]), 1);
     ASSERT_TRUE(grid->StopVideoPlay(cams[0]));
     ASSERT_TRUE(grid->StopVideoPlay(cams[1]));
     EXPECT_EQ(grid->BusyPanes(), QList<bool>({false, false, false, false, false, false, false, false, false}));
 
     // The second camera again: into pane 0, while pane 1 still names it.
-    ASSERT_EQ(grid->StartVideoPlay(cams[1]), 1);
+    ASSERT_EQ(StartAsThePage(cams[1]), 0);
     EXPECT_EQ(grid->Pane(0)->GetDID().toStdString(), cams[1].toStdString());
     EXPECT_EQ(grid->Pane(1)->GetDID().toStdString(), cams[1].toStdString());
     EXPECT_TRUE(grid->Pane(0)->IsThePlayWndHasVideoPlaying());
@@ -225,7 +233,7 @@ TEST_F(GridTest, APaneBoundToACameraThatPlaysInAnotherPaneIsIdle) {
     EXPECT_EQ(grid->PaneOfPlayingCamera(cams[0]), -1);
 
     // The third takes pane 1; play-all of the first gives it pane 2.
-    ASSERT_EQ(grid->StartVideoPlay(cams[2]), 1);
+    ASSERT_EQ(StartAsThePage(cams[2]), 1);
     EXPECT_EQ(grid->Pane(1)->GetDID().toStdString(), cams[2].toStdString());
     ASSERT_TRUE(grid->StartAllVideoPlay(cams));
     EXPECT_EQ(grid->GetPaneCount(), 4);
@@ -288,7 +296,7 @@ TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail) {
     EXPECT_EQ(row.PlayAction()->text(), QString("Play"));
     EXPECT_EQ(row.ConnectAction()->text(), QString("Disconnect"));
 
-    ASSERT_EQ(grid->StartVideoPlay(did), 1);
+    ASSERT_EQ(StartAsThePage(did), 0);
     EXPECT_EQ(row.PlayAction()->text(), QString("Stop"));
     grid->StopVideoPlay(did);
     EXPECT_EQ(row.PlayAction()->text(), QString("Play"));

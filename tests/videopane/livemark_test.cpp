@@ -3,10 +3,12 @@
 #include "videopanetest.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "videowidget.h"
@@ -88,9 +90,17 @@ TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
         << pane->LiveMarkText().toStdString();
     EXPECT_TRUE(Shows(pane, red)()) << "the last picture is kept";
     EXPECT_TRUE(GreyAndDark(PictureCorner(pane)));
+    // The loss's notice ends; the mark's text is painted, and painted anew in a new language.
+    ASSERT_NE(pane->Notice(), nullptr);
+    pane->Notice()->slot_hideTheWaitProgressDialog();
+    const QString english = QBRQCamera::GetDeviceStatusStringByValue(4);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == english; }))
+        << pane->PaintedLiveMarkText().toStdString();
     SetLanguage(kRussian);
-    EXPECT_NE(QBRQCamera::GetDeviceStatusStringByValue(4), QString("Disconnected")) << "Russian is loaded";
-    EXPECT_EQ(pane->LiveMarkText(), QBRQCamera::GetDeviceStatusStringByValue(4));
+    const QString russian = QBRQCamera::GetDeviceStatusStringByValue(4);
+    ASSERT_NE(russian, english) << "Russian is loaded";
+    EXPECT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == russian; }))
+        << pane->PaintedLiveMarkText().toStdString();
     SetLanguage(kEnglish);
 
     ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTING));
@@ -112,7 +122,8 @@ TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
 
 // Connected, but the pictures stop: the mark after the limit, gone with the next picture; the
 // check repaints nothing while nothing changes. Off screen the pane asks for no pictures, so
-// back on screen the wait starts anew. A pane let go of its camera shows no mark.
+// back on screen the wait starts anew, unless the pane was marked when it left: a frozen picture
+// keeps its mark. A pane let go of its camera shows no mark.
 TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
     // Long enough that a picture just shown is never taken for a stall on a busy machine.
     VideoWidget::SetStallLimitMs(jqtest::Scaled(200));
@@ -143,6 +154,13 @@ TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
     pane->hide();
     EXPECT_FALSE(CheckTimer(pane)->isActive()) << "a pane off screen checks nothing";
     pane->show();
+    EXPECT_EQ(pane->LiveMarkText(), noVideo) << "marked when it left, it keeps its mark";
+    EXPECT_TRUE(CheckTimer(pane)->isActive());
+
+    // Left with a live picture: back on screen it waits anew.
+    ASSERT_TRUE(FeedUntil(did, red, Shows(pane, red)));
+    pane->hide();
+    pane->show();
     EXPECT_EQ(pane->LiveMarkText(), QString()) << "back on screen it waits anew";
     EXPECT_TRUE(CheckTimer(pane)->isActive());
     ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == noVideo; }));
@@ -151,6 +169,53 @@ TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
     EXPECT_EQ(pane->LiveMarkText(), QString());
     EXPECT_FALSE(CheckTimer(pane)->isActive());
     Camera(did)->StopVideo();
+}
+
+// One text at a time, from the smallest pane (a 3x3 cell of the smallest window) to a full-screen
+// one: a lost camera's notice, and the lasting notice of a camera whose pictures are refused for
+// their size, show inside the pane while the mark's text waits; the text comes back when the
+// notice has gone.
+TEST_F(LiveMarkTest, TheMarksTextWaitsWhileANoticeShows) {
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(200));
+    const QString did = Add("LIVEMARKTEXTS");
+    const QColor red(230, 20, 20);
+    const QString lost = QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_DISCONNECTED);
+    const QString noVideo = VideoWidget::tr("No video");
+    for (const QSize& size : {QSize(259, 95), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        VideoWidget* pane = NewPane();
+        pane->resize(size);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+        ASSERT_EQ(pane->SetDID(did), 1);
+        ASSERT_EQ(pane->StartVideo(), 1);
+        ASSERT_TRUE(FeedUntil(did, red, Shows(pane, red)));
+        auto noticeInside = [pane] { return pane->rect().contains(pane->Notice()->geometry()); };
+
+        ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_DISCONNECTED));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == lost; }));
+        ASSERT_EQ(NoticeText(pane).toStdString(), lost.toStdString());
+        EXPECT_TRUE(noticeInside()) << "notice at " << pane->Notice()->y() << ", " << pane->Notice()->height();
+        pane->grab();
+        EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), "") << "painted with the notice up";
+        pane->Notice()->slot_hideTheWaitProgressDialog();
+        EXPECT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == lost; }))
+            << "not painted once the notice has gone";
+        ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTED));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return pane->GetConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+
+        // A new play whose pictures are refused: the pane has none, for longer than the wait.
+        ASSERT_EQ(pane->StopVideo(), 1);
+        ASSERT_EQ(pane->StartVideo(), 1);
+        pane->slot_videoPicturesRefused(did, 20000, 20000);
+        ASSERT_TRUE(pane->Notice()->isVisible());
+        ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == noVideo; }));
+        EXPECT_TRUE(noticeInside()) << "notice at " << pane->Notice()->y() << ", " << pane->Notice()->height();
+        pane->grab();
+        EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), "") << "painted with the notice up";
+        EXPECT_TRUE(pane->Notice()->isVisible()) << "the notice lasts";
+        ASSERT_EQ(pane->StopVideo(), 1);
+        panes.clear();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The panes' and the grid's plain decisions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "brqpanerules.h"
 
 using namespace brqpane;
@@ -236,11 +239,69 @@ TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
     for (const auto& c : cases) EXPECT_EQ(PaneCountShowing(c.index, c.shown), c.panes) << c.index << " " << c.shown;
 }
 
+// Notices over panes from the smallest (a 3x3 cell of the smallest window) to a full-screen one:
+// at their place near the bottom where the pane has room, otherwise moved down below the name's
+// row, widened, or at last cut to the pane; always inside it. The heights are a text of `chars`
+// characters of 8 px wrapped at the width less 24 px, 17 px a line, 16 px around it.
+TEST(PaneRules, ANoticeStaysInsideItsPane) {
+    auto text = [](int chars, int minHeight) {
+        return [=](int width) {
+            const int perLine = std::max(1, (width - 24) / 8);
+            return std::max(minHeight, (chars + perLine - 1) / perLine * 17 + 16);
+        };
+    };
+    const int kRow = 18;  // the name's row
+    struct Case {
+        const char* what;
+        int W, H, gap;
+        std::function<int(int)> heightFor;
+        QRect placed;
+    } cases[] = {
+        {"talk notice, 400x400", 400, 400, 40, text(18, 40), QRect(100, 320, 200, 40)},
+        {"status notice, full screen", 1920, 1080, 60, text(12, 60), QRect(860, 960, 200, 60)},
+        {"status notice, 1x1 smallest", 778, 286, 60, text(12, 60), QRect(289, 166, 200, 60)},
+        {"refused notice, 1x1 smallest", 778, 286, 60, text(75, 60), QRect(289, 142, 200, 84)},
+        // Their places would start above the pane: moved down below the name's row.
+        {"status notice, 3x3 smallest", 259, 95, 60, text(12, 60), QRect(29, 18, 200, 60)},
+        {"refused notice, 3x3 default", 259, 111, 60, text(75, 60), QRect(29, 18, 200, 84)},
+        {"refused notice, 2x2 smallest", 389, 143, 60, text(75, 60), QRect(94, 18, 200, 84)},
+        // Four lines at 200 px do not fit below the name's row; three at the pane's width do.
+        {"refused notice, 3x3 smallest", 259, 95, 60, text(75, 60), QRect(4, 18, 251, 67)},
+        // Widened, still too high for a place below the name's row: on the pane's bottom.
+        {"longer refused notice, 3x3 smallest", 259, 95, 60, text(95, 60), QRect(4, 11, 251, 84)},
+        // Higher than the pane even at its width: its top part shows.
+        {"overlong notice, 3x3 smallest", 259, 95, 60, text(400, 60), QRect(4, 0, 251, 95)},
+        {"a pane narrower than a notice", 150, 300, 60, text(12, 60), QRect(4, 180, 142, 60)},
+        {"an empty pane", 0, 0, 60, text(12, 60), QRect()},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = PlaceNotice(c.W, c.H, c.gap, kRow, c.heightFor);
+        EXPECT_EQ(placed, c.placed) << c.what;
+        if (c.W > 0) {
+            EXPECT_TRUE(QRect(0, 0, c.W, c.H).contains(placed)) << c.what;
+        }
+    }
+}
+
+// One text at a time: the mark's text waits while a notice is up.
+TEST(PaneRules, TheMarksTextWaitsWhileANoticeIsUp) {
+    using K = LiveMark::Kind;
+    const struct {
+        K mark;
+        bool noticeUp;
+        bool drawn;
+    } cases[] = {{K::None, false, false},  {K::None, true, false},       {K::Status, false, true},
+                 {K::Status, true, false}, {K::NoPictures, false, true}, {K::NoPictures, true, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawsTheMarkText(c.mark, c.noticeUp), c.drawn) << static_cast<int>(c.mark) << " " << c.noticeUp;
+}
+
 // The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
-// a start without pictures, a time off screen, a start while the camera is away.
+// a start without pictures, times off screen of a marked pane and of one not marked, a start
+// while the camera is away.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
-    enum class Event { Check, Start, End, Status, Picture, Waiting };
+    enum class Event { Check, Start, End, Status, Picture, Away, Waiting };
     using K = LiveMark::Kind;
     struct Step {
         Event event;
@@ -270,16 +331,24 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Status, 53500, 11, K::None, 0},
         {Event::Start, 60000, 11, K::None, 0},  // the loss before the start is forgotten
         {Event::Check, 64999, 0, K::None, 0},
-        {Event::Check, 65000, 0, K::NoPictures, 0},  // no picture since the start
-        {Event::Waiting, 70000, 0, K::None, 0},      // back on screen: the wait starts anew
-        {Event::Check, 74999, 0, K::None, 0},
-        {Event::Check, 75000, 0, K::NoPictures, 0},
+        {Event::Check, 65000, 0, K::NoPictures, 0},    // no picture since the start
+        {Event::Away, 66000, 0, K::NoPictures, 0},     // off screen, marked
+        {Event::Waiting, 70000, 0, K::NoPictures, 0},  // back on screen: it keeps its mark
+        {Event::Picture, 70500, 0, K::None, 0},
+        {Event::Away, 71000, 0, K::None, 0},     // off screen before the wait ran out
+        {Event::Waiting, 74000, 0, K::None, 0},  // back on screen: the wait starts anew
+        {Event::Check, 78999, 0, K::None, 0},
+        {Event::Check, 79000, 0, K::NoPictures, 0},
         {Event::Start, 80000, 6, K::Status, 6},  // started while the camera is away
         {Event::Status, 81000, 11, K::NoPictures, 0},
         {Event::Picture, 81200, 0, K::None, 0},
         {Event::Waiting, 81100, 0, K::None, 0},  // an earlier time moves nothing back
         {Event::Check, 86199, 0, K::None, 0},
         {Event::Check, 86200, 0, K::NoPictures, 0},
+        {Event::Away, 86300, 0, K::NoPictures, 0},
+        {Event::Start, 90000, 11, K::None, 0},  // a new play is not marked by the last one's leaving
+        {Event::Check, 94999, 0, K::None, 0},
+        {Event::Check, 95000, 0, K::NoPictures, 0},
     };
     LiveMark mark(5000);
     for (const Step& s : steps) {
@@ -289,6 +358,7 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         case Event::End: mark.Ended(); break;
         case Event::Status: mark.Status(s.status); break;
         case Event::Picture: mark.Picture(s.at); break;
+        case Event::Away: mark.Away(s.at); break;
         case Event::Waiting: mark.Waiting(s.at); break;
         }
         const LiveMark::Shown shown = mark.At(s.at);

@@ -172,12 +172,6 @@ void MultiVideoWidget::changeEvent(QEvent*) {}
 
 // ---------------------------------------------------------------- start and stop
 
-int MultiVideoWidget::StartVideoPlay(const QString& sDID) {
-    qCDebug(lcUi) << "MultiVideoWidget::StartVideoPlay(),DID=" << sDID;
-    const int pane = brqpane::FirstIdlePane(BusyPanes(), ShownPaneCount());
-    return pane >= 0 && StartVideoPlayInPane(pane, sDID) ? 1 : 0;
-}
-
 bool MultiVideoWidget::StartVideoPlayInPane(int nIndex, const QString& sDID) {
     VideoWidget* pane = Pane(nIndex);
     if (pane == nullptr || pane->SetDID(sDID) < 0) return false;

@@ -26,10 +26,9 @@ public:
     void SwitchToOneWnd();
     void SwicthToFourWnd();
     void SwitchToNineWnd();
-    // Binds the camera to the first idle pane of the current layout and starts it there: 1, or
-    // 0 when no pane is idle or the DID is empty.
-    int StartVideoPlay(const QString& sDID);
-    // The same in pane nIndex, which is brought into view; false when it could not be bound.
+    // Binds the camera to pane nIndex, brings that pane into view and starts the camera there;
+    // false when it could not be bound. Which pane a start takes is the live page's rule
+    // (livevideo::PlaceOfStart).
     bool StartVideoPlayInPane(int nIndex, const QString& sDID);
     // Stop, stop-all and the count reach every pane that plays, shown or hidden by the layout.
     bool StopVideoPlay(const QString& sDID);

@@ -727,6 +727,10 @@ void VideoWidget::paintEvent(QPaintEvent* e) {
             painter.drawImage(target, *picture);
         if (marked) PaintTheLiveMark(painter, target);
     }
+    if (!marked || target.isEmpty()) {
+        m_strMarkPainted.clear();
+        m_rectMarkPainted = QRect();
+    }
     // The one-pixel frame as four filled lines: the pixels a one-pixel pen's rectangle covers, at a
     // plain fill's cost.
     static const QColor kSelected(Qt::yellow), kPlain(Qt::darkGray);
@@ -780,9 +784,12 @@ QString VideoWidget::LiveMarkText() const {
 }
 
 // Over the grey picture: a dark veil, and the text in the middle, wrapped at words when it fits
-// so, otherwise one line cut short. Our own text, drawn as plain text.
-void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) const {
+// so, otherwise one line cut short; not while a notice is up. Our own text, drawn as plain text.
+void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
+    m_strMarkPainted.clear();
+    m_rectMarkPainted = QRect();
     painter.fillRect(picture, QColor(0, 0, 0, 110));
+    if (!brqpane::DrawsTheMarkText(m_liveMarkShown.kind, IsANoticeUp())) return;
     const QString text = LiveMarkText();
     const QRect box = picture.adjusted(6, 4, -6, -4);
     if (text.isEmpty() || box.width() <= 0 || box.height() <= 0) return;
@@ -808,6 +815,8 @@ void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) cons
     painter.drawText(box.translated(1, 1), flags, shown);
     painter.setPen(Qt::white);
     painter.drawText(box, flags, shown);
+    m_strMarkPainted = shown;
+    m_rectMarkPainted = plate;
 }
 
 void VideoWidget::UpdateTheNameLabel() {
@@ -869,7 +878,7 @@ void VideoWidget::resizeEvent(QResizeEvent* e) {
 void VideoWidget::showEvent(QShowEvent* e) {
     m_bOnScreen = true;
     AskForPictures();
-    // Off screen it took no pictures: the wait for one starts now.
+    // Off screen it took no pictures: the wait for one starts now, unless it left marked.
     m_liveMark.Waiting(NowMs());
     FollowThePlay();
     QWidget::showEvent(e);
@@ -879,6 +888,7 @@ void VideoWidget::showEvent(QShowEvent* e) {
 void VideoWidget::hideEvent(QHideEvent* e) {
     m_bOnScreen = false;
     AskForPictures();
+    m_liveMark.Away(NowMs());
     FollowThePlay();
     QWidget::hideEvent(e);
 }
@@ -898,14 +908,23 @@ void VideoWidget::changeEvent(QEvent* e) {
 
 // ---------------------------------------------------------------- notices
 
-void VideoWidget::ShowTip(const QString& sText, int y, int h) {
+void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bFitTheText) {
     if (m_pMsgTip == nullptr) {
         m_pMsgTip = new BRQComTipDialog(1000, sText, this);
         connect(m_pMsgTip, &QDialog::finished, this, &VideoWidget::OnNoticeClosed);
+        // Its coming and going decides whether the live mark's text is drawn.
+        m_pMsgTip->installEventFilter(this);
     }
     m_bRefusedNoticeShown = false;
-    m_pMsgTip->setGeometry(width() / 2 - 100, y, 200, h);
     m_pMsgTip->SetText(sText);
+    // Its text's height at a width needs the style sheet's font.
+    m_pMsgTip->ensurePolished();
+    BRQComTipDialog* notice = m_pMsgTip;
+    const int topRow = m_pLabelTopCameraName->sizeHint().height();
+    m_pMsgTip->setGeometry(brqpane::PlaceNotice(width(), height(), nBottomGap, topRow, [=](int w) {
+        // Room around the text as well.
+        return bFitTheText ? std::max(nHeight, notice->heightForWidth(w) + 16) : nHeight;
+    }));
     m_pMsgTip->show();
     m_pMsgTip->Start(1000, 35);
 }
@@ -924,10 +943,9 @@ QString VideoWidget::MediaFailureNotice(const QString& sWhat, int nReason) {
 }
 
 void VideoWidget::ShowTheFailureNotice(const QString& sText) {
-    // As tall as the two parts need in every language, its bottom where the usual notice ends.
-    ShowTip(sText, height() - 120, 60);
-    const int h = std::max(60, m_pMsgTip->heightForWidth(200) + 16);
-    m_pMsgTip->setGeometry(width() / 2 - 100, height() - 60 - h, 200, h);
+    // As tall as the two parts need in every language, with room around them, its bottom where
+    // the usual notice ends.
+    ShowTip(sText, 60, 60, true);
 }
 
 void VideoWidget::ShowTheRefusedNotice() {
@@ -955,8 +973,19 @@ void VideoWidget::OnNoticeClosed() {
 }
 
 void VideoWidget::ShowTheAutoHideMsgTip(const QString& sText) {
-    ShowTip(sText, height() - 80, 40);
+    ShowTip(sText, 40, 40, false);
 }
 void VideoWidget::ShowTheAutoHideMsgTip2(const QString& sText) {
-    ShowTip(sText, height() - 120, 60);
+    ShowTip(sText, 60, 60, false);
+}
+
+bool VideoWidget::IsANoticeUp() const {
+    return m_pMsgTip != nullptr && !m_pMsgTip->isHidden();
+}
+
+bool VideoWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_pMsgTip && (e->type() == QEvent::Show || e->type() == QEvent::Hide) &&
+        m_liveMarkShown.kind != brqpane::LiveMark::Kind::None)
+        update();
+    return QWidget::eventFilter(watched, e);
 }

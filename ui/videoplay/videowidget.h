@@ -6,7 +6,8 @@
 // pane alone: it is opaque (nothing beneath it is painted), and of the labels on it only the
 // camera's name, drawn once per text, is painted with it. While the pane plays and its picture
 // is not live (the camera is not connected, or sends no pictures), the picture is shown grey and
-// dark under a mark that says why; the first new picture takes the mark away.
+// dark under a mark that says why; the first new picture takes the mark away. One text at a
+// time: while a notice shows over the pane (kept inside it at every size), the mark's text waits.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock (a QPointer only
@@ -91,6 +92,10 @@ public:
     QRect ShownPictureRect() const;
     // The text of the mark over a picture that is not live; empty while there is none.
     QString LiveMarkText() const;
+    // The mark's text as the last paint drew it (cut short where the pane is narrow) and its plate;
+    // empty when that paint drew none.
+    QString PaintedLiveMarkText() const { return m_strMarkPainted; }
+    QRect PaintedLiveMarkRect() const { return m_rectMarkPainted; }
 
     // The relay time limit in ms (180000); tests shorten it.
     static void SetRelayTimeLimitMs(int ms);
@@ -162,6 +167,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void InitData();
@@ -180,7 +186,11 @@ private:
     QBRQCamera* Camera() const;
     // True when the camera is connected (its status read afresh); otherwise says why not.
     bool RequireConnectedCamera();
-    void ShowTip(const QString& sText, int y, int h);
+    // A notice nHeight high (bFitTheText: at least, and with room around its text), its bottom
+    // nBottomGap above the pane's bottom; brqpane::PlaceNotice keeps it inside the pane.
+    void ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bFitTheText);
+    // A notice shows over the pane (then the live mark's text waits).
+    bool IsANoticeUp() const;
     // A failure notice: what failed, then why (a brq::MediaFailure value) on a second line.
     static QString MediaFailureNotice(const QString& sWhat, int nReason);
     // Shows it as ShowTheAutoHideMsgTip2 does, as tall as its text needs.
@@ -207,7 +217,7 @@ private:
     void FollowThePlay(bool fresh = false);
     // Repaints when the mark to show has changed.
     void CheckTheLiveMark();
-    void PaintTheLiveMark(QPainter& painter, const QRect& picture) const;
+    void PaintTheLiveMark(QPainter& painter, const QRect& picture);
 
     int m_nIndex = 0;
     QTimer* m_pHideTimer = nullptr;
@@ -271,4 +281,6 @@ private:
     QTimer* m_pLiveCheckTimer = nullptr;
     QImage m_imageGreyed;  // the picture under the mark, in grey
     qint64 m_nGreyedKey = 0;
+    QString m_strMarkPainted;  // what the last paint drew of the mark's text, and where
+    QRect m_rectMarkPainted;
 };
