@@ -79,7 +79,8 @@ AddDeviceDialog::~AddDeviceDialog() {
     qCDebug(lcUi) << "析构函数调用：--~AddDeviceDialog()";
     // Joins the search threads: no callback reaches this dialog afterwards.
     SCH_DeInitialize();
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     delete ui;
 }
 

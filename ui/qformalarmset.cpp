@@ -59,7 +59,8 @@ QFormAlarmSet::QFormAlarmSet(QWidget* parent) : QWidget(parent) {
 
 QFormAlarmSet::~QFormAlarmSet() {
     qCDebug(lcUi) << "析构函数调用：--~QFormAlarmSet()";
-    disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     delete ui;
 }
 

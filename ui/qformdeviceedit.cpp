@@ -34,7 +34,8 @@ QFormDeviceEdit::QFormDeviceEdit(QWidget* parent) : QWidget(parent) {
 
 QFormDeviceEdit::~QFormDeviceEdit() {
     qCDebug(lcUi) << "析构函数调用：--~QFormDeviceEdit()";
-    disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     delete ui;
 }
 

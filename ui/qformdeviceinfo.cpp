@@ -38,7 +38,6 @@ QFormDeviceInfo::QFormDeviceInfo(QWidget* parent) : QWidget(parent) {
 
 QFormDeviceInfo::~QFormDeviceInfo() {
     qCDebug(lcUi) << "析构函数调用：--~QFormDeviceInfo()";
-    disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 

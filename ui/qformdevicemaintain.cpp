@@ -25,7 +25,6 @@ QFormDeviceMaintain::QFormDeviceMaintain(QWidget* parent) : QWidget(parent) {
 QFormDeviceMaintain::~QFormDeviceMaintain() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QFormDeviceMaintain()";
-        disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

@@ -70,9 +70,10 @@ QFormDeviceManager::~QFormDeviceManager() {
 }
 
 void QFormDeviceManager::ClearAllResource() {
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     // The registry owns its database and closes it itself: a page that closed it here would
     // make every later registry write fail for the rest of the process.
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
     delete m_pAddDeviceDialog;
     m_pAddDeviceDialog = nullptr;
 }

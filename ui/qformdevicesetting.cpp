@@ -79,7 +79,8 @@ QFormDeviceSetting::~QFormDeviceSetting() {
     m_pUserSet = nullptr;
     delete m_pWifiSet;
     m_pWifiSet = nullptr;
-    disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     delete ui;
 }
 

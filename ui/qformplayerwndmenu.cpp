@@ -39,7 +39,8 @@ QFormPlayerWndMenu::QFormPlayerWndMenu(QWidget* parent) : QWidget(parent) {
 QFormPlayerWndMenu::~QFormPlayerWndMenu() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QFormPlayerWndMenu()";
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+        blockSignals(true);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

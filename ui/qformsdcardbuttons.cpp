@@ -21,7 +21,8 @@ QFormSDCardButtons::QFormSDCardButtons(int cellRow, int cellCol, QWidget* parent
 
 QFormSDCardButtons::~QFormSDCardButtons() {
     qCDebug(lcUi) << "析构函数调用：--~QFormSDCardButtons()";
-    disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     delete ui;
 }
 

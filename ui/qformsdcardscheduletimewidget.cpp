@@ -24,7 +24,6 @@ QFormSDCardScheduleTimeWidget::QFormSDCardScheduleTimeWidget(QWidget* parent)
 QFormSDCardScheduleTimeWidget::~QFormSDCardScheduleTimeWidget() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QFormSDCardScheduleTimeWidget()";
-        disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

@@ -30,7 +30,6 @@ QFormSDRecord::~QFormSDRecord() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QFormSDRecord()";
         ClearAllResource();
-        disconnect(this, nullptr, nullptr, nullptr);
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

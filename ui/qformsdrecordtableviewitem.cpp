@@ -19,7 +19,6 @@ QFormSDRecordTableViewItem::QFormSDRecordTableViewItem(QWidget* parent) : QWidge
 
 QFormSDRecordTableViewItem::~QFormSDRecordTableViewItem() {
     qCDebug(lcUi) << "析构函数调用：--~QFormSDRecordTableViewItem()";
-    disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
     ui = nullptr;
     m_itemModel.reset();

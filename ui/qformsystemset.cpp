@@ -41,7 +41,6 @@ QFormSystemSet::~QFormSystemSet() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QFormSystemSet()";
         ClearAllResource();
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }

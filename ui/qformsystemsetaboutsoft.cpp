@@ -20,7 +20,6 @@ QFormSystemSetAboutSoft::QFormSystemSetAboutSoft(QWidget* parent)
 }
 
 QFormSystemSetAboutSoft::~QFormSystemSetAboutSoft() {
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
     qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetAboutSoft()";
     delete ui;
 }

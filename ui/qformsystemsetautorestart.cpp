@@ -26,7 +26,6 @@ QFormSystemSetAutoRestart::QFormSystemSetAutoRestart(QWidget* parent)
 
 QFormSystemSetAutoRestart::~QFormSystemSetAutoRestart() {
     qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetAutoRestart()";
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 

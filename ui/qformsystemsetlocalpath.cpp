@@ -48,7 +48,6 @@ QFormSystemSetLocalPath::QFormSystemSetLocalPath(QWidget* parent)
 QFormSystemSetLocalPath::~QFormSystemSetLocalPath() {
     qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetLocalPath()";
     HideTheAutoHideMsgTip();
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 

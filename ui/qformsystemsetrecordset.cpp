@@ -24,7 +24,6 @@ QFormSystemSetRecordSet::QFormSystemSetRecordSet(QWidget* parent)
 
 QFormSystemSetRecordSet::~QFormSystemSetRecordSet() {
     qCDebug(lcUi) << "析构函数调用：--~QFormSystemSetRecordSet()";
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
     delete ui;
 }
 

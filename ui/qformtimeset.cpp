@@ -37,7 +37,8 @@ QFormTimeSet::QFormTimeSet(QWidget* parent) : QWidget(parent) {
 QFormTimeSet::~QFormTimeSet() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QFormTimeSet()";
-        disconnect(this, nullptr, nullptr, nullptr);
+        // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+        blockSignals(true);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }

@@ -54,7 +54,8 @@ QFormUserSet::QFormUserSet(QWidget* parent) : QWidget(parent) {
 QFormUserSet::~QFormUserSet() {
     qCDebug(lcUi) << "析构函数调用：--~QFormUserSet()";
     HideTheAutoHideMsgTip();
-    disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     delete ui;
 }
 

@@ -75,7 +75,8 @@ QFormVideoManager::~QFormVideoManager() {
         if (m_pMultiVideoWidget) m_pMultiVideoWidget->StopAllVideoPlay();
         StopAllRemoteRecordPlay();
         DeInitAllTheWidget();
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+        blockSignals(true);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }

@@ -48,7 +48,8 @@ QFormVideoPlayerWndow::~QFormVideoPlayerWndow() {
         DropCameraConnections();
         UnInitThePlayMenu();
         DeInitTheCameaNameLabel();
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+        blockSignals(true);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }

@@ -49,7 +49,8 @@ QFormWifiSet::QFormWifiSet(QWidget* parent) : QWidget(parent) {
 QFormWifiSet::~QFormWifiSet() {
     qCDebug(lcUi) << "析构函数调用：--~QFormWifiSet()";
     ClearAllResource();
-    disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     delete ui;
 }
 

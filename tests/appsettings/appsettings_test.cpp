@@ -9,6 +9,7 @@
 #include "qformsystemsetlocalpath.h"
 #include "qformsystemsetrecordset.h"
 #include "qkcameramanager.h"
+#include "teardownwatch.h"
 #include "ui_mainwidget.h"
 #include "uitest.h"
 #include "vantrelapp.h"
@@ -103,6 +104,16 @@ TEST(AppSettingsHost, WritesTheSettingsFileWhenItGoes) {
     ASSERT_TRUE(QFile::exists(IniFile()));
     EXPECT_EQ(IniValue("RECORD_SETTING/EVERY_RECORD_FILE_TIME").toInt(), 77);
     Registry()->m_nRecordFileTimeLength = before;
+}
+
+// The host and each of its pages announce their destruction: Qt drops its entries for a widget
+// (accessibility interfaces, the style sheet's rules) only then.
+TEST(AppSettingsHost, AClosedHostLeavesNoEntryOfItsWidgetsInQtsTables) {
+    const uitest::Teardown t = uitest::ShowAndDelete(new QFormSystemSet(nullptr));
+    ASSERT_TRUE(t.gone);
+    EXPECT_GT(t.watched, 50);  // the host and the widgets of its pages
+    EXPECT_EQ(t.silent.join(", ").toStdString(), "");
+    EXPECT_EQ(t.stillKnown, 0);
 }
 
 // What went wrong at start (a settings file kept aside, a missing record folder): one warning box

@@ -9,6 +9,7 @@
 #include "qformuserset.h"
 #include "qformwifiset.h"
 #include "qkcameramanager.h"
+#include "teardownwatch.h"
 #include "uitest.h"
 #include "verboselog.h"
 
@@ -31,6 +32,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -558,6 +560,39 @@ TEST_F(CamSettingsTest, HostScrollsToTheSumOfThePagesAboveAndSendsTheRequest) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(Child<QLineEdit>(host.editPage(), "lineEdit_DeviceName")->text(), QString("Front door"));
     EXPECT_GT(host.LoadAllDataFromDevice(), -1);
+}
+
+// Each camera's settings are a host built anew with its pages. Every widget of it must announce its
+// destruction: Qt drops its entries for a widget (accessibility interfaces, the style sheet's rules)
+// only then, else every opening leaves them behind.
+TEST_F(CamSettingsTest, AClosedHostLeavesNoEntryOfItsWidgetsInQtsTables) {
+    AddCamera(kDid);
+    const struct {
+        const char* name;
+        std::function<QWidget*()> make;
+    } cases[] = {
+        {"as the program builds it",
+         [] {
+             auto* host = new QFormDeviceSetting;
+             host->SetTheDID(kDid);
+             return host;
+         }},
+        {"with the date and alarm pages",
+         [] {
+             auto* host = new QFormDeviceSetting;
+             host->InitTheTimeSettWidget();
+             host->InitTheAlarmSetWidget();
+             host->SetTheDID(kDid);
+             return host;
+         }},
+    };
+    for (const auto& c : cases) {
+        const uitest::Teardown t = uitest::ShowAndDelete(c.make());
+        ASSERT_TRUE(t.gone) << c.name;
+        EXPECT_GT(t.watched, 50) << c.name;  // the host and the widgets of its pages
+        EXPECT_EQ(t.silent.join(", ").toStdString(), "") << c.name;
+        EXPECT_EQ(t.stillKnown, 0) << c.name;
+    }
 }
 
 }  // namespace

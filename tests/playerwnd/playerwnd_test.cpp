@@ -12,6 +12,7 @@
 #include "qformplayerwndmenu.h"
 #include "qformvideoplayerwndow.h"
 #include "qkcameramanager.h"
+#include "teardownwatch.h"
 #include "translation.h"
 #include "ui_qformplayerwndmenu.h"
 #include "ui_qformvideoplayerwndow.h"
@@ -574,6 +575,19 @@ TEST_F(PlayerWindowTest, OnlyTheFrameSignalsArePointersTheWindowAndAPaneTake) {
     EXPECT_EQ(added.join(QLatin1Char(' ')).toStdString(),
               "signal_ReceiveOneMJPEGImageDataNotify(QString,const char*,int,int) "
               "signal_ReceiveOneRGB24DataFrameNotify(QString,const char*,int,int,int,int)");
+}
+
+// The window and its bar announce their destruction, a playing window too: Qt drops its entries
+// for a widget (accessibility interfaces, the style sheet's rules) only then.
+TEST_F(PlayerWindowTest, AClosedWindowLeavesNoEntryOfItsWidgetsInQtsTables) {
+    window->SetDID(dids[0]);
+    ASSERT_TRUE(window->StartVideo());
+    ASSERT_TRUE(ShowColour(dids[0], QColor(30, 30, 220)));
+    const uitest::Teardown t = uitest::ShowAndDelete(window.release());
+    ASSERT_TRUE(t.gone);
+    EXPECT_GT(t.watched, 10);
+    EXPECT_EQ(t.silent.join(", ").toStdString(), "");
+    EXPECT_EQ(t.stillKnown, 0);
 }
 
 TEST_F(PlayerWindowTest, CameraDeletedWhileBound) {

@@ -10,6 +10,7 @@
 #include "qformsdrecordtableviewitem.h"
 #include "qkcameramanager.h"
 #include "sdrecordrules.h"
+#include "teardownwatch.h"
 #include "uitest.h"
 
 #include "ui_qformdevicemaintain.h"
@@ -571,6 +572,28 @@ TEST_F(SdPages, TheCellButtonsReportTheirIndexWithTheirCell) {
     EXPECT_EQ(model->columnCount(), 4);
     EXPECT_FALSE(item.form()->tableView->showGrid());
     EXPECT_EQ(item.form()->tableView->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// Each widget of a closed page or row must announce its destruction: Qt drops its entries for a
+// widget (accessibility interfaces, the style sheet's rules) only then, else every page or row
+// made again leaves them behind.
+TEST_F(SdPages, AClosedPageOrRowLeavesNoEntryOfItsWidgetsInQtsTables) {
+    const struct {
+        const char* name;
+        std::function<QWidget*()> make;
+    } cases[] = {
+        {"SD-card page", [] { return new QFormSDRecord; }},
+        {"record row", [] { return new QFormSDRecordTableViewItem; }},
+        {"cell buttons", [] { return new QFormSDCardButtons(2, 5); }},
+        {"maintenance page", [] { return new QFormDeviceMaintain; }},
+    };
+    for (const auto& c : cases) {
+        const uitest::Teardown t = uitest::ShowAndDelete(c.make());
+        ASSERT_TRUE(t.gone) << c.name;
+        EXPECT_GT(t.watched, 1) << c.name;
+        EXPECT_EQ(t.silent.join(", ").toStdString(), "") << c.name;
+        EXPECT_EQ(t.stillKnown, 0) << c.name;
+    }
 }
 
 // ---------------------------------------------------------------- maintenance page

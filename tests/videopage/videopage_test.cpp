@@ -11,6 +11,7 @@
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformvideoplayrighttreeitem.h"
 #include "qkcameramanager.h"
+#include "teardownwatch.h"
 #include "tooltipshot.h"
 #include "translation.h"
 #include "ui_qformdevicemanager.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -310,6 +312,32 @@ TEST_F(VideoPageTest, EveryStatusInTheScrollingListIsWholeOrEndsInAnEllipsis) {
     }
     // The long languages do not fit every status beside the scroll bar.
     EXPECT_GT(elided, 0);
+}
+
+// The whole page goes too, with its panes, its SD-card widgets and the device library with its
+// add dialog: every widget of it must announce its destruction, playing panes included.
+TEST_F(VideoPageTest, AClosedPageLeavesNoEntryOfItsWidgetsInQtsTables) {
+    const QStringList dids = AddCameras(2);
+    const struct {
+        const char* name;
+        std::function<QWidget*()> make;
+    } cases[] = {
+        {"live page playing two cameras",
+         [&] {
+             QFormVideoManager* p = MakePage();
+             EXPECT_TRUE(p->PlayingTheVideo(dids[0]));
+             EXPECT_TRUE(p->PlayingTheVideo(dids[1]));
+             return page.release();
+         }},
+        {"device library", [] { return new QFormDeviceManager(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        const uitest::Teardown t = uitest::ShowAndDelete(c.make());
+        ASSERT_TRUE(t.gone) << c.name;
+        EXPECT_GT(t.watched, 50) << c.name;
+        EXPECT_EQ(t.silent.join(", ").toStdString(), "") << c.name;
+        EXPECT_EQ(t.stillKnown, 0) << c.name;
+    }
 }
 
 TEST_F(VideoPageTest, StartsGrowTheGridFromOnePaneAndTheTenthIsRefused) {

@@ -91,7 +91,8 @@ void QKRemoteRecordLibraryWidget::ClearAllResource() {
         QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID);
         if (camera != nullptr) QObject::disconnect(camera, nullptr, this, nullptr);
     }
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
 }
 
 void QKRemoteRecordLibraryWidget::initUI() {

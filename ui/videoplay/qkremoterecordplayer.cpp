@@ -36,7 +36,8 @@ QKRemoteRecordPlayer::~QKRemoteRecordPlayer() {
     try {
         StopPlayRemoteRecord();
         if (!m_pBoundCamera.isNull()) m_pBoundCamera->StopPlaybackPictures(this);
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
+        // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+        blockSignals(true);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }

@@ -22,7 +22,6 @@ VideoPlayerWidget::VideoPlayerWidget(QWidget* parent) : QWidget(parent) {
 VideoPlayerWidget::~VideoPlayerWidget() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~VideoPlayerWidget()";
-        QObject::disconnect(this, nullptr, nullptr, nullptr);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }

@@ -268,7 +268,8 @@ void VideoWidget::SetTheStyleSheet() {
 
 void VideoWidget::ClearAllResource() {
     StopAllPlaying();
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+    blockSignals(true);
     if (m_pMsgTip != nullptr) {
         m_pMsgTip->hide();
         delete m_pMsgTip;
