@@ -2,6 +2,7 @@
 // boxes, status and snapshot changes reaching only their own cell and row, the local file counts,
 // and the texts after a language change. Real registry, real camera sessions on the fake link.
 #include "adddevicedialog.h"
+#include "elidecheck.h"
 #include "fakecameradirectory.h"
 #include "fakelink.h"
 #include "qbrqcamera.h"
@@ -10,6 +11,7 @@
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformdevicesettreeitem.h"
 #include "qkcameramanager.h"
+#include "teardownwatch.h"
 #include "tooltipshot.h"
 #include "translation.h"
 #include "uitest.h"
@@ -542,7 +544,6 @@ TEST_F(DevLibPage, ACellShowsEachStatusWithinItsWidthInEveryLanguage) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, jqtest::Scaled(5000)));
     auto* label = cell.findChild<QLabel*>("label_camera_status");
     ASSERT_NE(label, nullptr);
-    QLabel plain;
     int elided = 0;
     for (int language = 0; language < 10; ++language) {
         // The translation alone, gone again with the language's turn.
@@ -552,22 +553,8 @@ TEST_F(DevLibPage, ACellShowsEachStatusWithinItsWidthInEveryLanguage) {
             cell.slot_DeviceStatusChanged(kDids[0], status);
             QCoreApplication::processEvents();
             const QString whole = QBRQCamera::GetDeviceStatusStringByValue(status);
-            const QString shown = label->text();
             SCOPED_TRACE("language " + std::to_string(language) + " status " + whole.toStdString());
-            const int room = label->contentsRect().width() - 2 * label->margin();
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
-            EXPECT_LE(label->mapTo(&cell, QPoint(label->width() - 1, 0)).x(), cell.width() - 1);
-            if (shown == whole) {
-                EXPECT_TRUE(label->toolTip().isEmpty());
-                continue;
-            }
-            ++elided;
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
-            QTextDocument tip;
-            tip.setHtml(label->toolTip());
-            EXPECT_EQ(tip.toPlainText(), whole);
-            EXPECT_TRUE(uitest::TipShot(label, label->toolTip()) == uitest::TipShot(&plain, label->toolTip()));
+            if (uitest::ExpectWholeOrEllipsis(label, whole, &cell)) ++elided;
         }
     }
     // The long languages do not fit every status in a cell.
@@ -628,21 +615,15 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     for (QWidget* cell : page->Cells()) old << cell;
     for (QWidget* row : page->Rows()) old << row;
     ASSERT_EQ(old.size(), 6);
-    int announced = 0;
-    QObject counting;  // dies before `announced`, and the counting connections with it
-    QList<QAccessible::Id> ids;
-    for (QWidget* w : old) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        ASSERT_NE(iface, nullptr);
-        ids << QAccessible::uniqueId(iface);
-        QObject::connect(w, &QObject::destroyed, &counting, [&announced] { ++announced; });
-    }
+    uitest::TeardownWatch watch(old);
 
     emit page->AddDialog()->signal_SucceedAddOneDevice();
     ASSERT_EQ(page->Cells().size(), 3);
     ASSERT_EQ(page->Rows().size(), 3);
-    EXPECT_EQ(announced, 6);
-    for (QAccessible::Id id : ids) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
+    const uitest::Teardown t = watch.WaitGone();
+    ASSERT_TRUE(t.gone);
+    EXPECT_EQ(t.silent.join(", ").toStdString(), "");
+    EXPECT_EQ(t.stillKnown, 0);
 }
 
 TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {

@@ -4,43 +4,42 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QHash>
-#include <QList>
-#include <QPointer>
-#include <QWidget>
 
 namespace uitest {
 
-Teardown ShowAndDelete(QWidget* page) {
-    Teardown result;
-    if (page == nullptr) return result;
-    page->show();
-    QCoreApplication::processEvents();
-
-    QList<QWidget*> widgets = page->findChildren<QWidget*>();
-    widgets.prepend(page);
-    QList<QPointer<QWidget>> alive;
-    QList<QAccessible::Id> ids;
-    QHash<const QObject*, QString> pending;
-    QObject listener;  // goes before `pending`, and the counting connections with it
+TeardownWatch::TeardownWatch(const QList<QWidget*>& widgets) {
     for (QWidget* w : widgets) {
-        alive << w;
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w)) ids << QAccessible::uniqueId(iface);
-        pending.insert(w, QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName());
-        QObject::connect(w, &QObject::destroyed, &listener, [&pending](QObject* o) { pending.remove(o); });
+        alive_ << w;
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
+            ids_ << QAccessible::uniqueId(iface);
+        pending_.insert(w, QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName());
+        QObject::connect(w, &QObject::destroyed, &listener_, [this](QObject* o) { pending_.remove(o); });
     }
-    result.watched = widgets.size();
+}
 
-    page->deleteLater();
+Teardown TeardownWatch::WaitGone() {
+    Teardown result;
+    result.watched = alive_.size();
     result.gone = jqtest::WaitFor([&] {
-        for (const QPointer<QWidget>& w : alive)
+        for (const QPointer<QWidget>& w : alive_)
             if (!w.isNull()) return false;
         return true;
     });
-    result.silent = pending.values();
+    result.silent = pending_.values();
     result.silent.sort();
-    for (QAccessible::Id id : ids) result.stillKnown += QAccessible::accessibleInterface(id) != nullptr;
+    for (QAccessible::Id id : ids_) result.stillKnown += QAccessible::accessibleInterface(id) != nullptr;
     return result;
+}
+
+Teardown ShowAndDelete(QWidget* page) {
+    if (page == nullptr) return Teardown();
+    page->show();
+    QCoreApplication::processEvents();
+    QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    widgets.prepend(page);
+    TeardownWatch watch(widgets);
+    page->deleteLater();
+    return watch.WaitGone();
 }
 
 }  // namespace uitest

@@ -4,22 +4,44 @@
 // the next widget may reuse. GUI thread only.
 #pragma once
 
+#include <QAccessible>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QStringList>
-
-class QWidget;
+#include <QWidget>
 
 namespace uitest {
 
 struct Teardown {
-    int watched = 0;     // the page and every widget under it when it was deleted
+    int watched = 0;     // the widgets watched
     bool gone = false;   // all of them deleted within the bound
     QStringList silent;  // "Class objectName" of each one that never sent destroyed
     int stillKnown = 0;  // accessibility ids of theirs that Qt still resolves
 };
 
-// Shows the page, asks the page and each widget under it for its accessibility interface (so Qt
-// holds one to forget), deletes the page (deleteLater) and serves events until every one of them
-// is gone, at most a scaled 10 s.
+// Watches widgets from now until they go: asks each for its accessibility interface (so Qt holds
+// one to forget) and listens for its destroyed signal.
+class TeardownWatch {
+public:
+    explicit TeardownWatch(const QList<QWidget*>& widgets);
+    TeardownWatch(const TeardownWatch&) = delete;
+    TeardownWatch& operator=(const TeardownWatch&) = delete;
+    // Serves events until every watched widget is gone, at most a scaled 10 s; then what Qt was
+    // not told.
+    Teardown WaitGone();
+
+private:
+    QList<QPointer<QWidget>> alive_;
+    QList<QAccessible::Id> ids_;
+    QHash<const QObject*, QString> pending_;
+    QObject listener_;  // goes before pending_, and the counting connections with it
+};
+
+// Shows the page, watches it and every widget under it, deletes the page (deleteLater) and waits
+// until all of them are gone.
 Teardown ShowAndDelete(QWidget* page);
 
 }  // namespace uitest

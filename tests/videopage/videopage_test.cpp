@@ -3,6 +3,7 @@
 #include "qformvideomanager.h"
 
 #include "adddevicedialog.h"
+#include "elidecheck.h"
 #include "fakecameras.h"
 #include "fakelink.h"
 #include "multivideowidget.h"
@@ -235,25 +236,19 @@ TEST_F(VideoPageTest, ARebuiltCameraListLeavesNoEntryOfItsOldRowsInQtsTables) {
     QFormVideoManager* p = MakePage();
     auto* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
     ASSERT_EQ(tree->topLevelItemCount(), 2);
-    QList<QPointer<QWidget>> old;
-    QList<QAccessible::Id> ids;
-    int announced = 0;
-    QObject counting;  // dies before `announced`, and the counting connections with it
+    QList<QWidget*> old;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QWidget* row = tree->itemWidget(tree->topLevelItem(i), 0);
-        ASSERT_NE(row, nullptr);
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row);
-        ASSERT_NE(iface, nullptr);
-        ids << QAccessible::uniqueId(iface);
-        QObject::connect(row, &QObject::destroyed, &counting, [&announced] { ++announced; });
-        old << row;
+        old << tree->itemWidget(tree->topLevelItem(i), 0);
+        ASSERT_NE(old.last(), nullptr);
     }
+    uitest::TeardownWatch watch(old);
 
     p->slot_dbCamerasChanged();
-    ASSERT_TRUE(jqtest::WaitFor([&] { return old[0].isNull() && old[1].isNull(); }));
+    const uitest::Teardown t = watch.WaitGone();
+    ASSERT_TRUE(t.gone);
     EXPECT_EQ(tree->topLevelItemCount(), 2);
-    EXPECT_EQ(announced, 2);
-    for (QAccessible::Id id : ids) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
+    EXPECT_EQ(t.silent.join(", ").toStdString(), "");
+    EXPECT_EQ(t.stillKnown, 0);
 }
 
 // The live list at the page's smallest size scrolls, and its rows lose the scroll bar's width: in
@@ -277,7 +272,6 @@ TEST_F(VideoPageTest, EveryStatusInTheScrollingListIsWholeOrEndsInAnEllipsis) {
     ASSERT_TRUE(jqtest::WaitFor([&] { return list->verticalScrollBar()->isVisible(); }));
     QCoreApplication::processEvents();
 
-    QLabel plain;
     int elided = 0;
     for (int language = 0; language < 10; ++language) {
         // The translation alone, gone again with the language's turn.
@@ -289,25 +283,11 @@ TEST_F(VideoPageTest, EveryStatusInTheScrollingListIsWholeOrEndsInAnEllipsis) {
             auto* label = row->findChild<QLabel*>("label_top_right_title");
             ASSERT_NE(label, nullptr);
             const QString whole = QBRQCamera::GetDeviceStatusStringByValue(row->GetConnectStatus());
-            const QString shown = label->text();
             SCOPED_TRACE("language " + std::to_string(language) + " status " + whole.toStdString());
             ASSERT_FALSE(whole.isEmpty());
             EXPECT_EQ(row->GetStatusText(), whole);
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            const int room = label->contentsRect().width() - 2 * label->margin();
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
-            EXPECT_LE(label->mapTo(list->viewport(), QPoint(label->width() - 1, 0)).x(), list->viewport()->width() - 1);
-            if (shown == whole) {
-                EXPECT_TRUE(label->toolTip().isEmpty());
-                continue;
-            }
-            ++elided;
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
-            QTextDocument tip;
-            tip.setHtml(label->toolTip());
-            EXPECT_EQ(tip.toPlainText(), whole);
-            EXPECT_TRUE(uitest::TipShot(label, label->toolTip()) == uitest::TipShot(&plain, label->toolTip()));
+            if (uitest::ExpectWholeOrEllipsis(label, whole, list->viewport())) ++elided;
         }
     }
     // The long languages do not fit every status beside the scroll bar.
