@@ -78,6 +78,7 @@
 #include "h264split.h"
 #include "jqvideo.h"
 #include "liveclip.h"
+#include "livehost.h"
 #include "mainwidget.h"
 #include "mediafixtures.h"
 #include "multivideowidget.h"
@@ -457,30 +458,11 @@ int main(int argc, char** argv) {
     }
 
     const std::string loadBefore = ReadText("/proc/loadavg");
-    // The report goes to the original standard output; what the program prints on its own goes
-    // to /dev/null unless --log.
-    FILE* report = stdout;
-    const int reportFd = dup(1);
-    if (reportFd >= 0) report = fdopen(reportFd, "w");
-    if (!report) report = stdout;
-    if (!opt.log) {
-        ::setenv("QT_LOGGING_RULES", "*.debug=false", 1);
-        const int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0 && report != stdout) {
-            std::fflush(stdout);
-            std::fflush(stderr);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            close(devnull);
-        }
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    uitest::ResTree* tree = uitest::makeResTree();
-    if (!tree || !tree->isValid()) {
+    FILE* report = livehost::TakeReport(opt.log);
+    if (!livehost::PrepareOffscreen()) {
         std::fprintf(report, "cannot make the temporary data folder\n");
         return 1;
     }
-    ::setenv("XDG_RUNTIME_DIR", tree->root().toLocal8Bit().constData(), 0);
     TimedApplication app(argc, argv);
     uitest::useResTree();
 
@@ -522,24 +504,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    auto window = std::make_unique<MainWidget>(nullptr);
-    window->resize(opt.width, opt.height);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get(), 10000)) {
-        std::fprintf(report, "the window was never exposed\n");
+    livehost::LivePage live = livehost::OpenLivePage(opt.width, opt.height, &error);
+    if (live.page == nullptr) {
+        std::fprintf(report, "%s\n", error.c_str());
         return 1;
     }
+    std::unique_ptr<MainWidget> window = std::move(live.window);
+    QFormVideoManager* page = live.page;
     // The panes paint into the window's backing store: the picture's draw is timed into its format.
     QImage::Format storeFormat = QImage::Format_RGB32;
     if (QBackingStore* store = window->backingStore())
         if (QPaintDevice* device = store->paintDevice())
             if (device->devType() == QInternal::Image) storeFormat = static_cast<QImage*>(device)->format();
-    window->gotoTheVideoLibraryPage();
-    auto* page = window->findChild<QFormVideoManager*>();
-    if (!page || !page->videoGrid()) {
-        std::fprintf(report, "no video page\n");
-        return 1;
-    }
     MultiVideoWidget* grid = page->videoGrid();
 
     // The idle video page: what it costs when nothing plays.

@@ -42,6 +42,7 @@
 #include "initstring.h"
 #include "jqp2p_api.h"
 #include "liveclip.h"
+#include "livehost.h"
 #include "mainwidget.h"
 #include "multivideowidget.h"
 #include "netnsguard.h"
@@ -297,30 +298,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The report goes to the original standard output; what the program prints on its own goes
-    // to /dev/null unless --log.
-    FILE* report = stdout;
-    const int reportFd = dup(1);
-    if (reportFd >= 0) report = fdopen(reportFd, "w");
-    if (!report) report = stdout;
-    if (!opt.log) {
-        ::setenv("QT_LOGGING_RULES", "*.debug=false", 1);
-        const int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0 && report != stdout) {
-            std::fflush(stdout);
-            std::fflush(stderr);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            close(devnull);
-        }
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    uitest::ResTree* tree = uitest::makeResTree();
-    if (!tree || !tree->isValid()) {
+    FILE* report = livehost::TakeReport(opt.log);
+    if (!livehost::PrepareOffscreen()) {
         std::fprintf(report, "cannot make the temporary data folder\n");
         return 1;
     }
-    ::setenv("XDG_RUNTIME_DIR", tree->root().toLocal8Bit().constData(), 0);
     QApplication app(argc, argv);
     uitest::useResTree();
 
@@ -355,19 +337,13 @@ int main(int argc, char** argv) {
         sessions.push_back(session);
     }
 
-    auto window = std::make_unique<MainWidget>(nullptr);
-    window->resize(opt.width, opt.height);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get(), 10000)) {
-        std::fprintf(report, "the window was never exposed\n");
+    livehost::LivePage live = livehost::OpenLivePage(opt.width, opt.height, &error);
+    if (live.page == nullptr) {
+        std::fprintf(report, "%s\n", error.c_str());
         return 1;
     }
-    window->gotoTheVideoLibraryPage();
-    auto* page = window->findChild<QFormVideoManager*>();
-    if (!page || !page->videoGrid()) {
-        std::fprintf(report, "no video page\n");
-        return 1;
-    }
+    MainWidget* window = live.window.get();
+    QFormVideoManager* page = live.page;
     std::fprintf(report, "load average before the run: %s", FirstLine("/proc/loadavg").c_str());
     std::fprintf(report, "processors: %d on line; window %dx%d, %d cameras over the real transport, clip %dx%d at %s\n",
                  benchrun::OnlineProcessors(), window->width(), window->height(), opt.cameras, opt.clipWidth,
@@ -376,7 +352,7 @@ int main(int argc, char** argv) {
 
     const int rc = RunCycles(opt, sessions, page, page->videoGrid(), report);
     window->StopAllVideoPlay();
-    window.reset();
+    live.window.reset();
     registry->TearDownAtQuit();
     return rc;
 }
