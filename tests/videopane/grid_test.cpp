@@ -281,6 +281,11 @@ TEST_F(GridTest, TheRowsMenuChoosesByStateNotByItsText) {
     row.slot_menuActionTriggered(row.ConnectAction());
     EXPECT_EQ(fakelink::Calls(fakelink::Call::Connect).size(), connects + 1);
     EXPECT_TRUE(jqtest::WaitFor([&] { return Camera(did)->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+    // The reconnect's statuses come on the link's thread: the row goes only once they are all in.
+    // Qt 5.15 loses the slot object of a queued connection whose receiver is deleted while another
+    // thread emits to it (32 bytes: 6 of 18 runs of this test, repeated under load, reported it).
+    EXPECT_TRUE(
+        fakelink::WaitIdle(did.toStdString(), jqtest::Scaled(30000), [] { QCoreApplication::processEvents(); }));
 }
 
 TEST_F(GridTest, TheCameraRowFollowsStatusPlayAndThumbnail) {
