@@ -198,7 +198,9 @@ QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::fu
     }
     height = std::clamp(height, 1, paneH);
     const int lowest = paneH - height;
-    const int y = std::min(std::max(paneH - bottomGap - height, std::min(std::max(topRow, 0), lowest)), lowest);
+    // Below the top row when the pane has room for that, and never out of the pane.
+    const int highest = std::min(std::max(topRow, 0), lowest);
+    const int y = std::clamp(paneH - bottomGap - height, highest, lowest);
     return QRect((paneW - width) / 2, y, width, height);
 }
 
