@@ -2,7 +2,8 @@
 // for queued commands, the pause between connection attempts for a
 // reconnect, and both for the channel's stop.
 //
-// Threads: any thread calls Notify(); one thread waits in WaitAfter(). The
+// Threads: any thread calls Notify(); the command thread waits in WaitAfter(),
+// and a stop from outside while it waits for that thread to end. The
 // mutex guards the count and is a leaf: nothing else is taken while it is
 // held, so a caller may hold its own locks when it notifies.
 #pragma once

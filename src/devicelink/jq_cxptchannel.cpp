@@ -122,10 +122,13 @@ void JQ_CXPTChannel::Stop() {
         m_CommandThread.started = false;
         return;
     }
-    // A connect that began just before the break above did not see it.
+    // A connect that began just before the break above did not see it. The command thread's end
+    // wakes this wait.
     while (!m_bCommandDone.load()) {
+        const uint64_t seen = m_wake.Seq();
         Zorvex_Connect_Break_ByDID(m_szDID);
-        pub_Sleep(10);
+        if (m_bCommandDone.load()) break;
+        m_wake.WaitAfter(seen, 10);
     }
     JoinThread(m_CommandThread);
 }
@@ -288,6 +291,17 @@ bool JQ_CXPTChannel::Pause() {
     return m_bCommandRunning.load() != 0;
 }
 
+bool JQ_CXPTChannel::Rest(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const uint64_t seen = m_wake.Seq();
+        if (!m_bCommandRunning.load()) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return true;
+        m_wake.WaitAfter(seen, static_cast<int>(left.count()));
+    }
+}
+
 int JQ_CXPTChannel::Connect() {
     if (!m_initString.empty()) return Zorvex_ConnectByServer(m_szDID, 1, 0, const_cast<char*>(m_initString.c_str()));
     return Zorvex_Connect(m_szDID, 1, 0);
@@ -341,7 +355,7 @@ void JQ_CXPTChannel::CommandProcess() {
             if (h < 0) {
                 int status = JQP2P_STATUS_CONNECT_FAILED;
                 if (h == XPT_ERR_TIMEOUT || h == XPT_ERR_USER_CONNECT_BREAK) {
-                    pub_Sleep(100);
+                    if (!Rest(100)) break;
                     if (++failures < kConnectAttempts) {
                         pause = true;
                         retry = true;
@@ -392,6 +406,7 @@ void JQ_CXPTChannel::CommandProcess() {
     m_bOnline = 0;
     StopOtherThread();
     m_bCommandDone = 1;
+    m_wake.Notify();
 }
 
 void JQ_CXPTChannel::Pump(int h) {

@@ -19,9 +19,10 @@
 // Waking: no thread of a channel polls while it waits, but the talk thread
 // while talk runs (it watches the transport drain). The readers wait in
 // the transport until their bytes come or the session ends (every stop closes
-// the session). The command pump and the pause between attempts wait on
+// the session). The command pump and the pauses between attempts wait on
 // m_wake, which queued commands, a reconnect request, the stop and a reader
-// that ended (a lost or broken session) notify.
+// that ended (a lost or broken session) notify; Stop() waits on it for the
+// command thread's end, which notifies it too.
 #pragma once
 
 #include <pthread.h>
@@ -146,6 +147,8 @@ private:
     void CommandRecvProcess();
     // 1 when the pause ran out or was cut short, 0 when the channel stops
     bool Pause();
+    // Waits ms unless the channel stops first: false then.
+    bool Rest(int ms);
     int Connect();
     void QueueLogin();
     void Pump(int session);

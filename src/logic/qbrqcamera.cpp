@@ -7,6 +7,7 @@
 
 #include <sys/time.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -375,6 +376,7 @@ QString QBRQCamera::GetSDKVersion() {
 }
 
 int QBRQCamera::ConnectToDevice() {
+    if (m_bLinkClosedForGood.load()) return -1;
     QString did;
     QString user;
     QString password;
@@ -445,6 +447,8 @@ int QBRQCamera::RegisterSDKCallbackFunction() {
 }
 
 int QBRQCamera::DisconnectToDevice() {
+    // Already closed for good: the DID's channel, if any, is a newer camera's.
+    if (m_bLinkClosedForGood.load()) return 0;
     try {
         QString did;
         {
@@ -457,11 +461,7 @@ int QBRQCamera::DisconnectToDevice() {
         // disconnect also closes what it opened.
         const QByteArray id = did.toUtf8();
         m_answerGate.SetClosing(true);
-        const int ret = BRQAnswerGate::RunWhilePumping([this, &id]() {
-            if (!m_answerGate.WaitDrained(std::chrono::seconds(10)))
-                qCWarning(lcLink) << "QBRQCamera::DisconnectToDevice() an answer is still being handled, DID =" << id;
-            return JQP2P_Disconnect(id.constData());
-        });
+        const int ret = BRQAnswerGate::RunWhilePumping([this, &id]() { return CloseTheChannel(id); });
         m_answerGate.SetClosing(false);
         qCDebug(lcLink) << "QBRQCamera::DisconnectToDevice() ret=" << ret;
         m_nCameraConnectStatus = JQP2P_STATUS_DISCONNECTED;
@@ -472,6 +472,30 @@ int QBRQCamera::DisconnectToDevice() {
         LogCaught("QBRQCamera::DisconnectToDevice()", e, CaughtLog::OneText);
         return 0;
     }
+}
+
+int QBRQCamera::CloseTheChannel(const QByteArray& id) {
+    if (!m_answerGate.WaitDrained(std::chrono::seconds(10)))
+        qCWarning(lcLink) << "QBRQCamera: an answer is still being handled while the channel closes, DID =" << id;
+    return JQP2P_Disconnect(id.constData());
+}
+
+int QBRQCamera::CloseTheLinkForGood() {
+    // Before the gate closes: a status handler past the gate that reconnects finds it set, or its
+    // connect ends before the wait below does and is closed with the channel.
+    m_bLinkClosedForGood.store(true);
+    QString did;
+    {
+        std::lock_guard<std::mutex> locker(m_lockLogin);
+        did = m_strDID;
+    }
+    const QByteArray id = did.toUtf8();
+    // Closed for good: the gate is not opened again.
+    m_answerGate.SetClosing(true);
+    const int ret = CloseTheChannel(id);
+    m_nCameraConnectStatus = JQP2P_STATUS_DISCONNECTED;
+    qCDebug(lcLink) << "QBRQCamera::CloseTheLinkForGood() DID =" << id << "ret=" << ret;
+    return ret;
 }
 
 // ---- incoming frames and alarms ---------------------------------------------------------------

@@ -15,8 +15,10 @@
 //    thread starts, stops and joins; a stop clears the flag, wakes the worker
 //    and joins it before its ring is released, and the device link's channel
 //    is closed (DisconnectToDevice joins its threads) before teardown releases
-//    anything. Each worker sleeps on its handle's wake (a leaf lock) until its
-//    ring holds something for it or a stop.
+//    anything; a deleted camera's channel is closed by the registry's closing
+//    thread (CloseTheLinkForGood) before the object is deleted. Each worker
+//    sleeps on its handle's wake (a leaf lock) until its ring holds something
+//    for it or a stop.
 //  - While recording, the record writer takes the frames the link's stream
 //    thread copies into m_recordQueue and does all MP4 file work; StopRecord
 //    ends the queue and joins it before the file is closed.
@@ -41,6 +43,7 @@
 #include <mutex>
 #include <vector>
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
@@ -303,6 +306,13 @@ public:
     int ConnectToDevice();
     int RegisterSDKCallbackFunction();
     int DisconnectToDevice();
+    // Closes the device link's channel for good, on the calling thread (any thread; the registry
+    // calls it off the GUI thread for a deleted camera, since the link may be waiting for a connect
+    // attempt to end): answers stop at once, a reconnect on its way ends first and is closed too,
+    // and no callback of the link reaches the object once it has returned. From then on
+    // ConnectToDevice and DisconnectToDevice leave the link alone: a camera added again under the
+    // same DID owns its channel. JQP2P_Disconnect's result.
+    int CloseTheLinkForGood();
 
     // ---- incoming frames and alarms (qbrqcamera.cpp) ----
     void DidReceiveSDKStreamCallBack(const char* did, const char* data, unsigned len);
@@ -704,6 +714,12 @@ private:
     int OpenRecordFileLocked(int kind, brq::MediaFailure& why);
     // Writes the picture as a new PNG file: 0, or why nothing was written.
     int SaveSnapshotFile(const QImage& image, const QString& file);
+
+    // Set once by CloseTheLinkForGood: the object no longer opens or closes the DID's channel.
+    std::atomic<bool> m_bLinkClosedForGood{false};
+    // With the answer gate closing: waits until no answer is being handled, then closes the DID's
+    // channel (JQP2P_Disconnect's result).
+    int CloseTheChannel(const QByteArray& id);
 
     // ---- live sound and talk (qbrqcamera_audio.cpp) ----
     // Talk the user asked for and has not stopped: set by StartTalk, cleared by StopTalk. A grant

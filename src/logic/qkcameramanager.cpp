@@ -102,6 +102,7 @@ QKCameraManager::QKCameraManager()
 
 QKCameraManager::~QKCameraManager() {
     qCDebug(lcRegistry) << "析构函数调用：--~QKCameraManager()";
+    m_closingCameras.WaitForAll();
     m_dbManager.CloseDB();
     SaveAllValueIntoSystemConfigIniFile();
     m_listCameraInfos.clear();
@@ -232,11 +233,12 @@ void QKCameraManager::DisConnectAllCameraControl() {
 void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera) {
     // Connections go first: no page slot runs for an object that is going away.
     QObject::disconnect(camera, nullptr, nullptr, nullptr);
-    camera->DisconnectToDevice();
+    // The stops go out while the channel is still there, so a camera with a session hears them.
     camera->StopVideo();
     camera->StopAudio();
     camera->StopTalk();
-    delete camera;
+    // Closing the link may wait for a connect attempt to end: not on the GUI thread.
+    m_closingCameras.Close(camera);
 }
 
 void QKCameraManager::DeleteAllCameraControl() {
@@ -253,6 +255,9 @@ void QKCameraManager::DeleteAllCameraControl() {
             StopAndDeleteCamera(it.value());
             change.Note(true);
         }
+        // The links close side by side; every object is gone before this returns (the teardown
+        // shuts the device link down next).
+        m_closingCameras.WaitForAll();
     }
 }
 
@@ -295,6 +300,9 @@ bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
 
 void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
     ListChange change(this);
+    // A camera of this DID deleted a moment ago still holds the DID's channel while it closes:
+    // the new one connects once that has ended (before the lock: the wait delivers queued calls).
+    if (!m_mapCameraControllers.contains(info.m_strDID)) m_closingCameras.WaitFor(info.m_strDID);
     std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
     if (m_mapCameraControllers.contains(info.m_strDID)) return;
     auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);

@@ -25,6 +25,7 @@
 #include "brqalarmloginfo.h"
 #include "brqappsettings.h"
 #include "brqcameradirectory.h"
+#include "brqclosingcameras.h"
 #include "brqlanguage.h"
 #include "ckcamerainfoobj.h"
 #include "qbrqsqlite3dbmanager.h"
@@ -213,8 +214,9 @@ private:
     void AddStartNotice(StartNotice::Kind kind, const QString& first, const QString& second = QString());
     // What is wrong with the database file, in the current language; empty for None.
     static QString DatabaseProblemText(QBRQSqlite3DBManager::OpenProblem problem, const QString& file);
-    // Drops the object's connections, stops it and deletes it.
-    static void StopAndDeleteCamera(QBRQCamera* camera);
+    // Drops the object's connections and stops its streams; its link closes off the GUI thread
+    // and the object is deleted once it has (m_closingCameras).
+    void StopAndDeleteCamera(QBRQCamera* camera);
 
     // Emits signal_CameraListChanged when the outermost changing operation ends.
     class ListChange;
@@ -229,6 +231,8 @@ private:
     QList<StartNotice> m_startNotices;
     int m_nListChangeDepth = 0;
     bool m_bListChanged = false;
+    // Deleted cameras whose link is still closing (GUI thread only).
+    BRQClosingCameras m_closingCameras;
 
 public:
     // ---- settings fields (public: pages read them directly); each is the storage of its

@@ -4,6 +4,11 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -47,6 +52,43 @@ bool Broken(int handle) {
     if (gFlagUserBreakConnect.load()) return true;
     std::lock_guard<std::mutex> g(TheLock);
     return gSetupExtra[handle].BreakConnect;
+}
+
+// Every break wakes the connects' pauses, so a broken connect ends at once rather than when its
+// pause has run out. The lock is a leaf; the count tells a pause that a break came meanwhile.
+std::mutex gBreakWakeLock;
+std::condition_variable gBreakWake;
+uint64_t gBreaks = 0;  // under gBreakWakeLock
+
+void WakeBrokenConnects() {
+    {
+        std::lock_guard<std::mutex> g(gBreakWakeLock);
+        ++gBreaks;
+    }
+    gBreakWake.notify_all();
+}
+
+// The pause between two steps of a connect: ms, or until this connect is broken.
+void ConnectPause(int handle, unsigned ms) {
+    uint64_t seen;
+    {
+        std::lock_guard<std::mutex> g(gBreakWakeLock);
+        seen = gBreaks;
+    }
+    // A break before the count was read is seen here.
+    if (Broken(handle)) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    std::unique_lock<std::mutex> g(gBreakWakeLock);
+    while (gBreaks == seen) {
+        if (gBreakWake.wait_until(g, until) == std::cv_status::timeout) return;
+        if (gBreaks == seen) continue;
+        // Another connect's break: go on waiting unless it was this one's.
+        g.unlock();
+        const bool broken = Broken(handle);
+        g.lock();
+        if (broken) return;
+        seen = gBreaks;
+    }
 }
 
 }  // namespace
@@ -229,6 +271,7 @@ int XPT_LoginStatus_Check(char* bLoginStatus) {
 int XPT_Connect_Break(void) {
     if (!gFlagInitialized.load()) return XPT_ERR_NOT_INITIALIZED;
     gFlagUserBreakConnect = 1;
+    WakeBrokenConnects();
     return 0;
 }
 
@@ -238,14 +281,17 @@ int XPT_Connect_Break_ByDID(const char* did) {
     char prefix[XPT_DID_FIELD], check[XPT_DID_FIELD];
     int serial = 0;
     if (XptSplitDID(did, prefix, &serial, check) != 0) return XPT_ERR_INVALID_ID;
-    std::lock_guard<std::mutex> g(TheLock);
-    for (int h = 0; h < XPT_MAX_SESSION; ++h) {
-        const st_XPT_SessionSlot* s = &gSession[h];
-        XptSetupExtra* x = &gSetupExtra[h];
-        if (x->Connecting && s->SerialNumber == serial && std::memcmp(s->Prefix, prefix, sizeof prefix) == 0 &&
-            std::memcmp(s->CheckCode, check, sizeof check) == 0)
-            x->BreakConnect = true;
+    {
+        std::lock_guard<std::mutex> g(TheLock);
+        for (int h = 0; h < XPT_MAX_SESSION; ++h) {
+            const st_XPT_SessionSlot* s = &gSession[h];
+            XptSetupExtra* x = &gSetupExtra[h];
+            if (x->Connecting && s->SerialNumber == serial && std::memcmp(s->Prefix, prefix, sizeof prefix) == 0 &&
+                std::memcmp(s->CheckCode, check, sizeof check) == 0)
+                x->BreakConnect = true;
+        }
     }
+    WakeBrokenConnects();
     return 0;
 }
 
@@ -377,7 +423,7 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
         }
         if (XptP2PPhaseLeave(s->bSessionReady, s->P2PReqResult)) break;
         c += XptP2PCycleStep(s->P2PReqResult);
-        mSecSleep(100);
+        ConnectPause(h, 100);
     }
 
     // 7. The relay.
@@ -412,7 +458,7 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
             break;
         case XPT_RLY_NOTHING: break;
         }
-        if (step.Sleep) mSecSleep(100);
+        if (step.Sleep) ConnectPause(h, 100);
     }
     XPT_DebugTrace(0x2, "RLYReqResult = %d \n", int(s->RLYReqResult));
 
@@ -429,8 +475,10 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
     default: XPT_DebugTrace(0x1, "8. Connect result: Session is Ready\n"); break;
     }
 
-    // The set-up thread ends within one receive.
+    // The set-up thread ends within one receive; a failed connect's socket is closed next, so its
+    // wait is cut short (Linux wakes a reader of a shut-down datagram socket too).
     s->bExit_recv_proto = 1;
+    if (ret < 0) shutdown(skt, SHUT_RDWR);
     pthread_t setup;
     {
         std::lock_guard<std::mutex> g(TheLock);

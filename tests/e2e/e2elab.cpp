@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -286,11 +288,18 @@ DeleteOnExit::~DeleteOnExit() {
 
 void DeleteAndWaitGone(const QString& did, cammedia::MediaCamera& cam) {
     QKCameraManager* registry = TheWorld().registry;
+    QPointer<QBRQCamera> object = registry->GetCameraControllerObjByID(did);
+    QElapsedTimer held;
+    held.start();
     ASSERT_TRUE(registry->DeleteCameraInfoByDID(did));
+    std::printf("%s: the delete held the GUI thread %lld ms\n", did.toUtf8().constData(),
+                static_cast<long long>(held.elapsed()));
     EXPECT_EQ(registry->GetCameraControllerObjByID(did), nullptr);
     EXPECT_EQ(registry->GetCameraInfoCountByID(did), 0);
-    // The camera sees its session end and its streams stop; the link keeps no channel.
+    // The camera sees its session end and its streams stop; once the link has closed (off the GUI
+    // thread) the object goes and the link keeps no channel.
     EXPECT_TRUE(WaitFor([&] { return cam.Session() < 0 && !cam.Streaming(); }));
+    EXPECT_TRUE(WaitFor([&] { return object.isNull(); }));
     const QByteArray id = did.toUtf8();
     EXPECT_EQ(JQP2P_SetRecvMsgCallback(id.constData(), nullptr, nullptr), ERR_JQP2P_NO_CONNECT_THIS_DID);
     EXPECT_EQ(JQP2P_Disconnect(id.constData()), ERR_JQP2P_NO_CONNECT_THIS_DID);

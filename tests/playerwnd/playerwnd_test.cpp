@@ -594,7 +594,8 @@ TEST_F(PlayerWindowTest, CameraDeletedWhileBound) {
     window->SetDID(dids[1]);
     ASSERT_TRUE(window->StartVideo());
     QKCameraManager::GetInstance()->DeleteCameraInfoByDID(dids[1]);
-    EXPECT_EQ(window->Camera(), nullptr);
+    // The object goes once its link has closed, off the GUI thread.
+    EXPECT_TRUE(jqtest::WaitFor([&] { return window->Camera() == nullptr; }));
     EXPECT_FALSE(window->StopVideo());
     EXPECT_FALSE(window->GoUp());
 }

@@ -367,7 +367,8 @@ TEST_F(RegistryTest, DeletingACameraKeepsItsAlarmRows) {
     EXPECT_EQ(registry->GetCameraControllerObjByID("CAMA-000001-AAAAA"), nullptr);
     EXPECT_EQ(registry->GetCameraInfoByID("CAMA-000001-AAAAA"), nullptr);
     EXPECT_EQ(registry->GetCameraInfoCountByID("CAMA-000001-AAAAA"), 0);
-    EXPECT_FALSE(fakelink::IsConnected("CAMA-000001-AAAAA"));
+    // The link closes off the GUI thread.
+    EXPECT_TRUE(jqtest::WaitFor([] { return !fakelink::IsConnected("CAMA-000001-AAAAA"); }));
     EXPECT_EQ(registry->GetAllAlarmLogInfoForOneDevice("CAMA-000001-AAAAA").size(), 1);
     EXPECT_EQ(registry->GetTheEvenTypeAlarmLogInfo(1).size(), 1);
 }

@@ -21,8 +21,8 @@
  * and never while waiting or sending. Lock order, outer first:
  *   initialisation lock -> close lock of a session -> TheLock -> session lock
  *   initialisation lock -> relay service lock -> TheLock
- * The login key lock and the trace file lock are leaves: nothing is taken
- * while either is held. Every call here may be made from any thread; a
+ * The login key lock, the trace file lock and the connect breaks' wake lock
+ * are leaves: nothing is taken while one is held. Every call here may be made from any thread; a
  * session has at most one reader per channel at a time.
  *
  * Socket addresses passed in and out are struct sockaddr_in with port and

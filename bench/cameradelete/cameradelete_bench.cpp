@@ -1,0 +1,363 @@
+// How long deleting a camera holds the window: the main window (offscreen) on its device library
+// page, cameras reached over the real transport and device link in a private network namespace,
+// each deleted as a user does it (its cell checked, Delete pressed, the question answered Yes).
+// Three kinds of camera are deleted, `--rounds` of each:
+//   connecting   its servers never answer, so a connect attempt is under way
+//   reconnecting a simulated camera that played and was killed; the link tries to connect again
+//   playing      a simulated camera playing on the live page
+// For each delete: the longest time the GUI thread did not come back to its event loop (a probe
+// timer asks every millisecond) from the press to the page's rebuild, and the time until the
+// camera's object has gone (its link closed). Started outside a private network namespace it runs
+// itself again through tests/netns/netns-run.
+//   cameradelete_bench [--rounds N] [--log]
+//
+// Threads: the GUI thread owns the window and takes every reading; the cameras and the fake servers
+// are child processes.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "adddevicedialog.h"
+#include "benchrun.h"
+#include "brqallocatorbounds.h"
+#include "initstring.h"
+#include "jqp2p_api.h"
+#include "liveclip.h"
+#include "livehost.h"
+#include "mainwidget.h"
+#include "netnsguard.h"
+#include "qbrqcamera.h"
+#include "qformdevicemanager.h"
+#include "qformdevicesettablewidgetcellitem.h"
+#include "qformvideomanager.h"
+#include "qkcameramanager.h"
+#include "restree.h"
+
+namespace {
+
+const char* kServers = "10.77.0.1,10.77.0.1,10.77.0.1,";
+// No host answers there: a camera of this prefix is always connecting.
+const char* kSilentServers = "10.77.0.203,10.77.0.204,10.77.0.205,";
+const char* kPrefix = "DELB";
+const char* kSilentPrefix = "DELS";
+
+std::string FirstLine(const std::string& path) {
+    std::ifstream f(path);
+    std::string line;
+    std::getline(f, line);
+    return line;
+}
+
+// The servers and the simulated cameras; stopped and removed when it goes.
+class World {
+public:
+    ~World() {
+        for (int pid : cameras_)
+            if (pid > 0) kill(pid_t(pid), SIGKILL);
+        for (int pid : cameras_)
+            if (pid > 0) benchrun::Reap(pid, 10000);
+        if (servers_ > 0) {
+            kill(pid_t(servers_), SIGTERM);
+            benchrun::Reap(servers_, 5000);
+        }
+        if (!dir_.empty()) QDir(QString::fromStdString(dir_)).removeRecursively();
+    }
+    bool Start(std::string* error) {
+        char name[] = "/tmp/cameradelete_bench.XXXXXX";
+        if (!mkdtemp(name)) {
+            *error = "no temporary folder";
+            return false;
+        }
+        dir_ = name;
+        std::ofstream(dir_ + "/key") << "deletekey" << getpid() << "\n";
+        std::ofstream(dir_ + "/pwd") << "pw" << std::hex << (unsigned(getpid()) * 2654435761u) << "\n";
+        password_ = FirstLine(dir_ + "/pwd");
+        servers_ = benchrun::StartLoggedChild({JQ_DELETE_SERVERS, "--addr", "10.77.0.1", "--mode", "punch",
+                                               "--key-file", dir_ + "/key", "--seconds", "86400"},
+                                              dir_ + "/servers.log");
+        if (!benchrun::WaitForLine(dir_ + "/servers.log", "servers", 10000)) {
+            *error = "the fake servers did not start";
+            return false;
+        }
+        return true;
+    }
+    // A camera streaming the clip under did; its index, -1 when it did not start.
+    int StartCamera(const std::string& did, const std::string& clip) {
+        const std::string log = dir_ + "/camera" + std::to_string(cameras_.size()) + ".log";
+        cameras_.push_back(benchrun::StartLoggedChild(
+            {JQ_DELETE_CAMERA, "--did", did, "--servers", kServers, "--clip", clip, "--fps", "20", "--key-file",
+             dir_ + "/key", "--password-file", dir_ + "/pwd", "--seconds", "86400"},
+            log));
+        return benchrun::WaitForLine(log, "listening", 10000) ? int(cameras_.size()) - 1 : -1;
+    }
+    // As a user ends the camera's process: it ends its sessions on the way out.
+    void KillCamera(int index) {
+        int& pid = cameras_[size_t(index)];
+        if (pid <= 0) return;
+        kill(pid_t(pid), SIGTERM);
+        benchrun::Reap(pid, 10000);
+        pid = -1;
+    }
+    const std::string& Password() const { return password_; }
+
+private:
+    std::string dir_;
+    std::string password_;
+    int servers_ = -1;
+    std::vector<int> cameras_;
+};
+
+// The longest time between two turns of the GUI thread's event loop while it runs.
+class LoopProbe {
+public:
+    LoopProbe() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+    }
+    void Start() {
+        clock_.start();
+        last_ = 0;
+        longest_ = 0;
+        timer_.start();
+    }
+    double Stop() {
+        timer_.stop();
+        longest_ = std::max(longest_, clock_.nsecsElapsed() - last_);
+        return double(longest_) / 1e6;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+struct Figures {
+    std::vector<double> held;  // ms
+    std::vector<double> gone;  // ms
+};
+
+std::string Describe(std::vector<double> v) {
+    if (v.empty()) return "none";
+    std::sort(v.begin(), v.end());
+    char text[96];
+    std::snprintf(text, sizeof text, "min %.1f, median %.1f, max %.1f ms", v.front(), v[v.size() / 2], v.back());
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    brq::BoundTheAllocator();
+    int rounds = 5;
+    bool log = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (a == "--log")
+            log = true;
+        else
+            rounds = 0;
+    }
+    if (rounds < 1 || rounds > 100) {
+        std::fprintf(stderr, "usage: %s [--rounds 1-100] [--log]\n", argv[0]);
+        return 2;
+    }
+    if (!jqtest::InPrivateNetns()) {
+        char self[4096] = {0};
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n <= 0) return 1;
+        std::vector<char*> args{const_cast<char*>(JQ_NETNS_RUN), self};
+        for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execv(JQ_NETNS_RUN, args.data());
+        std::perror("netns-run");
+        return 1;
+    }
+    signal(SIGPIPE, SIG_IGN);
+    std::string error;
+    const std::string clip = liveclip::MakeClip("/tmp/livepage_bench-" + std::to_string(getuid()), 640, 360, &error);
+    if (clip.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    World world;
+    if (!world.Start(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    FILE* report = livehost::TakeReport(log);
+    if (!livehost::PrepareOffscreen()) {
+        std::fprintf(report, "cannot make the temporary data folder\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    uitest::useResTree();
+
+    JQP2P_INIT_ENTRY entries[2]{};
+    const std::string init = jqtest::EncodeServerString(kServers);
+    const std::string silent = jqtest::EncodeServerString(kSilentServers);
+    std::strncpy(entries[0].szDidPrefix, kPrefix, sizeof entries[0].szDidPrefix - 1);
+    std::strncpy(entries[0].szInitString, init.c_str(), sizeof entries[0].szInitString - 1);
+    std::strncpy(entries[1].szDidPrefix, kSilentPrefix, sizeof entries[1].szDidPrefix - 1);
+    std::strncpy(entries[1].szInitString, silent.c_str(), sizeof entries[1].szInitString - 1);
+    JQP2P_Initialize(entries, 2);
+
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    registry->m_nAppLanguageType = 1;
+    livehost::LivePage live = livehost::OpenLivePage(1280, 800, &error);
+    if (live.page == nullptr) {
+        std::fprintf(report, "%s\n", error.c_str());
+        return 1;
+    }
+    MainWidget* window = live.window.get();
+    auto* library = window->findChild<QFormDeviceManager*>();
+    if (library == nullptr) {
+        std::fprintf(report, "no device library page\n");
+        return 1;
+    }
+    auto* deleteButton = library->findChild<QPushButton*>(QStringLiteral("pushButton_Delete"));
+    if (deleteButton == nullptr) {
+        std::fprintf(report, "no delete button\n");
+        return 1;
+    }
+    // Answers the page's question with Yes as soon as it shows.
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+    });
+    std::fprintf(report, "load average before the run: %s\n", FirstLine("/proc/loadavg").c_str());
+    std::fprintf(report, "processors: %d on line\n", benchrun::OnlineProcessors());
+
+    auto add = [&](const std::string& did) {
+        CKCameraInfoObj info;
+        info.m_strDID = QString::fromStdString(did);
+        info.m_strDeviceName = info.m_strDID;
+        info.m_strUserName = "admin";
+        info.m_strPassword = QString::fromStdString(world.Password());
+        if (!registry->InsertOneCameraInfo(info)) return static_cast<QBRQCamera*>(nullptr);
+        // As the add dialog does: the pages list it.
+        emit library->AddDialog()->signal_SucceedAddOneDevice();
+        return registry->GetCameraControllerObjByID(info.m_strDID);
+    };
+    auto statusIs = [](QBRQCamera* camera, int status, int ms) {
+        return QTest::qWaitFor([&] { return camera->GetCameraConnectStatus() == status; }, ms);
+    };
+    LoopProbe probe;
+    // Deletes the camera through the page; false when the page did not take it.
+    auto remove = [&](const std::string& did, Figures* f) {
+        window->gotoTheDeviceLibraryPage();
+        QCoreApplication::processEvents();
+        QFormDeviceSetTableWidgetCellItem* cell = nullptr;
+        for (auto* c : library->Cells())
+            if (c->m_cameraInfo.m_strDID == QString::fromStdString(did)) cell = c;
+        if (cell == nullptr) return false;
+        QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(cell->width() / 2, cell->height() - 5));
+        QPointer<QBRQCamera> object = registry->GetCameraControllerObjByID(QString::fromStdString(did));
+        QElapsedTimer since;
+        answer.start();
+        probe.Start();
+        since.start();
+        QTest::mouseClick(deleteButton, Qt::LeftButton);
+        const double held = probe.Stop();
+        answer.stop();
+        if (registry->GetCameraControllerObjByID(QString::fromStdString(did)) != nullptr) return false;
+        if (!QTest::qWaitFor([&] { return object.isNull(); }, 30000)) return false;
+        f->held.push_back(held);
+        f->gone.push_back(double(since.nsecsElapsed()) / 1e6);
+        return true;
+    };
+
+    Figures connecting, reconnecting, playing;
+    for (int r = 0; r < rounds; ++r) {
+        char did[32];
+        // Connecting: the attempt is under way when the delete comes.
+        std::snprintf(did, sizeof did, "%s-%06d-SLENT", kSilentPrefix, r + 1);
+        QBRQCamera* camera = add(did);
+        if (camera == nullptr || !statusIs(camera, JQP2P_STATUS_UNKNOWN, 10000)) {
+            std::fprintf(report, "%s did not start connecting\n", did);
+            return 1;
+        }
+        QTest::qWait(300);
+        if (!remove(did, &connecting)) {
+            std::fprintf(report, "%s: the delete did not go through\n", did);
+            return 1;
+        }
+
+        // Playing, then reconnecting after the camera was killed.
+        for (bool kill : {false, true}) {
+            std::snprintf(did, sizeof did, "%s-%06d-%s", kPrefix, 2 * r + (kill ? 2 : 1), kill ? "LOSTC" : "PLAYS");
+            const int sim = world.StartCamera(did, clip);
+            camera = sim >= 0 ? add(did) : nullptr;
+            if (camera == nullptr || !statusIs(camera, JQP2P_STATUS_CONNECTED, 30000)) {
+                std::fprintf(report, "%s did not connect\n", did);
+                return 1;
+            }
+            window->gotoTheVideoLibraryPage();
+            live.page->PlayingTheVideo(QString::fromStdString(did));
+            if (!QTest::qWaitFor([&] { return camera->GetVideoStatus() == BRQ_MEDIA_STATUS_RUNNING; }, 10000)) {
+                std::fprintf(report, "%s did not play\n", did);
+                return 1;
+            }
+            QTest::qWait(500);
+            if (kill) {
+                world.KillCamera(sim);
+                // Lost, then the next attempt under way.
+                if (!QTest::qWaitFor([&] { return camera->GetCameraConnectStatus() != JQP2P_STATUS_CONNECTED; },
+                                     30000) ||
+                    !statusIs(camera, JQP2P_STATUS_UNKNOWN, 30000)) {
+                    std::fprintf(report, "%s: no reconnect seen (status %d)\n", did, camera->GetCameraConnectStatus());
+                    return 1;
+                }
+                QTest::qWait(300);
+            }
+            if (!remove(did, kill ? &reconnecting : &playing)) {
+                std::fprintf(report, "%s: the delete did not go through\n", did);
+                return 1;
+            }
+        }
+        std::fprintf(report, "round %d: held %.1f / %.1f / %.1f ms (connecting / reconnecting / playing)\n", r + 1,
+                     connecting.held.back(), reconnecting.held.back(), playing.held.back());
+        std::fflush(report);
+    }
+    std::fprintf(report, "the GUI thread held by a delete, from the press to the rebuilt page:\n");
+    std::fprintf(report, "  connecting:   %s\n", Describe(connecting.held).c_str());
+    std::fprintf(report, "  reconnecting: %s\n", Describe(reconnecting.held).c_str());
+    std::fprintf(report, "  playing:      %s\n", Describe(playing.held).c_str());
+    std::fprintf(report, "the object gone (its link closed) after the press:\n");
+    std::fprintf(report, "  connecting:   %s\n", Describe(connecting.gone).c_str());
+    std::fprintf(report, "  reconnecting: %s\n", Describe(reconnecting.gone).c_str());
+    std::fprintf(report, "  playing:      %s\n", Describe(playing.gone).c_str());
+    std::fprintf(report, "load average after the run: %s\n", FirstLine("/proc/loadavg").c_str());
+    std::fflush(report);
+    window->StopAllVideoPlay();
+    live.window.reset();
+    registry->TearDownAtQuit();
+    return 0;
+}

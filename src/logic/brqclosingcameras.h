@@ -1,0 +1,66 @@
+// The camera objects the registry has deleted whose device link is still closing. Closing a
+// channel waits until the link's threads have ended, and a connect attempt in progress ends only
+// when the transport lets it go: that wait runs on a thread of each close's own, never on the GUI
+// thread. The object is deleted on the GUI thread once its link has ended, when no callback of the
+// link can reach it any more.
+//
+// Threads and ownership: made, used and destroyed on the GUI thread. It owns each camera handed to
+// it until it deletes it, and each close's thread, which it joins. A close's thread calls only its
+// camera's CloseTheLinkForGood, then marks the close done and posts a reap to the GUI thread.
+// m_lock guards the done marks; it is a leaf, held for no call. The waits (WaitFor, WaitForAll, the
+// destructor) deliver the GUI thread's queued calls meanwhile, as a disconnect does: a link thread
+// may be blocked on one until it is delivered.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <set>
+#include <thread>
+
+class QBRQCamera;
+
+class BRQClosingCameras {
+public:
+    BRQClosingCameras() = default;
+    // Waits for every close still running and deletes its camera.
+    ~BRQClosingCameras();
+    BRQClosingCameras(const BRQClosingCameras&) = delete;
+    BRQClosingCameras& operator=(const BRQClosingCameras&) = delete;
+
+    // Takes the camera, which no page and no map reaches any more: its link closes on a thread of
+    // its own and the object is deleted on this thread once it has. Returns at once.
+    void Close(QBRQCamera* camera);
+    // Whether a camera of that DID is still closing (its object not deleted yet).
+    bool IsClosing(const QString& did) const;
+    int Count() const { return static_cast<int>(m_closes.size()); }
+    // Until no camera of that DID is closing any more / none at all.
+    void WaitFor(const QString& did);
+    void WaitForAll();
+
+private:
+    struct Closing {
+        uint64_t id = 0;
+        QBRQCamera* camera = nullptr;
+        QString did;
+        std::thread thread;
+    };
+    // Joins the closes that have ended and deletes their cameras.
+    void Reap();
+    bool Done(uint64_t id);
+    // Until wanted() holds after a reap, delivering queued calls meanwhile.
+    template <class Wanted>
+    void WaitUntil(Wanted wanted);
+
+    std::list<Closing> m_closes;
+    uint64_t m_nextId = 1;
+    std::mutex m_lock;
+    std::condition_variable m_ended;
+    std::set<uint64_t> m_done;  // m_lock
+    // The reaps the closes post run here, on the GUI thread; gone with this object, after the waits.
+    QObject m_context;
+};

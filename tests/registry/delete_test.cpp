@@ -1,0 +1,194 @@
+// Deleting a camera never waits on the GUI thread for its link to close: the fake link holds a
+// camera's connect attempt until the test lets it go, as the transport holds one it has not ended
+// yet. The delete returns meanwhile; once the attempt has ended the link is closed and the object
+// deleted, and nothing of the camera is left.
+
+#include "registrytestsupport.h"
+#include "waitfor.h"
+
+#include <QPointer>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using fakelink::Call;
+
+const QString kDid = "CAMA-000001-AAAAA";
+const QString kOther = "CAMB-000002-BBBBB";
+
+std::string S(const QString& did) {
+    return did.toStdString();
+}
+
+// Lets the held attempts go if the GUI thread has not come back from `what` within the bound, so
+// a delete that waits for them fails the test instead of hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(std::vector<QString> held) : held_(std::move(held)) {
+        thread_ = std::thread([this]() {
+            std::unique_lock<std::mutex> hold(lock_);
+            if (!cond_.wait_for(hold, jqtest::Scaled(std::chrono::milliseconds(3000)), [this] { return back_; })) {
+                fired_ = true;
+                for (const QString& did : held_) fakelink::ReleaseConnect(S(did));
+            }
+        });
+    }
+    ~Watchdog() { Back(); }
+    // The GUI thread is back; true when it came back by itself.
+    bool Back() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            back_ = true;
+        }
+        cond_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        return !fired_;
+    }
+
+private:
+    std::vector<QString> held_;
+    std::mutex lock_;
+    std::condition_variable cond_;
+    bool back_ = false;
+    bool fired_ = false;
+    std::thread thread_;
+};
+
+// Index of the first call of the kind for the DID (SendMsg: of msg), -1 when none.
+int IndexOf(const std::vector<Call>& calls, Call::Kind kind, const QString& did, int msg = -1) {
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].kind == kind && calls[i].did == S(did) && (msg < 0 || calls[i].msg == msg))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CountOf(const std::vector<Call>& calls, Call::Kind kind, const QString& did) {
+    int n = 0;
+    for (const Call& c : calls) n += c.kind == kind && c.did == S(did);
+    return n;
+}
+
+using CameraDeleteTest = RegistryTest;
+
+TEST_F(CameraDeleteTest, ADeleteReturnsWhileTheConnectAttemptIsHeldAndCleansUpWhenItEnds) {
+    RegistryPtr registry = Start();
+    ASSERT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
+    QPointer<QBRQCamera> camera = registry->GetCameraControllerObjByID(kDid);
+    ASSERT_FALSE(camera.isNull());
+    ASSERT_TRUE(fakelink::IsConnected(S(kDid)));
+    fakelink::HoldConnect(S(kDid));
+
+    Watchdog watchdog({kDid});
+    EXPECT_TRUE(registry->DeleteCameraInfoByDID(kDid));
+    ASSERT_TRUE(watchdog.Back()) << "the delete waited for the connect attempt";
+
+    // Gone for the pages at once.
+    EXPECT_EQ(registry->GetCameraControllerObjByID(kDid), nullptr);
+    EXPECT_EQ(registry->GetCameraInfoByID(kDid), nullptr);
+    EXPECT_EQ(registry->GetCameraInfoCountByID(kDid), 0);
+    // The attempt is told to end; the object lives on while the link has not closed, and its
+    // callbacks still reach a live object, which no longer reconnects on a lost status.
+    EXPECT_TRUE(fakelink::WaitConnectToldToEnd(S(kDid), 5000));
+    ASSERT_FALSE(camera.isNull());
+    EXPECT_TRUE(fakelink::IsConnected(S(kDid)));
+    EXPECT_TRUE(fakelink::DeliverStatus(S(kDid), JQP2P_STATUS_DISCONNECTED));
+    EXPECT_TRUE(fakelink::WaitIdle(S(kDid), 5000));
+    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, camera.data());
+
+    fakelink::ReleaseConnect(S(kDid));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return camera.isNull(); })) << "the object outlives its closed link";
+    EXPECT_FALSE(fakelink::IsConnected(S(kDid)));
+    EXPECT_FALSE(fakelink::DeliverStatus(S(kDid), JQP2P_STATUS_CONNECTED)) << "a channel is left to call back";
+    const std::vector<Call> calls = fakelink::Calls();
+    EXPECT_EQ(CountOf(calls, Call::Disconnect, kDid), 1);
+    EXPECT_EQ(CountOf(calls, Call::Connect, kDid), 1) << "a reconnect on the way was not closed";
+}
+
+// The stops go to a camera that has a session before its channel closes.
+TEST_F(CameraDeleteTest, APlayingCameraIsToldToStopBeforeItsChannelCloses) {
+    fakelink::SetConnectStatuses({JQP2P_STATUS_CONNECTED});
+    RegistryPtr registry = Start();
+    ASSERT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
+    QPointer<QBRQCamera> camera = registry->GetCameraControllerObjByID(kDid);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return camera->GetCameraConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+    ASSERT_EQ(camera->StartVideo(), 1);
+
+    EXPECT_TRUE(registry->DeleteCameraInfoByDID(kDid));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return camera.isNull(); }));
+    EXPECT_FALSE(fakelink::IsConnected(S(kDid)));
+    const std::vector<Call> calls = fakelink::Calls();
+    const int stop = IndexOf(calls, Call::SendMsg, kDid, JQP2P_MSG_STOP_VIDEO);
+    const int close = IndexOf(calls, Call::Disconnect, kDid);
+    ASSERT_GE(stop, 0);
+    ASSERT_GE(close, 0);
+    EXPECT_LT(stop, close);
+    EXPECT_EQ(calls[static_cast<size_t>(stop)].result, 0) << "the stop went nowhere";
+    EXPECT_EQ(calls[static_cast<size_t>(close)].result, 0);
+}
+
+// A camera added again under its DID while the old one still closes connects once the old channel
+// has gone, and keeps its own channel when the old object is deleted.
+TEST_F(CameraDeleteTest, ACameraAddedAgainWhileItsOldLinkClosesConnectsWhenItHasClosed) {
+    RegistryPtr registry = Start();
+    ASSERT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
+    QPointer<QBRQCamera> old = registry->GetCameraControllerObjByID(kDid);
+    fakelink::HoldConnect(S(kDid));
+    EXPECT_TRUE(registry->DeleteCameraInfoByDID(kDid));
+    ASSERT_TRUE(fakelink::WaitConnectToldToEnd(S(kDid), 5000));
+
+    // The attempt ends while the new camera is being added.
+    std::thread release([] { fakelink::ReleaseConnect(S(kDid)); });
+    EXPECT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
+    release.join();
+    QBRQCamera* renewed = registry->GetCameraControllerObjByID(kDid);
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(fakelink::IsConnected(S(kDid)));
+    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, renewed);
+    const std::vector<Call> calls = fakelink::Calls();
+    EXPECT_EQ(CountOf(calls, Call::Disconnect, kDid), 1);
+    ASSERT_EQ(CountOf(calls, Call::Connect, kDid), 2);
+    int lastConnect = -1;
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].kind == Call::Connect && calls[i].did == S(kDid)) lastConnect = static_cast<int>(i);
+    EXPECT_GT(lastConnect, IndexOf(calls, Call::Disconnect, kDid));
+    EXPECT_EQ(calls[static_cast<size_t>(lastConnect)].result, 0);
+}
+
+// The teardown closes every link side by side and returns once every object is gone.
+TEST_F(CameraDeleteTest, TheTeardownClosesTheLinksSideBySide) {
+    StoreCameras({Camera(kDid), Camera(kOther)});
+    RegistryPtr registry = Start();
+    QPointer<QBRQCamera> a = registry->GetCameraControllerObjByID(kDid);
+    QPointer<QBRQCamera> b = registry->GetCameraControllerObjByID(kOther);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    fakelink::HoldConnect(S(kDid));
+    fakelink::HoldConnect(S(kOther));
+    std::atomic<bool> sideBySide{false};
+    // Both attempts are told to end before either is let go.
+    std::thread release([&] {
+        sideBySide = fakelink::WaitConnectToldToEnd(S(kDid), 10000) && fakelink::WaitConnectToldToEnd(S(kOther), 10000);
+        fakelink::ReleaseConnect(S(kDid));
+        fakelink::ReleaseConnect(S(kOther));
+    });
+    registry->ClearAllCameraControls();
+    release.join();
+    EXPECT_TRUE(sideBySide.load());
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+    EXPECT_FALSE(fakelink::IsConnected(S(kDid)));
+    EXPECT_FALSE(fakelink::IsConnected(S(kOther)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunRegistryTests(argc, argv);
+}
