@@ -480,6 +480,14 @@ int QBRQCamera::CloseTheChannel(const QByteArray& id) {
     return JQP2P_Disconnect(id.constData());
 }
 
+int QBRQCamera::SendToCamera(int msg, const void* record, unsigned len) const {
+    // Closed for good: the DID's channel, if any, is a newer camera's.
+    if (m_bLinkClosedForGood.load()) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+    QByteArray did = m_strDID.toUtf8();
+    // The link copies the record into its own datagram and never writes it.
+    return JQP2P_SendMsg(did.data(), msg, const_cast<void*>(record), len);
+}
+
 int QBRQCamera::CloseTheLinkForGood() {
     // Before the gate closes: a status handler past the gate that reconnects finds it set, or its
     // connect ends before the wait below does and is closed with the channel.

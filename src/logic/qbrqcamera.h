@@ -310,9 +310,16 @@ public:
     // calls it off the GUI thread for a deleted camera, since the link may be waiting for a connect
     // attempt to end): answers stop at once, a reconnect on its way ends first and is closed too,
     // and no callback of the link reaches the object once it has returned. From then on
-    // ConnectToDevice and DisconnectToDevice leave the link alone: a camera added again under the
-    // same DID owns its channel. JQP2P_Disconnect's result.
+    // ConnectToDevice, DisconnectToDevice and SendToCamera leave the link alone: a camera added
+    // again under the same DID owns its channel. JQP2P_Disconnect's result.
     int CloseTheLinkForGood();
+    // Sends one message to the camera (the record's len bytes, or none when record is null) and
+    // returns the device link's result; nothing once the link is closed for good (-203).
+    int SendToCamera(int msg, const void* record = nullptr, unsigned len = 0) const;
+    template <typename Record>
+    int SendRecordToCamera(int msg, const Record& record) const {
+        return SendToCamera(msg, &record, static_cast<unsigned>(sizeof(Record)));
+    }
 
     // ---- incoming frames and alarms (qbrqcamera.cpp) ----
     void DidReceiveSDKStreamCallBack(const char* did, const char* data, unsigned len);
@@ -715,7 +722,8 @@ private:
     // Writes the picture as a new PNG file: 0, or why nothing was written.
     int SaveSnapshotFile(const QImage& image, const QString& file);
 
-    // Set once by CloseTheLinkForGood: the object no longer opens or closes the DID's channel.
+    // Set once by CloseTheLinkForGood: the object no longer opens, closes or sends on the DID's
+    // channel.
     std::atomic<bool> m_bLinkClosedForGood{false};
     // With the answer gate closing: waits until no answer is being handled, then closes the DID's
     // channel (JQP2P_Disconnect's result).

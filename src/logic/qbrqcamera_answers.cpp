@@ -20,7 +20,6 @@
 
 using brq::session::CaughtLog;
 using brq::session::LogCaught;
-using brq::session::SendMsg;
 
 namespace {
 
@@ -224,8 +223,7 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
         // A grant nobody waits for any more (talk stopped before the answer came): close the
         // channel again and open nothing, so no microphone reaches the camera.
         qCDebug(lcSession) << "QBRQCamera: talk granted after it was stopped, did=" << m_strDID;
-        QByteArray id = m_strDID.toUtf8();
-        JQP2P_SendMsg(id.data(), JQP2P_MSG_STOP_TALK, nullptr, 0);
+        SendToCamera(JQP2P_MSG_STOP_TALK);
         return 0;
     }
     m_nTalkRequestStatus.store(static_cast<int8_t>(status));
@@ -470,15 +468,15 @@ int QBRQCamera::ListenTheCameraStatusChange(int nStatus) {
 int QBRQCamera::ReRequestTheVideoStream() {
     if (m_bVideoPlayThreadRuning.load() != 1) return 0;
     qCDebug(lcSession) << "----->>reSend start the video stream command to device ";
-    int ret = SendMsg(m_strDID, JQP2P_MSG_START_VIDEO);
+    int ret = SendToCamera(JQP2P_MSG_START_VIDEO);
     if (ret == 0) qCDebug(lcSession) << "----->>reSend start the video stream 重新请求视频流，成功";
     if (m_bAudioPlayThreadRuning.load() == 1) {
         qCDebug(lcSession) << "----->>reSend start the audio stream command to device ";
-        ret = SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+        ret = SendToCamera(JQP2P_MSG_START_AUDIO);
     }
     if (m_bTalkThreadRuning.load() == 1 && m_bTalkWanted.load() == 1) {
         qCDebug(lcSession) << "----->>reSend start the talk stream command to device ";
-        ret = SendMsg(m_strDID, JQP2P_MSG_START_TALK);
+        ret = SendToCamera(JQP2P_MSG_START_TALK);
     }
     return ret;
 }

@@ -28,7 +28,6 @@ using brq::session::CaughtLog;
 using brq::session::Connected;
 using brq::session::kNotConnected;
 using brq::session::LogCaught;
-using brq::session::SendMsg;
 
 namespace {
 
@@ -44,7 +43,7 @@ constexpr int kTalkOutputBytes = 2048;
 int QBRQCamera::StartAudio() {
     try {
         if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+        const int ret = SendToCamera(JQP2P_MSG_START_AUDIO);
         if (ret != 0) return ret;
         return StartPlayAudioThread();
     } catch (const QString& e) {
@@ -55,7 +54,7 @@ int QBRQCamera::StartAudio() {
 
 int QBRQCamera::StopAudio() {
     try {
-        SendMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
+        SendToCamera(JQP2P_MSG_STOP_AUDIO);
         const int ret = StopPlayAudioThread();
         qCDebug(lcSession) << "QBRQCamera::StopAudio() ret=" << ret;
         return ret;
@@ -82,7 +81,7 @@ int QBRQCamera::StartPlayAudioThread() {
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return kNotConnected;
         }
-        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+        const int ret = SendToCamera(JQP2P_MSG_START_AUDIO);
         if (ret != 0) {
             // The link will not deliver sound: a worker of an earlier start goes too, or its
             // ring would block every later start.
@@ -122,7 +121,7 @@ int QBRQCamera::StopPlayAudioThread() {
     try {
         m_nAudioStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_audioStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
-        SendMsg(m_strDID, JQP2P_MSG_STOP_AUDIO);
+        SendToCamera(JQP2P_MSG_STOP_AUDIO);
         if (m_bAudioPlayThreadRuning.load() != 1) return 0;
         m_soundWorker.Stop();
         qCDebug(lcSession) << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
@@ -230,7 +229,7 @@ int QBRQCamera::StartTalk() {
         if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
         // Wanted before the request leaves: a quick grant must find it set.
         m_bTalkWanted.store(1);
-        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_TALK);
+        const int ret = SendToCamera(JQP2P_MSG_START_TALK);
         if (ret != 0) m_bTalkWanted.store(0);
         return ret;
     } catch (const QString& e) {
@@ -243,7 +242,7 @@ int QBRQCamera::StopTalk() {
     try {
         // From here on a grant still on its way is answered with a stop and opens nothing.
         m_bTalkWanted.store(0);
-        SendMsg(m_strDID, JQP2P_MSG_STOP_TALK);
+        SendToCamera(JQP2P_MSG_STOP_TALK);
         const int ret = StopGatherSendTalkAudioThread();
         qCDebug(lcSession) << "QBRQCamera::StopTalk() ret=" << ret;
         return ret;

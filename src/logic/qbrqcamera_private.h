@@ -29,19 +29,6 @@ inline bool Connected(const std::atomic<int>& status) {
     return status.load() == JQP2P_STATUS_CONNECTED;
 }
 
-// Sends one message to the camera of did: the record's len bytes, or none when record is null.
-// Returns the device link's result.
-inline int SendMsg(const QString& did, int msg, const void* record = nullptr, unsigned len = 0) {
-    QByteArray d = did.toUtf8();
-    // The link copies the record into its own datagram and never writes it.
-    return JQP2P_SendMsg(d.data(), msg, const_cast<void*>(record), len);
-}
-
-template <typename Record>
-int SendRecord(const QString& did, int msg, const Record& record) {
-    return SendMsg(did, msg, &record, static_cast<unsigned>(sizeof(Record)));
-}
-
 // How a caught exception is written; each place keeps the lines it has always written, so the
 // form is named at every call.
 enum class CaughtLog {

@@ -18,7 +18,6 @@
 
 using brq::session::Connected;
 using brq::session::kNotConnected;
-using brq::session::SendRecord;
 
 namespace {
 
@@ -35,12 +34,12 @@ uint8_t PtzCommandOfDirection(int direction) {
     }
 }
 
-int SendPtz(const QString& did, uint8_t command, uint8_t argument = 0) {
+int SendPtz(const QBRQCamera& camera, uint8_t command, uint8_t argument = 0) {
     MSG_PTZ_CONTROL_REQ req;
     std::memset(&req, 0, sizeof req);
     req.byCommand = command;
     req.byPreset = argument;
-    return SendRecord(did, JQP2P_MSG_PTZ_CONTROL_REQ, req);
+    return camera.SendRecordToCamera(JQP2P_MSG_PTZ_CONTROL_REQ, req);
 }
 
 // A preset number is one byte on the wire: anything outside it would name another preset.
@@ -53,14 +52,14 @@ bool PresetInRange(int n) {
 // ---- pan-tilt ----
 
 int QBRQCamera::StopAllPTZGo() {
-    return SendPtz(m_strDID, JQP2P_PTZ_STOP);
+    return SendPtz(*this, JQP2P_PTZ_STOP);
 }
 
 namespace {
 // One step of the head: the move, and on the X series its stop after stopMs.
-int PtzStep(QBRQCamera* camera, const QString& did, int connectStatus, int series, uint8_t command, int stopMs) {
+int PtzStep(QBRQCamera* camera, int connectStatus, int series, uint8_t command, int stopMs) {
     if (connectStatus != JQP2P_STATUS_CONNECTED) return kNotConnected;
-    const int ret = SendPtz(did, command);
+    const int ret = SendPtz(*camera, command);
     if (ret != 0) return ret;
     if (brq::IsXSeries(series))
         // Each step schedules its own stop; it is not cancelled by later commands.
@@ -70,38 +69,34 @@ int PtzStep(QBRQCamera* camera, const QString& did, int connectStatus, int serie
 }  // namespace
 
 int QBRQCamera::GoUp() {
-    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_UP,
-                   kXSeriesStepStopMs);
+    return PtzStep(this, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_UP, kXSeriesStepStopMs);
 }
 
 int QBRQCamera::GoDown() {
-    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_DOWN,
-                   kXSeriesStepStopMs);
+    return PtzStep(this, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_DOWN, kXSeriesStepStopMs);
 }
 
 int QBRQCamera::GoLeft() {
-    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_LEFT,
-                   kXSeriesLeftStepStopMs);
+    return PtzStep(this, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_LEFT, kXSeriesLeftStepStopMs);
 }
 
 int QBRQCamera::GoRight() {
-    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_RIGHT,
-                   kXSeriesStepStopMs);
+    return PtzStep(this, m_nCameraConnectStatus.load(), m_nCameraType.load(), JQP2P_PTZ_RIGHT, kXSeriesStepStopMs);
 }
 
 int QBRQCamera::RunThePTZ(int nDirection) {
-    return PtzStep(this, m_strDID, m_nCameraConnectStatus.load(), m_nCameraType.load(),
-                   PtzCommandOfDirection(nDirection), kXSeriesStepStopMs);
+    return PtzStep(this, m_nCameraConnectStatus.load(), m_nCameraType.load(), PtzCommandOfDirection(nDirection),
+                   kXSeriesStepStopMs);
 }
 
 int QBRQCamera::StartKeepPTZRunningForM(int nDirection) {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
+    return SendPtz(*this, PtzCommandOfDirection(nDirection));
 }
 
 int QBRQCamera::StartKeepPTZRunningForX(int nDirection) {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    return SendPtz(m_strDID, PtzCommandOfDirection(nDirection));
+    return SendPtz(*this, PtzCommandOfDirection(nDirection));
 }
 
 int QBRQCamera::RunThePTZForLong(int nDirection) {
@@ -132,12 +127,12 @@ void QBRQCamera::StopThePTZForLong() {
 
 int QBRQCamera::StartGoLeftRight() {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    return SendPtz(m_strDID, JQP2P_PTZ_LEFT_RIGHT_CRUISE);
+    return SendPtz(*this, JQP2P_PTZ_LEFT_RIGHT_CRUISE);
 }
 
 int QBRQCamera::StartGoUpDown() {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    return SendPtz(m_strDID, JQP2P_PTZ_UP_DOWN_CRUISE);
+    return SendPtz(*this, JQP2P_PTZ_UP_DOWN_CRUISE);
 }
 
 int QBRQCamera::StopGoLeftRight() {
@@ -150,16 +145,16 @@ int QBRQCamera::StopGoUpDown() {
 
 int QBRQCamera::SetCameraPresetBit(int n) {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n))
-                                     : ERR_JQP2P_INVALID_PARAMETER;
+    const int ret =
+        PresetInRange(n) ? SendPtz(*this, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n)) : ERR_JQP2P_INVALID_PARAMETER;
     qCDebug(lcSession) << "QBRQCamera::SetCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
     return ret;
 }
 
 int QBRQCamera::RunCameraPresetBit(int n) {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    const int ret = PresetInRange(n) ? SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n))
-                                     : ERR_JQP2P_INVALID_PARAMETER;
+    const int ret =
+        PresetInRange(n) ? SendPtz(*this, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n)) : ERR_JQP2P_INVALID_PARAMETER;
     qCDebug(lcSession) << "QBRQCamera::RunCameraPresetBit() excute the presetbit = " << n << "ret=" << ret;
     return ret;
 }
@@ -168,14 +163,14 @@ int QBRQCamera::SetPresetBit(int n) {
     qCDebug(lcSession) << "QBRQCamera::SetPresetBit() presetbit=" << n;
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
-    return SendPtz(m_strDID, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n));
+    return SendPtz(*this, JQP2P_PTZ_PRESET_SET, static_cast<uint8_t>(n));
 }
 
 int QBRQCamera::GoToThePresetBit(int n) {
     qCDebug(lcSession) << "QBRQCamera::GoToThePresetBit() presetbit=" << n;
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
     if (!PresetInRange(n)) return ERR_JQP2P_INVALID_PARAMETER;
-    return SendPtz(m_strDID, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n));
+    return SendPtz(*this, JQP2P_PTZ_PRESET_CALL, static_cast<uint8_t>(n));
 }
 
 int QBRQCamera::slot_StopThePTZRunPerTimeForXSeries() {

@@ -32,8 +32,6 @@ using brq::session::Connected;
 using brq::session::kNotConnected;
 using brq::session::LogCaught;
 using brq::session::PutText;
-using brq::session::SendMsg;
-using brq::session::SendRecord;
 
 namespace {
 
@@ -54,7 +52,7 @@ int QBRQCamera::GetAllRemoteRecordDayByMonth2(int nYearMonth, int nType) {
     std::memset(&req, 0, sizeof req);
     req.nYearMonth = nYearMonth;
     req.nRecType = nType;
-    return SendRecord(m_strDID, JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ, req);
+    return SendRecordToCamera(JQP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ, req);
 }
 
 int QBRQCamera::GetAllRemoteRecordFilesInOneDay(int nYear, int nMonth, int nDay, int nType, int nFirst, int nLast) {
@@ -69,7 +67,7 @@ int QBRQCamera::GetAllRemoteRecordFilesInOneDay2(int nYearMonDay, int nType, int
     req.nRecType = nType;
     req.nBeginNo = nFirst;
     req.nEndNo = nLast;
-    return SendRecord(m_strDID, JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ, req);
+    return SendRecordToCamera(JQP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ, req);
 }
 
 int QBRQCamera::GetAllAlarmRemoteRecordFiles(int nYearMonDay, int nFirst, int nLast) {
@@ -93,7 +91,7 @@ int QBRQCamera::StartPlayRemoteRecordFile(const QString& sPath, int nStartSecond
     std::memset(&req, 0, sizeof req);
     if (!PutText(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
     req.nStartPos = nStartSecond;
-    return SendRecord(m_strDID, JQP2P_MSG_START_PLAY_REC_FILE_REQ, req);
+    return SendRecordToCamera(JQP2P_MSG_START_PLAY_REC_FILE_REQ, req);
 }
 
 int QBRQCamera::StopPlayRemoteRecordFile(const QString& sPath) {
@@ -101,7 +99,7 @@ int QBRQCamera::StopPlayRemoteRecordFile(const QString& sPath) {
     MSG_STOP_PLAY_REC_FILE_REQ req;
     std::memset(&req, 0, sizeof req);
     if (!PutText(req.szFilePath, sPath)) return ERR_JQP2P_INVALID_PARAMETER;
-    return SendRecord(m_strDID, JQP2P_MSG_STOP_PLAY_REC_FILE_REQ, req);
+    return SendRecordToCamera(JQP2P_MSG_STOP_PLAY_REC_FILE_REQ, req);
 }
 
 // ---- playback video worker ----
@@ -423,13 +421,13 @@ int QBRQCamera::StopPlayTheRemoteRecordThread() {
 // ---- bare stream re-requests ----
 
 int QBRQCamera::RequestTheVideoStream() {
-    return SendMsg(m_strDID, JQP2P_MSG_START_VIDEO);
+    return SendToCamera(JQP2P_MSG_START_VIDEO);
 }
 
 int QBRQCamera::RequestTheAudioStream() {
-    return SendMsg(m_strDID, JQP2P_MSG_START_AUDIO);
+    return SendToCamera(JQP2P_MSG_START_AUDIO);
 }
 
 int QBRQCamera::RequestTheTalkStream() {
-    return SendMsg(m_strDID, JQP2P_MSG_START_TALK);
+    return SendToCamera(JQP2P_MSG_START_TALK);
 }

@@ -19,8 +19,6 @@
 using brq::session::Connected;
 using brq::session::kNotConnected;
 using brq::session::PutText;
-using brq::session::SendMsg;
-using brq::session::SendRecord;
 
 namespace {
 
@@ -34,13 +32,13 @@ void PrintOutcome(const char* name, int ret) {
 // A request without a record.
 int PlainRequest(const QBRQCamera& camera, int msg) {
     if (!Connected(camera.m_nCameraConnectStatus)) return kNotConnected;
-    return SendMsg(camera.m_strDID, msg);
+    return camera.SendToCamera(msg);
 }
 
 // A request without a record whose outcome is printed under name.
 int PrintedPlainRequest(const QBRQCamera& camera, const char* name, int msg) {
     if (!Connected(camera.m_nCameraConnectStatus)) return kNotConnected;
-    const int ret = SendMsg(camera.m_strDID, msg);
+    const int ret = camera.SendToCamera(msg);
     PrintOutcome(name, ret);
     return ret;
 }
@@ -52,7 +50,7 @@ int RecordSetting(const QBRQCamera& camera, const char* name, int msg, const Rec
     if (pRecord == nullptr) return ERR_JQP2P_INVALID_PARAMETER;
     Record req;
     std::memcpy(&req, pRecord, sizeof req);
-    const int ret = SendRecord(camera.m_strDID, msg, req);
+    const int ret = camera.SendRecordToCamera(msg, req);
     PrintOutcome(name, ret);
     return ret;
 }
@@ -113,8 +111,8 @@ int QBRQCamera::FormatSDCard() {
 
 namespace {
 
-int SendImageParams(const QString& did, const MSG_GET_CAMERA_PARAM_RESP& req) {
-    return SendRecord(did, JQP2P_MSG_SET_CAMERA_PARAM_REQ, req);
+int SendImageParams(const QBRQCamera& camera, const MSG_GET_CAMERA_PARAM_RESP& req) {
+    return camera.SendRecordToCamera(JQP2P_MSG_SET_CAMERA_PARAM_REQ, req);
 }
 
 MSG_GET_CAMERA_PARAM_RESP ZeroImageParams() {
@@ -131,7 +129,7 @@ int ImageSetting(const QBRQCamera& camera, const char* name, int32_t MSG_GET_CAM
     MSG_GET_CAMERA_PARAM_RESP req = ZeroImageParams();
     req.*field = value;
     req.nMask = mask;
-    const int ret = SendImageParams(camera.m_strDID, req);
+    const int ret = SendImageParams(camera, req);
     PrintOutcome(name, ret);
     return ret;
 }
@@ -188,7 +186,7 @@ int QBRQCamera::SetCameraIRLed(int nIRLed) {
     // Only the low byte of the value goes into the record.
     reinterpret_cast<uint8_t*>(&req)[offsetof(MSG_GET_CAMERA_PARAM_RESP, nIRLed)] = static_cast<uint8_t>(nIRLed & 0xFF);
     req.nMask = JQP2P_CAMERA_PARAM_IRLED;
-    const int ret = SendImageParams(m_strDID, req);
+    const int ret = SendImageParams(*this, req);
     PrintOutcome("SetCameraIRLed", ret);
     return ret;
 }
@@ -201,7 +199,7 @@ int QBRQCamera::SetCameraParams(const MSG_GET_CAMERA_PARAM_RESP* pParams) {
     const std::size_t ir = offsetof(MSG_GET_CAMERA_PARAM_RESP, nIRLed);
     reinterpret_cast<uint8_t*>(&req)[ir] = reinterpret_cast<const uint8_t*>(pParams)[ir];
     req.nMask = 0x1FF;
-    const int ret = SendImageParams(m_strDID, req);
+    const int ret = SendImageParams(*this, req);
     PrintOutcome("SetCameraParams", ret);
     return ret;
 }
@@ -220,7 +218,7 @@ int QBRQCamera::SetCamerAllParams(int nResolution, int nBright, int nContrast, i
     req.nSaturation = nSaturation;
     req.nHue = nHue;
     req.nMask = nMask;
-    return SendImageParams(m_strDID, req);
+    return SendImageParams(*this, req);
 }
 
 // ---- whole-record setters ----
@@ -277,7 +275,7 @@ int QBRQCamera::SetWifiInfo(QString sSSID, QString sWpaPsk, int nEnable, int nCh
     req.nKey2Bits = nKey2Bits;
     req.nKey3Bits = nKey3Bits;
     req.nKey4Bits = nKey4Bits;
-    const int ret = SendRecord(m_strDID, JQP2P_MSG_SET_CURRENT_WIFI_REQ, req);
+    const int ret = SendRecordToCamera(JQP2P_MSG_SET_CURRENT_WIFI_REQ, req);
     PrintOutcome("SetWifiInfo", ret);
     return ret;
 }
@@ -292,7 +290,7 @@ int QBRQCamera::SetUserInfo(QString sAdminName, QString sAdminPassword, QString 
         PrintOutcome("SetUserInfo", ERR_JQP2P_INVALID_PARAMETER);
         return ERR_JQP2P_INVALID_PARAMETER;
     }
-    const int ret = SendRecord(m_strDID, JQP2P_MSG_SET_USER_INFO_REQ, req);
+    const int ret = SendRecordToCamera(JQP2P_MSG_SET_USER_INFO_REQ, req);
     PrintOutcome("SetUserInfo", ret);
     return ret;
 }
@@ -308,7 +306,7 @@ int QBRQCamera::SetDateTimeInfo(int nSecToNow, int nSecTimeZone, int bEnableNTP,
     req.nSecToNow = nSecToNow;
     req.nSecTimeZone = nSecTimeZone;
     req.bEnableNTP = bEnableNTP;
-    const int ret = SendRecord(m_strDID, JQP2P_MSG_SET_DATETIME_REQ, req);
+    const int ret = SendRecordToCamera(JQP2P_MSG_SET_DATETIME_REQ, req);
     PrintOutcome("SetDateTimeInfo", ret);
     return ret;
 }
@@ -324,7 +322,7 @@ int QBRQCamera::SetFTPInfo(QString sServer, QString sUser, QString sPassword, QS
     }
     req.nPort = nPort;
     req.nMode = nMode;
-    const int ret = SendRecord(m_strDID, JQP2P_MSG_SET_FTP_INFO_REQ, req);
+    const int ret = SendRecordToCamera(JQP2P_MSG_SET_FTP_INFO_REQ, req);
     PrintOutcome("SetFTPInfo", ret);
     return ret;
 }
@@ -344,7 +342,7 @@ int QBRQCamera::SetEmailInfo(QString sServer, QString sSender, QString sUser, QS
     }
     req.nSMTPPort = nPort;
     req.nSSLAuth = nSSLAuth;
-    const int ret = SendRecord(m_strDID, JQP2P_MSG_SET_EMAIL_INFO_REQ, req);
+    const int ret = SendRecordToCamera(JQP2P_MSG_SET_EMAIL_INFO_REQ, req);
     PrintOutcome("SetEmailInfo", ret);
     return ret;
 }
@@ -365,7 +363,7 @@ int QBRQCamera::SetAlarmInfo(int bMotionArmed, int nMotionSensitivity, int bInpu
     req.bRecord = bRecord;
     req.bFtpSnapshot = bFtpSnapshot;
     req.bFtpRecord = bFtpRecord;
-    const int ret = SendRecord(m_strDID, JQP2P_MSG_SET_ALARM_INFO_REQ, req);
+    const int ret = SendRecordToCamera(JQP2P_MSG_SET_ALARM_INFO_REQ, req);
     PrintOutcome("SetAlarmInfo", ret);
     return ret;
 }
@@ -377,7 +375,7 @@ int QBRQCamera::SetSDCardInfo(int bRecordCoverEnable, int nRecordTimer, int bRec
     req.bRecordCoverEnable = bRecordCoverEnable;
     req.nRecordTimer = nRecordTimer;
     req.bRecordTimeEnable = bRecordTimeEnable;
-    const int ret = SendRecord(m_strDID, JQP2P_MSG_SET_SDCARD_REC_PARAM_REQ, req);
+    const int ret = SendRecordToCamera(JQP2P_MSG_SET_SDCARD_REC_PARAM_REQ, req);
     PrintOutcome("SetSDCardInfo", ret);
     return ret;
 }

@@ -29,7 +29,6 @@ using brq::session::CaughtLog;
 using brq::session::Connected;
 using brq::session::kNotConnected;
 using brq::session::LogCaught;
-using brq::session::SendMsg;
 using brq::session::TimeFileBase;
 
 // ---- live video ----
@@ -55,7 +54,7 @@ int QBRQCamera::StartVideo() {
             emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
             return kNotConnected;
         }
-        const int ret = SendMsg(m_strDID, JQP2P_MSG_START_VIDEO);
+        const int ret = SendToCamera(JQP2P_MSG_START_VIDEO);
         if (ret != 0) return ret;
         return StartPlayVideoThread();
     } catch (const QString& e) {
@@ -68,7 +67,7 @@ int QBRQCamera::StopVideo() {
     try {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
-        SendMsg(m_strDID, JQP2P_MSG_STOP_VIDEO);
+        SendToCamera(JQP2P_MSG_STOP_VIDEO);
         const int r = StopPlayVideoThread();
         qCDebug(lcSession) << "QBRQCamera::StopVideo() did=" << m_strDID << "result" << r;
         return r;
@@ -93,7 +92,7 @@ int QBRQCamera::StartPlayVideoThread() {
             return 0;
         }
         announce(BRQ_MEDIA_STATUS_REQUESTED);
-        if (SendMsg(m_strDID, JQP2P_MSG_START_VIDEO) != 0) return 0;
+        if (SendToCamera(JQP2P_MSG_START_VIDEO) != 0) return 0;
         if (CreateTheLiveStreamVideoBuf() <= 0) {
             m_bVideoPlayThreadRuning.store(0);
             announce(BRQ_MEDIA_STATUS_STOPPED);
@@ -125,7 +124,7 @@ int QBRQCamera::StopPlayVideoThread() {
     try {
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPING);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPING);
-        SendMsg(m_strDID, JQP2P_MSG_STOP_VIDEO);
+        SendToCamera(JQP2P_MSG_STOP_VIDEO);
         const bool wasRunning = m_videoWorker.Stop();
         // A worker that ended by itself is still joined, or its handle would block every later start.
         m_videoWorker.Join();
@@ -312,5 +311,5 @@ int QBRQCamera::SnapOnePicture(const QString& sDirPath) {
 
 int QBRQCamera::SnapPicture() {
     if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
-    return SendMsg(m_strDID, JQP2P_MSG_SNAP_PICTURE_REQ);
+    return SendToCamera(JQP2P_MSG_SNAP_PICTURE_REQ);
 }

@@ -108,6 +108,9 @@ TEST_F(CameraDeleteTest, ADeleteReturnsWhileTheConnectAttemptIsHeldAndCleansUpWh
     const std::vector<Call> calls = fakelink::Calls();
     EXPECT_EQ(CountOf(calls, Call::Disconnect, kDid), 1);
     EXPECT_EQ(CountOf(calls, Call::Connect, kDid), 1) << "a reconnect on the way was not closed";
+    // Nothing of the object reaches the DID's channel once it is closed, not even its end's stops.
+    for (size_t i = static_cast<size_t>(IndexOf(calls, Call::Disconnect, kDid)) + 1; i < calls.size(); ++i)
+        EXPECT_NE(calls[i].did, S(kDid)) << "call " << calls[i].kind << " after the close";
 }
 
 // The stops go to a camera that has a session before its channel closes.
