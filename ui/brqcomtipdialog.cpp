@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -63,8 +64,24 @@ BRQComTipDialog::~BRQComTipDialog() {
     m_Timer.stop();
 }
 
+namespace {
+
+// A box layout keeps its height for a width until it is invalidated, and a label's new text
+// invalidates only its parent's top layout: the layouts nested in that one would go on answering
+// the old text's height until the notice lays itself out again.
+void InvalidateEveryLayout(QLayout* layout) {
+    if (layout == nullptr) return;
+    for (int i = 0; i < layout->count(); ++i) InvalidateEveryLayout(layout->itemAt(i)->layout());
+    layout->invalidate();
+}
+
+}  // namespace
+
 void BRQComTipDialog::SetText(QString text) {
-    if (m_lableContent) m_lableContent->setText(text);
+    if (m_lableContent == nullptr) return;
+    m_lableContent->setText(text);
+    // The next heightForWidth() measures this text.
+    InvalidateEveryLayout(layout());
 }
 
 void BRQComTipDialog::Start(int ms, int) {

@@ -17,6 +17,7 @@ public:
     BRQComTipDialog(int time, const QString& text, QWidget* parent = nullptr);
     ~BRQComTipDialog() override;
 
+    // Its heightForWidth() answers for the new text at once.
     void SetText(QString text);
     // Closes the notice `ms` after this call (restarts a running period). The second
     // argument is accepted for the callers' sake and has no effect.

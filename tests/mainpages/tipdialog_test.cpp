@@ -1,6 +1,6 @@
 // The notice: closes itself at its timer's first timeout after the last Start (the period each
-// Start asks for is checked, not the machine's speed), keeps its object for the next text, and its
-// count-down step cycles through the bar's range.
+// Start asks for is checked, not the machine's speed), keeps its object for the next text and
+// measures each text afresh, and its count-down step cycles through the bar's range.
 #include "brqcomtipdialog.h"
 #include "uitest.h"
 
@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,31 @@ TEST(TipDialog, ClosingKeepsTheObjectForTheNextText) {
     auto* content = h.tip->findChild<QLabel*>(QStringLiteral("m_lableContent"));
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->text(), QStringLiteral("two"));
+    h.tip->Stop();
+}
+
+// Its height for a width is its text's, after any earlier text: as a notice made with that text
+// answers, and as the label itself needs once the notice has laid itself out.
+TEST(TipDialog, ItsHeightForAWidthFollowsItsText) {
+    Host h;
+    const QString texts[] = {QStringLiteral("Short"),
+                             QStringLiteral("A longer text that takes several lines at the width the notice is given"),
+                             QStringLiteral("Two\nlines"), QStringLiteral("Short")};
+    auto* content = h.tip->findChild<QLabel*>(QStringLiteral("m_lableContent"));
+    ASSERT_NE(content, nullptr);
+    for (int width : {200, 320}) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::to_string(width) + " " + text.toStdString());
+            h.showText(text, 60000);
+            h.tip->ensurePolished();
+            BRQComTipDialog fresh(1000, text, &h.page);
+            fresh.ensurePolished();
+            EXPECT_EQ(h.tip->heightForWidth(width), fresh.heightForWidth(width));
+            h.tip->resize(width, h.tip->heightForWidth(width));
+            QCoreApplication::sendPostedEvents();
+            EXPECT_GE(content->height(), content->heightForWidth(content->width()));
+        }
+    }
     h.tip->Stop();
 }
 

@@ -68,13 +68,15 @@ struct LanguageBack {
 
 // Lost while it plays: the last picture stays, dimmed, under the camera's status text in the
 // user's language, for as long as the camera is away; back, it says no video until the first
-// picture, which takes the mark away. The check ticks only while the pane plays.
+// picture, which takes the mark away. The check ticks only while the pane plays. A live picture
+// has no text over it, with or without a notice.
 TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
     LanguageBack back;
     // Only the loss marks the picture here, however slow the machine.
     VideoWidget::SetStallLimitMs(600000);
     const QString did = Add("LIVEMARKLOST");
     VideoWidget* pane = NewPane();
+    NoticeHold hold(pane);
     ASSERT_EQ(pane->SetDID(did), 1);
     ASSERT_NE(CheckTimer(pane), nullptr);
     EXPECT_FALSE(CheckTimer(pane)->isActive()) << "an idle pane checks nothing";
@@ -84,13 +86,14 @@ TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
     ASSERT_TRUE(FeedUntil(did, red, Shows(pane, red)));
     EXPECT_EQ(pane->LiveMarkText(), QString());
     EXPECT_TRUE(Near(PictureCorner(pane), red));
+    EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), "");
 
     ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_DISCONNECTED));
     ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == QBRQCamera::GetDeviceStatusStringByValue(4); }))
         << pane->LiveMarkText().toStdString();
     EXPECT_TRUE(Shows(pane, red)()) << "the last picture is kept";
     EXPECT_TRUE(GreyAndDark(PictureCorner(pane)));
-    // The loss's notice ends; the mark's text is painted, and painted anew in a new language.
+    // The loss's notice taken down: the mark's text is painted, and painted anew in a new language.
     ASSERT_NE(pane->Notice(), nullptr);
     pane->Notice()->slot_hideTheWaitProgressDialog();
     const QString english = QBRQCamera::GetDeviceStatusStringByValue(4);
@@ -113,6 +116,8 @@ TEST_F(LiveMarkTest, ALostCameraMarksItsPaneUntilItsPicturesComeAgain) {
     ASSERT_TRUE(FeedUntil(did, green, Shows(pane, green)));
     EXPECT_EQ(pane->LiveMarkText(), QString()) << "the first picture takes the mark away";
     EXPECT_TRUE(Near(PictureCorner(pane), green)) << "live again";
+    EXPECT_EQ(NoticeText(pane).toStdString(), VideoWidget::tr("Camera connect succeed!").toStdString());
+    EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), "") << "with the return's notice up";
     EXPECT_TRUE(pane->IsThePlayWndHasVideoPlaying());
 
     EXPECT_EQ(pane->StopVideo(), 1);
@@ -184,6 +189,7 @@ TEST_F(LiveMarkTest, TheMarksTextWaitsWhileANoticeShows) {
     for (const QSize& size : {QSize(259, 95), QSize(1920, 1080)}) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         VideoWidget* pane = NewPane();
+        NoticeHold hold(pane);
         pane->resize(size);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
         ASSERT_EQ(pane->SetDID(did), 1);
@@ -200,8 +206,16 @@ TEST_F(LiveMarkTest, TheMarksTextWaitsWhileANoticeShows) {
         pane->Notice()->slot_hideTheWaitProgressDialog();
         EXPECT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == lost; }))
             << "not painted once the notice has gone";
+        // Back without a picture yet, under the return's notice; its text once the notice has gone.
         ASSERT_TRUE(fakelink::DeliverStatus(did.toStdString(), JQP2P_STATUS_CONNECTED));
         ASSERT_TRUE(jqtest::WaitFor([&] { return pane->GetConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+        ASSERT_EQ(pane->LiveMarkText(), noVideo);
+        ASSERT_EQ(NoticeText(pane).toStdString(), VideoWidget::tr("Camera connect succeed!").toStdString());
+        pane->grab();
+        EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), "") << "painted with the notice up";
+        pane->Notice()->slot_hideTheWaitProgressDialog();
+        EXPECT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == noVideo; }))
+            << "not painted once the notice has gone";
 
         // A new play whose pictures are refused: the pane has none, for longer than the wait.
         ASSERT_EQ(pane->StopVideo(), 1);

@@ -1,9 +1,11 @@
 // The live pane on real camera sessions over the fake device link: painting, bar sizes, the
 // quality menu across a language change, the reconnect handling with its recording restart, the
-// relay time limit and a failed recording.
+// relay time limit, a failed recording and the boxes of its notices.
 #include "videopanetest.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QFile>
@@ -18,7 +20,9 @@
 
 #include <QTest>
 
+#include "brqaudiorules.h"
 #include "brqcomtipdialog.h"
+#include "brqrecordrules.h"
 #include "menubutton.h"
 #include "videowidget.h"
 
@@ -64,6 +68,33 @@ protected:
     QStringList dids;
     std::vector<std::unique_ptr<VideoWidget>> panes;
 };
+
+std::string SizeText(QSize s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+// Empty when the pane's notice shows its whole text: the label's text as the label's font wraps it
+// at the label's width fits inside the label, the label inside the box, the box inside the pane.
+// Otherwise what is cut.
+std::string NoticeCut(VideoWidget* pane) {
+    const BRQComTipDialog* notice = pane->Notice();
+    if (notice == nullptr || !notice->isVisible()) return "no notice shows";
+    const auto* label = notice->findChild<QLabel*>(QStringLiteral("m_lableContent"));
+    if (label == nullptr) return "the notice has no text";
+    const QRect room = label->contentsRect();
+    // Placed from the top left: a centred rectangle's edges would be rounded by a pixel.
+    const QRect text =
+        label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
+    std::string cut;
+    if (text.width() > room.width() || text.height() > room.height())
+        cut += "a text of " + SizeText(text.size()) + " in a label of " + SizeText(room.size()) + "; ";
+    if (!notice->rect().contains(label->geometry()))
+        cut += "a label of " + SizeText(label->size()) + " in a box of " + SizeText(notice->size()) + "; ";
+    if (!pane->rect().contains(notice->geometry()))
+        cut += "a box of " + SizeText(notice->size()) + " at " + std::to_string(notice->y()) + " in a pane of " +
+               SizeText(pane->size());
+    return cut;
+}
 
 TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection) {
     const QString did = Add("PANEPAINT01");
@@ -342,7 +373,14 @@ TEST_F(PaneTest, ARefusedTalkTurnsTheTalkButtonOffWithANotice) {
     EXPECT_EQ(PictureName(Button(pane, "btnTalk")), QString("btn_talk.png"));
     ASSERT_NE(pane->Notice(), nullptr);
     EXPECT_TRUE(pane->Notice()->isVisible());
-    EXPECT_EQ(pane->Notice()->geometry(), QRect(100, 400 - 80, 200, 40)) << "near the pane's bottom, centred";
+    const QRect placed = pane->Notice()->geometry();
+    EXPECT_EQ(placed.left(), 100) << "centred";
+    EXPECT_EQ(placed.width(), 200);
+    EXPECT_EQ(placed.bottom(), 400 - 40 - 1) << "near the pane's bottom";
+    EXPECT_GE(placed.height(), 40);
+    // The busy answer takes several lines: its box grows upwards to hold them.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(NoticeCut(pane), "");
 }
 
 TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy) {
@@ -355,6 +393,56 @@ TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy) {
     ASSERT_NE(pane->Notice(), nullptr);
     EXPECT_TRUE(pane->Notice()->isVisible());
     EXPECT_EQ(Camera(did)->GetVideoRecordStatus(), 5);
+}
+
+// Notices in turn over one playing pane, in several orders, at sizes from a 3x3 cell of the
+// smallest window to one camera in the default window: each box holds its own text, whatever box
+// the notice before it had.
+TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
+    enum Kind { Status, Talk, Failure, Refused };
+    const char* const names[] = {"status", "talk", "failure", "refused"};
+    const QString texts[] = {
+        QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_UNKNOWN),
+        VideoWidget::tr("Start talk failed! Please wait a monment for someone are using the talk"),
+        VideoWidget::tr("Recording stopped!") + "\n" + VideoWidget::tr("The disk is full."),
+        VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
+            .arg(QStringLiteral("20000\u00D720000")),
+    };
+    const QString did = Add("PANENOTICES");
+    auto show = [&did](VideoWidget* pane, Kind kind) {
+        switch (kind) {
+        case Status: pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_UNKNOWN); break;
+        case Talk: pane->slot_talkRequestStatusChanged(did, brq::kTalkRequestBusy, 0); break;
+        case Failure: pane->slot_videoRecordFailed(static_cast<int>(brq::MediaFailure::DiskFull)); break;
+        case Refused: pane->slot_videoPicturesRefused(did, 20000, 20000); break;
+        }
+    };
+    const std::vector<Kind> orders[] = {
+        {Status, Refused},  // a lost camera's notice, then a play of refused pictures
+        {Talk, Failure, Status, Refused},
+        {Refused, Talk, Failure, Status},
+        {Status, Failure, Refused, Talk},
+        {Failure, Refused, Status, Talk},
+    };
+    for (const QSize& size : {QSize(259, 95), QSize(320, 200), QSize(1208, 682)}) {
+        for (const std::vector<Kind>& order : orders) {
+            VideoWidget* pane = NewPane(0, size);
+            ASSERT_EQ(pane->SetDID(did), 1);
+            ASSERT_EQ(pane->StartVideo(), 1);
+            std::string shown = SizeText(size) + ":";
+            for (Kind kind : order) {
+                shown += std::string(" ") + names[kind];
+                SCOPED_TRACE(shown);
+                show(pane, kind);
+                // The box lays itself out as the event loop's next pass does; no timer runs here.
+                QCoreApplication::sendPostedEvents();
+                ASSERT_EQ(NoticeText(pane).toStdString(), texts[kind].toStdString());
+                EXPECT_EQ(NoticeCut(pane), "");
+            }
+            EXPECT_EQ(pane->StopVideo(), 1);
+            panes.clear();
+        }
+    }
 }
 
 }  // namespace

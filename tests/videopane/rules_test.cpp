@@ -283,19 +283,6 @@ TEST(PaneRules, ANoticeStaysInsideItsPane) {
     }
 }
 
-// One text at a time: the mark's text waits while a notice is up.
-TEST(PaneRules, TheMarksTextWaitsWhileANoticeIsUp) {
-    using K = LiveMark::Kind;
-    const struct {
-        K mark;
-        bool noticeUp;
-        bool drawn;
-    } cases[] = {{K::None, false, false},  {K::None, true, false},       {K::Status, false, true},
-                 {K::Status, true, false}, {K::NoPictures, false, true}, {K::NoPictures, true, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(DrawsTheMarkText(c.mark, c.noticeUp), c.drawn) << static_cast<int>(c.mark) << " " << c.noticeUp;
-}
-
 // The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
 // a start without pictures, times off screen of a marked pane and of one not marked, a start

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -134,6 +135,25 @@ inline void SetLanguage(int type) {
     Registry()->SetTheAppLanguage(type);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
+
+// While it lives, the pane's notices stay up until the test takes them down
+// (slot_hideTheWaitProgressDialog): the notice's own period, a second that the tests' time factor
+// does not scale, could end one before a slow machine looks at it. It swallows the ticks of the
+// notice's close timer, also of a notice the pane makes later.
+class NoticeHold : public QObject {
+public:
+    explicit NoticeHold(VideoWidget* pane) : pane_(pane) { QCoreApplication::instance()->installEventFilter(this); }
+    ~NoticeHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    NoticeHold(const NoticeHold&) = delete;
+    NoticeHold& operator=(const NoticeHold&) = delete;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        return e->type() == QEvent::Timer && pane_ != nullptr && pane_->Notice() != nullptr &&
+               watched == &pane_->Notice()->closeTimer();
+    }
+
+private:
+    QPointer<VideoWidget> pane_;
+};
 
 // The text of the pane's notice while it shows, otherwise empty.
 inline QString NoticeText(VideoWidget* pane) {

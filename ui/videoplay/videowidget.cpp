@@ -909,7 +909,7 @@ void VideoWidget::changeEvent(QEvent* e) {
 
 // ---------------------------------------------------------------- notices
 
-void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bFitTheText) {
+void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround) {
     if (m_pMsgTip == nullptr) {
         m_pMsgTip = new BRQComTipDialog(1000, sText, this);
         connect(m_pMsgTip, &QDialog::finished, this, &VideoWidget::OnNoticeClosed);
@@ -923,8 +923,10 @@ void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, boo
     BRQComTipDialog* notice = m_pMsgTip;
     const int topRow = m_pLabelTopCameraName->sizeHint().height();
     m_pMsgTip->setGeometry(brqpane::PlaceNotice(width(), height(), nBottomGap, topRow, [=](int w) {
-        // Room around the text as well.
-        return bFitTheText ? std::max(nHeight, notice->heightForWidth(w) + 16) : nHeight;
+        // A longer text than the height was chosen for (another language, a narrow pane) makes it
+        // higher; the label's own padding is room enough for the short notices.
+        const int text = notice->heightForWidth(w);
+        return std::max(nHeight, bRoomAround ? text + 16 : text);
     }));
     m_pMsgTip->show();
     m_pMsgTip->Start(1000, 35);

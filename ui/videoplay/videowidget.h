@@ -186,14 +186,15 @@ private:
     QBRQCamera* Camera() const;
     // True when the camera is connected (its status read afresh); otherwise says why not.
     bool RequireConnectedCamera();
-    // A notice nHeight high (bFitTheText: at least, and with room around its text), its bottom
-    // nBottomGap above the pane's bottom; brqpane::PlaceNotice keeps it inside the pane.
-    void ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bFitTheText);
+    // A notice at least nHeight high and never lower than its text needs (bRoomAround: with room
+    // around the text as well), its bottom nBottomGap above the pane's bottom; brqpane::PlaceNotice
+    // keeps it inside the pane.
+    void ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround);
     // A notice shows over the pane (then the live mark's text waits).
     bool IsANoticeUp() const;
     // A failure notice: what failed, then why (a brq::MediaFailure value) on a second line.
     static QString MediaFailureNotice(const QString& sWhat, int nReason);
-    // Shows it as ShowTheAutoHideMsgTip2 does, as tall as its text needs.
+    // Shows it as ShowTheAutoHideMsgTip2 does, with room around its text.
     void ShowTheFailureNotice(const QString& sText);
     // The refused pictures' notice, without an end of its own.
     void ShowTheRefusedNotice();
