@@ -279,8 +279,11 @@ void WidenComboPopup(QComboBox* combo) {
 
 Elided ElideToRoom(const QString& whole, const QFontMetrics& fm, int room) {
     if (fm.horizontalAdvance(whole) <= room) return Elided{whole, QString()};
-    return Elided{fm.elidedText(whole, Qt::ElideRight, qMax(room, 0)),
-                  Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap)};
+    return Elided{fm.elidedText(whole, Qt::ElideRight, qMax(room, 0)), PlainTip(whole)};
+}
+
+QString PlainTip(const QString& whole) {
+    return whole.isEmpty() ? QString() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap);
 }
 
 // As QLabel lays out its text: within its contents less its margin on each side; a negative

@@ -26,12 +26,16 @@ void FitColumn(const QList<QLabel*>& column);
 
 // What a label `room` pixels wide shows of the one-line text `whole` in the font `fm` measures:
 // the whole text when it fits; otherwise its start ending in an ellipsis (nothing when not even
-// that fits), and the whole text as tooltip (escaped: a tooltip may take rich text).
+// that fits), and the whole text as tooltip (PlainTip).
 struct Elided {
     QString text;
     QString tip;
 };
 Elided ElideToRoom(const QString& whole, const QFontMetrics& fm, int room);
+
+// The tooltip that shows the one-line plain text `whole` as it is (escaped: a tooltip may take
+// rich text); empty for an empty text.
+QString PlainTip(const QString& whole);
 
 // The width a label draws its text in: its contents less its margin and indent.
 int LabelTextRoom(const QLabel* label);

@@ -4,6 +4,7 @@
 #include "brqcameradirectory.h"
 #include "brqdeviceicon.h"
 #include "brqlogcategories.h"
+#include "labelfit.h"
 #include "qbrqcamera.h"
 #include "qkbuttonpicture.h"
 
@@ -13,7 +14,6 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 
 // The default camera picture is built into this library.
 static void InitTheCellPictures() {
@@ -67,16 +67,17 @@ void QFormDeviceManagerTableCell::ConnectAllSlots() {
     qCDebug(lcUi) << "device status" << m_strStatus;
 }
 
-// A DID wider than the cell would be cut on both sides of the centred label: it ends in an
-// ellipsis instead, and the whole DID is the tooltip (escaped: a tooltip may take rich text).
+// A DID wider than the cell would be cut on both sides of the centred label, which grows to its
+// text: it ends in an ellipsis within the cell's width instead. The tooltip shows the whole DID, cut
+// or not.
 void QFormDeviceManagerTableCell::ShowTheTitle() {
     QLabel* label = ui->label_LeftBottom1;
     label->ensurePolished();
     const QMargins outer = layout() != nullptr ? layout()->contentsMargins() : QMargins();
     const int room = width() - outer.left() - outer.right() - 2 * label->margin() - 2 * label->frameWidth() -
                      ui->label_RightBottomIcon->maximumWidth();
-    label->setText(label->fontMetrics().elidedText(m_strTitle, Qt::ElideRight, qMax(room, 0)));
-    label->setToolTip(m_strTitle.isEmpty() ? QString() : Qt::convertFromPlainText(m_strTitle, Qt::WhiteSpaceNoWrap));
+    label->setText(labelfit::ElideToRoom(m_strTitle, label->fontMetrics(), room).text);
+    label->setToolTip(labelfit::PlainTip(m_strTitle));
 }
 
 void QFormDeviceManagerTableCell::LoadThePicture() {

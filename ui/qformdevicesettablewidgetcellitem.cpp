@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTextDocument>
 
 // The default camera pictures are built into this library.
 static void InitTheDeviceLibraryPictures() {
@@ -116,16 +115,17 @@ void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText() {
     labelfit::ShowElided(ui->label_camera_status, m_strStatusText);
 }
 
-// A name wider than the cell would be cut on both sides of the centred label: it ends in an
-// ellipsis instead, and the whole name is the tooltip (escaped, a tooltip may take rich text).
+// A name wider than the cell would be cut on both sides of the centred label, which grows to its
+// text: it ends in an ellipsis within the cell's width instead. The tooltip names the camera whole,
+// cut or not.
 void QFormDeviceSetTableWidgetCellItem::ShowTheName() {
     QLabel* label = ui->label_name;
     label->ensurePolished();
     const QMargins outer = layout() != nullptr ? layout()->contentsMargins() : QMargins();
     const int room = width() - outer.left() - outer.right() - 2 * label->margin() - 2 * label->frameWidth();
     const QString& name = m_cameraInfo.m_strDeviceName;
-    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, qMax(room, 0)));
-    label->setToolTip(name.isEmpty() ? QString() : Qt::convertFromPlainText(name, Qt::WhiteSpaceNoWrap));
+    label->setText(labelfit::ElideToRoom(name, label->fontMetrics(), room).text);
+    label->setToolTip(labelfit::PlainTip(name));
 }
 
 void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() {

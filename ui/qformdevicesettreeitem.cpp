@@ -19,8 +19,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
-#include <QResizeEvent>
-#include <QTextDocument>
 
 namespace {
 
@@ -120,20 +118,10 @@ void QFormDeviceSetTreeItem::FitTheStatus() {
     status->setMinimumWidth(qMax(kStatusMinWidth, text + m.left() + m.right() + kStatusRoom));
 }
 
-// A name wider than its label ends in an ellipsis, and the whole name is the tooltip (escaped, a
-// tooltip may take rich text).
+// The row's layout gives the name its width: a name wider than that ends in an ellipsis, whole in
+// its tooltip, again at each change of the width.
 void QFormDeviceSetTreeItem::ShowTheName() {
-    QLabel* label = ui->label_cameraName;
-    const QString& name = m_cameraInfo.m_strDeviceName;
-    const int room = label->contentsRect().width() - 2 * label->margin();
-    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, qMax(room, 0));
-    label->setText(shown);
-    label->setToolTip(shown == name ? QString() : Qt::convertFromPlainText(name, Qt::WhiteSpaceNoWrap));
-}
-
-void QFormDeviceSetTreeItem::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    ShowTheName();
+    labelfit::ShowElided(ui->label_cameraName, m_cameraInfo.m_strDeviceName);
 }
 
 void QFormDeviceSetTreeItem::LoadTheThumbnail() {

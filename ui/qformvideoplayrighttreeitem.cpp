@@ -87,7 +87,7 @@ void QFormVideoPlayRightTreeItem::InitUI() {
         connect(m_pMenu, &QMenu::triggered, this, &QFormVideoPlayRightTreeItem::slot_menuActionTriggered);
     }
     setWindowFlags(Qt::FramelessWindowHint);
-    ui->label_bottom_right_text2->setText(m_cameraInfo.m_strDeviceName);
+    ShowTheName();
     // A selector of its own: the tooltip with the whole status keeps the tooltip's own colour and size.
     ui->label_top_right_title->setStyleSheet(BRQComFun::OwnStyle(ui->label_top_right_title, kGreen));
     LoadTheThumbnail();
@@ -112,11 +112,19 @@ int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus() {
 int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus) {
     m_nConnectStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
-    ui->label_bottom_right_text2->setStyleSheet(nStatus == JQP2P_STATUS_CONNECTED ? kGreen : kRed);
+    // A selector of its own: the tooltip with the whole name keeps the tooltip's own colour and size.
+    ui->label_bottom_right_text2->setStyleSheet(
+        BRQComFun::OwnStyle(ui->label_bottom_right_text2, nStatus == JQP2P_STATUS_CONNECTED ? kGreen : kRed));
     // The row is as wide as the list shows it, less a scroll bar when there is one: a status of a
     // long language ends in an ellipsis there, whole in its tooltip.
     labelfit::ShowElided(ui->label_top_right_title, m_strStatusText);
     return 0;
+}
+
+// The row is as wide as the list shows it, less a scroll bar when there is one: a name wider than
+// that ends in an ellipsis, whole in its tooltip.
+void QFormVideoPlayRightTreeItem::ShowTheName() {
+    labelfit::ShowElided(ui->label_bottom_right_text2, m_cameraInfo.m_strDeviceName);
 }
 
 int QFormVideoPlayRightTreeItem::UpdateTheMenuText() {
@@ -276,7 +284,7 @@ void QFormVideoPlayRightTreeItem::changeEvent(QEvent* e) {
         ui->retranslateUi(this);
         ChangeTheDeviceStatusText(m_nConnectStatus);
         // The form's texts are empty: put the name and the menu texts back in the new language.
-        ui->label_bottom_right_text2->setText(m_cameraInfo.m_strDeviceName);
+        ShowTheName();
         UpdateTheMenuText();
     }
     QWidget::changeEvent(e);

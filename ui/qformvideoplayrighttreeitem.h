@@ -74,6 +74,8 @@ private:
     void ConnectAllSlots();
     void InitUI();
     void LoadTheThumbnail();
+    // The camera's name, shortened to the row's width.
+    void ShowTheName();
     void OpenTheFileDialog(const QString& sDir);
     // The Play action's text and what a choice of it does (its data): stop when `offersStop`.
     void SetThePlayAction(bool offersStop);

@@ -35,9 +35,50 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define JQ_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define JQ_SANITIZED_HEAP 1
+#endif
+#endif
+#ifndef JQ_SANITIZED_HEAP
+#define JQ_SANITIZED_HEAP 0
+#endif
+#if JQ_SANITIZED_HEAP
+// The sanitizer runtime's count of the bytes its allocator has handed out and not taken back (GCC
+// installs no header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
+
+// The bytes the program's heap holds in use, as the sanitizer's allocator or glibc counts them
+// (every thread's).
+size_t HeapInUse() {
+#if JQ_SANITIZED_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// The least of a few readings between turns of the event loop: a block another thread holds for a
+// moment does not count.
+size_t SettledHeapInUse() {
+    size_t least = HeapInUse();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        least = std::min(least, HeapInUse());
+    }
+    return least;
+}
 
 const char* const kDids[] = {"DLIB-000001-AAAAA", "DLIB-000002-BBBBB", "DLIB-000003-CCCCC",
                              "DLIB-000004-DDDDD", "DLIB-000005-EEEEE", "DLIB-000006-FFFFF",
@@ -624,6 +665,32 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     ASSERT_TRUE(t.gone);
     EXPECT_EQ(t.silent.join(", ").toStdString(), "");
     EXPECT_EQ(t.stillKnown, 0);
+}
+
+// The grid's view keeps a set of its own of the widgets put in its cells, which only a reset of
+// the view empties: removing the rows leaves an entry of each removed cell in it, reachable and
+// never used again (no leak check sees it), and the heap grows by it with every build. After a
+// few builds that fill what is kept once (fonts, styles, the event queue), many more leave the
+// heap in use where it was: far from an entry (a node of 24 bytes and its bucket) a cell built.
+TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
+    AddCameras(9);
+    OpenPage();
+    ASSERT_EQ(page->Cells().size(), 9);
+    // One build a turn of the event loop, as the page's signals bring them.
+    auto build = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            page->UpdateTheTableWidget();
+            QCoreApplication::processEvents();
+        }
+    };
+    build(20);
+    const size_t before = SettledHeapInUse();
+    constexpr int kBuilds = 60;
+    build(kBuilds);
+    const size_t after = SettledHeapInUse();
+    ASSERT_EQ(page->Cells().size(), 9);
+    const double perCell = (static_cast<double>(after) - static_cast<double>(before)) / (kBuilds * 9);
+    EXPECT_LT(perCell, 8.0) << "bytes in use a built cell left; " << before << " before, " << after << " after";
 }
 
 TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {

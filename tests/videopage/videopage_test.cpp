@@ -35,6 +35,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -292,6 +294,114 @@ TEST_F(VideoPageTest, EveryStatusInTheScrollingListIsWholeOrEndsInAnEllipsis) {
     }
     // The long languages do not fit every status beside the scroll bar.
     EXPECT_GT(elided, 0);
+}
+
+// Names longer than any row or pane shows at the page's smallest size: Latin and CJK.
+const char* const kLongNames[] = {
+    "Warehouse loading bay, north gate <b>camera</b> 12 & yard",
+    "北门仓库装卸区第十二号摄像机正对停车场入口旁边的小花园以及后面那道很长的围墙与大门",
+};
+
+// Each row's name in the live list, at a page tall enough for every row and at the page's smallest
+// size, where the list scrolls and its rows lose the scroll bar's width: in every language whole,
+// or its start ending in an ellipsis within the row with the whole name as tooltip (read as any
+// tooltip is), shortened again as the row narrows.
+TEST_F(VideoPageTest, EveryNameInTheScrollingListIsWholeOrEndsInAnEllipsis) {
+    AddCameras(1);
+    for (int i = 0; i < 2; ++i) AddNamed(QString("VPGA-%1-LONGN").arg(i + 1, 6, 10, QChar('0')), kLongNames[i]);
+    QFormVideoManager* p = MakePage();
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const QSize smallest = p->minimumSizeHint();
+    for (const bool scrolls : {false, true}) {
+        const QSize size(smallest.width(), scrolls ? smallest.height() : 1000);
+        p->resize(size);
+        ASSERT_TRUE(jqtest::WaitFor([&] { return p->size() == size; }));
+        ASSERT_TRUE(jqtest::WaitFor([&] { return list->verticalScrollBar()->isVisible() == scrolls; })) << scrolls;
+        QCoreApplication::processEvents();
+        for (int language = 0; language < 10; ++language) {
+            const uitest::Translation translation(language);
+            ASSERT_TRUE(translation.loaded()) << language;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(list->topLevelItem(i), 0));
+                ASSERT_NE(row, nullptr);
+                auto* label = row->findChild<QLabel*>("label_bottom_right_text2");
+                ASSERT_NE(label, nullptr);
+                const QString whole = row->m_cameraInfo.m_strDeviceName;
+                SCOPED_TRACE("scrolls " + std::to_string(scrolls) + " language " + std::to_string(language) + " name " +
+                             whole.toStdString());
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                // The long names never fit a row; the short one always does.
+                EXPECT_EQ(uitest::ExpectWholeOrEllipsis(label, whole, list->viewport()), i > 0);
+            }
+        }
+    }
+}
+
+// The name over a playing pane: at a pane of the 3x3 grid of the page's smallest size, at a large
+// pane and at the small one again, in every language, its start ending in an ellipsis within the
+// pane with the whole name as tooltip, shortened again as the pane narrows. The pane keeps the
+// whole name.
+TEST_F(VideoPageTest, ALongNameOnAPaneEndsInAnEllipsisWithinItAtEverySize) {
+    QStringList dids;
+    for (int i = 0; i < 2; ++i) {
+        dids << QString("VPGA-%1-LONGN").arg(i + 1, 6, 10, QChar('0'));
+        AddNamed(dids.last(), kLongNames[i]);
+    }
+    QFormVideoManager* p = MakePage();
+    p->slot_bottomVideoWndSwitchWidgetButtonClicked(2);
+    ASSERT_EQ(p->chosenPaneCount(), 9);
+    for (const QString& did : dids) ASSERT_TRUE(p->PlayingTheVideo(did));
+    MultiVideoWidget* grid = p->videoGrid();
+    ASSERT_EQ(grid->GetRows(), 3);
+    std::vector<VideoWidget*> panes;
+    for (const QString& did : dids) {
+        const int at = grid->PaneOfPlayingCamera(did);
+        ASSERT_GE(at, 0);
+        panes.push_back(grid->Pane(at));
+    }
+    // A picture in each pane shows its camera's name once the pane knows it plays.
+    for (VideoWidget* pane : panes) {
+        QImage picture(pane->size(), QImage::Format_RGB32);
+        picture.fill(Qt::darkGray);
+        pane->slot_ReceiveOneQImageNotify(pane->GetDID(), picture, 0);
+    }
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        for (VideoWidget* pane : panes)
+            if (pane->findChild<QLabel*>("LabelTopCameraName")->text().isEmpty()) return false;
+        return true;
+    }));
+    std::vector<int> shownAtSize;
+    // The page's smallest size, a large one, and the smallest again.
+    for (const QSize& large : {QSize(), QSize(1600, 1000), QSize()}) {
+        const QSize size = large.isValid() ? large : p->minimumSizeHint();
+        p->resize(size);
+        ASSERT_TRUE(jqtest::WaitFor([&] { return p->size() == size; }))
+            << size.width() << "x" << size.height() << ": " << p->width() << "x" << p->height();
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (int language = 0; language < 10; ++language) {
+            const uitest::Translation translation(language);
+            ASSERT_TRUE(translation.loaded()) << language;
+            for (size_t i = 0; i < panes.size(); ++i) {
+                auto* label = panes[i]->findChild<QLabel*>("LabelTopCameraName");
+                ASSERT_NE(label, nullptr);
+                const QString whole = QString::fromUtf8(kLongNames[i]);
+                SCOPED_TRACE("pane " + std::to_string(panes[i]->width()) + " px, language " + std::to_string(language) +
+                             " name " + whole.toStdString());
+                EXPECT_EQ(panes[i]->GetCameraName(), whole);
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                // Longer than a pane of any of these sizes shows, but never shortened to nothing.
+                EXPECT_TRUE(uitest::ExpectWholeOrEllipsis(label, whole, panes[i]));
+                EXPECT_GT(label->text().size(), 1);
+                shown += label->text().size();
+            }
+        }
+        shownAtSize.push_back(shown);
+    }
+    // A large pane shows more of each name than a small one, and the small one as much as before.
+    EXPECT_GT(shownAtSize[1], shownAtSize[0]);
+    EXPECT_EQ(shownAtSize[2], shownAtSize[0]);
 }
 
 // The whole page goes too, with its panes, its SD-card widgets and the device library with its

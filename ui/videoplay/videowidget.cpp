@@ -24,6 +24,7 @@
 #include "brqcomfun.h"
 #include "brqcomtipdialog.h"
 #include "brqlogcategories.h"
+#include "labelfit.h"
 #include "menubutton.h"
 #include "qbrqcamera.h"
 
@@ -180,6 +181,9 @@ void VideoWidget::LoadLayout() {
     m_pLabelTopCameraName->setObjectName("LabelTopCameraName");
     m_pLabelTopCameraName->setTextFormat(Qt::PlainText);
     m_pLabelTopCameraName->setContentsMargins(4, 2, 0, 0);
+    // Its width is its share of the top row, never its text's: a long name neither widens the pane
+    // nor keeps it from narrowing, it is shortened to that share (UpdateTheNameLabel).
+    m_pLabelTopCameraName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_pLabelTopTime = new QLabel(this);
     m_pLabelTopTime->setObjectName("LabelTopTime");
     m_pLabelTopTime->setTextFormat(Qt::PlainText);
@@ -820,19 +824,22 @@ void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
     m_rectMarkPainted = plate;
 }
 
+// The label shows the name shortened to its width (again at each change of it), whole in its
+// tooltip; the pane keeps the whole name (m_strNameShown) and never reads the label's text.
 void VideoWidget::UpdateTheNameLabel() {
     const QString text =
         m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING && !m_imageShown.isNull() ? m_strCameraName : QString();
     // Set only when it changes: a new text repaints the label.
     if (text == m_strNameShown) return;
     m_strNameShown = text;
-    m_pLabelTopCameraName->setText(text);
+    labelfit::ShowElided(m_pLabelTopCameraName, text);
 }
 
 void VideoWidget::ClearTheCameraName() {
     if (m_strNameShown.isEmpty()) return;
     m_strNameShown.clear();
-    m_pLabelTopCameraName->clear();
+    // Emptied as the label keeps it too: a later resize must not bring the name back.
+    labelfit::ShowElided(m_pLabelTopCameraName, QString());
 }
 
 void VideoWidget::RecoverAllTheButtonStatusStyle() {
