@@ -344,7 +344,7 @@ int main(int argc, char** argv) {
     }
     MainWidget* window = live.window.get();
     QFormVideoManager* page = live.page;
-    std::fprintf(report, "load average before the run: %s", FirstLine("/proc/loadavg").c_str());
+    std::fprintf(report, "load average before the run: %s\n", FirstLine("/proc/loadavg").c_str());
     std::fprintf(report, "processors: %d on line; window %dx%d, %d cameras over the real transport, clip %dx%d at %s\n",
                  benchrun::OnlineProcessors(), window->width(), window->height(), opt.cameras, opt.clipWidth,
                  opt.clipHeight, liveclip::BitRate(opt.clipWidth, opt.clipHeight).c_str());

@@ -2,7 +2,11 @@
 // default), through the real transport, device link and camera sessions (decoding, and pictures
 // at a pane's size for a receiver that asks, no window): frames sent, fed, decoded, pictures
 // made, reconnects, the client's processor time and peak memory, and the processor time
-// `ffmpeg -threads 1` needs to decode the same frames, compared per decoded frame.
+// `ffmpeg -threads 1` needs to decode the same frames, compared per decoded frame. With
+// --video mjpeg the cameras send JPEG pictures instead (no ffmpeg reference: the client decodes
+// only the pictures it shows); --record N has the first N sessions record while they stream;
+// --noise no leaves the grain out of the H.264 clip (a 2160p clip with it has key frames beyond
+// the largest frame the device link takes).
 //
 // Both sides leave their start-up out: the client's time and frames are counted from the moment
 // every camera streams (the connects and the starts of video come before), ffmpeg's from the
@@ -15,9 +19,13 @@
 // client's alone. Everything runs in a private network namespace: started outside one, the
 // program runs itself again through tests/netns/netns-run.
 //   taskset -c 0-3 ninecam_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--pane WxH|none] [--mode lan|punch]
+//                                [--video h264|mjpeg] [--record N] [--noise yes|no]
 // Run it from a release build, pinned to a few processors of a quiet machine. A clip of another
-// size is made by ffmpeg once and kept in <temp>/ninecam_bench-<uid>.
+// size, and every JPEG clip, is made by ffmpeg once and kept in <temp>/ninecam_bench-<uid>.
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -47,11 +55,13 @@
 #include <pthread.h>
 #include <time.h>
 
+#include "benchclip.h"
 #include "benchrun.h"
 #include "brqallocatorbounds.h"
 #include "brqdirectonly.h"
 #include "h264split.h"
 #include "initstring.h"
+#include "jpegsplit.h"
 #include "jqp2p_api.h"
 #include "netnsguard.h"
 #include "qbrqcamera.h"
@@ -113,65 +123,44 @@ struct Counters {
 int Usage() {
     std::fprintf(stderr,
                  "usage: ninecam_bench [--seconds N] [--cameras 1-16] [--clip WxH] [--pane WxH|none] "
-                 "[--mode lan|punch]\n");
+                 "[--mode lan|punch] [--video h264|mjpeg] [--record N] [--noise yes|no]\n");
     return 2;
 }
 
 // A camera clip of another size, made as the build makes the 1080p one (10 s at 20 fps, a key
-// frame every 2 s, noise to keep the bit rate up), and kept for the next run.
-std::string MakeClip(int w, int h) {
+// frame every 2 s, noise to keep the bit rate up, unless left out), or JPEG pictures of any size,
+// and kept for the next run.
+std::string MakeClip(int w, int h, bool jpeg, bool noise) {
     const std::string dir = "/tmp/ninecam_bench-" + std::to_string(getuid());
     mkdir(dir.c_str(), 0700);
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const long kbits = std::max(500L, long(double(w) * h / (1920.0 * 1080.0) * 4000.0));
-    const std::string clip = dir + "/ninecam" + size + "p20_" + std::to_string(kbits) + "k.h264";
-    if (access(clip.c_str(), R_OK) == 0) return clip;
-    const std::string part = clip + ".part";
-    const std::string rate = std::to_string(kbits) + "k";
-    const pid_t p = benchrun::StartLoggedChild({JQ_NINECAM_FFMPEG,
-                                                "-hide_banner",
-                                                "-loglevel",
-                                                "error",
-                                                "-nostdin",
-                                                "-y",
-                                                "-f",
-                                                "lavfi",
-                                                "-i",
-                                                "testsrc2=size=" + size + ":rate=20",
-                                                "-vf",
-                                                "noise=alls=12:allf=t",
-                                                "-frames:v",
-                                                "200",
-                                                "-c:v",
-                                                "libx264",
-                                                "-preset",
-                                                "veryfast",
-                                                "-bf",
-                                                "0",
-                                                "-g",
-                                                "40",
-                                                "-keyint_min",
-                                                "40",
-                                                "-sc_threshold",
-                                                "0",
-                                                "-pix_fmt",
-                                                "yuv420p",
-                                                "-b:v",
-                                                rate,
-                                                "-maxrate",
-                                                rate,
-                                                "-bufsize",
-                                                rate,
-                                                "-x264-params",
-                                                "repeat-headers=1",
-                                                "-bsf:v",
-                                                "filter_units=remove_types=6",
-                                                "-f",
-                                                "h264",
-                                                part},
-                                               dir + "/make.log");
-    if (!benchrun::Reap(p, 600000) || std::rename(part.c_str(), clip.c_str()) != 0) return {};
+    const std::string clip = jpeg ? dir + "/ninecam" + size + "p20.mjpeg"
+                                  : dir + "/ninecam" + size + "p20_" + std::to_string(benchclip::KbitRate(w, h)) + "k" +
+                                        (noise ? "" : "_plain") + ".h264";
+    benchclip::Recipe recipe;
+    recipe.width = w;
+    recipe.height = h;
+    recipe.jpeg = jpeg;
+    recipe.noise = !jpeg && noise;
+    recipe.capped = !jpeg && noise;
+    std::string error;
+    if (!benchclip::Make(JQ_NINECAM_FFMPEG, recipe, clip, dir + "/make.log", &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return {};
+    }
     return clip;
+}
+
+// The files and bytes of every recording under dir.
+std::pair<long, double> Recorded(const std::string& dir) {
+    long files = 0;
+    double bytes = 0;
+    for (QDirIterator it(QString::fromStdString(dir), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        it.next();
+        ++files;
+        bytes += double(it.fileInfo().size());
+    }
+    return {files, bytes};
 }
 
 }  // namespace
@@ -189,7 +178,8 @@ int main(int argc, char** argv) {
     int seconds = 30, cameras = 9, clipW = 1920, clipH = 1080;
     // A pane of the 3x3 grid in the default window asks for its pictures at about this size.
     QSize pane(426, 240);
-    std::string mode = "punch";
+    std::string mode = "punch", video = "h264", noise = "yes";
+    int recording = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -210,12 +200,20 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (a == "--mode")
             mode = v;
+        else if (a == "--video")
+            video = v;
+        else if (a == "--record")
+            recording = std::atoi(v.c_str());
+        else if (a == "--noise")
+            noise = v;
         else
             return Usage();
     }
     if (seconds < 1 || seconds > 3600 || cameras < 1 || cameras > 16 || (mode != "lan" && mode != "punch") ||
-        clipW < 64 || clipH < 64 || clipW > 4096 || clipH > 2304 || clipW % 2 || clipH % 2)
+        (video != "h264" && video != "mjpeg") || (noise != "yes" && noise != "no") || recording < 0 ||
+        recording > cameras || clipW < 64 || clipH < 64 || clipW > 4096 || clipH > 2304 || clipW % 2 || clipH % 2)
         return Usage();
+    const bool mjpeg = video == "mjpeg";
 
     if (!jqtest::InPrivateNetns()) {
         // Run again inside a namespace of our own.
@@ -231,8 +229,11 @@ int main(int argc, char** argv) {
     }
     signal(SIGPIPE, SIG_IGN);
 
-    const std::string clipPath = clipW == 1920 && clipH == 1080 ? std::string(JQ_NINECAM_CLIP) : MakeClip(clipW, clipH);
-    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(clipPath));
+    const std::string clipPath = clipW == 1920 && clipH == 1080 && !mjpeg && noise == "yes"
+                                     ? std::string(JQ_NINECAM_CLIP)
+                                     : MakeClip(clipW, clipH, mjpeg, noise == "yes");
+    const std::vector<jqtest::Bytes> units = mjpeg ? jqtest::SplitJpegPictures(jqtest::ReadFile(clipPath))
+                                                   : jqtest::SplitAccessUnits(jqtest::ReadFile(clipPath));
     if (units.empty()) {
         std::fprintf(stderr, "no clip at %s\n", clipPath.c_str());
         return 1;
@@ -304,6 +305,8 @@ int main(int argc, char** argv) {
         auto* cam = new QBRQCamera(QString::fromStdString(dids[size_t(i)]), "admin", QString::fromStdString(password));
         brq::ConnectDirect(cam, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, cam,
                            [c](QString, const char*, int, int, int) { ++c->fed; });
+        brq::ConnectDirect(cam, &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, cam,
+                           [c](QString, const char*, int, int) { ++c->fed; });
         if (pane.isValid()) cam->AskForLivePictures(c, pane);
         QObject::connect(
             cam, &QBRQCamera::signal_ReceiveOneQImageNotify, cam, [c](QString, const QImage&, int) { ++c->pictures; },
@@ -334,6 +337,14 @@ int main(int argc, char** argv) {
     }
     const double connectSeconds = std::chrono::duration<double>(Clock::now() - connectStart).count();
     if (running < cameras) std::fprintf(stderr, "only %d of %d cameras streaming after 30 s\n", running, cameras);
+    // The recordings run while every camera streams, a file each (no segment change).
+    const std::string recordDir = dir + "/recordings";
+    int recordsStarted = 0;
+    if (recording > 0 && mkdir(recordDir.c_str(), 0700) == 0) {
+        for (int i = 0; i < recording; ++i)
+            if (sessions[size_t(i)]->StartRecord(QString::fromStdString(recordDir), 3600L * 1000) >= 0)
+                ++recordsStarted;
+    }
 
     // The cameras stop after their frames; the run ends once nothing has come for a second.
     // The measured part: from here, when every camera streams, to the last frame.
@@ -379,6 +390,9 @@ int main(int argc, char** argv) {
     std::vector<BRQDecodeStats> stats;
     for (QBRQCamera* cam : sessions) stats.push_back(QBRQCameraTestPeer::Stats(*cam));
 
+    for (int i = 0; i < recording; ++i) sessions[size_t(i)]->StopRecord();
+    const std::pair<long, double> recorded = Recorded(recordDir);
+    QDir(QString::fromStdString(recordDir)).removeRecursively();
     for (QBRQCamera* cam : sessions) {
         cam->StopVideo();
         cam->DisconnectToDevice();
@@ -413,10 +427,11 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < stats.size(); ++i) decodedStreaming += long(stats[i].decoded - stats0[i].decoded);
 
     // ffmpeg on the frames each session was fed (the clip looped to that count), and on their first
-    // two seconds alone for its start-up.
+    // two seconds alone for its start-up. None for JPEG pictures: the client decodes only those it
+    // shows, at the pane's size.
     const long kHead = 2 * kFps;
     std::vector<benchrun::Stream> streams;
-    for (int i = 0; i < cameras; ++i) {
+    for (int i = 0; i < cameras && !mjpeg; ++i) {
         benchrun::Stream st;
         st.whole = dir + "/stream" + std::to_string(i) + ".h264";
         st.head = dir + "/head" + std::to_string(i) + ".h264";
@@ -431,7 +446,8 @@ int main(int argc, char** argv) {
         }
         streams.push_back(st);
     }
-    const benchrun::Reference ff = benchrun::DecodeReference(JQ_NINECAM_FFMPEG, streams, kHead, dir);
+    const benchrun::Reference ff =
+        mjpeg ? benchrun::Reference{} : benchrun::DecodeReference(JQ_NINECAM_FFMPEG, streams, kHead, dir);
     for (const benchrun::Stream& st : streams) {
         unlink(st.whole.c_str());
         unlink(st.head.c_str());
@@ -460,9 +476,12 @@ int main(int argc, char** argv) {
         verdict.why = why;
     }
 
-    std::printf("%d cameras, %dx%d H.264 at %d fps, clip %.2f Mbit/s, %d s a camera (mode %s), pictures %s\n", cameras,
-                clipW, clipH, kFps, clipMbps, seconds, mode.c_str(),
+    std::printf("%d cameras, %dx%d %s at %d fps, clip %.2f Mbit/s, %d s a camera (mode %s), pictures %s\n", cameras,
+                clipW, clipH, mjpeg ? "JPEG pictures" : "H.264", kFps, clipMbps, seconds, mode.c_str(),
                 pane.isValid() ? qPrintable(QString("at %1x%2").arg(pane.width()).arg(pane.height())) : "none");
+    if (recording > 0)
+        std::printf("  recording on %d of %d sessions asked for: %ld files, %.1f MB\n", recordsStarted, recording,
+                    recorded.first, recorded.second / 1e6);
     std::printf("  load before %s, after %s; %d processors on line, %d for this process\n", loadBefore.c_str(),
                 loadAfter.c_str(), benchrun::OnlineProcessors(), benchrun::AllowedProcessors());
     std::printf("  all connected and streaming after %.2f s; streaming for %.2f s\n", connectSeconds, streamSeconds);
@@ -493,6 +512,8 @@ int main(int argc, char** argv) {
             "    ffmpeg decoding the %zu streams at once on the same processors, as the client does: %.2f ms a frame, "
             "client / that = %.2f (not the goal's figure)\n",
             streams.size(), ff.perFrameMsTogether, clientMs / ff.perFrameMsTogether);
+    } else if (mjpeg) {
+        std::printf("  no ffmpeg reference for JPEG pictures: the client decodes only those it shows\n");
     } else {
         std::printf("  ffmpeg -threads 1 failed: %s\n", ff.error.c_str());
     }

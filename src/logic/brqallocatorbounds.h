@@ -12,7 +12,8 @@ struct AllocatorBounds {
 
 // The program's bounds, less each that the user set in the environment: MALLOC_ARENA_MAX,
 // MALLOC_MMAP_THRESHOLD_, or the same in GLIBC_TUNABLES. Each argument is that variable's value,
-// null when it is not set.
+// null when it is not set. An arena bound glibc refuses (0, empty, no number) is not the user's:
+// glibc keeps its own rule then, so the program's bound applies.
 AllocatorBounds AllocatorBoundsFor(const char* arenaMax, const char* mmapThreshold, const char* tunables);
 
 // Sets those bounds from the environment. Call it first thing in main(), before any thread starts.

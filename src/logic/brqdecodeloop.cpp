@@ -20,7 +20,7 @@ namespace {
 
 // Frames, collects and stops wake the worker; the bound is only a safety net.
 constexpr int64_t kIdleWaitMs = 100;
-// Pictures in flight, the pool's own and a snapshot's; more are made anew.
+// Pictures in flight, the pool's own and a snapshot's (H.264 and JPEG alike); more are made anew.
 constexpr std::size_t kPooledPictures = 4;
 // Frame buffers: the one being read and decoded, and those of JPEG pictures still kept (the
 // pending one, the newest for a snapshot). Each starts with room for a large key frame.
@@ -188,6 +188,15 @@ private:
         Offer(std::move(kept));
     }
 
+    // A JPEG picture into target (a pooled one), through the scratch picture and the scaler when
+    // the JPEG reader does not decode at that size itself.
+    QImage ReadJpeg(const Kept& kept, const QSize& size, QImage target) {
+        if (brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &jpegScratch_, scaler_, &target) !=
+            brq::PictureRead::Read)
+            return QImage();
+        return target;
+    }
+
     // The raw full-size signals cost a copy and a conversion each: only for connected receivers.
     void FullSizeData(const Kept& kept) {
         const bool yuv = hooks_.yuv && hooks_.wantsYuv && hooks_.wantsYuv();
@@ -248,12 +257,13 @@ private:
             pacer_.Drop();
             return;
         }
-        QImage target;
-        if (kept->picture != nullptr) target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
+        QImage target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
         // Handed over, not copied: a second reference would make the conversion's write detach the
         // pooled picture into a fresh copy of itself. Pictures for panes come from the scaler; one
         // asked for at full size carries the RGB24 converter's colours exactly, as a snapshot does.
-        const QImage image = BRQDecodeLoop::Convert(*kept, size, std::move(target), fullSize ? nullptr : scaler_);
+        const QImage image = kept->picture != nullptr
+                                 ? BRQDecodeLoop::Convert(*kept, size, std::move(target), fullSize ? nullptr : scaler_)
+                                 : ReadJpeg(*kept, size, std::move(target));
         if (image.isNull() || !Running()) {
             pacer_.Drop();
             return;
@@ -266,7 +276,7 @@ private:
                 qCWarning(lcSession) << "video" << name_ << "cannot queue the collect of a picture";
             ++loop_.m_sent;
         }
-        if (kept->picture != nullptr) pool_.Keep(image);
+        pool_.Keep(image);
         pacer_.Sent(clock_.elapsed());
     }
 
@@ -277,6 +287,7 @@ private:
     const QString name_;
     VideoManagerTool* decoder_ = nullptr;
     JQVideoScaler* scaler_ = nullptr;  // the pane pictures' buffers, reused from picture to picture
+    QImage jpegScratch_;               // a JPEG as decoded, before the scaler brings it to the size asked for
     QElapsedTimer clock_;
     brq::PicturePacer pacer_;
     brq::FramePool frames_;

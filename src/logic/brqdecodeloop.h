@@ -10,17 +10,19 @@
 //
 // No allocation per frame for its buffers: each frame is read out of the ring into a buffer of
 // the worker's frame pool, and each picture is made in a buffer of its picture pool (by its
-// scaler, whose own buffers are kept the same way); pools and scaler are made once per Run() and
-// keep their buffers (grown to the largest frame) for the whole run.
+// scaler, whose own buffers are kept the same way; a JPEG decoded by the JPEG reader into that
+// buffer, or into a scratch picture of the worker and scaled from there); pools, scaler and
+// scratch are made once per Run() and keep their buffers (grown to the largest frame) for the
+// whole run.
 //
 // Threads and ownership: the owner constructs the loop on the receivers' thread (where its
 // collector lives and the collects run) and destroys it there, after the worker has ended. Run()
 // executes on the owner's worker thread until the running flag leaves 1; one Run() at a time.
-// The decoder, the pane pictures' scaler, the frame and picture pools, the pacer and the pending
-// picture are locals of Run(). A kept JPEG picture (the pending one, the newest kept
-// for a snapshot) holds a loan on its frame's buffer, which may end on the thread that lets it go
-// (brqframepool.h); a sent picture's buffer is filled again only once no receiver holds it
-// (brqpicturepool.h).
+// The decoder, the pane pictures' scaler, the JPEG scratch picture, the frame and picture pools,
+// the pacer and the pending picture are locals of Run(). A kept JPEG picture (the pending one, the
+// newest kept for a snapshot) holds a loan on its frame's buffer, which may end on the thread that
+// lets it go (brqframepool.h); a sent picture's buffer (H.264 and JPEG alike) is filled again only
+// once no receiver holds it (brqpicturepool.h).
 // Any thread may call AskForPictures, StopPictures, FullSizePicture, the writer's notes and
 // Stats; the writer calls its notes with the ring's lock held or not.
 // Each picture sent is collected on the receivers' thread through m_collector, queued by name
@@ -130,7 +132,8 @@ private:
     // worker when it waits for that.
     void CollectPicture(uint64_t ticket);
     // The picture at size into target (or a new picture): a pane's through the worker's scaler,
-    // with none (a snapshot) by the converter whose colours are the RGB24 converter's exactly.
+    // with none (a snapshot) by the converter whose colours are the RGB24 converter's exactly. A
+    // JPEG is read into a new picture (the worker reads its own through Runner::ReadJpeg).
     static QImage Convert(const Kept& kept, const QSize& size, QImage target, JQVideoScaler* scaler);
 
     const int m_intervalMs;

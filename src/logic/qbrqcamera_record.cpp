@@ -1,9 +1,10 @@
 // MP4 recording and the writing of snapshots of the camera session.
 //
 // Every live video frame that arrives while a recording runs is copied on the link's stream
-// thread into m_recordQueue, ahead of the live ring, so the decoder's pace never costs the
-// recording a frame. The record writer thread takes them out in order and does all disk work
-// (segment changes included) under m_lockVideoRecord; the link's thread never waits for a disk.
+// thread into m_recordQueue (into a buffer of an earlier frame the writer gave back), ahead of the
+// live ring, so the decoder's pace never costs the recording a frame. The record writer thread
+// takes them out in order and does all disk work (segment changes included) under
+// m_lockVideoRecord; the link's thread never waits for a disk.
 // The start, the stop and the teardown run on the GUI thread: a stop ends the queue, lets the
 // writer put what had arrived into the file, joins it and closes the file.
 
@@ -56,6 +57,10 @@ void QBRQCamera::OfferRecordFrame(const BRQ_STREAM_HEAD& head, const char* paylo
     }
     brq::RecordFrame frame;
     frame.codec = head.nCodec;
+    // Into a buffer the writer is done with, outside the queue's lock: a large frame costs no new
+    // block. One that must grow gets room for somewhat larger key frames too.
+    frame.payload = m_recordQueue.TakeSpare(head.nLen);
+    if (frame.payload.capacity() < head.nLen) frame.payload.reserve(head.nLen + head.nLen / 4);
     frame.payload.assign(payload, payload + head.nLen);
     frame.key = head.nCodec != JQP2P_CODEC_H264 || brq::H264AccessUnitHasIdr(payload, head.nLen);
     frame.wallMs = brq_pub_GetTickCount();

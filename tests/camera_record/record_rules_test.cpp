@@ -150,4 +150,79 @@ TEST(RecordQueue, AFullQueueSkipsToTheNextKeyFrame) {
     EXPECT_EQ(q.Dropped(), 4u);
 }
 
+// A frame as the link's thread makes it: copied into a spare buffer when the queue has one.
+brq::RecordFrame Filled(brq::RecordQueue& q, std::size_t bytes, bool key, char fill) {
+    brq::RecordFrame f;
+    f.payload = q.TakeSpare(bytes);
+    f.payload.assign(bytes, fill);
+    f.key = key;
+    return f;
+}
+
+// The writer's frame gives its buffer back with the writer's next Take, and the link's thread
+// copies the next frame into that very buffer: a recording's frames travel in a few buffers, not
+// in a new block each. However far the writer fell behind, few are kept; they go with the end.
+TEST(RecordQueue, FramesTravelInTheBuffersTheWriterGivesBack) {
+    using Push = brq::RecordQueue::Push;
+    using Pop = brq::RecordQueue::Pop;
+    brq::RecordQueue q;
+    q.Open();
+    brq::RecordFrame out;
+    ASSERT_EQ(q.Add(Filled(q, 300000, true, 'a')), Push::Queued);
+    ASSERT_EQ(q.Take(out, 0), Pop::Frame);
+    const char* written = out.payload.data();
+    EXPECT_EQ(q.Take(out, 0), Pop::Timeout);
+    EXPECT_TRUE(out.payload.empty());
+    EXPECT_EQ(q.Spares(), 1u);
+    ASSERT_EQ(q.Add(Filled(q, 200000, false, 'b')), Push::Queued);
+    EXPECT_EQ(q.Spares(), 0u);
+    ASSERT_EQ(q.Take(out, 0), Pop::Frame);
+    EXPECT_EQ(static_cast<const char*>(out.payload.data()), written);
+    EXPECT_EQ(out.payload, std::vector<char>(200000, 'b'));
+
+    // Ten frames behind, then drained: each buffer the writer is done with is kept up to the bound.
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(q.Add(Filled(q, 150000, i == 0, char('c' + i))), Push::Queued);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(q.Take(out, 0), Pop::Frame);
+        EXPECT_EQ(out.payload, std::vector<char>(150000, char('c' + i)));
+    }
+    EXPECT_EQ(q.Take(out, 0), Pop::Timeout);
+    EXPECT_EQ(q.Spares(), brq::RecordQueue::kMaxSpares);
+    // A frame dropped for lack of room leaves its buffer too.
+    brq::RecordQueue small(1000);
+    small.Open();
+    EXPECT_EQ(small.Add(Filled(small, 2000, true, 'd')), Push::Dropped);
+    EXPECT_EQ(small.Spares(), 1u);
+
+    // The end lets every spare go, and keeps no buffer handed back afterwards.
+    ASSERT_EQ(q.Add(Filled(q, 1000, true, 'e')), Push::Queued);
+    q.Close();
+    EXPECT_EQ(q.Spares(), 0u);
+    ASSERT_EQ(q.Take(out, 0), Pop::Frame);
+    EXPECT_EQ(q.Take(out, 0), Pop::Ended);
+    EXPECT_EQ(q.Spares(), 0u);
+    EXPECT_EQ(q.TakeSpare(10).capacity(), 0u);
+}
+
+// The least spare with room for the frame is taken, so that the large ones stay for key frames;
+// with none large enough, the largest (the least to grow).
+TEST(RecordQueue, TheLeastSpareWithRoomForTheFrameIsTaken) {
+    brq::RecordQueue q;
+    q.Open();
+    brq::RecordFrame out;
+    for (std::size_t bytes : {5000u, 300000u, 1000u})
+        ASSERT_EQ(q.Add(Filled(q, bytes, true, 'x')), brq::RecordQueue::Push::Queued);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(q.Take(out, 0), brq::RecordQueue::Pop::Frame);
+    ASSERT_EQ(q.Take(out, 0), brq::RecordQueue::Pop::Timeout);
+    ASSERT_EQ(q.Spares(), 3u);
+    const std::vector<char> least = q.TakeSpare(900);
+    EXPECT_GE(least.capacity(), 1000u);
+    EXPECT_LT(least.capacity(), 5000u);
+    EXPECT_TRUE(least.empty());
+    const std::vector<char> largest = q.TakeSpare(400000);
+    EXPECT_GE(largest.capacity(), 300000u);
+    EXPECT_GE(q.TakeSpare(10).capacity(), 5000u);
+    EXPECT_EQ(q.TakeSpare(10).capacity(), 0u);
+}
+
 }  // namespace

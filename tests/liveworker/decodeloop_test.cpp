@@ -1,6 +1,6 @@
-// The decode loop on its own: a worker thread running it over a queue of real H.264 frames, the
-// way the camera session and the playback thread class run it over their rings. What a worker
-// far behind gives up, in order, and what its ring's writer is told.
+// The decode loop on its own: a worker thread running it over a queue of real H.264 and JPEG
+// frames, the way the camera session and the playback thread class run it over their rings. What
+// a worker far behind gives up, in order, and what its ring's writer is told.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "brqdecodeloop.h"
+#include "brqpicturereader.h"
 #include "brqworkerwake.h"
 #include "h264split.h"
 #include "jqvideo.h"
@@ -35,10 +38,10 @@ class Queue {
 public:
     Queue(BRQDecodeLoop& loop, brq::WorkerWake& wake) : loop_(loop), wake_(wake) {}
 
-    void Add(const Bytes& au, uint32_t time) {
+    void Add(const Bytes& au, uint32_t time, uint32_t codec = JQP2P_CODEC_H264) {
         BRQ_STREAM_HEAD head{};
-        head.nCodec = JQP2P_CODEC_H264;
-        const int nal = jqtest::FirstNalType(au);
+        head.nCodec = codec;
+        const int nal = codec == JQP2P_CODEC_H264 ? jqtest::FirstNalType(au) : 0;
         head.byFrameType = nal == 7 || nal == 5 ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
         head.nLen = static_cast<uint32_t>(au.size());
         head.nTimestamp = time;
@@ -224,6 +227,80 @@ TEST_F(DecodeLoopTest, PanePicturesAreMadeByTheScalerInTheWorkersBuffersAtEveryS
     for (JQVideoPicture*& p : decoded) JQVideo_ReleasePicture(&p);
     JQVideo_DestroyScaler(&scaler);
     JQVideo_Destroy(&decoder);
+}
+
+// A camera's JPEG pictures are read into the worker's buffers too, at every size asked for: where
+// the JPEG reader decodes at that very size (its own, half of it) straight into a pooled picture,
+// elsewhere into the worker's scratch picture and scaled from there, each time into the same few
+// buffers. Straight ones are the reader's own picture at that size exactly; scaled ones look as
+// the reader's own scaled picture does.
+TEST_F(DecodeLoopTest, JpegPicturesAreReadIntoTheWorkersBuffersAtEverySize) {
+    std::vector<Bytes> jpegs;
+    for (int i = 1; i <= JQ_MEDIA_JPEG_COUNT; ++i) {
+        char path[512];
+        std::snprintf(path, sizeof path, JQ_MEDIA_JPEG_PATTERN, i);
+        jpegs.push_back(jqtest::ReadFile(path));
+        ASSERT_FALSE(jpegs.back().empty()) << path;
+    }
+    const int w = JQ_MEDIA_JPEG_WIDTH, h = JQ_MEDIA_JPEG_HEIGHT;
+    struct Case {
+        QSize box, picture;
+        bool straight;  // decoded at the picture's size
+    };
+    const Case cases[] = {{QSize(), QSize(w, h), true},
+                          {QSize(w / 2, h / 2), QSize(w / 2, h / 2), true},
+                          {QSize(300, 300), QSize(300, 225), false},
+                          {QSize(101, 83), QSize(101, 75), false},
+                          {QSize(2 * w + 1, 2 * h + 1), QSize(2 * w + 1, 2 * h), false}};
+    keepCopies = true;
+    Start();
+    size_t next = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        loop.AskForPictures(this, c.box);
+        const size_t first = next;
+        for (size_t i = 0; i < jpegs.size(); ++i, ++next) {
+            queue.Add(jpegs[i], uint32_t(next), JQP2P_CODEC_MJPEG);
+            ASSERT_TRUE(jqtest::WaitFor([&] { return Pictures().size() == next + 1; })) << next;
+        }
+        std::lock_guard<std::mutex> l(lock);
+        const std::set<qint64> distinct(buffers.begin() + long(first), buffers.begin() + long(next));
+        EXPECT_LE(distinct.size(), 4u);
+        for (size_t i = first; i < next; ++i) {
+            const QImage& got = copies[i];
+            ASSERT_EQ(got.size(), c.picture) << i;
+            ASSERT_EQ(got.format(), QImage::Format_RGB32);
+            const Bytes& jpeg = jpegs[i - first];
+            // Qt scales pictures of 2^17 pixels and more on its thread pool, which the thread
+            // checker cannot follow: a picture that large is held against the whole picture's
+            // sample under each of its pixels instead of the reader's own scaled picture.
+            const bool large = c.picture.width() * c.picture.height() >= (1 << 17);
+            QImage want;
+            ASSERT_EQ(brq::ReadMeasuredPicture(
+                          reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()), "JPEG",
+                          [&](const QSize& whole) { return large ? whole : c.picture; }, &want),
+                      brq::PictureRead::Read);
+            if (c.straight) {
+                EXPECT_TRUE(got == want) << "picture " << i;
+                continue;
+            }
+            // Bilinear from the reader's reduced picture against its own scaling of it (or the
+            // samples): on the test pictures 0.15 to 1.1 a channel on average. Opaque, as RGB32
+            // must be.
+            double sum = 0;
+            int translucent = 0;
+            for (int y = 0; y < got.height(); ++y)
+                for (int x = 0; x < got.width(); ++x) {
+                    const QRgb a = reinterpret_cast<const QRgb*>(got.constScanLine(y))[x];
+                    const QRgb b = large ? want.pixel(x * w / got.width(), y * h / got.height()) : want.pixel(x, y);
+                    sum +=
+                        std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                    translucent += qAlpha(a) != 255 ? 1 : 0;
+                }
+            EXPECT_LE(sum / (3.0 * got.width() * got.height()), 2.0) << "picture " << i;
+            EXPECT_EQ(translucent, 0) << "picture " << i;
+        }
+    }
 }
 
 // Far enough behind, frames that no other frame refers to are not decoded at all; further behind,

@@ -1,5 +1,5 @@
-// The video worker's plain decisions: how far behind it is and what it gives up, and the size
-// each picture is made at for the receivers that ask.
+// The video worker's plain decisions: how far behind it is and what it gives up, the size each
+// picture is made at for the receivers that ask, and the size a JPEG is decoded at for it.
 #include <gtest/gtest.h>
 
 #include <QSize>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "brqpicturedemand.h"
+#include "brqpicturereader.h"
 #include "brqvideolag.h"
 
 using brq::LagStep;
@@ -92,4 +93,30 @@ TEST(PictureDemand, EachPictureIsMadeAtTheLargestSizeAskedFor) {
     EXPECT_TRUE(demand.SizeFor(0, 1080).isEmpty());
     // A picture so wide that it would be no row high in the box is not made for it.
     EXPECT_TRUE(demand.SizeFor(8000, 1).isEmpty());
+}
+
+// A JPEG is decoded at the size Qt's reader itself decodes it at for the picture asked for (each
+// side M/8 of the picture's), where asked for exactly that size it decodes there and makes no
+// scaled copy; else, and to enlarge, at its own size.
+TEST(JpegDecodeSize, TheReadersOwnReductionOrTheWholePicture) {
+    struct Case {
+        QSize picture, wanted, decode;
+    } const cases[] = {
+        {QSize(1280, 720), QSize(426, 240), QSize(480, 270)},    // 3/8
+        {QSize(640, 480), QSize(320, 240), QSize(320, 240)},     // 4/8: the picture asked for itself
+        {QSize(640, 480), QSize(300, 225), QSize(320, 240)},     // 4/8
+        {QSize(1920, 1080), QSize(363, 204), QSize(480, 270)},   // 2/8
+        {QSize(3840, 2160), QSize(363, 204), QSize(480, 270)},   // 1/8
+        {QSize(1280, 720), QSize(1, 1), QSize(160, 90)},         // 1/8 at most
+        {QSize(1280, 720), QSize(1120, 630), QSize(1120, 630)},  // 7/8
+        {QSize(1280, 720), QSize(1121, 630), QSize(1280, 720)},  // a little more than 7/8
+        {QSize(640, 480), QSize(640, 480), QSize(640, 480)},     // its own size
+        {QSize(640, 480), QSize(1281, 961), QSize(640, 480)},    // enlarged from its own size
+        {QSize(641, 479), QSize(320, 240), QSize(641, 479)},     // 5/8 would be read at 6/8
+        {QSize(1280, 720), QSize(), QSize(1280, 720)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(brq::JpegDecodeSize(c.picture, c.wanted), c.decode)
+            << c.picture.width() << "x" << c.picture.height() << " for " << c.wanted.width() << "x"
+            << c.wanted.height();
 }

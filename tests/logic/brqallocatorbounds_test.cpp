@@ -22,6 +22,28 @@ TEST(AllocatorBounds, TheUsersOwnSettingWinsOverEachBound) {
         {nullptr, nullptr, "glibc.malloc.tcache_count=0:glibc.malloc.mmap_threshold=4096", true, false},
         {nullptr, nullptr, "glibc.malloc.tcache_count=0", true, true},
         {nullptr, nullptr, "glibc.cpu.hwcaps=-AVX512F", true, true},
+        // Arena bounds glibc refuses (below its minimum of 1, or no number) leave glibc's own rule,
+        // so the program's applies; what glibc reads as 1 or more is the user's.
+        {"0", nullptr, nullptr, true, true},
+        {"abc", nullptr, nullptr, true, true},
+        {" ", nullptr, nullptr, true, true},
+        {"00", nullptr, nullptr, true, true},
+        {"0x0", nullptr, nullptr, true, true},
+        {"-0", nullptr, nullptr, true, true},
+        {"08", nullptr, nullptr, true, true},  // octal: no digit of it
+        {"3abc", nullptr, nullptr, false, true},
+        {" +4", nullptr, nullptr, false, true},
+        {"0x10", nullptr, nullptr, false, true},
+        {"010", nullptr, nullptr, false, true},
+        {"-1", nullptr, nullptr, false, true},  // wraps to the largest bound
+        {nullptr, nullptr, "glibc.malloc.arena_max=0", true, true},
+        {nullptr, nullptr, "glibc.malloc.arena_max=", true, true},
+        {nullptr, nullptr, "glibc.malloc.arena_max=abc:glibc.malloc.mmap_threshold=4096", true, false},
+        {nullptr, nullptr, "glibc.malloc.arena_max=0:glibc.malloc.arena_max=2", false, true},
+        {nullptr, nullptr, "glibc.malloc.arena_maxx=2", true, true},
+        {nullptr, nullptr, "xglibc.malloc.arena_max=2", true, true},
+        {"0", nullptr, "glibc.malloc.arena_max=2", false, true},
+        {"2", nullptr, "glibc.malloc.arena_max=0", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.arenaMax ? c.arenaMax : "(unset)") << " / "

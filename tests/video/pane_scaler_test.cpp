@@ -594,6 +594,58 @@ TEST(PaneScaler, RefusesBadArgumentsAndWritesNothing) {
     EXPECT_EQ(JQVideo_DestroyScaler(nullptr), 0);
 }
 
+// RGB32 pictures scaled (a JPEG's, from the size the JPEG reader decoded it at) keep their colours:
+// a flat colour stays exactly that colour with its alpha opaque at every size either way, nothing
+// is written past a row's pixels into its padding, and bad arguments write nothing.
+TEST(PaneScaler, Rgb32PicturesKeepTheirColoursWithinTheirRowsAndRefuseBadArguments) {
+    const int w = 480, h = 270, inStride = w * 4 + 12;
+    // Alpha 0 in: what comes out is opaque all the same.
+    std::vector<uint32_t> in(size_t(inStride / 4) * h, 0x003366CCu);
+    const char* src = reinterpret_cast<const char*>(in.data());
+    JQVideoScaler* scaler = nullptr;
+    ASSERT_EQ(JQVideo_CreateScaler(&scaler), 1);
+    const struct { int w, h; } sizes[] = {{426, 240}, {480, 270}, {241, 136}, {100, 60}, {961, 541}, {1, 1}};
+    for (const auto& size : sizes) {
+        const int ow = size.w, oh = size.h, outStride = ow * 4 + 8;
+        std::vector<uint32_t> out(size_t(outStride / 4) * size_t(oh), 0xABABABABu);
+        ASSERT_EQ(
+            JQVideo_ScaleRGB32(scaler, src, inStride, w, h, reinterpret_cast<char*>(out.data()), outStride, ow, oh), 1)
+            << ow << "x" << oh;
+        for (int y = 0; y < oh; ++y)
+            for (int x = 0; x < outStride / 4; ++x)
+                ASSERT_EQ(out[size_t(y * (outStride / 4) + x)], x < ow ? 0xFF3366CCu : 0xABABABABu)
+                    << ow << "x" << oh << " at " << x << "," << y;
+    }
+    std::vector<char> out(64 * 64, '\x5A');
+    const int big = Yuv420PaneScaler::kMaxSide + 1;
+    struct Case {
+        const char* what;
+        bool scaler;
+        const char* in;
+        int inStride, inWidth, inHeight;
+        bool out;
+        int outStride, outWidth, outHeight;
+    } const cases[] = {
+        {"no scaler", false, src, inStride, w, h, true, 64, 16, 9},
+        {"no input", true, nullptr, inStride, w, h, true, 64, 16, 9},
+        {"no output", true, src, inStride, w, h, false, 64, 16, 9},
+        {"input stride below four bytes a pixel", true, src, w * 4 - 1, w, h, true, 64, 16, 9},
+        {"output stride below four bytes a pixel", true, src, inStride, w, h, true, 63, 16, 9},
+        {"no input width", true, src, inStride, 0, h, true, 64, 16, 9},
+        {"negative output height", true, src, inStride, w, h, true, 64, 16, -9},
+        {"too wide an output", true, src, inStride, w, h, true, 64, big, 1},
+        {"negative stride", true, src, -inStride, w, h, true, 64, 16, 9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JQVideo_ScaleRGB32(c.scaler ? scaler : nullptr, c.in, c.inStride, c.inWidth, c.inHeight,
+                                     c.out ? out.data() : nullptr, c.outStride, c.outWidth, c.outHeight),
+                  0)
+            << c.what;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\x5A'), long(out.size())) << c.what;
+    }
+    JQVideo_DestroyScaler(&scaler);
+}
+
 // A decoded picture through the C interface: at its own size within 3 of the exact RGB32
 // conversion everywhere (libyuv's blue factor is the coarsest), scaled within its rows; one scaler
 // serves pictures of every size in turn.

@@ -12,6 +12,7 @@ extern "C" {
 
 #include "ch264decoder.h"
 #include "h264picturesize.h"
+#include "rgb32scaler.h"
 #include "videomanagertool.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
@@ -23,6 +24,7 @@ const int kVersion = 0x01000100;
 
 struct JQVideoScaler {
     Yuv420PaneScaler scaler;
+    Rgb32Scaler rgb32;
 };
 
 extern "C" {
@@ -146,6 +148,15 @@ int JQVideo_PictureToPane(JQVideoScaler* scaler, const JQVideoPicture* picture, 
     if (!scaler || !JQVideo_PicturePlanes(picture, &p)) return 0;
     const Yuv420Planes src{p.data[0], p.data[1], p.data[2], p.stride[0], p.stride[1], p.stride[2], p.width, p.height};
     return scaler->scaler.Convert(src, reinterpret_cast<uint8_t*>(out), outStride, outWidth, outHeight) ? 1 : 0;
+}
+
+int JQVideo_ScaleRGB32(JQVideoScaler* scaler, const char* in, int inStride, int inWidth, int inHeight, char* out,
+                       int outStride, int outWidth, int outHeight) {
+    if (!scaler) return 0;
+    return scaler->rgb32.Scale(reinterpret_cast<const uint8_t*>(in), inStride, inWidth, inHeight,
+                               reinterpret_cast<uint8_t*>(out), outStride, outWidth, outHeight)
+               ? 1
+               : 0;
 }
 
 int JQVideo_PictureToYUV(const JQVideoPicture* picture, char* out, unsigned* outSize) {

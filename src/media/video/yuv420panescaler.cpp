@@ -39,24 +39,6 @@ void Prefetch(const uint8_t* row, int width) {
     for (int x = 0; x < width; x += 64) __builtin_prefetch(row + x);
 }
 
-// The two rows of a plane of `rows` rows that output row i of n lies between (centres aligned),
-// and its weight on the second in 1/256, as libyuv blends.
-struct Blend {
-    int row = 0;
-    int next = 0;
-    int weight = 0;
-};
-Blend BlendAt(int i, int rows, int n) {
-    int64_t at = (int64_t(2 * i + 1) * rows * 65536) / (int64_t(2) * n) - 32768;
-    at = std::max<int64_t>(0, std::min<int64_t>(at, int64_t(rows - 1) * 65536));
-    Blend b;
-    b.row = int(at >> 16);
-    b.weight = int((at >> 8) & 255);
-    b.next = std::min(b.row + 1, rows - 1);
-    if (b.next == b.row) b.weight = 0;
-    return b;
-}
-
 // The blend of two rows of a plane into `line` (a copy of one when the weight is 0).
 void BlendRow(const uint8_t* plane, int stride, int width, const Blend& b, uint8_t* line) {
     libyuv::InterpolatePlane(Row(plane, stride, b.row), stride, Row(plane, stride, b.next), stride, line, width, width,

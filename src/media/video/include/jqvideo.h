@@ -88,8 +88,8 @@ int JQVideo_PictureToRGB32(const JQVideoPicture* picture, char* out, int outStri
 
 /* ---- Pane pictures: scaled and converted by libyuv ---- */
 
-/* The buffers of one converting thread's pane pictures, reused from picture to picture. Used
- * from one thread at a time. */
+/* The buffers of one converting thread's pane pictures (and of the RGB32 pictures it scales),
+ * reused from picture to picture. Used from one thread at a time. */
 typedef struct JQVideoScaler JQVideoScaler;
 
 /* 1: *scaler is a new scaler; 0 for a null argument or no memory. */
@@ -106,6 +106,14 @@ int JQVideo_DestroyScaler(JQVideoScaler** scaler);
  * 1 done; 0 bad arguments (nothing written). */
 int JQVideo_PictureToPane(JQVideoScaler* scaler, const JQVideoPicture* picture, char* out, int outStride, int outWidth,
                           int outHeight);
+
+/* A picture of 32-bit words (as above) scaled to outWidth x outHeight into out with the alpha
+ * opaque, rows inStride and outStride bytes apart (each at least 4 times its width), in the
+ * scaler's buffers: each colour bilinear, as the pane pictures blend (made for a scale within a
+ * factor of two; further down it leaves samples out). In and out must not overlap. Sides up to
+ * 16384. 1 done; 0 bad arguments (nothing written). */
+int JQVideo_ScaleRGB32(JQVideoScaler* scaler, const char* in, int inStride, int inWidth, int inHeight, char* out,
+                       int outStride, int outWidth, int outHeight);
 
 /* The picture as packed I420, as JQVideo_Decode2YUV writes it. 1 (*outSize = w*h*3/2);
  * 0 bad arguments; -1 out smaller than the picture (nothing written, size unchanged). */
