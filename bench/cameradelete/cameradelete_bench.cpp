@@ -15,7 +15,6 @@
 // are child processes.
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -31,7 +30,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,13 +41,13 @@
 #include "liveclip.h"
 #include "livehost.h"
 #include "mainwidget.h"
-#include "netnsguard.h"
 #include "qbrqcamera.h"
 #include "qformdevicemanager.h"
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformvideomanager.h"
 #include "qkcameramanager.h"
 #include "restree.h"
+#include "simworld.h"
 
 namespace {
 
@@ -58,72 +56,6 @@ const char* kServers = "10.77.0.1,10.77.0.1,10.77.0.1,";
 const char* kSilentServers = "10.77.0.203,10.77.0.204,10.77.0.205,";
 const char* kPrefix = "DELB";
 const char* kSilentPrefix = "DELS";
-
-std::string FirstLine(const std::string& path) {
-    std::ifstream f(path);
-    std::string line;
-    std::getline(f, line);
-    return line;
-}
-
-// The servers and the simulated cameras; stopped and removed when it goes.
-class World {
-public:
-    ~World() {
-        for (int pid : cameras_)
-            if (pid > 0) kill(pid_t(pid), SIGKILL);
-        for (int pid : cameras_)
-            if (pid > 0) benchrun::Reap(pid, 10000);
-        if (servers_ > 0) {
-            kill(pid_t(servers_), SIGTERM);
-            benchrun::Reap(servers_, 5000);
-        }
-        if (!dir_.empty()) QDir(QString::fromStdString(dir_)).removeRecursively();
-    }
-    bool Start(std::string* error) {
-        char name[] = "/tmp/cameradelete_bench.XXXXXX";
-        if (!mkdtemp(name)) {
-            *error = "no temporary folder";
-            return false;
-        }
-        dir_ = name;
-        std::ofstream(dir_ + "/key") << "deletekey" << getpid() << "\n";
-        std::ofstream(dir_ + "/pwd") << "pw" << std::hex << (unsigned(getpid()) * 2654435761u) << "\n";
-        password_ = FirstLine(dir_ + "/pwd");
-        servers_ = benchrun::StartLoggedChild({JQ_DELETE_SERVERS, "--addr", "10.77.0.1", "--mode", "punch",
-                                               "--key-file", dir_ + "/key", "--seconds", "86400"},
-                                              dir_ + "/servers.log");
-        if (!benchrun::WaitForLine(dir_ + "/servers.log", "servers", 10000)) {
-            *error = "the fake servers did not start";
-            return false;
-        }
-        return true;
-    }
-    // A camera streaming the clip under did; its index, -1 when it did not start.
-    int StartCamera(const std::string& did, const std::string& clip) {
-        const std::string log = dir_ + "/camera" + std::to_string(cameras_.size()) + ".log";
-        cameras_.push_back(benchrun::StartLoggedChild(
-            {JQ_DELETE_CAMERA, "--did", did, "--servers", kServers, "--clip", clip, "--fps", "20", "--key-file",
-             dir_ + "/key", "--password-file", dir_ + "/pwd", "--seconds", "86400"},
-            log));
-        return benchrun::WaitForLine(log, "listening", 10000) ? int(cameras_.size()) - 1 : -1;
-    }
-    // As a user ends the camera's process: it ends its sessions on the way out.
-    void KillCamera(int index) {
-        int& pid = cameras_[size_t(index)];
-        if (pid <= 0) return;
-        kill(pid_t(pid), SIGTERM);
-        benchrun::Reap(pid, 10000);
-        pid = -1;
-    }
-    const std::string& Password() const { return password_; }
-
-private:
-    std::string dir_;
-    std::string password_;
-    int servers_ = -1;
-    std::vector<int> cameras_;
-};
 
 // The longest time between two turns of the GUI thread's event loop while it runs.
 class LoopProbe {
@@ -187,17 +119,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--rounds 1-100] [--log]\n", argv[0]);
         return 2;
     }
-    if (!jqtest::InPrivateNetns()) {
-        char self[4096] = {0};
-        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0) return 1;
-        std::vector<char*> args{const_cast<char*>(JQ_NETNS_RUN), self};
-        for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execv(JQ_NETNS_RUN, args.data());
-        std::perror("netns-run");
-        return 1;
-    }
+    if (!benchrun::EnterPrivateNetns(argc, argv, JQ_NETNS_RUN)) return 1;
     signal(SIGPIPE, SIG_IGN);
     std::string error;
     const std::string clip = liveclip::MakeClip("/tmp/livepage_bench-" + std::to_string(getuid()), 640, 360, &error);
@@ -205,8 +127,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    World world;
-    if (!world.Start(&error)) {
+    benchrun::SimWorld world(JQ_DELETE_SERVERS, JQ_DELETE_CAMERA);
+    if (!world.Start("cameradelete_bench", "10.77.0.1", &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -252,7 +174,7 @@ int main(int argc, char** argv) {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
     });
-    std::fprintf(report, "load average before the run: %s\n", FirstLine("/proc/loadavg").c_str());
+    std::fprintf(report, "load average before the run: %s\n", benchrun::FirstLine("/proc/loadavg").c_str());
     std::fprintf(report, "processors: %d on line\n", benchrun::OnlineProcessors());
 
     auto add = [&](const std::string& did) {
@@ -313,8 +235,8 @@ int main(int argc, char** argv) {
         // Playing, then reconnecting after the camera was killed.
         for (bool kill : {false, true}) {
             std::snprintf(did, sizeof did, "%s-%06d-%s", kPrefix, 2 * r + (kill ? 2 : 1), kill ? "LOSTC" : "PLAYS");
-            const int sim = world.StartCamera(did, clip);
-            camera = sim >= 0 ? add(did) : nullptr;
+            const int sim = world.StartCamera(did, kServers, clip, 20);
+            camera = world.WaitCamera(sim, 10000) ? add(did) : nullptr;
             if (camera == nullptr || !statusIs(camera, JQP2P_STATUS_CONNECTED, 30000)) {
                 std::fprintf(report, "%s did not connect\n", did);
                 return 1;
@@ -327,7 +249,7 @@ int main(int argc, char** argv) {
             }
             QTest::qWait(500);
             if (kill) {
-                world.KillCamera(sim);
+                world.StopCamera(sim);
                 // Lost, then the next attempt under way.
                 if (!QTest::qWaitFor([&] { return camera->GetCameraConnectStatus() != JQP2P_STATUS_CONNECTED; },
                                      30000) ||
@@ -354,7 +276,7 @@ int main(int argc, char** argv) {
     std::fprintf(report, "  connecting:   %s\n", Describe(connecting.gone).c_str());
     std::fprintf(report, "  reconnecting: %s\n", Describe(reconnecting.gone).c_str());
     std::fprintf(report, "  playing:      %s\n", Describe(playing.gone).c_str());
-    std::fprintf(report, "load average after the run: %s\n", FirstLine("/proc/loadavg").c_str());
+    std::fprintf(report, "load average after the run: %s\n", benchrun::FirstLine("/proc/loadavg").c_str());
     std::fflush(report);
     window->StopAllVideoPlay();
     live.window.reset();

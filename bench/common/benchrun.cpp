@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include "netnsguard.h"
+
 namespace benchrun {
 
 namespace {
@@ -359,6 +361,21 @@ Verdict Judge(const Conditions& c) {
 std::string GoalText(const Verdict& v, bool met) {
     if (!v.measured) return "not judged";
     return met ? "met" : "MISSED";
+}
+
+bool EnterPrivateNetns(int argc, char** argv, const char* netnsRun) {
+    if (jqtest::InPrivateNetns()) return true;
+    char self[4096] = {0};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        std::perror("readlink");
+        return false;
+    }
+    std::vector<char*> args{const_cast<char*>(netnsRun), self};
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execv(netnsRun, args.data());
+    std::perror("netns-run");
+    return false;
 }
 
 }  // namespace benchrun

@@ -63,6 +63,10 @@ ChildRun FinishChild(int pid);
 // A child that runs beside the benchmark (a server, a camera): stdin on /dev/null, its standard
 // output and error into logFile. The pid, -1 when it could not start.
 int StartLoggedChild(const std::vector<std::string>& args, const std::string& logFile);
+// Inside a private network namespace: true. Outside one: runs this program again with the same
+// arguments through netnsRun (tests/netns/netns-run), so its servers and cameras live on that
+// namespace's addresses; returns only when that could not be done (false, said on stderr).
+bool EnterPrivateNetns(int argc, char** argv, const char* netnsRun);
 // Whether text appears in the file within limitMs (a child saying it is ready).
 bool WaitForLine(const std::string& file, const std::string& text, int limitMs);
 // Waits for a child at most limitMs, then kills it. Whether it exited with 0 by itself; its

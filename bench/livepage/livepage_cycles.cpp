@@ -16,7 +16,6 @@
 // are child processes.
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -32,7 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,11 +43,11 @@
 #include "livehost.h"
 #include "mainwidget.h"
 #include "multivideowidget.h"
-#include "netnsguard.h"
 #include "qbrqcamera.h"
 #include "qformvideomanager.h"
 #include "qkcameramanager.h"
 #include "restree.h"
+#include "simworld.h"
 
 class QBRQCameraTestPeer {
 public:
@@ -133,70 +131,6 @@ Memory ReadMemory() {
     return m;
 }
 
-std::string FirstLine(const std::string& path) {
-    std::ifstream f(path);
-    std::string line;
-    std::getline(f, line);
-    return line;
-}
-
-// The servers and the cameras, and their files; stopped and removed when it goes.
-class World {
-public:
-    ~World() {
-        for (int pid : cameras_) kill(pid_t(pid), SIGTERM);
-        for (int pid : cameras_) benchrun::Reap(pid, 10000);
-        if (servers_ > 0) {
-            kill(pid_t(servers_), SIGTERM);
-            benchrun::Reap(servers_, 5000);
-        }
-        if (!dir_.empty()) QDir(QString::fromStdString(dir_)).removeRecursively();
-    }
-
-    // Servers first, then each camera, all before this process starts a thread.
-    bool Start(const std::vector<std::string>& dids, const std::string& clip, std::string* error) {
-        char name[] = "/tmp/livepage_cycles.XXXXXX";
-        if (!mkdtemp(name)) {
-            *error = "no temporary folder";
-            return false;
-        }
-        dir_ = name;
-        std::ofstream(dir_ + "/key") << "cycleskey" << getpid() << "\n";
-        std::ofstream(dir_ + "/pwd") << "pw" << std::hex << (unsigned(getpid()) * 2654435761u) << "\n";
-        password_ = FirstLine(dir_ + "/pwd");
-        const std::string life = "86400";
-        servers_ = benchrun::StartLoggedChild({JQ_CYCLES_SERVERS, "--addr", "10.77.0.1", "--mode", "punch",
-                                               "--key-file", dir_ + "/key", "--seconds", life},
-                                              dir_ + "/servers.log");
-        if (!benchrun::WaitForLine(dir_ + "/servers.log", "servers", 10000)) {
-            *error = "the fake servers did not start";
-            return false;
-        }
-        for (size_t i = 0; i < dids.size(); ++i) {
-            const std::string n = std::to_string(i);
-            cameras_.push_back(
-                benchrun::StartLoggedChild({JQ_CYCLES_CAMERA, "--did", dids[i], "--servers", kServers, "--clip", clip,
-                                            "--fps", std::to_string(liveclip::kFps), "--key-file", dir_ + "/key",
-                                            "--password-file", dir_ + "/pwd", "--seconds", life},
-                                           dir_ + "/camera" + n + ".log"));
-        }
-        for (size_t i = 0; i < dids.size(); ++i) {
-            if (!benchrun::WaitForLine(dir_ + "/camera" + std::to_string(i) + ".log", "listening", 10000)) {
-                *error = "camera " + std::to_string(i) + " did not start";
-                return false;
-            }
-        }
-        return true;
-    }
-    const std::string& Password() const { return password_; }
-
-private:
-    std::string dir_;
-    std::string password_;
-    int servers_ = -1;
-    std::vector<int> cameras_;
-};
-
 // Plays every camera with the page's play-all button, then `cycles` times stops all and plays all
 // again with it; each round ends once every camera has decoded two seconds of frames (a key frame
 // comes every two seconds). 0 when every round played every camera.
@@ -266,18 +200,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    if (!jqtest::InPrivateNetns()) {
-        // Run again inside a namespace of our own: the cameras and servers live on its addresses.
-        char self[4096] = {0};
-        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0) return 1;
-        std::vector<char*> args{const_cast<char*>(JQ_NETNS_RUN), self};
-        for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execv(JQ_NETNS_RUN, args.data());
-        std::perror("netns-run");
-        return 1;
-    }
+    if (!benchrun::EnterPrivateNetns(argc, argv, JQ_NETNS_RUN)) return 1;
     signal(SIGPIPE, SIG_IGN);
     if (opt.clipDir.empty()) opt.clipDir = "/tmp/livepage_bench-" + std::to_string(getuid());
     std::string error;
@@ -292,10 +215,19 @@ int main(int argc, char** argv) {
         std::snprintf(did, sizeof did, "%s-%06d-BENCH", kPrefix, i + 1);
         dids.push_back(did);
     }
-    World world;
-    if (!world.Start(dids, clip, &error)) {
+    // Servers first, then each camera, all before this process starts a thread.
+    benchrun::SimWorld world(JQ_CYCLES_SERVERS, JQ_CYCLES_CAMERA);
+    if (!world.Start("livepage_cycles", "10.77.0.1", &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    std::vector<int> cameras;
+    for (const std::string& did : dids) cameras.push_back(world.StartCamera(did, kServers, clip, liveclip::kFps));
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (!world.WaitCamera(cameras[i], 10000)) {
+            std::fprintf(stderr, "camera %zu did not start\n", i);
+            return 1;
+        }
     }
 
     FILE* report = livehost::TakeReport(opt.log);
@@ -344,7 +276,7 @@ int main(int argc, char** argv) {
     }
     MainWidget* window = live.window.get();
     QFormVideoManager* page = live.page;
-    std::fprintf(report, "load average before the run: %s\n", FirstLine("/proc/loadavg").c_str());
+    std::fprintf(report, "load average before the run: %s\n", benchrun::FirstLine("/proc/loadavg").c_str());
     std::fprintf(report, "processors: %d on line; window %dx%d, %d cameras over the real transport, clip %dx%d at %s\n",
                  benchrun::OnlineProcessors(), window->width(), window->height(), opt.cameras, opt.clipWidth,
                  opt.clipHeight, liveclip::BitRate(opt.clipWidth, opt.clipHeight).c_str());

@@ -63,7 +63,6 @@
 #include "initstring.h"
 #include "jpegsplit.h"
 #include "jqp2p_api.h"
-#include "netnsguard.h"
 #include "qbrqcamera.h"
 
 namespace {
@@ -215,18 +214,7 @@ int main(int argc, char** argv) {
         return Usage();
     const bool mjpeg = video == "mjpeg";
 
-    if (!jqtest::InPrivateNetns()) {
-        // Run again inside a namespace of our own.
-        char self[4096] = {0};
-        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0) return 1;
-        std::vector<char*> args{const_cast<char*>(JQ_NINECAM_NETNS_RUN), self};
-        for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execv(JQ_NINECAM_NETNS_RUN, args.data());
-        std::perror("netns-run");
-        return 1;
-    }
+    if (!benchrun::EnterPrivateNetns(argc, argv, JQ_NINECAM_NETNS_RUN)) return 1;
     signal(SIGPIPE, SIG_IGN);
 
     const std::string clipPath = clipW == 1920 && clipH == 1080 && !mjpeg && noise == "yes"

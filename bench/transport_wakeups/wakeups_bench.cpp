@@ -40,9 +40,9 @@
 #include <pthread.h>
 #include <time.h>
 
+#include "benchrun.h"
 #include "initstring.h"
 #include "jqp2p_api.h"
-#include "netnsguard.h"
 #include "qbrqcamera.h"
 
 // The live video worker of a session, for its processor time.
@@ -391,14 +391,7 @@ int main(int argc, char** argv) {
 
     char self[4096] = {0};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
-    if (!jqtest::InPrivateNetns()) {
-        std::vector<char*> args{const_cast<char*>(JQ_WAKEUPS_NETNS_RUN), self};
-        for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execv(JQ_WAKEUPS_NETNS_RUN, args.data());
-        std::perror("netns-run");
-        return 1;
-    }
+    if (!benchrun::EnterPrivateNetns(argc, argv, JQ_WAKEUPS_NETNS_RUN)) return 1;
     signal(SIGPIPE, SIG_IGN);
     if (counts.size() == 1) return RunOne(argc, argv, counts[0], seconds, idleSeconds);
 
