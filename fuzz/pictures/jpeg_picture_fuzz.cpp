@@ -1,0 +1,58 @@
+// Hostile JPEG pictures into the live worker's read: a camera's bytes, and the pane size asked for.
+// Each input: the width and height wanted (two 16-bit little-endian numbers, brought to 1-1024),
+// then the picture. The scratch picture, the target and the scaler are kept from input to input,
+// as a worker keeps them for a whole run. No input may crash, read past its bytes or hang, and a
+// picture read is exactly the size asked for, in RGB32, opaque.
+#include <QCoreApplication>
+#include <QImage>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "brqpicturereader.h"
+#include "jqvideo.h"
+
+namespace {
+
+struct Kept {
+    QImage scratch;
+    QImage target;
+    JQVideoScaler* scaler = nullptr;
+    Kept() { JQVideo_CreateScaler(&scaler); }
+};
+
+Kept& TheKept() {
+    static Kept* k = new Kept;
+    return *k;
+}
+
+int Side(const uint8_t* p) {
+    return 1 + (p[0] | (p[1] << 8)) % 1024;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 4 || size > (1u << 20)) return 0;
+    const QSize wanted(Side(data), Side(data + 2));
+    // A copy of exactly the picture's size, so that a read past its end is seen.
+    std::vector<char> jpeg(data + 4, data + size);
+    Kept& k = TheKept();
+    if (k.scaler == nullptr) std::abort();
+    const brq::PictureRead r = brq::ReadJpegInto(jpeg.empty() ? nullptr : jpeg.data(), static_cast<int>(jpeg.size()),
+                                                 wanted, &k.scratch, k.scaler, &k.target);
+    if (r != brq::PictureRead::Read) return 0;
+    if (k.target.size() != wanted || k.target.format() != QImage::Format_RGB32) std::abort();
+    for (int y = 0; y < wanted.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(k.target.constScanLine(y));
+        for (int x = 0; x < wanted.width(); ++x)
+            if ((row[x] >> 24) != 0xffu) std::abort();
+    }
+    return 0;
+}
