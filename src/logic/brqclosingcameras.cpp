@@ -6,33 +6,102 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QSocketNotifier>
 
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
 #include <system_error>
-#include <utility>
+#include <thread>
+
+namespace {
+
+// The close threads still running in the process. Never destroyed: the last thread leaves it
+// after its owner may have gone.
+struct RunningCloses {
+    std::mutex lock;
+    std::condition_variable ended;
+    int count = 0;  // under lock
+};
+
+RunningCloses& Running() {
+    static RunningCloses* running = new RunningCloses;
+    return *running;
+}
+
+// At the program's end every close has ended before the libraries' own state goes: a close's
+// thread is detached and would otherwise still be touching the device link meanwhile.
+void WaitForTheClosesAtExit() {
+    RunningCloses& r = Running();
+    std::unique_lock<std::mutex> hold(r.lock);
+    r.ended.wait_for(hold, std::chrono::seconds(30), [&r]() { return r.count == 0; });
+}
+
+void CloseStarts() {
+    static std::once_flag atExit;
+    std::call_once(atExit, []() { std::atexit(WaitForTheClosesAtExit); });
+    RunningCloses& r = Running();
+    std::lock_guard<std::mutex> hold(r.lock);
+    ++r.count;
+}
+
+void CloseEnded() {
+    RunningCloses& r = Running();
+    std::lock_guard<std::mutex> hold(r.lock);
+    --r.count;
+    r.ended.notify_all();
+}
+
+}  // namespace
+
+BRQClosingCameras::BRQClosingCameras() = default;
 
 BRQClosingCameras::~BRQClosingCameras() {
     WaitForAll();
+    m_wakeWatch.reset();
+    if (m_wakeFd >= 0) ::close(m_wakeFd);
+}
+
+bool BRQClosingCameras::MakeTheWake() {
+    if (m_wakeWatch) return true;
+    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0) return false;
+    m_wakeWatch = std::make_unique<QSocketNotifier>(m_wakeFd, QSocketNotifier::Read);
+    QObject::connect(m_wakeWatch.get(), &QSocketNotifier::activated, [this]() {
+        eventfd_t count = 0;
+        eventfd_read(m_wakeFd, &count);
+        Reap();
+    });
+    return true;
 }
 
 void BRQClosingCameras::Close(QBRQCamera* camera) {
     if (camera == nullptr) return;
     const uint64_t id = m_nextId++;
-    std::thread thread;
     try {
-        thread = std::thread([this, camera, id]() {
-            pthread_setname_np(pthread_self(), "brq-close");
-            camera->CloseTheLinkForGood();
-            {
-                std::lock_guard<std::mutex> hold(m_lock);
-                m_done.insert(id);
-            }
-            m_ended.notify_all();
-            QMetaObject::invokeMethod(
-                &m_context, [this]() { Reap(); }, Qt::QueuedConnection);
-        });
+        if (!MakeTheWake()) throw std::system_error(errno, std::generic_category(), "eventfd");
+        CloseStarts();
+        try {
+            std::thread([this, camera, id]() {
+                pthread_setname_np(pthread_self(), "brq-close");
+                camera->CloseTheLinkForGood();
+                {
+                    std::lock_guard<std::mutex> hold(m_lock);
+                    m_done.insert(id);
+                    m_ended.notify_all();
+                    eventfd_write(m_wakeFd, 1);
+                }
+                // Nothing of this object from here on.
+                CloseEnded();
+            }).detach();
+        } catch (...) {
+            CloseEnded();
+            throw;
+        }
     } catch (const std::system_error& e) {
         // No thread to spare: closed here, as a disconnect would be.
         qCWarning(lcRegistry) << "no thread to close the link on:" << e.what() << "did=" << camera->m_strDID;
@@ -40,8 +109,8 @@ void BRQClosingCameras::Close(QBRQCamera* camera) {
         delete camera;
         return;
     }
-    // The reap the thread posts runs after this, on this thread.
-    m_closes.push_back(Closing{id, camera, camera->m_strDID, std::move(thread)});
+    // The reap the thread wakes runs after this, on this thread.
+    m_closes.push_back(Closing{id, camera, camera->m_strDID});
 }
 
 bool BRQClosingCameras::IsClosing(const QString& did) const {
@@ -59,16 +128,11 @@ void BRQClosingCameras::Reap() {
     // Taken out of the list first: deleting a camera may deliver queued calls that land here again.
     std::list<Closing> ended;
     for (auto it = m_closes.begin(); it != m_closes.end();) {
-        if (Done(it->id)) {
-            auto next = std::next(it);
-            ended.splice(ended.end(), m_closes, it);
-            it = next;
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (Done(it->id)) ended.splice(ended.end(), m_closes, it);
+        it = next;
     }
-    for (Closing& closing : ended) {
-        closing.thread.join();
+    for (const Closing& closing : ended) {
         qCDebug(lcRegistry) << "closed and deleted, did=" << closing.did;
         delete closing.camera;
     }

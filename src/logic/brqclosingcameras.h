@@ -5,28 +5,31 @@
 // link can reach it any more.
 //
 // Threads and ownership: made, used and destroyed on the GUI thread. It owns each camera handed to
-// it until it deletes it, and each close's thread, which it joins. A close's thread calls only its
-// camera's CloseTheLinkForGood, then marks the close done and posts a reap to the GUI thread.
-// m_lock guards the done marks; it is a leaf, held for no call. The waits (WaitFor, WaitForAll, the
-// destructor) deliver the GUI thread's queued calls meanwhile, as a disconnect does: a link thread
-// may be blocked on one until it is delivered.
+// it until it deletes it. A close's thread (detached) calls only its camera's CloseTheLinkForGood,
+// then, under m_lock, marks the close done and wakes the GUI thread through an event counter
+// (m_wakeFd): nothing is allocated on the close's thread for the GUI thread to free, and the thread
+// touches nothing of this object after it has let m_lock go. m_lock guards the done marks; it is a
+// leaf, held for no call. At the program's end every close thread has ended before the libraries'
+// own state goes (an exit handler waits for them). The waits (WaitFor, WaitForAll, the destructor) deliver the GUI thread's
+// queued calls meanwhile, as a disconnect does: a link thread may be blocked on one until it is
+// delivered.
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 
 class QBRQCamera;
+class QSocketNotifier;
 
 class BRQClosingCameras {
 public:
-    BRQClosingCameras() = default;
+    BRQClosingCameras();
     // Waits for every close still running and deletes its camera.
     ~BRQClosingCameras();
     BRQClosingCameras(const BRQClosingCameras&) = delete;
@@ -47,9 +50,11 @@ private:
         uint64_t id = 0;
         QBRQCamera* camera = nullptr;
         QString did;
-        std::thread thread;
     };
-    // Joins the closes that have ended and deletes their cameras.
+    // The event counter and its watcher on this thread, made with the first close (the registry
+    // may be built on another thread than the one that deletes cameras).
+    bool MakeTheWake();
+    // Deletes the cameras whose close has ended.
     void Reap();
     bool Done(uint64_t id);
     // Until wanted() holds after a reap, delivering queued calls meanwhile.
@@ -61,6 +66,6 @@ private:
     std::mutex m_lock;
     std::condition_variable m_ended;
     std::set<uint64_t> m_done;  // m_lock
-    // The reaps the closes post run here, on the GUI thread; gone with this object, after the waits.
-    QObject m_context;
+    int m_wakeFd = -1;
+    std::unique_ptr<QSocketNotifier> m_wakeWatch;
 };

@@ -56,38 +56,48 @@ bool Broken(int handle) {
 
 // Every break wakes the connects' pauses, so a broken connect ends at once rather than when its
 // pause has run out. The lock is a leaf; the count tells a pause that a break came meanwhile.
-std::mutex gBreakWakeLock;
-std::condition_variable gBreakWake;
-uint64_t gBreaks = 0;  // under gBreakWakeLock
+struct BreakWake {
+    std::mutex lock;
+    std::condition_variable cond;
+    uint64_t breaks = 0;  // under lock
+};
+
+// Never destroyed: a connect on a thread that outlives the program's end may still pause on it.
+BreakWake& Breaks() {
+    static BreakWake* wake = new BreakWake;
+    return *wake;
+}
 
 void WakeBrokenConnects() {
+    BreakWake& w = Breaks();
     {
-        std::lock_guard<std::mutex> g(gBreakWakeLock);
-        ++gBreaks;
+        std::lock_guard<std::mutex> g(w.lock);
+        ++w.breaks;
     }
-    gBreakWake.notify_all();
+    w.cond.notify_all();
 }
 
 // The pause between two steps of a connect: ms, or until this connect is broken.
 void ConnectPause(int handle, unsigned ms) {
+    BreakWake& w = Breaks();
     uint64_t seen;
     {
-        std::lock_guard<std::mutex> g(gBreakWakeLock);
-        seen = gBreaks;
+        std::lock_guard<std::mutex> g(w.lock);
+        seen = w.breaks;
     }
     // A break before the count was read is seen here.
     if (Broken(handle)) return;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    std::unique_lock<std::mutex> g(gBreakWakeLock);
-    while (gBreaks == seen) {
-        if (gBreakWake.wait_until(g, until) == std::cv_status::timeout) return;
-        if (gBreaks == seen) continue;
+    std::unique_lock<std::mutex> g(w.lock);
+    while (w.breaks == seen) {
+        if (w.cond.wait_until(g, until) == std::cv_status::timeout) return;
+        if (w.breaks == seen) continue;
         // Another connect's break: go on waiting unless it was this one's.
         g.unlock();
         const bool broken = Broken(handle);
         g.lock();
         if (broken) return;
-        seen = gBreaks;
+        seen = w.breaks;
     }
 }
 
