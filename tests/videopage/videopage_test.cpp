@@ -57,6 +57,27 @@ protected:
         VideoWidget::SetRelayTimeLimitMs(180000);
     }
 
+    // Runs check on each row of the live list with its label labelName, in each of the ten
+    // languages (the translation alone, gone again with the language's turn); the label shows plain
+    // text.
+    static void ForEachRowInEveryLanguage(
+        QTreeWidget* list, const char* labelName,
+        const std::function<void(QFormVideoPlayRightTreeItem*, int, QLabel*)>& check) {
+        for (int language = 0; language < 10; ++language) {
+            const uitest::Translation translation(language);
+            ASSERT_TRUE(translation.loaded()) << language;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                SCOPED_TRACE("language " + std::to_string(language) + " row " + std::to_string(i));
+                auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(list->topLevelItem(i), 0));
+                ASSERT_NE(row, nullptr);
+                auto* label = row->findChild<QLabel*>(labelName);
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                check(row, i, label);
+            }
+        }
+    }
+
     // Registers the camera and waits until it is connected and its link calls have settled.
     void AddNamed(const QString& did, const QString& name) {
         CKCameraInfoObj info;
@@ -275,23 +296,13 @@ TEST_F(VideoPageTest, EveryStatusInTheScrollingListIsWholeOrEndsInAnEllipsis) {
     QCoreApplication::processEvents();
 
     int elided = 0;
-    for (int language = 0; language < 10; ++language) {
-        // The translation alone, gone again with the language's turn.
-        const uitest::Translation translation(language);
-        ASSERT_TRUE(translation.loaded()) << language;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(list->topLevelItem(i), 0));
-            ASSERT_NE(row, nullptr);
-            auto* label = row->findChild<QLabel*>("label_top_right_title");
-            ASSERT_NE(label, nullptr);
-            const QString whole = QBRQCamera::GetDeviceStatusStringByValue(row->GetConnectStatus());
-            SCOPED_TRACE("language " + std::to_string(language) + " status " + whole.toStdString());
-            ASSERT_FALSE(whole.isEmpty());
-            EXPECT_EQ(row->GetStatusText(), whole);
-            EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            if (uitest::ExpectWholeOrEllipsis(label, whole, list->viewport())) ++elided;
-        }
-    }
+    ForEachRowInEveryLanguage(list, "label_top_right_title", [&](QFormVideoPlayRightTreeItem* row, int, QLabel* label) {
+        const QString whole = QBRQCamera::GetDeviceStatusStringByValue(row->GetConnectStatus());
+        SCOPED_TRACE("status " + whole.toStdString());
+        ASSERT_FALSE(whole.isEmpty());
+        EXPECT_EQ(row->GetStatusText(), whole);
+        if (uitest::ExpectWholeOrEllipsis(label, whole, list->viewport())) ++elided;
+    });
     // The long languages do not fit every status beside the scroll bar.
     EXPECT_GT(elided, 0);
 }
@@ -319,22 +330,13 @@ TEST_F(VideoPageTest, EveryNameInTheScrollingListIsWholeOrEndsInAnEllipsis) {
         ASSERT_TRUE(jqtest::WaitFor([&] { return p->size() == size; }));
         ASSERT_TRUE(jqtest::WaitFor([&] { return list->verticalScrollBar()->isVisible() == scrolls; })) << scrolls;
         QCoreApplication::processEvents();
-        for (int language = 0; language < 10; ++language) {
-            const uitest::Translation translation(language);
-            ASSERT_TRUE(translation.loaded()) << language;
-            for (int i = 0; i < list->topLevelItemCount(); ++i) {
-                auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(list->topLevelItem(i), 0));
-                ASSERT_NE(row, nullptr);
-                auto* label = row->findChild<QLabel*>("label_bottom_right_text2");
-                ASSERT_NE(label, nullptr);
+        ForEachRowInEveryLanguage(
+            list, "label_bottom_right_text2", [&](QFormVideoPlayRightTreeItem* row, int i, QLabel* label) {
                 const QString whole = row->m_cameraInfo.m_strDeviceName;
-                SCOPED_TRACE("scrolls " + std::to_string(scrolls) + " language " + std::to_string(language) + " name " +
-                             whole.toStdString());
-                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                SCOPED_TRACE("scrolls " + std::to_string(scrolls) + " name " + whole.toStdString());
                 // The long names never fit a row; the short one always does.
                 EXPECT_EQ(uitest::ExpectWholeOrEllipsis(label, whole, list->viewport()), i > 0);
-            }
-        }
+            });
     }
 }
 
