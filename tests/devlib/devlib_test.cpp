@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define JQ_SANITIZED_HEAP 1
@@ -668,29 +670,45 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
 }
 
 // The grid's view keeps a set of its own of the widgets put in its cells, which only a reset of
-// the view empties: removing the rows leaves an entry of each removed cell in it, reachable and
-// never used again (no leak check sees it), and the heap grows by it with every build. After a
-// few builds that fill what is kept once (fonts, styles, the event queue), many more leave the
-// heap in use where it was: far from an entry (a node of 24 bytes and its bucket) a cell built.
+// its model empties: removing the rows leaves an entry of each removed cell in it, reachable and
+// never used again (no leak check sees it), and the heap grows by it with every build whose cells
+// land where no earlier cell was. So every build resets the model. The heap shows it where freed
+// blocks wait before reuse (the sanitizers' heap); the C library's own heap hands a deleted cell's
+// block to the next cell, whose entry is then the old one, and the growth comes and goes. What is
+// filled once (fonts, styles, the event queue, the allocator's own tables) grows the heap in one
+// stretch of builds, at a time that differs from build type to build type, while a leak grows it
+// in every stretch: the builds go on in equal windows until one leaves the heap where it found it.
 TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
     AddCameras(9);
     OpenPage();
     ASSERT_EQ(page->Cells().size(), 9);
+    QSignalSpy resets(page->form()->tableWidget_list->model(), &QAbstractItemModel::modelReset);
     // One build a turn of the event loop, as the page's signals bring them.
     auto build = [&](int times) {
         for (int i = 0; i < times; ++i) {
+            resets.clear();
             page->UpdateTheTableWidget();
+            ASSERT_GE(resets.count(), 1) << "a build that leaves the grid's model as it was";
             QCoreApplication::processEvents();
         }
     };
+    constexpr int kWindow = 30;
+    constexpr int kWindows = 15;
+    // A window of a leaking page leaves a node of 24 bytes and a share of the bucket array for each
+    // of its kWindow * 9 cells; one that has settled, under a third of that.
+    constexpr long kSettled = kWindow * 9 * 8;
     build(20);
-    const size_t before = SettledHeapInUse();
-    constexpr int kBuilds = 60;
-    build(kBuilds);
-    const size_t after = SettledHeapInUse();
+    std::vector<long> grew;
+    while (!HasFatalFailure() && static_cast<int>(grew.size()) < kWindows && (grew.empty() || grew.back() > kSettled)) {
+        const size_t before = SettledHeapInUse();
+        build(kWindow);
+        grew.push_back(static_cast<long>(SettledHeapInUse()) - static_cast<long>(before));
+    }
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(page->Cells().size(), 9);
-    const double perCell = (static_cast<double>(after) - static_cast<double>(before)) / (kBuilds * 9);
-    EXPECT_LT(perCell, 8.0) << "bytes in use a built cell left; " << before << " before, " << after << " after";
+    std::string each;
+    for (long g : grew) each += " " + std::to_string(g);
+    EXPECT_LE(grew.back(), kSettled) << "bytes in use each window of " << kWindow << " builds left:" << each;
 }
 
 TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {
