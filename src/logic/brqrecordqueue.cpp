@@ -18,6 +18,7 @@ void RecordQueue::Open() {
     m_spares.reserve(kMaxSpares);
     m_bytes = 0;
     m_dropped = 0;
+    m_reused = 0;
     m_waitForKey = false;
     m_open = true;
     // What an earlier recording left is freed after the lock is let go.
@@ -56,6 +57,7 @@ std::vector<char> RecordQueue::TakeSpare(std::size_t bytes) {
     std::vector<char> spare = std::move(m_spares[best]);
     if (best + 1 != m_spares.size()) m_spares[best] = std::move(m_spares.back());
     m_spares.pop_back();
+    ++m_reused;
     return spare;
 }
 
@@ -104,6 +106,11 @@ std::size_t RecordQueue::Dropped() const {
 std::size_t RecordQueue::Spares() const {
     std::lock_guard<std::mutex> hold(m_lock);
     return m_spares.size();
+}
+
+std::size_t RecordQueue::Reused() const {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_reused;
 }
 
 }  // namespace brq

@@ -64,6 +64,8 @@ public:
     std::size_t Dropped() const;
     // Buffers waiting for reuse.
     std::size_t Spares() const;
+    // Buffers TakeSpare has handed out since the last Open.
+    std::size_t Reused() const;
 
 private:
     // Keeps buffer for reuse while open and below the bound; else leaves it to the caller, to be
@@ -78,6 +80,7 @@ private:
     std::vector<std::vector<char>> m_spares;
     std::size_t m_bytes = 0;
     std::size_t m_dropped = 0;
+    std::size_t m_reused = 0;
     bool m_open = false;
     bool m_waitForKey = false;
 };

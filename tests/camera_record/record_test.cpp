@@ -15,6 +15,7 @@
 class QBRQCameraTestPeer {
 public:
     static QString RecordPath(QBRQCamera& c) { return c.m_strVideoRecordFilePath; }
+    static const brq::RecordQueue& Queue(QBRQCamera& c) { return c.m_recordQueue; }
 };
 
 namespace {
@@ -112,6 +113,27 @@ TEST_F(Recording, ASlowDecoderLosesNoRecordedFrame) {
     EXPECT_EQ(f.cam->StopRecord(), 1);
     EXPECT_EQ(ProbeFrames(path), delivered);
     EXPECT_EQ(DecodeErrors(path), "");
+}
+
+// A recording's frames travel in the buffers the writer gives back: each frame that comes after
+// the writer is done with the one before is copied into that one's buffer, not a new block.
+TEST_F(Recording, FramesTravelInTheBuffersTheWriterGivesBack) {
+    ASSERT_TRUE(f.Connect(JQP2P_CODEC_H264));
+    ASSERT_EQ(f.cam->StartRecord(dir.path(), 600000), 0);
+    const QString path = Peer::RecordPath(*f.cam);
+    const brq::RecordQueue& queue = Peer::Queue(*f.cam);
+    const std::vector<Frame> clip = ClipFrames(JQ_MEDIA_CLIP_SMALL);
+    ASSERT_GT(clip.size(), 10u);
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        ASSERT_EQ(queue.Spares(), i == 0 ? 0u : 1u) << "frame " << i;
+        ASSERT_TRUE(DeliverH264(kDid, clip[i], 40u * static_cast<uint32_t>(i)));
+        ASSERT_TRUE(f.Idle());
+        // Written, and its buffer back with the writer's next wait for a frame.
+        ASSERT_TRUE(WaitFor([&] { return queue.Spares() == 1; }, 5000)) << "frame " << i;
+    }
+    EXPECT_EQ(queue.Reused(), clip.size() - 1);
+    EXPECT_EQ(f.cam->StopRecord(), 1);
+    EXPECT_EQ(ProbeFrames(path), static_cast<int>(clip.size()));
 }
 
 // A file at every frame: a stop that comes while a segment changes stops the recording, and
