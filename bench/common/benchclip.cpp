@@ -1,6 +1,7 @@
 // The client benchmarks' camera clips.
 #include "benchclip.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,18 @@ bool Make(const std::string& ffmpeg, const Recipe& recipe, const std::string& pa
     text << log.rdbuf();
     *error = "ffmpeg could not make " + path + ": " + text.str();
     return false;
+}
+
+std::string Cached(const std::string& ffmpeg, const Recipe& recipe, const std::string& dir, std::string* error) {
+    mkdir(dir.c_str(), 0700);
+    const std::string size = std::to_string(recipe.width) + "x" + std::to_string(recipe.height);
+    const std::string path = recipe.jpeg
+                                 ? dir + "/clip" + size + "p" + std::to_string(kFps) + ".mjpeg"
+                                 : dir + "/clip" + size + "p" + std::to_string(kFps) + "_" +
+                                       std::to_string(KbitRate(recipe.width, recipe.height)) + "k" +
+                                       (recipe.noise ? "_noise" : "") + (recipe.capped ? "_capped" : "") + ".h264";
+    if (!Make(ffmpeg, recipe, path, dir + "/make.log", error)) return {};
+    return path;
 }
 
 }  // namespace benchclip

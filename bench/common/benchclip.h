@@ -34,4 +34,8 @@ std::vector<std::string> FfmpegArgs(const std::string& ffmpeg, const Recipe& rec
 bool Make(const std::string& ffmpeg, const Recipe& recipe, const std::string& path, const std::string& errFile,
           std::string* error);
 
+// The clip in the cache folder dir (made when missing), under a name that tells its recipe; empty
+// with error set when ffmpeg failed.
+std::string Cached(const std::string& ffmpeg, const Recipe& recipe, const std::string& dir, std::string* error);
+
 }  // namespace benchclip

@@ -126,16 +126,9 @@ int Usage() {
     return 2;
 }
 
-// A camera clip of another size, made as the build makes the 1080p one (10 s at 20 fps, a key
-// frame every 2 s, noise to keep the bit rate up, unless left out), or JPEG pictures of any size,
-// and kept for the next run.
+// The cameras' clip (10 s at 20 fps, a key frame every 2 s, noise to keep the bit rate up and the
+// rate capped, unless left out), or JPEG pictures of any size, kept for the next run.
 std::string MakeClip(int w, int h, bool jpeg, bool noise) {
-    const std::string dir = "/tmp/ninecam_bench-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const std::string clip = jpeg ? dir + "/ninecam" + size + "p20.mjpeg"
-                                  : dir + "/ninecam" + size + "p20_" + std::to_string(benchclip::KbitRate(w, h)) + "k" +
-                                        (noise ? "" : "_plain") + ".h264";
     benchclip::Recipe recipe;
     recipe.width = w;
     recipe.height = h;
@@ -143,10 +136,9 @@ std::string MakeClip(int w, int h, bool jpeg, bool noise) {
     recipe.noise = !jpeg && noise;
     recipe.capped = !jpeg && noise;
     std::string error;
-    if (!benchclip::Make(JQ_NINECAM_FFMPEG, recipe, clip, dir + "/make.log", &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return {};
-    }
+    const std::string clip =
+        benchclip::Cached(JQ_NINECAM_FFMPEG, recipe, "/tmp/ninecam_bench-" + std::to_string(getuid()), &error);
+    if (clip.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     return clip;
 }
 
@@ -217,9 +209,7 @@ int main(int argc, char** argv) {
     if (!benchrun::EnterPrivateNetns(argc, argv, JQ_NINECAM_NETNS_RUN)) return 1;
     signal(SIGPIPE, SIG_IGN);
 
-    const std::string clipPath = clipW == 1920 && clipH == 1080 && !mjpeg && noise == "yes"
-                                     ? std::string(JQ_NINECAM_CLIP)
-                                     : MakeClip(clipW, clipH, mjpeg, noise == "yes");
+    const std::string clipPath = MakeClip(clipW, clipH, mjpeg, noise == "yes");
     const std::vector<jqtest::Bytes> units = mjpeg ? jqtest::SplitJpegPictures(jqtest::ReadFile(clipPath))
                                                    : jqtest::SplitAccessUnits(jqtest::ReadFile(clipPath));
     if (units.empty()) {

@@ -40,6 +40,7 @@
 #include <pthread.h>
 #include <time.h>
 
+#include "benchclip.h"
 #include "benchrun.h"
 #include "initstring.h"
 #include "jqp2p_api.h"
@@ -271,6 +272,17 @@ int RunOne(int argc, char** argv, int cameras, int seconds, int idleSeconds) {
     const std::string password = "pw" + std::to_string(unsigned(getpid()) * 2654435761u);
     std::ofstream(dir + "/pwd") << password << "\n";
     const std::string loadBefore = LoadAverage();
+    // 1080p with noise at a capped 4 Mbit/s, made by the first run.
+    benchclip::Recipe recipe;
+    recipe.noise = true;
+    recipe.capped = true;
+    std::string error;
+    const std::string clip =
+        benchclip::Cached(JQ_WAKEUPS_FFMPEG, recipe, "/tmp/wakeups_bench-" + std::to_string(getuid()), &error);
+    if (clip.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
 
     // Servers, then the cameras, before this process starts any thread.
     std::vector<pid_t> children;
@@ -291,8 +303,8 @@ int RunOne(int argc, char** argv, int cameras, int seconds, int idleSeconds) {
         dids.push_back(did);
         const std::string n = std::to_string(i);
         children.push_back(Spawn(
-            {JQ_WAKEUPS_CAMERA, "--did", did, "--servers", kServers, "--clip", JQ_WAKEUPS_CLIP, "--fps",
-             std::to_string(kFps), "--key-file", dir + "/key", "--password-file", dir + "/pwd", "--seconds", life},
+            {JQ_WAKEUPS_CAMERA, "--did", did, "--servers", kServers, "--clip", clip, "--fps", std::to_string(kFps),
+             "--key-file", dir + "/key", "--password-file", dir + "/pwd", "--seconds", life},
             dir + "/camera" + n + ".log"));
     }
     for (int i = 0; i < cameras; ++i) {
