@@ -566,6 +566,7 @@ void JQ_CCgiPacket::ProcessCommand(int replyId, const char* payload, int length,
             }
         }
         PushSetResult(out, JQP2P_MSG_START_TALK_RESP, res);
+        out.talkResult = res;
         break;
     }
     case kReplyVersion: {

@@ -49,6 +49,7 @@ struct JQ_Answer {
 struct JQ_ReplyResult {
     std::vector<JQ_Answer> answers;  // in delivery order
     bool queueReboot = false;        // the channel queues "reboot.cgi?" itself
+    int talkResult = -1;             // the result of a talk answer (0 granted), -1 when none came
 };
 
 class JQ_CCgiPacket {

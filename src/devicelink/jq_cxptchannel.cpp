@@ -486,6 +486,8 @@ void JQ_CXPTChannel::CommandRecvProcess() {
             JQ_RequestPlan plan;
             if (JQ_CRequestBuilder::LoginAfterFirstReply(m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
         }
+        // Before the answer goes out: a start it prompts finds a refused request ended.
+        if (out.talkResult >= 0) TalkAnswered(out.talkResult);
         for (JQ_Answer& a : out.answers) {
             if (!m_bCommandRecvRunning.load()) break;
             funOnRecvMsgCallback(a.type, a.data.data(), static_cast<unsigned>(a.data.size()));
@@ -551,13 +553,28 @@ int JQ_CXPTChannel::StopAudio() {
 void JQ_CXPTChannel::StartTalkThread() {
     // nobody would join a thread started after the channel's end
     if (m_bMediaClosed) return;
-    ++m_nTalkGen;
-    m_bTalkThreadDone = 0;
+    const unsigned gen = ++m_nTalkGen;
     m_bTalkRunning = 1;
     if (!StartThread(&JQ_CXPTChannel::TalkProcess, m_TalkThread)) {
         m_bTalkRunning = 0;
-        m_bTalkThreadDone = 1;
+        TalkThreadDone(gen);
     }
+}
+
+void JQ_CXPTChannel::TalkThreadDone(unsigned gen) {
+    // a thread that ends late does not hide the end of a newer one
+    unsigned done = m_nTalkDoneGen.load();
+    while (done < gen && !m_nTalkDoneGen.compare_exchange_weak(done, gen)) {}
+}
+
+void JQ_CXPTChannel::EndTalk(Thread& talk) {
+    m_bTalkRunning = 0;
+    talk = m_TalkThread;
+    m_TalkThread.started = false;
+    if (m_pTalkAudioBuf) m_pTalkAudioBuf->Release();
+    m_bTalkStarted = 0;
+    m_state.talkState = 1;
+    m_talkFramer.Stop();
 }
 
 int JQ_CXPTChannel::StartTalk() {
@@ -569,7 +586,7 @@ int JQ_CXPTChannel::StartTalk() {
             if (m_pTalkAudioBuf) m_pTalkAudioBuf->Create(kMediaRingSize);
             m_bTalkStarted = 1;
             StartTalkThread();
-        } else if (m_bTalkThreadDone.load()) {
+        } else if (m_nTalkDoneGen.load() == m_nTalkGen.load()) {
             // a lost session ended the talk thread: ask the camera again
             JoinThread(m_TalkThread);
             StartTalkThread();
@@ -591,17 +608,28 @@ int JQ_CXPTChannel::StopTalk() {
     {
         JQ_MutexLocker hold(m_MediaLock);
         if (!m_bTalkStarted.load()) return 1;
-        m_bTalkRunning = 0;
-        talk = m_TalkThread;
-        m_TalkThread.started = false;
-        if (m_pTalkAudioBuf) m_pTalkAudioBuf->Release();
-        m_bTalkStarted = 0;
-        m_state.talkState = 1;
-        m_talkFramer.Stop();
+        EndTalk(talk);
     }
     // joined without the lock: the talk thread's callback may call in again
     JoinThread(talk);
     return 1;
+}
+
+void JQ_CXPTChannel::TalkAnswered(int result) {
+    Thread talk;
+    {
+        JQ_MutexLocker hold(m_MediaLock);
+        // The camera answers a session's requests in order: only the answer to the last one
+        // decides, and one nobody of this session waits for decides nothing.
+        if (m_nTalkAsks == 0 || --m_nTalkAsks != 0) return;
+        // A grant, or a request whose talk has ended already: nothing to end.
+        if (result == 0 || !m_bTalkStarted.load() || m_nTalkAskedGen != m_nTalkGen.load()) return;
+        // Refused: this talk ends here, so that the next start asks again. Nothing is sent to the
+        // camera: its stop would end the talk of whoever holds the camera now.
+        m_nTalkRefusedGen = m_nTalkAskedGen;
+        EndTalk(talk);
+    }
+    JoinThread(talk);
 }
 
 int JQ_CXPTChannel::TalkAudioData(const char* data, int len, unsigned long long timestampMs) {
@@ -637,6 +665,11 @@ void JQ_CXPTChannel::StopMediaThreads() {
     JoinThread(talk);
     JoinThread(m_PlaybackThread);
     JoinThread(m_AudioThread);
+    {
+        // the lost session's answers never come
+        JQ_MutexLocker hold(m_MediaLock);
+        m_nTalkAsks = 0;
+    }
     if (!m_bCommandRunning.load()) {
         // the channel ends: talk and sound end with it
         {
@@ -769,8 +802,14 @@ void JQ_CXPTChannel::TalkProcess() {
         m_state.talkState = 1;
         JQ_RequestPlan plan;
         if (JQ_CRequestBuilder::TalkStream(1, m_state.productType.load(), m_state.aefmt[2].load(), m_szUser, m_szPwd,
-                                           plan) == 0)
-            AddPlan(plan);
+                                           plan) == 0) {
+            // counted under the lock, so that its answer cannot be handled before
+            JQ_MutexLocker hold(m_MediaLock);
+            if (AddPlan(plan)) {
+                ++m_nTalkAsks;
+                m_nTalkAskedGen = gen;
+            }
+        }
     }
     std::vector<uint8_t> frame;
     while (m_bTalkRunning.load() && m_nTalkGen.load() == gen) {
@@ -784,7 +823,10 @@ void JQ_CXPTChannel::TalkProcess() {
         }
         pub_Sleep(10);
     }
+    // A refused request holds nothing: its stop would end the talk of whoever holds the camera.
     JQ_RequestPlan plan;
-    if (JQ_CRequestBuilder::TalkStream(0, m_state.productType.load(), 0, m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
-    m_bTalkThreadDone = 1;
+    if (m_nTalkRefusedGen.load() != gen &&
+        JQ_CRequestBuilder::TalkStream(0, m_state.productType.load(), 0, m_szUser, m_szPwd, plan) == 0)
+        AddPlan(plan);
+    TalkThreadDone(gen);
 }

@@ -15,6 +15,16 @@
 // Thread ownership: the command thread starts the reply and media threads
 // when a session comes up and joins them (StopOtherThread) before the next
 // attempt and when it ends; Stop() from outside joins the command thread.
+// The talk thread is started by a talk start and joined by whoever ends the
+// talk: a stop, the command thread at the end of a session, or the
+// command-reply thread when the camera refuses the talk request. Each takes
+// the thread's handle under the media lock and joins it without the lock.
+//
+// Locks: the media lock (m_MediaLock) guards the sound and talk starts and
+// stops, the talk framing, the talk thread's handle and the count of talk
+// requests not answered yet. The queue lock may be taken inside it (a start
+// or stop queues its request); no callback lock is taken and no thread is
+// joined with it held, except a talk thread that has already ended.
 //
 // Waking: no thread of a channel polls while it waits, but the talk thread
 // while talk runs (it watches the transport drain). The readers wait in
@@ -131,7 +141,8 @@ public:
     // Sound: 1 started (or already running on this session), 0 refused.
     int StartAudio();
     int StopAudio();  // 1
-    // Talk: the talk thread asks the camera and sends the talk ring. 1.
+    // Talk: the talk thread asks the camera and sends the talk ring; the
+    // camera's refusal ends the talk again (TalkAnswered). 1.
     int StartTalk();
     int StopTalk();  // 1
     // Talk sound into the talk ring: 1 handled, 2 too long, 3 bad size,
@@ -186,6 +197,15 @@ private:
     void TalkProcess();   // channel 3
     // a new talk thread; media lock held
     void StartTalkThread();
+    // the talk thread of this start has ended
+    void TalkThreadDone(unsigned gen);
+    // Talk no longer started: flag, ring and frame buffer gone, the talk thread told to end and
+    // its handle moved into `talk` for the caller to join without the lock. Media lock held.
+    void EndTalk(Thread& talk);
+    // The camera's answer to a talk request (result 0 granted), from the command-reply thread
+    // before the answer is handed on: a refusal of the last request ends its talk, without a
+    // stop to the camera, and joins its thread.
+    void TalkAnswered(int result);
 
     std::atomic<int> m_bOnline{0};
     std::atomic<int> m_bCommandRunning{0};
@@ -246,8 +266,11 @@ private:
     std::atomic<int> m_bAudioStarted{0};
     unsigned m_nAudioSessionGen = 0;  // the session the sound start was sent in
     std::atomic<int> m_bTalkStarted{0};
-    std::atomic<int> m_bTalkThreadDone{1};
-    std::atomic<unsigned> m_nTalkGen{0};  // a talk thread runs only while its own start is the last
-    bool m_bMediaClosed = false;          // the channel has ended: no talk thread is started any more
+    std::atomic<unsigned> m_nTalkGen{0};         // a talk thread runs only while its own start is the last
+    std::atomic<unsigned> m_nTalkDoneGen{0};     // the newest start whose talk thread has ended
+    unsigned m_nTalkAsks = 0;                    // talk requests of this session not answered yet (media lock)
+    unsigned m_nTalkAskedGen = 0;                // the start whose thread sent the last of them (media lock)
+    std::atomic<unsigned> m_nTalkRefusedGen{0};  // a start the camera refused: its thread sends no stop
+    bool m_bMediaClosed = false;                 // the channel has ended: no talk thread is started any more
     JQ_CTalkFramer m_talkFramer;
 };

@@ -29,6 +29,19 @@ uint64_t TalkTimeStamp(int64_t seconds, int64_t microseconds) {
     return static_cast<uint64_t>(ms);
 }
 
+TalkAnswer AnswerToTalkRequest(uint8_t result, bool wanted, bool talking) {
+    TalkAnswer a;
+    a.requestStatus = result <= kTalkRequestFailed ? result : 3;
+    if (a.requestStatus == kTalkRequestOpened) {
+        a.keep = wanted;
+        a.start = wanted;
+        a.closeAgain = !wanted;
+    } else {
+        a.keep = !talking;
+    }
+    return a;
+}
+
 TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len) {
     if (ring == nullptr || requestStatus != kTalkRequestOpened || data == nullptr || len <= 0 ||
         len > std::numeric_limits<int>::max())

@@ -1,8 +1,8 @@
 #pragma once
 
 // Decisions of live sound and talk, free of threads and devices: the sample rate of a camera
-// series, the talk codec table, the talk time stamp and how a captured block enters the talk
-// ring.
+// series, the talk codec table, the talk time stamp, what the camera's answer to a talk request
+// does and how a captured block enters the talk ring.
 
 #include <cstdint>
 
@@ -40,6 +40,18 @@ enum class TalkFeed {
     WrittenAfterReset,  // the ring was full: emptied, then stored
     Lost,               // larger than the whole ring: emptied and still refused
 };
+// What the camera's answer to a talk request does.
+struct TalkAnswer {
+    int requestStatus = 3;    // the answer as a request status: opened, busy, failed, 3 any other
+    bool keep = false;        // the session's request status takes it
+    bool start = false;       // capture and worker start
+    bool closeAgain = false;  // a grant nobody waits for: the channel is closed again, nothing opens
+};
+// result: the answer's byte; wanted: talk asked for and not stopped since; talking: our talk runs
+// on a granted channel. A refusal then answers a second start (a reconnection asks again, and
+// product 0x0100 answers a second start busy at once): the talk that runs goes on.
+TalkAnswer AnswerToTalkRequest(uint8_t result, bool wanted, bool talking);
+
 // Stores one captured block in the talk ring; a full ring is emptied (newest sound wins).
 TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len);
 

@@ -202,33 +202,34 @@ int QBRQCamera::DealWithTheReceivedMsg(void* msg) {
 
 int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
     if (data == nullptr || len < 1) return 0;
-    const uint8_t r = static_cast<uint8_t>(data[0]);
-    int status = 3;
-    switch (r) {
+    const bool talking = m_bTalkThreadRuning.load() == 1 && m_nTalkRequestStatus.load() == brq::kTalkRequestOpened;
+    const brq::TalkAnswer a =
+        brq::AnswerToTalkRequest(static_cast<uint8_t>(data[0]), m_bTalkWanted.load() == 1, talking);
+    const int status = a.requestStatus;
+    switch (status) {
     case brq::kTalkRequestOpened:
         qCDebug(lcSession) << "talk channel open successfully, you can send talk data now!";
-        status = brq::kTalkRequestOpened;
         break;
     case brq::kTalkRequestBusy:
         qCDebug(lcSession) << "talk channel open failed, someone has used it now , you must wait it be free!";
-        status = brq::kTalkRequestBusy;
         break;
-    case brq::kTalkRequestFailed:
-        qCDebug(lcSession) << "talk channel open failed, some error  happen!";
-        status = brq::kTalkRequestFailed;
-        break;
+    case brq::kTalkRequestFailed: qCDebug(lcSession) << "talk channel open failed, some error  happen!"; break;
     default: qCDebug(lcSession) << "talk channel open failed, the status is unknown!"; break;
     }
-    if (status == 0 && m_bTalkWanted.load() != 1) {
+    if (a.closeAgain) {
         // A grant nobody waits for any more (talk stopped before the answer came): close the
         // channel again and open nothing, so no microphone reaches the camera.
         qCDebug(lcSession) << "QBRQCamera: talk granted after it was stopped, did=" << m_strDID;
         SendToCamera(JQP2P_MSG_STOP_TALK);
         return 0;
     }
-    m_nTalkRequestStatus.store(static_cast<int8_t>(status));
-    m_talkWorker.Wake().Notify();
-    if (status == brq::kTalkRequestOpened) emit signal_StartGatherSendTalkAudio();
+    if (a.keep) {
+        m_nTalkRequestStatus.store(static_cast<int8_t>(status));
+        m_talkWorker.Wake().Notify();
+    } else {
+        qCDebug(lcSession) << "QBRQCamera: a second talk request refused, the talk goes on, did=" << m_strDID;
+    }
+    if (a.start) emit signal_StartGatherSendTalkAudio();
     emit signal_GetTheTalkStatusSucceed(m_strDID, status);
     const int t = m_bTalkThreadRuning.load() == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;
     emit signal_talkRequestStatusChanged(m_strDID, status, t);

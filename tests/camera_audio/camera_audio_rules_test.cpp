@@ -1,5 +1,5 @@
 // Decisions of live sound and talk: sample rates per series, the talk codec table, the talk
-// time stamp and how captured blocks enter the talk ring.
+// time stamp, what an answer to a talk request does and how captured blocks enter the talk ring.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,40 @@ TEST(CameraAudioRules, TalkTimeStampWrapsAt32Bits) {
         const uint64_t s = brq::TalkTimeStamp(c.sec, c.usec);
         EXPECT_EQ(s, c.stamp) << c.sec << " " << c.usec;
         EXPECT_EQ(s >> 32, 0u);
+    }
+}
+
+// A grant opens talk only while it is wanted; a refusal is the request status unless our talk runs
+// on a granted channel, which only a stop ends.
+TEST(CameraAudioRules, AnswerToATalkRequest) {
+    const struct {
+        uint8_t result;
+        bool wanted;
+        bool talking;
+        int status;
+        bool keep;
+        bool start;
+        bool closeAgain;
+    } cases[] = {
+        {0, true, false, brq::kTalkRequestOpened, true, true, false},
+        {0, true, true, brq::kTalkRequestOpened, true, true, false},  // a second grant: 2 announced again
+        {0, false, false, brq::kTalkRequestOpened, false, false, true},
+        {1, true, false, brq::kTalkRequestBusy, true, false, false},
+        {2, true, false, brq::kTalkRequestFailed, true, false, false},
+        {3, true, false, 3, true, false, false},
+        {255, true, false, 3, true, false, false},
+        {1, false, false, brq::kTalkRequestBusy, true, false, false},
+        {1, true, true, brq::kTalkRequestBusy, false, false, false},
+        {2, true, true, brq::kTalkRequestFailed, false, false, false},
+        {7, true, true, 3, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.result} << " wanted " << c.wanted << " talking " << c.talking);
+        const brq::TalkAnswer a = brq::AnswerToTalkRequest(c.result, c.wanted, c.talking);
+        EXPECT_EQ(a.requestStatus, c.status);
+        EXPECT_EQ(a.keep, c.keep);
+        EXPECT_EQ(a.start, c.start);
+        EXPECT_EQ(a.closeAgain, c.closeAgain);
     }
 }
 

@@ -1,7 +1,7 @@
 // Live sound and talk of the camera session on the fake device link, with the sound device
 // test doubles: G.711 from the link reaches the output as ffmpeg decodes it, statuses, the null
-// output, workers that cannot start, talk frames per codec, the grant gate of the microphone
-// feed and the full talk ring.
+// output, workers that cannot start, talk frames per codec, a refused second start that leaves
+// the running talk alone and the full talk ring.
 
 #include <gtest/gtest.h>
 
@@ -548,24 +548,32 @@ TEST_F(CameraAudio, AacTalkFramesAreReadAsAac) {
     EXPECT_NE(probe.find("sample_rate=16000"), std::string::npos) << probe;
 }
 
-TEST_F(CameraAudio, FeedDropsBlocksWhileTalkIsNotGranted) {
+// A second start while talk runs (a reconnection asks again; product 0x0100 answers it busy at
+// once) is refused: the talk that runs goes on and its blocks still reach the link. A second grant
+// announces 2 again. Only a stop ends the talk.
+TEST_F(CameraAudio, ARefusedSecondStartLeavesTheRunningTalkAlone) {
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     Grant();
-    // A later busy answer: the request status is 1 while capture and worker still run.
-    Answer(1);
-    ASSERT_EQ(cam->GetTalkRequestStatus(), 1);
-    Feed(std::vector<char>(3200, 0x11), 320);
-    EXPECT_EQ(Peer::TalkRing(*cam)->GetStock(), 0u);
-
-    // Granted again: talk keeps running (2 announced again) and blocks flow.
-    Answer(0);
+    const std::vector<char> pcm(640, 0x11);  // two G.711 blocks
+    Feed(pcm, 320);
+    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 2; }, 30000));
+    size_t sent = 2;
+    for (uint8_t refusal : {uint8_t{1}, uint8_t{2}, uint8_t{3}, uint8_t{0}}) {
+        SCOPED_TRACE(int{refusal});
+        ASSERT_EQ(cam->RequestTheTalkStream(), 0);
+        Answer(refusal);
+        EXPECT_EQ(cam->GetTalkRequestStatus(), 0);
+        EXPECT_EQ(cam->GetTalkStatus(), 2);
+        Feed(pcm, 320);
+        sent += 2;
+        ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= sent; }, 30000)) << TalkData().size();
+    }
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK), 0u);
     ASSERT_TRUE(WaitFor([&] { return TalkStatuses().size() >= 2; }, 30000));
     EXPECT_EQ(TalkStatuses(), (std::vector<int>{2, 2}));
-    Feed(std::vector<char>(640, 0x11), 320);
-    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 2; }, 30000));
     EXPECT_EQ(cam->StopTalk(), 1);
-    EXPECT_EQ(TalkData().size(), 2u);
+    EXPECT_EQ(TalkData().size(), sent);
 }
 
 TEST_F(CameraAudio, FullTalkRingIsEmptiedForTheNewestBlock) {

@@ -1,7 +1,8 @@
 // The live pane and its camera session on the fake device link: the statuses a pane saves at a
-// lost connection serve the next connection only, a snapshot or recording that cannot be written
-// is shown with its reason, and a camera whose live pictures are refused for their size says so
-// once per play, on its pane while that play lasts; a refused thumbnail is only logged.
+// lost connection serve the next connection only, the talk button is on only with a granted
+// channel or a request under way, a snapshot or recording that cannot be written is shown with its
+// reason, and a camera whose live pictures are refused for their size says so once per play, on
+// its pane while that play lasts; a refused thumbnail is only logged.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -219,6 +220,73 @@ TEST_F(PaneSession, AStreamTheUserStoppedStaysStoppedAtTheNextConnection) {
     EXPECT_EQ(Sent(did, JQP2P_MSG_START_TALK), talk);
     EXPECT_EQ(QDir(folder + "/" + did).entryList({"*.mp4"}, QDir::Files).size(), files);
     EXPECT_EQ(NoticeText(p), VideoWidget::tr("Camera connect succeed!"));
+    p->StopVideo();
+}
+
+// The talk button is on only with a granted channel or a request under way. A start the link
+// refuses leaves it off; a busy or failed answer turns it off with its reason, and the next press
+// asks again; the grant turns it on. A refused second start while talk runs (the reconnection asks
+// again, and product 0x0100 answers busy at once) leaves the talk and the button on.
+TEST_F(PaneSession, TheTalkButtonIsOnOnlyWithAGrantOrARequestUnderWay) {
+    const QString did = Add("PANETALKB01");
+    const std::string d = did.toStdString();
+    VideoWidget* p = Pane(did);
+    QBRQCamera* cam = Camera(did);
+    QPushButton* button = p->findChild<QPushButton*>("btnTalk");
+    auto on = [&] { return button->styleSheet().contains("btn_talk_checked22.png"); };
+    auto answer = [&](char result) {
+        ASSERT_TRUE(fakelink::DeliverAnswer(d, JQP2P_MSG_START_TALK_RESP, &result, 1));
+        ASSERT_TRUE(fakelink::WaitIdle(d, 5000, [] { QCoreApplication::processEvents(); }));
+        QCoreApplication::processEvents();
+    };
+    auto talkSent = [] { return fakelink::Calls(fakelink::Call::SendTalkData).size(); };
+    auto speak = [&] {
+        const size_t before = talkSent();
+        const QByteArray pcm(640, 0x11);  // two G.711 blocks
+        audiotest::FakeInput::Instances().back()->Feed(pcm);
+        return jqtest::WaitFor([&] { return talkSent() >= before + 2; });
+    };
+
+    fakelink::SetResult(JQP2P_MSG_START_TALK, ERR_JQP2P_NO_CONNECT_THIS_DID);
+    Click("btnTalk");
+    EXPECT_FALSE(on()) << "no request is under way";
+    fakelink::ClearResult(JQP2P_MSG_START_TALK);
+
+    const struct {
+        char result;
+        QString notice;
+    } refusals[] = {{1, VideoWidget::tr("Start talk failed! Please wait a monment for someone are using the talk")},
+                    {2, VideoWidget::tr("Start talk failed!")}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(int{r.result});
+        const size_t asked = Sent(did, JQP2P_MSG_START_TALK);
+        Click("btnTalk");
+        EXPECT_EQ(Sent(did, JQP2P_MSG_START_TALK), asked + 1);
+        EXPECT_TRUE(on()) << "the request is under way";
+        answer(r.result);
+        EXPECT_TRUE(jqtest::WaitFor([&] { return !on() && NoticeText(p) == r.notice; })) << NoticeText(p).toStdString();
+        EXPECT_EQ(cam->GetTalkStatus(), 5);
+    }
+
+    Click("btnTalk");
+    answer(0);
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        return cam->GetTalkStatus() == 2 && on() && NoticeText(p) == VideoWidget::tr("Start talk succeed!");
+    })) << NoticeText(p).toStdString();
+    ASSERT_TRUE(speak());
+
+    const size_t asked = Sent(did, JQP2P_MSG_START_TALK);
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_DISCONNECTED));
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_CONNECTED));
+    EXPECT_GT(Sent(did, JQP2P_MSG_START_TALK), asked) << "the reconnection asks for talk again";
+    answer(1);
+    EXPECT_TRUE(on());
+    EXPECT_EQ(cam->GetTalkStatus(), 2);
+    EXPECT_TRUE(speak()) << "the talk that runs goes on";
+
+    Click("btnTalk");
+    EXPECT_FALSE(on());
+    EXPECT_EQ(cam->GetTalkStatus(), 5);
     p->StopVideo();
 }
 

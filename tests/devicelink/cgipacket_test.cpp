@@ -488,6 +488,29 @@ JQ_ReplyResult Parse(JQ_DeviceState& st, int id, const std::string& text) {
     return out;
 }
 
+// The channel learns the result of a talk answer as it is handed on (a refusal ends its request);
+// other replies carry none.
+TEST(CgiPacket, ATalkAnswerTellsTheChannelItsResult) {
+    const struct {
+        int id;
+        const char* text;
+        int result;
+    } cases[] = {{0x6100, "result=0;\r\n", 0},    {0x6100, "result=1;\r\n", 1}, {0x6100, "result=2;\r\n", 2},
+                 {0x6100, "result=7;\r\n", 7},    {0x6100, "nothing;\r\n", 2},  {0x6100, "result=x;\r\n", 1},
+                 {0x6100, "result=-1;\r\n", 255}, {0x6103, "ex=1;\r\n", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        JQ_DeviceState st;
+        st.productType = 0x4D01;
+        const JQ_ReplyResult out = Parse(st, c.id, c.text);
+        EXPECT_EQ(out.talkResult, c.result);
+        if (c.result >= 0) {
+            ASSERT_EQ(out.answers.size(), 1u);
+            EXPECT_EQ(static_cast<uint8_t>(out.answers[0].data[0]), c.result);
+        }
+    }
+}
+
 int StatusOf(const JQ_ReplyResult& r) {
     if (r.answers.size() != 1 || r.answers[0].type != JQP2P_MSG_CONNECT_STATUS) return -1;
     MSG_CONNECT_STATUS s;

@@ -1,8 +1,9 @@
 // A camera on the LAN as a user meets it, over the real transport and device
 // link: added through the registry and found by LAN search; pictures, sound,
 // talk, an alarm into the alarm log, a recording read by ffprobe, a session
-// the camera drops and the client takes up again (talk included), and the
-// delete, also while the client is taking a lost session up again.
+// the camera drops and the client takes up again (talk included), talk the
+// camera refuses and then grants, and the delete, also while the client is
+// taking a lost session up again.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -280,5 +281,61 @@ TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
     mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
     EXPECT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk after the reconnect";
     EXPECT_EQ(camera->StopTalk(), 1);
+    DeleteAndWaitGone(did, *cam);
+}
+
+// A camera that refuses talk (busy, then an error) and grants it at the third start: each start
+// asks the camera again and its answer is the session's request status; a refusal starts nothing
+// and sends no stop, which would end the talk of whoever holds the camera; the grant starts talk and
+// the microphone's blocks reach the camera.
+TEST(EndToEnd, ATalkTheCameraRefusedIsAskedForAgainAtTheNextStart) {
+    World& w = TheWorld();
+    Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);
+    const QString did = "JQETE-000007-TALKB";
+    auto cam =
+        StartCamera(w.lanCamera, did.toStdString(), 0x4D02, {}, [](jqtest::SimCameraOptions& o) { o.talkResult = 1; });
+    DeleteOnExit cleanup(did);
+    std::unique_ptr<Probe> probe;
+    QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(camera->StartVideo(), 1);
+    auto talkRequests = [&] {
+        std::vector<std::string> ids;
+        for (const camproto::Request& r : cam->Requests())
+            if (r.path == "talk.cgi") ids.push_back(r.Get("streamid"));
+        return ids;
+    };
+
+    for (int refusal : {1, 2}) {
+        SCOPED_TRACE(refusal);
+        cam->SetTalkResult(refusal);
+        const size_t asked = talkRequests().size();
+        ASSERT_EQ(camera->StartTalk(), 0);
+        ASSERT_TRUE(WaitFor([&] { return camera->GetTalkRequestStatus() == refusal; }))
+            << talkRequests().size() - asked << " new talk requests, request status " << camera->GetTalkRequestStatus();
+        EXPECT_EQ(talkRequests().size(), asked + 1);
+        EXPECT_EQ(camera->GetTalkStatus(), BRQ_MEDIA_STATUS_STOPPED);
+        EXPECT_TRUE(audiotest::FakeInput::Instances().empty());
+    }
+
+    cam->SetTalkResult(0);
+    ASSERT_EQ(camera->StartTalk(), 0);
+    ASSERT_TRUE(WaitFor([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }))
+        << "talk status " << camera->GetTalkStatus() << ", request status " << camera->GetTalkRequestStatus();
+    EXPECT_EQ(camera->GetTalkRequestStatus(), 0);
+    EXPECT_EQ(talkRequests(), (std::vector<std::string>{"11", "11", "11"}));
+    ASSERT_EQ(audiotest::FakeInput::Instances().size(), 1u);
+    audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
+    const std::vector<char> speech = Sine(mic->rate, 960, 300.0);
+    mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
+    auto talkBytes = [&] {
+        size_t n = 0;
+        for (const cammedia::TalkFrame& f : cam->Talk().Frames()) n += f.payload.size();
+        return n;
+    };
+    ASSERT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk";
+    EXPECT_EQ(camera->StopTalk(), 1);
+    ASSERT_TRUE(WaitFor([&] { return talkRequests().size() == 4; }));
+    EXPECT_EQ(talkRequests().back(), "16");
     DeleteAndWaitGone(did, *cam);
 }

@@ -249,8 +249,9 @@ void VideoWidget::OnClickedSpeakDev() {
         camera->StopTalk();
         SetTheStartTalkButtonStyle(false);
     } else {
-        camera->StartTalk();
-        SetTheStartTalkButtonStyle(true);
+        // On while the request is under way: a start the link refuses asks nothing. The camera's
+        // answer sets the final look.
+        SetTheStartTalkButtonStyle(camera->StartTalk() == 0);
     }
 }
 
