@@ -238,6 +238,11 @@ int AddDeviceDialog::slot_btnSaveClicked() {
         ShowTips(tr("Camera ID can not contain '/', '\\' or control characters, nor be \".\" or \"..\"!"));
         return kSaveRefusedDIDPath;
     }
+    // A name shows on one line in the lists and over the panes.
+    if (!camsettings::StoredNameAllowed(name, QString())) {
+        ShowTips(tr("Camera name can not contain control characters!"));
+        return kSaveRefusedNameControl;
+    }
     // The same limits as at edit; a new camera has no earlier text, so every one counts.
     const struct {
         const QString& text;

@@ -30,6 +30,8 @@ public:
     // Save's refusal for a DID that cannot name the camera's folder (see IsDIDSavable).
     static const int kSaveRefusedDIDPath = -6;
     static const int kSaveRefusedTooLong = -7;
+    // Save's refusal for a name with a control character or a line break (camsettings::StoredNameAllowed).
+    static const int kSaveRefusedNameControl = -8;
     // A DID may be stored when it can be one path component: no '/', '\', control character,
     // and neither "." nor "..". Empty DIDs are refused earlier with their own box.
     static bool IsDIDSavable(const QString& did);

@@ -5,8 +5,86 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <QtMath>
+
+namespace {
+
+// The lines of `text` in `width` as a notice shows them: broken between words, and inside a word
+// only where the word is wider than a line (a long compound word, a path, a size). The height of
+// the lines.
+qreal LayOutLines(QTextLayout& layout, qreal width, Qt::Alignment horizontal) {
+    QTextOption option(horizontal);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+// A line break of the text is a line break of the layout.
+QString LayoutText(QString text) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+// The notice's text: a plain, wrapped label whose lines also break inside a word that does not fit
+// (QLabel breaks only between words and cuts such a word at its edges). Its height for a width is
+// that of the lines it draws.
+class NoticeLabel : public QLabel {
+public:
+    int heightForWidth(int w) const override {
+        const QSize extra = Extra();
+        QTextLayout layout(LayoutText(text()), font());
+        return qCeil(LayOutLines(layout, qMax(w - extra.width(), 0), Qt::AlignLeft)) + extra.height();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        QTextLayout layout(LayoutText(text()), font());
+        const qreal height = LayOutLines(layout, room.width(), align & Qt::AlignHorizontal_Mask);
+        qreal top = room.top();
+        if (align & Qt::AlignVCenter)
+            top += (room.height() - height) / 2;
+        else if (align & Qt::AlignBottom)
+            top += room.height() - height;
+        painter.setClipRect(room);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, QPointF(room.left(), top));
+    }
+
+private:
+    // What the label keeps around its text: frame, padding and margin.
+    QSize Extra() const {
+        const QRect inner = contentsRect();
+        return QSize(width() - inner.width() + 2 * margin(), height() - inner.height() + 2 * margin());
+    }
+};
+
+// A box layout keeps its height for a width until it is invalidated, and a label's new text
+// invalidates only its parent's top layout: the layouts nested in that one would go on answering
+// the old text's height until the notice lays itself out again.
+void InvalidateEveryLayout(QLayout* layout) {
+    if (layout == nullptr) return;
+    for (int i = 0; i < layout->count(); ++i) InvalidateEveryLayout(layout->itemAt(i)->layout());
+    layout->invalidate();
+}
+
+}  // namespace
 
 BRQComTipDialog::BRQComTipDialog(int time, const QString& text, QWidget* parent)
     : QDialog(parent), m_nTime(time), m_strText(text) {
@@ -26,7 +104,7 @@ BRQComTipDialog::BRQComTipDialog(int time, const QString& text, QWidget* parent)
 
     auto* outer = new QVBoxLayout;
     auto* content = new QVBoxLayout;
-    m_lableContent = new QLabel;
+    m_lableContent = new NoticeLabel;
     m_lableContent->setObjectName(QStringLiteral("m_lableContent"));
     m_lableContent->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_lableContent->setWordWrap(true);
@@ -63,19 +141,6 @@ BRQComTipDialog::BRQComTipDialog(int time, const QString& text, QWidget* parent)
 BRQComTipDialog::~BRQComTipDialog() {
     m_Timer.stop();
 }
-
-namespace {
-
-// A box layout keeps its height for a width until it is invalidated, and a label's new text
-// invalidates only its parent's top layout: the layouts nested in that one would go on answering
-// the old text's height until the notice lays itself out again.
-void InvalidateEveryLayout(QLayout* layout) {
-    if (layout == nullptr) return;
-    for (int i = 0; i < layout->count(); ++i) InvalidateEveryLayout(layout->itemAt(i)->layout());
-    layout->invalidate();
-}
-
-}  // namespace
 
 void BRQComTipDialog::SetText(QString text) {
     if (m_lableContent == nullptr) return;

@@ -1,6 +1,7 @@
 #include "camsettingsrules.h"
 
 #include "brqfieldtext.h"
+#include "labelfit.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -26,6 +27,14 @@ void PutField(char* field, std::size_t width, const QString& text) {
 
 bool StoredTextAllowed(const QString& text, const QString& before, int bytes) {
     return text == before || text.toUtf8().size() <= bytes;
+}
+
+bool StoredNameAllowed(const QString& name, const QString& before) {
+    if (name == before) return true;
+    for (const QChar c : name) {
+        if (labelfit::BreaksOneLine(c)) return false;
+    }
+    return true;
 }
 
 int ScrollTargetFor(const QList<int>& heights, int index) {

@@ -29,6 +29,11 @@ constexpr int kStoredPasswordBytes = 20;
 // version stays editable.
 bool StoredTextAllowed(const QString& text, const QString& before, int bytes);
 
+// True when `name` may be stored as a camera's name: it shows on one line (no character that
+// labelfit::BreaksOneLine names: a line edit keeps a pasted line break), or it is the name stored
+// before (`before`), which the user left alone. The same at add (no name before) and at edit.
+bool StoredNameAllowed(const QString& name, const QString& before);
+
 // Slider position for the sub-page at `index`: the sum of the heights of the pages above it.
 int ScrollTargetFor(const QList<int>& heights, int index);
 

@@ -277,13 +277,30 @@ void WidenComboPopup(QComboBox* combo) {
     view->setMinimumWidth(widest + 2 * margin + scrollBar + 2 * view->frameWidth());
 }
 
+bool BreaksOneLine(QChar c) {
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+QString OneLine(const QString& text) {
+    QString line = text;
+    for (QChar& c : line) {
+        if (BreaksOneLine(c)) c = QLatin1Char(' ');
+    }
+    return line;
+}
+
 Elided ElideToRoom(const QString& whole, const QFontMetrics& fm, int room) {
-    if (fm.horizontalAdvance(whole) <= room) return Elided{whole, QString()};
-    return Elided{fm.elidedText(whole, Qt::ElideRight, qMax(room, 0)), PlainTip(whole)};
+    const QString line = OneLine(whole);
+    if (fm.horizontalAdvance(line) <= room) return Elided{line, QString()};
+    return Elided{fm.elidedText(line, Qt::ElideRight, qMax(room, 0)), PlainTip(line)};
 }
 
 QString PlainTip(const QString& whole) {
-    return whole.isEmpty() ? QString() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap);
+    if (whole.isEmpty()) return QString();
+    // Qt::convertFromPlainText leaves runs of spaces to the rich text, which collapses them.
+    return QStringLiteral("<p style=\"white-space:pre\">") + OneLine(whole).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 // As QLabel lays out its text: within its contents less its margin on each side; a negative

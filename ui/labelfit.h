@@ -24,23 +24,31 @@ namespace labelfit {
 // so the labels of a column of rows still line up. Call again after each retranslation.
 void FitColumn(const QList<QLabel*>& column);
 
-// What a label `room` pixels wide shows of the one-line text `whole` in the font `fm` measures:
-// the whole text when it fits; otherwise its start ending in an ellipsis (nothing when not even
-// that fits), and the whole text as tooltip (PlainTip).
+// Whether `c` would break a line of text or is a control character: tab, line feed and the other
+// C0 and C1 controls, the line and paragraph separators.
+bool BreaksOneLine(QChar c);
+
+// `text` as one line: each character that BreaksOneLine shows as a space. Names stored before they
+// were checked, or named by a camera, may hold such characters.
+QString OneLine(const QString& text);
+
+// What a label `room` pixels wide shows of the text `whole` (as OneLine has it) in the font `fm`
+// measures: the whole text when it fits; otherwise its start ending in an ellipsis (nothing when
+// not even that fits), and the whole text as tooltip (PlainTip).
 struct Elided {
     QString text;
     QString tip;
 };
 Elided ElideToRoom(const QString& whole, const QFontMetrics& fm, int room);
 
-// The tooltip that shows the one-line plain text `whole` as it is (escaped: a tooltip may take
-// rich text); empty for an empty text.
+// The tooltip that shows the plain text `whole` on one line as OneLine has it, every space kept
+// (escaped: a tooltip takes rich text, where runs of spaces would collapse); empty for an empty text.
 QString PlainTip(const QString& whole);
 
 // The width a label draws its text in: its contents less its margin and indent.
 int LabelTextRoom(const QLabel* label);
 
-// Shows the one-line plain text `whole` in the label as ElideToRoom has it for the label's room,
+// Shows the plain text `whole` in the label as ElideToRoom has it for the label's room,
 // now and whenever the label's width, font or style changes (a row's layout narrows it when a
 // scroll bar comes). For labels whose width their row or cell sets, not their text.
 void ShowElided(QLabel* label, const QString& whole);

@@ -79,6 +79,8 @@ void QFormDeviceEdit::slot_btnSaveClicked() {
         problem = tr("Device name cannot be empty!");
     else if (m_strEnteredPassword.isEmpty())
         problem = tr("Password cannot be empty!");
+    else if (!camsettings::StoredNameAllowed(m_strDeviceName, m_strLoadedName))
+        problem = tr("Device name cannot contain control characters!");
     else if (!camsettings::StoredTextAllowed(m_strDeviceName, m_strLoadedName, camsettings::kStoredNameBytes))
         problem = tr("Device name is too long!") + QLatin1Char(' ') + Limit(camsettings::kStoredNameBytes);
     else if (!camsettings::StoredTextAllowed(m_strEnteredUser, m_strLoadedUser, camsettings::kStoredUserBytes))

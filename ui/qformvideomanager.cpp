@@ -7,6 +7,7 @@
 #include "brqcomfun.h"
 #include "brqdatetext.h"
 #include "brqpanerules.h"
+#include "labelfit.h"
 #include "livevideorules.h"
 #include "multivideowidget.h"
 #include "qbrqcamera.h"
@@ -503,7 +504,7 @@ void QFormVideoManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int colu
     auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
     if (!row) return;
     m_strSelectedDID = row->m_cameraInfo.m_strDID;
-    ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
+    ShowTheCameraName(row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
         if (m_pRemoteRecordLibraryWidget) m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
@@ -523,7 +524,7 @@ void QFormVideoManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, in
         qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
     if (!row) return;
     m_strSelectedDID = row->m_cameraInfo.m_strDID;
-    ui->label_videoPlayerInfo2->setText(row->m_cameraInfo.m_strDeviceName);
+    ShowTheCameraName(row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
         // No query on a double click.
@@ -573,7 +574,7 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
         if (livevideo::RevealsThePlayingPane(pane, m_pMultiVideoWidget->IsPaneInView(pane))) {
             m_pMultiVideoWidget->ShowPane(pane);
             MarkTheShownLayout();
-            ui->label_videoPlayerInfo2->setText(camera->GetCameraName());
+            ShowTheCameraName(camera->GetCameraName());
             UpdateThePlayAllButtonStatus();
             return true;
         }
@@ -605,7 +606,7 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     const bool started = m_pMultiVideoWidget->StartVideoPlayInPane(place.pane, sDID);
     MarkTheShownLayout();
     if (!started) return false;
-    ui->label_videoPlayerInfo2->setText(camera->GetCameraName());
+    ShowTheCameraName(camera->GetCameraName());
     UpdateThePlayAllButtonStatus();
     return true;
 }
@@ -701,7 +702,7 @@ void QFormVideoManager::slot_presetBitComboxRunngingPresetClicked(int nPresetBit
 
 void QFormVideoManager::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName) {
     emit signal_SingleClickedOneWidget(nIndex, sDID, sCameraName);
-    ui->label_videoPlayerInfo2->setText(sCameraName);
+    ShowTheCameraName(sCameraName);
     slot_SetTheCameraParamValues(sDID);
 }
 
@@ -712,14 +713,21 @@ void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID) {
     m_pVideoColorControlWidget->SetTheContrastValue(camera->GetCameraContrast());
 }
 
+// The name takes the room the top row leaves (its layout stretches it, never its text): a name
+// wider than that ends in an ellipsis within the page, whole in its tooltip, again at each change
+// of the width. The page keeps the whole name; the label's text may be shortened.
+void QFormVideoManager::ShowTheCameraName(const QString& sName) {
+    m_strCameraName = sName;
+    labelfit::ShowElided(ui->label_videoPlayerInfo2, sName);
+}
+
 void QFormVideoManager::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         // The form's texts are empty: the page title is set again in the new language, and the
         // camera name (no translation) stays.
-        const QString name = ui->label_videoPlayerInfo2->text();
         ui->retranslateUi(this);
         ui->label_videoPlayerInfo1->setText(PageTitle());
-        ui->label_videoPlayerInfo2->setText(name);
+        ShowTheCameraName(m_strCameraName);
     }
     QWidget::changeEvent(e);
 }

@@ -143,6 +143,8 @@ private:
     // The layout bar marks the layout the grid shows (full screen keeps its own mark).
     void MarkTheShownLayout();
     QString PageTitle() const;
+    // The chosen camera's name above the panes, shortened to the room it has.
+    void ShowTheCameraName(const QString& sName);
     void ShowTheStacks(int middleAndBottomRight);
     QFormVideoPlayRightTreeItem* RowOf(const void* pUser) const;
 
@@ -167,4 +169,5 @@ private:
     int m_nPageType = PageLive;
     int m_nChosenPaneCount = 1;
     QString m_strSelectedDID;
+    QString m_strCameraName;  // the name above the panes, whole
 };

@@ -134,6 +134,9 @@ TEST_F(CamSettingsTest, DeviceEditChecksInOrderAndSavesReconnectsAndCloses) {
         {"", "", "", "Username cannot be empty!"},
         {"", "u", "", "Device name cannot be empty!"},
         {"n", "u", "", "Password cannot be empty!"},
+        {"Front\ndoor", "u", "p", "Device name cannot contain control characters!"},
+        {"Yard\tnorth", "u", "p", "Device name cannot contain control characters!"},
+        {"Roof\xe2\x80\xa8top", "u", "p", "Device name cannot contain control characters!"},
         {"0123456789012345678901234567890123456789x", "u", "p", "Device name is too long! At most 40 bytes."},
         {"n", "0123456789012345678901234567890", "p", "Username is too long! At most 30 bytes."},
         {"n", "u", "012345678901234567890", "Password is too long! At most 20 bytes."},
@@ -321,6 +324,30 @@ TEST_F(CamSettingsTest, ALongerStoredLoginIsCheckedOnlyWhenChanged) {
     ASSERT_TRUE(fakelink::WaitForCall(JQP2P_MSG_SET_USER_INFO_REQ, 3000, &call));
     EXPECT_EQ(std::string(call.bytes.data() + 320), longPassword.toStdString());
     EXPECT_TRUE(closer.seen().isEmpty());
+}
+
+// A name stored with a line break (before names were checked) stays editable: the page saves a new
+// password under it, and holds only a changed name to one line.
+TEST_F(CamSettingsTest, AStoredNameWithALineBreakIsCheckedOnlyWhenChanged) {
+    AddCamera(kDid);
+    const QString stored = QStringLiteral("Front\ndoor");
+    ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", stored, kDid));
+    uitest::ModalAutoCloser closer;
+    QFormDeviceEdit page;
+    ASSERT_EQ(page.SetTheDID(kDid), 1);
+    Child<QLineEdit>(&page, "lineEdit_Password")->setText("pw2");
+    page.slot_btnSaveClicked();
+    EXPECT_TRUE(closer.seen().isEmpty());
+    EXPECT_EQ(registry->GetAllCamera().first().m_strDeviceName, stored);
+    EXPECT_EQ(registry->GetAllCamera().first().m_strPassword, QString("pw2"));
+    Idle(kDid);
+    ASSERT_EQ(page.SetTheDID(kDid), 1);
+    Child<QLineEdit>(&page, "lineEdit_DeviceName")->setText(stored + " 2");
+    Child<QLineEdit>(&page, "lineEdit_Password")->setText("pw3");
+    page.slot_btnSaveClicked();
+    ASSERT_TRUE(closer.waitForBoxes(1));
+    EXPECT_EQ(closer.seen().first().text, QString("Device name cannot contain control characters!"));
+    EXPECT_EQ(registry->GetAllCamera().first().m_strPassword, QString("pw2"));
 }
 
 // Captures stdout, stderr and the Qt log while a save runs; the marker password appears in none.

@@ -94,6 +94,7 @@ TEST_F(AddDialog, RefusalsShowTheirBoxAndStoreNothing) {
     const QString e = QString::fromUtf8("\xC3\xA9");
     const QString refusedPath =
         QStringLiteral("Camera ID can not contain '/', '\\' or control characters, nor be \".\" or \"..\"!");
+    const QString refusedName = QStringLiteral("Camera name can not contain control characters!");
     const Case cases[] = {
         {QString(), QString(), QString(), QStringLiteral("Camera ID can not be empty!")},
         {QString(), QStringLiteral("n"), QStringLiteral("u"), QStringLiteral("Camera ID can not be empty!")},
@@ -104,6 +105,12 @@ TEST_F(AddDialog, RefusalsShowTheirBoxAndStoreNothing) {
         {QStringLiteral("."), QStringLiteral("n"), QStringLiteral("u"), refusedPath},
         {QStringLiteral(".."), QStringLiteral("n"), QStringLiteral("u"), refusedPath},
         {QStringLiteral("ab\ncd"), QStringLiteral("n"), QStringLiteral("u"), refusedPath},
+        // A name shows on one line: a pasted line break, a tab or another control character is refused.
+        {QStringLiteral("REF-1"), QStringLiteral("Front\ndoor"), QStringLiteral("u"), refusedName},
+        {QStringLiteral("REF-1"), QStringLiteral("Gate\r\n"), QStringLiteral("u"), refusedName},
+        {QStringLiteral("REF-1"), QStringLiteral("Yard\tnorth"), QStringLiteral("u"), refusedName},
+        {QStringLiteral("REF-1"), QString::fromUtf8("Roof\xe2\x80\xa8top"), QStringLiteral("u"), refusedName},
+        {QStringLiteral("REF-1"), QString::fromUtf8("Hall\xc2\x85way"), QStringLiteral("u"), refusedName},
         {QStringLiteral("REF-1"), e.repeated(20) + "x", QStringLiteral("u"),
          QStringLiteral("Camera name is too long! At most 40 bytes.")},
         {QStringLiteral("REF-1"), QStringLiteral("n"), QString(31, 'u'),
@@ -124,6 +131,10 @@ TEST_F(AddDialog, RefusalsShowTheirBoxAndStoreNothing) {
     }
     EXPECT_EQ(QKCameraManager::GetInstance()->GetAllCamera().size(), before);
     EXPECT_EQ(QKCameraManager::GetInstance()->GetCameraInfoCountByID(QStringLiteral("a/b")), 0);
+
+    // Spaces, also in runs, and characters outside Latin are no control characters.
+    fill(QStringLiteral("REF-SPACES"), QString::fromUtf8("  Car  park \xe5\x8c\x97  "), QStringLiteral("u"), QString());
+    EXPECT_EQ(save().text, QStringLiteral("Save Succeed!"));
 
     // Texts at their limits exactly are stored whole.
     fill(QStringLiteral("REF-EDGE"), e.repeated(20), QString(30, 'u'), e.repeated(10));

@@ -1,6 +1,6 @@
-// What a label that ends a text too wide for it in an ellipsis must show: the whole text when it
-// fits, else its start ending in "…" with the whole text as tooltip (read as any tooltip is),
-// never wider than the label or the widget it sits in. For test bodies (GoogleTest).
+// What a label that ends a text too wide for it in an ellipsis must show: the whole text on one line
+// when it fits, else its start ending in "…" with the whole text on one line as tooltip (read as any
+// tooltip is), never wider than the label or the widget it sits in. For test bodies (GoogleTest).
 #pragma once
 
 #include <QLabel>
@@ -14,8 +14,20 @@
 
 namespace uitest {
 
-// Checks the label against `whole`; true when it shows it shortened.
-inline bool ExpectWholeOrEllipsis(QLabel* label, const QString& whole, QWidget* within) {
+// `text` as one line: a control character (a line break, a tab...) or a line or paragraph separator
+// shows as a space.
+inline QString OnOneLine(QString text) {
+    for (QChar& c : text) {
+        const QChar::Category kind = c.category();
+        if (kind == QChar::Other_Control || kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// Checks the label against `whole` (on one line); true when it shows it shortened.
+inline bool ExpectWholeOrEllipsis(QLabel* label, const QString& name, QWidget* within) {
+    const QString whole = OnOneLine(name);
     const QString shown = label->text();
     const int room = label->contentsRect().width() - 2 * label->margin();
     EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();

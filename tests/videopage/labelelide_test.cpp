@@ -1,6 +1,7 @@
 // What a label of a given width shows of a text: whole, or its start with an ellipsis and the
 // whole text as tooltip.
 #include "labelfit.h"
+#include "tooltipshot.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -67,8 +68,7 @@ TEST(LabelElide, AWholeTextOrItsStartWithAnEllipsisWithinTheRoom) {
             EXPECT_TRUE(whole.startsWith(e.text.chopped(1))) << e.text.toStdString();
             // Only a character more would not have fitted.
             EXPECT_GT(fm.horizontalAdvance(whole.left(e.text.size())) + dots, room) << e.text.toStdString();
-            EXPECT_EQ(PlainTip(e.tip), whole);
-            EXPECT_EQ(e.tip, Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap)) << "escaped";
+            EXPECT_EQ(PlainTip(e.tip), whole) << "escaped";
             break;
         case Shown::Nothing:
             EXPECT_TRUE(e.text.isEmpty()) << e.text.toStdString();
@@ -76,6 +76,57 @@ TEST(LabelElide, AWholeTextOrItsStartWithAnEllipsisWithinTheRoom) {
             break;
         }
     }
+}
+
+// A name stored with a line break, a tab or another control character (before names were checked,
+// or as a camera named itself) shows on one line, each such character a space, in the label and in
+// its tooltip; a tooltip keeps runs of spaces as the name has them, also as drawn.
+TEST(LabelElide, ControlCharactersShowAsSpacesAndATipKeepsEverySpace) {
+    const QFontMetrics fm{QFont()};
+    const struct {
+        const char* whole;
+        const char* line;
+    } cases[] = {
+        {"Front\ndoor", "Front door"},
+        {"Gate\r\n2", "Gate  2"},
+        {"Yard\tnorth", "Yard north"},
+        {"\x01Lead\x7fTail", " Lead Tail"},
+        // NEL, and the separator an elided text would take for one of its variants
+        {"Hall\xc2\x85way\xc2\x9cWest", "Hall way West"},
+        // the line and paragraph separators
+        {"Roof\xe2\x80\xa8top\xe2\x80\xa9west", "Roof top west"},
+        {"Car  park   <b>2</b> &  3", "Car  park   <b>2</b> &  3"},
+        {"\xe5\x8c\x97\xe9\x97\xa8\n\xe4\xbb\x93\xe5\xba\x93", "\xe5\x8c\x97\xe9\x97\xa8 \xe4\xbb\x93\xe5\xba\x93"},
+    };
+    for (const auto& c : cases) {
+        const QString whole = QString::fromUtf8(c.whole);
+        const QString line = QString::fromUtf8(c.line);
+        SCOPED_TRACE(c.line);
+        for (const QChar ch : line) EXPECT_FALSE(labelfit::BreaksOneLine(ch)) << ch.unicode();
+        EXPECT_EQ(labelfit::OneLine(whole), line);
+        EXPECT_EQ(PlainTip(labelfit::PlainTip(whole)), line);
+        // Room for it all: shown whole, on one line.
+        const labelfit::Elided wide = labelfit::ElideToRoom(whole, fm, 10000);
+        EXPECT_EQ(wide.text, line);
+        EXPECT_TRUE(wide.tip.isEmpty());
+        // Too little room: its start on one line, the whole name on one line as tooltip.
+        const labelfit::Elided narrow = labelfit::ElideToRoom(whole, fm, fm.horizontalAdvance(line) / 2);
+        EXPECT_TRUE(narrow.text.endsWith(kEllipsis)) << narrow.text.toStdString();
+        EXPECT_TRUE(line.startsWith(narrow.text.left(narrow.text.size() - 1))) << narrow.text.toStdString();
+        EXPECT_EQ(PlainTip(narrow.tip), line);
+    }
+    // As a user sees it: eight spaces make the tooltip wider than one, a line break no higher.
+    QLabel owner;
+    owner.resize(100, 20);
+    owner.show();
+    const QImage one = uitest::TipShot(&owner, labelfit::PlainTip(QStringLiteral("Car park")));
+    const QImage eight = uitest::TipShot(&owner, labelfit::PlainTip(QStringLiteral("Car        park")));
+    const QImage broken = uitest::TipShot(&owner, labelfit::PlainTip(QStringLiteral("Car\npark")));
+    ASSERT_FALSE(one.isNull());
+    ASSERT_FALSE(eight.isNull());
+    ASSERT_FALSE(broken.isNull());
+    EXPECT_GE(eight.width(), one.width() + 6 * fm.horizontalAdvance(QLatin1Char(' ')));
+    EXPECT_EQ(broken.height(), one.height());
 }
 
 // The room is what the label draws its text in: its contents less its margin and indent.

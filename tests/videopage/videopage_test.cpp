@@ -10,6 +10,7 @@
 #include "qbrqcamera.h"
 #include "qformdevicemanager.h"
 #include "qformdevicesettablewidgetcellitem.h"
+#include "qformdevicesettreeitem.h"
 #include "qformvideoplayrighttreeitem.h"
 #include "qkcameramanager.h"
 #include "teardownwatch.h"
@@ -406,6 +407,112 @@ TEST_F(VideoPageTest, ALongNameOnAPaneEndsInAnEllipsisWithinItAtEverySize) {
     EXPECT_EQ(shownAtSize[2], shownAtSize[0]);
 }
 
+// The chosen camera's name above the panes, a long Latin name, a 64-character CJK one and a short
+// name with a line break: at the page's smallest size, at a large one and at the smallest again, in
+// every language, whole on one line or its start ending in an ellipsis within the page with the
+// whole name as tooltip, shortened again as the page narrows; the page's title beside it stays
+// whole. A language change keeps the whole name, not what the label showed of it.
+TEST_F(VideoPageTest, TheChosenNameAboveThePanesIsWholeOrEndsInAnEllipsisWithinThePage) {
+    const QString cjk64 =
+        QString::fromUtf8(
+            "\xe5\x8c\x97\xe9\x97\xa8\xe4\xbb\x93\xe5\xba\x93\xe8\xa3\x85\xe5\x8d\xb8\xe5\x8c\xba\xe7\xac\xac")
+            .repeated(8);
+    ASSERT_EQ(cjk64.size(), 64);
+    // Each name, and whether the smallest page shortens it (a large one shows each whole).
+    const struct {
+        QString name;
+        bool cutWhenSmallest;
+    } cases[] = {{cjk64, true}, {QString::fromUtf8(kLongNames[0]), false}, {QStringLiteral("Gate\n2  east"), false}};
+    for (int i = 0; i < 3; ++i) AddNamed(QString("VPGA-%1-TOPNM").arg(i + 1, 6, 10, QChar('0')), cases[i].name);
+    QFormVideoManager* p = MakePage();
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    auto* label = Child<QLabel>(p, "label_videoPlayerInfo2");
+    auto* title = Child<QLabel>(p, "label_videoPlayerInfo1");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    for (int i = 0; i < 3; ++i) {
+        auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(list->topLevelItem(i), 0));
+        ASSERT_NE(row, nullptr);
+        const QString whole = row->m_cameraInfo.m_strDeviceName;
+        bool cutWhenSmallest = false;
+        for (const auto& c : cases)
+            if (c.name == whole) cutWhenSmallest = c.cutWhenSmallest;
+        p->slot_ListTreeItemClicked(list->topLevelItem(i), 0);
+        std::vector<int> shownAtSize;
+        // The page's smallest size, a large one, and the smallest again.
+        for (const QSize& large : {QSize(), QSize(1600, 1000), QSize()}) {
+            const QSize size = large.isValid() ? large : p->minimumSizeHint();
+            p->resize(size);
+            ASSERT_TRUE(jqtest::WaitFor([&] { return p->size() == size; }));
+            QCoreApplication::processEvents();
+            int shown = 0;
+            for (int language = 0; language < 10; ++language) {
+                const uitest::Translation translation(language);
+                ASSERT_TRUE(translation.loaded()) << language;
+                SCOPED_TRACE(std::to_string(size.width()) + " px, language " + std::to_string(language) + ", name " +
+                             whole.toStdString());
+                EXPECT_EQ(uitest::ExpectWholeOrEllipsis(label, whole, p), cutWhenSmallest && !large.isValid());
+                EXPECT_GT(label->text().size(), 1);
+                EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
+                shown += label->text().size();
+            }
+            shownAtSize.push_back(shown);
+        }
+        EXPECT_EQ(shownAtSize[1] > shownAtSize[0], cutWhenSmallest);
+        EXPECT_EQ(shownAtSize[2], shownAtSize[0]);
+    }
+}
+
+// A name stored with control characters (a pasted line break, a tab) shows on one line wherever it
+// shows: its live list row, its pane, the name above the panes, the device library's row and cell,
+// and their tooltips.
+TEST_F(VideoPageTest, ANameWithControlCharactersShowsOnOneLineEverywhere) {
+    const QString did = QStringLiteral("VPGA-000001-CTRLN");
+    const QString name = QString::fromUtf8("Gate\n2\tnorth\r\nside \xe2\x80\xa8 yard");
+    AddNamed(did, name);
+    QFormVideoManager* p = MakePage();
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    ASSERT_TRUE(p->PlayingTheVideo(did));
+    VideoWidget* pane = p->videoGrid()->Pane(p->videoGrid()->PaneOfPlayingCamera(did));
+    ASSERT_NE(pane, nullptr);
+    QImage picture(pane->size(), QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    pane->slot_ReceiveOneQImageNotify(did, picture, 0);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return !NameOnPane(pane).isEmpty(); }));
+    QFormDeviceManager* lib = OpenLibrary();
+    ASSERT_EQ(lib->Rows().size(), 1);
+    ASSERT_EQ(lib->Cells().size(), 1);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* where;
+        QLabel* label;
+    } places[] = {
+        {"live list row", list->itemWidget(list->topLevelItem(0), 0)->findChild<QLabel*>("label_bottom_right_text2")},
+        {"pane", pane->findChild<QLabel*>("LabelTopCameraName")},
+        {"above the panes", Child<QLabel>(p, "label_videoPlayerInfo2")},
+        {"library row", lib->Rows().first()->findChild<QLabel*>("label_cameraName")},
+        {"library cell", lib->Cells().first()->findChild<QLabel*>("label_name")},
+    };
+    const QString line = uitest::OnOneLine(name);
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        ASSERT_NE(place.label, nullptr);
+        const QString shown = place.label->text();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown, uitest::OnOneLine(shown)) << shown.toStdString();
+        EXPECT_TRUE(line.startsWith(shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown)) << shown.toStdString();
+        // One line high as the label draws it.
+        const QFontMetrics fm(place.label->font());
+        EXPECT_EQ(fm.boundingRect(QRect(0, 0, 10000, 10000), 0, shown).height(), fm.height());
+        if (!place.label->toolTip().isEmpty()) {
+            QTextDocument tip;
+            tip.setHtml(place.label->toolTip());
+            EXPECT_EQ(tip.toPlainText(), line);
+        }
+    }
+}
+
 // The whole page goes too, with its panes, its SD-card widgets and the device library with its
 // add dialog: every widget of it must announce its destruction, playing panes included.
 TEST_F(VideoPageTest, AClosedPageLeavesNoEntryOfItsWidgetsInQtsTables) {
@@ -620,13 +727,15 @@ TEST_F(VideoPageTest, PageTypesSwitchBothStacksAndTheTitle) {
     // A language change (the main window sends one before the page is first shown) keeps the
     // title of the page shown and the camera's name.
     auto* name = Child<QLabel>(p, "label_videoPlayerInfo2");
-    name->setText(QStringLiteral("Garden"));
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    p->slot_ListTreeItemClicked(list->topLevelItem(0), 0);
+    ASSERT_EQ(name->text(), QStringLiteral("Camera 1"));
     for (const auto& c : cases) {
         p->slot_bottomVideoTypeWidgetButtonClicked(c.type);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(p, &change);
         EXPECT_EQ(title->text(), QString(c.title));
-        EXPECT_EQ(name->text(), QStringLiteral("Garden"));
+        EXPECT_EQ(name->text(), QStringLiteral("Camera 1"));
     }
 }
 

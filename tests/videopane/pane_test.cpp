@@ -4,6 +4,9 @@
 #include "videopanetest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,9 +16,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <QTest>
@@ -24,6 +29,7 @@
 #include "brqcomtipdialog.h"
 #include "brqrecordrules.h"
 #include "menubutton.h"
+#include "translation.h"
 #include "videowidget.h"
 
 class QBRQCameraTestPeer {
@@ -73,21 +79,69 @@ std::string SizeText(QSize s) {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }
 
-// Empty when the pane's notice shows its whole text: the label's text as the label's font wraps it
-// at the label's width fits inside the label, the label inside the box, the box inside the pane.
+// The size of `text` in lines of `width` in `font`, broken between words, and inside a word only
+// where the word is wider than a line.
+QSize WrappedSize(const QString& text, const QFont& font, int width) {
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height)));
+}
+
+// The ink of the text as the label draws it (its light strokes over nothing), against the ink of
+// the same text drawn line by line with nothing cut: less where a word is cut at the label's sides.
+double DrawnShareOfTheText(QLabel* label) {
+    auto ink = [](const QImage& image) {
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+        return sum;
+    };
+    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QFontMetrics fm(label->font());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QImage whole(fm.horizontalAdvance(label->text()) + 40, (fm.height() + 4) * (lines.size() + 1),
+                 QImage::Format_ARGB32);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setFont(label->font());
+        painter.setPen(Qt::white);
+        for (int i = 0; i < lines.size(); ++i) painter.drawText(QPoint(20, (fm.height() + 4) * (i + 1)), lines[i]);
+    }
+    const double all = ink(whole);
+    return all > 0 ? ink(drawn) / all : 1.0;
+}
+
+// Empty when the pane's notice shows its whole text: the label's text in lines of the label's width
+// (broken between words, and inside a word wider than a line) fits inside the label, the label draws
+// all of it (no word cut at its sides), the label lies inside the box, the box inside the pane.
 // Otherwise what is cut.
 std::string NoticeCut(VideoWidget* pane) {
     const BRQComTipDialog* notice = pane->Notice();
     if (notice == nullptr || !notice->isVisible()) return "no notice shows";
-    const auto* label = notice->findChild<QLabel*>(QStringLiteral("m_lableContent"));
+    QLabel* label = notice->findChild<QLabel*>(QStringLiteral("m_lableContent"));
     if (label == nullptr) return "the notice has no text";
     const QRect room = label->contentsRect();
-    // Placed from the top left: a centred rectangle's edges would be rounded by a pixel.
-    const QRect text =
-        label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
+    const QSize text = WrappedSize(label->text(), label->font(), room.width());
     std::string cut;
     if (text.width() > room.width() || text.height() > room.height())
-        cut += "a text of " + SizeText(text.size()) + " in a label of " + SizeText(room.size()) + "; ";
+        cut += "a text of " + SizeText(text) + " in a label of " + SizeText(room.size()) + "; ";
+    // Drawn in other places, the same strokes differ by a few tenths of a percent.
+    if (DrawnShareOfTheText(label) < 0.995)
+        cut += "a word cut at the sides of a label of " + SizeText(room.size()) + "; ";
     if (!notice->rect().contains(label->geometry()))
         cut += "a label of " + SizeText(label->size()) + " in a box of " + SizeText(notice->size()) + "; ";
     if (!pane->rect().contains(notice->geometry()))
@@ -442,6 +496,76 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
             EXPECT_EQ(pane->StopVideo(), 1);
             panes.clear();
         }
+    }
+}
+
+// Every notice a pane gives, in each of the ten languages, over a pane of the 3x3 grid of the
+// smallest window and over one camera in the default window: the box holds its whole text, and a
+// word wider than the box (a long compound, a size) goes on over lines instead of being cut.
+TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
+    const QString did = Add("PANEWORDS01");
+    struct Notice {
+        std::function<void(VideoWidget*)> show;
+        QString text;
+    };
+    // Each notice in the language installed now: how the pane comes to show it, and its text.
+    auto notices = [&did](bool smallest) {
+        std::vector<Notice> all;
+        for (const char* talk : {"Start talk succeed!", "Start talk failed!",
+                                 "Start talk failed! Please wait a monment for someone are using the talk"}) {
+            const QString text = VideoWidget::tr(talk);
+            all.push_back({[text](VideoWidget* pane) { pane->ShowTheAutoHideMsgTip(text); }, text});
+        }
+        QStringList others = {VideoWidget::tr("Camera connect succeed!"), VideoWidget::tr("Camera disconnected!"),
+                              VideoWidget::tr("You cannot change the video quality when recording!")};
+        for (int status = JQP2P_STATUS_UNKNOWN; status <= JQP2P_STATUS_CONNECTED; ++status)
+            others << QBRQCamera::GetDeviceStatusStringByValue(status);
+        const QString why[] = {QString(),
+                               VideoWidget::tr("The folder is missing."),
+                               VideoWidget::tr("The folder is not writable."),
+                               VideoWidget::tr("The disk is full."),
+                               VideoWidget::tr("The file cannot be written."),
+                               VideoWidget::tr("No picture yet.")};
+        // A failed snapshot or record start: what failed, and why on a second line.
+        for (const char* what : {"Snapshot failed!", "Start record failed!"})
+            for (const QString& reason : why)
+                others << (reason.isEmpty() ? VideoWidget::tr(what) : VideoWidget::tr(what) + "\n" + reason);
+        for (const QString& text : others)
+            all.push_back({[text](VideoWidget* pane) { pane->ShowTheAutoHideMsgTip2(text); }, text});
+        for (int reason = 0; reason <= static_cast<int>(brq::MediaFailure::NoPicture); ++reason) {
+            const QString stopped = VideoWidget::tr("Recording stopped!");
+            const QString text = why[reason].isEmpty() ? stopped : stopped + "\n" + why[reason];
+            all.push_back({[reason](VideoWidget* pane) { pane->slot_videoRecordFailed(reason); }, text});
+        }
+        // A camera declares any size its pictures claim: "(2147483647×2147483647)." is one word wider
+        // than a large pane's box in every language (in the smallest pane, five lines of it are more
+        // than the pane's height, and the notice shows its top part).
+        for (int side : {65535, std::numeric_limits<int>::max()}) {
+            if (side > 65535 && smallest) continue;
+            all.push_back({[&did, side](VideoWidget* pane) { pane->slot_videoPicturesRefused(did, side, side); },
+                           VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
+                               .arg(QString::number(side) + QChar(0x00D7) + QString::number(side))});
+        }
+        return all;
+    };
+    for (const QSize& size : {QSize(259, 95), QSize(1208, 682)}) {
+        VideoWidget* pane = NewPane(0, size);
+        ASSERT_EQ(pane->SetDID(did), 1);
+        const NoticeHold hold(pane);
+        for (int language = 0; language < 10; ++language) {
+            const uitest::Translation translation(language);
+            ASSERT_TRUE(translation.loaded()) << language;
+            ASSERT_EQ(pane->StartVideo(), 1);
+            for (const Notice& n : notices(size.height() < 100)) {
+                SCOPED_TRACE(SizeText(size) + " language " + std::to_string(language) + ": " + n.text.toStdString());
+                n.show(pane);
+                QCoreApplication::sendPostedEvents();
+                ASSERT_EQ(NoticeText(pane).toStdString(), n.text.toStdString());
+                EXPECT_EQ(NoticeCut(pane), "");
+            }
+            EXPECT_EQ(pane->StopVideo(), 1);
+        }
+        panes.clear();
     }
 }
 

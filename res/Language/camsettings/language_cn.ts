@@ -48,6 +48,10 @@
         <translation>设备名称太长！</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>设备名称不能包含控制字符！</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>用户名太长！</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>Device name is too long!</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>Device name cannot contain control characters!</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>Username is too long!</translation>
     </message>

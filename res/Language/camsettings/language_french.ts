@@ -48,6 +48,10 @@
         <translation>Le nom de l'appareil est trop long !</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>Le nom de l'appareil ne peut pas contenir de caractère de contrôle !</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>Le nom d'utilisateur est trop long !</translation>
     </message>

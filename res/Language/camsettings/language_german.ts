@@ -48,6 +48,10 @@
         <translation>Der Gerätename ist zu lang!</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>Der Gerätename darf keine Steuerzeichen enthalten!</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>Der Benutzername ist zu lang!</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>デバイス名が長すぎます！</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>デバイス名に制御文字は使えません！</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>ユーザー名が長すぎます！</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>장치 이름이 너무 깁니다!</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>장치 이름에는 제어 문자를 넣을 수 없습니다!</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>사용자 이름이 너무 깁니다!</translation>
     </message>

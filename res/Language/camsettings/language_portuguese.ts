@@ -48,6 +48,10 @@
         <translation>O nome do dispositivo é muito longo!</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>O nome do dispositivo não pode conter caracteres de controle!</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>O nome de usuário é muito longo!</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>Имя устройства слишком длинное!</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>Имя устройства не может содержать управляющие символы!</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>Имя пользователя слишком длинное!</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>¡El nombre del dispositivo es demasiado largo!</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>¡El nombre del dispositivo no puede contener caracteres de control!</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>¡El usuario es demasiado largo!</translation>
     </message>

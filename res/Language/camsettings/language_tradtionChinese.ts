@@ -48,6 +48,10 @@
         <translation>裝置名稱太長！</translation>
     </message>
     <message>
+        <source>Device name cannot contain control characters!</source>
+        <translation>裝置名稱不能包含控制字元！</translation>
+    </message>
+    <message>
         <source>Username is too long!</source>
         <translation>使用者名稱太長！</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>摄像机ID不能包含“/”、“\”或控制字符，也不能是“.”或“..”！</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>摄像机名称不能包含控制字符！</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>保存失败！设备已存在！</translation>
     </message>

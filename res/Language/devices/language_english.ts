@@ -92,6 +92,10 @@
         <translation>Camera ID cannot contain '/', '\' or control characters, nor be "." or ".."!</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>Camera name cannot contain control characters!</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>Save failed! The device already exists!</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>L'ID de la caméra ne peut contenir ni '/', ni '\', ni caractère de contrôle, ni être "." ou ".." !</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>Le nom de la caméra ne peut pas contenir de caractère de contrôle !</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>Échec de l'enregistrement ! L'appareil existe déjà !</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Die Kamera-ID darf weder '/', '\' noch Steuerzeichen enthalten und nicht "." oder ".." sein!</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>Der Kameraname darf keine Steuerzeichen enthalten!</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>Speichern fehlgeschlagen! Das Gerät ist bereits vorhanden!</translation>
     </message>

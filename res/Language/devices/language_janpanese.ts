@@ -92,6 +92,10 @@
         <translation>カメラIDに「/」「\」や制御文字は使えず、「.」や「..」にもできません！</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>カメラ名に制御文字は使えません！</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>保存に失敗しました！デバイスは既に存在します！</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>카메라 ID에는 '/', '\' 또는 제어 문자를 넣을 수 없으며 "." 또는 ".."일 수 없습니다!</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>카메라 이름에는 제어 문자를 넣을 수 없습니다!</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>저장 실패! 장치가 이미 있습니다!</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>O ID da câmera não pode conter '/', '\' ou caracteres de controle, nem ser "." ou ".."!</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>O nome da câmera não pode conter caracteres de controle!</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>Falha ao salvar! O dispositivo já existe!</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>ID камеры не может содержать '/', '\' или управляющие символы и не может быть "." или ".."!</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>Имя камеры не может содержать управляющие символы!</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>Не удалось сохранить! Устройство уже существует!</translation>
     </message>

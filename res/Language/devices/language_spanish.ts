@@ -92,6 +92,10 @@
         <translation>¡El ID de la cámara no puede contener '/', '\' ni caracteres de control, ni ser "." o ".."!</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>¡El nombre de la cámara no puede contener caracteres de control!</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>¡Error al guardar! ¡El dispositivo ya existe!</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>攝影機ID不能包含「/」、「\」或控制字元，也不能是「.」或「..」！</translation>
     </message>
     <message>
+        <source>Camera name can not contain control characters!</source>
+        <translation>攝影機名稱不能包含控制字元！</translation>
+    </message>
+    <message>
         <source>Save Failed! The device is exist!</source>
         <translation>儲存失敗！裝置已存在！</translation>
     </message>
