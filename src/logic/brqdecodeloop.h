@@ -64,6 +64,9 @@ struct BRQDecodeStats {
     uint64_t skippedConversions = 0;   // due pictures not made because the worker was behind
     uint64_t skippedNonReference = 0;  // frames not decoded because the worker was behind
     uint64_t unwanted = 0;             // due pictures not made because nobody asked for one
+    // The bytes the worker keeps from picture to picture for its pictures: the picture pool's, the
+    // JPEG scratch picture's and the scaler's buffers, as they were after the last picture sent.
+    uint64_t keptBytes = 0;
 };
 
 class BRQDecodeLoop {
@@ -145,7 +148,7 @@ private:
     std::shared_ptr<const Kept> m_last;
 
     std::atomic<uint64_t> m_taken{0}, m_decoded{0}, m_refused{0}, m_sent{0}, m_skippedConversions{0},
-        m_skippedNonReference{0}, m_unwanted{0};
+        m_skippedNonReference{0}, m_unwanted{0}, m_keptBytes{0};
     // The running worker's wake, which a collect notifies (set by Run() before any picture goes).
     std::atomic<brq::WorkerWake*> m_collectWake{nullptr};
     // Last: it goes first, and with it every collect still queued.

@@ -63,3 +63,7 @@ bool Rgb32Scaler::Scale(const uint8_t* src, int srcStride, int srcWidth, int src
     }
     return true;
 }
+
+size_t Rgb32Scaler::Bytes() const {
+    return blender_.Bytes() + planes_.capacity() + band_.capacity();
+}

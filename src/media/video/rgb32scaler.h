@@ -11,6 +11,7 @@
 // to the largest picture it scaled and are reused for every picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // strides too small.
     bool Scale(const uint8_t* src, int srcStride, int srcWidth, int srcHeight, uint8_t* dst, int dstStride,
                int dstWidth, int dstHeight);
+
+    // The bytes its buffers and tables hold.
+    size_t Bytes() const;
 
 private:
     PlaneColumnBlender blender_;   // across: the same widths for each colour

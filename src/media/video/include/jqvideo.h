@@ -98,6 +98,9 @@ int JQVideo_CreateScaler(JQVideoScaler** scaler);
 /* Deletes *scaler and clears it (nothing for null). Returns 0. */
 int JQVideo_DestroyScaler(JQVideoScaler** scaler);
 
+/* The bytes the scaler's buffers and tables hold (kept from picture to picture); 0 for null. */
+long long JQVideo_ScalerBytes(const JQVideoScaler* scaler);
+
 /* The picture for a pane: scaled to outWidth x outHeight (a box filter while it is at least twice
  * that size, then none within a quarter of it, bilinear otherwise and to enlarge) as 32-bit words
  * 0xffRRGGBB (in the machine's byte order), rows outStride bytes apart (as for
