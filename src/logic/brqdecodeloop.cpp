@@ -189,7 +189,7 @@ private:
     }
 
     // A JPEG picture into target (a pooled one), through the scratch picture and the scaler when
-    // the JPEG reader does not decode at that size itself.
+    // the JPEG library does not decode at that size itself.
     QImage ReadJpeg(const Kept& kept, const QSize& size, QImage target) {
         if (brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &jpegScratch_, scaler_, &target) !=
             brq::PictureRead::Read)
@@ -292,6 +292,7 @@ private:
     VideoManagerTool* decoder_ = nullptr;
     JQVideoScaler* scaler_ = nullptr;  // the pane pictures' buffers, reused from picture to picture
     QImage jpegScratch_;               // a JPEG as decoded, before the scaler brings it to the size asked for
+                                       // (kept only while at most twice that size on each side)
     QElapsedTimer clock_;
     brq::PicturePacer pacer_;
     brq::FramePool frames_;

@@ -10,10 +10,11 @@
 //
 // No allocation per frame for its buffers: each frame is read out of the ring into a buffer of
 // the worker's frame pool, and each picture is made in a buffer of its picture pool (by its
-// scaler, whose own buffers are kept the same way; a JPEG decoded by the JPEG reader into that
-// buffer, or into a scratch picture of the worker and scaled from there); pools, scaler and
-// scratch are made once per Run() and keep their buffers (grown to the largest frame) for the
-// whole run.
+// scaler, whose own buffers are kept the same way; a JPEG decoded by the JPEG library into that
+// buffer, or into a scratch picture of the worker and scaled from there: brq::ReadJpegInto); pools
+// and scaler are made once per Run() and keep their buffers (grown to the largest frame) for the
+// whole run, the scratch picture while it is at most twice the picture asked for on each side
+// (else it is freed after each picture).
 //
 // Threads and ownership: the owner constructs the loop on the receivers' thread (where its
 // collector lives and the collects run) and destroys it there, after the worker has ended. Run()
