@@ -112,8 +112,11 @@ JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted) {
     if (picture.isEmpty() || wanted.isEmpty() || wanted == picture) return plan;
     plan.way = JpegReadPlan::Way::Scaled;
     if (Covers(picture, wanted)) {
+        // Only 1, 2, 4 and 8 eighths: the library's vector transforms are for those, and it takes
+        // longer for 3, 5, 6 or 7 eighths than for the next of them (a 720p picture: 1.1 ms at 3/8
+        // against 0.73 at 4/8, 2.4 to 3.8 ms at 5/8 to 7/8 against 1.2 whole).
         plan.eighths = 1;
-        while (plan.eighths < 8 && !Covers(Reduced(picture, plan.eighths), wanted)) ++plan.eighths;
+        while (plan.eighths < 8 && !Covers(Reduced(picture, plan.eighths), wanted)) plan.eighths *= 2;
         plan.decode = Reduced(picture, plan.eighths);
         if (plan.decode == wanted) {
             plan.way = JpegReadPlan::Way::Straight;

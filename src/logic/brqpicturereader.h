@@ -52,9 +52,11 @@ struct JpegReadPlan {
     // each side); else it is freed after the picture is made.
     bool keepScratch = false;
 };
-// The least M whose size is not smaller than wanted on either side (the whole picture to enlarge a
-// side): straight where that is wanted itself, else scaled from there. Empty sizes: the whole
-// picture, straight.
+// The least M of 1, 2, 4 and 8 whose size is not smaller than wanted on either side (the whole
+// picture to enlarge a side; the library decodes at other M slower than at the next of these):
+// straight where that is wanted itself, else scaled from there (by at most 2:1 where wanted keeps
+// the picture's shape and is no smaller than an eighth of it). Empty sizes: the whole picture,
+// straight.
 JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted);
 
 // Reads the JPEG at size into *target in Format_RGB32 by PlanJpegRead, with the JPEG library

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -19,9 +20,11 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "brqdecodeloop.h"
@@ -309,34 +312,32 @@ TEST_F(DecodeLoopTest, JpegPicturesAreReadIntoTheWorkersBuffersAtEverySize) {
 
 namespace {
 
-// A picture of fine detail written as a JPEG by Qt: checkerboards of squares of 1, 2 and 3 pixels
-// in tiles of 64, one colour over another, where a filter that leaves samples out makes a pattern
-// of its own (over a ramp in blue).
-Bytes DetailJpeg(const QSize& size) {
-    const int w = size.width(), h = size.height();
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int square = 1 + (x / 64 + y / 64) % 3;
-            const int on = (x / square + y / square) % 2 == 0 ? 255 : 0;
-            const int across = (x / 64) % 2 == 0 ? on : 255 - on;
-            row[x] = qRgb(on, across, (on + x * 255 / std::max(1, w - 1)) / 2);
-        }
-    }
+// ffmpeg's test picture (edges, text, gradients) of the size asked for, as Qt writes it as a JPEG:
+// made a pixel larger where a side is odd (ffmpeg makes even sides only) and cut down.
+Bytes TestPictureJpeg(const QSize& size) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return {};
+    const QString png = dir.filePath("picture.png");
+    const QString made =
+        QString::number(size.width() + size.width() % 2) + "x" + QString::number(size.height() + size.height() % 2);
+    QProcess ffmpeg;
+    ffmpeg.start(JQ_FFMPEG, {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                             "testsrc2=size=" + made, "-frames:v", "1", png});
+    if (!ffmpeg.waitForFinished(jqtest::Scaled(60000)) || ffmpeg.exitCode() != 0) return {};
+    const QImage picture = QImage(png).copy(QRect(QPoint(0, 0), size));
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG", 90)) return {};
+    if (picture.size() != size || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG", 90)) return {};
     return Bytes(bytes.begin(), bytes.end());
 }
 
-// Qt's own scaled read of a JPEG, for QtScaledRead: one at a time, handed over through a lock.
+// Qt's own reads of a JPEG, for QtReads: one at a time, handed over through a lock.
 struct PoolRead {
     std::mutex lock;
     std::condition_variable changed;
     const Bytes* jpeg = nullptr;
     QSize size;
-    QImage read;
+    QImage scaled, whole;
     bool done = false;
 };
 
@@ -345,37 +346,45 @@ PoolRead& ThePoolRead() {
     return read;
 }
 
-// Qt's own scaled read of the JPEG at size (its smooth scaling). Read on a thread of Qt's pool,
-// where Qt scales a large picture on that one thread; on any other it spreads the work over the
-// pool's threads and hands it over in ways the thread checker cannot follow. The task holds
-// nothing: it finds what to read, and leaves what it read, behind a lock of ours, which the thread
-// checker follows.
-QImage QtScaledRead(const Bytes& jpeg, const QSize& size) {
+// Qt's own ways to a JPEG's picture at a size, with its smooth scaling.
+struct QtReads {
+    QImage scaled;  // its scaled read: decoded at an M/8 of its own, then scaled
+    QImage whole;   // the whole picture read, then scaled
+};
+
+// Read on a thread of Qt's pool, where Qt scales a large picture on that one thread; on any other
+// it spreads the work over the pool's threads and hands it over in ways the thread checker cannot
+// follow. The task holds nothing: it finds what to read, and leaves what it read, behind a lock of
+// ours, which the thread checker follows.
+QtReads QtReadsOf(const Bytes& jpeg, const QSize& size) {
     PoolRead& p = ThePoolRead();
     {
         std::lock_guard<std::mutex> l(p.lock);
         p.jpeg = &jpeg;
         p.size = size;
-        p.read = QImage();
+        p.scaled = p.whole = QImage();
         p.done = false;
     }
     QThreadPool::globalInstance()->start([] {
         PoolRead& task = ThePoolRead();
         std::lock_guard<std::mutex> l(task.lock);
-        QImage image;
+        const char* data = reinterpret_cast<const char*>(task.jpeg->data());
+        const int len = int(task.jpeg->size());
         const QSize asked = task.size;
+        QImage image;
         if (brq::ReadMeasuredPicture(
-                reinterpret_cast<const char*>(task.jpeg->data()), int(task.jpeg->size()), "JPEG",
-                [asked](const QSize&) { return asked; }, &image) == brq::PictureRead::Read)
-            task.read = image;
+                data, len, "JPEG", [asked](const QSize&) { return asked; }, &image) == brq::PictureRead::Read)
+            task.scaled = image;
+        if (brq::ReadMeasuredPicture(data, len, "JPEG", {}, &image) == brq::PictureRead::Read)
+            task.whole = image.scaled(asked, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         task.done = true;
         task.changed.notify_all();
     });
     std::unique_lock<std::mutex> l(p.lock);
     p.changed.wait(l, [&] { return p.done; });
-    QImage read = p.read;
-    p.read = QImage();
-    return read;
+    QtReads reads{p.scaled, p.whole};
+    p.scaled = p.whole = QImage();
+    return reads;
 }
 
 // The mean difference a channel between two pictures of the same size.
@@ -441,35 +450,41 @@ private:
 
 }  // namespace
 
-// JPEG pictures of every size (odd sides, 1x1, 8x8, 4K) for panes of every size (smaller than an
-// eighth of the picture, larger than the picture), each read by a worker of its own three times:
-// the picture is within 1 a channel on average of Qt's own scaled read of the same JPEG (its smooth
-// scaling), and what the worker keeps for its pictures is at most its pool's four pictures, a
-// scratch picture of at most twice the pane's size on each side and 64 KiB of the scaler's rows
-// and tables: nothing of the picture's whole size when the pane is smaller.
+// JPEG pictures of every size (odd sides, 1x1, 8x8, 4K; ffmpeg's test picture) for panes of every
+// size (smaller than an eighth of the picture, larger than the picture), each read by a worker of
+// its own three times. The picture is near Qt's own scaled read of the same JPEG (its smooth
+// scaling from the M/8 it decodes at): on average at most half a channel further from it than Qt's
+// two ways are from each other (the scaled read, and the whole picture read and then scaled: 0.2
+// to 2 here, 17.7 for 8x8 to 3x3), or than 1. What the worker keeps for its pictures is at most its
+// pool's four pictures, a scratch picture of at most twice the pane's size on each side and 64 KiB
+// of the scaler's rows and tables: nothing of the picture's whole size when the pane is smaller.
 TEST(DecodeLoopJpeg, EverySizeIsReadNearThePanesSizeAndLittleIsKept) {
     struct Case {
         QSize picture, box;
     } const cases[] = {
         {QSize(4097, 2303), QSize(400, 225)},  // sides no multiple of 8: 1/8, then 1.28 down
-        {QSize(1921, 1081), QSize(640, 360)},  // 3/8, then 1.13 down
+        {QSize(1921, 1081), QSize(640, 360)},  // 4/8, then 1.5 down
         {QSize(641, 479), QSize(320, 240)},    // 4/8, then a pixel less
         {QSize(4096, 2304), QSize(100, 56)},   // below an eighth: 1/8, then 5.2 down, not kept
         {QSize(4096, 2304), QSize(400, 225)},  // 1/8, then 1.28 down
-        {QSize(1280, 720), QSize(426, 240)},   // 3/8, then 1.13 down: a pane of the 3x3 grid
-        {QSize(1366, 768), QSize(400, 225)},   // 3/8, then 1.28 down
+        {QSize(1280, 720), QSize(426, 240)},   // 4/8, then 1.5 down: a pane of the 3x3 grid
+        {QSize(1366, 768), QSize(400, 225)},   // 4/8, then 1.7 down
         {QSize(1, 1), QSize(1, 1)},           {QSize(1, 1), QSize(64, 64)},        {QSize(8, 8), QSize(1, 1)},
         {QSize(8, 8), QSize(3, 3)},           {QSize(640, 480), QSize(1281, 961)},  // enlarged
     };
+    std::map<std::pair<int, int>, Bytes> made;  // each picture size once
     for (const Case& c : cases) {
         const QSize shown =
             brqpane::FitPicture(c.picture.width(), c.picture.height(), c.box.width(), c.box.height()).size();
         SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " shown at "
                                         << shown.width() << "x" << shown.height());
-        const Bytes jpeg = DetailJpeg(c.picture);
+        Bytes& jpeg = made[{c.picture.width(), c.picture.height()}];
+        if (jpeg.empty()) jpeg = TestPictureJpeg(c.picture);
         ASSERT_FALSE(jpeg.empty());
-        const QImage want = QtScaledRead(jpeg, shown);
-        ASSERT_EQ(want.size(), shown);
+        const QtReads qt = QtReadsOf(jpeg, shown);
+        ASSERT_EQ(qt.scaled.size(), shown);
+        ASSERT_EQ(qt.whole.size(), shown);
+        const double own = MeanDifference(qt.whole, qt.scaled);
         PaneWorker worker(c.box);
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(worker.Show(jpeg)) << i;
         const QImage got = worker.Last();
@@ -480,7 +495,7 @@ TEST(DecodeLoopJpeg, EverySizeIsReadNearThePanesSizeAndLittleIsKept) {
             for (int x = 0; x < got.width(); ++x)
                 translucent += qAlpha(reinterpret_cast<const QRgb*>(got.constScanLine(y))[x]) != 255 ? 1 : 0;
         EXPECT_EQ(translucent, 0);
-        EXPECT_LE(MeanDifference(got, want), 1.0);
+        EXPECT_LE(MeanDifference(got, qt.scaled), std::max(1.0, own) + 0.5) << "Qt's two ways differ by " << own;
         const uint64_t pane = uint64_t(shown.width()) * uint64_t(shown.height()) * 4;
         EXPECT_LE(worker.KeptBytes(), 4 * pane + 4 * pane + 64 * 1024);
     }

@@ -96,11 +96,11 @@ TEST(PictureDemand, EachPictureIsMadeAtTheLargestSizeAskedFor) {
     EXPECT_TRUE(demand.SizeFor(8000, 1).isEmpty());
 }
 
-// A JPEG is decoded at the least M/8 of its size (each side rounded up) that is not smaller than
-// the size asked for, at every picture size: straight where that is the size asked for, else
-// scaled from there, the scratch picture kept only while at most twice the size asked for on each
-// side (a pane smaller than an eighth of the picture still takes 1/8, freed after each picture). To
-// enlarge, from the whole picture.
+// A JPEG is decoded at the least of 1/8, 2/8, 4/8 and 8/8 of its size (each side rounded up) that
+// is not smaller than the size asked for, at every picture size: straight where that is the size
+// asked for, else scaled from there, the scratch picture kept only while at most twice the size
+// asked for on each side (a pane smaller than an eighth of the picture still takes 1/8, freed
+// after each picture). To enlarge, from the whole picture.
 TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
     using Way = brq::JpegReadPlan::Way;
     const Way straight = Way::Straight, scaled = Way::Scaled;
@@ -111,7 +111,8 @@ TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
         QSize decode;
         bool keep;
     } const cases[] = {
-        {QSize(1280, 720), QSize(426, 240), scaled, 3, QSize(480, 270), true},
+        {QSize(1280, 720), QSize(426, 240), scaled, 4, QSize(640, 360), true},  // not 3/8
+        {QSize(1280, 720), QSize(640, 360), straight, 4, QSize(640, 360), false},
         {QSize(640, 480), QSize(320, 240), straight, 4, QSize(320, 240), false},
         {QSize(640, 480), QSize(300, 225), scaled, 4, QSize(320, 240), true},
         {QSize(1920, 1080), QSize(363, 204), scaled, 2, QSize(480, 270), true},
@@ -119,24 +120,24 @@ TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
         {QSize(4096, 2304), QSize(400, 225), scaled, 1, QSize(512, 288), true},
         {QSize(4096, 2304), QSize(100, 56), scaled, 1, QSize(512, 288), false},  // below an eighth
         {QSize(1280, 720), QSize(1, 1), scaled, 1, QSize(160, 90), false},
-        {QSize(1280, 720), QSize(1120, 630), straight, 7, QSize(1120, 630), false},
-        {QSize(1280, 720), QSize(1121, 630), scaled, 8, QSize(1280, 720), true},
+        {QSize(1280, 720), QSize(1120, 630), scaled, 8, QSize(1280, 720), true},  // not 7/8
+        {QSize(1280, 720), QSize(800, 450), scaled, 8, QSize(1280, 720), true},   // not 5/8
         {QSize(640, 480), QSize(640, 480), straight, 8, QSize(640, 480), false},
         {QSize(640, 480), QSize(1281, 961), scaled, 8, QSize(640, 480), true},   // enlarged
         {QSize(640, 480), QSize(1281, 200), scaled, 8, QSize(640, 480), false},  // wider, far lower
         {QSize(1, 1), QSize(1, 1), straight, 8, QSize(1, 1), false},
         {QSize(1, 1), QSize(64, 64), scaled, 8, QSize(1, 1), true},
         {QSize(8, 8), QSize(1, 1), straight, 1, QSize(1, 1), false},
-        {QSize(8, 8), QSize(3, 3), straight, 3, QSize(3, 3), false},
+        {QSize(8, 8), QSize(3, 3), scaled, 4, QSize(4, 4), true},
         {QSize(9, 9), QSize(1, 1), scaled, 1, QSize(2, 2), true},
         // Sides that are no multiple of 8, rounded up.
         {QSize(4097, 2303), QSize(400, 224), scaled, 1, QSize(513, 288), true},
         {QSize(4097, 2303), QSize(99, 56), scaled, 1, QSize(513, 288), false},
         {QSize(4097, 2303), QSize(4000, 2249), scaled, 8, QSize(4097, 2303), true},
-        {QSize(1921, 1081), QSize(639, 360), scaled, 3, QSize(721, 406), true},
+        {QSize(1921, 1081), QSize(639, 360), scaled, 4, QSize(961, 541), true},
         {QSize(641, 479), QSize(320, 239), scaled, 4, QSize(321, 240), true},
         {QSize(641, 479), QSize(321, 240), straight, 4, QSize(321, 240), false},
-        {QSize(1366, 768), QSize(400, 224), scaled, 3, QSize(513, 288), true},
+        {QSize(1366, 768), QSize(400, 224), scaled, 4, QSize(683, 384), true},
         {QSize(1280, 720), QSize(), straight, 8, QSize(1280, 720), false},
     };
     for (const Case& c : cases) {
