@@ -3,7 +3,7 @@
 // shows made straight from the decoder's planes at the pane's size (RGB32), at every pane size from
 // a quarter of the picture to its own size, for a 1080p and a 2160p picture, beside libyuv's own
 // scaling and conversion at the same size (processor time a picture, goals in the table); and a
-// JPEG's picture as the JPEG reader decoded it brought to a pane's size (RGB32, by the area filter).
+// JPEG's picture as the JPEG library decoded it brought to a pane's size (RGB32, by the area filter).
 //
 // Like is compared with like: both decoders run one thread, in a fresh process each, and neither
 // copies its pictures anywhere (ffmpeg's null output takes the decoded frames by reference, as
@@ -381,17 +381,18 @@ void BenchPaneSizes(const char* name, const char* path, const PaneSize* sizes, s
     JQVideo_Destroy(&obj);
 }
 
-// A JPEG's picture as the JPEG reader decoded it (at an M/8 of its size) to the size of a pane, as
-// the live worker scales it (JQVideo_ScaleRGB32: the area filter where it shrinks, bilinear where it
-// grows): ms a picture by the best kernel and in plain C, beside libyuv's ARGBScale (bilinear,
-// which leaves samples out beyond 2:1) at the same sizes.
+// A JPEG's picture as the JPEG library decoded it (at 1, 2, 4 or 8 eighths of its size, the least
+// not smaller than the pane: brq::PlanJpegRead) to the size of a pane, as the live worker scales it
+// (JQVideo_ScaleRGB32: the area filter where it shrinks, bilinear where it grows): ms a picture by
+// the best kernel and in plain C, beside libyuv's ARGBScale (bilinear, which leaves samples out
+// beyond 2:1) at the same sizes.
 struct Rgb32Size {
     int sw, sh, dw, dh;
     const char* what;
 };
 const Rgb32Size kRgb32Sizes[] = {
-    {480, 270, 426, 239, "720p at 3/8 to a pane of the 3x3 grid"},
-    {720, 405, 639, 360, "1080p at 3/8 to 640x360"},
+    {640, 360, 426, 239, "720p at 4/8 to a pane of the 3x3 grid"},
+    {960, 540, 639, 360, "1080p at 4/8 to 639x360"},
     {512, 288, 400, 225, "2160p at 1/8 to 400x225"},
     {683, 384, 400, 224, "1366x768 at 4/8 to 400x224"},
     {512, 288, 99, 56, "2160p at 1/8 to a pane below an eighth"},
@@ -400,7 +401,7 @@ const Rgb32Size kRgb32Sizes[] = {
 };
 
 void BenchRgb32Sizes() {
-    std::printf("RGB32 pictures as the JPEG reader decoded them to a pane's size, processor ms a picture:\n");
+    std::printf("RGB32 pictures as the JPEG library decoded them to a pane's size, processor ms a picture:\n");
     std::printf("  %-9s  %-9s  %6s  %8s  %12s  %s\n", "from", "to", "ms", "plain C", "libyuv alone", "");
     std::vector<uint32_t> in;
     Rgb32AreaScaler plain;
