@@ -123,7 +123,9 @@ JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted) {
             return plan;
         }
     }
-    plan.keepScratch = WithinTwice(plan.decode, wanted);
+    // The least the library decodes at (an eighth a side) stays too: a pane smaller still would
+    // otherwise cost a new block for every picture.
+    plan.keepScratch = WithinTwice(plan.decode, wanted) || plan.eighths == 1;
     return plan;
 }
 

@@ -49,7 +49,7 @@ struct JpegReadPlan {
     int eighths = 8;  // M
     QSize decode;     // the size decoded at
     // Scaled: whether the scratch picture stays for the next picture (it is at most twice wanted on
-    // each side); else it is freed after the picture is made.
+    // each side, or an eighth of the picture's); else it is freed after the picture is made.
     bool keepScratch = false;
 };
 // The least M of 1, 2, 4 and 8 whose size is not smaller than wanted on either side (the whole

@@ -456,8 +456,9 @@ private:
 // scaling from the M/8 it decodes at): on average at most half a channel further from it than Qt's
 // two ways are from each other (the scaled read, and the whole picture read and then scaled: 0.2
 // to 2 here, 17.7 for 8x8 to 3x3), or than 1. What the worker keeps for its pictures is at most its
-// pool's four pictures, a scratch picture of at most twice the pane's size on each side and 64 KiB
-// of the scaler's rows and tables: nothing of the picture's whole size when the pane is smaller.
+// pool's four pictures, a scratch picture of at most twice the pane's size on each side (or an
+// eighth of the picture's, the least the library decodes at) and 64 KiB of the scaler's rows and
+// tables: nothing of the picture's whole size when the pane is smaller.
 TEST(DecodeLoopJpeg, EverySizeIsReadNearThePanesSizeAndLittleIsKept) {
     struct Case {
         QSize picture, box;
@@ -465,7 +466,7 @@ TEST(DecodeLoopJpeg, EverySizeIsReadNearThePanesSizeAndLittleIsKept) {
         {QSize(4097, 2303), QSize(400, 225)},  // sides no multiple of 8: 1/8, then 1.28 down
         {QSize(1921, 1081), QSize(640, 360)},  // 4/8, then 1.5 down
         {QSize(641, 479), QSize(320, 240)},    // 4/8, then a pixel less
-        {QSize(4096, 2304), QSize(100, 56)},   // below an eighth: 1/8, then 5.2 down, not kept
+        {QSize(4096, 2304), QSize(100, 56)},   // below an eighth: 1/8, then 5.2 down
         {QSize(4096, 2304), QSize(400, 225)},  // 1/8, then 1.28 down
         {QSize(1280, 720), QSize(426, 240)},   // 4/8, then 1.5 down: a pane of the 3x3 grid
         {QSize(1366, 768), QSize(400, 225)},   // 4/8, then 1.7 down
@@ -497,7 +498,8 @@ TEST(DecodeLoopJpeg, EverySizeIsReadNearThePanesSizeAndLittleIsKept) {
         EXPECT_EQ(translucent, 0);
         EXPECT_LE(MeanDifference(got, qt.scaled), std::max(1.0, own) + 0.5) << "Qt's two ways differ by " << own;
         const uint64_t pane = uint64_t(shown.width()) * uint64_t(shown.height()) * 4;
-        EXPECT_LE(worker.KeptBytes(), 4 * pane + 4 * pane + 64 * 1024);
+        const uint64_t eighth = uint64_t((c.picture.width() + 7) / 8) * uint64_t((c.picture.height() + 7) / 8) * 4;
+        EXPECT_LE(worker.KeptBytes(), 4 * pane + std::max(4 * pane, eighth) + 64 * 1024);
     }
 }
 

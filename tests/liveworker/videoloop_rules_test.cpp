@@ -99,8 +99,8 @@ TEST(PictureDemand, EachPictureIsMadeAtTheLargestSizeAskedFor) {
 // A JPEG is decoded at the least of 1/8, 2/8, 4/8 and 8/8 of its size (each side rounded up) that
 // is not smaller than the size asked for, at every picture size: straight where that is the size
 // asked for, else scaled from there, the scratch picture kept only while at most twice the size
-// asked for on each side (a pane smaller than an eighth of the picture still takes 1/8, freed
-// after each picture). To enlarge, from the whole picture.
+// asked for on each side or an eighth of the picture's (a pane smaller than that still takes 1/8).
+// To enlarge, from the whole picture.
 TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
     using Way = brq::JpegReadPlan::Way;
     const Way straight = Way::Straight, scaled = Way::Scaled;
@@ -118,8 +118,8 @@ TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
         {QSize(1920, 1080), QSize(363, 204), scaled, 2, QSize(480, 270), true},
         {QSize(3840, 2160), QSize(363, 204), scaled, 1, QSize(480, 270), true},
         {QSize(4096, 2304), QSize(400, 225), scaled, 1, QSize(512, 288), true},
-        {QSize(4096, 2304), QSize(100, 56), scaled, 1, QSize(512, 288), false},  // below an eighth
-        {QSize(1280, 720), QSize(1, 1), scaled, 1, QSize(160, 90), false},
+        {QSize(4096, 2304), QSize(100, 56), scaled, 1, QSize(512, 288), true},  // below an eighth
+        {QSize(1280, 720), QSize(1, 1), scaled, 1, QSize(160, 90), true},
         {QSize(1280, 720), QSize(1120, 630), scaled, 8, QSize(1280, 720), true},  // not 7/8
         {QSize(1280, 720), QSize(800, 450), scaled, 8, QSize(1280, 720), true},   // not 5/8
         {QSize(640, 480), QSize(640, 480), straight, 8, QSize(640, 480), false},
@@ -132,7 +132,7 @@ TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
         {QSize(9, 9), QSize(1, 1), scaled, 1, QSize(2, 2), true},
         // Sides that are no multiple of 8, rounded up.
         {QSize(4097, 2303), QSize(400, 224), scaled, 1, QSize(513, 288), true},
-        {QSize(4097, 2303), QSize(99, 56), scaled, 1, QSize(513, 288), false},
+        {QSize(4097, 2303), QSize(99, 56), scaled, 1, QSize(513, 288), true},
         {QSize(4097, 2303), QSize(4000, 2249), scaled, 8, QSize(4097, 2303), true},
         {QSize(1921, 1081), QSize(639, 360), scaled, 4, QSize(961, 541), true},
         {QSize(641, 479), QSize(320, 239), scaled, 4, QSize(321, 240), true},
