@@ -9,6 +9,8 @@ PACKAGES=(
   zlib1g-dev libsqlite3-dev sqlite3 libssl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev ffmpeg
   libyuv-dev
+  # The JPEG library the live worker decodes camera pictures with (libjpeg-turbo).
+  libjpeg-dev
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
   qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

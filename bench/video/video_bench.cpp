@@ -2,7 +2,8 @@
 // RGB24 time per frame against swscale, on the 720p and 1080p test clips, and the picture a pane
 // shows made straight from the decoder's planes at the pane's size (RGB32), at every pane size from
 // a quarter of the picture to its own size, for a 1080p and a 2160p picture, beside libyuv's own
-// scaling and conversion at the same size (processor time a picture, goals in the table).
+// scaling and conversion at the same size (processor time a picture, goals in the table); and a
+// JPEG's picture as the JPEG library decoded it brought to a pane's size (RGB32, by the area filter).
 //
 // Like is compared with like: both decoders run one thread, in a fresh process each, and neither
 // copies its pictures anywhere (ffmpeg's null output takes the decoded frames by reference, as
@@ -26,10 +27,12 @@ extern "C" {
 
 #include <libyuv/convert_argb.h>
 #include <libyuv/scale.h>
+#include <libyuv/scale_argb.h>
 
 #include "h264split.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
+#include "rgb32areascaler.h"
 #include "videokernels.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
@@ -378,6 +381,60 @@ void BenchPaneSizes(const char* name, const char* path, const PaneSize* sizes, s
     JQVideo_Destroy(&obj);
 }
 
+// A JPEG's picture as the JPEG library decoded it (at 1, 2, 4 or 8 eighths of its size, the least
+// not smaller than the pane: brq::PlanJpegRead) to the size of a pane, as the live worker scales it
+// (JQVideo_ScaleRGB32: the area filter where it shrinks, bilinear where it grows): ms a picture by
+// the best kernel and in plain C, beside libyuv's ARGBScale (bilinear, which leaves samples out
+// beyond 2:1) at the same sizes.
+struct Rgb32Size {
+    int sw, sh, dw, dh;
+    const char* what;
+};
+const Rgb32Size kRgb32Sizes[] = {
+    {640, 360, 426, 239, "720p at 4/8 to a pane of the 3x3 grid"},
+    {960, 540, 639, 360, "1080p at 4/8 to 639x360"},
+    {512, 288, 400, 225, "2160p at 1/8 to 400x225"},
+    {683, 384, 400, 224, "1366x768 at 4/8 to 400x224"},
+    {512, 288, 99, 56, "2160p at 1/8 to a pane below an eighth"},
+    {1280, 720, 1120, 630, "720p whole to 1120x630"},
+    {640, 480, 1281, 960, "640x480 enlarged"},
+};
+
+void BenchRgb32Sizes() {
+    std::printf("RGB32 pictures as the JPEG library decoded them to a pane's size, processor ms a picture:\n");
+    std::printf("  %-9s  %-9s  %6s  %8s  %12s  %s\n", "from", "to", "ms", "plain C", "libyuv alone", "");
+    std::vector<uint32_t> in;
+    Rgb32AreaScaler plain;
+    JQVideoScaler* scaler = nullptr;
+    JQVideo_CreateScaler(&scaler);
+    for (const Rgb32Size& s : kRgb32Sizes) {
+        in.resize(size_t(s.sw) * size_t(s.sh));
+        uint32_t seed = 1;
+        for (uint32_t& p : in) p = 0xFF000000u | ((seed = seed * 1103515245u + 12345u) >> 8);
+        std::vector<uint32_t> out(size_t(s.dw) * size_t(s.dh));
+        const char* src = reinterpret_cast<const char*>(in.data());
+        char* dst = reinterpret_cast<char*>(out.data());
+        const double ms =
+            MsPerCallTimed([&] { JQVideo_ScaleRGB32(scaler, src, s.sw * 4, s.sw, s.sh, dst, s.dw * 4, s.dw, s.dh); });
+        const bool shrinks = s.dw < s.sw || s.dh < s.sh;
+        const double c = shrinks ? MsPerCallTimed([&] {
+            plain.Scale(reinterpret_cast<const uint8_t*>(src), s.sw * 4, s.sw, s.sh, reinterpret_cast<uint8_t*>(dst),
+                        s.dw * 4, s.dw, s.dh, Rgb32AreaScaler::Kernel::Scalar);
+        })
+                                 : 0;
+        const double alone = MsPerCallTimed([&] {
+            libyuv::ARGBScale(reinterpret_cast<const uint8_t*>(src), s.sw * 4, s.sw, s.sh,
+                              reinterpret_cast<uint8_t*>(dst), s.dw * 4, s.dw, s.dh, libyuv::kFilterBilinear);
+        });
+        char from[16], to[16], cText[16];
+        std::snprintf(from, sizeof from, "%dx%d", s.sw, s.sh);
+        std::snprintf(to, sizeof to, "%dx%d", s.dw, s.dh);
+        std::snprintf(cText, sizeof cText, shrinks ? "%.3f" : "-", c);
+        std::printf("  %-9s  %-9s  %6.3f  %8s  %12.3f  %s\n", from, to, ms, cText, alone, s.what);
+    }
+    JQVideo_DestroyScaler(&scaler);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -405,6 +462,7 @@ int main(int argc, char** argv) {
     std::printf("picture kernels: %s\n", KernelLevelName());
     BenchPaneSizes("1080p", JQ_MEDIA_CLIP_1080P, k1080pSizes, sizeof k1080pSizes / sizeof k1080pSizes[0], 1.0);
     BenchPaneSizes("2160p", JQ_MEDIA_CLIP_2160P, k2160pSizes, sizeof k2160pSizes / sizeof k2160pSizes[0], 1.5);
+    BenchRgb32Sizes();
     const double loadAfter = std::atof(ReadLoad().c_str());
     std::printf("load average %.2f at the start, %.2f at the end, on %ld processors\n", load, loadAfter, processors);
     const bool judged = std::max(load, loadAfter) <= double(processors);

@@ -1,11 +1,13 @@
 // Hostile JPEG pictures into the live worker's read: a camera's bytes, and the pane size asked for.
 // Each input: the width and height wanted (two 16-bit little-endian numbers, brought to 1-1024),
 // then the picture. The scratch picture, the target and the scaler are kept from input to input,
-// as a worker keeps them for a whole run. No input may crash, read past its bytes or hang, and a
-// picture read is exactly the size asked for, in RGB32, opaque.
+// as a worker keeps them for a whole run. No input may crash, read past its bytes or hang, a
+// picture read is exactly the size asked for, in RGB32, opaque, and the scratch picture kept after
+// a read is never more than twice the size asked for on a side, or an eighth of the picture's.
 #include <QCoreApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -48,6 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const brq::PictureRead r = brq::ReadJpegInto(jpeg.empty() ? nullptr : jpeg.data(), static_cast<int>(jpeg.size()),
                                                  wanted, &k.scratch, k.scaler, &k.target);
     if (r != brq::PictureRead::Read) return 0;
+    QSize declared;
+    brq::MeasurePicture(jpeg.data(), static_cast<int>(jpeg.size()), "jpeg", &declared);
+    const int keptWidth = std::max(2 * wanted.width(), (declared.width() + 7) / 8);
+    const int keptHeight = std::max(2 * wanted.height(), (declared.height() + 7) / 8);
+    if (!k.scratch.isNull() && (k.scratch.width() > keptWidth || k.scratch.height() > keptHeight)) std::abort();
     if (k.target.size() != wanted || k.target.format() != QImage::Format_RGB32) std::abort();
     for (int y = 0; y < wanted.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(k.target.constScanLine(y));

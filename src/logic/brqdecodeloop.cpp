@@ -189,7 +189,7 @@ private:
     }
 
     // A JPEG picture into target (a pooled one), through the scratch picture and the scaler when
-    // the JPEG reader does not decode at that size itself.
+    // the JPEG library does not decode at that size itself.
     QImage ReadJpeg(const Kept& kept, const QSize& size, QImage target) {
         if (brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &jpegScratch_, scaler_, &target) !=
             brq::PictureRead::Read)
@@ -268,15 +268,19 @@ private:
             pacer_.Drop();
             return;
         }
-        if (hooks_.picture) {
+        const bool sent = static_cast<bool>(hooks_.picture);
+        if (sent) {
             hooks_.picture(image, kept->timestamp);
             // The GUI thread runs the collect after every queued receiver has had the picture
             // (its events run in order); only then may the next picture go.
             if (!loop_.m_collector.Queue(loop_.m_mailbox.Sent()))
                 qCWarning(lcSession) << "video" << name_ << "cannot queue the collect of a picture";
-            ++loop_.m_sent;
         }
         pool_.Keep(image);
+        loop_.m_keptBytes.store(pool_.Bytes() + static_cast<uint64_t>(jpegScratch_.sizeInBytes()) +
+                                static_cast<uint64_t>(JQVideo_ScalerBytes(scaler_)));
+        // Counted once what the worker keeps for it is known.
+        if (sent) ++loop_.m_sent;
         pacer_.Sent(clock_.elapsed());
     }
 
@@ -288,6 +292,7 @@ private:
     VideoManagerTool* decoder_ = nullptr;
     JQVideoScaler* scaler_ = nullptr;  // the pane pictures' buffers, reused from picture to picture
     QImage jpegScratch_;               // a JPEG as decoded, before the scaler brings it to the size asked for
+                                       // (kept only while at most twice that size on each side)
     QElapsedTimer clock_;
     brq::PicturePacer pacer_;
     brq::FramePool frames_;
@@ -312,6 +317,7 @@ void BRQDecodeLoop::Run(const std::atomic<int>& running, const Source& source, c
     // A stopped worker keeps no decoder buffers alive.
     Keep(nullptr);
     m_lagStep.store(0);
+    m_keptBytes.store(0);
 }
 
 void BRQDecodeLoop::CollectPicture(uint64_t ticket) {
@@ -375,5 +381,6 @@ BRQDecodeStats BRQDecodeLoop::Stats() const {
     s.skippedConversions = m_skippedConversions.load();
     s.skippedNonReference = m_skippedNonReference.load();
     s.unwanted = m_unwanted.load();
+    s.keptBytes = m_keptBytes.load();
     return s;
 }

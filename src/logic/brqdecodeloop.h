@@ -10,10 +10,11 @@
 //
 // No allocation per frame for its buffers: each frame is read out of the ring into a buffer of
 // the worker's frame pool, and each picture is made in a buffer of its picture pool (by its
-// scaler, whose own buffers are kept the same way; a JPEG decoded by the JPEG reader into that
-// buffer, or into a scratch picture of the worker and scaled from there); pools, scaler and
-// scratch are made once per Run() and keep their buffers (grown to the largest frame) for the
-// whole run.
+// scaler, whose own buffers are kept the same way; a JPEG decoded by the JPEG library into that
+// buffer, or into a scratch picture of the worker and scaled from there: brq::ReadJpegInto); pools
+// and scaler are made once per Run() and keep their buffers (grown to the largest frame) for the
+// whole run, the scratch picture while it is at most twice the picture asked for on each side
+// (else it is freed after each picture).
 //
 // Threads and ownership: the owner constructs the loop on the receivers' thread (where its
 // collector lives and the collects run) and destroys it there, after the worker has ended. Run()
@@ -64,6 +65,9 @@ struct BRQDecodeStats {
     uint64_t skippedConversions = 0;   // due pictures not made because the worker was behind
     uint64_t skippedNonReference = 0;  // frames not decoded because the worker was behind
     uint64_t unwanted = 0;             // due pictures not made because nobody asked for one
+    // The bytes the worker keeps from picture to picture for its pictures: the picture pool's, the
+    // JPEG scratch picture's and the scaler's buffers, as they were after the last picture sent.
+    uint64_t keptBytes = 0;
 };
 
 class BRQDecodeLoop {
@@ -145,7 +149,7 @@ private:
     std::shared_ptr<const Kept> m_last;
 
     std::atomic<uint64_t> m_taken{0}, m_decoded{0}, m_refused{0}, m_sent{0}, m_skippedConversions{0},
-        m_skippedNonReference{0}, m_unwanted{0};
+        m_skippedNonReference{0}, m_unwanted{0}, m_keptBytes{0};
     // The running worker's wake, which a collect notifies (set by Run() before any picture goes).
     std::atomic<brq::WorkerWake*> m_collectWake{nullptr};
     // Last: it goes first, and with it every collect still queued.

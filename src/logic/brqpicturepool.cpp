@@ -38,4 +38,10 @@ void PicturePool::Keep(const QImage& image) {
     m_next = (m_next + 1) % m_images.size();
 }
 
+uint64_t PicturePool::Bytes() const {
+    uint64_t bytes = 0;
+    for (const QImage& image : m_images) bytes += static_cast<uint64_t>(image.sizeInBytes());
+    return bytes;
+}
+
 }  // namespace brq

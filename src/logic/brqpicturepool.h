@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace brq {
@@ -24,6 +25,8 @@ public:
     // Keeps a sent picture for a later Take(); the oldest kept one makes room when full.
     void Keep(const QImage& image);
     std::size_t Size() const { return m_images.size(); }
+    // The bytes of the pictures it keeps.
+    uint64_t Bytes() const;
 
 private:
     std::size_t m_capacity;

@@ -3,11 +3,11 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtMath>
 
 #include <algorithm>
 #include <cstdint>
 
+#include "brqjpegdecoder.h"
 #include "brqpicturelimit.h"
 #include "jqvideo.h"
 
@@ -17,14 +17,40 @@ namespace {
 
 // Each side M/8 of the picture's, rounded up, as the JPEG library decodes it.
 QSize Reduced(const QSize& picture, int m) {
-    return QSize(static_cast<int>((int64_t{picture.width()} * m + 7) / 8),
-                 static_cast<int>((int64_t{picture.height()} * m + 7) / 8));
+    int width = 0, height = 0;
+    JpegDecoder::ScaledSize(picture.width(), picture.height(), m, &width, &height);
+    return QSize(width, height);
 }
 
-// The M/8 Qt's JPEG reader decodes at when asked for wanted, reckoned as it reckons it.
-int ReaderScale(const QSize& picture, const QSize& wanted) {
-    const double f = std::min(double(picture.width()) / wanted.width(), double(picture.height()) / wanted.height());
-    return qBound(1, qCeil(8 / f), 8);
+bool Covers(const QSize& a, const QSize& b) {
+    return a.width() >= b.width() && a.height() >= b.height();
+}
+
+bool WithinTwice(const QSize& a, const QSize& b) {
+    return int64_t{a.width()} <= 2 * int64_t{b.width()} && int64_t{a.height()} <= 2 * int64_t{b.height()};
+}
+
+bool Fillable(const QImage& image, const QSize& size) {
+    return image.size() == size && image.format() == QImage::Format_RGB32 && image.isDetached();
+}
+
+// ReadJpegInto's picture by the plan, its header read already.
+PictureRead ReadPlanned(JpegDecoder& decoder, const JpegReadPlan& plan, const QSize& size, QImage* scratch,
+                        JQVideoScaler* scaler, QImage* target) {
+    QImage* into = plan.way == JpegReadPlan::Way::Straight ? target : scratch;
+    if (!Fillable(*into, plan.decode)) *into = QImage(plan.decode, QImage::Format_RGB32);
+    if (into->isNull() || into->size() != plan.decode) return PictureRead::NotAPicture;
+    if (!decoder.Decode(plan.eighths, into->bits(), static_cast<size_t>(into->bytesPerLine())))
+        return PictureRead::NotAPicture;
+    if (into == target) return PictureRead::Read;
+    if (!Fillable(*target, size)) *target = QImage(size, QImage::Format_RGB32);
+    if (target->isNull() || target->size() != size) return PictureRead::NotAPicture;
+    const QImage& from = *scratch;
+    const int scaled = JQVideo_ScaleRGB32(scaler, reinterpret_cast<const char*>(from.constBits()),
+                                          static_cast<int>(from.bytesPerLine()), plan.decode.width(),
+                                          plan.decode.height(), reinterpret_cast<char*>(target->bits()),
+                                          static_cast<int>(target->bytesPerLine()), size.width(), size.height());
+    return scaled == 1 ? PictureRead::Read : PictureRead::NotAPicture;
 }
 
 }  // namespace
@@ -80,44 +106,44 @@ PictureRead MeasurePicture(const char* data, int len, const QByteArray& format, 
     return PictureWithinLimit(size.width(), size.height()) ? PictureRead::Read : PictureRead::TooLarge;
 }
 
-QSize JpegDecodeSize(const QSize& picture, const QSize& wanted) {
-    if (picture.isEmpty() || wanted.isEmpty()) return picture;
-    const int m = ReaderScale(picture, wanted);
-    if (m == 8) return picture;
-    const QSize reduced = Reduced(picture, m);
-    return ReaderScale(picture, reduced) == m ? reduced : picture;
+JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted) {
+    JpegReadPlan plan;
+    plan.decode = picture;
+    if (picture.isEmpty() || wanted.isEmpty() || wanted == picture) return plan;
+    plan.way = JpegReadPlan::Way::Scaled;
+    if (Covers(picture, wanted)) {
+        // Only 1, 2, 4 and 8 eighths: the library's vector transforms are for those, and it takes
+        // longer for 3, 5, 6 or 7 eighths than for the next of them (a 720p picture: 1.1 ms at 3/8
+        // against 0.73 at 4/8, 2.4 to 3.8 ms at 5/8 to 7/8 against 1.2 whole).
+        plan.eighths = 1;
+        while (plan.eighths < 8 && !Covers(Reduced(picture, plan.eighths), wanted)) plan.eighths *= 2;
+        plan.decode = Reduced(picture, plan.eighths);
+        if (plan.decode == wanted) {
+            plan.way = JpegReadPlan::Way::Straight;
+            return plan;
+        }
+    }
+    // The least the library decodes at (an eighth a side) stays too: a pane smaller still would
+    // otherwise cost a new block for every picture.
+    plan.keepScratch = WithinTwice(plan.decode, wanted) || plan.eighths == 1;
+    return plan;
 }
 
 PictureRead ReadJpegInto(const char* data, int len, const QSize& size, QImage* scratch, JQVideoScaler* scaler,
                          QImage* target) {
     if (data == nullptr || len <= 0 || scratch == nullptr || scaler == nullptr || target == nullptr || size.isEmpty())
         return PictureRead::NotAPicture;
-    QBuffer buffer;
-    buffer.setData(QByteArray::fromRawData(data, len));
-    if (!buffer.open(QIODevice::ReadOnly)) return PictureRead::NotAPicture;
-    QImageReader reader(&buffer, "JPEG");
+    JpegDecoder decoder;
+    int width = 0, height = 0;
     // The header alone: nothing of the picture is decoded yet.
-    const QSize declared = reader.size();
-    if (!declared.isValid() || declared.isEmpty()) return PictureRead::NotAPicture;
-    if (!PictureWithinLimit(declared.width(), declared.height())) return PictureRead::TooLarge;
-    const QSize decode = JpegDecodeSize(declared, size);
-    if (decode != declared) reader.setScaledSize(decode);
-    QImage* into = decode == size ? target : scratch;
-    // The reader fills a picture of its size and format in place; one shared would be copied first.
-    if (!into->isDetached()) *into = QImage();
-    if (!reader.read(into) || into->size() != decode) return PictureRead::NotAPicture;
-    if (into->format() != QImage::Format_RGB32) *into = into->convertToFormat(QImage::Format_RGB32);
-    if (into->isNull()) return PictureRead::NotAPicture;
-    if (into == target) return PictureRead::Read;
-    if (target->size() != size || target->format() != QImage::Format_RGB32 || !target->isDetached())
-        *target = QImage(size, QImage::Format_RGB32);
-    if (target->isNull() || target->size() != size) return PictureRead::NotAPicture;
-    const QImage& from = *scratch;
-    const int scaled = JQVideo_ScaleRGB32(scaler, reinterpret_cast<const char*>(from.constBits()),
-                                          static_cast<int>(from.bytesPerLine()), decode.width(), decode.height(),
-                                          reinterpret_cast<char*>(target->bits()),
-                                          static_cast<int>(target->bytesPerLine()), size.width(), size.height());
-    return scaled == 1 ? PictureRead::Read : PictureRead::NotAPicture;
+    if (!decoder.ReadHeader(reinterpret_cast<const uint8_t*>(data), static_cast<size_t>(len), &width, &height))
+        return PictureRead::NotAPicture;
+    if (!PictureWithinLimit(width, height)) return PictureRead::TooLarge;
+    const JpegReadPlan plan = PlanJpegRead(QSize(width, height), size);
+    const PictureRead read = ReadPlanned(decoder, plan, size, scratch, scaler, target);
+    // Nothing larger than the pane needs stays with the worker.
+    if (!plan.keepScratch) *scratch = QImage();
+    return read;
 }
 
 std::function<QSize(const QSize&)> ShrinkToFit(const QSize& box) {

@@ -1,7 +1,8 @@
 // Reading a picture a camera sent (a JPEG video frame, a snapshot, a stored camera icon): its
 // header is measured first, and a picture larger than the client takes is never decoded. The
 // picture is read straight at the size it is shown at (the JPEG reader scales while decoding);
-// a live worker's JPEG pictures are read into pictures it keeps, with no new picture made.
+// a live worker's JPEG pictures are decoded near the size shown by the JPEG library into pictures
+// it keeps, with no new picture made.
 #pragma once
 
 #include <QByteArray>
@@ -37,20 +38,34 @@ PictureRead ReadMeasuredPicture(const char* data, int len, const QByteArray& for
 // The header alone: Read when the bytes declare a picture within the limit (nothing decoded).
 PictureRead MeasurePicture(const char* data, int len, const QByteArray& format, QSize* declared = nullptr);
 
-// The size a JPEG of picture's size is decoded at for a picture of wanted's: the size the JPEG
-// reader itself decodes at when asked for wanted (each side M/8 of the picture's, rounded up, with
-// the least M from 1 to 8 that is not smaller than wanted, or the whole picture to enlarge), where
-// the reader asked for exactly that size decodes at it with no scaled copy made afterwards; else
-// the whole picture (the reader would come to another M for sides that are no multiple of 8).
-QSize JpegDecodeSize(const QSize& picture, const QSize& wanted);
+// How a JPEG of picture's size is read for a picture of wanted's. The JPEG library decodes at M/8
+// of the picture on each side (rounded up, M from 1 to 8) while it decodes (brqjpegdecoder.h).
+struct JpegReadPlan {
+    enum class Way {
+        Straight,  // decoded at wanted itself, straight into the picture
+        Scaled,    // decoded into the scratch picture, then scaled to wanted
+    };
+    Way way = Way::Straight;
+    int eighths = 8;  // M
+    QSize decode;     // the size decoded at
+    // Scaled: whether the scratch picture stays for the next picture (it is at most twice wanted on
+    // each side, or an eighth of the picture's); else it is freed after the picture is made.
+    bool keepScratch = false;
+};
+// The least M of 1, 2, 4 and 8 whose size is not smaller than wanted on either side (the whole
+// picture to enlarge a side; the library decodes at other M slower than at the next of these):
+// straight where that is wanted itself, else scaled from there (by at most 2:1 where wanted keeps
+// the picture's shape and is no smaller than an eighth of it). Empty sizes: the whole picture,
+// straight.
+JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted);
 
-// Reads the JPEG at size into *target in Format_RGB32, making no new picture where it can: the
-// JPEG decodes at JpegDecodeSize straight into *target when that is the size, else into *scratch
-// and is scaled from there by scaler (JQVideo_ScaleRGB32) into *target. Each picture is filled
-// again in place when it has the size and format and nobody else holds it (keep them from picture
-// to picture, and the scaler too), else made anew; a grey JPEG is read as a new picture. As
-// ReadMeasuredPicture, a picture larger than the client takes is refused (TooLarge, not decoded).
-// On NotAPicture *target may have been changed.
+// Reads the JPEG at size into *target in Format_RGB32 by PlanJpegRead, with the JPEG library
+// (brqjpegdecoder.h): decoded straight into *target, or into *scratch and scaled from there by
+// scaler (JQVideo_ScaleRGB32: the mean under each pixel where it shrinks) into *target. *scratch is
+// kept only as the plan says, else freed. Each picture is filled again in place when it has the
+// size and format and nobody else holds it (keep them from picture to picture, and the scaler too),
+// else made anew. As ReadMeasuredPicture, a picture larger than the client takes is refused
+// (TooLarge, not decoded). On NotAPicture *target may have been changed.
 PictureRead ReadJpegInto(const char* data, int len, const QSize& size, QImage* scratch, JQVideoScaler* scaler,
                          QImage* target);
 

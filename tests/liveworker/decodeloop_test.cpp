@@ -3,12 +3,16 @@
 // a worker far behind gives up, in order, and what its ring's writer is told.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +20,15 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "brqdecodeloop.h"
+#include "brqpanerules.h"
 #include "brqpicturereader.h"
 #include "brqworkerwake.h"
 #include "h264split.h"
@@ -230,9 +237,9 @@ TEST_F(DecodeLoopTest, PanePicturesAreMadeByTheScalerInTheWorkersBuffersAtEveryS
 }
 
 // A camera's JPEG pictures are read into the worker's buffers too, at every size asked for: where
-// the JPEG reader decodes at that very size (its own, half of it) straight into a pooled picture,
+// the JPEG library decodes at that very size (its own, half of it) straight into a pooled picture,
 // elsewhere into the worker's scratch picture and scaled from there, each time into the same few
-// buffers. Straight ones are the reader's own picture at that size exactly; scaled ones look as
+// buffers. Straight ones are Qt's reader's own picture at that size exactly; scaled ones look as
 // the reader's own scaled picture does.
 TEST_F(DecodeLoopTest, JpegPicturesAreReadIntoTheWorkersBuffersAtEverySize) {
     std::vector<Bytes> jpegs;
@@ -300,6 +307,199 @@ TEST_F(DecodeLoopTest, JpegPicturesAreReadIntoTheWorkersBuffersAtEverySize) {
             EXPECT_LE(sum / (3.0 * got.width() * got.height()), 2.0) << "picture " << i;
             EXPECT_EQ(translucent, 0) << "picture " << i;
         }
+    }
+}
+
+namespace {
+
+// ffmpeg's test picture (edges, text, gradients) of the size asked for, as Qt writes it as a JPEG:
+// made a pixel larger where a side is odd (ffmpeg makes even sides only) and cut down.
+Bytes TestPictureJpeg(const QSize& size) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return {};
+    const QString png = dir.filePath("picture.png");
+    const QString made =
+        QString::number(size.width() + size.width() % 2) + "x" + QString::number(size.height() + size.height() % 2);
+    QProcess ffmpeg;
+    ffmpeg.start(JQ_FFMPEG, {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                             "testsrc2=size=" + made, "-frames:v", "1", png});
+    if (!ffmpeg.waitForFinished(jqtest::Scaled(60000)) || ffmpeg.exitCode() != 0) return {};
+    const QImage picture = QImage(png).copy(QRect(QPoint(0, 0), size));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (picture.size() != size || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG", 90)) return {};
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+// Qt's own reads of a JPEG, for QtReads: one at a time, handed over through a lock.
+struct PoolRead {
+    std::mutex lock;
+    std::condition_variable changed;
+    const Bytes* jpeg = nullptr;
+    QSize size;
+    QImage scaled, whole;
+    bool done = false;
+};
+
+PoolRead& ThePoolRead() {
+    static PoolRead read;
+    return read;
+}
+
+// Qt's own ways to a JPEG's picture at a size, with its smooth scaling.
+struct QtReads {
+    QImage scaled;  // its scaled read: decoded at an M/8 of its own, then scaled
+    QImage whole;   // the whole picture read, then scaled
+};
+
+// Read on a thread of Qt's pool, where Qt scales a large picture on that one thread; on any other
+// it spreads the work over the pool's threads and hands it over in ways the thread checker cannot
+// follow. The task holds nothing: it finds what to read, and leaves what it read, behind a lock of
+// ours, which the thread checker follows.
+QtReads QtReadsOf(const Bytes& jpeg, const QSize& size) {
+    PoolRead& p = ThePoolRead();
+    {
+        std::lock_guard<std::mutex> l(p.lock);
+        p.jpeg = &jpeg;
+        p.size = size;
+        p.scaled = p.whole = QImage();
+        p.done = false;
+    }
+    QThreadPool::globalInstance()->start([] {
+        PoolRead& task = ThePoolRead();
+        std::lock_guard<std::mutex> l(task.lock);
+        const char* data = reinterpret_cast<const char*>(task.jpeg->data());
+        const int len = int(task.jpeg->size());
+        const QSize asked = task.size;
+        QImage image;
+        if (brq::ReadMeasuredPicture(
+                data, len, "JPEG", [asked](const QSize&) { return asked; }, &image) == brq::PictureRead::Read)
+            task.scaled = image;
+        if (brq::ReadMeasuredPicture(data, len, "JPEG", {}, &image) == brq::PictureRead::Read)
+            task.whole = image.scaled(asked, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        task.done = true;
+        task.changed.notify_all();
+    });
+    std::unique_lock<std::mutex> l(p.lock);
+    p.changed.wait(l, [&] { return p.done; });
+    QtReads reads{p.scaled, p.whole};
+    p.scaled = p.whole = QImage();
+    return reads;
+}
+
+// The mean difference a channel between two pictures of the same size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = reinterpret_cast<const QRgb*>(a.constScanLine(y))[x];
+            const QRgb q = reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// A worker of its own, its pictures for one pane.
+class PaneWorker {
+public:
+    explicit PaneWorker(const QSize& box) {
+        loop_.AskForPictures(this, box);
+        hooks_.picture = [this](const QImage& image, int) {
+            std::lock_guard<std::mutex> l(lock_);
+            last_ = image.copy();
+        };
+        source_.take = [this](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return queue_.Take(payload, head, queued);
+        };
+        source_.wake = &wake_;
+        source_.ringBytes = int64_t(1) << 30;
+        running_ = 1;
+        thread_ = std::thread([this] { loop_.Run(running_, source_, hooks_, "test"); });
+    }
+    ~PaneWorker() {
+        running_ = 0;
+        wake_.Notify();
+        thread_.join();
+    }
+    PaneWorker(const PaneWorker&) = delete;
+    PaneWorker& operator=(const PaneWorker&) = delete;
+
+    // Sends the picture and waits for the worker's picture of it.
+    bool Show(const Bytes& jpeg) {
+        const uint64_t before = loop_.Stats().sent;
+        queue_.Add(jpeg, uint32_t(before), JQP2P_CODEC_MJPEG);
+        return jqtest::WaitFor([&] { return loop_.Stats().sent == before + 1; }, 30000);
+    }
+    QImage Last() {
+        std::lock_guard<std::mutex> l(lock_);
+        return last_;
+    }
+    uint64_t KeptBytes() const { return loop_.Stats().keptBytes; }
+
+private:
+    BRQDecodeLoop loop_{0};
+    brq::WorkerWake wake_;
+    Queue queue_{loop_, wake_};
+    BRQDecodeLoop::Source source_;
+    BRQDecodeLoop::Hooks hooks_;
+    std::atomic<int> running_{0};
+    std::thread thread_;
+    std::mutex lock_;
+    QImage last_;
+};
+
+}  // namespace
+
+// JPEG pictures of every size (odd sides, 1x1, 8x8, 4K; ffmpeg's test picture) for panes of every
+// size (smaller than an eighth of the picture, larger than the picture), each read by a worker of
+// its own three times. The picture is near Qt's own scaled read of the same JPEG (its smooth
+// scaling from the M/8 it decodes at): on average at most half a channel further from it than Qt's
+// two ways are from each other (the scaled read, and the whole picture read and then scaled: 0.2
+// to 2 here, 17.7 for 8x8 to 3x3), or than 1. What the worker keeps for its pictures is at most its
+// pool's four pictures, a scratch picture of at most twice the pane's size on each side (or an
+// eighth of the picture's, the least the library decodes at) and 64 KiB of the scaler's rows and
+// tables: nothing of the picture's whole size when the pane is smaller.
+TEST(DecodeLoopJpeg, EverySizeIsReadNearThePanesSizeAndLittleIsKept) {
+    struct Case {
+        QSize picture, box;
+    } const cases[] = {
+        {QSize(4097, 2303), QSize(400, 225)},  // sides no multiple of 8: 1/8, then 1.28 down
+        {QSize(1921, 1081), QSize(640, 360)},  // 4/8, then 1.5 down
+        {QSize(641, 479), QSize(320, 240)},    // 4/8, then a pixel less
+        {QSize(4096, 2304), QSize(100, 56)},   // below an eighth: 1/8, then 5.2 down
+        {QSize(4096, 2304), QSize(400, 225)},  // 1/8, then 1.28 down
+        {QSize(1280, 720), QSize(426, 240)},   // 4/8, then 1.5 down: a pane of the 3x3 grid
+        {QSize(1366, 768), QSize(400, 225)},   // 4/8, then 1.7 down
+        {QSize(1, 1), QSize(1, 1)},           {QSize(1, 1), QSize(64, 64)},        {QSize(8, 8), QSize(1, 1)},
+        {QSize(8, 8), QSize(3, 3)},           {QSize(640, 480), QSize(1281, 961)},  // enlarged
+    };
+    std::map<std::pair<int, int>, Bytes> made;  // each picture size once
+    for (const Case& c : cases) {
+        const QSize shown =
+            brqpane::FitPicture(c.picture.width(), c.picture.height(), c.box.width(), c.box.height()).size();
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " shown at "
+                                        << shown.width() << "x" << shown.height());
+        Bytes& jpeg = made[{c.picture.width(), c.picture.height()}];
+        if (jpeg.empty()) jpeg = TestPictureJpeg(c.picture);
+        ASSERT_FALSE(jpeg.empty());
+        const QtReads qt = QtReadsOf(jpeg, shown);
+        ASSERT_EQ(qt.scaled.size(), shown);
+        ASSERT_EQ(qt.whole.size(), shown);
+        const double own = MeanDifference(qt.whole, qt.scaled);
+        PaneWorker worker(c.box);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(worker.Show(jpeg)) << i;
+        const QImage got = worker.Last();
+        ASSERT_EQ(got.size(), shown);
+        ASSERT_EQ(got.format(), QImage::Format_RGB32);
+        int translucent = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x)
+                translucent += qAlpha(reinterpret_cast<const QRgb*>(got.constScanLine(y))[x]) != 255 ? 1 : 0;
+        EXPECT_EQ(translucent, 0);
+        EXPECT_LE(MeanDifference(got, qt.scaled), std::max(1.0, own) + 0.5) << "Qt's two ways differ by " << own;
+        const uint64_t pane = uint64_t(shown.width()) * uint64_t(shown.height()) * 4;
+        const uint64_t eighth = uint64_t((c.picture.width() + 7) / 8) * uint64_t((c.picture.height() + 7) / 8) * 4;
+        EXPECT_LE(worker.KeptBytes(), 4 * pane + std::max(4 * pane, eighth) + 64 * 1024);
     }
 }
 

@@ -1,9 +1,10 @@
 // The video worker's plain decisions: how far behind it is and what it gives up, the size each
-// picture is made at for the receivers that ask, and the size a JPEG is decoded at for it.
+// picture is made at for the receivers that ask, and how a JPEG is read for it.
 #include <gtest/gtest.h>
 
 #include <QSize>
 
+#include <string>
 #include <vector>
 
 #include "brqpicturedemand.h"
@@ -95,28 +96,57 @@ TEST(PictureDemand, EachPictureIsMadeAtTheLargestSizeAskedFor) {
     EXPECT_TRUE(demand.SizeFor(8000, 1).isEmpty());
 }
 
-// A JPEG is decoded at the size Qt's reader itself decodes it at for the picture asked for (each
-// side M/8 of the picture's), where asked for exactly that size it decodes there and makes no
-// scaled copy; else, and to enlarge, at its own size.
-TEST(JpegDecodeSize, TheReadersOwnReductionOrTheWholePicture) {
+// A JPEG is decoded at the least of 1/8, 2/8, 4/8 and 8/8 of its size (each side rounded up) that
+// is not smaller than the size asked for, at every picture size: straight where that is the size
+// asked for, else scaled from there, the scratch picture kept only while at most twice the size
+// asked for on each side or an eighth of the picture's (a pane smaller than that still takes 1/8).
+// To enlarge, from the whole picture.
+TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
+    using Way = brq::JpegReadPlan::Way;
+    const Way straight = Way::Straight, scaled = Way::Scaled;
     struct Case {
-        QSize picture, wanted, decode;
+        QSize picture, wanted;
+        Way way;
+        int eighths;
+        QSize decode;
+        bool keep;
     } const cases[] = {
-        {QSize(1280, 720), QSize(426, 240), QSize(480, 270)},    // 3/8
-        {QSize(640, 480), QSize(320, 240), QSize(320, 240)},     // 4/8: the picture asked for itself
-        {QSize(640, 480), QSize(300, 225), QSize(320, 240)},     // 4/8
-        {QSize(1920, 1080), QSize(363, 204), QSize(480, 270)},   // 2/8
-        {QSize(3840, 2160), QSize(363, 204), QSize(480, 270)},   // 1/8
-        {QSize(1280, 720), QSize(1, 1), QSize(160, 90)},         // 1/8 at most
-        {QSize(1280, 720), QSize(1120, 630), QSize(1120, 630)},  // 7/8
-        {QSize(1280, 720), QSize(1121, 630), QSize(1280, 720)},  // a little more than 7/8
-        {QSize(640, 480), QSize(640, 480), QSize(640, 480)},     // its own size
-        {QSize(640, 480), QSize(1281, 961), QSize(640, 480)},    // enlarged from its own size
-        {QSize(641, 479), QSize(320, 240), QSize(641, 479)},     // 5/8 would be read at 6/8
-        {QSize(1280, 720), QSize(), QSize(1280, 720)},
+        {QSize(1280, 720), QSize(426, 240), scaled, 4, QSize(640, 360), true},  // not 3/8
+        {QSize(1280, 720), QSize(640, 360), straight, 4, QSize(640, 360), false},
+        {QSize(640, 480), QSize(320, 240), straight, 4, QSize(320, 240), false},
+        {QSize(640, 480), QSize(300, 225), scaled, 4, QSize(320, 240), true},
+        {QSize(1920, 1080), QSize(363, 204), scaled, 2, QSize(480, 270), true},
+        {QSize(3840, 2160), QSize(363, 204), scaled, 1, QSize(480, 270), true},
+        {QSize(4096, 2304), QSize(400, 225), scaled, 1, QSize(512, 288), true},
+        {QSize(4096, 2304), QSize(100, 56), scaled, 1, QSize(512, 288), true},  // below an eighth
+        {QSize(1280, 720), QSize(1, 1), scaled, 1, QSize(160, 90), true},
+        {QSize(1280, 720), QSize(1120, 630), scaled, 8, QSize(1280, 720), true},  // not 7/8
+        {QSize(1280, 720), QSize(800, 450), scaled, 8, QSize(1280, 720), true},   // not 5/8
+        {QSize(640, 480), QSize(640, 480), straight, 8, QSize(640, 480), false},
+        {QSize(640, 480), QSize(1281, 961), scaled, 8, QSize(640, 480), true},   // enlarged
+        {QSize(640, 480), QSize(1281, 200), scaled, 8, QSize(640, 480), false},  // wider, far lower
+        {QSize(1, 1), QSize(1, 1), straight, 8, QSize(1, 1), false},
+        {QSize(1, 1), QSize(64, 64), scaled, 8, QSize(1, 1), true},
+        {QSize(8, 8), QSize(1, 1), straight, 1, QSize(1, 1), false},
+        {QSize(8, 8), QSize(3, 3), scaled, 4, QSize(4, 4), true},
+        {QSize(9, 9), QSize(1, 1), scaled, 1, QSize(2, 2), true},
+        // Sides that are no multiple of 8, rounded up.
+        {QSize(4097, 2303), QSize(400, 224), scaled, 1, QSize(513, 288), true},
+        {QSize(4097, 2303), QSize(99, 56), scaled, 1, QSize(513, 288), true},
+        {QSize(4097, 2303), QSize(4000, 2249), scaled, 8, QSize(4097, 2303), true},
+        {QSize(1921, 1081), QSize(639, 360), scaled, 4, QSize(961, 541), true},
+        {QSize(641, 479), QSize(320, 239), scaled, 4, QSize(321, 240), true},
+        {QSize(641, 479), QSize(321, 240), straight, 4, QSize(321, 240), false},
+        {QSize(1366, 768), QSize(400, 224), scaled, 4, QSize(683, 384), true},
+        {QSize(1280, 720), QSize(), straight, 8, QSize(1280, 720), false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(brq::JpegDecodeSize(c.picture, c.wanted), c.decode)
-            << c.picture.width() << "x" << c.picture.height() << " for " << c.wanted.width() << "x"
-            << c.wanted.height();
+    for (const Case& c : cases) {
+        const brq::JpegReadPlan plan = brq::PlanJpegRead(c.picture, c.wanted);
+        const std::string what = std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) +
+                                 " for " + std::to_string(c.wanted.width()) + "x" + std::to_string(c.wanted.height());
+        EXPECT_EQ(plan.way, c.way) << what;
+        EXPECT_EQ(plan.eighths, c.eighths) << what;
+        EXPECT_EQ(plan.decode, c.decode) << what;
+        EXPECT_EQ(plan.keepScratch, c.keep) << what;
+    }
 }

@@ -2,9 +2,10 @@
 // RGB24 converter's rule on bars and greys at every size (shrunk a lot, a little, 1:1, enlarged,
 // odd sizes and strides), rows kept in place, rows sampled across alike by every kernel and both
 // ways (RGB32 rows, picked plane rows), plane rows blended across and down alike by every kernel, rows
-// converted to RGB32 with libyuv's bytes by every kernel, nothing written outside the rows, bad
-// arguments refused, and the kernels held to the level the environment sets (a value not known
-// said on the error stream).
+// converted to RGB32 with libyuv's bytes by every kernel, RGB32 pictures shrunk at every ratio to
+// the mean under each pixel alike by every kernel, nothing written outside the rows, bad arguments
+// refused, and the kernels held to the level the environment sets (a value not known said on the
+// error stream).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <libyuv/convert_argb.h>
@@ -23,6 +25,7 @@
 #include "jqvideo.h"
 #include "mediafixtures.h"
 #include "planecolumnblender.h"
+#include "rgb32areascaler.h"
 #include "videokernels.h"
 #include "yuv420panescaler.h"
 #include "yuv420torgb24.h"
@@ -646,6 +649,138 @@ TEST(PaneScaler, Rgb32PicturesKeepTheirColoursWithinTheirRowsAndRefuseBadArgumen
     JQVideo_DestroyScaler(&scaler);
 }
 
+namespace {
+
+// One side's weights as the area filter means them, in doubles: output i takes the mean of the
+// input pixels under it where the side shrinks, the blend of the two around its centre where it
+// grows, its own pixel where it stays.
+std::vector<std::vector<std::pair<int, double>>> MeantWeights(int from, int to) {
+    std::vector<std::vector<std::pair<int, double>>> weights(static_cast<size_t>(to));
+    const double scale = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        auto& w = weights[size_t(i)];
+        if (to < from) {
+            const double lo = i * scale, hi = (i + 1) * scale;
+            for (int j = int(lo); j < from && j < hi; ++j) {
+                const double part = std::min(hi, j + 1.0) - std::max(lo, double(j));
+                if (part > 0) w.push_back({j, part / scale});
+            }
+        } else if (to > from) {
+            const double at = std::min(std::max(0.0, (i + 0.5) * scale - 0.5), from - 1.0);
+            const int j = int(at);
+            w.push_back({j, 1 - (at - j)});
+            if (j + 1 < from) w.push_back({j + 1, at - j});
+        } else {
+            w.push_back({i, 1.0});
+        }
+    }
+    return weights;
+}
+
+// Pixels of 0xffRRGGBB words, rows `stride` words apart, of a picture with fine detail: a
+// checkerboard of single pixels in its left third, noise in its middle third, ramps in the rest.
+std::vector<uint32_t> DetailPicture(int w, int h, int stride) {
+    std::vector<uint32_t> p(size_t(stride) * size_t(h), 0x5A5A5A5Au);
+    uint32_t seed = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            uint32_t v;
+            if (x < w / 3)
+                v = ((x + y) & 1) != 0 ? 0xFFFFFFFFu : 0xFF000000u;
+            else if (x < 2 * w / 3)
+                v = 0xFF000000u | (seed >> 8);
+            else
+                v = 0xFF000000u | (uint32_t(x * 255 / w) << 16) | (uint32_t(y * 255 / h) << 8) |
+                    uint32_t((x + y) & 255);
+            p[size_t(y) * size_t(stride) + size_t(x)] = v;
+        }
+    return p;
+}
+
+}  // namespace
+
+// The area filter against the mean of the input under each output pixel worked out in doubles (the
+// blend around its centre along a side that grows): within 1 everywhere at every ratio, from a
+// little below 1:1 through 5:1 and 40:1 to one pixel of the whole picture, a side kept and a side
+// enlarged meanwhile; every kernel gives the same bytes, the alpha comes out opaque and nothing is
+// written past a row's pixels. One scaler serves every size in turn.
+TEST(PaneScaler, Rgb32AreaFilterIsTheMeanUnderEachPixelAtEveryRatio) {
+    struct Size {
+        int w, h;
+    };
+    const struct {
+        Size from, to;
+    } cases[] = {
+        {{480, 270}, {426, 240}}, {{480, 270}, {241, 136}}, {{480, 270}, {100, 60}},  {{512, 288}, {100, 56}},
+        {{1280, 720}, {32, 18}},  {{480, 270}, {1, 1}},     {{480, 270}, {480, 100}}, {{480, 270}, {33, 270}},
+        {{480, 270}, {200, 400}}, {{7, 1}, {3, 1}},         {{1, 9}, {1, 2}},         {{37, 29}, {36, 28}},
+    };
+    Rgb32AreaScaler scaler;
+    for (const auto& c : cases) {
+        const int sw = c.from.w, sh = c.from.h, dw = c.to.w, dh = c.to.h;
+        SCOPED_TRACE(testing::Message() << sw << "x" << sh << " to " << dw << "x" << dh);
+        const int inStride = sw + 3, outStride = dw + 2;
+        const std::vector<uint32_t> in = DetailPicture(sw, sh, inStride);
+        const auto across = MeantWeights(sw, dw), down = MeantWeights(sh, dh);
+        std::vector<uint32_t> scalar;
+        for (auto kernel : {Rgb32AreaScaler::Kernel::Scalar, Rgb32AreaScaler::Kernel::Avx2}) {
+            if (!Rgb32AreaScaler::Runs(kernel)) continue;
+            std::vector<uint32_t> out(size_t(outStride) * size_t(dh), 0xABABABABu);
+            ASSERT_TRUE(scaler.Scale(reinterpret_cast<const uint8_t*>(in.data()), inStride * 4, sw, sh,
+                                     reinterpret_cast<uint8_t*>(out.data()), outStride * 4, dw, dh, kernel));
+            double most = 0;
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < outStride; ++x) {
+                    const uint32_t got = out[size_t(y) * size_t(outStride) + size_t(x)];
+                    if (x >= dw) {
+                        ASSERT_EQ(got, 0xABABABABu) << "past the row at " << x << "," << y;
+                        continue;
+                    }
+                    ASSERT_EQ(got >> 24, 0xFFu) << x << "," << y;
+                    for (int shift = 0; shift < 24; shift += 8) {
+                        double meant = 0;
+                        for (const auto& wy : down[size_t(y)])
+                            for (const auto& wx : across[size_t(x)])
+                                meant +=
+                                    wy.second * wx.second *
+                                    double((in[size_t(wy.first) * size_t(inStride) + size_t(wx.first)] >> shift) & 255);
+                        most = std::max(most, std::abs(double((got >> shift) & 255) - meant));
+                    }
+                }
+            EXPECT_LE(most, 1.0);
+            if (kernel == Rgb32AreaScaler::Kernel::Scalar)
+                scalar = out;
+            else
+                EXPECT_TRUE(out == scalar) << "the vector kernel differs from plain C";
+        }
+    }
+}
+
+// Through the C interface, far down: a checkerboard of single pixels shrunk about ten times each way
+// comes out an even grey (every pixel within 8 of the mean of black and white), as the mean under
+// each pixel is; no sample of it is left out to make a pattern of its own.
+TEST(PaneScaler, Rgb32PicturesFarDownAreTheMeanOfAllTheirPixels) {
+    const int w = 1000, h = 600, ow = 97, oh = 53;
+    std::vector<uint32_t> in(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            in[size_t(y) * size_t(w) + size_t(x)] = ((x + y) & 1) != 0 ? 0xFFFFFFFFu : 0xFF000000u;
+    JQVideoScaler* scaler = nullptr;
+    ASSERT_EQ(JQVideo_CreateScaler(&scaler), 1);
+    std::vector<uint32_t> out(size_t(ow) * size_t(oh));
+    ASSERT_EQ(JQVideo_ScaleRGB32(scaler, reinterpret_cast<const char*>(in.data()), w * 4, w, h,
+                                 reinterpret_cast<char*>(out.data()), ow * 4, ow, oh),
+              1);
+    EXPECT_GT(JQVideo_ScalerBytes(scaler), 0);
+    int most = 0;
+    for (const uint32_t p : out)
+        for (int shift = 0; shift < 24; shift += 8) most = std::max(most, std::abs(int((p >> shift) & 255) * 2 - 255));
+    EXPECT_LE(most, 16) << "a channel " << most / 2.0 << " from the mean";
+    JQVideo_DestroyScaler(&scaler);
+    EXPECT_EQ(JQVideo_ScalerBytes(nullptr), 0);
+}
+
 // A decoded picture through the C interface: at its own size within 3 of the exact RGB32
 // conversion everywhere (libyuv's blue factor is the coarsest), scaled within its rows; one scaler
 // serves pictures of every size in turn.
@@ -699,12 +834,14 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
         EXPECT_EQ(KernelCeiling(), KernelLevel::Scalar);
         EXPECT_EQ(ArgbColumnSampler::Best(), ArgbColumnSampler::Kernel::Scalar);
         EXPECT_EQ(ArgbRows::Best(), ArgbRows::Kernel::Libyuv);
+        EXPECT_EQ(Rgb32AreaScaler::Best(), Rgb32AreaScaler::Kernel::Scalar);
         EXPECT_EQ(libyuv::TestCpuFlag(~libyuv::kCpuInitialized), 0);
     } else if (level == "avx2") {
         EXPECT_EQ(KernelCeiling(), KernelLevel::Avx2);
         EXPECT_EQ(ArgbColumnSampler::Best(),
                   avx2 ? ArgbColumnSampler::Kernel::Avx2 : ArgbColumnSampler::Kernel::Scalar);
         EXPECT_EQ(ArgbRows::Best(), ArgbRows::Kernel::Libyuv);
+        EXPECT_EQ(Rgb32AreaScaler::Best(), avx2 ? Rgb32AreaScaler::Kernel::Avx2 : Rgb32AreaScaler::Kernel::Scalar);
         EXPECT_EQ(libyuv::TestCpuFlag(avx512), 0);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
     } else {
@@ -713,6 +850,7 @@ TEST(PaneScaler, KernelsStayWithinTheLevelTheEnvironmentSets) {
                                              : avx2                            ? ArgbColumnSampler::Kernel::Avx2
                                                                                : ArgbColumnSampler::Kernel::Scalar);
         EXPECT_EQ(ArgbRows::Best() == ArgbRows::Kernel::Vbmi, vbmi);
+        EXPECT_EQ(Rgb32AreaScaler::Best(), avx2 ? Rgb32AreaScaler::Kernel::Avx2 : Rgb32AreaScaler::Kernel::Scalar);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX512VBMI) != 0, vbmi);
         EXPECT_EQ(libyuv::TestCpuFlag(libyuv::kCpuHasAVX2) != 0, avx2);
     }

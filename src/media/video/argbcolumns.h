@@ -10,6 +10,7 @@
 // Used from one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     Kernel Chosen() const { return kernel_; }
     // Pixel x of dst = pixel (column of x) of src for the prepared widths; 4 bytes a pixel.
     void Sample(const uint8_t* src, uint8_t* dst) const;
+    // The bytes its tables hold.
+    size_t Bytes() const { return (columns_.capacity() + bases_.capacity() + lanes_.capacity()) * sizeof(int32_t); }
 
 private:
     int srcWidth_ = 0;

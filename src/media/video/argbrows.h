@@ -10,6 +10,7 @@
 // allows, the rows are libyuv's own. Safe from any thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     // (srcWidth + 1) / 2 of each chroma plane. Nothing before the first Prepare, or after one
     // given a width below 1. Without the VBMI rows it picks the samples into this object's rows.
     void Row(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst);
+    // The bytes its tables and rows hold.
+    size_t Bytes() const { return bases_.capacity() * sizeof(int32_t) + lanes_.capacity() + picked_.capacity(); }
 
 private:
     int srcWidth_ = 0;

@@ -142,6 +142,11 @@ int JQVideo_DestroyScaler(JQVideoScaler** scaler) {
     return 0;
 }
 
+long long JQVideo_ScalerBytes(const JQVideoScaler* scaler) {
+    if (!scaler) return 0;
+    return static_cast<long long>(scaler->scaler.Bytes() + scaler->rgb32.Bytes());
+}
+
 int JQVideo_PictureToPane(JQVideoScaler* scaler, const JQVideoPicture* picture, char* out, int outStride, int outWidth,
                           int outHeight) {
     JQVIDEO_PLANES p;

@@ -42,6 +42,11 @@ public:
     // across once.
     void BlendRows(const uint8_t* const* src, const uint8_t* const* next, const int* down, int rows, uint8_t* dst,
                    size_t dstStride) const;
+    // The bytes its tables hold.
+    size_t Bytes() const {
+        return (first_.capacity() + second_.capacity() + bases_.capacity()) * sizeof(int32_t) + weight_.capacity() +
+               pairs_.capacity() + mixes_.capacity();
+    }
 
 private:
     void MakeBlocks(int block, int reach, int lanes);

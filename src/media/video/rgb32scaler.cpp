@@ -26,6 +26,8 @@ bool Rgb32Scaler::Scale(const uint8_t* src, int srcStride, int srcWidth, int src
     if (src == nullptr || dst == nullptr || !Side(srcWidth) || !Side(srcHeight) || !Side(dstWidth) ||
         !Side(dstHeight) || int64_t{srcStride} < int64_t{srcWidth} * 4 || int64_t{dstStride} < int64_t{dstWidth} * 4)
         return false;
+    if (dstWidth < srcWidth || dstHeight < srcHeight)
+        return area_.Scale(src, srcStride, srcWidth, srcHeight, dst, dstStride, dstWidth, dstHeight);
     PrepareLibyuv();
     const size_t plane = size_t(srcWidth) * size_t(srcHeight);
     const size_t bandPlane = size_t(dstWidth) * kBand;
@@ -62,4 +64,8 @@ bool Rgb32Scaler::Scale(const uint8_t* src, int srcStride, int srcWidth, int src
                                dst + size_t(y0) * size_t(dstStride), dstStride, dstWidth, rows);
     }
     return true;
+}
+
+size_t Rgb32Scaler::Bytes() const {
+    return area_.Bytes() + blender_.Bytes() + planes_.capacity() + band_.capacity();
 }

@@ -218,3 +218,8 @@ bool Yuv420PaneScaler::Convert(const Yuv420Planes& src, uint8_t* dst, int dstStr
     }
     return true;
 }
+
+size_t Yuv420PaneScaler::Bytes() const {
+    return halves_[0].capacity() + halves_[1].capacity() + band_.capacity() + columns_.Bytes() + picked_.Bytes() +
+           lumaBlender_.Bytes() + chromaBlender_.Bytes();
+}

@@ -19,6 +19,7 @@
 // halved planes, the band, the picking tables) grow to the largest picture it made and are reused for every picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // written) for missing planes or output, sides below 1 or above kMaxSide, or strides too small
     // for the sides.
     bool Convert(const Yuv420Planes& src, uint8_t* dst, int dstStride, int dstWidth, int dstHeight);
+
+    // The bytes its buffers and tables hold.
+    size_t Bytes() const;
 
 private:
     bool samplePlanes_;

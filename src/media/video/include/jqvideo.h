@@ -98,6 +98,9 @@ int JQVideo_CreateScaler(JQVideoScaler** scaler);
 /* Deletes *scaler and clears it (nothing for null). Returns 0. */
 int JQVideo_DestroyScaler(JQVideoScaler** scaler);
 
+/* The bytes the scaler's buffers and tables hold (kept from picture to picture); 0 for null. */
+long long JQVideo_ScalerBytes(const JQVideoScaler* scaler);
+
 /* The picture for a pane: scaled to outWidth x outHeight (a box filter while it is at least twice
  * that size, then none within a quarter of it, bilinear otherwise and to enlarge) as 32-bit words
  * 0xffRRGGBB (in the machine's byte order), rows outStride bytes apart (as for
@@ -109,9 +112,10 @@ int JQVideo_PictureToPane(JQVideoScaler* scaler, const JQVideoPicture* picture, 
 
 /* A picture of 32-bit words (as above) scaled to outWidth x outHeight into out with the alpha
  * opaque, rows inStride and outStride bytes apart (each at least 4 times its width), in the
- * scaler's buffers: each colour bilinear, as the pane pictures blend (made for a scale within a
- * factor of two; further down it leaves samples out). In and out must not overlap. Sides up to
- * 16384. 1 done; 0 bad arguments (nothing written). */
+ * scaler's buffers, at any ratio: where either side shrinks, each output pixel is the mean of the
+ * input pixels under it (an area filter, as Qt's smooth scaling; a side that grows meanwhile is
+ * blended bilinear), else each colour bilinear, as the pane pictures blend. In and out must not
+ * overlap. Sides up to 16384. 1 done; 0 bad arguments (nothing written). */
 int JQVideo_ScaleRGB32(JQVideoScaler* scaler, const char* in, int inStride, int inWidth, int inHeight, char* out,
                        int outStride, int outWidth, int outHeight);
 
