@@ -142,7 +142,11 @@ TEST_F(CameraDeleteTest, ACameraAddedAgainWhileItsOldLinkClosesConnectsWhenItHas
     ASSERT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
     QPointer<QBRQCamera> old = registry->GetCameraControllerObjByID(kDid);
     fakelink::HoldConnect(S(kDid));
-    EXPECT_TRUE(registry->DeleteCameraInfoByDID(kDid));
+    {
+        Watchdog watchdog({kDid});
+        EXPECT_TRUE(registry->DeleteCameraInfoByDID(kDid));
+        ASSERT_TRUE(watchdog.Back()) << "the delete waited for the connect attempt";
+    }
     ASSERT_TRUE(fakelink::WaitConnectToldToEnd(S(kDid), 5000));
 
     // The attempt ends while the new camera is being added.
