@@ -230,7 +230,7 @@ void QKCameraManager::DisConnectAllCameraControl() {
     StopAllDeviceConnect();
 }
 
-void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera) {
+void QKCameraManager::StopAndHandOverForClosing(QBRQCamera* camera) {
     // Connections go first: no page slot runs for an object that is going away.
     QObject::disconnect(camera, nullptr, nullptr, nullptr);
     // The stops go out while the channel is still there, so a camera with a session hears them.
@@ -252,7 +252,7 @@ void QKCameraManager::DeleteAllCameraControl() {
             if (!it.value()) continue;
             qCDebug(lcRegistry) << "QKCameraManager::DeleteAllCameraControl()"
                                 << " did=" << it.key();
-            StopAndDeleteCamera(it.value());
+            StopAndHandOverForClosing(it.value());
             change.Note(true);
         }
         // The links close side by side; every object is gone before this returns (the teardown
@@ -340,7 +340,7 @@ void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID) {
         if (!camera) return;
         m_mapCameraControllers.remove(DID);
     }
-    StopAndDeleteCamera(camera);
+    StopAndHandOverForClosing(camera);
     change.Note(true);
 }
 

@@ -214,9 +214,9 @@ private:
     void AddStartNotice(StartNotice::Kind kind, const QString& first, const QString& second = QString());
     // What is wrong with the database file, in the current language; empty for None.
     static QString DatabaseProblemText(QBRQSqlite3DBManager::OpenProblem problem, const QString& file);
-    // Drops the object's connections and stops its streams; its link closes off the GUI thread
-    // and the object is deleted once it has (m_closingCameras).
-    void StopAndDeleteCamera(QBRQCamera* camera);
+    // Drops the object's connections and stops its streams, then hands it to m_closingCameras,
+    // which closes its link off the GUI thread and deletes it once that has ended. Returns at once.
+    void StopAndHandOverForClosing(QBRQCamera* camera);
 
     // Emits signal_CameraListChanged when the outermost changing operation ends.
     class ListChange;
