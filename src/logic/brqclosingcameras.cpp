@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QSocketNotifier>
+#include <QStringList>
 
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -61,6 +62,8 @@ void CloseEnded() {
 BRQClosingCameras::BRQClosingCameras() = default;
 
 BRQClosingCameras::~BRQClosingCameras() {
+    // Whoever set it may be going too.
+    m_onChannelFree = nullptr;
     WaitForAll();
     m_wakeWatch.reset();
     if (m_wakeFd >= 0) ::close(m_wakeFd);
@@ -136,6 +139,19 @@ void BRQClosingCameras::Reap() {
         qCDebug(lcRegistry) << "closed and deleted, did=" << closing.did;
         delete closing.camera;
     }
+    if (!m_onChannelFree) return;
+    // A copy: the function may add or delete cameras, or land here again.
+    const std::function<void(const QString&)> onChannelFree = m_onChannelFree;
+    QStringList told;
+    for (const Closing& closing : ended) {
+        if (told.contains(closing.did) || IsClosing(closing.did)) continue;
+        told.append(closing.did);
+        onChannelFree(closing.did);
+    }
+}
+
+void BRQClosingCameras::SetOnChannelFree(std::function<void(const QString& did)> onChannelFree) {
+    m_onChannelFree = std::move(onChannelFree);
 }
 
 template <class Wanted>
@@ -148,10 +164,6 @@ void BRQClosingCameras::WaitUntil(Wanted wanted) {
         std::unique_lock<std::mutex> hold(m_lock);
         m_ended.wait_for(hold, std::chrono::milliseconds(2), [this]() { return !m_done.empty(); });
     }
-}
-
-void BRQClosingCameras::WaitFor(const QString& did) {
-    WaitUntil([this, &did]() { return !IsClosing(did); });
 }
 
 void BRQClosingCameras::WaitForAll() {

@@ -10,15 +10,18 @@
 // (m_wakeFd): nothing is allocated on the close's thread for the GUI thread to free, and the thread
 // touches nothing of this object after it has let m_lock go. m_lock guards the done marks; it is a
 // leaf, held for no call. At the program's end every close thread has ended before the libraries'
-// own state goes (an exit handler waits for them). The waits (WaitFor, WaitForAll, the destructor) deliver the GUI thread's
-// queued calls meanwhile, as a disconnect does: a link thread may be blocked on one until it is
-// delivered.
+// own state goes (an exit handler waits for them). The waits (WaitForAll, the destructor) deliver
+// the GUI thread's queued calls meanwhile, as a disconnect does: a link thread may be blocked on one
+// until it is delivered. Nothing waits for one DID's close: a camera added again under it waits for
+// the channel by itself (QBRQCamera::WaitForTheChannel) until the reap calls SetOnChannelFree's
+// function.
 #pragma once
 
 #include <QString>
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -41,8 +44,10 @@ public:
     // Whether a camera of that DID is still closing (its object not deleted yet).
     bool IsClosing(const QString& did) const;
     int Count() const { return static_cast<int>(m_closes.size()); }
-    // Until no camera of that DID is closing any more / none at all.
-    void WaitFor(const QString& did);
+    // Called on this thread once the last closing camera of a DID has been deleted: the DID's
+    // channel is gone and a camera added again under it may connect.
+    void SetOnChannelFree(std::function<void(const QString& did)> onChannelFree);
+    // Until no camera is closing any more.
     void WaitForAll();
 
 private:
@@ -62,6 +67,7 @@ private:
     void WaitUntil(Wanted wanted);
 
     std::list<Closing> m_closes;
+    std::function<void(const QString& did)> m_onChannelFree;
     uint64_t m_nextId = 1;
     std::mutex m_lock;
     std::condition_variable m_ended;

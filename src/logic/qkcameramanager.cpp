@@ -79,6 +79,10 @@ QKCameraManager::QKCameraManager()
       m_nAppLanguageType(m_appSettings.languageType.Storage()),
       m_nAppFirstRun(m_appSettings.firstRun.Storage()) {
     m_nAppFirstRun = 0;
+    // A camera added again under a DID while its old camera closed connects now, if it is to.
+    m_closingCameras.SetOnChannelFree([this](const QString& did) {
+        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->ChannelIsFree();
+    });
     if (!m_dbManager.GetKeptAsidePath().isEmpty())
         AddStartNotice(StartNotice::DatabaseKeptAside, m_dbManager.GetDBFilePath(), m_dbManager.GetKeptAsidePath());
     if (m_dbManager.GetOpenProblem() != QBRQSqlite3DBManager::OpenProblem::None)
@@ -135,8 +139,7 @@ void QKCameraManager::InitAllTheCameraControllerObjs() {
     for (int i = 0; i < count; ++i) {
         const CKCameraInfoObj& info = m_listCameraInfos.at(i);
         if (m_mapCameraControllers.contains(info.m_strDID)) continue;
-        auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);
-        camera->m_strCameraName = info.m_strDeviceName;
+        QBRQCamera* camera = MakeCamera(info);
         if (m_nAllowAutoConnectAllDeviceWhenStart != 0) camera->ConnectToDevice();
         m_mapCameraControllers.insert(info.m_strDID, camera);
         change.Note(true);
@@ -298,15 +301,20 @@ bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
     return true;
 }
 
-void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
-    ListChange change(this);
-    // A camera of this DID deleted a moment ago still holds the DID's channel while it closes:
-    // the new one connects once that has ended (before the lock: the wait delivers queued calls).
-    if (!m_mapCameraControllers.contains(info.m_strDID)) m_closingCameras.WaitFor(info.m_strDID);
-    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
-    if (m_mapCameraControllers.contains(info.m_strDID)) return;
+QBRQCamera* QKCameraManager::MakeCamera(const CKCameraInfoObj& info) {
     auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);
     camera->m_strCameraName = info.m_strDeviceName;
+    // A camera of this DID deleted a moment ago still holds the DID's channel while it closes:
+    // the new one connects once that has ended, without anyone waiting here.
+    if (m_closingCameras.IsClosing(info.m_strDID)) camera->WaitForTheChannel();
+    return camera;
+}
+
+void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
+    ListChange change(this);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
+    if (m_mapCameraControllers.contains(info.m_strDID)) return;
+    QBRQCamera* camera = MakeCamera(info);
     m_mapCameraControllers.insert(info.m_strDID, camera);
     change.Note(true);
     // An added camera connects whatever the connect-all-at-start setting says.

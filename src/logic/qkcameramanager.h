@@ -8,8 +8,9 @@
 // BRQCameraDirectory, which the registry implements.
 //
 // Ownership: the registry is built by the first GetInstance() (on the GUI thread) and
-// lives until the process ends. It owns the camera objects (no Qt parent; deleted only
-// here), the database manager and the translator.
+// lives until the process ends. It owns the camera objects (no Qt parent; a removed one is
+// handed to m_closingCameras, which deletes it once its link has closed), the database manager
+// and the translator.
 // Threads: everything runs on the GUI thread except InsertOneAlarmInfo and GetInstance,
 // which device-link alarm threads call; GetInstance waits until the construction has
 // ended. The alarm forwards touch only the database manager. signal_CameraListChanged is
@@ -217,6 +218,10 @@ private:
     // Drops the object's connections and stops its streams, then hands it to m_closingCameras,
     // which closes its link off the GUI thread and deletes it once that has ended. Returns at once.
     void StopAndHandOverForClosing(QBRQCamera* camera);
+    // A new camera object of the record, not connected; while an older camera of the DID still
+    // closes, it waits for the channel (QBRQCamera::WaitForTheChannel) and connects once that has
+    // gone, when it is to connect.
+    QBRQCamera* MakeCamera(const CKCameraInfoObj& info);
 
     // Emits signal_CameraListChanged when the outermost changing operation ends.
     class ListChange;

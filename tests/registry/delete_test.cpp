@@ -7,6 +7,7 @@
 #include "waitfor.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -135,8 +136,10 @@ TEST_F(CameraDeleteTest, APlayingCameraIsToldToStopBeforeItsChannelCloses) {
     EXPECT_EQ(calls[static_cast<size_t>(close)].result, 0);
 }
 
-// A camera added again under its DID while the old one still closes connects once the old channel
-// has gone, and keeps its own channel when the old object is deleted.
+// A camera added again under its DID while the old one still closes: the add returns at once and
+// the GUI thread's event loop turns while the close is held; the page's connect and disconnect
+// leave the old channel alone; the new camera connects once the old channel has gone, and keeps its
+// own channel when the old object is deleted.
 TEST_F(CameraDeleteTest, ACameraAddedAgainWhileItsOldLinkClosesConnectsWhenItHasClosed) {
     RegistryPtr registry = Start();
     ASSERT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
@@ -149,16 +152,36 @@ TEST_F(CameraDeleteTest, ACameraAddedAgainWhileItsOldLinkClosesConnectsWhenItHas
     }
     ASSERT_TRUE(fakelink::WaitConnectToldToEnd(S(kDid), 5000));
 
-    // The attempt ends while the new camera is being added.
-    std::thread release([] { fakelink::ReleaseConnect(S(kDid)); });
-    EXPECT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
-    release.join();
-    QBRQCamera* renewed = registry->GetCameraControllerObjByID(kDid);
-    ASSERT_NE(renewed, nullptr);
-    EXPECT_TRUE(old.isNull());
+    bool fired = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&fired] { fired = true; });
+    timer.start(1);
+    QPointer<QBRQCamera> renewed;
+    {
+        Watchdog watchdog({kDid});
+        EXPECT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
+        renewed = registry->GetCameraControllerObjByID(kDid);
+        // What a page does with a camera: nothing of it may reach the old channel or wait for it.
+        ASSERT_FALSE(renewed.isNull());
+        EXPECT_EQ(renewed->DisconnectToDevice(), ERR_JQP2P_NO_CONNECT_THIS_DID);
+        EXPECT_EQ(renewed->ConnectToDevice(), 0);
+        ASSERT_TRUE(watchdog.Back()) << "the add waited for the old link to close";
+    }
+    EXPECT_TRUE(jqtest::WaitFor([&] { return fired; })) << "no timer fired while the close was held";
+    EXPECT_FALSE(old.isNull());
+    EXPECT_TRUE(registry->GetCameraInfoByID(kDid) != nullptr);
+    std::vector<Call> calls = fakelink::Calls();
+    EXPECT_EQ(CountOf(calls, Call::Connect, kDid), 1) << "the new camera connected before the old channel had gone";
+    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, old.data()) << "the old channel was taken over";
+
+    fakelink::ReleaseConnect(S(kDid));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return old.isNull() && fakelink::CallbacksOf(S(kDid)).msgUser != nullptr; }))
+        << "the new camera did not connect once the old channel had gone";
+    ASSERT_EQ(registry->GetCameraControllerObjByID(kDid), renewed.data());
     EXPECT_TRUE(fakelink::IsConnected(S(kDid)));
-    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, renewed);
-    const std::vector<Call> calls = fakelink::Calls();
+    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, renewed.data());
+    calls = fakelink::Calls();
     EXPECT_EQ(CountOf(calls, Call::Disconnect, kDid), 1);
     ASSERT_EQ(CountOf(calls, Call::Connect, kDid), 2);
     int lastConnect = -1;
