@@ -240,14 +240,23 @@ void QKCameraManager::StopAndHandOverForClosing(QBRQCamera* camera) {
     camera->StopVideo();
     camera->StopAudio();
     camera->StopTalk();
+    // The recording's file is closed whole now: it does not wait for the link, which may not close
+    // before the program ends.
+    camera->StopRecord();
     // Closing the link may wait for a connect attempt to end: not on the GUI thread.
     m_closingCameras.Close(camera);
 }
 
 void QKCameraManager::DeleteAllCameraControl() {
+    // Every object is gone before this returns.
+    HandOverEveryCamera(BRQClosingCameras::Clock::time_point::max());
+}
+
+bool QKCameraManager::HandOverEveryCamera(BRQClosingCameras::Clock::time_point until) {
     ListChange change(this);
     // The map is emptied before the objects stop, so that a slot run meanwhile finds none;
     // a camera such a slot added is taken in the next round.
+    bool closed = true;
     while (!m_mapCameraControllers.isEmpty()) {
         const QMap<QString, QBRQCamera*> cameras = m_mapCameraControllers;
         m_mapCameraControllers.clear();
@@ -258,10 +267,10 @@ void QKCameraManager::DeleteAllCameraControl() {
             StopAndHandOverForClosing(it.value());
             change.Note(true);
         }
-        // The links close side by side; every object is gone before this returns (the teardown
-        // shuts the device link down next).
-        m_closingCameras.WaitForAll();
+        // The links close side by side.
+        closed = m_closingCameras.WaitForAll(until);
     }
+    return closed;
 }
 
 void QKCameraManager::ClearAllCameraControls() {
@@ -278,11 +287,19 @@ void QKCameraManager::CloseDB() {
     m_dbManager.CloseDB();
 }
 
-void QKCameraManager::TearDownAtQuit() {
+bool QKCameraManager::TearDownAtQuit(std::chrono::milliseconds closeWait) {
     ListChange change(this);
-    ClearAllCameraControls();
+    const bool closed = HandOverEveryCamera(BRQClosingCameras::Clock::now() + closeWait);
     ClearAllCamera();
+    // Closed here too when no page did: nothing of the program writes to it any more.
+    CloseDB();
+    if (!closed) {
+        // The device link stays up under the close still running in it; the program ends next.
+        qCWarning(lcRegistry) << "links still closing at quit:" << m_closingCameras.Count();
+        return false;
+    }
     DeInitTheSDK();
+    return true;
 }
 
 // ---------------------------------------------------------------- adding and deleting

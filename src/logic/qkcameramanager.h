@@ -37,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <mutex>
 
 class QBRQCamera;
@@ -78,9 +79,13 @@ public:
     void ClearAllCamera();
     void CloseDB();
 
-    // Teardown after the main window is gone: camera controls, then the cached
-    // cameras, then the device link, so no link thread calls into a deleted object.
-    void TearDownAtQuit();
+    // Teardown after the main window is gone: every camera stopped (its recording closed) and
+    // handed over for closing, its link closing side by side with the others for at most
+    // closeWait; then the cached cameras and the database; then, when every link has closed, the
+    // device link, so no link thread calls into a deleted object. True when every link closed;
+    // false when one still closes and the device link was left up: the caller then ends the
+    // process without destroying anything (BRQClosingCameras::EndTheProcessNow).
+    bool TearDownAtQuit(std::chrono::milliseconds closeWait = BRQClosingCameras::kQuitWait);
 
     // ---- adding, deleting and changing cameras ----
     bool InsertOneCameraInfo(const CKCameraInfoObj& info) override;
@@ -215,9 +220,13 @@ private:
     void AddStartNotice(StartNotice::Kind kind, const QString& first, const QString& second = QString());
     // What is wrong with the database file, in the current language; empty for None.
     static QString DatabaseProblemText(QBRQSqlite3DBManager::OpenProblem problem, const QString& file);
-    // Drops the object's connections and stops its streams, then hands it to m_closingCameras,
-    // which closes its link off the GUI thread and deletes it once that has ended. Returns at once.
+    // Drops the object's connections, stops its streams and closes its recording, then hands it
+    // to m_closingCameras, which closes its link off the GUI thread and deletes it once that has
+    // ended. Returns at once.
     void StopAndHandOverForClosing(QBRQCamera* camera);
+    // Hands every camera of the map over, a camera added meanwhile too, and waits until their
+    // links have closed or until `until`: true when no link is closing any more.
+    bool HandOverEveryCamera(BRQClosingCameras::Clock::time_point until);
     // A new camera object of the record, not connected; while an older camera of the DID still
     // closes, it waits for the channel (QBRQCamera::WaitForTheChannel) and connects once that has
     // gone, when it is to connect.

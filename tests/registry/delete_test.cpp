@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -215,6 +216,35 @@ TEST_F(CameraDeleteTest, TheTeardownClosesTheLinksSideBySide) {
     EXPECT_TRUE(b.isNull());
     EXPECT_FALSE(fakelink::IsConnected(S(kDid)));
     EXPECT_FALSE(fakelink::IsConnected(S(kOther)));
+}
+
+// The teardown at quit waits for a link that does not close no longer than its bound, and leaves
+// the device link up under that close; the other links close and their objects go meanwhile.
+TEST_F(CameraDeleteTest, TheTeardownAtQuitWaitsForAHeldCloseNoLongerThanItsBound) {
+    StoreCameras({Camera(kDid), Camera(kOther)});
+    RegistryPtr registry = Start();
+    QPointer<QBRQCamera> held = registry->GetCameraControllerObjByID(kDid);
+    QPointer<QBRQCamera> other = registry->GetCameraControllerObjByID(kOther);
+    ASSERT_FALSE(held.isNull());
+    ASSERT_FALSE(other.isNull());
+    fakelink::HoldConnect(S(kDid));
+    const auto bound = std::chrono::milliseconds(300);
+    {
+        Watchdog watchdog({kDid});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(registry->TearDownAtQuit(bound)) << "the held link counted as closed";
+        EXPECT_GE(std::chrono::steady_clock::now() - start, bound);
+        ASSERT_TRUE(watchdog.Back()) << "the teardown waited for the held close";
+    }
+    EXPECT_TRUE(other.isNull()) << "the link that closed left its object";
+    EXPECT_FALSE(held.isNull());
+    EXPECT_TRUE(fakelink::IsInitialized()) << "the device link was shut down under a close";
+    EXPECT_TRUE(registry->GetAllCamera().isEmpty());
+    EXPECT_FALSE(fakelink::IsConnected(S(kOther)));
+
+    fakelink::ReleaseConnect(S(kDid));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return held.isNull(); }));
+    EXPECT_FALSE(fakelink::IsConnected(S(kDid)));
 }
 
 }  // namespace
