@@ -44,6 +44,9 @@ void WaitForTheClosesAtExit(int status, void*) {
     std::unique_lock<std::mutex> hold(r.lock);
     if (r.ended.wait_for(hold, BRQClosingCameras::kQuitWait, [&r]() { return r.count == 0; })) return;
     hold.unlock();
+    // Not through Qt's logging: its categories may have gone already.
+    std::fputs("vantrel: a camera's link is still closing at the exit: the process ends without waiting for it\n",
+               stderr);
     BRQClosingCameras::EndTheProcessNow(status);
 }
 
@@ -122,7 +125,6 @@ void BRQClosingCameras::Close(QBRQCamera* camera) {
 }
 
 void BRQClosingCameras::EndTheProcessNow(int status) {
-    qCWarning(lcRegistry) << "a camera's link is still closing: the program ends without waiting for it";
     std::fflush(nullptr);
     ::_exit(status);
 }

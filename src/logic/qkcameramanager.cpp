@@ -295,7 +295,8 @@ bool QKCameraManager::TearDownAtQuit(std::chrono::milliseconds closeWait) {
     CloseDB();
     if (!closed) {
         // The device link stays up under the close still running in it; the program ends next.
-        qCWarning(lcRegistry) << "links still closing at quit:" << m_closingCameras.Count();
+        qCWarning(lcRegistry) << "links still closing at quit:" << m_closingCameras.Count()
+                              << "- the program ends without waiting for them";
         return false;
     }
     DeInitTheSDK();

@@ -6,12 +6,17 @@
 #include "registrytestsupport.h"
 #include "waitfor.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -247,8 +252,62 @@ TEST_F(CameraDeleteTest, TheTeardownAtQuitWaitsForAHeldCloseNoLongerThanItsBound
     EXPECT_FALSE(fakelink::IsConnected(S(kDid)));
 }
 
+// As a program that returns from main while a close's thread is still inside the link (the registry
+// is never destroyed, as in the program): prints "held" once the close waits, then returns 7.
+int RunExitingChild(int argc, char** argv, const QString& root) {
+    QCoreApplication app(argc, argv);
+    MakeRegistryFolders(root);
+    QKCameraManager* registry = QKCameraManagerTestAccess::Make();
+    if (!registry->InsertOneCameraInfo(Camera(kDid))) return 2;
+    fakelink::HoldConnect(S(kDid));
+    if (!registry->DeleteCameraInfoByDID(kDid)) return 3;
+    if (!fakelink::WaitConnectToldToEnd(S(kDid), 5000)) return 4;
+    std::printf("held\n");
+    std::fflush(stdout);
+    return 7;
+}
+
+// The exit waits for a close's thread still inside the link no longer than the quit's bound, then
+// ends the process with main's status, with nothing destroyed under the thread.
+TEST(ExitWhileALinkCloses, TheProcessEndsWithinTheBoundWithMainsStatus) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", folder.path());
+    child.setProcessEnvironment(env);
+    const QString stderrFile = folder.filePath("child-stderr.txt");
+    child.setStandardErrorFile(stderrFile);
+    child.start(QCoreApplication::applicationFilePath(), {"--exit-while-a-link-closes", folder.path()});
+    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
+    QByteArray out;
+    ASSERT_TRUE(jqtest::WaitFor(
+        [&] {
+            child.waitForReadyRead(20);
+            out += child.readAllStandardOutput();
+            return out.contains("held\n") || child.state() == QProcess::NotRunning;
+        },
+        30000))
+        << out.toStdString();
+    const auto start = std::chrono::steady_clock::now();
+    const auto bound = BRQClosingCameras::kQuitWait + jqtest::Scaled(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(child.waitForFinished(static_cast<int>(bound.count()))) << "the exit waited for the close";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("the exit took %lld ms\n", static_cast<long long>(took.count()));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 7);
+    QFile errors(stderrFile);
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    const QByteArray said = errors.readAll();
+    EXPECT_TRUE(said.contains("still closing at the exit")) << said.toStdString();
+    for (const char* complaint : {"Sanitizer", "runtime error", "terminate called", "Abort"})
+        EXPECT_FALSE(said.contains(complaint)) << said.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--exit-while-a-link-closes") == 0)
+        return RunExitingChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     return RunRegistryTests(argc, argv);
 }
