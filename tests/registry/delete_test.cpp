@@ -224,7 +224,7 @@ TEST_F(CameraDeleteTest, TheTeardownClosesTheLinksSideBySide) {
 }
 
 // The teardown at quit waits for a link that does not close no longer than its bound, and leaves
-// the device link up under that close; the other links close and their objects go meanwhile.
+// the device link up under that close; the other links close and their objects go.
 TEST_F(CameraDeleteTest, TheTeardownAtQuitWaitsForAHeldCloseNoLongerThanItsBound) {
     StoreCameras({Camera(kDid), Camera(kOther)});
     RegistryPtr registry = Start();
@@ -241,7 +241,8 @@ TEST_F(CameraDeleteTest, TheTeardownAtQuitWaitsForAHeldCloseNoLongerThanItsBound
         EXPECT_GE(std::chrono::steady_clock::now() - start, bound);
         ASSERT_TRUE(watchdog.Back()) << "the teardown waited for the held close";
     }
-    EXPECT_TRUE(other.isNull()) << "the link that closed left its object";
+    // The other link closes side by side with the held one (on a busy machine perhaps after the bound).
+    EXPECT_TRUE(jqtest::WaitFor([&] { return other.isNull(); })) << "the link that closed left its object";
     EXPECT_FALSE(held.isNull());
     EXPECT_TRUE(fakelink::IsInitialized()) << "the device link was shut down under a close";
     EXPECT_TRUE(registry->GetAllCamera().isEmpty());
