@@ -1,8 +1,10 @@
 // The program: one instance per machine, the main window centred on the desktop (or hidden with
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
 // then the teardown in a fixed order: window, camera registry, single-instance segment,
-// application.
+// application. The teardown waits for the cameras' links a bounded time; where one still closes,
+// the process ends right after the segment, with nothing else destroyed.
 #include "brqallocatorbounds.h"
+#include "brqclosingcameras.h"
 #include "brqlogcategories.h"
 #include "vantrelapp.h"
 
@@ -73,8 +75,10 @@ int main(int argc, char** argv) {
         result = 0;
     }
 
-    vantrelapp::QuitTheMainWindow(window);
+    const bool linksClosed = vantrelapp::QuitTheMainWindow(window);
     delete segment;
+    // A camera's link still closing on a thread of its own: nothing may be destroyed under it.
+    if (!linksClosed) BRQClosingCameras::EndTheProcessNow(result);
     delete app;
     return result;
 }

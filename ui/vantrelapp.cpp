@@ -88,9 +88,9 @@ void ShowStartNotices(QWidget* window, const QStringList& texts) {
     }
 }
 
-void QuitTheMainWindow(MainWidget* window) {
+bool QuitTheMainWindow(MainWidget* window) {
     delete window;
-    QKCameraManager::GetInstance()->TearDownAtQuit();
+    return QKCameraManager::GetInstance()->TearDownAtQuit();
 }
 
 }  // namespace vantrelapp

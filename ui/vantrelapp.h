@@ -24,8 +24,11 @@ void ShowStartNotices(QWidget* window, const QStringList& texts);
 void QuitOnEndSignals();
 
 // Ends what StartTheMainWindow began, while the application still exists: the window first
-// (settings file, database, live panes), then the cameras and the device link. Takes the window;
-// null is fine.
-void QuitTheMainWindow(MainWidget* window);
+// (settings file, database, live panes), then the cameras (recordings closed) and the device link
+// (QKCameraManager::TearDownAtQuit), waiting for the cameras' links to close a bounded time. Takes
+// the window; null is fine. False when a link was still closing: the caller then ends the process
+// with BRQClosingCameras::EndTheProcessNow once it has released what outlives it, and destroys
+// nothing else.
+bool QuitTheMainWindow(MainWidget* window);
 
 }  // namespace vantrelapp

@@ -7,12 +7,14 @@
 #include <QDebug>
 #include <QEvent>
 #include <QSocketNotifier>
+#include <QStringList>
 
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -33,17 +35,24 @@ RunningCloses& Running() {
     return *running;
 }
 
-// At the program's end every close has ended before the libraries' own state goes: a close's
-// thread is detached and would otherwise still be touching the device link meanwhile.
-void WaitForTheClosesAtExit() {
+// A program that ends by exit() or a return from main while a close's thread still runs in the
+// device link: the thread gets the quit's bound to end; if it still runs then, the process ends at
+// once with the exit status, before the static objects made before the first close (the device
+// link's among them) and the exit handlers registered before it go under the thread.
+void WaitForTheClosesAtExit(int status, void*) {
     RunningCloses& r = Running();
     std::unique_lock<std::mutex> hold(r.lock);
-    r.ended.wait_for(hold, std::chrono::seconds(30), [&r]() { return r.count == 0; });
+    if (r.ended.wait_for(hold, BRQClosingCameras::kQuitWait, [&r]() { return r.count == 0; })) return;
+    hold.unlock();
+    // Not through Qt's logging: its categories may have gone already.
+    std::fputs("vantrel: a camera's link is still closing at the exit: the process ends without waiting for it\n",
+               stderr);
+    BRQClosingCameras::EndTheProcessNow(status);
 }
 
 void CloseStarts() {
     static std::once_flag atExit;
-    std::call_once(atExit, []() { std::atexit(WaitForTheClosesAtExit); });
+    std::call_once(atExit, []() { on_exit(WaitForTheClosesAtExit, nullptr); });
     RunningCloses& r = Running();
     std::lock_guard<std::mutex> hold(r.lock);
     ++r.count;
@@ -61,6 +70,8 @@ void CloseEnded() {
 BRQClosingCameras::BRQClosingCameras() = default;
 
 BRQClosingCameras::~BRQClosingCameras() {
+    // Whoever set it may be going too.
+    m_onChannelFree = nullptr;
     WaitForAll();
     m_wakeWatch.reset();
     if (m_wakeFd >= 0) ::close(m_wakeFd);
@@ -113,6 +124,11 @@ void BRQClosingCameras::Close(QBRQCamera* camera) {
     m_closes.push_back(Closing{id, camera, camera->m_strDID});
 }
 
+void BRQClosingCameras::EndTheProcessNow(int status) {
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
 bool BRQClosingCameras::IsClosing(const QString& did) const {
     for (const Closing& closing : m_closes)
         if (closing.did == did) return true;
@@ -136,24 +152,40 @@ void BRQClosingCameras::Reap() {
         qCDebug(lcRegistry) << "closed and deleted, did=" << closing.did;
         delete closing.camera;
     }
-}
-
-template <class Wanted>
-void BRQClosingCameras::WaitUntil(Wanted wanted) {
-    for (;;) {
-        Reap();
-        if (wanted()) return;
-        // A link thread of a closing channel may wait for a queued call to the GUI thread.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        std::unique_lock<std::mutex> hold(m_lock);
-        m_ended.wait_for(hold, std::chrono::milliseconds(2), [this]() { return !m_done.empty(); });
+    if (!m_onChannelFree) return;
+    // A copy: the function may add or delete cameras, or land here again.
+    const std::function<void(const QString&)> onChannelFree = m_onChannelFree;
+    QStringList told;
+    for (const Closing& closing : ended) {
+        if (told.contains(closing.did) || IsClosing(closing.did)) continue;
+        told.append(closing.did);
+        onChannelFree(closing.did);
     }
 }
 
-void BRQClosingCameras::WaitFor(const QString& did) {
-    WaitUntil([this, &did]() { return !IsClosing(did); });
+void BRQClosingCameras::SetOnChannelFree(std::function<void(const QString& did)> onChannelFree) {
+    m_onChannelFree = std::move(onChannelFree);
+}
+
+template <class Wanted>
+bool BRQClosingCameras::WaitUntil(Wanted wanted, Clock::time_point until) {
+    for (;;) {
+        Reap();
+        if (wanted()) return true;
+        const Clock::time_point now = Clock::now();
+        if (now >= until) return false;
+        // A link thread of a closing channel may wait for a queued call to the GUI thread.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const Clock::time_point wake = until - now > kPoll ? now + kPoll : until;
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_ended.wait_until(hold, wake, [this]() { return !m_done.empty(); });
+    }
 }
 
 void BRQClosingCameras::WaitForAll() {
-    WaitUntil([this]() { return m_closes.empty(); });
+    WaitUntil([this]() { return m_closes.empty(); }, Clock::time_point::max());
+}
+
+bool BRQClosingCameras::WaitForAll(Clock::time_point until) {
+    return WaitUntil([this]() { return m_closes.empty(); }, until);
 }

@@ -9,16 +9,29 @@
 // then, under m_lock, marks the close done and wakes the GUI thread through an event counter
 // (m_wakeFd): nothing is allocated on the close's thread for the GUI thread to free, and the thread
 // touches nothing of this object after it has let m_lock go. m_lock guards the done marks; it is a
-// leaf, held for no call. At the program's end every close thread has ended before the libraries'
-// own state goes (an exit handler waits for them). The waits (WaitFor, WaitForAll, the destructor) deliver the GUI thread's
-// queued calls meanwhile, as a disconnect does: a link thread may be blocked on one until it is
-// delivered.
+// leaf, held for no call. The waits (WaitForAll, the destructor) deliver the GUI thread's queued
+// calls meanwhile, as a disconnect does: a link thread may be blocked on one until it is delivered.
+// Nothing waits for one DID's close: a camera added again under it waits for the channel by itself
+// (QBRQCamera::WaitForTheChannel) until the reap calls SetOnChannelFree's function.
+//
+// At the program's end no close thread runs while anything it uses is destroyed. The quit waits for
+// the closes at most kQuitWait (QKCameraManager::TearDownAtQuit); recordings, settings and the
+// database do not depend on them and are closed by then. Where a close is still inside the device
+// link after that, the program ends the process with EndTheProcessNow (the standard streams
+// flushed, then _exit): no static destructor, exit handler or application object goes under the
+// thread, and the camera and this object stay as they are. Should a program end by exit() or a
+// return from main while a close runs, an exit handler registered at the first close gives it the
+// same bound and then ends the process the same way, with the exit status, before anything made
+// before that close is destroyed (the device link's state among it). Only the destructor waits
+// without a bound: the program never destroys the registry, tests do.
 #pragma once
 
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -29,6 +42,10 @@ class QSocketNotifier;
 
 class BRQClosingCameras {
 public:
+    using Clock = std::chrono::steady_clock;
+    // How long the quit waits for the links still closing before it ends the program anyway.
+    static constexpr std::chrono::milliseconds kQuitWait{3000};
+
     BRQClosingCameras();
     // Waits for every close still running and deletes its camera.
     ~BRQClosingCameras();
@@ -41,9 +58,17 @@ public:
     // Whether a camera of that DID is still closing (its object not deleted yet).
     bool IsClosing(const QString& did) const;
     int Count() const { return static_cast<int>(m_closes.size()); }
-    // Until no camera of that DID is closing any more / none at all.
-    void WaitFor(const QString& did);
+    // Called on this thread once the last closing camera of a DID has been deleted: the DID's
+    // channel is gone and a camera added again under it may connect.
+    void SetOnChannelFree(std::function<void(const QString& did)> onChannelFree);
+    // Until no camera is closing any more.
     void WaitForAll();
+    // The same, until `until` at most: true when no camera is closing any more.
+    bool WaitForAll(Clock::time_point until);
+    // Ends the process at once with the status, the standard streams flushed, while a close's
+    // thread may still run in the device link: nothing is destroyed under it. Everything that must
+    // reach the disk is to be written and closed before.
+    [[noreturn]] static void EndTheProcessNow(int status);
 
 private:
     struct Closing {
@@ -57,11 +82,15 @@ private:
     // Deletes the cameras whose close has ended.
     void Reap();
     bool Done(uint64_t id);
-    // Until wanted() holds after a reap, delivering queued calls meanwhile.
+    // Until wanted() holds after a reap (true) or until `until` (false), delivering queued calls
+    // meanwhile.
     template <class Wanted>
-    void WaitUntil(Wanted wanted);
+    bool WaitUntil(Wanted wanted, Clock::time_point until);
+    // How often a wait delivers the queued calls.
+    static constexpr std::chrono::milliseconds kPoll{2};
 
     std::list<Closing> m_closes;
+    std::function<void(const QString& did)> m_onChannelFree;
     uint64_t m_nextId = 1;
     std::mutex m_lock;
     std::condition_variable m_ended;

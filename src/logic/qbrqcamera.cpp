@@ -377,6 +377,10 @@ QString QBRQCamera::GetSDKVersion() {
 
 int QBRQCamera::ConnectToDevice() {
     if (m_bLinkClosedForGood.load()) return -1;
+    if (m_bWaitingForTheChannel.load()) {
+        m_bConnectWhenTheChannelIsFree = true;
+        return 0;
+    }
     QString did;
     QString user;
     QString password;
@@ -455,6 +459,13 @@ int QBRQCamera::DisconnectToDevice() {
             std::lock_guard<std::mutex> locker(m_lockLogin);
             did = m_strDID;
         }
+        // The DID's channel is an older camera's, still closing: nothing of this one to close.
+        if (m_bWaitingForTheChannel.load()) {
+            m_bConnectWhenTheChannelIsFree = false;
+            m_nCameraConnectStatus = JQP2P_STATUS_DISCONNECTED;
+            emit signal_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+            return ERR_JQP2P_NO_CONNECT_THIS_DID;
+        }
         // Answers stop while the channel closes; the GUI thread keeps serving the queued calls
         // that link threads may be waiting on until the link has joined them. A status handler
         // that passed the gate before it closed may still reconnect: it ends first, so the
@@ -481,8 +492,8 @@ int QBRQCamera::CloseTheChannel(const QByteArray& id) {
 }
 
 int QBRQCamera::SendToCamera(int msg, const void* record, unsigned len) const {
-    // Closed for good: the DID's channel, if any, is a newer camera's.
-    if (m_bLinkClosedForGood.load()) return ERR_JQP2P_NO_CONNECT_THIS_DID;
+    // Closed for good: the DID's channel, if any, is a newer camera's; while waiting, an older one's.
+    if (m_bLinkClosedForGood.load() || m_bWaitingForTheChannel.load()) return ERR_JQP2P_NO_CONNECT_THIS_DID;
     QByteArray did = m_strDID.toUtf8();
     // The link copies the record into its own datagram and never writes it.
     return JQP2P_SendMsg(did.data(), msg, const_cast<void*>(record), len);
@@ -500,10 +511,22 @@ int QBRQCamera::CloseTheLinkForGood() {
     const QByteArray id = did.toUtf8();
     // Closed for good: the gate is not opened again.
     m_answerGate.SetClosing(true);
-    const int ret = CloseTheChannel(id);
+    // A camera still waiting for the DID's channel never had one: the older camera's close ends it.
+    const int ret = m_bWaitingForTheChannel.load() ? ERR_JQP2P_NO_CONNECT_THIS_DID : CloseTheChannel(id);
     m_nCameraConnectStatus = JQP2P_STATUS_DISCONNECTED;
     qCDebug(lcLink) << "QBRQCamera::CloseTheLinkForGood() DID =" << id << "ret=" << ret;
     return ret;
+}
+
+void QBRQCamera::WaitForTheChannel() {
+    m_bWaitingForTheChannel.store(true);
+}
+
+int QBRQCamera::ChannelIsFree() {
+    if (!m_bWaitingForTheChannel.exchange(false)) return 0;
+    const bool connect = m_bConnectWhenTheChannelIsFree;
+    m_bConnectWhenTheChannelIsFree = false;
+    return connect ? ConnectToDevice() : 0;
 }
 
 // ---- incoming frames and alarms ---------------------------------------------------------------

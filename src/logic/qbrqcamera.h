@@ -313,6 +313,15 @@ public:
     // ConnectToDevice, DisconnectToDevice and SendToCamera leave the link alone: a camera added
     // again under the same DID owns its channel. JQP2P_Disconnect's result.
     int CloseTheLinkForGood();
+    // A camera added again under a DID whose deleted camera still closes the DID's channel: until
+    // ChannelIsFree, the object leaves that channel alone (it is not its own). ConnectToDevice
+    // only notes that the camera is to connect then (and returns 0), DisconnectToDevice that it is
+    // not (and reports the camera disconnected), SendToCamera sends nothing and CloseTheLinkForGood
+    // has no channel to close. GUI thread only.
+    void WaitForTheChannel();
+    // The DID's old channel has gone: connects when the camera is to be connected. The connect's
+    // result, or 0 when there was nothing to do.
+    int ChannelIsFree();
     // Sends one message to the camera (the record's len bytes, or none when record is null) and
     // returns the device link's result; nothing once the link is closed for good (-203).
     int SendToCamera(int msg, const void* record = nullptr, unsigned len = 0) const;
@@ -725,6 +734,11 @@ private:
     // Set once by CloseTheLinkForGood: the object no longer opens, closes or sends on the DID's
     // channel.
     std::atomic<bool> m_bLinkClosedForGood{false};
+    // Set by WaitForTheChannel, cleared by ChannelIsFree (both on the GUI thread); read by the
+    // close's thread after the hand-over.
+    std::atomic<bool> m_bWaitingForTheChannel{false};
+    // While waiting: whether ChannelIsFree connects (GUI thread only).
+    bool m_bConnectWhenTheChannelIsFree = false;
     // With the answer gate closing: waits until no answer is being handled, then closes the DID's
     // channel (JQP2P_Disconnect's result).
     int CloseTheChannel(const QByteArray& id);

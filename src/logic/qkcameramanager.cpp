@@ -79,6 +79,10 @@ QKCameraManager::QKCameraManager()
       m_nAppLanguageType(m_appSettings.languageType.Storage()),
       m_nAppFirstRun(m_appSettings.firstRun.Storage()) {
     m_nAppFirstRun = 0;
+    // A camera added again under a DID while its old camera closed connects now, if it is to.
+    m_closingCameras.SetOnChannelFree([this](const QString& did) {
+        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->ChannelIsFree();
+    });
     if (!m_dbManager.GetKeptAsidePath().isEmpty())
         AddStartNotice(StartNotice::DatabaseKeptAside, m_dbManager.GetDBFilePath(), m_dbManager.GetKeptAsidePath());
     if (m_dbManager.GetOpenProblem() != QBRQSqlite3DBManager::OpenProblem::None)
@@ -135,8 +139,7 @@ void QKCameraManager::InitAllTheCameraControllerObjs() {
     for (int i = 0; i < count; ++i) {
         const CKCameraInfoObj& info = m_listCameraInfos.at(i);
         if (m_mapCameraControllers.contains(info.m_strDID)) continue;
-        auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);
-        camera->m_strCameraName = info.m_strDeviceName;
+        QBRQCamera* camera = MakeCamera(info);
         if (m_nAllowAutoConnectAllDeviceWhenStart != 0) camera->ConnectToDevice();
         m_mapCameraControllers.insert(info.m_strDID, camera);
         change.Note(true);
@@ -230,21 +233,30 @@ void QKCameraManager::DisConnectAllCameraControl() {
     StopAllDeviceConnect();
 }
 
-void QKCameraManager::StopAndDeleteCamera(QBRQCamera* camera) {
+void QKCameraManager::StopAndHandOverForClosing(QBRQCamera* camera) {
     // Connections go first: no page slot runs for an object that is going away.
     QObject::disconnect(camera, nullptr, nullptr, nullptr);
     // The stops go out while the channel is still there, so a camera with a session hears them.
     camera->StopVideo();
     camera->StopAudio();
     camera->StopTalk();
+    // The recording's file is closed whole now: it does not wait for the link, which may not close
+    // before the program ends.
+    camera->StopRecord();
     // Closing the link may wait for a connect attempt to end: not on the GUI thread.
     m_closingCameras.Close(camera);
 }
 
 void QKCameraManager::DeleteAllCameraControl() {
+    // Every object is gone before this returns.
+    HandOverEveryCamera(BRQClosingCameras::Clock::time_point::max());
+}
+
+bool QKCameraManager::HandOverEveryCamera(BRQClosingCameras::Clock::time_point until) {
     ListChange change(this);
     // The map is emptied before the objects stop, so that a slot run meanwhile finds none;
     // a camera such a slot added is taken in the next round.
+    bool closed = true;
     while (!m_mapCameraControllers.isEmpty()) {
         const QMap<QString, QBRQCamera*> cameras = m_mapCameraControllers;
         m_mapCameraControllers.clear();
@@ -252,13 +264,13 @@ void QKCameraManager::DeleteAllCameraControl() {
             if (!it.value()) continue;
             qCDebug(lcRegistry) << "QKCameraManager::DeleteAllCameraControl()"
                                 << " did=" << it.key();
-            StopAndDeleteCamera(it.value());
+            StopAndHandOverForClosing(it.value());
             change.Note(true);
         }
-        // The links close side by side; every object is gone before this returns (the teardown
-        // shuts the device link down next).
-        m_closingCameras.WaitForAll();
+        // The links close side by side.
+        closed = m_closingCameras.WaitForAll(until);
     }
+    return closed;
 }
 
 void QKCameraManager::ClearAllCameraControls() {
@@ -275,11 +287,20 @@ void QKCameraManager::CloseDB() {
     m_dbManager.CloseDB();
 }
 
-void QKCameraManager::TearDownAtQuit() {
+bool QKCameraManager::TearDownAtQuit(std::chrono::milliseconds closeWait) {
     ListChange change(this);
-    ClearAllCameraControls();
+    const bool closed = HandOverEveryCamera(BRQClosingCameras::Clock::now() + closeWait);
     ClearAllCamera();
+    // Closed here too when no page did: nothing of the program writes to it any more.
+    CloseDB();
+    if (!closed) {
+        // The device link stays up under the close still running in it; the program ends next.
+        qCWarning(lcRegistry) << "links still closing at quit:" << m_closingCameras.Count()
+                              << "- the program ends without waiting for them";
+        return false;
+    }
     DeInitTheSDK();
+    return true;
 }
 
 // ---------------------------------------------------------------- adding and deleting
@@ -298,15 +319,20 @@ bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {
     return true;
 }
 
-void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
-    ListChange change(this);
-    // A camera of this DID deleted a moment ago still holds the DID's channel while it closes:
-    // the new one connects once that has ended (before the lock: the wait delivers queued calls).
-    if (!m_mapCameraControllers.contains(info.m_strDID)) m_closingCameras.WaitFor(info.m_strDID);
-    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
-    if (m_mapCameraControllers.contains(info.m_strDID)) return;
+QBRQCamera* QKCameraManager::MakeCamera(const CKCameraInfoObj& info) {
     auto* camera = new QBRQCamera(info.m_strDID, info.m_strUserName, info.m_strPassword, nullptr);
     camera->m_strCameraName = info.m_strDeviceName;
+    // A camera of this DID deleted a moment ago still holds the DID's channel while it closes:
+    // the new one connects once that has ended, without anyone waiting here.
+    if (m_closingCameras.IsClosing(info.m_strDID)) camera->WaitForTheChannel();
+    return camera;
+}
+
+void QKCameraManager::InsertOneCameraController(const CKCameraInfoObj& info) {
+    ListChange change(this);
+    std::lock_guard<std::mutex> lock(m_mutexCameraControllers);
+    if (m_mapCameraControllers.contains(info.m_strDID)) return;
+    QBRQCamera* camera = MakeCamera(info);
     m_mapCameraControllers.insert(info.m_strDID, camera);
     change.Note(true);
     // An added camera connects whatever the connect-all-at-start setting says.
@@ -340,7 +366,7 @@ void QKCameraManager::DeleteOneCameraControllerByID(const QString& DID) {
         if (!camera) return;
         m_mapCameraControllers.remove(DID);
     }
-    StopAndDeleteCamera(camera);
+    StopAndHandOverForClosing(camera);
     change.Note(true);
 }
 

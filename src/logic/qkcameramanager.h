@@ -8,8 +8,9 @@
 // BRQCameraDirectory, which the registry implements.
 //
 // Ownership: the registry is built by the first GetInstance() (on the GUI thread) and
-// lives until the process ends. It owns the camera objects (no Qt parent; deleted only
-// here), the database manager and the translator.
+// lives until the process ends. It owns the camera objects (no Qt parent; a removed one is
+// handed to m_closingCameras, which deletes it once its link has closed), the database manager
+// and the translator.
 // Threads: everything runs on the GUI thread except InsertOneAlarmInfo and GetInstance,
 // which device-link alarm threads call; GetInstance waits until the construction has
 // ended. The alarm forwards touch only the database manager. signal_CameraListChanged is
@@ -36,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <mutex>
 
 class QBRQCamera;
@@ -77,9 +79,13 @@ public:
     void ClearAllCamera();
     void CloseDB();
 
-    // Teardown after the main window is gone: camera controls, then the cached
-    // cameras, then the device link, so no link thread calls into a deleted object.
-    void TearDownAtQuit();
+    // Teardown after the main window is gone: every camera stopped (its recording closed) and
+    // handed over for closing, its link closing side by side with the others for at most
+    // closeWait; then the cached cameras and the database; then, when every link has closed, the
+    // device link, so no link thread calls into a deleted object. True when every link closed;
+    // false when one still closes and the device link was left up: the caller then ends the
+    // process without destroying anything (BRQClosingCameras::EndTheProcessNow).
+    bool TearDownAtQuit(std::chrono::milliseconds closeWait = BRQClosingCameras::kQuitWait);
 
     // ---- adding, deleting and changing cameras ----
     bool InsertOneCameraInfo(const CKCameraInfoObj& info) override;
@@ -214,9 +220,17 @@ private:
     void AddStartNotice(StartNotice::Kind kind, const QString& first, const QString& second = QString());
     // What is wrong with the database file, in the current language; empty for None.
     static QString DatabaseProblemText(QBRQSqlite3DBManager::OpenProblem problem, const QString& file);
-    // Drops the object's connections and stops its streams; its link closes off the GUI thread
-    // and the object is deleted once it has (m_closingCameras).
-    void StopAndDeleteCamera(QBRQCamera* camera);
+    // Drops the object's connections, stops its streams and closes its recording, then hands it
+    // to m_closingCameras, which closes its link off the GUI thread and deletes it once that has
+    // ended. Returns at once.
+    void StopAndHandOverForClosing(QBRQCamera* camera);
+    // Hands every camera of the map over, a camera added meanwhile too, and waits until their
+    // links have closed or until `until`: true when no link is closing any more.
+    bool HandOverEveryCamera(BRQClosingCameras::Clock::time_point until);
+    // A new camera object of the record, not connected; while an older camera of the DID still
+    // closes, it waits for the channel (QBRQCamera::WaitForTheChannel) and connects once that has
+    // gone, when it is to connect.
+    QBRQCamera* MakeCamera(const CKCameraInfoObj& info);
 
     // Emits signal_CameraListChanged when the outermost changing operation ends.
     class ListChange;

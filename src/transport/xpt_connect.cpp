@@ -2,6 +2,7 @@
 // request and hole punching, relay fallback), connect breaks, the login
 // status and the set-up receive thread shared with the device side.
 #include <arpa/inet.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <sys/socket.h>
@@ -10,7 +11,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "xpt_setup.h"
 
@@ -101,7 +105,76 @@ void ConnectPause(int handle, unsigned ms) {
     }
 }
 
+// A connect's host-name lookup, shared by the connect and the lookup's thread: whoever is done
+// with it last frees it. The result is written under the break wake's lock.
+struct Lookup {
+    std::string name;
+    in_addr addr{};
+    int rc = XPT_ERR_RESOLVE_FAILED;
+    bool done = false;
+};
+
 }  // namespace
+
+bool XptConnectBroken(int handle) {
+    return handle >= 0 && handle < XPT_MAX_SESSION && Broken(handle);
+}
+
+int XptResolveForConnect(int handle, const char* name, struct sockaddr_in* addr) {
+    // An address in dots needs no name server: no thread for it.
+    in_addr dotted{};
+    if (handle < 0 || handle >= XPT_MAX_SESSION || !name || !*name || !addr || inet_pton(AF_INET, name, &dotted) == 1)
+        return XPT___ResolveHostName(name, addr);
+    auto lookup = std::make_shared<Lookup>();
+    lookup->name.assign(name, strnlen(name, 255));
+    try {
+        // The lookup touches only its record and the never destroyed break wake: it may end after
+        // its connect, and after the program's state has gone.
+        std::thread([lookup]() {
+            pthread_setname_np(pthread_self(), "xpt-lookup");
+            in_addr found{};
+            const int rc = XptLookUpIPv4(lookup->name.c_str(), &found);
+            BreakWake& w = Breaks();
+            {
+                std::lock_guard<std::mutex> g(w.lock);
+                lookup->addr = found;
+                lookup->rc = rc;
+                lookup->done = true;
+            }
+            w.cond.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the lookup on this one.
+        return XPT___ResolveHostName(name, addr);
+    }
+    BreakWake& w = Breaks();
+    std::unique_lock<std::mutex> g(w.lock);
+    while (!lookup->done) {
+        // The count first: a break after it wakes the wait below.
+        const uint64_t seen = w.breaks;
+        g.unlock();
+        const bool broken = Broken(handle);
+        g.lock();
+        if (broken) {
+            XPT_DebugTrace(0x8, "gethostbyname '%s' left: the connect is broken\n", lookup->name.c_str());
+            return XPT_ERR_USER_CONNECT_BREAK;
+        }
+        w.cond.wait(g, [&]() { return lookup->done || w.breaks != seen; });
+    }
+    const int rc = lookup->rc;
+    const in_addr found = lookup->addr;
+    g.unlock();
+    if (rc != 0) {
+        XPT_DebugTrace(0x8, "gethostbyname '%s' failed!!\n", lookup->name.c_str());
+        return XPT_ERR_RESOLVE_FAILED;
+    }
+    addr->sin_addr = found;
+    if (XptTraceOn(0x8)) {
+        char text[16];
+        XPT_DebugTrace(0x8, "Resolving Hostname:%s [%s]\n", lookup->name.c_str(), XptAddrText(addr, text));
+    }
+    return 0;
+}
 
 // ---- shared with the device side -----------------------------------------------------
 
@@ -336,7 +409,8 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
             std::lock_guard<std::mutex> g(TheLock);
             std::memcpy(serverCopy, gServerString, sizeof gServerString);
         }
-        int r = XPT__DoNetWorkDetect(&scratch, udpPort, serverCopy, &a[0], &a[1], &a[2]);
+        // A break ends it early: a close does not wait for the servers' answers or a lookup.
+        int r = XptNetWorkDetectFor(h, &scratch, udpPort, serverCopy, &a[0], &a[1], &a[2]);
         if (r != 0) return fail(-1, r);
     }
 
@@ -357,9 +431,10 @@ int XPT_Connect_Do(char* prefix, int serial, char* checkCode, char lanSearch, un
             servers[i].sin_family = AF_INET;
             servers[i].sin_port = htons(XPT_P2P_SERVER_PORT);
             if (i >= count) continue;
-            if (XPT___ResolveHostName(names[i], &servers[i]) != 0) {
+            const int r = XptResolveForConnect(h, names[i], &servers[i]);
+            if (r != 0) {
                 XPT_DebugTrace(0x2, " (NG)\n");
-                return fail(-1, XPT_ERR_RESOLVE_FAILED);
+                return fail(-1, r == XPT_ERR_USER_CONNECT_BREAK ? r : XPT_ERR_RESOLVE_FAILED);
             }
             XPT_DebugTrace(0x2, " (OK)\n");
         }

@@ -142,6 +142,25 @@ struct XptSendItem {
 // 0 are refused, as SendMessage refuses them. The number sent.
 int XptSendBatch(int skt, const struct sockaddr_in* dst, const XptSendItem* items, int n);
 
+// ---- a connect's long steps and its break -----------------------------------------
+
+// The first IPv4 address of name into *out: 0, or -7. Traces nothing and touches no state of the
+// transport: a lookup left behind by a broken connect runs it on its own thread to its end.
+int XptLookUpIPv4(const char* name, struct in_addr* out);
+// Whether the connect of the session handle has been broken (XPT_Connect_Break, or
+// XPT_Connect_Break_ByDID of its DID); false for -1, which no break reaches.
+bool XptConnectBroken(int handle);
+// XPT___ResolveHostName for the connect of the session handle: the lookup runs on a thread of its
+// own (the system's lookup cannot be cut short) and the wait for it ends as soon as that connect is
+// broken, with -19; the lookup then ends by itself. handle -1: the lookup on the calling thread.
+int XptResolveForConnect(int handle, const char* name, struct sockaddr_in* addr);
+// XPT__DoNetWorkDetect for the connect of the session handle: its host-name lookups are
+// XptResolveForConnect's, and its wait for the servers' answers looks at the break at least every
+// 50 ms. A broken connect ends it with -19, nothing published and the detection still due.
+// handle -1: XPT__DoNetWorkDetect itself.
+int XptNetWorkDetectFor(int handle, st_Zorvex_NetInfo* info, unsigned short udpPort, const char* serverString,
+                        struct sockaddr_in* addr1, struct sockaddr_in* addr2, struct sockaddr_in* addr3);
+
 // Scrambling constants, shared with the init-string encoder of the tests.
 extern const unsigned char kXptDecodeTable[54];
 extern const unsigned char kXptDecodeStart;

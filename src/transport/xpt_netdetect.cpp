@@ -13,6 +13,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a connect's detection waits for an answer before it looks at the break again.
+constexpr unsigned kBreakLookMs = 50;
+
 void SetText(char field[16], const char* text) {
     std::memset(field, 0, 16);
     std::strncpy(field, text, 15);
@@ -40,6 +43,11 @@ void Publish(st_Zorvex_NetInfo* info, const st_Zorvex_NetInfo& res) {
 
 int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const char* serverString,
                          struct sockaddr_in* addr1, struct sockaddr_in* addr2, struct sockaddr_in* addr3) {
+    return XptNetWorkDetectFor(-1, info, udpPort, serverString, addr1, addr2, addr3);
+}
+
+int XptNetWorkDetectFor(int handle, st_Zorvex_NetInfo* info, unsigned short udpPort, const char* serverString,
+                        struct sockaddr_in* addr1, struct sockaddr_in* addr2, struct sockaddr_in* addr3) {
     // 1. Result record.
     st_Zorvex_NetInfo res;
     std::memset(&res, 0, sizeof res);
@@ -62,7 +70,9 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(XPT_P2P_SERVER_PORT);
-        if (XPT___ResolveHostName(names[i], &a) != 0) {
+        const int r = XptResolveForConnect(handle, names[i], &a);
+        if (r == XPT_ERR_USER_CONNECT_BREAK) return r;
+        if (r != 0) {
             res.bServerResolved = 0;
             XPT_DebugTrace(0x2, " (NG)\n");
             break;
@@ -105,11 +115,19 @@ int XPT__DoNetWorkDetect(st_Zorvex_NetInfo* info, unsigned short udpPort, const 
     sockaddr_in lastServer{};
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(5000);
     while (awaited > 0) {
+        if (XptConnectBroken(handle)) {
+            close(skt);
+            return XPT_ERR_USER_CONNECT_BREAK;
+        }
         sockaddr_in from{};
         unsigned char type = 0;
         unsigned short size = 0;
         char body[XPT_MAX_PACKET_SIZE];
-        int r = XPT_Proto_Recv_ALL(skt, &from, MsLeft(deadline), &type, &size, body, sizeof body);
+        // A connect's wait is cut into slices, each ending with a look at the break.
+        const unsigned left = MsLeft(deadline);
+        const unsigned slice = handle >= 0 && left > kBreakLookMs ? kBreakLookMs : left;
+        int r = XPT_Proto_Recv_ALL(skt, &from, slice, &type, &size, body, sizeof body);
+        if (r == XPT_RECV_NOTHING && slice < left) continue;
         if (r == XPT_RECV_NOTHING || r == XPT_RECV_FAILED) break;
         // Only a well-formed HELLO_ACK from one of the servers asked counts;
         // anything else is ignored and does not extend the wait.

@@ -111,24 +111,36 @@ int XptSplitServerNames(const char* text, char names[3][256]) {
     return count;
 }
 
-int XPT___ResolveHostName(const char* name, struct sockaddr_in* addr) {
+int XptLookUpIPv4(const char* name, struct in_addr* out) {
+    if (!name || !*name || !out) return XPT_ERR_RESOLVE_FAILED;
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* res = nullptr;
-    int rc = (name && *name && addr) ? getaddrinfo(name, nullptr, &hints, &res) : EAI_NONAME;
+    const int rc = getaddrinfo(name, nullptr, &hints, &res);
     if (rc != 0 || !res) {
         if (res) freeaddrinfo(res);
-        XPT_DebugTrace(0x8, "gethostbyname '%s' failed!!\n", name ? name : "");
         return XPT_ERR_RESOLVE_FAILED;
     }
+    int result = XPT_ERR_RESOLVE_FAILED;
     for (addrinfo* ai = res; ai; ai = ai->ai_next) {
         if (ai->ai_family == AF_INET && ai->ai_addrlen >= sizeof(sockaddr_in)) {
-            addr->sin_addr = reinterpret_cast<const sockaddr_in*>(ai->ai_addr)->sin_addr;
+            *out = reinterpret_cast<const sockaddr_in*>(ai->ai_addr)->sin_addr;
+            result = 0;
             break;
         }
     }
     freeaddrinfo(res);
+    return result;
+}
+
+int XPT___ResolveHostName(const char* name, struct sockaddr_in* addr) {
+    in_addr found{};
+    if (!addr || XptLookUpIPv4(name, &found) != 0) {
+        XPT_DebugTrace(0x8, "gethostbyname '%s' failed!!\n", name ? name : "");
+        return XPT_ERR_RESOLVE_FAILED;
+    }
+    addr->sin_addr = found;
     if (XptTraceOn(0x8)) {
         char text[16];
         XPT_DebugTrace(0x8, "Resolving Hostname:%s [%s]\n", name, XptAddrText(addr, text));

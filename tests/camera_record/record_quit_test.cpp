@@ -1,22 +1,28 @@
 // A recording when the program is told to end by a signal: the process quits the normal way
 // and leaves a file that plays every frame the camera had sent up to the signal; killed outright
-// it leaves a file that plays up to its last fragment.
+// it leaves a file that plays up to its last fragment. When the camera's link does not close (the
+// fake link holds its connect attempt), the quit still ends within its bound, with the recording
+// whole, the database closed and the process ending cleanly.
 //
 // The test runs itself a second time as the program ("--child"): the program's quit-on-signal
-// set-up and its teardown, the real registry in throw-away folders and one camera on the fake
-// device link recording the test clip in real time. The parent sends the signal.
+// set-up and its end as main has it, the real registry in throw-away folders and one camera on the
+// fake device link recording the test clip in real time. The parent sends the signal.
 #include "recordtest.h"
 
 #include <signal.h>
 #include <sys/types.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <thread>
 
+#include "brqclosingcameras.h"
 #include "fakecameras.h"
+#include "qbrqsqlite3dbmanager.h"
 #include "qkcameramanager.h"
 #include "restree.h"
 #include "vantrelapp.h"
@@ -27,11 +33,18 @@ using namespace recordtest;
 
 const char kPrefix[] = "QUIT";
 
-int RunChild(int argc, char** argv, const QString& recordFolder) {
+// The child's database folder, beside its recordings, so that the parent can read it afterwards.
+QString DataFolderOf(const QString& folder) {
+    return QDir(folder).filePath("Data");
+}
+
+int RunChild(int argc, char** argv, const QString& recordFolder, bool holdClose) {
     uitest::makeResTree();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     uitest::useResTree();
+    QDir().mkpath(DataFolderOf(recordFolder));
+    QBRQSqlite3DBManager::SetDataFolderOverride(DataFolderOf(recordFolder));
     vantrelapp::QuitOnEndSignals();
     uitest::resetFakeCameras();
     const QStringList dids = uitest::addConnectedCameras(kPrefix, 1);
@@ -43,6 +56,8 @@ int RunChild(int argc, char** argv, const QString& recordFolder) {
     if (camera->StartRecord(recordFolder, 600000) != 0) return 4;
 
     const std::string did = dids[0].toStdString();
+    // The camera's link does not close until the process has ended.
+    if (holdClose) fakelink::HoldConnect(did);
     std::atomic<bool> feeding{true};
     std::atomic<int> fed{0};
     std::thread feeder([&] {
@@ -66,8 +81,24 @@ int RunChild(int argc, char** argv, const QString& recordFolder) {
         std::fflush(stdout);
     });
     const int result = QApplication::exec();
-    vantrelapp::QuitTheMainWindow(nullptr);
+    // As main ends.
+    const bool linksClosed = vantrelapp::QuitTheMainWindow(nullptr);
+    std::printf("links closed %d\n", linksClosed ? 1 : 0);
+    std::fflush(stdout);
+    if (!linksClosed) BRQClosingCameras::EndTheProcessNow(result);
     return result;
+}
+
+// What a sanitizer or the program's own checks said on the child's error stream.
+QString Complaints(const QString& stderrFile) {
+    QFile file(stderrFile);
+    if (!file.open(QIODevice::ReadOnly)) return "no error stream";
+    QString found;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.contains("Sanitizer") || line.contains("runtime error") || line.contains("terminate called") ||
+            line.contains("Aborted"))
+            found += QString::fromLocal8Bit(line) + "\n";
+    return found;
 }
 
 class QuitOnSignal : public ::testing::TestWithParam<int> {};
@@ -108,6 +139,77 @@ TEST_P(QuitOnSignal, TheRecordingIsClosedWithEveryFrameUpToTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(EndSignals, QuitOnSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
+// The recording camera's link never closes: the quit waits for it no longer than its bound, and the
+// process ends with status 0 and nothing reported, the recording whole and the database closed.
+TEST(QuitWithALinkThatDoesNotClose, EndsWithinTheBoundWithTheRecordingAndTheDatabaseWhole) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The child's own temporary folders go with this test's, also when it ends without removing them.
+    env.insert("TMPDIR", folder.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    const QString stderrFile = folder.filePath("child-stderr.txt");
+    child.setStandardErrorFile(stderrFile);
+    child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path(), "--hold-close"});
+    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
+    QByteArray out;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            child.waitForReadyRead(50);
+            out += child.readAllStandardOutput();
+            return out.contains("fed 25\n") || child.state() == QProcess::NotRunning;
+        },
+        120000))
+        << out.toStdString();
+    ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
+    QElapsedTimer quitting;
+    quitting.start();
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGTERM), 0);
+    // The frames handed over before the signal reach the file first; the bound runs from there.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            child.waitForReadyRead(50);
+            out += child.readAllStandardOutput();
+            return out.contains("fed total ") || child.state() == QProcess::NotRunning;
+        },
+        30000))
+        << out.toStdString();
+    const qint64 bound = BRQClosingCameras::kQuitWait.count() + jqtest::Scaled(3000);
+    const bool ended = child.waitForFinished(static_cast<int>(bound));
+    const qint64 took = quitting.elapsed();
+    ASSERT_TRUE(ended) << "the program did not quit within " << bound << " ms";
+    std::printf("quit took %lld ms\n", static_cast<long long>(took));
+    out += child.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("links closed 0\n")) << "the link closed after all: " << out.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(Complaints(stderrFile), "");
+
+    const int at = out.indexOf("fed total ");
+    ASSERT_GE(at, 0) << out.toStdString();
+    const int total = std::atoi(out.constData() + at + 10);
+    const QStringList files = FilesOf(QDir(folder.path()).filePath(QString("%1-000001-ABCDE").arg(kPrefix)), "*.mp4");
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(ProbeFrames(files[0]), total);
+    EXPECT_EQ(DecodeErrors(files[0]), "");
+
+    // Closed cleanly: no journal left beside it, whole, with the camera.
+    const QString data = DataFolderOf(folder.path());
+    for (const char* suffix : {"-journal", "-wal"})
+        EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(QString("db_vantrel.db") + suffix))) << suffix;
+    QBRQSqlite3DBManager::SetDataFolderOverride(data);
+    {
+        QBRQSqlite3DBManager db;
+        EXPECT_EQ(db.GetOpenProblem(), QBRQSqlite3DBManager::OpenProblem::None);
+        EXPECT_TRUE(db.GetKeptAsidePath().isEmpty());
+        EXPECT_EQ(db.SelectCameraInfo(QString("%1-000001-ABCDE").arg(kPrefix)).m_strDeviceName, "Camera 1");
+        db.CloseDB();
+    }
+    QBRQSqlite3DBManager::SetDataFolderOverride(QString());
+}
+
 // Killed outright, the program writes nothing more: the file still plays up to its last fragment
 // (at most a second, here one group of pictures), not "moov atom not found".
 TEST(KilledWhileRecording, TheFilePlaysUpToItsLastFragment) {
@@ -138,7 +240,9 @@ TEST(KilledWhileRecording, TheFilePlaysUpToItsLastFragment) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(argc, argv, QString::fromLocal8Bit(argv[2]),
+                        argc >= 4 && std::strcmp(argv[3], "--hold-close") == 0);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

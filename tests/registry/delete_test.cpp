@@ -6,10 +6,17 @@
 #include "registrytestsupport.h"
 #include "waitfor.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -135,26 +142,52 @@ TEST_F(CameraDeleteTest, APlayingCameraIsToldToStopBeforeItsChannelCloses) {
     EXPECT_EQ(calls[static_cast<size_t>(close)].result, 0);
 }
 
-// A camera added again under its DID while the old one still closes connects once the old channel
-// has gone, and keeps its own channel when the old object is deleted.
+// A camera added again under its DID while the old one still closes: the add returns at once and
+// the GUI thread's event loop turns while the close is held; the page's connect and disconnect
+// leave the old channel alone; the new camera connects once the old channel has gone, and keeps its
+// own channel when the old object is deleted.
 TEST_F(CameraDeleteTest, ACameraAddedAgainWhileItsOldLinkClosesConnectsWhenItHasClosed) {
     RegistryPtr registry = Start();
     ASSERT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
     QPointer<QBRQCamera> old = registry->GetCameraControllerObjByID(kDid);
     fakelink::HoldConnect(S(kDid));
-    EXPECT_TRUE(registry->DeleteCameraInfoByDID(kDid));
+    {
+        Watchdog watchdog({kDid});
+        EXPECT_TRUE(registry->DeleteCameraInfoByDID(kDid));
+        ASSERT_TRUE(watchdog.Back()) << "the delete waited for the connect attempt";
+    }
     ASSERT_TRUE(fakelink::WaitConnectToldToEnd(S(kDid), 5000));
 
-    // The attempt ends while the new camera is being added.
-    std::thread release([] { fakelink::ReleaseConnect(S(kDid)); });
-    EXPECT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
-    release.join();
-    QBRQCamera* renewed = registry->GetCameraControllerObjByID(kDid);
-    ASSERT_NE(renewed, nullptr);
-    EXPECT_TRUE(old.isNull());
+    bool fired = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&fired] { fired = true; });
+    timer.start(1);
+    QPointer<QBRQCamera> renewed;
+    {
+        Watchdog watchdog({kDid});
+        EXPECT_TRUE(registry->InsertOneCameraInfo(Camera(kDid)));
+        renewed = registry->GetCameraControllerObjByID(kDid);
+        // What a page does with a camera: nothing of it may reach the old channel or wait for it.
+        ASSERT_FALSE(renewed.isNull());
+        EXPECT_EQ(renewed->DisconnectToDevice(), ERR_JQP2P_NO_CONNECT_THIS_DID);
+        EXPECT_EQ(renewed->ConnectToDevice(), 0);
+        ASSERT_TRUE(watchdog.Back()) << "the add waited for the old link to close";
+    }
+    EXPECT_TRUE(jqtest::WaitFor([&] { return fired; })) << "no timer fired while the close was held";
+    EXPECT_FALSE(old.isNull());
+    EXPECT_TRUE(registry->GetCameraInfoByID(kDid) != nullptr);
+    std::vector<Call> calls = fakelink::Calls();
+    EXPECT_EQ(CountOf(calls, Call::Connect, kDid), 1) << "the new camera connected before the old channel had gone";
+    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, old.data()) << "the old channel was taken over";
+
+    fakelink::ReleaseConnect(S(kDid));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return old.isNull() && fakelink::CallbacksOf(S(kDid)).msgUser != nullptr; }))
+        << "the new camera did not connect once the old channel had gone";
+    ASSERT_EQ(registry->GetCameraControllerObjByID(kDid), renewed.data());
     EXPECT_TRUE(fakelink::IsConnected(S(kDid)));
-    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, renewed);
-    const std::vector<Call> calls = fakelink::Calls();
+    EXPECT_EQ(fakelink::CallbacksOf(S(kDid)).msgUser, renewed.data());
+    calls = fakelink::Calls();
     EXPECT_EQ(CountOf(calls, Call::Disconnect, kDid), 1);
     ASSERT_EQ(CountOf(calls, Call::Connect, kDid), 2);
     int lastConnect = -1;
@@ -190,8 +223,92 @@ TEST_F(CameraDeleteTest, TheTeardownClosesTheLinksSideBySide) {
     EXPECT_FALSE(fakelink::IsConnected(S(kOther)));
 }
 
+// The teardown at quit waits for a link that does not close no longer than its bound, and leaves
+// the device link up under that close; the other links close and their objects go.
+TEST_F(CameraDeleteTest, TheTeardownAtQuitWaitsForAHeldCloseNoLongerThanItsBound) {
+    StoreCameras({Camera(kDid), Camera(kOther)});
+    RegistryPtr registry = Start();
+    QPointer<QBRQCamera> held = registry->GetCameraControllerObjByID(kDid);
+    QPointer<QBRQCamera> other = registry->GetCameraControllerObjByID(kOther);
+    ASSERT_FALSE(held.isNull());
+    ASSERT_FALSE(other.isNull());
+    fakelink::HoldConnect(S(kDid));
+    const auto bound = std::chrono::milliseconds(300);
+    {
+        Watchdog watchdog({kDid});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(registry->TearDownAtQuit(bound)) << "the held link counted as closed";
+        EXPECT_GE(std::chrono::steady_clock::now() - start, bound);
+        ASSERT_TRUE(watchdog.Back()) << "the teardown waited for the held close";
+    }
+    // The other link closes side by side with the held one (on a busy machine perhaps after the bound).
+    EXPECT_TRUE(jqtest::WaitFor([&] { return other.isNull(); })) << "the link that closed left its object";
+    EXPECT_FALSE(held.isNull());
+    EXPECT_TRUE(fakelink::IsInitialized()) << "the device link was shut down under a close";
+    EXPECT_TRUE(registry->GetAllCamera().isEmpty());
+    EXPECT_FALSE(fakelink::IsConnected(S(kOther)));
+
+    fakelink::ReleaseConnect(S(kDid));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return held.isNull(); }));
+    EXPECT_FALSE(fakelink::IsConnected(S(kDid)));
+}
+
+// As a program that returns from main while a close's thread is still inside the link (the registry
+// is never destroyed, as in the program): prints "held" once the close waits, then returns 7.
+int RunExitingChild(int argc, char** argv, const QString& root) {
+    QCoreApplication app(argc, argv);
+    MakeRegistryFolders(root);
+    QKCameraManager* registry = QKCameraManagerTestAccess::Make();
+    if (!registry->InsertOneCameraInfo(Camera(kDid))) return 2;
+    fakelink::HoldConnect(S(kDid));
+    if (!registry->DeleteCameraInfoByDID(kDid)) return 3;
+    if (!fakelink::WaitConnectToldToEnd(S(kDid), 5000)) return 4;
+    std::printf("held\n");
+    std::fflush(stdout);
+    return 7;
+}
+
+// The exit waits for a close's thread still inside the link no longer than the quit's bound, then
+// ends the process with main's status, with nothing destroyed under the thread.
+TEST(ExitWhileALinkCloses, TheProcessEndsWithinTheBoundWithMainsStatus) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", folder.path());
+    child.setProcessEnvironment(env);
+    const QString stderrFile = folder.filePath("child-stderr.txt");
+    child.setStandardErrorFile(stderrFile);
+    child.start(QCoreApplication::applicationFilePath(), {"--exit-while-a-link-closes", folder.path()});
+    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
+    QByteArray out;
+    ASSERT_TRUE(jqtest::WaitFor(
+        [&] {
+            child.waitForReadyRead(20);
+            out += child.readAllStandardOutput();
+            return out.contains("held\n") || child.state() == QProcess::NotRunning;
+        },
+        30000))
+        << out.toStdString();
+    const auto start = std::chrono::steady_clock::now();
+    const auto bound = BRQClosingCameras::kQuitWait + jqtest::Scaled(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(child.waitForFinished(static_cast<int>(bound.count()))) << "the exit waited for the close";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("the exit took %lld ms\n", static_cast<long long>(took.count()));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 7);
+    QFile errors(stderrFile);
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    const QByteArray said = errors.readAll();
+    EXPECT_TRUE(said.contains("still closing at the exit")) << said.toStdString();
+    for (const char* complaint : {"Sanitizer", "runtime error", "terminate called", "Abort"})
+        EXPECT_FALSE(said.contains(complaint)) << said.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--exit-while-a-link-closes") == 0)
+        return RunExitingChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     return RunRegistryTests(argc, argv);
 }

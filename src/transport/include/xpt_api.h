@@ -14,11 +14,14 @@
  *
  * Locks and threads. Each session runs two data threads (send, receive); a
  * connect or listen runs set-up threads of its own; the relay service runs one
- * thread per process. One process-wide lock (TheLock) guards the session
- * table, the connection set-up and the server addresses; each session's own
- * lock guards its channels (block lists, buffers, closing flags) and is held
- * for one step (one send cycle, one batch of received datagrams, one copy)
- * and never while waiting or sending. Lock order, outer first:
+ * thread per process. A connect looks a server's name up on a detached thread
+ * of the lookup's own, which touches only its own record and the connect
+ * breaks' wake: a broken connect leaves it to end by itself. One process-wide
+ * lock (TheLock) guards the session table, the connection set-up and the
+ * server addresses; each session's own lock guards its channels (block
+ * lists, buffers, closing flags) and is held for one step (one send cycle,
+ * one batch of received datagrams, one copy) and never while waiting or
+ * sending. Lock order, outer first:
  *   initialisation lock -> close lock of a session -> TheLock -> session lock
  *   initialisation lock -> relay service lock -> TheLock
  * The login key lock, the trace file lock and the connect breaks' wake lock
