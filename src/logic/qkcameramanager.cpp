@@ -291,10 +291,10 @@ bool QKCameraManager::TearDownAtQuit(std::chrono::milliseconds closeWait) {
     ListChange change(this);
     const bool closed = HandOverEveryCamera(BRQClosingCameras::Clock::now() + closeWait);
     ClearAllCamera();
-    // Closed here too when no page did: nothing of the program writes to it any more.
-    CloseDB();
     if (!closed) {
-        // The device link stays up under the close still running in it; the program ends next.
+        // The program ends next without destroying anything: the database is closed now. The
+        // device link stays up under the close still running in it.
+        CloseDB();
         qCWarning(lcRegistry) << "links still closing at quit:" << m_closingCameras.Count()
                               << "- the program ends without waiting for them";
         return false;

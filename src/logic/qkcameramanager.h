@@ -81,9 +81,9 @@ public:
 
     // Teardown after the main window is gone: every camera stopped (its recording closed) and
     // handed over for closing, its link closing side by side with the others for at most
-    // closeWait; then the cached cameras and the database; then, when every link has closed, the
-    // device link, so no link thread calls into a deleted object. True when every link closed;
-    // false when one still closes and the device link was left up: the caller then ends the
+    // closeWait; then the cached cameras; then, when every link has closed, the device link, so no
+    // link thread calls into a deleted object. True when every link closed; false when one still
+    // closes: the database is closed and the device link left up, and the caller then ends the
     // process without destroying anything (BRQClosingCameras::EndTheProcessNow).
     bool TearDownAtQuit(std::chrono::milliseconds closeWait = BRQClosingCameras::kQuitWait);
 
