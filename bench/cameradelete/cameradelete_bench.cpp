@@ -8,13 +8,15 @@
 // For each delete: the longest time the GUI thread did not come back to its event loop (a probe
 // timer asks every millisecond) from the press to the rebuilt pages repainted, the GUI thread's
 // processor time in that span, and the time until the camera's object has gone (its link closed).
+// `--listed N` keeps N cameras listed while a camera is deleted or renamed: N - 1 more, registered
+// at the servers but never started (offline; every second one with a stored icon), stay listed
+// through the run. With them one more kind is deleted each round, the first listed (offline): every
+// cell and row after it moves up; another offline camera is then added at the end.
 // Beside the deletes, the same hold and processor time of what else rebuilds both pages' camera
 // lists: each camera's add (as the add dialog does it, on the device library page), a rename of the
 // connecting camera through the camera settings page (its name typed, Save pressed, the warning
 // answered), a language switch there and back, and a status change of one camera.
-// `--listed N` keeps N cameras listed while a camera is deleted or renamed: N - 1 more, registered
-// at the servers but never started (offline), stay listed through the run. Started outside a
-// private network namespace it runs itself again through tests/netns/netns-run.
+// Started outside a private network namespace it runs itself again through tests/netns/netns-run.
 //   cameradelete_bench [--rounds N] [--listed N] [--log]
 //
 // Threads: the GUI thread owns the window and takes every reading; the cameras and the fake servers
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,6 +49,7 @@
 #include "adddevicedialog.h"
 #include "benchrun.h"
 #include "brqallocatorbounds.h"
+#include "brqdeviceicon.h"
 #include "initstring.h"
 #include "jqp2p_api.h"
 #include "liveclip.h"
@@ -337,11 +341,19 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    // The cameras listed beside the ones deleted: registered at the servers, never started.
+    // The cameras listed beside the ones deleted: registered at the servers, never started. Every
+    // second one played once and left its snapshot as its icon; the others show the default picture.
+    QImage snapshot(320, 180, QImage::Format_RGB32);
+    for (int y = 0; y < snapshot.height(); ++y)
+        for (int x = 0; x < snapshot.width(); ++x) snapshot.setPixel(x, y, qRgb(x % 256, (x * y) % 256, y % 256));
     std::vector<std::string> offline;
     for (int i = 1; i < listed; ++i) {
         char did[32];
         std::snprintf(did, sizeof did, "%s-%06d-OFFLN", kPrefix, 900000 + i);
+        if (i % 2 == 1 && !snapshot.save(brq::DeviceIconPath(QString::fromLatin1(did)), "JPG")) {
+            std::fprintf(report, "%s: no icon saved\n", did);
+            return 1;
+        }
         if (add(did, false) == nullptr) {
             std::fprintf(report, "%s could not be added\n", did);
             return 1;
@@ -349,7 +361,7 @@ int main(int argc, char** argv) {
         offline.push_back(did);
     }
 
-    Figures connecting, reconnecting, playing;
+    Figures connecting, reconnecting, playing, firstListed;
     for (int r = 0; r < rounds; ++r) {
         char did[32];
         // Connecting: the attempt is under way when the delete comes.
@@ -412,6 +424,21 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        // The first listed camera (an offline one) deleted: every cell and row after it moves up.
+        // Another offline one is added in its stead, at the end, so the count stays.
+        if (!offline.empty()) {
+            if (!remove(offline.front(), &firstListed)) {
+                std::fprintf(report, "%s: the delete did not go through\n", offline.front().c_str());
+                return 1;
+            }
+            offline.erase(offline.begin());
+            std::snprintf(did, sizeof did, "%s-%06d-OFFLN", kPrefix, 950000 + r);
+            if (add(did, true) == nullptr) {
+                std::fprintf(report, "%s could not be added\n", did);
+                return 1;
+            }
+            offline.push_back(did);
+        }
         // A language switch there and back, on the device library page.
         window->gotoTheDeviceLibraryPage();
         QCoreApplication::processEvents();
@@ -436,6 +463,7 @@ int main(int argc, char** argv) {
     std::fprintf(report, "  delete, connecting:   %s\n", DescribeHold(connecting).c_str());
     std::fprintf(report, "  delete, reconnecting: %s\n", DescribeHold(reconnecting).c_str());
     std::fprintf(report, "  delete, playing:      %s\n", DescribeHold(playing).c_str());
+    std::fprintf(report, "  delete, first listed: %s\n", DescribeHold(firstListed).c_str());
     std::fprintf(report, "  add:                  %s\n", DescribeHold(added).c_str());
     std::fprintf(report, "  rename:               %s\n", DescribeHold(renamed).c_str());
     std::fprintf(report, "  language switch:      %s\n", DescribeHold(language).c_str());
