@@ -161,7 +161,9 @@ void QFormDeviceManager::InitTheTableWidget() {
     for (int i = 0; i < count; ++i) {
         const int row = devlib::GridRowOf(i, shape.columns);
         const int column = devlib::GridColumnOf(i, shape.columns);
-        auto* cell = new QFormDeviceSetTableWidgetCellItem(m_listCameras.at(i), i, row, column, nullptr);
+        // Made in the grid's viewport, where the grid would move it: it is styled once, by the page's
+        // style sheet, instead of once alone and again when the grid adopts it.
+        auto* cell = new QFormDeviceSetTableWidgetCellItem(m_listCameras.at(i), i, row, column, grid->viewport());
         cell->setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
         connect(cell, &QFormDeviceSetTableWidgetCellItem::signal_mouseClicked, this,
                 &QFormDeviceManager::slot_TableWidgetCellMouseClicked);
@@ -182,11 +184,17 @@ void QFormDeviceManager::ClearTheTreeWidget() {
 void QFormDeviceManager::InitTheTreeWidget() {
     ClearTheTreeWidget();
     QTreeWidget* list = ui->treeWidget_list;
-    for (const CKCameraInfoObj& info : m_listCameras) {
+    // The items go into the list at once: a list on show lays out all its rows again at each
+    // insertion.
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < m_listCameras.size(); ++i) {
         auto* item = new QTreeWidgetItem(0);
         item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
-        list->addTopLevelItem(item);
-        auto* row = new QFormDeviceSetTreeItem(info, nullptr);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    for (int i = 0; i < m_listCameras.size(); ++i) {
+        auto* row = new QFormDeviceSetTreeItem(m_listCameras.at(i), nullptr);
         connect(row, &QFormDeviceSetTreeItem::signal_LocalPhotoClicked, this,
                 &QFormDeviceManager::slot_DeviceTreeListLocalPhotoClicked);
         connect(row, &QFormDeviceSetTreeItem::signal_LocalPhotoDoubleClicked, this,
@@ -195,8 +203,8 @@ void QFormDeviceManager::InitTheTreeWidget() {
                 &QFormDeviceManager::slot_DeviceTreeListLocalVideoClicked);
         connect(row, &QFormDeviceSetTreeItem::signal_LocalVideoDoubleClicked, this,
                 &QFormDeviceManager::slot_DeviceTreeListLocalVideoDoubleClicked);
-        item->setSizeHint(0, row->sizeHint());
-        list->setItemWidget(item, 0, row);
+        items.at(i)->setSizeHint(0, row->sizeHint());
+        list->setItemWidget(items.at(i), 0, row);
         m_listRows.append(row);
     }
 }

@@ -78,6 +78,12 @@ void QFormDeviceSetTableWidgetCellItem::InitData() {
 
 void QFormDeviceSetTableWidgetCellItem::InitUI() {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // The labels' looks before their texts are fitted: each label is styled once.
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID)) {
+        BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
+        BRQComFun::SetStyleState(ui->label_name, devlib::kStyleStateProperty,
+                                 devlib::NameStateFor(camera->GetCameraConnectStatus()));
+    }
     ShowTheName();
     LoadTheThumbnail();
     ui->pushButton_start->hide();
@@ -103,13 +109,14 @@ void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
             &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
     m_nStatus = camera->GetCameraConnectStatus();
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
-    // A selector of its own: the tooltip with the whole status keeps the tooltip's own colour and size.
-    ui->label_camera_status->setStyleSheet(BRQComFun::OwnStyle(ui->label_camera_status, devlib::StatusLabelStyle()));
+    // The page's style sheet draws the status and the name by these states (no sheet of their own,
+    // which would make a style per label in every cell of every build).
+    BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
     UpdateTheUIText();
 }
 
 void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText() {
-    ui->label_name->setStyleSheet(BRQComFun::OwnStyle(ui->label_name, devlib::NameStyleFor(m_nStatus)));
+    BRQComFun::SetStyleState(ui->label_name, devlib::kStyleStateProperty, devlib::NameStateFor(m_nStatus));
     ShowTheName();
     // The cell's width is fixed: a status of a long language ends in an ellipsis, whole in its tooltip.
     labelfit::ShowElided(ui->label_camera_status, m_strStatusText);
@@ -210,8 +217,7 @@ void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e) {
     {
         QPainter painter(this);
         if (m_thumbnail.IsNull())
-            m_thumbnail.SetPicture(
-                QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_200_200.png")), "PNG"));
+            m_thumbnail.SetPicture(QKButtonPicture::Picture(QStringLiteral("default_camera_200_200.png")));
         m_thumbnail.Draw(painter, size(), PictureRect());
     }
     QWidget::paintEvent(e);

@@ -80,6 +80,12 @@ void QFormDeviceSetTreeItem::InitData() {
 
 void QFormDeviceSetTreeItem::InitUI() {
     m_strDID = m_cameraInfo.m_strDID;
+    // The labels' looks before their texts are fitted: each label is styled once.
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID)) {
+        BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
+        BRQComFun::SetStyleState(ui->label_cameraName, devlib::kStyleStateProperty,
+                                 devlib::NameStateFor(camera->GetCameraConnectStatus()));
+    }
     LoadTheThumbnail();
     const QString folder =
         BRQRecordFolders::CameraFolder(BRQCameraDirectory::Current()->AppSettings().recordPath.Value(), m_strDID);
@@ -145,20 +151,21 @@ void QFormDeviceSetTreeItem::ConnectAllSlots() {
     connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
     m_nStatus = camera->GetCameraConnectStatus();
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
-    ui->label_camera_status->setStyleSheet(devlib::StatusLabelStyle());
+    // The page's style sheet draws the status and the name by these states.
+    BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
     ui->label_camera_status->setText(m_strStatusText);
     UpdateTheUIText();
 }
 
 void QFormDeviceSetTreeItem::UpdateTheUIText() {
-    ui->label_cameraName->setStyleSheet(BRQComFun::OwnStyle(ui->label_cameraName, devlib::NameStyleFor(m_nStatus)));
+    BRQComFun::SetStyleState(ui->label_cameraName, devlib::kStyleStateProperty, devlib::NameStateFor(m_nStatus));
     ui->label_camera_status->setText(m_strStatusText);
     FitTheStatus();
 }
 
 void QFormDeviceSetTreeItem::UpdateThePicture() {
     if (m_imageThumbnail.isNull())
-        m_imageThumbnail = QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_40_40.png")), "PNG");
+        m_imageThumbnail = QKButtonPicture::Picture(QStringLiteral("default_camera_40_40.png"));
     if (m_imageThumbnail.isNull()) return;
     const QPixmap pixmap = QPixmap::fromImage(m_imageThumbnail);
     if (!pixmap.isNull())

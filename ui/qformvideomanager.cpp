@@ -482,20 +482,28 @@ void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index) {
 // ---- camera list ----
 
 void QFormVideoManager::InitTheTreeWidgetList() {
-    ui->treeWidget_cameraList->clear();
+    QTreeWidget* list = ui->treeWidget_cameraList;
+    list->clear();
     const QList<CKCameraInfoObj> cameras = BRQCameraDirectory::Current()->GetAllCamera();
     m_listDID.clear();
-    for (const CKCameraInfoObj& info : cameras) {
+    // The items go into the list at once: a list on show lays out all its rows again at each
+    // insertion.
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < cameras.size(); ++i) {
         auto* item = new QTreeWidgetItem(QTreeWidgetItem::Type);
         item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
-        ui->treeWidget_cameraList->addTopLevelItem(item);
-        auto* row = new QFormVideoPlayRightTreeItem(info, nullptr);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    for (int i = 0; i < cameras.size(); ++i) {
+        // Made where the list would move it: styled once, by the page's style sheet.
+        auto* row = new QFormVideoPlayRightTreeItem(cameras.at(i), list->viewport());
         connect(this, &QFormVideoManager::signal_didTheVideoPlayStatusChanged, row,
                 &QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged);
         connect(row, &QFormVideoPlayRightTreeItem::signal_btnPlayMenuClicked, this,
                 &QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked);
-        ui->treeWidget_cameraList->setItemWidget(item, 0, row);
-        m_listDID.append(info.m_strDID);
+        list->setItemWidget(items.at(i), 0, row);
+        m_listDID.append(cameras.at(i).m_strDID);
     }
 }
 

@@ -2,6 +2,7 @@
 // boxes, status and snapshot changes reaching only their own cell and row, the local file counts,
 // and the texts after a language change. Real registry, real camera sessions on the fake link.
 #include "adddevicedialog.h"
+#include "brqcomfun.h"
 #include "elidecheck.h"
 #include "fakecameradirectory.h"
 #include "fakelink.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -84,6 +86,26 @@ const char* const kDids[] = {"DLIB-000001-AAAAA", "DLIB-000002-BBBBB", "DLIB-000
                              "DLIB-000004-DDDDD", "DLIB-000005-EEEEE", "DLIB-000006-FFFFF",
                              "DLIB-000007-GGGGG", "DLIB-000008-HHHHH", "DLIB-000009-IIIII"};
 
+// The colour a label draws its text in, as its style gives it.
+QColor ShownColour(QLabel* label) {
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
+}
+
+// A camera's name as the page draws it: bold, 12 pixels, green while connected and red otherwise.
+void ExpectNameLook(QLabel* label, bool connected) {
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(ShownColour(label), connected ? QColor(0, 255, 0) : QColor(255, 0, 0))
+        << label->objectName().toStdString();
+    EXPECT_TRUE(label->font().bold()) << label->objectName().toStdString();
+    EXPECT_EQ(label->font().pixelSize(), 12) << label->objectName().toStdString();
+}
+
+// A cell made alone, outside the page, drawn with the page's style sheet as the page draws it.
+void TakeThePagesLook(QWidget* w) {
+    BRQComFun::SetWidgetCSSStyle(w, BRQComFun::GetMyAppStyleCssFileDirPath(false) + "/device_manager.css", false);
+}
+
 // ---------------------------------------------------------------- plain rules
 
 TEST(DevLibRules, GridShapeHasAtLeastOneColumn) {
@@ -107,9 +129,8 @@ TEST(DevLibRules, GridShapeHasAtLeastOneColumn) {
 }
 
 TEST(DevLibRules, TextsAndChoices) {
-    EXPECT_EQ(devlib::NameStyleFor(11), QString("font-weight:bold;color:rgb(0,255,0); font-size:12px;"));
-    for (int status : {0, 4, 8, 12, 0xFFFFFF})
-        EXPECT_EQ(devlib::NameStyleFor(status), QString("font-weight:bold;color:rgb(255,0,0); font-size:12px;"));
+    EXPECT_EQ(devlib::NameStateFor(11), QString("connected"));
+    for (int status : {0, 4, 8, 12, 0xFFFFFF}) EXPECT_EQ(devlib::NameStateFor(status), QString("notConnected"));
     EXPECT_EQ(devlib::RecordCountText("Local Record", 3), QString("Local Record:(3)"));
     EXPECT_EQ(devlib::ImageCountText("Local Image", 12), QString("Local Image:12"));
 
@@ -385,18 +406,19 @@ TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow) {
     for (QWidget* w : std::initializer_list<QWidget*>{cellA, cellB, rowA, rowB})
         EXPECT_EQ(nameOf(w, "label_camera_status")->text(), QString("Connected"));
     EXPECT_EQ(nameOf(cellA, "label_name")->text(), QString("Camera 1"));
-    EXPECT_TRUE(nameOf(cellA, "label_name")->styleSheet().contains("0,255,0"));
+    ExpectNameLook(nameOf(cellA, "label_name"), true);
 
     // Status 8 from the link's thread: only camera A's cell and row change.
     ASSERT_TRUE(fakelink::DeliverStatus(kDids[0], JQP2P_STATUS_WRONG_PASSWORD));
     ASSERT_TRUE(jqtest::WaitFor([&] { return cellA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
     ASSERT_TRUE(jqtest::WaitFor([&] { return rowA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
     EXPECT_EQ(nameOf(cellA, "label_camera_status")->text(), QString("wrong password"));
-    EXPECT_TRUE(nameOf(cellA, "label_name")->styleSheet().contains("255,0,0"));
-    EXPECT_TRUE(nameOf(rowA, "label_cameraName")->styleSheet().contains("255,0,0"));
+    ExpectNameLook(nameOf(cellA, "label_name"), false);
+    ExpectNameLook(nameOf(rowA, "label_cameraName"), false);
     EXPECT_EQ(cellB->Status(), JQP2P_STATUS_CONNECTED);
     EXPECT_EQ(rowB->Status(), JQP2P_STATUS_CONNECTED);
-    EXPECT_TRUE(nameOf(cellB, "label_name")->styleSheet().contains("0,255,0"));
+    ExpectNameLook(nameOf(cellB, "label_name"), true);
+    ExpectNameLook(nameOf(rowB, "label_cameraName"), true);
     // A DID that differs only in letter case is someone else.
     cellB->slot_DeviceStatusChanged(QString(kDids[1]).toLower(), 4);
     EXPECT_EQ(cellB->Status(), JQP2P_STATUS_CONNECTED);
@@ -543,6 +565,7 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
         CKCameraInfoObj info = registry->GetAllCamera().value(0);
         info.m_strDeviceName = name;
         QFormDeviceSetTableWidgetCellItem cell(info, 0, 0, 0, nullptr);
+        TakeThePagesLook(&cell);
         cell.setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
         cell.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, jqtest::Scaled(5000)));
@@ -580,6 +603,7 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
 TEST_F(DevLibPage, ACellShowsEachStatusWithinItsWidthInEveryLanguage) {
     AddCameras(1);
     QFormDeviceSetTableWidgetCellItem cell(registry->GetAllCamera().value(0), 0, 0, 0, nullptr);
+    TakeThePagesLook(&cell);
     cell.setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
     cell.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, jqtest::Scaled(5000)));
@@ -622,7 +646,7 @@ TEST_F(DevLibPage, ANamesTooltipKeepsTheTooltipsOwnColours) {
              {CellOf(did)->findChild<QLabel*>("label_name"), RowOf(did)->findChild<QLabel*>("label_cameraName")}) {
             ASSERT_NE(label, nullptr);
             SCOPED_TRACE(std::string(did) + " " + label->objectName().toStdString());
-            ASSERT_TRUE(label->styleSheet().contains("0,255,0") || label->styleSheet().contains("255,0,0"));
+            ExpectNameLook(label, std::string(did) == kDids[0]);
             EXPECT_TRUE(uitest::TipShot(label, tip) == want);
         }
     }
@@ -691,6 +715,53 @@ TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
     ASSERT_EQ(page->Cells().size(), 9);
     const double perCell = (static_cast<double>(after) - static_cast<double>(before)) / (kBuilds * 9);
     EXPECT_LT(perCell, 8.0) << "bytes in use a built cell left; " << before << " before, " << after << " after";
+}
+
+// The cells and rows take their looks from the page's style sheet (no sheet of their own, which
+// would make a style for each label of every cell built) and share the pictures they draw: a
+// camera's icon and the default picture are decoded once, not once a cell or row and build.
+TEST_F(DevLibPage, CellsAndRowsTakeThePagesLookAndShareTheirPictures) {
+    AddCameras(3);
+    QImage blue(320, 180, QImage::Format_RGB32);
+    blue.fill(QColor(20, 40, 220));
+    ASSERT_TRUE(blue.save(uitest::resTree()->res() + "/AppDeviceIcon/" + kDids[1] + ".jpg", "JPEG"));
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QTest::mouseClick(page->form()->pushButton_icon, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (qobject_cast<QFormDeviceSetTableWidgetCellItem*>(w->parentWidget()) == nullptr &&
+            qobject_cast<QFormDeviceSetTreeItem*>(w->parentWidget()) == nullptr)
+            continue;
+        EXPECT_TRUE(w->styleSheet().isEmpty()) << w->objectName().toStdString();
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kDids[i]);
+        ExpectNameLook(CellOf(kDids[i])->findChild<QLabel*>("label_name"), true);
+        ExpectNameLook(RowOf(kDids[i])->findChild<QLabel*>("label_cameraName"), true);
+        for (QWidget* w : std::initializer_list<QWidget*>{CellOf(kDids[i]), RowOf(kDids[i])}) {
+            auto* status = w->findChild<QLabel*>("label_camera_status");
+            EXPECT_EQ(ShownColour(status), QColor(0, 255, 0));
+            EXPECT_EQ(status->font().pixelSize(), 8);
+        }
+    }
+    // Drawn: the cells without an icon draw the one default picture; the cell and the row of the
+    // camera with an icon draw the one icon.
+    auto pictures = [&] {
+        QList<qint64> keys;
+        for (const char* did : {kDids[0], kDids[1], kDids[2]}) keys << CellOf(did)->Thumbnail().cacheKey();
+        keys << RowOf(kDids[1])->Thumbnail().cacheKey();
+        return keys;
+    };
+    const QList<qint64> first = pictures();
+    EXPECT_FALSE(CellOf(kDids[0])->Thumbnail().isNull());
+    EXPECT_EQ(first[0], first[2]);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first[1], first[3]);
+    // A new build draws the same copies: nothing decoded again.
+    page->UpdateTheTableWidget();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pictures(), first);
 }
 
 TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {
