@@ -69,6 +69,22 @@ bool QFormDeviceSetTableWidgetCellItem::IsChecked() const {
     return m_pCheckBox != nullptr && m_pCheckBox->checkState() != Qt::Unchecked;
 }
 
+void QFormDeviceSetTableWidgetCellItem::ShowAsNew() {
+    m_bChecked = false;
+    if (m_pCheckBox != nullptr) m_pCheckBox->setChecked(false);
+    // Icons and the default picture are kept decoded and shared: the same picture is the same copy.
+    QImage icon = LoadThumbnailOf(m_cameraInfo.m_strDID);
+    if (icon.isNull()) icon = QKButtonPicture::Picture(QStringLiteral("default_camera_200_200.png"));
+    if (icon.cacheKey() != m_thumbnail.Picture().cacheKey()) {
+        m_thumbnail.SetPicture(icon);
+        update();
+    }
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID)) {
+        const int status = camera->GetCameraConnectStatus();
+        if (status != m_nStatus) slot_DeviceStatusChanged(m_cameraInfo.m_strDID, status);
+    }
+}
+
 void QFormDeviceSetTableWidgetCellItem::InitData() {
     m_bChecked = false;
     m_pCheckBox = nullptr;

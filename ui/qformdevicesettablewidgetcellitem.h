@@ -32,6 +32,11 @@ public:
 
     bool IsChecked() const;
 
+    // What a cell made now for the same camera in the same place would show, without making one:
+    // the box unchecked, the thumbnail and the status read again. The page keeps the cells of
+    // unchanged cameras this way when it builds its grid again.
+    void ShowAsNew();
+
     // ---- state the page and the tests read ----
     int Row() const { return m_nRow; }
     int Column() const { return m_nColumn; }

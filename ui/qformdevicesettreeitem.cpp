@@ -94,6 +94,31 @@ void QFormDeviceSetTreeItem::InitUI() {
     SetTheCameraTexts();
 }
 
+void QFormDeviceSetTreeItem::ShowAsNew() {
+    if (ui->checkBox_select->checkState() != Qt::Unchecked) ui->checkBox_select->setChecked(false);
+    m_bChecked = false;
+    const QString folder =
+        BRQRecordFolders::CameraFolder(BRQCameraDirectory::Current()->AppSettings().recordPath.Value(), m_strDID);
+    const int records = BRQRecordFolders::RecordCount(folder);
+    const int images = BRQRecordFolders::ImageCount(folder);
+    if (records != m_nRecordCount || images != m_nImageCount) {
+        m_nRecordCount = records;
+        m_nImageCount = images;
+        SetTheCameraTexts();
+    }
+    // Icons and the default picture are kept decoded and shared: the same picture is the same copy.
+    QImage icon = brq::LoadDeviceIcon(m_strDID);
+    if (icon.isNull()) icon = QKButtonPicture::Picture(QStringLiteral("default_camera_40_40.png"));
+    if (icon.cacheKey() != m_imageThumbnail.cacheKey()) {
+        m_imageThumbnail = icon;
+        UpdateThePicture();
+    }
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID)) {
+        const int status = camera->GetCameraConnectStatus();
+        if (status != m_nStatus) slot_DeviceStatusChanged(m_strDID, status);
+    }
+}
+
 void QFormDeviceSetTreeItem::SetTheCameraTexts() {
     ui->label_DID->setText(m_strDID);
     ui->pushButton_localVideo->setText(devlib::RecordCountText(tr("Local Record"), m_nRecordCount));

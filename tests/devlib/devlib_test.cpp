@@ -3,6 +3,7 @@
 // and the texts after a language change. Real registry, real camera sessions on the fake link.
 #include "adddevicedialog.h"
 #include "brqcomfun.h"
+#include "camerarowsrules.h"
 #include "elidecheck.h"
 #include "fakecameradirectory.h"
 #include "fakelink.h"
@@ -106,7 +107,55 @@ void TakeThePagesLook(QWidget* w) {
     BRQComFun::SetWidgetCSSStyle(w, BRQComFun::GetMyAppStyleCssFileDirPath(false) + "/device_manager.css", false);
 }
 
+CKCameraInfoObj Record(const QString& did, const QString& name) {
+    CKCameraInfoObj info;
+    info.m_strDID = did;
+    info.m_strDeviceName = name;
+    return info;
+}
+
 // ---------------------------------------------------------------- plain rules
+
+// Which rows a list keeps when it shows the cameras again: those of unchanged records, in order;
+// the new rows go in by runs.
+TEST(CameraRowsRules, RowsOfUnchangedCamerasStayInOrder) {
+    const CKCameraInfoObj a = Record("A", "a"), b = Record("B", "b"), c = Record("C", "c"), d = Record("D", "d");
+    CKCameraInfoObj renamed = b;
+    renamed.m_strDeviceName = "b2";
+    CKCameraInfoObj newPassword = c;
+    newPassword.m_strPassword = "other";
+    const struct {
+        const char* what;
+        QList<CKCameraInfoObj> shown;
+        QList<CKCameraInfoObj> now;
+        QVector<int> keep;
+    } cases[] = {
+        {"first build", {}, {a, b}, {-1, -1}},
+        {"nothing changed", {a, b, c}, {a, b, c}, {0, 1, 2}},
+        {"one deleted", {a, b, c}, {a, c}, {0, 2}},
+        {"one added", {a, b}, {a, b, c}, {0, 1, -1}},
+        {"one renamed", {a, b, c}, {a, renamed, c}, {0, -1, 2}},
+        {"any text changed", {a, b, c}, {a, b, newPassword}, {0, 1, -1}},
+        {"all gone", {a, b}, {}, {}},
+        {"moved ahead", {a, b, c}, {c, a, b}, {2, -1, -1}},
+        {"a DID twice", {a, a, b}, {a, b}, {0, 2}},
+        {"no DID", {Record("", ""), a}, {Record("", ""), a}, {-1, 1}},
+        {"deleted and added", {a, b, c}, {a, c, d}, {0, 2, -1}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        EXPECT_EQ(camerarows::RowsToKeep(t.shown, t.now), t.keep);
+    }
+    auto runs = [](const QVector<int>& keep) {
+        QStringList out;
+        for (const camerarows::Run& r : camerarows::NewRuns(keep)) out << QString("%1+%2").arg(r.first).arg(r.count);
+        return out.join(' ');
+    };
+    EXPECT_EQ(runs({}), QString());
+    EXPECT_EQ(runs({0, 1}), QString());
+    EXPECT_EQ(runs({-1, -1, -1}), QString("0+3"));
+    EXPECT_EQ(runs({0, -1, 2, -1, -1}), QString("1+1 3+2"));
+}
 
 TEST(DevLibRules, GridShapeHasAtLeastOneColumn) {
     const struct {
@@ -670,8 +719,9 @@ TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder) {
 }
 
 // Qt keeps entries per widget (its accessibility interfaces, the style sheet's rules) and drops
-// them when the widget announces its destruction. Every build deletes the previous cells and rows:
-// each must still announce it, or each delete and re-add of a camera leaves their entries behind.
+// them when the widget announces its destruction. Every build deletes the previous cells, and the
+// rows of cameras that changed: each must still announce it, or each delete and re-add of a camera
+// leaves their entries behind.
 TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     AddCameras(3);
     OpenPage();
@@ -682,6 +732,9 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     ASSERT_EQ(old.size(), 6);
     uitest::TeardownWatch watch(old);
 
+    // Every camera renamed: every row is made again.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", QString("Renamed %1").arg(i), kDids[i]));
     emit page->AddDialog()->signal_SucceedAddOneDevice();
     ASSERT_EQ(page->Cells().size(), 3);
     ASSERT_EQ(page->Rows().size(), 3);
@@ -762,6 +815,110 @@ TEST_F(DevLibPage, CellsAndRowsTakeThePagesLookAndShareTheirPictures) {
     page->UpdateTheTableWidget();
     QCoreApplication::processEvents();
     EXPECT_EQ(pictures(), first);
+}
+
+// The list keeps the rows of unchanged cameras through an add, a rename and a delete, shown as a
+// new row would be (box unchecked, file counts read again); a changed or new camera gets a new row,
+// a deleted one's row goes at once.
+TEST_F(DevLibPage, TheListRebuildsOnlyTheRowsOfChangedCameras) {
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    const QString saved = registry->m_strRecordAndImageDirPath;
+    registry->m_strRecordAndImageDirPath = records.path();
+    AddCameras(3);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QPointer<QFormDeviceSetTreeItem> a = RowOf(kDids[0]), b = RowOf(kDids[1]), c = RowOf(kDids[2]);
+    ASSERT_TRUE(a && b && c);
+    b->findChild<QCheckBox*>("checkBox_select")->setChecked(true);
+    ASSERT_TRUE(QDir().mkpath(records.path() + "/" + kDids[0]));
+    QFile clip(records.path() + "/" + kDids[0] + "/one.mp4");
+    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+    clip.close();
+    EXPECT_EQ(a->RecordCount(), 0);
+
+    // C renamed and D added: rows of A and B stay, C's and D's are new.
+    ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Porch", kDids[2]));
+    CKCameraInfoObj d = Record(kDids[3], "Camera 4");
+    d.m_strUserName = "admin";
+    d.m_strPassword = "pw";
+    ASSERT_TRUE(registry->InsertOneCameraInfo(d));
+    emit page->AddDialog()->signal_SucceedAddOneDevice();
+    ASSERT_EQ(RowOf(kDids[0]), a.data());
+    ASSERT_EQ(RowOf(kDids[1]), b.data());
+    EXPECT_TRUE(c.isNull()) << "a renamed camera's row goes at once";
+    ASSERT_NE(RowOf(kDids[2]), nullptr);
+    EXPECT_EQ(RowOf(kDids[2])->findChild<QLabel*>("label_cameraName")->text(), QString("Porch"));
+    ASSERT_EQ(page->Rows().size(), 4);
+    QStringList order;
+    for (int i = 0; i < list()->topLevelItemCount(); ++i)
+        order << qobject_cast<QFormDeviceSetTreeItem*>(list()->itemWidget(list()->topLevelItem(i), 0))->GetDID();
+    EXPECT_EQ(order, Expected(4));
+    EXPECT_FALSE(b->IsChecked()) << "every build starts unchecked";
+    EXPECT_EQ(a->RecordCount(), 1) << "the counts are read again";
+    EXPECT_EQ(a->findChild<QPushButton*>("pushButton_localVideo")->text(), QString("Local Record:(1)"));
+
+    // B deleted by its own box: only its row goes.
+    b->findChild<QCheckBox*>("checkBox_select")->setChecked(true);
+    closer.setButton("Yes");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(RowOf(kDids[0]), a.data());
+    EXPECT_EQ(page->Rows().size(), 3);
+    EXPECT_EQ(list()->findChildren<QFormDeviceSetTreeItem*>().size(), 3);
+    registry->m_strRecordAndImageDirPath = saved;
+}
+
+// The grid keeps the cells of unchanged cameras that stay in their places, shown as new cells
+// would be (box unchecked): a delete makes the cells from the deleted camera's place on, a rename
+// the renamed camera's cell, a new width that changes the columns every cell.
+TEST_F(DevLibPage, TheGridRebuildsTheCellsFromTheFirstChangedPlace) {
+    AddCameras(9);
+    OpenPage();
+    ASSERT_EQ(grid()->columnCount(), 4);
+    // Watched, not compared by address: a new cell may take a deleted one's.
+    auto watch = [&] {
+        QList<QPointer<QFormDeviceSetTableWidgetCellItem>> cells;
+        for (QFormDeviceSetTableWidgetCellItem* cell : page->Cells()) cells << cell;
+        return cells;
+    };
+    const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> before = watch();
+    ASSERT_EQ(before.size(), 9);
+
+    // The sixth and the ninth deleted: the first five stay, the others go at once.
+    ClickCenter(before[5]);
+    ClickCenter(before[8]);
+    closer.setButton("Yes");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> after = watch();
+    ASSERT_EQ(after.size(), 7);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(before[i].isNull(), i >= 5) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(after[i], before[i]) << i;
+    EXPECT_EQ(grid()->rowCount(), 2);
+    EXPECT_EQ(GridDIDs(), (QStringList{kDids[0], kDids[1], kDids[2], kDids[3], kDids[4], kDids[6], kDids[7]}));
+    EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), 7);
+
+    // Shown again: the same cells, every box unchecked.
+    ClickCenter(after[0]);
+    ASSERT_TRUE(after[0]->IsChecked());
+    page->UpdateTheTableWidget();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(page->Cells()[i], after[i].data()) << i;
+    EXPECT_FALSE(after[0]->IsChecked());
+
+    // A rename: that camera's cell alone.
+    ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Porch", kDids[2]));
+    page->UpdateTheTableWidget();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(after[i].isNull(), i == 2) << i;
+    const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> renamed = watch();
+    ASSERT_EQ(renamed.size(), 7);
+    EXPECT_EQ(renamed[2]->findChild<QLabel*>("label_name")->text(), QString("Porch"));
+
+    // Other columns: every cell made again.
+    page->resize(460, 490);
+    QCoreApplication::processEvents();
+    ASSERT_NE(grid()->columnCount(), 4);
+    for (const auto& cell : renamed) EXPECT_TRUE(cell.isNull());
+    EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), 7);
 }
 
 TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {
