@@ -144,9 +144,10 @@ void QFormDeviceManager::InitTheTableWidget() {
     QTableWidget* grid = ui->tableWidget_list;
     const int count = m_listCameras.size();
     const devlib::GridShape shape = devlib::GridFor(count, grid->geometry().width());
-    // A cell whose camera is unchanged and stays in its place is kept, shown as a new cell would be
-    // (box unchecked, thumbnail and status read again): an add, rename or delete makes the cells
-    // from the first change on, not all of them. Other columns move every cell.
+    // The cells stay in their places, each shown as a new cell would be: one whose camera is
+    // unchanged with its box unchecked, thumbnail and status read again; one whose place another
+    // camera took now showing and following that camera. An add makes one cell, a delete removes
+    // one, however many are listed. Other columns move every cell: all are made again.
     if (shape.columns != grid->columnCount()) ClearTheTableWidget();
     QList<QFormDeviceSetTableWidgetCellItem*> shown;
     for (const auto& cell : m_listCells) shown.append(cell.data());
@@ -180,9 +181,11 @@ void QFormDeviceManager::InitTheTableWidget() {
     for (int i = 0; i < count; ++i) {
         const int row = devlib::GridRowOf(i, shape.columns);
         const int column = devlib::GridColumnOf(i, shape.columns);
-        QFormDeviceSetTableWidgetCellItem* old = i < shown.size() ? shown.at(i) : nullptr;
-        if (old != nullptr && camerarows::SameRecord(old->m_cameraInfo, m_listCameras.at(i))) {
-            old->ShowAsNew();
+        if (QFormDeviceSetTableWidgetCellItem* old = i < shown.size() ? shown.at(i) : nullptr) {
+            if (camerarows::SameRecord(old->m_cameraInfo, m_listCameras.at(i)))
+                old->ShowAsNew();
+            else
+                old->ShowTheCamera(m_listCameras.at(i), i, row, column);
             m_listCells.append(old);
             continue;
         }
@@ -194,9 +197,7 @@ void QFormDeviceManager::InitTheTableWidget() {
                 &QFormDeviceManager::slot_TableWidgetCellMouseClicked);
         connect(cell, &QFormDeviceSetTableWidgetCellItem::signal_mouseDoubleClicked, this,
                 &QFormDeviceManager::slot_TableWidgetCellMouseDoubleClicked);
-        // The cell in its place goes with the grid's next turn: now, so it no longer follows its camera.
         grid->setCellWidget(row, column, cell);
-        delete old;
         // The columns of a grid with cells already have their (stretched) widths: set again, each
         // would repaint every cell.
         if (shown.isEmpty()) grid->setColumnWidth(column, devlib::kCellWidth);

@@ -2,9 +2,10 @@
 // list, and the panel with the view buttons and Add, Delete and Set.
 //
 // GUI thread only. The page reaches cameras only through the registry; the cells and rows
-// follow their camera objects themselves. A grid or list build keeps the cells and rows of
-// unchanged cameras that stay in their places and deletes the others at once, so no cell or row of
-// a changed or deleted camera outlives the build.
+// follow their camera objects themselves. A grid build keeps its cells in their places, each showing
+// and following the camera now there, and deletes those left over at once; a list build keeps the
+// rows of unchanged cameras and deletes the others at once. No cell or row follows a camera it no
+// longer shows.
 #pragma once
 
 #include <QList>

@@ -72,10 +72,10 @@ bool QFormDeviceSetTableWidgetCellItem::IsChecked() const {
 void QFormDeviceSetTableWidgetCellItem::ShowAsNew() {
     m_bChecked = false;
     if (m_pCheckBox != nullptr) m_pCheckBox->setChecked(false);
-    // Icons and the default picture are kept decoded and shared: the same picture is the same copy.
-    QImage icon = LoadThumbnailOf(m_cameraInfo.m_strDID);
-    if (icon.isNull()) icon = QKButtonPicture::Picture(QStringLiteral("default_camera_200_200.png"));
-    if (icon.cacheKey() != m_thumbnail.Picture().cacheKey()) {
+    // The icon is kept decoded and shared: the same icon is the same copy.
+    const QImage icon = LoadThumbnailOf(m_cameraInfo.m_strDID);
+    if (icon.cacheKey() != m_nIconKey) {
+        m_nIconKey = icon.cacheKey();
         m_thumbnail.SetPicture(icon);
         update();
     }
@@ -83,6 +83,29 @@ void QFormDeviceSetTableWidgetCellItem::ShowAsNew() {
         const int status = camera->GetCameraConnectStatus();
         if (status != m_nStatus) slot_DeviceStatusChanged(m_cameraInfo.m_strDID, status);
     }
+}
+
+void QFormDeviceSetTableWidgetCellItem::ShowTheCamera(const CKCameraInfoObj& info, int index, int row, int column) {
+    if (m_pCamera) disconnect(m_pCamera, nullptr, this, nullptr);
+    m_pCamera = nullptr;
+    m_cameraInfo = info;
+    m_nIndex = index;
+    m_nRow = row;
+    m_nColumn = column;
+    m_bChecked = false;
+    if (m_pCheckBox != nullptr) m_pCheckBox->setChecked(false);
+    m_strStatusText.clear();
+    m_nStatus = JQP2P_STATUS_UNKNOWN;
+    LoadTheThumbnail();
+    FollowTheCamera();
+    if (!m_pCamera) {
+        // As a new cell: without a camera object both labels keep the default look and no status.
+        BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, QString());
+        BRQComFun::SetStyleState(ui->label_name, devlib::kStyleStateProperty, QString());
+        labelfit::ShowElided(ui->label_camera_status, QString());
+        ShowTheName();
+    }
+    update();
 }
 
 void QFormDeviceSetTableWidgetCellItem::InitData() {
@@ -113,8 +136,13 @@ void QFormDeviceSetTableWidgetCellItem::InitUI() {
 
 void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
     connect(m_pCheckBox, &QCheckBox::clicked, this, &QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked);
+    FollowTheCamera();
+}
+
+void QFormDeviceSetTableWidgetCellItem::FollowTheCamera() {
     QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
     if (camera == nullptr) return;
+    m_pCamera = camera;
     disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
                &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
     disconnect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
@@ -152,7 +180,9 @@ void QFormDeviceSetTableWidgetCellItem::ShowTheName() {
 }
 
 void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() {
-    m_thumbnail.SetPicture(LoadThumbnailOf(m_cameraInfo.m_strDID));
+    const QImage icon = LoadThumbnailOf(m_cameraInfo.m_strDID);
+    m_nIconKey = icon.cacheKey();
+    m_thumbnail.SetPicture(icon);
 }
 
 QRectF QFormDeviceSetTableWidgetCellItem::PictureRect() const {

@@ -106,10 +106,10 @@ void QFormDeviceSetTreeItem::ShowAsNew() {
         m_nImageCount = images;
         SetTheCameraTexts();
     }
-    // Icons and the default picture are kept decoded and shared: the same picture is the same copy.
-    QImage icon = brq::LoadDeviceIcon(m_strDID);
-    if (icon.isNull()) icon = QKButtonPicture::Picture(QStringLiteral("default_camera_40_40.png"));
-    if (icon.cacheKey() != m_imageThumbnail.cacheKey()) {
+    // The icon is kept decoded and shared: the same icon is the same copy.
+    const QImage icon = brq::LoadDeviceIcon(m_strDID);
+    if (icon.cacheKey() != m_nIconKey) {
+        m_nIconKey = icon.cacheKey();
         m_imageThumbnail = icon;
         UpdateThePicture();
     }
@@ -157,6 +157,7 @@ void QFormDeviceSetTreeItem::ShowTheName() {
 
 void QFormDeviceSetTreeItem::LoadTheThumbnail() {
     m_imageThumbnail = brq::LoadDeviceIcon(m_strDID);
+    m_nIconKey = m_imageThumbnail.cacheKey();
 }
 
 void QFormDeviceSetTreeItem::ConnectAllSlots() {

@@ -87,6 +87,8 @@ private:
     QString m_strStatusText;
     int m_nStatus = JQP2P_STATUS_UNKNOWN;
     QImage m_imageThumbnail;
+    // The camera's own icon last read (its key; 0: none, the default picture is shown).
+    qint64 m_nIconKey = 0;
     int m_nRecordCount = 0;
     int m_nImageCount = 0;
     QString m_strDID;

@@ -719,9 +719,9 @@ TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder) {
 }
 
 // Qt keeps entries per widget (its accessibility interfaces, the style sheet's rules) and drops
-// them when the widget announces its destruction. Every build deletes the previous cells, and the
-// rows of cameras that changed: each must still announce it, or each delete and re-add of a camera
-// leaves their entries behind.
+// them when the widget announces its destruction. A build deletes the cells and rows no camera
+// needs any more: each must still announce it, or each delete and re-add of a camera leaves their
+// entries behind.
 TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     AddCameras(3);
     OpenPage();
@@ -732,9 +732,12 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     ASSERT_EQ(old.size(), 6);
     uitest::TeardownWatch watch(old);
 
-    // Every camera renamed: every row is made again.
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", QString("Renamed %1").arg(i), kDids[i]));
+    // Every camera deleted and added again: every cell and row is made again.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(registry->DeleteCameraInfoByDID(kDids[i]));
+    emit page->AddDialog()->signal_SucceedAddOneDevice();
+    EXPECT_TRUE(page->Cells().isEmpty());
+    EXPECT_TRUE(page->Rows().isEmpty());
+    AddCameras(3);
     emit page->AddDialog()->signal_SucceedAddOneDevice();
     ASSERT_EQ(page->Cells().size(), 3);
     ASSERT_EQ(page->Rows().size(), 3);
@@ -869,10 +872,10 @@ TEST_F(DevLibPage, TheListRebuildsOnlyTheRowsOfChangedCameras) {
     registry->m_strRecordAndImageDirPath = saved;
 }
 
-// The grid keeps the cells of unchanged cameras that stay in their places, shown as new cells
-// would be (box unchecked): a delete makes the cells from the deleted camera's place on, a rename
-// the renamed camera's cell, a new width that changes the columns every cell.
-TEST_F(DevLibPage, TheGridRebuildsTheCellsFromTheFirstChangedPlace) {
+// The grid keeps its cells in their places: after a delete each shows, and follows, the camera now
+// in its place, as a new cell would (box unchecked); those left over go at once. A rename shows the
+// new name in the same cell; a new width that changes the columns makes every cell again.
+TEST_F(DevLibPage, TheGridKeepsItsCellsEachShowingTheCameraInItsPlace) {
     AddCameras(9);
     OpenPage();
     ASSERT_EQ(grid()->columnCount(), 4);
@@ -885,18 +888,30 @@ TEST_F(DevLibPage, TheGridRebuildsTheCellsFromTheFirstChangedPlace) {
     const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> before = watch();
     ASSERT_EQ(before.size(), 9);
 
-    // The sixth and the ninth deleted: the first five stay, the others go at once.
+    // The sixth and the ninth deleted: the seventh and eighth camera move up.
     ClickCenter(before[5]);
     ClickCenter(before[8]);
     closer.setButton("Yes");
     QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
     const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> after = watch();
     ASSERT_EQ(after.size(), 7);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(before[i].isNull(), i >= 5) << i;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(after[i], before[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(before[i].isNull(), i >= 7) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(after[i], before[i]) << i;
     EXPECT_EQ(grid()->rowCount(), 2);
     EXPECT_EQ(GridDIDs(), (QStringList{kDids[0], kDids[1], kDids[2], kDids[3], kDids[4], kDids[6], kDids[7]}));
     EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(after[i]->IsChecked()) << i;
+        EXPECT_EQ(after[i]->ListIndex(), i);
+        EXPECT_EQ(after[i]->Status(), JQP2P_STATUS_CONNECTED) << i;
+    }
+    EXPECT_EQ(after[5]->findChild<QLabel*>("label_name")->text(), QString("Camera 7"));
+    ExpectNameLook(after[5]->findChild<QLabel*>("label_name"), true);
+    // Each follows the camera now in its place, and no other.
+    ASSERT_TRUE(fakelink::DeliverStatus(kDids[6], JQP2P_STATUS_WRONG_PASSWORD));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return after[5]->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
+    EXPECT_EQ(after[6]->Status(), JQP2P_STATUS_CONNECTED) << "the cell that showed that camera before";
+    ExpectNameLook(after[5]->findChild<QLabel*>("label_name"), false);
 
     // Shown again: the same cells, every box unchecked.
     ClickCenter(after[0]);
@@ -905,19 +920,18 @@ TEST_F(DevLibPage, TheGridRebuildsTheCellsFromTheFirstChangedPlace) {
     for (int i = 0; i < 7; ++i) EXPECT_EQ(page->Cells()[i], after[i].data()) << i;
     EXPECT_FALSE(after[0]->IsChecked());
 
-    // A rename: that camera's cell alone.
+    // A rename: the new name in the same cell.
     ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Porch", kDids[2]));
     page->UpdateTheTableWidget();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(after[i].isNull(), i == 2) << i;
-    const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> renamed = watch();
-    ASSERT_EQ(renamed.size(), 7);
-    EXPECT_EQ(renamed[2]->findChild<QLabel*>("label_name")->text(), QString("Porch"));
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(page->Cells()[i], after[i].data()) << i;
+    EXPECT_EQ(after[2]->findChild<QLabel*>("label_name")->text(), QString("Porch"));
+    EXPECT_EQ(after[2]->m_cameraInfo.m_strDeviceName, QString("Porch"));
 
     // Other columns: every cell made again.
     page->resize(460, 490);
     QCoreApplication::processEvents();
     ASSERT_NE(grid()->columnCount(), 4);
-    for (const auto& cell : renamed) EXPECT_TRUE(cell.isNull());
+    for (const auto& cell : after) EXPECT_TRUE(cell.isNull());
     EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), 7);
 }
 
