@@ -189,9 +189,7 @@ void QFormDeviceManager::InitTheTableWidget() {
             m_listCells.append(old);
             continue;
         }
-        // Made in the grid's viewport, where the grid would move it: it is styled once, by the page's
-        // style sheet, instead of once alone and again when the grid adopts it.
-        auto* cell = new QFormDeviceSetTableWidgetCellItem(m_listCameras.at(i), i, row, column, grid->viewport());
+        auto* cell = new QFormDeviceSetTableWidgetCellItem(m_listCameras.at(i), i, row, column, nullptr);
         cell->setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
         connect(cell, &QFormDeviceSetTableWidgetCellItem::signal_mouseClicked, this,
                 &QFormDeviceManager::slot_TableWidgetCellMouseClicked);
@@ -244,8 +242,7 @@ void QFormDeviceManager::InitTheTreeWidget() {
         }
         list->insertTopLevelItems(run.first, added);
         for (int i = 0; i < run.count; ++i) {
-            // Made alone and measured in its own fonts, as the list's rows always were: the list
-            // gives each row that height.
+            // Measured alone, in its own fonts: the list gives each row that height.
             auto* row = new QFormDeviceSetTreeItem(m_listCameras.at(run.first + i), nullptr);
             connect(row, &QFormDeviceSetTreeItem::signal_LocalPhotoClicked, this,
                     &QFormDeviceManager::slot_DeviceTreeListLocalPhotoClicked);

@@ -513,8 +513,7 @@ void QFormVideoManager::InitTheTreeWidgetList() {
         }
         list->insertTopLevelItems(run.first, added);
         for (int i = 0; i < run.count; ++i) {
-            // Made where the list would move it: styled once, by the page's style sheet.
-            auto* row = new QFormVideoPlayRightTreeItem(cameras.at(run.first + i), list->viewport());
+            auto* row = new QFormVideoPlayRightTreeItem(cameras.at(run.first + i), nullptr);
             connect(this, &QFormVideoManager::signal_didTheVideoPlayStatusChanged, row,
                     &QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged);
             connect(row, &QFormVideoPlayRightTreeItem::signal_btnPlayMenuClicked, this,
