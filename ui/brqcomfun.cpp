@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QLayout>
+#include <QStyle>
 #include <QTextStream>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -44,6 +46,17 @@ QString BRQComFun::OwnStyle(const QWidget* widget, const QString& declarations) 
             QString::fromLatin1(widget->metaObject()->className()).replace(QLatin1String("::"), QLatin1String("--"));
     }
     return QStringLiteral("%1 { %2 }").arg(selector, declarations.trimmed());
+}
+
+void BRQComFun::SetStyleState(QWidget* widget, const char* name, const QString& value) {
+    if (!widget || !name) return;
+    const QVariant now = widget->property(name);
+    if (now.isValid() && now.toString() == value) return;
+    widget->setProperty(name, value);
+    // A widget not yet polished takes the state when it is.
+    if (!widget->testAttribute(Qt::WA_WState_Polished)) return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
 }
 
 void BRQComFun::SetLayoutAllNull(QLayout* layout) {

@@ -22,4 +22,8 @@ public:
     // tool tip a widget shows takes its looks from the widget's sheet: its text would sit on the
     // widget's own picture or colours.
     static QString OwnStyle(const QWidget* widget, const QString& declarations);
+    // Sets a state that a page's style sheet selects on (`[name="value"]`), and polishes the
+    // widget again only when it changed: a widget with a style sheet of its own costs a style of its
+    // own, made again at every change and whenever the widget moves to another parent.
+    static void SetStyleState(QWidget* widget, const char* name, const QString& value);
 };

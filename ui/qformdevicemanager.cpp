@@ -6,6 +6,7 @@
 #include "brqcameradirectory.h"
 #include "brqcomfun.h"
 #include "brqlogcategories.h"
+#include "camerarowsrules.h"
 #include "qformdevicesetrules.h"
 #include "qformdevicesettablewidgetcellitem.h"
 #include "qformdevicesettreeitem.h"
@@ -140,27 +141,54 @@ void QFormDeviceManager::ClearTheTableWidget() {
 }
 
 void QFormDeviceManager::InitTheTableWidget() {
-    ClearTheTableWidget();
     QTableWidget* grid = ui->tableWidget_list;
-    grid->setStyleSheet(QStringLiteral("selection-background-color:white;"));
     const int count = m_listCameras.size();
     const devlib::GridShape shape = devlib::GridFor(count, grid->geometry().width());
+    // The cells stay in their places, each shown as a new cell would be: one whose camera is
+    // unchanged with its box unchecked, thumbnail and status read again; one whose place another
+    // camera took now showing and following that camera. An add makes one cell, a delete removes
+    // one, however many are listed. Other columns move every cell: all are made again.
+    if (shape.columns != grid->columnCount()) ClearTheTableWidget();
+    QList<QFormDeviceSetTableWidgetCellItem*> shown;
+    for (const auto& cell : m_listCells) shown.append(cell.data());
+    for (int i = count; i < shown.size(); ++i) {
+        if (shown.at(i) == nullptr) continue;
+        grid->removeCellWidget(shown.at(i)->Row(), shown.at(i)->Column());
+        delete shown.at(i);
+    }
+    const QString sheet = QStringLiteral("selection-background-color:white;");
+    // Set again, the same sheet would style every cell in the grid again.
+    if (grid->styleSheet() != sheet) grid->setStyleSheet(sheet);
     grid->setRowCount(shape.rows);
     grid->setColumnCount(shape.columns);
     grid->horizontalHeader()->setVisible(false);
     grid->verticalHeader()->setVisible(false);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->resizeColumnsToContents();
-    grid->resizeRowsToContents();
-    grid->setShowGrid(false);
+    // Sized to an empty grid's contents, as before its first cells; kept cells would only be asked
+    // for sizes that the row heights and the stretched columns below replace.
+    if (shown.isEmpty()) {
+        grid->resizeColumnsToContents();
+        grid->resizeRowsToContents();
+    }
+    // Set again, it would repaint every cell.
+    if (grid->showGrid()) grid->setShowGrid(false);
     // The check boxes choose cameras: a highlighted current cell would only mislead.
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
     for (int r = 0; r < shape.rows; ++r) grid->setRowHeight(r, devlib::kCellHeight);
+    m_listCells.clear();
     for (int i = 0; i < count; ++i) {
         const int row = devlib::GridRowOf(i, shape.columns);
         const int column = devlib::GridColumnOf(i, shape.columns);
+        if (QFormDeviceSetTableWidgetCellItem* old = i < shown.size() ? shown.at(i) : nullptr) {
+            if (camerarows::SameRecord(old->m_cameraInfo, m_listCameras.at(i)))
+                old->ShowAsNew();
+            else
+                old->ShowTheCamera(m_listCameras.at(i), i, row, column);
+            m_listCells.append(old);
+            continue;
+        }
         auto* cell = new QFormDeviceSetTableWidgetCellItem(m_listCameras.at(i), i, row, column, nullptr);
         cell->setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
         connect(cell, &QFormDeviceSetTableWidgetCellItem::signal_mouseClicked, this,
@@ -168,37 +196,70 @@ void QFormDeviceManager::InitTheTableWidget() {
         connect(cell, &QFormDeviceSetTableWidgetCellItem::signal_mouseDoubleClicked, this,
                 &QFormDeviceManager::slot_TableWidgetCellMouseDoubleClicked);
         grid->setCellWidget(row, column, cell);
-        grid->setColumnWidth(column, devlib::kCellWidth);
+        // The columns of a grid with cells already have their (stretched) widths: set again, each
+        // would repaint every cell.
+        if (shown.isEmpty()) grid->setColumnWidth(column, devlib::kCellWidth);
         m_listCells.append(cell);
     }
 }
 
-void QFormDeviceManager::ClearTheTreeWidget() {
-    ui->treeWidget_list->clear();
-    for (const auto& row : m_listRows) delete row.data();
-    m_listRows.clear();
-}
-
 void QFormDeviceManager::InitTheTreeWidget() {
-    ClearTheTreeWidget();
     QTreeWidget* list = ui->treeWidget_list;
-    for (const CKCameraInfoObj& info : m_listCameras) {
-        auto* item = new QTreeWidgetItem(0);
-        item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
-        list->addTopLevelItem(item);
-        auto* row = new QFormDeviceSetTreeItem(info, nullptr);
-        connect(row, &QFormDeviceSetTreeItem::signal_LocalPhotoClicked, this,
-                &QFormDeviceManager::slot_DeviceTreeListLocalPhotoClicked);
-        connect(row, &QFormDeviceSetTreeItem::signal_LocalPhotoDoubleClicked, this,
-                &QFormDeviceManager::slot_DeviceTreeListLocalPhotoDoubleClicked);
-        connect(row, &QFormDeviceSetTreeItem::signal_LocalVideoClicked, this,
-                &QFormDeviceManager::slot_DeviceTreeListLocalVideoClicked);
-        connect(row, &QFormDeviceSetTreeItem::signal_LocalVideoDoubleClicked, this,
-                &QFormDeviceManager::slot_DeviceTreeListLocalVideoDoubleClicked);
-        item->setSizeHint(0, row->sizeHint());
-        list->setItemWidget(item, 0, row);
-        m_listRows.append(row);
+    // A row whose camera is unchanged stays, shown as a new one would be (box unchecked, counts,
+    // thumbnail and status read again): an add, delete or rename of one camera makes or removes one
+    // row, however many are listed.
+    QList<QTreeWidgetItem*> items;
+    QList<CKCameraInfoObj> shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        items.append(list->topLevelItem(i));
+        const auto* row = qobject_cast<QFormDeviceSetTreeItem*>(list->itemWidget(items.last(), 0));
+        shown.append(row != nullptr ? row->m_cameraInfo : CKCameraInfoObj());
     }
+    const QVector<int> keep = camerarows::RowsToKeep(shown, m_listCameras);
+    QVector<bool> kept(items.size(), false);
+    for (int row : keep)
+        if (row >= 0) kept[row] = true;
+    for (int i = items.size() - 1; i >= 0; --i) {
+        if (kept.at(i)) continue;
+        // Removing the item only schedules its row's deletion: the row goes now, so no row of a
+        // deleted camera still follows it.
+        QWidget* row = list->itemWidget(items.at(i), 0);
+        delete items.at(i);
+        delete row;
+    }
+    for (int row : keep)
+        if (row >= 0)
+            if (auto* widget = qobject_cast<QFormDeviceSetTreeItem*>(list->itemWidget(items.at(row), 0)))
+                widget->ShowAsNew();
+    // Each run of new rows goes into the list at once: a list on show lays out all its rows again
+    // at each insertion.
+    for (const camerarows::Run& run : camerarows::NewRuns(keep)) {
+        QList<QTreeWidgetItem*> added;
+        for (int i = 0; i < run.count; ++i) {
+            auto* item = new QTreeWidgetItem(0);
+            item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
+            added.append(item);
+        }
+        list->insertTopLevelItems(run.first, added);
+        for (int i = 0; i < run.count; ++i) {
+            // Measured alone, in its own fonts: the list gives each row that height.
+            auto* row = new QFormDeviceSetTreeItem(m_listCameras.at(run.first + i), nullptr);
+            connect(row, &QFormDeviceSetTreeItem::signal_LocalPhotoClicked, this,
+                    &QFormDeviceManager::slot_DeviceTreeListLocalPhotoClicked);
+            connect(row, &QFormDeviceSetTreeItem::signal_LocalPhotoDoubleClicked, this,
+                    &QFormDeviceManager::slot_DeviceTreeListLocalPhotoDoubleClicked);
+            connect(row, &QFormDeviceSetTreeItem::signal_LocalVideoClicked, this,
+                    &QFormDeviceManager::slot_DeviceTreeListLocalVideoClicked);
+            connect(row, &QFormDeviceSetTreeItem::signal_LocalVideoDoubleClicked, this,
+                    &QFormDeviceManager::slot_DeviceTreeListLocalVideoDoubleClicked);
+            added.at(i)->setSizeHint(0, row->sizeHint());
+            list->setItemWidget(added.at(i), 0, row);
+        }
+    }
+    m_listRows.clear();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (auto* row = qobject_cast<QFormDeviceSetTreeItem*>(list->itemWidget(list->topLevelItem(i), 0)))
+            m_listRows.append(row);
 }
 
 // ---------------------------------------------------------------- check scans

@@ -2,8 +2,10 @@
 // list, and the panel with the view buttons and Add, Delete and Set.
 //
 // GUI thread only. The page reaches cameras only through the registry; the cells and rows
-// follow their camera objects themselves. Each grid or list build deletes the previous cells or
-// rows at once, so a cell never outlives the build that made it.
+// follow their camera objects themselves. A grid build keeps its cells in their places, each showing
+// and following the camera now there, and deletes those left over at once; a list build keeps the
+// rows of unchanged cameras and deletes the others at once. No cell or row follows a camera it no
+// longer shows.
 #pragma once
 
 #include <QList>
@@ -88,7 +90,6 @@ private:
     void InitTheTableWidget();
     void InitTheTreeWidget();
     void ClearTheTableWidget();
-    void ClearTheTreeWidget();
     void ConnectAllSlots();
     void SetTheStyleSheet();
     void ClearAllResource();
@@ -111,7 +112,7 @@ private:
     QList<CKCameraInfoObj> m_listCheckedCells;
     QList<CKCameraInfoObj> m_listCheckedRows;
     QString m_strCurrentDID;
-    // The cells and rows of the last builds; deleted by the next build.
+    // The grid's cells in camera order, and the list's rows in list order.
     QList<QPointer<QFormDeviceSetTableWidgetCellItem>> m_listCells;
     QList<QPointer<QFormDeviceSetTreeItem>> m_listRows;
 };

@@ -16,13 +16,8 @@ GridShape GridFor(int cameras, int gridWidth) {
     return shape;
 }
 
-QString NameStyleFor(int status) {
-    return status == kConnectedStatus ? QStringLiteral("font-weight:bold;color:rgb(0,255,0); font-size:12px;")
-                                      : QStringLiteral("font-weight:bold;color:rgb(255,0,0); font-size:12px;");
-}
-
-QString StatusLabelStyle() {
-    return QStringLiteral("color:rgb(0,255,0); font-size:8px;");
+QString NameStateFor(int status) {
+    return status == kConnectedStatus ? QStringLiteral("connected") : QStringLiteral("notConnected");
 }
 
 QString RecordCountText(const QString& prefix, int count) {

@@ -34,10 +34,13 @@ inline int GridColumnOf(int index, int columns) {
     return columns > 0 ? index % columns : 0;
 }
 
-// Style sheet of the camera's name: bold green when connected, bold red otherwise.
-QString NameStyleFor(int status);
-// The status label keeps one look whatever the status.
-QString StatusLabelStyle();
+// The property the device library's style sheet draws a cell's or row's name and status by
+// ("device_manager.css"): the name bold green when "connected", bold red when "notConnected"; the
+// status label small and green once it is "status". A label without it keeps the default look.
+const char* const kStyleStateProperty = "look";
+const char* const kStatusLabelState = "status";
+// The name's state by the camera's status.
+QString NameStateFor(int status);
 
 // "<prefix>:(<n>)" and "<prefix>:<n>", the prefix already translated.
 QString RecordCountText(const QString& prefix, int count);

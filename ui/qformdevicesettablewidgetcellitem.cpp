@@ -69,6 +69,45 @@ bool QFormDeviceSetTableWidgetCellItem::IsChecked() const {
     return m_pCheckBox != nullptr && m_pCheckBox->checkState() != Qt::Unchecked;
 }
 
+void QFormDeviceSetTableWidgetCellItem::ShowAsNew() {
+    m_bChecked = false;
+    if (m_pCheckBox != nullptr) m_pCheckBox->setChecked(false);
+    // The icon is kept decoded and shared: the same icon is the same copy.
+    const QImage icon = LoadThumbnailOf(m_cameraInfo.m_strDID);
+    if (icon.cacheKey() != m_nIconKey) {
+        m_nIconKey = icon.cacheKey();
+        m_thumbnail.SetPicture(icon);
+        update();
+    }
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID)) {
+        const int status = camera->GetCameraConnectStatus();
+        if (status != m_nStatus) slot_DeviceStatusChanged(m_cameraInfo.m_strDID, status);
+    }
+}
+
+void QFormDeviceSetTableWidgetCellItem::ShowTheCamera(const CKCameraInfoObj& info, int index, int row, int column) {
+    if (m_pCamera) disconnect(m_pCamera, nullptr, this, nullptr);
+    m_pCamera = nullptr;
+    m_cameraInfo = info;
+    m_nIndex = index;
+    m_nRow = row;
+    m_nColumn = column;
+    m_bChecked = false;
+    if (m_pCheckBox != nullptr) m_pCheckBox->setChecked(false);
+    m_strStatusText.clear();
+    m_nStatus = JQP2P_STATUS_UNKNOWN;
+    LoadTheThumbnail();
+    FollowTheCamera();
+    if (!m_pCamera) {
+        // As a new cell: without a camera object both labels keep the default look and no status.
+        BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, QString());
+        BRQComFun::SetStyleState(ui->label_name, devlib::kStyleStateProperty, QString());
+        labelfit::ShowElided(ui->label_camera_status, QString());
+        ShowTheName();
+    }
+    update();
+}
+
 void QFormDeviceSetTableWidgetCellItem::InitData() {
     m_bChecked = false;
     m_pCheckBox = nullptr;
@@ -78,6 +117,12 @@ void QFormDeviceSetTableWidgetCellItem::InitData() {
 
 void QFormDeviceSetTableWidgetCellItem::InitUI() {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // The labels' looks before their texts are fitted: each label is styled once.
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID)) {
+        BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
+        BRQComFun::SetStyleState(ui->label_name, devlib::kStyleStateProperty,
+                                 devlib::NameStateFor(camera->GetCameraConnectStatus()));
+    }
     ShowTheName();
     LoadTheThumbnail();
     ui->pushButton_start->hide();
@@ -91,8 +136,13 @@ void QFormDeviceSetTableWidgetCellItem::InitUI() {
 
 void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
     connect(m_pCheckBox, &QCheckBox::clicked, this, &QFormDeviceSetTableWidgetCellItem::slot_btnCheckboxChecked);
+    FollowTheCamera();
+}
+
+void QFormDeviceSetTableWidgetCellItem::FollowTheCamera() {
     QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_cameraInfo.m_strDID);
     if (camera == nullptr) return;
+    m_pCamera = camera;
     disconnect(camera, &QBRQCamera::signal_DeviceStatusChanged, this,
                &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
     disconnect(camera, &QBRQCamera::signal_SucceedSnapOnePicture, this,
@@ -103,13 +153,14 @@ void QFormDeviceSetTableWidgetCellItem::ConnectAllSlots() {
             &QFormDeviceSetTableWidgetCellItem::slot_DeviceStatusChanged);
     m_nStatus = camera->GetCameraConnectStatus();
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
-    // A selector of its own: the tooltip with the whole status keeps the tooltip's own colour and size.
-    ui->label_camera_status->setStyleSheet(BRQComFun::OwnStyle(ui->label_camera_status, devlib::StatusLabelStyle()));
+    // The page's style sheet draws the status and the name by these states (no sheet of their own,
+    // which would make a style per label in every cell of every build).
+    BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
     UpdateTheUIText();
 }
 
 void QFormDeviceSetTableWidgetCellItem::UpdateTheUIText() {
-    ui->label_name->setStyleSheet(BRQComFun::OwnStyle(ui->label_name, devlib::NameStyleFor(m_nStatus)));
+    BRQComFun::SetStyleState(ui->label_name, devlib::kStyleStateProperty, devlib::NameStateFor(m_nStatus));
     ShowTheName();
     // The cell's width is fixed: a status of a long language ends in an ellipsis, whole in its tooltip.
     labelfit::ShowElided(ui->label_camera_status, m_strStatusText);
@@ -129,7 +180,9 @@ void QFormDeviceSetTableWidgetCellItem::ShowTheName() {
 }
 
 void QFormDeviceSetTableWidgetCellItem::LoadTheThumbnail() {
-    m_thumbnail.SetPicture(LoadThumbnailOf(m_cameraInfo.m_strDID));
+    const QImage icon = LoadThumbnailOf(m_cameraInfo.m_strDID);
+    m_nIconKey = icon.cacheKey();
+    m_thumbnail.SetPicture(icon);
 }
 
 QRectF QFormDeviceSetTableWidgetCellItem::PictureRect() const {
@@ -210,8 +263,7 @@ void QFormDeviceSetTableWidgetCellItem::paintEvent(QPaintEvent* e) {
     {
         QPainter painter(this);
         if (m_thumbnail.IsNull())
-            m_thumbnail.SetPicture(
-                QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_200_200.png")), "PNG"));
+            m_thumbnail.SetPicture(QKButtonPicture::Picture(QStringLiteral("default_camera_200_200.png")));
         m_thumbnail.Draw(painter, size(), PictureRect());
     }
     QWidget::paintEvent(e);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 #include "ckcamerainfoobj.h"
 #include "jqp2p_api.h"
 
+class QBRQCamera;
 class QCheckBox;
 
 namespace Ui {
@@ -31,6 +33,15 @@ public:
     CKCameraInfoObj m_cameraInfo;
 
     bool IsChecked() const;
+
+    // What a cell made now for the same camera in the same place would show, without making one:
+    // the box unchecked, the thumbnail and the status read again. The page keeps the cells of
+    // unchanged cameras this way when it builds its grid again.
+    void ShowAsNew();
+    // What a cell made now for another camera in this place would show, without making one: the
+    // cell follows that camera alone from now on (the page's grid keeps its cells in their places
+    // when the cameras move up).
+    void ShowTheCamera(const CKCameraInfoObj& info, int index, int row, int column);
 
     // ---- state the page and the tests read ----
     int Row() const { return m_nRow; }
@@ -69,12 +80,18 @@ private:
     void InitData();
     void InitUI();
     void ConnectAllSlots();
+    // The looks, status and connections of the cell's camera; nothing when it has no camera object.
+    void FollowTheCamera();
     void UpdateTheUIText();
     void ShowTheName();
     void LoadTheThumbnail();
 
     Ui::QFormDeviceSetTableWidgetCellItem* ui = nullptr;
     BRQScaledPicture m_thumbnail;
+    // The camera's own icon last read (its key; 0: none, the default picture is drawn).
+    qint64 m_nIconKey = 0;
+    // The camera object the cell follows.
+    QPointer<QBRQCamera> m_pCamera;
     int m_nRow = 0;
     int m_nColumn = 0;
     int m_nIndex = 0;

@@ -80,12 +80,43 @@ void QFormDeviceSetTreeItem::InitData() {
 
 void QFormDeviceSetTreeItem::InitUI() {
     m_strDID = m_cameraInfo.m_strDID;
+    // The labels' looks before their texts are fitted: each label is styled once.
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID)) {
+        BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
+        BRQComFun::SetStyleState(ui->label_cameraName, devlib::kStyleStateProperty,
+                                 devlib::NameStateFor(camera->GetCameraConnectStatus()));
+    }
     LoadTheThumbnail();
     const QString folder =
         BRQRecordFolders::CameraFolder(BRQCameraDirectory::Current()->AppSettings().recordPath.Value(), m_strDID);
     m_nRecordCount = BRQRecordFolders::RecordCount(folder);
     m_nImageCount = BRQRecordFolders::ImageCount(folder);
     SetTheCameraTexts();
+}
+
+void QFormDeviceSetTreeItem::ShowAsNew() {
+    if (ui->checkBox_select->checkState() != Qt::Unchecked) ui->checkBox_select->setChecked(false);
+    m_bChecked = false;
+    const QString folder =
+        BRQRecordFolders::CameraFolder(BRQCameraDirectory::Current()->AppSettings().recordPath.Value(), m_strDID);
+    const int records = BRQRecordFolders::RecordCount(folder);
+    const int images = BRQRecordFolders::ImageCount(folder);
+    if (records != m_nRecordCount || images != m_nImageCount) {
+        m_nRecordCount = records;
+        m_nImageCount = images;
+        SetTheCameraTexts();
+    }
+    // The icon is kept decoded and shared: the same icon is the same copy.
+    const QImage icon = brq::LoadDeviceIcon(m_strDID);
+    if (icon.cacheKey() != m_nIconKey) {
+        m_nIconKey = icon.cacheKey();
+        m_imageThumbnail = icon;
+        UpdateThePicture();
+    }
+    if (QBRQCamera* camera = BRQCameraDirectory::Current()->GetCameraControllerObjByID(m_strDID)) {
+        const int status = camera->GetCameraConnectStatus();
+        if (status != m_nStatus) slot_DeviceStatusChanged(m_strDID, status);
+    }
 }
 
 void QFormDeviceSetTreeItem::SetTheCameraTexts() {
@@ -126,6 +157,7 @@ void QFormDeviceSetTreeItem::ShowTheName() {
 
 void QFormDeviceSetTreeItem::LoadTheThumbnail() {
     m_imageThumbnail = brq::LoadDeviceIcon(m_strDID);
+    m_nIconKey = m_imageThumbnail.cacheKey();
 }
 
 void QFormDeviceSetTreeItem::ConnectAllSlots() {
@@ -145,20 +177,21 @@ void QFormDeviceSetTreeItem::ConnectAllSlots() {
     connect(camera, &QBRQCamera::signal_DeviceStatusChanged, this, &QFormDeviceSetTreeItem::slot_DeviceStatusChanged);
     m_nStatus = camera->GetCameraConnectStatus();
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(m_nStatus);
-    ui->label_camera_status->setStyleSheet(devlib::StatusLabelStyle());
+    // The page's style sheet draws the status and the name by these states.
+    BRQComFun::SetStyleState(ui->label_camera_status, devlib::kStyleStateProperty, devlib::kStatusLabelState);
     ui->label_camera_status->setText(m_strStatusText);
     UpdateTheUIText();
 }
 
 void QFormDeviceSetTreeItem::UpdateTheUIText() {
-    ui->label_cameraName->setStyleSheet(BRQComFun::OwnStyle(ui->label_cameraName, devlib::NameStyleFor(m_nStatus)));
+    BRQComFun::SetStyleState(ui->label_cameraName, devlib::kStyleStateProperty, devlib::NameStateFor(m_nStatus));
     ui->label_camera_status->setText(m_strStatusText);
     FitTheStatus();
 }
 
 void QFormDeviceSetTreeItem::UpdateThePicture() {
     if (m_imageThumbnail.isNull())
-        m_imageThumbnail = QImage(QKButtonPicture::PathOf(QStringLiteral("default_camera_40_40.png")), "PNG");
+        m_imageThumbnail = QKButtonPicture::Picture(QStringLiteral("default_camera_40_40.png"));
     if (m_imageThumbnail.isNull()) return;
     const QPixmap pixmap = QPixmap::fromImage(m_imageThumbnail);
     if (!pixmap.isNull())

@@ -27,6 +27,11 @@ public:
     // The camera this row shows; the page copies it out of each checked row.
     CKCameraInfoObj m_cameraInfo;
 
+    // What a row made now for the same camera would show, without making one: the box unchecked,
+    // the file counts, the thumbnail and the status read again. The page keeps the rows of
+    // unchanged cameras this way when it shows the list again.
+    void ShowAsNew();
+
     // ---- state the page and the tests read ----
     int Status() const { return m_nStatus; }
     QString StatusText() const { return m_strStatusText; }
@@ -82,6 +87,8 @@ private:
     QString m_strStatusText;
     int m_nStatus = JQP2P_STATUS_UNKNOWN;
     QImage m_imageThumbnail;
+    // The camera's own icon last read (its key; 0: none, the default picture is shown).
+    qint64 m_nIconKey = 0;
     int m_nRecordCount = 0;
     int m_nImageCount = 0;
     QString m_strDID;

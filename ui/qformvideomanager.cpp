@@ -7,6 +7,7 @@
 #include "brqcomfun.h"
 #include "brqdatetext.h"
 #include "brqpanerules.h"
+#include "camerarowsrules.h"
 #include "labelfit.h"
 #include "livevideorules.h"
 #include "multivideowidget.h"
@@ -483,21 +484,46 @@ void QFormVideoManager::slot_bottomVideoTypeWidgetButtonClicked(int index) {
 // ---- camera list ----
 
 void QFormVideoManager::InitTheTreeWidgetList() {
-    ui->treeWidget_cameraList->clear();
+    QTreeWidget* list = ui->treeWidget_cameraList;
     const QList<CKCameraInfoObj> cameras = BRQCameraDirectory::Current()->GetAllCamera();
-    m_listDID.clear();
-    for (const CKCameraInfoObj& info : cameras) {
-        auto* item = new QTreeWidgetItem(QTreeWidgetItem::Type);
-        item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
-        ui->treeWidget_cameraList->addTopLevelItem(item);
-        auto* row = new QFormVideoPlayRightTreeItem(info, nullptr);
-        connect(this, &QFormVideoManager::signal_didTheVideoPlayStatusChanged, row,
-                &QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged);
-        connect(row, &QFormVideoPlayRightTreeItem::signal_btnPlayMenuClicked, this,
-                &QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked);
-        ui->treeWidget_cameraList->setItemWidget(item, 0, row);
-        m_listDID.append(info.m_strDID);
+    // A row whose camera is unchanged keeps showing it: each add, delete or rename of one camera
+    // makes or removes one row, and showing the page makes none, however many are listed.
+    QList<QTreeWidgetItem*> items;
+    QList<CKCameraInfoObj> shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        items.append(list->topLevelItem(i));
+        const auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(items.last(), 0));
+        shown.append(row != nullptr ? row->m_cameraInfo : CKCameraInfoObj());
     }
+    const QVector<int> keep = camerarows::RowsToKeep(shown, cameras);
+    QVector<bool> kept(items.size(), false);
+    for (int row : keep)
+        if (row >= 0) kept[row] = true;
+    // The list lets a removed row go once control is back in the event loop: a row's own menu
+    // choice may be what rebuilds the list.
+    for (int i = items.size() - 1; i >= 0; --i)
+        if (!kept.at(i)) delete items.at(i);
+    // Each run of new rows goes into the list at once: a list on show lays out all its rows again
+    // at each insertion.
+    for (const camerarows::Run& run : camerarows::NewRuns(keep)) {
+        QList<QTreeWidgetItem*> added;
+        for (int i = 0; i < run.count; ++i) {
+            auto* item = new QTreeWidgetItem(QTreeWidgetItem::Type);
+            item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
+            added.append(item);
+        }
+        list->insertTopLevelItems(run.first, added);
+        for (int i = 0; i < run.count; ++i) {
+            auto* row = new QFormVideoPlayRightTreeItem(cameras.at(run.first + i), nullptr);
+            connect(this, &QFormVideoManager::signal_didTheVideoPlayStatusChanged, row,
+                    &QFormVideoPlayRightTreeItem::slot_didTheVideoPlayStatusChanged);
+            connect(row, &QFormVideoPlayRightTreeItem::signal_btnPlayMenuClicked, this,
+                    &QFormVideoManager::slot_rightTreeCellBtnPlayMenuClicked);
+            list->setItemWidget(added.at(i), 0, row);
+        }
+    }
+    m_listDID.clear();
+    for (const CKCameraInfoObj& info : cameras) m_listDID.append(info.m_strDID);
 }
 
 void QFormVideoManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int column) {

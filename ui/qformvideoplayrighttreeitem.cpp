@@ -19,10 +19,13 @@
 #include "brqdeviceicon.h"
 #include "labelfit.h"
 #include "qbrqcamera.h"
+#include "qkbuttonpicture.h"
 
 namespace {
-const char* const kGreen = "font-weight:bold;color:rgb(0,255,0); font-size:12px;";
-const char* const kRed = "font-weight:bold;color:rgb(255,0,0); font-size:12px;";
+// The property the video page's style sheet draws the labels by ("video_manager.css"): the status
+// bold green once it is "status", the name bold green when "connected" and bold red when
+// "notConnected". No sheet of their own, which would make a style per label in every row built.
+const char* const kLook = "look";
 }  // namespace
 
 QFormVideoPlayRightTreeItem::QFormVideoPlayRightTreeItem(const CKCameraInfoObj& info, QWidget* parent)
@@ -87,11 +90,11 @@ void QFormVideoPlayRightTreeItem::InitUI() {
         connect(m_pMenu, &QMenu::triggered, this, &QFormVideoPlayRightTreeItem::slot_menuActionTriggered);
     }
     setWindowFlags(Qt::FramelessWindowHint);
-    ShowTheName();
-    // A selector of its own: the tooltip with the whole status keeps the tooltip's own colour and size.
-    ui->label_top_right_title->setStyleSheet(BRQComFun::OwnStyle(ui->label_top_right_title, kGreen));
+    // The labels' looks before their texts are fitted: each label is styled once.
+    BRQComFun::SetStyleState(ui->label_top_right_title, kLook, QStringLiteral("status"));
     LoadTheThumbnail();
     UpdateTheConnectStatus();
+    ShowTheName();
     update();
 }
 
@@ -112,9 +115,9 @@ int QFormVideoPlayRightTreeItem::UpdateTheConnectStatus() {
 int QFormVideoPlayRightTreeItem::ChangeTheDeviceStatusText(int nStatus) {
     m_nConnectStatus = nStatus;
     m_strStatusText = QBRQCamera::GetDeviceStatusStringByValue(nStatus);
-    // A selector of its own: the tooltip with the whole name keeps the tooltip's own colour and size.
-    ui->label_bottom_right_text2->setStyleSheet(
-        BRQComFun::OwnStyle(ui->label_bottom_right_text2, nStatus == JQP2P_STATUS_CONNECTED ? kGreen : kRed));
+    BRQComFun::SetStyleState(
+        ui->label_bottom_right_text2, kLook,
+        nStatus == JQP2P_STATUS_CONNECTED ? QStringLiteral("connected") : QStringLiteral("notConnected"));
     // The row is as wide as the list shows it, less a scroll bar when there is one: a status of a
     // long language ends in an ellipsis there, whole in its tooltip.
     labelfit::ShowElided(ui->label_top_right_title, m_strStatusText);
@@ -262,12 +265,8 @@ void QFormVideoPlayRightTreeItem::closeEvent(QCloseEvent* e) {
 void QFormVideoPlayRightTreeItem::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     QPainter painter(this);
-    if (m_imageThumbnail.isNull()) {
-        m_imageThumbnail =
-            QImage(QString("%1/%2").arg(BRQComFun::GetMyAppImagePath(), "default_camera_160_100.png"), "PNG");
-        if (m_imageThumbnail.isNull())
-            m_imageThumbnail = QImage(QString("%1/%2").arg(":/html/images", "default_camera_160_100.png"), "PNG");
-    }
+    if (m_imageThumbnail.isNull())
+        m_imageThumbnail = QKButtonPicture::Picture(QStringLiteral("default_camera_160_100.png"));
     const int W = width();
     const int H = height();
     if (m_imageThumbnail.isNull() || W <= 4 || H <= 30) return;

@@ -2,11 +2,39 @@
 #include "brqdeviceicon.h"
 
 #include <QFile>
+#include <QHash>
+
+#include <mutex>
 
 #include "brqcomfuncore.h"
 #include "brqpicturereader.h"
 
 namespace brq {
+
+namespace {
+
+struct KeptIcon {
+    QByteArray bytes;
+    QImage icon;
+};
+
+// A larger file (never one the client saved) is read as it always was, and not kept.
+constexpr qint64 kKeptBytesBound = 1 << 20;
+// Beyond so many kept icons, those no page shows any more (only kept here) are dropped.
+constexpr int kKeptIconsBound = 64;
+
+std::mutex g_keptLock;
+QHash<QString, KeptIcon>& Kept() {
+    static QHash<QString, KeptIcon> kept;
+    return kept;
+}
+
+void Forget(const QString& path) {
+    std::lock_guard<std::mutex> lock(g_keptLock);
+    Kept().remove(path);
+}
+
+}  // namespace
 
 QSize DeviceIconBox() {
     return QSize(320, 240);
@@ -22,9 +50,35 @@ QImage LoadDeviceIcon(const QString& did) {
     const QString path = DeviceIconPath(did);
     if (path.isEmpty()) return QImage();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    if (!file.open(QIODevice::ReadOnly)) {
+        Forget(path);
+        return QImage();
+    }
     QImage icon;
-    ReadMeasuredPicture(&file, QByteArray(), ShrinkToFit(DeviceIconBox()), &icon);
+    if (file.size() > kKeptBytesBound) {
+        Forget(path);
+        ReadMeasuredPicture(&file, QByteArray(), ShrinkToFit(DeviceIconBox()), &icon);
+        return icon;
+    }
+    // Reading the bytes costs far less than decoding them again.
+    const QByteArray bytes = file.readAll();
+    {
+        std::lock_guard<std::mutex> lock(g_keptLock);
+        const auto it = Kept().constFind(path);
+        if (it != Kept().constEnd() && it->bytes == bytes) return it->icon;
+    }
+    ReadMeasuredPicture(bytes.constData(), bytes.size(), QByteArray(), ShrinkToFit(DeviceIconBox()), &icon);
+    std::lock_guard<std::mutex> lock(g_keptLock);
+    QHash<QString, KeptIcon>& kept = Kept();
+    if (kept.size() >= kKeptIconsBound) {
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (it->icon.isNull() || it->icon.isDetached())
+                it = kept.erase(it);
+            else
+                ++it;
+        }
+    }
+    kept.insert(path, KeptIcon{bytes, icon});
     return icon;
 }
 

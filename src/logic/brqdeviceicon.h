@@ -2,6 +2,11 @@
 // the device library's cells and rows and the video page's camera list. It is stored no larger
 // than any page draws it, and read back with a size check, so that a camera's oversized picture
 // never stalls the pages that show it.
+//
+// The icons read are kept, decoded, with the bytes they were read from: the cells and rows that
+// every page builds again share one copy of each, and a file is decoded again only when its bytes
+// changed. Any thread may read an icon; one lock guards the kept icons and is held only to look one
+// up or keep it, never while a file is read or decoded.
 #pragma once
 
 #include <QImage>
@@ -21,7 +26,8 @@ QImage DeviceIconFromSnapshot(const char* data, int len, QSize* declared = nullp
 
 // The stored icon of a camera: read scaled to the icon box when the file is larger (an icon saved
 // before icons were bounded), ignored (null) when it is missing, unreadable or claims more than
-// the limit. The DID goes through the DID path helper.
+// the limit. The DID goes through the DID path helper. Decoded once while the file's bytes stay
+// as they were.
 QImage LoadDeviceIcon(const QString& did);
 
 // The icon file of a camera; empty for a DID that names no file of its own.

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "answerstestsupport.h"
@@ -237,6 +238,36 @@ TEST_F(CameraAnswers, StoredIconsAreReadNoLargerThanThePagesDrawThem) {
         EXPECT_EQ(brq::LoadDeviceIcon(c.did).size(), c.expected) << c.did;
     }
     EXPECT_TRUE(brq::LoadDeviceIcon("ICON-000005-NONEE").isNull());
+    BRQComFunCore::SetMyAppResPathOverride(QString());
+}
+
+// Every page builds its cells and rows again at each change of the cameras: a stored icon is
+// decoded once and shared while its file's bytes stay as they were, and read again as soon as they
+// change, however soon and whatever the file's size.
+TEST_F(CameraAnswers, StoredIconsAreDecodedOnceWhileTheirBytesStay) {
+    QTemporaryDir res;
+    ASSERT_TRUE(res.isValid());
+    BRQComFunCore::SetMyAppResPathOverride(res.path());
+    ASSERT_TRUE(QDir(res.path()).mkpath("AppDeviceIcon"));
+    const QString did = "ICON-000006-TWICE";
+    // Pictures of one size and format make files of one length.
+    auto store = [&](const QColor& colour) {
+        QImage image(64, 32, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(brq::DeviceIconPath(did), "BMP");
+    };
+    auto colourOf = [](const QImage& icon) { return icon.isNull() ? QColor() : icon.pixelColor(32, 16); };
+    ASSERT_TRUE(store(Qt::red));
+    const QImage first = brq::LoadDeviceIcon(did);
+    EXPECT_EQ(colourOf(first), QColor(Qt::red));
+    EXPECT_EQ(brq::LoadDeviceIcon(did).cacheKey(), first.cacheKey()) << "the same copy, not decoded again";
+    const qint64 length = QFileInfo(brq::DeviceIconPath(did)).size();
+    ASSERT_TRUE(store(Qt::blue));
+    ASSERT_EQ(QFileInfo(brq::DeviceIconPath(did)).size(), length);
+    EXPECT_EQ(colourOf(brq::LoadDeviceIcon(did)), QColor(Qt::blue));
+    ASSERT_TRUE(QFile::remove(brq::DeviceIconPath(did)));
+    EXPECT_TRUE(brq::LoadDeviceIcon(did).isNull());
+    EXPECT_EQ(colourOf(first), QColor(Qt::red)) << "a copy already handed out stays as it was";
     BRQComFunCore::SetMyAppResPathOverride(QString());
 }
 

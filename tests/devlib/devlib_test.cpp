@@ -2,6 +2,8 @@
 // boxes, status and snapshot changes reaching only their own cell and row, the local file counts,
 // and the texts after a language change. Real registry, real camera sessions on the fake link.
 #include "adddevicedialog.h"
+#include "brqcomfun.h"
+#include "camerarowsrules.h"
 #include "elidecheck.h"
 #include "fakecameradirectory.h"
 #include "fakelink.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -86,7 +89,75 @@ const char* const kDids[] = {"DLIB-000001-AAAAA", "DLIB-000002-BBBBB", "DLIB-000
                              "DLIB-000004-DDDDD", "DLIB-000005-EEEEE", "DLIB-000006-FFFFF",
                              "DLIB-000007-GGGGG", "DLIB-000008-HHHHH", "DLIB-000009-IIIII"};
 
+// The colour a label draws its text in, as its style gives it.
+QColor ShownColour(QLabel* label) {
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
+}
+
+// A camera's name as the page draws it: bold, 12 pixels, green while connected and red otherwise.
+void ExpectNameLook(QLabel* label, bool connected) {
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(ShownColour(label), connected ? QColor(0, 255, 0) : QColor(255, 0, 0))
+        << label->objectName().toStdString();
+    EXPECT_TRUE(label->font().bold()) << label->objectName().toStdString();
+    EXPECT_EQ(label->font().pixelSize(), 12) << label->objectName().toStdString();
+}
+
+// A cell made alone, outside the page, drawn with the page's style sheet as the page draws it.
+void TakeThePagesLook(QWidget* w) {
+    BRQComFun::SetWidgetCSSStyle(w, BRQComFun::GetMyAppStyleCssFileDirPath(false) + "/device_manager.css", false);
+}
+
+CKCameraInfoObj Record(const QString& did, const QString& name) {
+    CKCameraInfoObj info;
+    info.m_strDID = did;
+    info.m_strDeviceName = name;
+    return info;
+}
+
 // ---------------------------------------------------------------- plain rules
+
+// Which rows a list keeps when it shows the cameras again: those of unchanged records, in order;
+// the new rows go in by runs.
+TEST(CameraRowsRules, RowsOfUnchangedCamerasStayInOrder) {
+    const CKCameraInfoObj a = Record("A", "a"), b = Record("B", "b"), c = Record("C", "c"), d = Record("D", "d");
+    CKCameraInfoObj renamed = b;
+    renamed.m_strDeviceName = "b2";
+    CKCameraInfoObj newPassword = c;
+    newPassword.m_strPassword = "other";
+    const struct {
+        const char* what;
+        QList<CKCameraInfoObj> shown;
+        QList<CKCameraInfoObj> now;
+        QVector<int> keep;
+    } cases[] = {
+        {"first build", {}, {a, b}, {-1, -1}},
+        {"nothing changed", {a, b, c}, {a, b, c}, {0, 1, 2}},
+        {"one deleted", {a, b, c}, {a, c}, {0, 2}},
+        {"one added", {a, b}, {a, b, c}, {0, 1, -1}},
+        {"one renamed", {a, b, c}, {a, renamed, c}, {0, -1, 2}},
+        {"any text changed", {a, b, c}, {a, b, newPassword}, {0, 1, -1}},
+        {"all gone", {a, b}, {}, {}},
+        {"moved ahead", {a, b, c}, {c, a, b}, {2, -1, -1}},
+        {"a DID twice", {a, a, b}, {a, b}, {0, 2}},
+        {"no DID", {Record("", ""), a}, {Record("", ""), a}, {-1, 1}},
+        {"deleted and added", {a, b, c}, {a, c, d}, {0, 2, -1}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        EXPECT_EQ(camerarows::RowsToKeep(t.shown, t.now), t.keep);
+    }
+    auto runs = [](const QVector<int>& keep) {
+        QStringList out;
+        for (const camerarows::Run& r : camerarows::NewRuns(keep)) out << QString("%1+%2").arg(r.first).arg(r.count);
+        return out.join(' ');
+    };
+    EXPECT_EQ(runs({}), QString());
+    EXPECT_EQ(runs({0, 1}), QString());
+    EXPECT_EQ(runs({-1, -1, -1}), QString("0+3"));
+    EXPECT_EQ(runs({0, -1, 2, -1, -1}), QString("1+1 3+2"));
+}
 
 TEST(DevLibRules, GridShapeHasAtLeastOneColumn) {
     const struct {
@@ -109,9 +180,8 @@ TEST(DevLibRules, GridShapeHasAtLeastOneColumn) {
 }
 
 TEST(DevLibRules, TextsAndChoices) {
-    EXPECT_EQ(devlib::NameStyleFor(11), QString("font-weight:bold;color:rgb(0,255,0); font-size:12px;"));
-    for (int status : {0, 4, 8, 12, 0xFFFFFF})
-        EXPECT_EQ(devlib::NameStyleFor(status), QString("font-weight:bold;color:rgb(255,0,0); font-size:12px;"));
+    EXPECT_EQ(devlib::NameStateFor(11), QString("connected"));
+    for (int status : {0, 4, 8, 12, 0xFFFFFF}) EXPECT_EQ(devlib::NameStateFor(status), QString("notConnected"));
     EXPECT_EQ(devlib::RecordCountText("Local Record", 3), QString("Local Record:(3)"));
     EXPECT_EQ(devlib::ImageCountText("Local Image", 12), QString("Local Image:12"));
 
@@ -387,18 +457,19 @@ TEST_F(DevLibPage, StatusAndSnapshotReachOnlyTheirOwnCellAndRow) {
     for (QWidget* w : std::initializer_list<QWidget*>{cellA, cellB, rowA, rowB})
         EXPECT_EQ(nameOf(w, "label_camera_status")->text(), QString("Connected"));
     EXPECT_EQ(nameOf(cellA, "label_name")->text(), QString("Camera 1"));
-    EXPECT_TRUE(nameOf(cellA, "label_name")->styleSheet().contains("0,255,0"));
+    ExpectNameLook(nameOf(cellA, "label_name"), true);
 
     // Status 8 from the link's thread: only camera A's cell and row change.
     ASSERT_TRUE(fakelink::DeliverStatus(kDids[0], JQP2P_STATUS_WRONG_PASSWORD));
     ASSERT_TRUE(jqtest::WaitFor([&] { return cellA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
     ASSERT_TRUE(jqtest::WaitFor([&] { return rowA->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
     EXPECT_EQ(nameOf(cellA, "label_camera_status")->text(), QString("wrong password"));
-    EXPECT_TRUE(nameOf(cellA, "label_name")->styleSheet().contains("255,0,0"));
-    EXPECT_TRUE(nameOf(rowA, "label_cameraName")->styleSheet().contains("255,0,0"));
+    ExpectNameLook(nameOf(cellA, "label_name"), false);
+    ExpectNameLook(nameOf(rowA, "label_cameraName"), false);
     EXPECT_EQ(cellB->Status(), JQP2P_STATUS_CONNECTED);
     EXPECT_EQ(rowB->Status(), JQP2P_STATUS_CONNECTED);
-    EXPECT_TRUE(nameOf(cellB, "label_name")->styleSheet().contains("0,255,0"));
+    ExpectNameLook(nameOf(cellB, "label_name"), true);
+    ExpectNameLook(nameOf(rowB, "label_cameraName"), true);
     // A DID that differs only in letter case is someone else.
     cellB->slot_DeviceStatusChanged(QString(kDids[1]).toLower(), 4);
     EXPECT_EQ(cellB->Status(), JQP2P_STATUS_CONNECTED);
@@ -545,6 +616,7 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
         CKCameraInfoObj info = registry->GetAllCamera().value(0);
         info.m_strDeviceName = name;
         QFormDeviceSetTableWidgetCellItem cell(info, 0, 0, 0, nullptr);
+        TakeThePagesLook(&cell);
         cell.setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
         cell.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, jqtest::Scaled(5000)));
@@ -582,6 +654,7 @@ TEST_F(DevLibPage, ACellShowsItsNameWithinItsWidthAndTheWholeNameAsTooltip) {
 TEST_F(DevLibPage, ACellShowsEachStatusWithinItsWidthInEveryLanguage) {
     AddCameras(1);
     QFormDeviceSetTableWidgetCellItem cell(registry->GetAllCamera().value(0), 0, 0, 0, nullptr);
+    TakeThePagesLook(&cell);
     cell.setFixedSize(devlib::kCellWidth, devlib::kCellHeight);
     cell.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, jqtest::Scaled(5000)));
@@ -624,7 +697,7 @@ TEST_F(DevLibPage, ANamesTooltipKeepsTheTooltipsOwnColours) {
              {CellOf(did)->findChild<QLabel*>("label_name"), RowOf(did)->findChild<QLabel*>("label_cameraName")}) {
             ASSERT_NE(label, nullptr);
             SCOPED_TRACE(std::string(did) + " " + label->objectName().toStdString());
-            ASSERT_TRUE(label->styleSheet().contains("0,255,0") || label->styleSheet().contains("255,0,0"));
+            ExpectNameLook(label, std::string(did) == kDids[0]);
             EXPECT_TRUE(uitest::TipShot(label, tip) == want);
         }
     }
@@ -648,8 +721,9 @@ TEST_F(DevLibPage, AddRebuildsBothViewsAndSignalsInOrder) {
 }
 
 // Qt keeps entries per widget (its accessibility interfaces, the style sheet's rules) and drops
-// them when the widget announces its destruction. Every build deletes the previous cells and rows:
-// each must still announce it, or each delete and re-add of a camera leaves their entries behind.
+// them when the widget announces its destruction. A build deletes the cells and rows no camera
+// needs any more: each must still announce it, or each delete and re-add of a camera leaves their
+// entries behind.
 TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     AddCameras(3);
     OpenPage();
@@ -660,6 +734,12 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
     ASSERT_EQ(old.size(), 6);
     uitest::TeardownWatch watch(old);
 
+    // Every camera deleted and added again: every cell and row is made again.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(registry->DeleteCameraInfoByDID(kDids[i]));
+    emit page->AddDialog()->signal_SucceedAddOneDevice();
+    EXPECT_TRUE(page->Cells().isEmpty());
+    EXPECT_TRUE(page->Rows().isEmpty());
+    AddCameras(3);
     emit page->AddDialog()->signal_SucceedAddOneDevice();
     ASSERT_EQ(page->Cells().size(), 3);
     ASSERT_EQ(page->Rows().size(), 3);
@@ -709,6 +789,168 @@ TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
     std::string each;
     for (long g : grew) each += " " + std::to_string(g);
     EXPECT_LE(grew.back(), kSettled) << "bytes in use each window of " << kWindow << " builds left:" << each;
+}
+
+// The cells and rows take their looks from the page's style sheet (no sheet of their own, which
+// would make a style for each label of every cell built) and share the pictures they draw: a
+// camera's icon and the default picture are decoded once, not once a cell or row and build.
+TEST_F(DevLibPage, CellsAndRowsTakeThePagesLookAndShareTheirPictures) {
+    AddCameras(3);
+    QImage blue(320, 180, QImage::Format_RGB32);
+    blue.fill(QColor(20, 40, 220));
+    ASSERT_TRUE(blue.save(uitest::resTree()->res() + "/AppDeviceIcon/" + kDids[1] + ".jpg", "JPEG"));
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QTest::mouseClick(page->form()->pushButton_icon, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (qobject_cast<QFormDeviceSetTableWidgetCellItem*>(w->parentWidget()) == nullptr &&
+            qobject_cast<QFormDeviceSetTreeItem*>(w->parentWidget()) == nullptr)
+            continue;
+        EXPECT_TRUE(w->styleSheet().isEmpty()) << w->objectName().toStdString();
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kDids[i]);
+        ExpectNameLook(CellOf(kDids[i])->findChild<QLabel*>("label_name"), true);
+        ExpectNameLook(RowOf(kDids[i])->findChild<QLabel*>("label_cameraName"), true);
+        for (QWidget* w : std::initializer_list<QWidget*>{CellOf(kDids[i]), RowOf(kDids[i])}) {
+            auto* status = w->findChild<QLabel*>("label_camera_status");
+            EXPECT_EQ(ShownColour(status), QColor(0, 255, 0));
+            EXPECT_EQ(status->font().pixelSize(), 8);
+        }
+    }
+    // Drawn: the cells without an icon draw the one default picture; the cell and the row of the
+    // camera with an icon draw the one icon.
+    auto pictures = [&] {
+        QList<qint64> keys;
+        for (const char* did : {kDids[0], kDids[1], kDids[2]}) keys << CellOf(did)->Thumbnail().cacheKey();
+        keys << RowOf(kDids[1])->Thumbnail().cacheKey();
+        return keys;
+    };
+    const QList<qint64> first = pictures();
+    EXPECT_FALSE(CellOf(kDids[0])->Thumbnail().isNull());
+    EXPECT_EQ(first[0], first[2]);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first[1], first[3]);
+    // A new build draws the same copies: nothing decoded again.
+    page->UpdateTheTableWidget();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pictures(), first);
+}
+
+// The list keeps the rows of unchanged cameras through an add, a rename and a delete, shown as a
+// new row would be (box unchecked, file counts read again); a changed or new camera gets a new row,
+// a deleted one's row goes at once.
+TEST_F(DevLibPage, TheListRebuildsOnlyTheRowsOfChangedCameras) {
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    const QString saved = registry->m_strRecordAndImageDirPath;
+    registry->m_strRecordAndImageDirPath = records.path();
+    AddCameras(3);
+    OpenPage();
+    QTest::mouseClick(page->form()->pushButton_list, Qt::LeftButton);
+    QPointer<QFormDeviceSetTreeItem> a = RowOf(kDids[0]), b = RowOf(kDids[1]), c = RowOf(kDids[2]);
+    ASSERT_TRUE(a && b && c);
+    b->findChild<QCheckBox*>("checkBox_select")->setChecked(true);
+    ASSERT_TRUE(QDir().mkpath(records.path() + "/" + kDids[0]));
+    QFile clip(records.path() + "/" + kDids[0] + "/one.mp4");
+    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+    clip.close();
+    EXPECT_EQ(a->RecordCount(), 0);
+
+    // C renamed and D added: rows of A and B stay, C's and D's are new.
+    ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Porch", kDids[2]));
+    CKCameraInfoObj d = Record(kDids[3], "Camera 4");
+    d.m_strUserName = "admin";
+    d.m_strPassword = "pw";
+    ASSERT_TRUE(registry->InsertOneCameraInfo(d));
+    emit page->AddDialog()->signal_SucceedAddOneDevice();
+    ASSERT_EQ(RowOf(kDids[0]), a.data());
+    ASSERT_EQ(RowOf(kDids[1]), b.data());
+    EXPECT_TRUE(c.isNull()) << "a renamed camera's row goes at once";
+    ASSERT_NE(RowOf(kDids[2]), nullptr);
+    EXPECT_EQ(RowOf(kDids[2])->findChild<QLabel*>("label_cameraName")->text(), QString("Porch"));
+    ASSERT_EQ(page->Rows().size(), 4);
+    QStringList order;
+    for (int i = 0; i < list()->topLevelItemCount(); ++i)
+        order << qobject_cast<QFormDeviceSetTreeItem*>(list()->itemWidget(list()->topLevelItem(i), 0))->GetDID();
+    EXPECT_EQ(order, Expected(4));
+    EXPECT_FALSE(b->IsChecked()) << "every build starts unchecked";
+    EXPECT_EQ(a->RecordCount(), 1) << "the counts are read again";
+    EXPECT_EQ(a->findChild<QPushButton*>("pushButton_localVideo")->text(), QString("Local Record:(1)"));
+
+    // B deleted by its own box: only its row goes.
+    b->findChild<QCheckBox*>("checkBox_select")->setChecked(true);
+    closer.setButton("Yes");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(RowOf(kDids[0]), a.data());
+    EXPECT_EQ(page->Rows().size(), 3);
+    EXPECT_EQ(list()->findChildren<QFormDeviceSetTreeItem*>().size(), 3);
+    registry->m_strRecordAndImageDirPath = saved;
+}
+
+// The grid keeps its cells in their places: after a delete each shows, and follows, the camera now
+// in its place, as a new cell would (box unchecked); those left over go at once. A rename shows the
+// new name in the same cell; a new width that changes the columns makes every cell again.
+TEST_F(DevLibPage, TheGridKeepsItsCellsEachShowingTheCameraInItsPlace) {
+    AddCameras(9);
+    OpenPage();
+    ASSERT_EQ(grid()->columnCount(), 4);
+    // Watched, not compared by address: a new cell may take a deleted one's.
+    auto watch = [&] {
+        QList<QPointer<QFormDeviceSetTableWidgetCellItem>> cells;
+        for (QFormDeviceSetTableWidgetCellItem* cell : page->Cells()) cells << cell;
+        return cells;
+    };
+    const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> before = watch();
+    ASSERT_EQ(before.size(), 9);
+
+    // The sixth and the ninth deleted: the seventh and eighth camera move up.
+    ClickCenter(before[5]);
+    ClickCenter(before[8]);
+    closer.setButton("Yes");
+    QTest::mouseClick(page->form()->pushButton_Delete, Qt::LeftButton);
+    const QList<QPointer<QFormDeviceSetTableWidgetCellItem>> after = watch();
+    ASSERT_EQ(after.size(), 7);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(before[i].isNull(), i >= 7) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(after[i], before[i]) << i;
+    EXPECT_EQ(grid()->rowCount(), 2);
+    EXPECT_EQ(GridDIDs(), (QStringList{kDids[0], kDids[1], kDids[2], kDids[3], kDids[4], kDids[6], kDids[7]}));
+    EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(after[i]->IsChecked()) << i;
+        EXPECT_EQ(after[i]->ListIndex(), i);
+        EXPECT_EQ(after[i]->Status(), JQP2P_STATUS_CONNECTED) << i;
+    }
+    EXPECT_EQ(after[5]->findChild<QLabel*>("label_name")->text(), QString("Camera 7"));
+    ExpectNameLook(after[5]->findChild<QLabel*>("label_name"), true);
+    // Each follows the camera now in its place, and no other.
+    ASSERT_TRUE(fakelink::DeliverStatus(kDids[6], JQP2P_STATUS_WRONG_PASSWORD));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return after[5]->Status() == JQP2P_STATUS_WRONG_PASSWORD; }));
+    EXPECT_EQ(after[6]->Status(), JQP2P_STATUS_CONNECTED) << "the cell that showed that camera before";
+    ExpectNameLook(after[5]->findChild<QLabel*>("label_name"), false);
+
+    // Shown again: the same cells, every box unchecked.
+    ClickCenter(after[0]);
+    ASSERT_TRUE(after[0]->IsChecked());
+    page->UpdateTheTableWidget();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(page->Cells()[i], after[i].data()) << i;
+    EXPECT_FALSE(after[0]->IsChecked());
+
+    // A rename: the new name in the same cell.
+    ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Porch", kDids[2]));
+    page->UpdateTheTableWidget();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(page->Cells()[i], after[i].data()) << i;
+    EXPECT_EQ(after[2]->findChild<QLabel*>("label_name")->text(), QString("Porch"));
+    EXPECT_EQ(after[2]->m_cameraInfo.m_strDeviceName, QString("Porch"));
+
+    // Other columns: every cell made again.
+    page->resize(460, 490);
+    QCoreApplication::processEvents();
+    ASSERT_NE(grid()->columnCount(), 4);
+    for (const auto& cell : after) EXPECT_TRUE(cell.isNull());
+    EXPECT_EQ(grid()->findChildren<QFormDeviceSetTableWidgetCellItem*>().size(), 7);
 }
 
 TEST_F(DevLibPage, AFailedDeleteKeepsTheSignalAndTellsTheUser) {

@@ -252,11 +252,11 @@ TEST_F(VideoPageTest, AFreshPageShowsTheLiveStreamWithOneRowPerCamera) {
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
 }
 
-// A changed camera list builds the rows anew; the old ones go with the next turn of the event
-// loop. Each must announce its destruction: Qt drops its entries for a widget (accessibility
-// interfaces, the style sheet's rules) only then, else every delete and re-add leaves them behind.
+// A changed camera's row is built anew; the old one goes with the next turn of the event loop.
+// Each must announce its destruction: Qt drops its entries for a widget (accessibility interfaces,
+// the style sheet's rules) only then, else every delete and re-add leaves them behind.
 TEST_F(VideoPageTest, ARebuiltCameraListLeavesNoEntryOfItsOldRowsInQtsTables) {
-    AddCameras(2);
+    const QStringList dids = AddCameras(2);
     QFormVideoManager* p = MakePage();
     auto* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
     ASSERT_EQ(tree->topLevelItemCount(), 2);
@@ -267,12 +267,88 @@ TEST_F(VideoPageTest, ARebuiltCameraListLeavesNoEntryOfItsOldRowsInQtsTables) {
     }
     uitest::TeardownWatch watch(old);
 
+    // Both renamed: both rows are made again.
+    for (const QString& did : dids) ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Renamed " + did, did));
     p->slot_dbCamerasChanged();
     const uitest::Teardown t = watch.WaitGone();
     ASSERT_TRUE(t.gone);
     EXPECT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(t.silent.join(", ").toStdString(), "");
     EXPECT_EQ(t.stillKnown, 0);
+}
+
+// The list keeps the rows of unchanged cameras when it is built again (shown again, or a camera
+// added, renamed or deleted): each change makes or removes the one row it concerns, in the
+// registry's order. The rows take their looks from the page's style sheet.
+TEST_F(VideoPageTest, TheCameraListRebuildsOnlyTheRowsOfChangedCameras) {
+    const QStringList dids = AddCameras(3);
+    QFormVideoManager* p = MakePage();
+    auto* tree = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    auto rows = [&] {
+        QList<QFormVideoPlayRightTreeItem*> out;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            out << qobject_cast<QFormVideoPlayRightTreeItem*>(tree->itemWidget(tree->topLevelItem(i), 0));
+        return out;
+    };
+    auto shownDIDs = [&] {
+        QStringList out;
+        for (QFormVideoPlayRightTreeItem* row : rows()) out << (row ? row->GetDID() : QString());
+        return out;
+    };
+    const QList<QFormVideoPlayRightTreeItem*> first = rows();
+    ASSERT_EQ(first.size(), 3);
+    for (QFormVideoPlayRightTreeItem* row : first) {
+        ASSERT_NE(row, nullptr);
+        for (QLabel* label : row->findChildren<QLabel*>()) EXPECT_TRUE(label->styleSheet().isEmpty());
+        auto* name = row->findChild<QLabel*>("label_bottom_right_text2");
+        auto* status = row->findChild<QLabel*>("label_top_right_title");
+        name->ensurePolished();
+        status->ensurePolished();
+        EXPECT_EQ(name->palette().color(name->foregroundRole()), QColor(0, 255, 0));
+        EXPECT_EQ(status->palette().color(status->foregroundRole()), QColor(0, 255, 0));
+        EXPECT_TRUE(name->font().bold());
+        EXPECT_EQ(name->font().pixelSize(), 12);
+    }
+    p->grab();
+    EXPECT_FALSE(first[0]->Thumbnail().isNull()) << "the default picture";
+
+    // Shown again: no row made.
+    p->UpdateTheTreeWidgetList();
+    EXPECT_EQ(rows(), first);
+
+    // A lost camera's name turns red.
+    ASSERT_TRUE(fakelink::DeliverStatus(dids[1].toStdString(), JQP2P_STATUS_DISCONNECTED));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return first[1]->GetConnectStatus() == JQP2P_STATUS_DISCONNECTED; }));
+    auto* lostName = first[1]->findChild<QLabel*>("label_bottom_right_text2");
+    EXPECT_EQ(lostName->palette().color(lostName->foregroundRole()), QColor(255, 0, 0));
+    ASSERT_TRUE(fakelink::DeliverStatus(dids[1].toStdString(), JQP2P_STATUS_CONNECTED));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return first[1]->GetConnectStatus() == JQP2P_STATUS_CONNECTED; }));
+
+    // The second renamed: its row alone is made again, in its place.
+    QPointer<QFormVideoPlayRightTreeItem> renamed = first[1];
+    ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", "Porch", dids[1]));
+    p->slot_dbCamerasChanged();
+    QList<QFormVideoPlayRightTreeItem*> now = rows();
+    ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(now[0], first[0]);
+    EXPECT_NE(now[1], first[1]);
+    EXPECT_EQ(now[2], first[2]);
+    EXPECT_EQ(now[1]->m_cameraInfo.m_strDeviceName, QString("Porch"));
+    EXPECT_TRUE(jqtest::WaitFor([&] { return renamed.isNull(); })) << "the old row goes";
+
+    // One added at the end, then the first deleted.
+    AddNamed("VPGA-000009-ABCDE", "Garden");
+    p->slot_dbCamerasChanged();
+    EXPECT_EQ(shownDIDs(), (QStringList{dids[0], dids[1], dids[2], "VPGA-000009-ABCDE"}));
+    EXPECT_EQ(rows().mid(0, 3), now);
+    QPointer<QFormVideoPlayRightTreeItem> deleted = now[0];
+    ASSERT_TRUE(registry->DeleteCameraInfoByDID(dids[0]));
+    added.removeAll(dids[0]);
+    p->slot_dbCamerasChanged();
+    EXPECT_EQ(shownDIDs(), (QStringList{dids[1], dids[2], "VPGA-000009-ABCDE"}));
+    EXPECT_EQ(rows().mid(0, 2), now.mid(1, 2));
+    EXPECT_EQ(p->listedDIDs(), shownDIDs());
+    EXPECT_TRUE(jqtest::WaitFor([&] { return deleted.isNull(); })) << "the deleted camera's row goes";
 }
 
 // The live list at the page's smallest size scrolls, and its rows lose the scroll bar's width: in

@@ -1,7 +1,11 @@
 #include "qkbuttonpicture.h"
 
-#include <QImage>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QWidget>
+
+#include <mutex>
 
 #include "brqcomfun.h"
 
@@ -13,10 +17,56 @@ static int RegisterTheVideoPictures() {
 }
 static const int s_nVideoPicturesRegistered = RegisterTheVideoPictures();
 
+namespace {
+
+// A picture read, with what the image folder's file was when it was read.
+struct KeptPicture {
+    bool ownFile = false;
+    qint64 size = 0;
+    QDateTime modified;
+    QString path;
+    QImage picture;
+};
+
+// By the image folder's file path: a folder set later (the tests' own) has entries of its own.
+std::mutex g_keptLock;
+QHash<QString, KeptPicture>& Kept() {
+    static QHash<QString, KeptPicture> kept;
+    return kept;
+}
+
+// Every page builds its cells and rows again on each change of the cameras, and a pane sets its
+// buttons' pictures again on each change of its camera: a picture is decoded once, and again only
+// when the image folder's file changed.
+KeptPicture Find(const QString& fileName) {
+    const QString own = QString("%1/%2").arg(BRQComFun::GetMyAppImagePath(false), fileName);
+    const QFileInfo info(own);
+    KeptPicture found{info.isFile(), info.size(), info.lastModified(), own, QImage()};
+    {
+        std::lock_guard<std::mutex> lock(g_keptLock);
+        const auto it = Kept().constFind(own);
+        if (it != Kept().constEnd() && it->ownFile == found.ownFile && it->size == found.size &&
+            it->modified == found.modified)
+            return it.value();
+    }
+    if (found.ownFile) found.picture = QImage(own, "PNG");
+    if (found.picture.isNull()) {
+        found.path = QString("%1/%2").arg(":/html/images", fileName);
+        found.picture = QImage(found.path, "PNG");
+    }
+    std::lock_guard<std::mutex> lock(g_keptLock);
+    Kept().insert(own, found);
+    return found;
+}
+
+}  // namespace
+
 QString QKButtonPicture::PathOf(const QString& fileName) {
-    QString path = QString("%1/%2").arg(BRQComFun::GetMyAppImagePath(false), fileName);
-    if (QImage(path, "PNG").isNull()) path = QString("%1/%2").arg(":/html/images", fileName);
-    return path;
+    return Find(fileName).path;
+}
+
+QImage QKButtonPicture::Picture(const QString& fileName) {
+    return Find(fileName).picture;
 }
 
 void QKButtonPicture::Apply(QWidget* widget, const QString& fileName) {
