@@ -751,25 +751,33 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
 
 // The grid's view keeps a set of its own of the widgets put in its cells, which only a reset of
 // its model empties: removing the rows leaves an entry of each removed cell in it, reachable and
-// never used again (no leak check sees it), and the heap grows by it with every build whose cells
-// land where no earlier cell was. So every build resets the model. The heap shows it where freed
-// blocks wait before reuse (the sanitizers' heap); the C library's own heap hands a deleted cell's
-// block to the next cell, whose entry is then the old one, and the growth comes and goes. What is
-// filled once (fonts, styles, the event queue, the allocator's own tables) grows the heap in one
-// stretch of builds, at a time that differs from build type to build type, while a leak grows it
-// in every stretch: the builds go on in equal windows until one leaves the heap where it found it.
+// never used again (no leak check sees it), and the heap grows by it with every grid made again
+// whose cells land where no earlier cell was. A grid that takes another number of columns (the
+// page narrower or wider) makes every cell again, so each such build resets the model. The heap
+// shows it where freed blocks wait before reuse (the sanitizers' heap); the C library's own heap
+// hands a deleted cell's block to the next cell, whose entry is then the old one, and the growth
+// comes and goes. What is filled once (fonts, styles, the event queue, the allocator's own tables)
+// grows the heap in one stretch of builds, at a time that differs from build type to build type,
+// while a leak grows it in every stretch: the builds go on in equal windows until one leaves the
+// heap where it found it.
 TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
     AddCameras(9);
-    OpenPage();
+    OpenPage(800);
     ASSERT_EQ(page->Cells().size(), 9);
-    QSignalSpy resets(page->form()->tableWidget_list->model(), &QAbstractItemModel::modelReset);
-    // One build a turn of the event loop, as the page's signals bring them.
+    QSignalSpy resets(grid()->model(), &QAbstractItemModel::modelReset);
+    // Two widths of the page whose grids have other numbers of columns.
+    const int widths[] = {800, 620};
+    int turn = 0;
+    // One build a turn of the event loop, as the page's resizes bring them.
     auto build = [&](int times) {
         for (int i = 0; i < times; ++i) {
+            const int columns = grid()->columnCount();
             resets.clear();
-            page->UpdateTheTableWidget();
-            ASSERT_GE(resets.count(), 1) << "a build that leaves the grid's model as it was";
+            page->resize(widths[++turn % 2], page->height());
             QCoreApplication::processEvents();
+            ASSERT_NE(grid()->columnCount(), columns) << "the grid kept its shape: no cell was made again";
+            ASSERT_GE(resets.count(), 1) << "a grid made again without a reset of its model";
+            ASSERT_EQ(page->Cells().size(), 9);
         }
     };
     constexpr int kWindow = 30;
@@ -785,7 +793,6 @@ TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
         grew.push_back(static_cast<long>(SettledHeapInUse()) - static_cast<long>(before));
     }
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(page->Cells().size(), 9);
     std::string each;
     for (long g : grew) each += " " + std::to_string(g);
     EXPECT_LE(grew.back(), kSettled) << "bytes in use each window of " << kWindow << " builds left:" << each;
