@@ -101,6 +101,30 @@ QString Complaints(const QString& stderrFile) {
     return found;
 }
 
+// Reads the child's standard output into out until it holds `line` or the child has ended, for at
+// most ms (scaled).
+bool ReadUntil(QProcess& child, QByteArray& out, const char* line, int ms) {
+    return WaitFor(
+        [&] {
+            child.waitForReadyRead(50);
+            out += child.readAllStandardOutput();
+            return out.contains(line) || child.state() == QProcess::NotRunning;
+        },
+        ms);
+}
+
+// The child's one recording holds every frame it says it fed, and plays without a complaint.
+void ExpectEveryFedFrameRecorded(const QByteArray& out, const QString& folder) {
+    const int at = out.indexOf("fed total ");
+    ASSERT_GE(at, 0) << out.toStdString();
+    const int total = std::atoi(out.constData() + at + 10);
+    EXPECT_GE(total, 25);
+    const QStringList files = FilesOf(QDir(folder).filePath(QString("%1-000001-ABCDE").arg(kPrefix)), "*.mp4");
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(ProbeFrames(files[0]), total);
+    EXPECT_EQ(DecodeErrors(files[0]), "");
+}
+
 class QuitOnSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitOnSignal, TheRecordingIsClosedWithEveryFrameUpToTheSignal) {
@@ -113,28 +137,14 @@ TEST_P(QuitOnSignal, TheRecordingIsClosedWithEveryFrameUpToTheSignal) {
     ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
     QByteArray out;
     // About a second of frames, then the signal.
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            child.waitForReadyRead(50);
-            out += child.readAllStandardOutput();
-            return out.contains("fed 25\n") || child.state() == QProcess::NotRunning;
-        },
-        120000))
-        << out.toStdString();
+    ASSERT_TRUE(ReadUntil(child, out, "fed 25\n", 120000)) << out.toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
     ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), GetParam()), 0);
     ASSERT_TRUE(child.waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
     out += child.readAllStandardOutput();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
-    const int at = out.indexOf("fed total ");
-    ASSERT_GE(at, 0) << out.toStdString();
-    const int total = std::atoi(out.constData() + at + 10);
-    EXPECT_GE(total, 25);
-    const QStringList files = FilesOf(QDir(folder.path()).filePath(QString("%1-000001-ABCDE").arg(kPrefix)), "*.mp4");
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(ProbeFrames(files[0]), total);
-    EXPECT_EQ(DecodeErrors(files[0]), "");
+    ExpectEveryFedFrameRecorded(out, folder.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(EndSignals, QuitOnSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
@@ -155,27 +165,13 @@ TEST(QuitWithALinkThatDoesNotClose, EndsWithinTheBoundWithTheRecordingAndTheData
     child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path(), "--hold-close"});
     ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
     QByteArray out;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            child.waitForReadyRead(50);
-            out += child.readAllStandardOutput();
-            return out.contains("fed 25\n") || child.state() == QProcess::NotRunning;
-        },
-        120000))
-        << out.toStdString();
+    ASSERT_TRUE(ReadUntil(child, out, "fed 25\n", 120000)) << out.toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
     QElapsedTimer quitting;
     quitting.start();
     ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGTERM), 0);
     // The frames handed over before the signal reach the file first; the bound runs from there.
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            child.waitForReadyRead(50);
-            out += child.readAllStandardOutput();
-            return out.contains("fed total ") || child.state() == QProcess::NotRunning;
-        },
-        30000))
-        << out.toStdString();
+    ASSERT_TRUE(ReadUntil(child, out, "fed total ", 30000)) << out.toStdString();
     const qint64 bound = BRQClosingCameras::kQuitWait.count() + jqtest::Scaled(3000);
     const bool ended = child.waitForFinished(static_cast<int>(bound));
     const qint64 took = quitting.elapsed();
@@ -186,14 +182,7 @@ TEST(QuitWithALinkThatDoesNotClose, EndsWithinTheBoundWithTheRecordingAndTheData
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_EQ(Complaints(stderrFile), "");
-
-    const int at = out.indexOf("fed total ");
-    ASSERT_GE(at, 0) << out.toStdString();
-    const int total = std::atoi(out.constData() + at + 10);
-    const QStringList files = FilesOf(QDir(folder.path()).filePath(QString("%1-000001-ABCDE").arg(kPrefix)), "*.mp4");
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(ProbeFrames(files[0]), total);
-    EXPECT_EQ(DecodeErrors(files[0]), "");
+    ExpectEveryFedFrameRecorded(out, folder.path());
 
     // Closed cleanly: no journal left beside it, whole, with the camera.
     const QString data = DataFolderOf(folder.path());
@@ -220,14 +209,7 @@ TEST(KilledWhileRecording, TheFilePlaysUpToItsLastFragment) {
     child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path()});
     ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
     QByteArray out;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            child.waitForReadyRead(50);
-            out += child.readAllStandardOutput();
-            return out.contains("fed 90\n") || child.state() == QProcess::NotRunning;
-        },
-        120000))
-        << out.toStdString();
+    ASSERT_TRUE(ReadUntil(child, out, "fed 90\n", 120000)) << out.toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
     child.kill();
     ASSERT_TRUE(child.waitForFinished(jqtest::Scaled(30000)));

@@ -61,6 +61,13 @@ std::vector<char> Sine(int rate, int samples, double hz) {
     return pcm;
 }
 
+// The talk sound the simulated camera has taken.
+size_t TalkBytes(cammedia::MediaCamera& cam) {
+    size_t n = 0;
+    for (const cammedia::TalkFrame& f : cam.Talk().Frames()) n += f.payload.size();
+    return n;
+}
+
 size_t SoundBytes() {
     std::lock_guard<std::mutex> hold(audiotest::Output().lock);
     return audiotest::Output().bytes.size();
@@ -118,11 +125,7 @@ TEST(EndToEnd, LanCameraShowsPlaysTalksAlarmsRecordsReconnectsAndGoes) {
     audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
     const std::vector<char> speech = Sine(mic->rate, 960, 300.0);  // six G.711 blocks of 320 bytes
     mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
-    auto talkBytes = [&] {
-        size_t n = 0;
-        for (const cammedia::TalkFrame& f : cam->Talk().Frames()) n += f.payload.size();
-        return n;
-    };
+    auto talkBytes = [&] { return TalkBytes(*cam); };
     ASSERT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk";
     for (const cammedia::TalkFrame& f : cam->Talk().Frames()) EXPECT_EQ(f.head.byType, JQ_AV_AUDIO_G711);
     EXPECT_FALSE(cam->Talk().Torn());
@@ -250,11 +253,7 @@ TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
     ASSERT_EQ(audiotest::FakeInput::Instances().size(), 1u);
     audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
     const std::vector<char> speech = Sine(mic->rate, 960, 300.0);
-    auto talkBytes = [&] {
-        size_t n = 0;
-        for (const cammedia::TalkFrame& f : cam->Talk().Frames()) n += f.payload.size();
-        return n;
-    };
+    auto talkBytes = [&] { return TalkBytes(*cam); };
     mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
     ASSERT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes();
 
@@ -328,11 +327,7 @@ TEST(EndToEnd, ATalkTheCameraRefusedIsAskedForAgainAtTheNextStart) {
     audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
     const std::vector<char> speech = Sine(mic->rate, 960, 300.0);
     mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
-    auto talkBytes = [&] {
-        size_t n = 0;
-        for (const cammedia::TalkFrame& f : cam->Talk().Frames()) n += f.payload.size();
-        return n;
-    };
+    auto talkBytes = [&] { return TalkBytes(*cam); };
     ASSERT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk";
     EXPECT_EQ(camera->StopTalk(), 1);
     ASSERT_TRUE(WaitFor([&] { return talkRequests().size() == 4; }));
