@@ -7,6 +7,7 @@
 // The test runs itself a second time as the program ("--child"): the program's quit-on-signal
 // set-up and its end as main has it, the real registry in throw-away folders and one camera on the
 // fake device link recording the test clip in real time. The parent sends the signal.
+#include "freshprocess.h"
 #include "recordtest.h"
 
 #include <signal.h>
@@ -131,10 +132,7 @@ TEST_P(QuitOnSignal, TheRecordingIsClosedWithEveryFrameUpToTheSignal) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.setStandardErrorFile(folder.filePath("child-stderr.txt"));
-    child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path()});
-    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_TRUE(jqtest::StartThisProgram(child, folder.path(), {"--child", folder.path()}));
     QByteArray out;
     // About a second of frames, then the signal.
     ASSERT_TRUE(ReadUntil(child, out, "fed 25\n", 120000)) << out.toStdString();
@@ -155,15 +153,7 @@ TEST(QuitWithALinkThatDoesNotClose, EndsWithinTheBoundWithTheRecordingAndTheData
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The child's own temporary folders go with this test's, also when it ends without removing them.
-    env.insert("TMPDIR", folder.path());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    const QString stderrFile = folder.filePath("child-stderr.txt");
-    child.setStandardErrorFile(stderrFile);
-    child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path(), "--hold-close"});
-    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_TRUE(jqtest::StartThisProgram(child, folder.path(), {"--child", folder.path(), "--hold-close"}));
     QByteArray out;
     ASSERT_TRUE(ReadUntil(child, out, "fed 25\n", 120000)) << out.toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();
@@ -181,7 +171,7 @@ TEST(QuitWithALinkThatDoesNotClose, EndsWithinTheBoundWithTheRecordingAndTheData
     EXPECT_TRUE(out.contains("links closed 0\n")) << "the link closed after all: " << out.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
-    EXPECT_EQ(Complaints(stderrFile), "");
+    EXPECT_EQ(Complaints(folder.filePath("child-stderr.txt")), "");
     ExpectEveryFedFrameRecorded(out, folder.path());
 
     // Closed cleanly: no journal left beside it, whole, with the camera.
@@ -205,9 +195,7 @@ TEST(KilledWhileRecording, TheFilePlaysUpToItsLastFragment) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess child;
-    child.setStandardErrorFile(folder.filePath("child-stderr.txt"));
-    child.start(QCoreApplication::applicationFilePath(), {"--child", folder.path()});
-    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_TRUE(jqtest::StartThisProgram(child, folder.path(), {"--child", folder.path()}));
     QByteArray out;
     ASSERT_TRUE(ReadUntil(child, out, "fed 90\n", 120000)) << out.toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString();

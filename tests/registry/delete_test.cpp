@@ -3,6 +3,7 @@
 // yet. The delete returns meanwhile; once the attempt has ended the link is closed and the object
 // deleted, and nothing of the camera is left.
 
+#include "freshprocess.h"
 #include "registrytestsupport.h"
 #include "waitfor.h"
 
@@ -274,13 +275,7 @@ TEST(ExitWhileALinkCloses, TheProcessEndsWithinTheBoundWithMainsStatus) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", folder.path());
-    child.setProcessEnvironment(env);
-    const QString stderrFile = folder.filePath("child-stderr.txt");
-    child.setStandardErrorFile(stderrFile);
-    child.start(QCoreApplication::applicationFilePath(), {"--exit-while-a-link-closes", folder.path()});
-    ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_TRUE(jqtest::StartThisProgram(child, folder.path(), {"--exit-while-a-link-closes", folder.path()}));
     QByteArray out;
     ASSERT_TRUE(jqtest::WaitFor(
         [&] {
@@ -297,7 +292,7 @@ TEST(ExitWhileALinkCloses, TheProcessEndsWithinTheBoundWithMainsStatus) {
     std::printf("the exit took %lld ms\n", static_cast<long long>(took.count()));
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 7);
-    QFile errors(stderrFile);
+    QFile errors(folder.filePath("child-stderr.txt"));
     ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
     const QByteArray said = errors.readAll();
     EXPECT_TRUE(said.contains("still closing at the exit")) << said.toStdString();

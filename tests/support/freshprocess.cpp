@@ -2,6 +2,8 @@
 
 #include "waitfor.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -53,6 +55,15 @@ bool RanInFreshProcess(int timeoutMs) {
                         << child.exitCode() << "; its output:\n"
                         << out.toStdString();
     return true;
+}
+
+bool StartThisProgram(QProcess& child, const QString& folder, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), folder);
+    child.setProcessEnvironment(env);
+    child.setStandardErrorFile(QDir(folder).filePath(QStringLiteral("child-stderr.txt")));
+    child.start(QCoreApplication::applicationFilePath(), args);
+    return child.waitForStarted(Scaled(10000));
 }
 
 }  // namespace jqtest

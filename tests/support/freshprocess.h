@@ -1,7 +1,13 @@
 // A test that needs what only the first use in a process gives (a singleton built for the first
 // time, a teardown that ends it for good) runs its body in a new process of the same program, so
-// that it passes alone, shuffled and repeated like any other test.
+// that it passes alone, shuffled and repeated like any other test. A test that drives this program
+// as a child of its own (a quit, a signal) starts it here too.
 #pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QProcess;
 
 namespace jqtest {
 
@@ -11,5 +17,9 @@ namespace jqtest {
 // and the caller goes on with the test's body.
 //     if (jqtest::RanInFreshProcess()) return;
 bool RanInFreshProcess(int timeoutMs = 120000);
+
+// Starts this program again with args, its temporary files and its standard error
+// (child-stderr.txt) in folder, so that nothing it leaves outlives the test; true once started.
+bool StartThisProgram(QProcess& child, const QString& folder, const QStringList& args);
 
 }  // namespace jqtest
