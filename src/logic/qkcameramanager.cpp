@@ -262,7 +262,7 @@ bool QKCameraManager::HandOverEveryCamera(BRQClosingCameras::Clock::time_point u
         m_mapCameraControllers.clear();
         for (auto it = cameras.constBegin(); it != cameras.constEnd(); ++it) {
             if (!it.value()) continue;
-            qCDebug(lcRegistry) << "QKCameraManager::DeleteAllCameraControl()"
+            qCDebug(lcRegistry) << "QKCameraManager::HandOverEveryCamera()"
                                 << " did=" << it.key();
             StopAndHandOverForClosing(it.value());
             change.Note(true);
