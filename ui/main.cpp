@@ -1,11 +1,13 @@
 // The program: one instance per machine, the main window centred on the desktop (or hidden with
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
-// then the teardown in a fixed order: window, camera registry, single-instance segment,
-// application. The teardown waits for the cameras' links a bounded time; where one still closes,
-// the process ends right after the segment, with nothing else destroyed.
+// then the teardown in a fixed order: recordings, window, camera registry, single-instance segment,
+// application. The teardown is bounded from its first stop (brqquitdeadline.h); where a link
+// still closes or a worker still runs at its deadline, the process ends right after the segment,
+// with nothing else destroyed.
 #include "brqallocatorbounds.h"
 #include "brqclosingcameras.h"
 #include "brqlogcategories.h"
+#include "brqquitdeadline.h"
 #include "vantrelapp.h"
 
 #include <QApplication>
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
         result = 0;
     }
 
+    // From here the quit is bounded, whatever a worker does.
+    brq::QuitDeadline::Begin(result);
     const bool linksClosed = vantrelapp::QuitTheMainWindow(window);
     delete segment;
     // A camera's link still closing on a thread of its own: nothing may be destroyed under it.

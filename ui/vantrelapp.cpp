@@ -89,8 +89,11 @@ void ShowStartNotices(QWidget* window, const QStringList& texts) {
 }
 
 bool QuitTheMainWindow(MainWidget* window) {
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    // The files first: no other stop may hold them up.
+    registry->StopEveryRecording();
     delete window;
-    return QKCameraManager::GetInstance()->TearDownAtQuit();
+    return registry->TearDownAtQuit();
 }
 
 }  // namespace vantrelapp

@@ -23,12 +23,14 @@ void ShowStartNotices(QWidget* window, const QStringList& texts);
 // once, after the application object exists; the loop must run for the quit to happen.
 void QuitOnEndSignals();
 
-// Ends what StartTheMainWindow began, while the application still exists: the window first
-// (settings file, database, live panes), then the cameras (recordings closed) and the device link
-// (QKCameraManager::TearDownAtQuit), waiting for the cameras' links to close a bounded time. Takes
-// the window; null is fine. False when a link was still closing: the caller then ends the process
-// with BRQClosingCameras::EndTheProcessNow once it has released what outlives it, and destroys
-// nothing else.
+// Ends what StartTheMainWindow began, while the application still exists: every recording
+// closed first, then the window (settings file, database, live panes), then the cameras and the
+// device link (QKCameraManager::TearDownAtQuit), waiting for the cameras' links to close a bounded
+// time. Once the program's quit has begun (brq::QuitDeadline::Begin), every wait for a worker ends
+// at the quit's deadline too. Takes the window; null is fine. False when a link was still closing
+// or a worker was left running: the caller then ends the process with
+// BRQClosingCameras::EndTheProcessNow once it has released what outlives it, and destroys nothing
+// else.
 bool QuitTheMainWindow(MainWidget* window);
 
 }  // namespace vantrelapp

@@ -117,7 +117,10 @@ void BRQClosingCameras::Close(QBRQCamera* camera) {
         // No thread to spare: closed here, as a disconnect would be.
         qCWarning(lcRegistry) << "no thread to close the link on:" << e.what() << "did=" << camera->m_strDID;
         camera->CloseTheLinkForGood();
-        delete camera;
+        if (camera->HasWorkerLeftRunning())
+            m_held.push_back(Closing{id, camera, camera->m_strDID});
+        else
+            delete camera;
         return;
     }
     // The reap the thread wakes runs after this, on this thread.
@@ -148,9 +151,16 @@ void BRQClosingCameras::Reap() {
         if (Done(it->id)) ended.splice(ended.end(), m_closes, it);
         it = next;
     }
-    for (const Closing& closing : ended) {
-        qCDebug(lcRegistry) << "closed and deleted, did=" << closing.did;
-        delete closing.camera;
+    for (auto it = ended.begin(); it != ended.end();) {
+        auto next = std::next(it);
+        if (it->camera->HasWorkerLeftRunning()) {
+            qCWarning(lcRegistry) << "closed, kept for a worker still running, did=" << it->did;
+            m_held.splice(m_held.end(), ended, it);
+        } else {
+            qCDebug(lcRegistry) << "closed and deleted, did=" << it->did;
+            delete it->camera;
+        }
+        it = next;
     }
     if (!m_onChannelFree) return;
     // A copy: the function may add or delete cameras, or land here again.
@@ -187,5 +197,5 @@ void BRQClosingCameras::WaitForAll() {
 }
 
 bool BRQClosingCameras::WaitForAll(Clock::time_point until) {
-    return WaitUntil([this]() { return m_closes.empty(); }, until);
+    return WaitUntil([this]() { return m_closes.empty(); }, until) && m_held.empty();
 }

@@ -23,7 +23,9 @@
 // return from main while a close runs, an exit handler registered at the first close gives it the
 // same bound and then ends the process the same way, with the exit status, before anything made
 // before that close is destroyed (the device link's state among it). Only the destructor waits
-// without a bound: the program never destroys the registry, tests do.
+// without a bound: the program never destroys the registry, tests do. A camera a worker of which
+// was left running at the quit (QBRQCamera::HasWorkerLeftRunning) is never deleted: the quit
+// then ends the process the same way.
 #pragma once
 
 #include <QString>
@@ -58,12 +60,15 @@ public:
     // Whether a camera of that DID is still closing (its object not deleted yet).
     bool IsClosing(const QString& did) const;
     int Count() const { return static_cast<int>(m_closes.size()); }
+    // Cameras whose link has closed but a worker of which was left running at the quit: kept,
+    // never deleted.
+    int HeldCount() const { return static_cast<int>(m_held.size()); }
     // Called on this thread once the last closing camera of a DID has been deleted: the DID's
     // channel is gone and a camera added again under it may connect.
     void SetOnChannelFree(std::function<void(const QString& did)> onChannelFree);
     // Until no camera is closing any more.
     void WaitForAll();
-    // The same, until `until` at most: true when no camera is closing any more.
+    // The same, until `until` at most: true when no camera is closing any more and none is held.
     bool WaitForAll(Clock::time_point until);
     // Ends the process at once with the status, the standard streams flushed, while a close's
     // thread may still run in the device link: nothing is destroyed under it. Everything that must
@@ -90,6 +95,7 @@ private:
     static constexpr std::chrono::milliseconds kPoll{2};
 
     std::list<Closing> m_closes;
+    std::list<Closing> m_held;  // never deleted: a worker of theirs may still run
     std::function<void(const QString& did)> m_onChannelFree;
     uint64_t m_nextId = 1;
     std::mutex m_lock;

@@ -6,13 +6,17 @@
 // uses the thread handle; the worker reads the flag (and may clear it when it ends by itself) and
 // waits on the wake; any thread may read the flag or notify the wake. A started thread is held
 // until Join, also when it ended by itself: the owner joins it before the next Start and before
-// anything the worker uses goes. Locks: only the wake's own, a leaf (brqworkerwake.h).
+// anything the worker uses goes. Once the program's quit has begun, Join waits until the quit's
+// deadline at most (brqquitdeadline.h): a worker still running then is let go and marked left, and
+// its owner keeps everything it uses for the rest of the process. Locks: the wake's own and the
+// end mark's (shared by the owner and the thread), both leaves.
 #pragma once
 
 #include <pthread.h>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "brqworkerwake.h"
 
@@ -36,8 +40,12 @@ public:
     int Start(std::function<void()> fn, const char* name, Starter starter = &PlainStart);
     // Clears the flag and wakes the worker; whether the flag was 1.
     bool Stop();
-    // Waits for the thread when one is held (also one that ended by itself) and lets it go.
-    void Join();
+    // Waits for the thread when one is held (also one that ended by itself) and lets it go: true.
+    // During the quit the wait ends at its deadline; a thread still running then is let go
+    // unjoined and the handle marked left: false, and nothing the worker uses may go.
+    bool Join();
+    // A worker of this handle was left running at the quit.
+    bool Left() const { return m_left; }
 
     // 1 while the worker is to run; the worker runs while it is 1.
     std::atomic<int>& Running() { return m_running; }
@@ -49,12 +57,16 @@ public:
 
 private:
     struct Job;
+    struct EndMark;
     static void* Enter(void* job);
 
     std::atomic<int> m_running{0};
     WorkerWake m_wake;
     pthread_t m_thread = 0;
     unsigned m_id = 0;
+    std::shared_ptr<EndMark> m_end;  // the held thread's: set as its last step
+    bool m_left = false;
+    const char* m_name = "";
 };
 
 }  // namespace brq

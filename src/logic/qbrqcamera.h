@@ -21,7 +21,12 @@
 //    for it or a stop.
 //  - While recording, the record writer takes the frames the link's stream
 //    thread copies into m_recordQueue and does all MP4 file work; StopRecord
-//    ends the queue and joins it before the file is closed.
+//    ends the queue and joins it before the file is closed. Its handle is
+//    m_recordWorker.
+//  - At the program's quit every join ends at the quit's deadline
+//    (brqquitdeadline.h): a worker still running then is let go, its stop
+//    releases nothing it uses, and the object is never deleted
+//    (HasWorkerLeftRunning); the process then ends without destroying it.
 //
 // Locks: each mutex member says what it guards; all are std::mutex, so the thread
 // checker follows every hand-over through them. No lock of the object is taken
@@ -313,6 +318,9 @@ public:
     // ConnectToDevice, DisconnectToDevice and SendToCamera leave the link alone: a camera added
     // again under the same DID owns its channel. JQP2P_Disconnect's result.
     int CloseTheLinkForGood();
+    // A worker of the object (media or record writer) was left running at the quit's deadline: the
+    // object and what it holds must never be destroyed. GUI thread.
+    bool HasWorkerLeftRunning() const;
     // A camera added again under a DID whose deleted camera still closes the DID's channel: until
     // ChannelIsFree, the object leaves that channel alone (it is not its own). ConnectToDevice
     // only notes that the camera is to connect then (and returns 0), DisconnectToDevice that it is
@@ -703,7 +711,8 @@ private:
     brq::RecordQueue m_recordQueue;
     // The record writer: started by StartRecord, joined by StopRecord, the next StartRecord and
     // the teardown, all on the GUI thread; it ends by itself when the file cannot be written.
-    pthread_t m_RecordThreadHandle = 0;
+    // Only its thread handle is used (the queue wakes and ends it).
+    brq::WorkerHandle m_recordWorker;
     // Kind of the file being written (JQMP4_KIND_*) and the frames it took; m_lockVideoRecord.
     int m_nRecordFileKind = 0;
     int m_nRecordFileFrames = 0;
@@ -717,7 +726,6 @@ private:
     std::atomic<int> m_nSnapFailure{0};
     // Hands one live frame (payload of head.nLen bytes) to the running recording.
     void OfferRecordFrame(const BRQ_STREAM_HEAD& head, const char* payload);
-    static void* RecordThread(void* camera);
     void RecordWriteProcess();
     // Writes one frame, changing the file first when a segment is full or the kind changed.
     void WriteRecordFrame(const brq::RecordFrame& frame);
@@ -725,7 +733,8 @@ private:
     int RotateRecordFile(int kind);
     // Ends a recording whose file cannot be written; announces it.
     void EndRecordingOnFailure(brq::MediaFailure why);
-    void JoinRecordWriter();
+    // Whether no writer runs any more (false: one was left running at the quit's deadline).
+    bool JoinRecordWriter();
     // Opens the next recording file; the caller holds m_lockVideoRecord.
     int OpenRecordFileLocked(int kind, brq::MediaFailure& why);
     // Writes the picture as a new PNG file: 0, or why nothing was written.

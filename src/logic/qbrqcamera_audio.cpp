@@ -73,7 +73,7 @@ int QBRQCamera::StartPlayAudioThread() {
         // Ends a worker (if any) and drops the ring, so a stopped sound leaves nothing behind.
         auto dropWorkerAndRing = [this] {
             m_soundWorker.Stop();
-            m_soundWorker.Join();
+            if (!m_soundWorker.Join()) return;
             std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
             QBRQCCircleBuf::Dispose(m_pLiveStreamAudioBuf);
         };
@@ -125,7 +125,8 @@ int QBRQCamera::StopPlayAudioThread() {
         if (m_bAudioPlayThreadRuning.load() != 1) return 0;
         m_soundWorker.Stop();
         qCDebug(lcSession) << "stop StopPlayAudioThread22 ----- DID=" << m_strDID;
-        m_soundWorker.Join();
+        // One left running at the quit keeps its ring.
+        if (!m_soundWorker.Join()) return 0;
         {
             // The decoder writes into the ring under this lock.
             std::lock_guard<std::mutex> locker(m_lockLiveStreamAudioDecode);
@@ -310,7 +311,8 @@ int QBRQCamera::StopTalkThread() {
         // The microphone first, so no block reaches the ring any more.
         StopAudioRecord();
         m_talkWorker.Stop();
-        m_talkWorker.Join();
+        // One left running at the quit keeps its ring.
+        if (!m_talkWorker.Join()) return 0;
         QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
         qCDebug(lcSession) << "QBRQCamera::StopTalkThread22() succeed----- DID=" << m_strDID;
         m_nTalkStatus.store(BRQ_MEDIA_STATUS_STOPPED);

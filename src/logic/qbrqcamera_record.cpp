@@ -26,6 +26,7 @@
 #include "brqcomfuncore.h"
 #include "brqcommon.h"
 #include "brqlogcategories.h"
+#include "brqquitdeadline.h"
 #include "jqmp4.h"
 #include "qbrqcamera.h"
 #include "qbrqcamera_private.h"
@@ -71,12 +72,6 @@ void QBRQCamera::OfferRecordFrame(const BRQ_STREAM_HEAD& head, const char* paylo
         qCWarning(lcSession)
             << "QBRQCamera: the disk is slower than the camera, frames are left out of the recording, did=" << m_strDID;
     if (pushed == brq::RecordQueue::Push::Queued) m_bRecordGapLogged.store(false);
-}
-
-void* QBRQCamera::RecordThread(void* camera) {
-    pthread_setname_np(pthread_self(), "brq-record");
-    if (camera != nullptr) static_cast<QBRQCamera*>(camera)->RecordWriteProcess();
-    return nullptr;
 }
 
 void QBRQCamera::RecordWriteProcess() {
@@ -162,10 +157,8 @@ void QBRQCamera::EndRecordingOnFailure(brq::MediaFailure why) {
     emit signal_videoRecordFailed(FailureValue(why));
 }
 
-void QBRQCamera::JoinRecordWriter() {
-    if (m_RecordThreadHandle == 0) return;
-    pthread_join(m_RecordThreadHandle, nullptr);
-    m_RecordThreadHandle = 0;
+bool QBRQCamera::JoinRecordWriter() {
+    return m_recordWorker.Join();
 }
 
 // ---- files and folders ----
@@ -242,7 +235,7 @@ int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime) {
         // Refresh the codec before taking the recorder's lock (no two locks at once).
         GetTheAVCodeParams();
         // A writer that ended by itself after a failure is joined before the next one starts.
-        JoinRecordWriter();
+        if (!JoinRecordWriter()) return -1;
         int announce = 0;
         int result = 0;
         brq::MediaFailure why = brq::MediaFailure::None;
@@ -274,9 +267,7 @@ int QBRQCamera::StartRecord(const QString& sDirPath, long nEveryFileTime) {
             if (result >= 0) {
                 m_recordQueue.Open();
                 m_bRecordGapLogged.store(false);
-                unsigned id = 0;
-                if (brq_pub_CreateThread(&QBRQCamera::RecordThread, this, 0, 0, &id, &m_RecordThreadHandle) != 0) {
-                    m_RecordThreadHandle = 0;
+                if (m_recordWorker.Start([this] { RecordWriteProcess(); }, "brq-record") != 0) {
                     m_recordQueue.Close();
                     JQMP4_CloseMp4File(m_hMP4Handle);
                     why = brq::MediaFailure::WriteFailed;
@@ -347,13 +338,21 @@ int QBRQCamera::StopRecord() {
         bool wasRecording = false;
         {
             // Decided under the recorder's lock, which a segment change holds from start to end.
-            std::lock_guard<std::mutex> lock(m_lockVideoRecord);
+            // At the quit a writer stuck on its disk holds it past the deadline: the file stays
+            // its own.
+            std::unique_lock<std::mutex> lock(m_lockVideoRecord, std::defer_lock);
+            if (!brq::QuitDeadline::Lock(lock)) {
+                m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
+                m_recordQueue.Close();
+                JoinRecordWriter();
+                return -1;
+            }
             wasRecording = m_nVideoRecordStatus.load() == BRQ_MEDIA_STATUS_RUNNING || m_hMP4Handle != nullptr;
             m_nVideoRecordStatus.store(BRQ_MEDIA_STATUS_STOPPED);
             m_recordQueue.Close();
         }
         // The writer puts every frame that arrived before the stop into the file, then ends.
-        JoinRecordWriter();
+        if (!JoinRecordWriter()) return -1;
         if (!wasRecording) return -1;
         qCDebug(lcSession) << "QBRQCamera::StopRecord() did=" << m_strDID;
         {

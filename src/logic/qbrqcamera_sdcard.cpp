@@ -127,7 +127,7 @@ int QBRQCamera::StartRemoteRecordVideoThread() {
     // The player starts after every start answer: a running worker simply goes on.
     if (m_bRemoteRecordVideoThreadRuning.load() == 1) return 1;
     // A worker that ended by itself is joined before a new one may take its place.
-    m_playbackVideoWorker.Join();
+    if (!m_playbackVideoWorker.Join()) return 0;
     const int ring = CreateTheRemotePlaybackVideoBuf();
     if (ring <= 0) return ring;
     qCDebug(lcSession) << "StartPlayTheRemoteRecordVideoThread()22 excute succeed";
@@ -143,8 +143,8 @@ int QBRQCamera::StartRemoteRecordVideoThread() {
 
 int QBRQCamera::StopRemoteRecordVideoThread() {
     const bool wasRunning = m_playbackVideoWorker.Stop();
-    m_playbackVideoWorker.Join();
-    if (!wasRunning) return 0;
+    // One left running at the quit keeps its ring.
+    if (!m_playbackVideoWorker.Join() || !wasRunning) return 0;
     DestroyTheRemotePlaybackVideoBuf();
     return 1;
 }
@@ -269,7 +269,7 @@ int QBRQCamera::StopPlayTheRemoteRecordAuidoThread() {
 
 int QBRQCamera::StartRemoteRecordAudioThread() {
     if (m_bRemoteRecordAudioThreadRuning.load() == 1) return 1;
-    m_playbackSoundWorker.Join();
+    if (!m_playbackSoundWorker.Join()) return 0;
     {
         std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
         if (m_pRemotePlaybackAudioBuf == nullptr) {
@@ -297,8 +297,8 @@ int QBRQCamera::StartRemoteRecordAudioThread() {
 int QBRQCamera::StopRemoteRecordAuidoThread() {
     const bool wasRunning = m_playbackSoundWorker.Stop();
     if (wasRunning) qCDebug(lcSession) << "QBRQCamera::StopRemoteRecordAuidoThread22() excute succeed";
-    m_playbackSoundWorker.Join();
-    if (!wasRunning) return 0;
+    // One left running at the quit keeps its ring and codecs.
+    if (!m_playbackSoundWorker.Join() || !wasRunning) return 0;
     std::lock_guard<std::mutex> lock(m_lockRemotePlaybackAudioDecode);
     QBRQCCircleBuf::Dispose(m_pRemotePlaybackAudioBuf);
     DestroyTheRemotePlaybackAudioCodec();

@@ -127,8 +127,8 @@ int QBRQCamera::StopPlayVideoThread() {
         SendToCamera(JQP2P_MSG_STOP_VIDEO);
         const bool wasRunning = m_videoWorker.Stop();
         // A worker that ended by itself is still joined, or its handle would block every later start.
-        m_videoWorker.Join();
-        if (!wasRunning) return 0;
+        // One left running at the quit keeps its ring.
+        if (!m_videoWorker.Join() || !wasRunning) return 0;
         DestroyTheLiveStreamVideoBuf();
         m_nVideoStatus.store(BRQ_MEDIA_STATUS_STOPPED);
         emit signal_videoStatusChanged(BRQ_MEDIA_STATUS_STOPPED);
@@ -271,6 +271,13 @@ void QBRQCamera::StopLivePictures(const void* receiver) {
 }
 
 void QBRQCamera::StopAllThread() {}
+
+bool QBRQCamera::HasWorkerLeftRunning() const {
+    for (const brq::WorkerHandle* worker : {&m_videoWorker, &m_soundWorker, &m_talkWorker, &m_playbackVideoWorker,
+                                            &m_playbackSoundWorker, &m_recordWorker})
+        if (worker->Left()) return true;
+    return false;
+}
 
 // ---- snapshots ----
 

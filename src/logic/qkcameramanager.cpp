@@ -2,6 +2,7 @@
 
 #include "brqcomfuncore.h"
 #include "brqlogcategories.h"
+#include "brqquitdeadline.h"
 #include "brqrecordfolders.h"
 #include "qbrqcamera.h"
 
@@ -287,15 +288,23 @@ void QKCameraManager::CloseDB() {
     m_dbManager.CloseDB();
 }
 
+void QKCameraManager::StopEveryRecording() {
+    for (const QString& did : m_mapCameraControllers.keys())
+        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->StopRecord();
+}
+
 bool QKCameraManager::TearDownAtQuit(std::chrono::milliseconds closeWait) {
     ListChange change(this);
-    const bool closed = HandOverEveryCamera(BRQClosingCameras::Clock::now() + closeWait);
+    const BRQClosingCameras::Clock::time_point until =
+        brq::QuitDeadline::Begun() ? brq::QuitDeadline::WaitUntil() : BRQClosingCameras::Clock::now() + closeWait;
+    const bool closed = HandOverEveryCamera(until);
     ClearAllCamera();
     if (!closed) {
         // The program ends next without destroying anything: the database is closed now. The
         // device link stays up under the close still running in it.
         CloseDB();
         qCWarning(lcRegistry) << "links still closing at quit:" << m_closingCameras.Count()
+                              << "cameras kept for a worker still running:" << m_closingCameras.HeldCount()
                               << "- the program ends without waiting for them";
         return false;
     }

@@ -79,12 +79,17 @@ public:
     void ClearAllCamera();
     void CloseDB();
 
+    // The quit's first step: every camera's recording stopped and its file closed, before any
+    // other stop may hold the quit up to its deadline.
+    void StopEveryRecording();
     // Teardown after the main window is gone: every camera stopped (its recording closed) and
     // handed over for closing, its link closing side by side with the others for at most
-    // closeWait; then the cached cameras; then, when every link has closed, the device link, so no
-    // link thread calls into a deleted object. True when every link closed; false when one still
-    // closes: the database is closed and the device link left up, and the caller then ends the
-    // process without destroying anything (BRQClosingCameras::EndTheProcessNow).
+    // closeWait, or until the quit's deadline once the quit has begun (brqquitdeadline.h); then
+    // the cached cameras; then, when every link has closed, the device link, so no link thread
+    // calls into a deleted object. True when every link closed; false when one still closes or a
+    // camera's worker was left running: the database is closed and the device link left up, and
+    // the caller then ends the process without destroying anything
+    // (BRQClosingCameras::EndTheProcessNow).
     bool TearDownAtQuit(std::chrono::milliseconds closeWait = BRQClosingCameras::kQuitWait);
 
     // ---- adding, deleting and changing cameras ----

@@ -1,0 +1,52 @@
+// The time the program's quit may take, from its first stop to the end of the process.
+//
+// Once the quit has begun, every wait for a worker thread (brq::WorkerHandle::Join) lasts until the
+// deadline at most: a worker held past it (a picture, a receiver, a disk that does not answer) is
+// left running, and its owner keeps everything the worker uses (QBRQCamera::HasWorkerLeftRunning).
+// The program then ends the process without destroying anything. A guard thread ends the process
+// at the deadline plus kGuard whatever the quit still waits for, with the status it was given.
+// Before the quit, waits are not bounded.
+//
+// Threads: Begin and Finished are called on the GUI thread; any thread reads Until and notes a
+// worker left. m_lock (the guard's) is a leaf, held for no call; the rest are atomics. The state is
+// never destroyed: the guard thread may outlive main.
+#pragma once
+
+#include <chrono>
+#include <mutex>
+
+namespace brq {
+
+class QuitDeadline {
+public:
+    using Clock = std::chrono::steady_clock;
+    // The whole quit: every stop, the recordings' close and the links' close.
+    static constexpr std::chrono::milliseconds kQuitBound{3000};
+    // What the guard adds before it ends the process anyway.
+    static constexpr std::chrono::milliseconds kGuard{2000};
+    // A wait that begins after the deadline still gives the worker this long: a worker that was
+    // just woken ends well within it.
+    static constexpr std::chrono::milliseconds kLateGrace{100};
+
+    // The quit begins now, bounded by `bound`; the guard ends the process with `status` at
+    // bound + kGuard unless Finished() came first. Only the first call counts.
+    static void Begin(int status, std::chrono::milliseconds bound = kQuitBound);
+    // The quit has done what it had to: the guard stands down.
+    static void Finished();
+    static bool Begun();
+    // The deadline; Clock::time_point::max() before the quit.
+    static Clock::time_point Until();
+    // Until the deadline, or kLateGrace from now once it has passed; max() before the quit.
+    static Clock::time_point WaitUntil();
+    // Takes the lock: during the quit only until WaitUntil() (false, not taken, after that), else
+    // without a bound.
+    static bool Lock(std::unique_lock<std::mutex>& lock);
+    // A worker was left running at the deadline; how many were.
+    static void NoteWorkerLeft(const char* who);
+    static int WorkersLeft();
+
+    // Tests only: the state before any quit (no guard may be running).
+    static void ResetForTest();
+};
+
+}  // namespace brq
