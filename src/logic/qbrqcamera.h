@@ -419,6 +419,9 @@ public:
     int SnapOnePicture(const QString& sDirPath);
     int StartRecord(const QString& sDirPath, long nEveryFileTime);
     int StopRecord();
+    // Tells the record writer to put what has arrived into the file and end, without waiting for
+    // it; StopRecord then joins it and closes the file. Frames arriving meanwhile are left out.
+    void FinishRecordingSoon();
     int SnapPicture();
     // Why the last StartRecord failed or the last recording ended by itself, and why the last
     // SnapOnePicture saved nothing (brq::MediaFailure values, 0 when nothing failed).

@@ -333,6 +333,10 @@ int QBRQCamera::slot_RecordVideoTimeout() {
     }
 }
 
+void QBRQCamera::FinishRecordingSoon() {
+    m_recordQueue.Close();
+}
+
 int QBRQCamera::StopRecord() {
     try {
         bool wasRecording = false;

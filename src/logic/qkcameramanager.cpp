@@ -289,8 +289,12 @@ void QKCameraManager::CloseDB() {
 }
 
 void QKCameraManager::StopEveryRecording() {
-    for (const QString& did : m_mapCameraControllers.keys())
-        if (QBRQCamera* camera = m_mapCameraControllers.value(did, nullptr)) camera->StopRecord();
+    const QList<QBRQCamera*> cameras = m_mapCameraControllers.values();
+    // Every writer finishes its file side by side: one stuck on its disk holds no other's.
+    for (QBRQCamera* camera : cameras)
+        if (camera != nullptr) camera->FinishRecordingSoon();
+    for (QBRQCamera* camera : cameras)
+        if (camera != nullptr) camera->StopRecord();
 }
 
 bool QKCameraManager::TearDownAtQuit(std::chrono::milliseconds closeWait) {
