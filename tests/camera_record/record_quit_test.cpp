@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "brqclosingcameras.h"
+#include "brqdirectonly.h"
 #include "brqquitdeadline.h"
 #include "fakecameras.h"
 #include "qbrqsqlite3dbmanager.h"
@@ -71,12 +72,13 @@ int RunChild(int argc, char** argv, const QString& recordFolder, Hold hold) {
     }
     if (hold == Hold::Worker) {
         // The last camera's video worker is held by a receiver of its frames that never returns.
-        QObject::connect(registry->GetCameraControllerObjByID(dids.back()),
-                         &QBRQCamera::signal_ReceiveOneH264DataFrameNotify, [](QString, const char*, int, int, int) {
-                             std::printf("worker held\n");
-                             std::fflush(stdout);
-                             for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
-                         });
+        QBRQCamera* held = registry->GetCameraControllerObjByID(dids.back());
+        brq::ConnectDirect(held, &QBRQCamera::signal_ReceiveOneH264DataFrameNotify,
+                           [](QString, const char*, int, int, int) {
+                               std::printf("worker held\n");
+                               std::fflush(stdout);
+                               for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+                           });
     }
 
     const std::string did = dids[0].toStdString();
