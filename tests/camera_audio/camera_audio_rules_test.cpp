@@ -1,16 +1,20 @@
 // Decisions of live sound and talk: sample rates per series, the talk codec table, the talk
-// time stamp, what an answer to a talk request does and how captured blocks enter the talk ring.
+// time stamp, what an answer to a talk request does, how captured blocks enter the talk ring and
+// how a capture device is read.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "brqaudiorules.h"
+#include "brqpcmreader.h"
 #include "jqaudio.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
+#include "unpacedinput.h"
 
 TEST(CameraAudioRules, SampleRateFollowsTheSeries) {
     const struct {
@@ -91,6 +95,63 @@ TEST(CameraAudioRules, AnswerToATalkRequest) {
         EXPECT_EQ(a.start, c.start);
         EXPECT_EQ(a.closeAgain, c.closeAgain);
     }
+}
+
+// A capture device is read in pieces of at most 4096 bytes and at most 64 KiB a pass, whatever it
+// offers; the rest waits in the device for its next pass. A receiver that stops the input ends the
+// pass at once.
+TEST(CameraAudioRules, ACaptureDeviceIsReadInBoundedPieces) {
+    const int64_t pass = BRQPcmReader::kPassBytes;
+    const struct {
+        int64_t offered;
+        int64_t firstPass;
+    } cases[] = {{0, 0},
+                 {1, 1},
+                 {320, 320},
+                 {4096, 4096},
+                 {4097, 4097},
+                 {65535, 65535},
+                 {65536, pass},
+                 {65537, pass},
+                 {1 << 20, pass},
+                 {int64_t{2147467520}, pass},
+                 {int64_t{1} << 40, pass}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        audiotest::UnpacedDevice device(c.offered);
+        BRQPcmReader reader;
+        std::vector<int64_t> pieces;
+        EXPECT_EQ(reader.Pass(device,
+                              [&](const char* data, int64_t len) {
+                                  EXPECT_NE(data, nullptr);
+                                  pieces.push_back(len);
+                                  return true;
+                              }),
+                  c.firstPass);
+        EXPECT_EQ(device.taken, c.firstPass);
+        EXPECT_LE(device.largestRead, BRQPcmReader::kPieceBytes);
+        int64_t sum = 0;
+        for (int64_t n : pieces) {
+            EXPECT_GT(n, 0);
+            EXPECT_LE(n, BRQPcmReader::kPieceBytes);
+            sum += n;
+        }
+        EXPECT_EQ(sum, c.firstPass);
+        // The next pass goes on where this one stopped.
+        const int64_t second = reader.Pass(device, [](const char*, int64_t) { return true; });
+        EXPECT_EQ(second, std::min(pass, c.offered - c.firstPass));
+    }
+
+    audiotest::UnpacedDevice device(int64_t{1} << 40);
+    BRQPcmReader reader;
+    int pieces = 0;
+    EXPECT_EQ(reader.Pass(device,
+                          [&](const char*, int64_t) {
+                              ++pieces;
+                              return false;
+                          }),
+              BRQPcmReader::kPieceBytes);
+    EXPECT_EQ(pieces, 1);
 }
 
 TEST(CameraAudioRules, FeedStoresOnlyGrantedBlocksAndEmptiesAFullRing) {

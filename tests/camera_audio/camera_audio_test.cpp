@@ -1,7 +1,7 @@
 // Live sound and talk of the camera session on the fake device link, with the sound device
 // test doubles: G.711 from the link reaches the output as ffmpeg decodes it, statuses, the null
 // output, workers that cannot start, talk frames per codec, a refused second start that leaves
-// the running talk alone and the full talk ring.
+// the running talk alone, the full talk ring and an input that offers far more than a talk block.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,13 @@
 
 #include "brqaudiodevice.h"
 #include "brqaudiorules.h"
+#include "brqpcmreader.h"
 #include "fakeaudiodevices.h"
 #include "fakelink.h"
 #include "jqaudio.h"
+#include "qbrqaudiorecorder.h"
 #include "qbrqcamera.h"
+#include "unpacedinput.h"
 #include "waitfor.h"
 
 class QBRQCameraTestPeer {
@@ -37,6 +40,7 @@ public:
     static bool SoundWorker(QBRQCamera& c) { return c.m_PlayAudioThreadHandle != 0; }
     static bool TalkWorker(QBRQCamera& c) { return c.m_TalkThreadHandle != 0; }
     static bool Recorder(QBRQCamera& c) { return c.m_pAudioRecorder != nullptr; }
+    static QBRQAudioRecorder* RecorderObject(QBRQCamera& c) { return c.m_pAudioRecorder; }
     static void SetSeries(QBRQCamera& c, int v) { c.m_nCameraType.store(v); }
     static void SetAudioCodec(QBRQCamera& c, int v) { c.m_nAudioStreamType.store(v); }
     static int TalkCodec(QBRQCamera& c) { return c.m_nTalkAudioCodec.load(); }
@@ -93,6 +97,15 @@ uint64_t NowStamp() {
     return brq::TalkTimeStamp(now.tv_sec, now.tv_usec);
 }
 
+// The process's resident memory in bytes (VmRSS), 0 when it cannot be read.
+int64_t ResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
 int FailingStarter(void* (*)(void*), void*, pthread_t*) {
     return -1;
 }
@@ -109,6 +122,7 @@ protected:
         audiotest::Install();
         audiotest::Output().Clear();
         FakeInput::CanStart() = true;
+        FakeInput::FailsWith() = BRQInputStart::CannotOpen;
         BRQSetAudioWorkerStarter(nullptr);
         ClearStatuses();
         cam = std::make_unique<QBRQCamera>(kDid, "admin", "secret");
@@ -610,6 +624,47 @@ TEST_F(CameraAudio, MicrophoneThatCannotStartLeavesTalkOff) {
     EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
     EXPECT_FALSE(Peer::Recorder(*cam));
     EXPECT_TRUE(FakeInput::Instances().empty());
+}
+
+// The Qt input over a capture device that offers 2 GiB at once, as one that is not paced does:
+// every pass of the input takes 64 KiB in pieces of at most 4 KiB, the talk ring never holds more
+// than its 1 MiB, the worker sends the sound on, and the process's memory stays where it was.
+TEST_F(CameraAudio, AnInputThatOffersFarMoreThanATalkBlockCostsOnePiece) {
+    audiotest::UnpacedDevice device(int64_t{1} << 31);
+    audiotest::UnpacedInput::Device() = &device;
+    audiotest::InstallUnpaced();
+    // Whatever fails below, the input that reads the device goes before the device.
+    struct TalkStoppedFirst {
+        QBRQCamera* camera;
+        ~TalkStoppedFirst() {
+            camera->StopTalk();
+            audiotest::UnpacedInput::Device() = nullptr;
+        }
+    } stoppedFirst{cam.get()};
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    ASSERT_EQ(cam->StartTalk(), 0);
+    Answer(0);
+    ASSERT_TRUE(WaitFor([&] { return cam->GetTalkStatus() == 2; }, 30000));
+    ASSERT_TRUE(Peer::Recorder(*cam));
+    int64_t largestBlock = 0;
+    QObject::connect(Peer::RecorderObject(*cam), &QBRQAudioRecorder::signal_readyReadAudioData, cam.get(),
+                     [&](const char*, qint64 n) { largestBlock = std::max<int64_t>(largestBlock, n); });
+    const int64_t before = ResidentBytes();
+    int64_t most = before;
+    const int passes = 64;  // 4 MiB: the ring overflows four times
+    for (int pass = 1; pass <= passes; ++pass) {
+        device.Announce();
+        ASSERT_EQ(device.taken, int64_t{pass} * BRQPcmReader::kPassBytes);
+        ASSERT_LE(Peer::TalkRing(*cam)->GetStock(), static_cast<unsigned>(brq::kSoundRingBytes));
+        most = std::max(most, ResidentBytes());
+    }
+    EXPECT_LE(device.largestRead, BRQPcmReader::kPieceBytes);
+    EXPECT_GT(largestBlock, 0);
+    EXPECT_LE(largestBlock, BRQPcmReader::kPieceBytes);
+    EXPECT_LT(most - before, int64_t{64} << 20) << "resident memory grew by " << (most - before) << " bytes";
+    ASSERT_TRUE(WaitFor([&] { return !TalkData().empty(); }, 30000));
+    EXPECT_EQ(cam->StopTalk(), 1);
 }
 
 TEST_F(CameraAudio, TeardownWhileSoundAndTalkRun) {
