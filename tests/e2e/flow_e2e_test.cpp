@@ -386,7 +386,9 @@ TEST(EndToEnd, ATalkTheCameraRefusesAfterAReconnectionEnds) {
         return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_STOPPED;
     })) << "talk status "
         << camera->GetTalkStatus() << ", request status " << camera->GetTalkRequestStatus();
-    EXPECT_EQ(camera->GetTalkRequestStatus(), 1);
+    // The camera's answer is the reason (should the sound have found the talk ended before the
+    // answer reached the session, it follows at once).
+    EXPECT_TRUE(WaitFor([&] { return camera->GetTalkRequestStatus() == 1; })) << camera->GetTalkRequestStatus();
     EXPECT_TRUE(audiotest::FakeInput::Instances().empty()) << "the microphone is closed";
     EXPECT_EQ(talkBytes(), 0u);
     EXPECT_EQ(cam->Count("talk.cgi"), 2) << "no stop: the camera's talk is someone else's";
