@@ -487,11 +487,13 @@ void JQ_CXPTChannel::CommandRecvProcess() {
             if (JQ_CRequestBuilder::LoginAfterFirstReply(m_szUser, m_szPwd, plan) == 0) AddPlan(plan);
         }
         // Before the answer goes out: a start it prompts finds a refused request ended.
-        if (out.talkResult >= 0) TalkAnswered(out.talkResult);
+        Thread refusedTalk;
+        if (out.talkResult >= 0) TalkAnswered(out.talkResult, refusedTalk);
         for (JQ_Answer& a : out.answers) {
             if (!m_bCommandRecvRunning.load()) break;
             funOnRecvMsgCallback(a.type, a.data.data(), static_cast<unsigned>(a.data.size()));
         }
+        JoinThread(refusedTalk);
         if (out.queueReboot) cgi_get_common("reboot.cgi?", 0);
     }
     // the session may be lost: the pump looks
@@ -615,21 +617,17 @@ int JQ_CXPTChannel::StopTalk() {
     return 1;
 }
 
-void JQ_CXPTChannel::TalkAnswered(int result) {
-    Thread talk;
-    {
-        JQ_MutexLocker hold(m_MediaLock);
-        // The camera answers a session's requests in order: only the answer to the last one
-        // decides, and one nobody of this session waits for decides nothing.
-        if (m_nTalkAsks == 0 || --m_nTalkAsks != 0) return;
-        // A grant, or a request whose talk has ended already: nothing to end.
-        if (result == 0 || !m_bTalkStarted.load() || m_nTalkAskedGen != m_nTalkGen.load()) return;
-        // Refused: this talk ends here, so that the next start asks again. Nothing is sent to the
-        // camera: its stop would end the talk of whoever holds the camera now.
-        m_nTalkRefusedGen = m_nTalkAskedGen;
-        EndTalk(talk);
-    }
-    JoinThread(talk);
+void JQ_CXPTChannel::TalkAnswered(int result, Thread& talk) {
+    JQ_MutexLocker hold(m_MediaLock);
+    // The camera answers a session's requests in order: only the answer to the last one
+    // decides, and one nobody of this session waits for decides nothing.
+    if (m_nTalkAsks == 0 || --m_nTalkAsks != 0) return;
+    // A grant, or a request whose talk has ended already: nothing to end.
+    if (result == 0 || !m_bTalkStarted.load() || m_nTalkAskedGen != m_nTalkGen.load()) return;
+    // Refused: this talk ends here, so that the next start asks again. Nothing is sent to the
+    // camera: its stop would end the talk of whoever holds the camera now.
+    m_nTalkRefusedGen = m_nTalkAskedGen;
+    EndTalk(talk);
 }
 
 int JQ_CXPTChannel::TalkAudioData(const char* data, int len, unsigned long long timestampMs) {

@@ -204,8 +204,9 @@ private:
     void EndTalk(Thread& talk);
     // The camera's answer to a talk request (result 0 granted), from the command-reply thread
     // before the answer is handed on: a refusal of the last request ends its talk, without a
-    // stop to the camera, and joins its thread.
-    void TalkAnswered(int result);
+    // stop to the camera, and moves its thread into `talk`, which the caller joins once the
+    // answer is out (so the session hears the refusal as soon as the talk has ended).
+    void TalkAnswered(int result, Thread& talk);
 
     std::atomic<int> m_bOnline{0};
     std::atomic<int> m_bCommandRunning{0};

@@ -8,7 +8,6 @@
 #include <QAudioFormat>
 #include <QAudioInput>
 #include <QAudioOutput>
-#include <QByteArray>
 #include <QDebug>
 #include <QIODevice>
 
@@ -86,37 +85,56 @@ BRQQtAudioInput::~BRQQtAudioInput() {
     Stop();
 }
 
-bool BRQQtAudioInput::Start(int sampleRate) {
+BRQInputStart BRQQtAudioInput::Start(int sampleRate) {
     Stop();
+    BRQInputStart why = BRQInputStart::CannotOpen;
+    m_pDevice = OpenCapture(sampleRate, why);
+    if (m_pDevice == nullptr) {
+        Stop();
+        return why == BRQInputStart::Started ? BRQInputStart::CannotOpen : why;
+    }
+    connect(m_pDevice, &QIODevice::readyRead, this, &BRQQtAudioInput::ReadAvailable);
+    return BRQInputStart::Started;
+}
+
+QIODevice* BRQQtAudioInput::OpenCapture(int sampleRate, BRQInputStart& why) {
     const QAudioDeviceInfo info = QAudioDeviceInfo::defaultInputDevice();
+    if (info.isNull()) {
+        why = BRQInputStart::NoDevice;
+        return nullptr;
+    }
     QAudioFormat format = PcmFormat(sampleRate);
     if (!info.isFormatSupported(format)) format = info.nearestFormat(format);
     m_pInput = new QAudioInput(info, format, this);
     m_pInput->setNotifyInterval(512);
-    m_pDevice = m_pInput->start();
-    if (m_pDevice == nullptr) {
-        delete m_pInput;
-        m_pInput = nullptr;
-        return false;
+    QIODevice* device = m_pInput->start();
+    if (device == nullptr || m_pInput->error() != QAudio::NoError) {
+        // Qt tells only that it would not open: in use, refused and broken look the same.
+        qCWarning(lcSession) << "the sound input would not open, error" << m_pInput->error();
+        why = BRQInputStart::CannotOpen;
+        return nullptr;
     }
-    connect(m_pDevice, &QIODevice::readyRead, this, &BRQQtAudioInput::ReadAvailable);
-    return true;
+    return device;
 }
 
 void BRQQtAudioInput::Stop() {
-    if (m_pInput == nullptr) return;
     if (m_pDevice != nullptr) disconnect(m_pDevice, nullptr, this, nullptr);
+    m_pDevice = nullptr;
+    if (m_pInput == nullptr) return;
     m_pInput->stop();
     m_pInput->disconnect();
-    m_pDevice = nullptr;
     delete m_pInput;
     m_pInput = nullptr;
 }
 
 void BRQQtAudioInput::ReadAvailable() {
     if (m_pDevice == nullptr) return;
-    const QByteArray block = m_pDevice->readAll();
-    if (!block.isEmpty()) emit signal_pcmBlock(block.constData(), block.size());
+    QIODevice* device = m_pDevice;
+    m_reader.Pass(*device, [this, device](const char* data, int64_t len) {
+        emit signal_pcmBlock(data, len);
+        // A receiver may have stopped the input, and its device has gone with it.
+        return m_pDevice == device;
+    });
 }
 
 // ---- factories ------------------------------------------------------------------------------

@@ -20,6 +20,8 @@
 
 #include <QObject>
 
+#include "brqpcmreader.h"
+
 class QAudioInput;
 class QAudioOutput;
 class QIODevice;
@@ -39,14 +41,21 @@ public:
     virtual void Close() = 0;
 };
 
+// How the start of a sound input went.
+enum class BRQInputStart : int {
+    Started = 0,
+    NoDevice = 1,    // the machine has no sound input
+    CannotOpen = 2,  // the input would not open: in use elsewhere, access refused, or it failed
+};
+
 class BRQAudioInput : public QObject {
     Q_OBJECT
 
 public:
     explicit BRQAudioInput(QObject* parent = nullptr);
     ~BRQAudioInput() override;
-    // Starts capture at the rate; false when the device cannot start.
-    virtual bool Start(int sampleRate) = 0;
+    // Starts capture at the rate; anything but Started leaves the input idle.
+    virtual BRQInputStart Start(int sampleRate) = 0;
     // Stops capture; nothing is emitted afterwards. Stopping an idle input does nothing.
     virtual void Stop() = 0;
 
@@ -74,7 +83,8 @@ private:
 };
 
 // The default input of Qt Multimedia, in pull mode; takes the device's nearest format when it
-// cannot do the asked one.
+// cannot do the asked one. Its capture device is read in bounded pieces (brqpcmreader.h), each
+// emitted as one block.
 class BRQQtAudioInput : public BRQAudioInput {
     Q_OBJECT
 
@@ -82,14 +92,20 @@ public:
     explicit BRQQtAudioInput(QObject* parent = nullptr);
     ~BRQQtAudioInput() override;
 
-    bool Start(int sampleRate) override;
+    BRQInputStart Start(int sampleRate) override;
     void Stop() override;
+
+protected:
+    // Opens the default input's capture device at the rate: the device, owned by the input until
+    // the stop, or null with the reason in `why`. Tests hand in a device of their own.
+    virtual QIODevice* OpenCapture(int sampleRate, BRQInputStart& why);
 
 private:
     void ReadAvailable();
 
     QAudioInput* m_pInput = nullptr;
     QIODevice* m_pDevice = nullptr;
+    BRQPcmReader m_reader;
 };
 
 using BRQAudioOutputFactory = std::unique_ptr<BRQAudioOutput> (*)();

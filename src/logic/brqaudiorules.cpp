@@ -36,10 +36,30 @@ TalkAnswer AnswerToTalkRequest(uint8_t result, bool wanted, bool talking) {
         a.keep = wanted;
         a.start = wanted;
         a.closeAgain = !wanted;
+        a.clearAside = wanted && talking;
     } else {
         a.keep = !talking;
+        a.setAside = talking;
     }
     return a;
+}
+
+int TalkLostInLink(int refusalAside, int requestStatus) {
+    return refusalAside > kTalkRequestOpened ? refusalAside : requestStatus;
+}
+
+TalkNotice TalkNoticeFor(int requestStatus, bool talkRuns, TalkFailure failure) {
+    if (talkRuns) return requestStatus == kTalkRequestOpened ? TalkNotice::Started : TalkNotice::None;
+    if (requestStatus == kTalkRequestBusy) return TalkNotice::Busy;
+    if (requestStatus == kTalkRequestOpened) {
+        // Granted, yet not running: this side failed.
+        switch (failure) {
+        case TalkFailure::NoMicrophone: return TalkNotice::NoMicrophone;
+        case TalkFailure::MicrophoneUnusable: return TalkNotice::MicrophoneUnusable;
+        case TalkFailure::None: break;
+        }
+    }
+    return TalkNotice::Failed;
 }
 
 TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len) {

@@ -2,7 +2,8 @@
 
 // Decisions of live sound and talk, free of threads and devices: the sample rate of a camera
 // series, the talk codec table, the talk time stamp, what the camera's answer to a talk request
-// does and how a captured block enters the talk ring.
+// does, how a talk the link no longer carries ends, how a captured block enters the talk ring and
+// which notice a pane shows for the outcome of a talk request.
 
 #include <cstdint>
 
@@ -46,11 +47,43 @@ struct TalkAnswer {
     bool keep = false;        // the session's request status takes it
     bool start = false;       // capture and worker start
     bool closeAgain = false;  // a grant nobody waits for: the channel is closed again, nothing opens
+    bool setAside = false;    // a refusal while talking: kept as the reason, should the talk end
+    bool clearAside = false;  // a grant while talking: a refusal set aside no longer counts
 };
 // result: the answer's byte; wanted: talk asked for and not stopped since; talking: our talk runs
-// on a granted channel. A refusal then answers a second start (a reconnection asks again, and
-// product 0x0100 answers a second start busy at once): the talk that runs goes on.
+// on a granted channel. A refusal then answers a second start: product 0x0100's link answers one
+// busy at once while its talk goes on, but a reconnection's request, which the link sends the
+// camera anew, ends the link's talk when refused. The session cannot tell them apart here: the
+// talk goes on, and the refusal is set aside as the reason in case the link has ended it
+// (TalkLostInLink).
 TalkAnswer AnswerToTalkRequest(uint8_t result, bool wanted, bool talking);
+
+// No request status set aside.
+constexpr int kNoTalkRefusal = -1;
+// The link refused talk sound (talk not started there) while the session talked on a granted
+// channel: the link has ended the talk, after a refusal or a closing channel. The session ends its
+// own without a stop (the camera's talk is not ours any more) and reports this request status:
+// the refusal set aside, or the one it had.
+int TalkLostInLink(int refusalAside, int requestStatus);
+
+// Why the talk the camera granted could not run on this side (the pane's notice says it).
+enum class TalkFailure : int {
+    None = 0,
+    NoMicrophone = 1,        // this machine has no sound input
+    MicrophoneUnusable = 2,  // the sound input would not open: in use elsewhere, or access refused
+};
+
+// The notice of a pane for the outcome of a talk request, from the request status, whether talk
+// runs and why a granted talk could not run.
+enum class TalkNotice {
+    None,                // talk runs without a new grant: nothing to say
+    Started,             // "Start talk succeed!"
+    Busy,                // someone else talks
+    Failed,              // "Start talk failed!", the reason unknown
+    NoMicrophone,        // failed, with TalkFailure::NoMicrophone as the reason
+    MicrophoneUnusable,  // failed, with TalkFailure::MicrophoneUnusable as the reason
+};
+TalkNotice TalkNoticeFor(int requestStatus, bool talkRuns, TalkFailure failure);
 
 // Stores one captured block in the talk ring; a full ring is emptied (newest sound wins).
 TalkFeed FeedTalkRing(QBRQCCircleBuf* ring, int requestStatus, const char* data, int64_t len);

@@ -7,7 +7,6 @@
 
 #include <mutex>
 
-#include "brqaudiodevice.h"
 #include "brqlogcategories.h"
 
 QBRQAudioRecorder::QBRQAudioRecorder(int nSampleRate, QObject* parent) : QObject(parent), m_nSampleRate(nSampleRate) {
@@ -25,10 +24,15 @@ int QBRQAudioRecorder::initial() {
 }
 
 void QBRQAudioRecorder::startRecording() {
-    if (m_pAudioInput == nullptr || m_bRecording) return;
+    if (m_pAudioInput == nullptr) {
+        m_startResult = BRQInputStart::NoDevice;
+        return;
+    }
+    if (m_bRecording) return;
     connect(m_pAudioInput, &BRQAudioInput::signal_pcmBlock, this, &QBRQAudioRecorder::captureDataFromDevice,
             Qt::UniqueConnection);
-    m_bRecording = m_pAudioInput->Start(m_nSampleRate);
+    m_startResult = m_pAudioInput->Start(m_nSampleRate);
+    m_bRecording = m_startResult == BRQInputStart::Started;
     if (!m_bRecording) {
         qCWarning(lcSession) << "QBRQAudioRecorder: the sound input cannot start at" << m_nSampleRate << "Hz";
         disconnect(m_pAudioInput, nullptr, this, nullptr);

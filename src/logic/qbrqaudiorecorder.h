@@ -10,7 +10,7 @@
 #include <QByteArray>
 #include <QObject>
 
-class BRQAudioInput;
+#include "brqaudiodevice.h"
 
 class QBRQAudioRecorder : public QObject {
     Q_OBJECT
@@ -23,6 +23,8 @@ public:
     int initial();
     // True from a start whose device began capturing until the stop.
     bool isRecording() const { return m_bRecording; }
+    // How the last start went (NoDevice without an audio input).
+    BRQInputStart startResult() const { return m_startResult; }
     int sampleRate() const { return m_nSampleRate; }
 
 signals:
@@ -39,6 +41,7 @@ private:
     BRQAudioInput* m_pAudioInput = nullptr;
     int m_nSampleRate = 8000;
     bool m_bRecording = false;
+    BRQInputStart m_startResult = BRQInputStart::NoDevice;
 };
 
 // Packet queue of the capture source: nothing takes packets out of it.

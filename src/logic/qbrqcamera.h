@@ -57,6 +57,7 @@
 #include <QString>
 
 #include "brqanswergate.h"
+#include "brqaudiorules.h"
 #include "brqcameraversioninfo.h"
 #include "brqdecodehooks.h"
 #include "brqdecodeloop.h"
@@ -450,7 +451,9 @@ public:
     int StopGatherSendTalkAudioThread();
     int StartTalkThread();
     int StopTalkThread();
-    int StartAudioRecord();
+    // 1 capture started; 0 a capture object exists already, or the input did not start (why
+    // then says so when given).
+    int StartAudioRecord(brq::TalkFailure* why = nullptr);
     int StopAudioRecord();
     int CreateTheLiveStreamTalkBuf();
     int DestroyTheLiveStreamTalkBuf();
@@ -567,6 +570,8 @@ public:
     int GetTheRemotePlaybackVideoStatus();
     int GetTheRemotePlaybackAudioStatus();
     int GetTalkRequestStatus();
+    // Why the last talk the camera granted could not run on this side (brq::TalkFailure, 0 none).
+    int GetTalkFailure();
     int GetVideoRecordStatus();
     int GetCameraConnectStatus();
     int GetVideoStreamResolution();
@@ -662,6 +667,8 @@ signals:
     void signal_RecordVideoTimeout();
     void signal_StartGatherSendTalkAudio();
     void signal_startGetCameraParamInfo();
+    // From the talk worker: the link refused its sound, the link's talk has ended.
+    void signal_TalkLostInLink();
 
 public slots:
     void slot_Test(QString sDID, int time);
@@ -685,6 +692,7 @@ private slots:
                                              int nTime);
     void slot_ReceiveOneH264DataFrameNotify(QString sDID, const char* ph264Data, int nDataSize, int nType, int nTime);
     void slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize);
+    void slot_TalkLostInLink();
     void slot_ReconnectDevicePerTime();
     void slot_startGetCameraParamInfoWhenSetParamFinished();
     int slot_StopThePTZRunPerTimeForXSeries();
@@ -756,9 +764,21 @@ private:
     int CloseTheChannel(const QByteArray& id);
 
     // ---- live sound and talk (qbrqcamera_audio.cpp) ----
-    // Talk the user asked for and has not stopped: set by StartTalk, cleared by StopTalk. A grant
-    // that finds it clear is answered with a stop and opens nothing.
+    // Talk the user asked for and has not stopped: set by StartTalk, cleared by StopTalk and by a
+    // talk that ended by itself. A grant that finds it clear is answered with a stop and opens
+    // nothing.
     std::atomic<int> m_bTalkWanted{0};
+    // Why the last granted talk could not run (brq::TalkFailure); GUI thread.
+    std::atomic<int> m_nTalkFailure{0};
+    // A refusal that answered a start while talk ran (brq::AnswerToTalkRequest), or
+    // brq::kNoTalkRefusal: the link's message thread writes it, the GUI thread takes it.
+    std::atomic<int> m_nTalkRefusalAside{brq::kNoTalkRefusal};
+    // Set by the talk worker when the link refused its sound as talk not started (once per talk;
+    // the start clears it), taken by slot_TalkLostInLink.
+    std::atomic<int> m_bTalkLostInLink{0};
+    // The camera granted talk and this side cannot run it: the talk ends at the camera and in the
+    // link with a stop, so the camera's talk is free again and the next start asks anew.
+    void EndTheGrantedTalk(brq::TalkFailure why);
 
     // ---- video workers' decode loops (qbrqcamera_video.cpp, qbrqcamera_sdcard.cpp) ----
     // The oldest whole frame of the live / playback ring into the worker's buffer (grown when

@@ -229,6 +229,8 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
     } else {
         qCDebug(lcSession) << "QBRQCamera: a second talk request refused, the talk goes on, did=" << m_strDID;
     }
+    if (a.setAside) m_nTalkRefusalAside.store(status);
+    if (a.clearAside) m_nTalkRefusalAside.store(brq::kNoTalkRefusal);
     if (a.start) emit signal_StartGatherSendTalkAudio();
     emit signal_GetTheTalkStatusSucceed(m_strDID, status);
     const int t = m_bTalkThreadRuning.load() == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;

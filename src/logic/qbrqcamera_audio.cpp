@@ -228,6 +228,7 @@ void QBRQCamera::PlayAudioProcess() {
 int QBRQCamera::StartTalk() {
     try {
         if (!Connected(m_nCameraConnectStatus)) return kNotConnected;
+        m_nTalkFailure.store(static_cast<int>(brq::TalkFailure::None));
         // Wanted before the request leaves: a quick grant must find it set.
         m_bTalkWanted.store(1);
         const int ret = SendToCamera(JQP2P_MSG_START_TALK);
@@ -271,6 +272,7 @@ int QBRQCamera::StartTalkThread() {
             announce(BRQ_MEDIA_STATUS_RUNNING);
             return -1;
         }
+        m_nTalkFailure.store(static_cast<int>(brq::TalkFailure::None));
         if (m_pLiveStreamTalkBuf == nullptr) {
             m_pLiveStreamTalkBuf = new QBRQCCircleBuf(nullptr);
             m_pLiveStreamTalkBuf->SetWriteWake(&m_talkWorker.Wake());
@@ -278,19 +280,25 @@ int QBRQCamera::StartTalkThread() {
         if (!m_pLiveStreamTalkBuf->Create(brq::kSoundRingBytes)) {
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
             m_bTalkThreadRuning.store(0);
+            EndTheGrantedTalk(brq::TalkFailure::None);
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return -2;
         }
-        if (StartAudioRecord() != 1) {
+        brq::TalkFailure why = brq::TalkFailure::None;
+        if (StartAudioRecord(&why) != 1) {
             // No microphone: talk stays off and keeps no ring.
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
+            EndTheGrantedTalk(why);
             return 0;
         }
+        m_bTalkLostInLink.store(0);
+        m_nTalkRefusalAside.store(brq::kNoTalkRefusal);
         if (m_talkWorker.Start([this] { TalkThread(this); }, "brq-talk", &BRQStartAudioWorker) != 0) {
             qCWarning(lcSession) << "QBRQCamera::StartTalkThread() no talk worker, did=" << m_strDID;
             m_talkWorker.Stop();
             StopAudioRecord();
             QBRQCCircleBuf::Dispose(m_pLiveStreamTalkBuf);
+            EndTheGrantedTalk(brq::TalkFailure::None);
             announce(BRQ_MEDIA_STATUS_STOPPED);
             return 0;
         }
@@ -324,13 +332,16 @@ int QBRQCamera::StopTalkThread() {
     }
 }
 
-int QBRQCamera::StartAudioRecord() {
+int QBRQCamera::StartAudioRecord(brq::TalkFailure* why) {
     if (m_pAudioRecorder != nullptr) return 0;
     auto* recorder = new QBRQAudioRecorder(brq::SoundSampleRate(m_nCameraType.load()), nullptr);
     connect(recorder, &QBRQAudioRecorder::signal_readyReadAudioData, this,
             &QBRQCamera::slot_AudioRecordReadyReadAudioData);
     recorder->startRecording();
     if (!recorder->isRecording()) {
+        if (why != nullptr)
+            *why = recorder->startResult() == BRQInputStart::NoDevice ? brq::TalkFailure::NoMicrophone
+                                                                      : brq::TalkFailure::MicrophoneUnusable;
         disconnect(recorder, nullptr, this, nullptr);
         delete recorder;
         return 0;
@@ -404,8 +415,11 @@ void QBRQCamera::SendTalkDataProcess() {
             if (r <= 0 || outLen == 0 || outLen > output.size()) continue;
             timeval now{};
             gettimeofday(&now, nullptr);
-            JQP2P_SendTalkData(did.constData(), output.data(), static_cast<int>(outLen),
-                               brq::TalkTimeStamp(now.tv_sec, now.tv_usec));
+            const int sent = JQP2P_SendTalkData(did.constData(), output.data(), static_cast<int>(outLen),
+                                                brq::TalkTimeStamp(now.tv_sec, now.tv_usec));
+            // Talk not started in the link, while it is granted here: the link has ended it (a
+            // reconnection's request the camera refused). The GUI thread ends ours, once.
+            if (sent == ERR_JQP2P_TALK_NOT_STARTED && m_bTalkLostInLink.exchange(1) == 0) emit signal_TalkLostInLink();
         }
     } catch (const QString& e) {
         LogCaught("QBRQCamera::SendTalkDataProcess()", e, CaughtLog::DebugLine);
@@ -416,6 +430,26 @@ void QBRQCamera::slot_StartGatherSendTalkAudio() {
     // The grant was queued while talk was wanted; the user may have stopped it since.
     if (m_bTalkWanted.load() != 1) return;
     StartGatherSendTalkAudioThread();
+}
+
+void QBRQCamera::EndTheGrantedTalk(brq::TalkFailure why) {
+    qCDebug(lcSession) << "QBRQCamera: the granted talk cannot run, stopped, did=" << m_strDID;
+    m_nTalkFailure.store(static_cast<int>(why));
+    m_bTalkWanted.store(0);
+    SendToCamera(JQP2P_MSG_STOP_TALK);
+}
+
+void QBRQCamera::slot_TalkLostInLink() {
+    // Stopped, or started anew, since the worker saw it: nothing of that talk is left.
+    if (m_bTalkLostInLink.exchange(0) != 1 || m_bTalkThreadRuning.load() != 1) return;
+    const int status =
+        brq::TalkLostInLink(m_nTalkRefusalAside.exchange(brq::kNoTalkRefusal), m_nTalkRequestStatus.load());
+    qCDebug(lcSession) << "QBRQCamera: the link has ended the talk, request status" << status << "did=" << m_strDID;
+    // No stop: the link holds no talk to stop, and the camera's talk may be someone else's now.
+    m_bTalkWanted.store(0);
+    StopTalkThread();
+    m_nTalkRequestStatus.store(static_cast<int8_t>(status));
+    emit signal_talkRequestStatusChanged(m_strDID, status, BRQ_MEDIA_STATUS_STOPPED);
 }
 
 void QBRQCamera::slot_AudioRecordReadyReadAudioData(const char* pData, qlonglong nDataSize) {

@@ -202,6 +202,9 @@ int QBRQCamera::GetTheRemotePlaybackAudioStatus() {
 int QBRQCamera::GetTalkRequestStatus() {
     return m_nTalkRequestStatus;
 }
+int QBRQCamera::GetTalkFailure() {
+    return m_nTalkFailure.load();
+}
 int QBRQCamera::GetVideoRecordStatus() {
     return m_nVideoRecordStatus;
 }
@@ -241,6 +244,7 @@ void QBRQCamera::ConnectAllSignalSlots() {
             Qt::AutoConnection);
     connect(this, &QBRQCamera::signal_StartGatherSendTalkAudio, this, &QBRQCamera::slot_StartGatherSendTalkAudio,
             Qt::QueuedConnection);
+    connect(this, &QBRQCamera::signal_TalkLostInLink, this, &QBRQCamera::slot_TalkLostInLink, Qt::QueuedConnection);
     connect(this, &QBRQCamera::signal_startGetCameraParamInfo, this,
             &QBRQCamera::slot_startGetCameraParamInfoWhenSetParamFinished, Qt::AutoConnection);
 }

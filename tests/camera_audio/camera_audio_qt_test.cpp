@@ -54,7 +54,7 @@ TEST(CameraAudioQt, DefaultInputStartsAndStops) {
         EXPECT_GT(n, 0);
         ++blocks;
     });
-    const bool started = input.Start(8000);
+    const bool started = input.Start(8000) == BRQInputStart::Started;
     QCoreApplication::processEvents();
     input.Stop();
     input.Stop();

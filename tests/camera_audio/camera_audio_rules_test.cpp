@@ -1,16 +1,21 @@
 // Decisions of live sound and talk: sample rates per series, the talk codec table, the talk
-// time stamp, what an answer to a talk request does and how captured blocks enter the talk ring.
+// time stamp, what an answer to a talk request does, how a talk the link has ended ends, how
+// captured blocks enter the talk ring, the pane's notice for a talk request and how a capture
+// device is read.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "brqaudiorules.h"
+#include "brqpcmreader.h"
 #include "jqaudio.h"
 #include "jqp2p_api.h"
 #include "qbrqccirclebuf.h"
+#include "unpacedinput.h"
 
 TEST(CameraAudioRules, SampleRateFollowsTheSeries) {
     const struct {
@@ -60,7 +65,8 @@ TEST(CameraAudioRules, TalkTimeStampWrapsAt32Bits) {
 }
 
 // A grant opens talk only while it is wanted; a refusal is the request status unless our talk runs
-// on a granted channel, which only a stop ends.
+// on a granted channel, which only a stop ends; that refusal is set aside as the reason, should the
+// link have ended the talk, and a later grant while talking clears it.
 TEST(CameraAudioRules, AnswerToATalkRequest) {
     const struct {
         uint8_t result;
@@ -70,18 +76,20 @@ TEST(CameraAudioRules, AnswerToATalkRequest) {
         bool keep;
         bool start;
         bool closeAgain;
+        bool setAside;
+        bool clearAside;
     } cases[] = {
-        {0, true, false, brq::kTalkRequestOpened, true, true, false},
-        {0, true, true, brq::kTalkRequestOpened, true, true, false},  // a second grant: 2 announced again
-        {0, false, false, brq::kTalkRequestOpened, false, false, true},
-        {1, true, false, brq::kTalkRequestBusy, true, false, false},
-        {2, true, false, brq::kTalkRequestFailed, true, false, false},
-        {3, true, false, 3, true, false, false},
-        {255, true, false, 3, true, false, false},
-        {1, false, false, brq::kTalkRequestBusy, true, false, false},
-        {1, true, true, brq::kTalkRequestBusy, false, false, false},
-        {2, true, true, brq::kTalkRequestFailed, false, false, false},
-        {7, true, true, 3, false, false, false},
+        {0, true, false, brq::kTalkRequestOpened, true, true, false, false, false},
+        {0, true, true, brq::kTalkRequestOpened, true, true, false, false, true},  // a second grant: 2 again
+        {0, false, false, brq::kTalkRequestOpened, false, false, true, false, false},
+        {1, true, false, brq::kTalkRequestBusy, true, false, false, false, false},
+        {2, true, false, brq::kTalkRequestFailed, true, false, false, false, false},
+        {3, true, false, 3, true, false, false, false, false},
+        {255, true, false, 3, true, false, false, false, false},
+        {1, false, false, brq::kTalkRequestBusy, true, false, false, false, false},
+        {1, true, true, brq::kTalkRequestBusy, false, false, false, true, false},
+        {2, true, true, brq::kTalkRequestFailed, false, false, false, true, false},
+        {7, true, true, 3, false, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int{c.result} << " wanted " << c.wanted << " talking " << c.talking);
@@ -90,7 +98,109 @@ TEST(CameraAudioRules, AnswerToATalkRequest) {
         EXPECT_EQ(a.keep, c.keep);
         EXPECT_EQ(a.start, c.start);
         EXPECT_EQ(a.closeAgain, c.closeAgain);
+        EXPECT_EQ(a.setAside, c.setAside);
+        EXPECT_EQ(a.clearAside, c.clearAside);
     }
+}
+
+// The link has ended a granted talk: the refusal set aside says why; without one the request
+// status stays what it was.
+TEST(CameraAudioRules, ATalkTheLinkEndedReportsTheRefusalSetAside) {
+    const struct {
+        int aside;
+        int requestStatus;
+        int reported;
+    } cases[] = {{brq::kNoTalkRefusal, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {brq::kNoTalkRefusal, 1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(brq::TalkLostInLink(c.aside, c.requestStatus), c.reported) << c.aside << " " << c.requestStatus;
+}
+
+// The notice of a pane for a talk request's outcome: a grant that runs, someone else talking, a
+// granted talk this side could not run (with its reason), any other failure.
+TEST(CameraAudioRules, TalkNoticeForEachOutcome) {
+    using brq::TalkFailure;
+    using brq::TalkNotice;
+    const struct {
+        int requestStatus;
+        bool runs;
+        TalkFailure failure;
+        TalkNotice notice;
+    } cases[] = {
+        {0, true, TalkFailure::None, TalkNotice::Started},
+        {1, true, TalkFailure::None, TalkNotice::None},  // a refused second start: the talk goes on
+        {2, true, TalkFailure::None, TalkNotice::None},
+        {1, false, TalkFailure::None, TalkNotice::Busy},
+        {2, false, TalkFailure::None, TalkNotice::Failed},
+        {3, false, TalkFailure::None, TalkNotice::Failed},
+        {-1, false, TalkFailure::None, TalkNotice::Failed},
+        {0, false, TalkFailure::None, TalkNotice::Failed},  // no ring or no worker
+        {0, false, TalkFailure::NoMicrophone, TalkNotice::NoMicrophone},
+        {0, false, TalkFailure::MicrophoneUnusable, TalkNotice::MicrophoneUnusable},
+        {1, false, TalkFailure::NoMicrophone, TalkNotice::Busy},  // a later answer says more
+        {0, true, TalkFailure::NoMicrophone, TalkNotice::Started},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.requestStatus << " runs " << c.runs << " failure "
+                                        << static_cast<int>(c.failure));
+        EXPECT_EQ(brq::TalkNoticeFor(c.requestStatus, c.runs, c.failure), c.notice);
+    }
+}
+
+// A capture device is read in pieces of at most 4096 bytes and at most 64 KiB a pass, whatever it
+// offers; the rest waits in the device for its next pass. A receiver that stops the input ends the
+// pass at once.
+TEST(CameraAudioRules, ACaptureDeviceIsReadInBoundedPieces) {
+    const int64_t pass = BRQPcmReader::kPassBytes;
+    const struct {
+        int64_t offered;
+        int64_t firstPass;
+    } cases[] = {{0, 0},
+                 {1, 1},
+                 {320, 320},
+                 {4096, 4096},
+                 {4097, 4097},
+                 {65535, 65535},
+                 {65536, pass},
+                 {65537, pass},
+                 {1 << 20, pass},
+                 {int64_t{2147467520}, pass},
+                 {int64_t{1} << 40, pass}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        audiotest::UnpacedDevice device(c.offered);
+        BRQPcmReader reader;
+        std::vector<int64_t> pieces;
+        EXPECT_EQ(reader.Pass(device,
+                              [&](const char* data, int64_t len) {
+                                  EXPECT_NE(data, nullptr);
+                                  pieces.push_back(len);
+                                  return true;
+                              }),
+                  c.firstPass);
+        EXPECT_EQ(device.taken, c.firstPass);
+        EXPECT_LE(device.largestRead, BRQPcmReader::kPieceBytes);
+        int64_t sum = 0;
+        for (int64_t n : pieces) {
+            EXPECT_GT(n, 0);
+            EXPECT_LE(n, BRQPcmReader::kPieceBytes);
+            sum += n;
+        }
+        EXPECT_EQ(sum, c.firstPass);
+        // The next pass goes on where this one stopped.
+        const int64_t second = reader.Pass(device, [](const char*, int64_t) { return true; });
+        EXPECT_EQ(second, std::min(pass, c.offered - c.firstPass));
+    }
+
+    audiotest::UnpacedDevice device(int64_t{1} << 40);
+    BRQPcmReader reader;
+    int pieces = 0;
+    EXPECT_EQ(reader.Pass(device,
+                          [&](const char*, int64_t) {
+                              ++pieces;
+                              return false;
+                          }),
+              BRQPcmReader::kPieceBytes);
+    EXPECT_EQ(pieces, 1);
 }
 
 TEST(CameraAudioRules, FeedStoresOnlyGrantedBlocksAndEmptiesAFullRing) {

@@ -1,7 +1,8 @@
 // Live sound and talk of the camera session on the fake device link, with the sound device
 // test doubles: G.711 from the link reaches the output as ffmpeg decodes it, statuses, the null
 // output, workers that cannot start, talk frames per codec, a refused second start that leaves
-// the running talk alone and the full talk ring.
+// the running talk alone, a talk the link has ended, a microphone that cannot start after the
+// grant, the full talk ring and an input that offers far more than a talk block.
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,18 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brqaudiodevice.h"
 #include "brqaudiorules.h"
+#include "brqpcmreader.h"
 #include "fakeaudiodevices.h"
 #include "fakelink.h"
 #include "jqaudio.h"
+#include "qbrqaudiorecorder.h"
 #include "qbrqcamera.h"
+#include "unpacedinput.h"
 #include "waitfor.h"
 
 class QBRQCameraTestPeer {
@@ -37,6 +42,7 @@ public:
     static bool SoundWorker(QBRQCamera& c) { return c.m_PlayAudioThreadHandle != 0; }
     static bool TalkWorker(QBRQCamera& c) { return c.m_TalkThreadHandle != 0; }
     static bool Recorder(QBRQCamera& c) { return c.m_pAudioRecorder != nullptr; }
+    static QBRQAudioRecorder* RecorderObject(QBRQCamera& c) { return c.m_pAudioRecorder; }
     static void SetSeries(QBRQCamera& c, int v) { c.m_nCameraType.store(v); }
     static void SetAudioCodec(QBRQCamera& c, int v) { c.m_nAudioStreamType.store(v); }
     static int TalkCodec(QBRQCamera& c) { return c.m_nTalkAudioCodec.load(); }
@@ -93,6 +99,15 @@ uint64_t NowStamp() {
     return brq::TalkTimeStamp(now.tv_sec, now.tv_usec);
 }
 
+// The process's resident memory in bytes (VmRSS), 0 when it cannot be read.
+int64_t ResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
 int FailingStarter(void* (*)(void*), void*, pthread_t*) {
     return -1;
 }
@@ -109,6 +124,7 @@ protected:
         audiotest::Install();
         audiotest::Output().Clear();
         FakeInput::CanStart() = true;
+        FakeInput::FailsWith() = BRQInputStart::CannotOpen;
         BRQSetAudioWorkerStarter(nullptr);
         ClearStatuses();
         cam = std::make_unique<QBRQCamera>(kDid, "admin", "secret");
@@ -124,6 +140,13 @@ protected:
             [this](int s) {
                 std::lock_guard<std::mutex> hold(lock);
                 talk.push_back(s);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            cam.get(), &QBRQCamera::signal_talkRequestStatusChanged, cam.get(),
+            [this](const QString&, int request, int status) {
+                std::lock_guard<std::mutex> hold(lock);
+                answers.emplace_back(request, status);
             },
             Qt::DirectConnection);
     }
@@ -189,10 +212,16 @@ protected:
         std::lock_guard<std::mutex> hold(lock);
         return talk;
     }
+    // What the pane hears of each talk request: (request status, talk status).
+    std::vector<std::pair<int, int>> TalkAnswers() {
+        std::lock_guard<std::mutex> hold(lock);
+        return answers;
+    }
     void ClearStatuses() {
         std::lock_guard<std::mutex> hold(lock);
         sound.clear();
         talk.clear();
+        answers.clear();
     }
     std::vector<fakelink::Call> TalkData() { return fakelink::Calls(fakelink::Call::SendTalkData); }
 
@@ -200,6 +229,7 @@ protected:
     std::mutex lock;
     std::vector<int> sound;
     std::vector<int> talk;
+    std::vector<std::pair<int, int>> answers;
 };
 
 // ---- live sound ----
@@ -341,6 +371,7 @@ TEST_F(CameraAudio, WorkersThatCannotStartLeaveNothingBehind) {
     EXPECT_FALSE(Peer::TalkWorker(*cam));
     EXPECT_FALSE(Peer::Recorder(*cam));
     EXPECT_TRUE(FakeInput::Instances().empty());
+    EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK), 1u) << "the granted talk is ended at the camera";
 
     // A later start with a working thread start runs normally.
     BRQSetAudioWorkerStarter(nullptr);
@@ -596,20 +627,162 @@ TEST_F(CameraAudio, FullTalkRingIsEmptiedForTheNewestBlock) {
     EXPECT_TRUE(TalkData().empty());
 }
 
-TEST_F(CameraAudio, MicrophoneThatCannotStartLeavesTalkOff) {
-    FakeInput::CanStart() = false;
+// The camera grants talk and the microphone cannot start (no sound input; one in use elsewhere or
+// refused): the talk ends at the camera (its stop goes out after the grant), the reason is kept
+// for the pane, and nothing of the talk is left. A grant still on its way opens nothing; the next
+// start asks again and talks.
+TEST_F(CameraAudio, AMicrophoneThatCannotStartAfterTheGrantEndsTheTalk) {
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    const struct {
+        BRQInputStart input;
+        brq::TalkFailure why;
+    } cases[] = {{BRQInputStart::NoDevice, brq::TalkFailure::NoMicrophone},
+                 {BRQInputStart::CannotOpen, brq::TalkFailure::MicrophoneUnusable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.input));
+        ClearStatuses();
+        const size_t stops = fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK);
+        const size_t starts = fakelink::CountSendMsg(JQP2P_MSG_START_TALK);
+        FakeInput::CanStart() = false;
+        FakeInput::FailsWith() = c.input;
+        ASSERT_EQ(cam->StartTalk(), 0);
+        Answer(0);
+        ASSERT_TRUE(fakelink::WaitForCallCount(fakelink::Call::SendMsg, JQP2P_MSG_STOP_TALK, stops + 1, 30000))
+            << "no stop after the grant";
+        const std::vector<fakelink::Call> sent = fakelink::Calls(fakelink::Call::SendMsg);
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(sent[sent.size() - 2].msg, JQP2P_MSG_START_TALK);
+        EXPECT_EQ(sent.back().msg, JQP2P_MSG_STOP_TALK);
+        EXPECT_EQ(cam->GetTalkFailure(), static_cast<int>(c.why));
+        EXPECT_EQ(cam->GetTalkStatus(), 5);
+        EXPECT_EQ(cam->GetTalkRequestStatus(), 0);
+        EXPECT_EQ(TalkAnswers(), (std::vector<std::pair<int, int>>{{0, 5}}));
+        EXPECT_TRUE(TalkStatuses().empty());
+        EXPECT_EQ(Peer::TalkRunning(*cam), 0);
+        EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
+        EXPECT_FALSE(Peer::Recorder(*cam));
+        EXPECT_TRUE(FakeInput::Instances().empty());
+
+        // A second grant of that request: nobody wants it, so it is closed again.
+        Answer(0);
+        EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK), stops + 2);
+        EXPECT_TRUE(FakeInput::Instances().empty());
+
+        FakeInput::CanStart() = true;
+        ClearStatuses();
+        Grant();
+        EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_START_TALK), starts + 2);
+        EXPECT_EQ(cam->GetTalkFailure(), 0);
+        const size_t talked = TalkData().size();
+        Feed(std::vector<char>(640, 0x11), 320);
+        ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= talked + 2; }, 30000));
+        EXPECT_EQ(cam->StopTalk(), 1);
+    }
+}
+
+// The link refuses the talk sound as talk not started while the session talks on a granted
+// channel: the link has ended the talk (it asked the camera again after a lost session and the
+// camera refused). The session's talk ends too, with the refusal set aside as its request status,
+// and without a stop, since the camera's talk is not ours; the next start asks again.
+TEST_F(CameraAudio, ATalkTheLinkHasEndedEndsInTheSession) {
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    const std::vector<char> pcm(640, 0x11);  // two G.711 blocks
+    const struct {
+        int refusal;  // the answer to the reconnection's request, -1 none came
+        int reported;
+    } cases[] = {{1, 1}, {2, 2}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        ClearStatuses();
+        fakelink::SetTalkDataResult(0);
+        Grant();
+        const size_t talked = TalkData().size();
+        Feed(pcm, 320);
+        ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= talked + 2; }, 30000));
+        const size_t stops = fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK);
+        if (c.refusal >= 0) {
+            ASSERT_EQ(cam->RequestTheTalkStream(), 0);
+            Answer(static_cast<uint8_t>(c.refusal));
+            EXPECT_EQ(cam->GetTalkStatus(), 2) << "a refused second start alone ends nothing";
+        }
+        fakelink::SetTalkDataResult(ERR_JQP2P_TALK_NOT_STARTED);
+        Feed(pcm, 320);
+        ASSERT_TRUE(WaitFor([&] { return cam->GetTalkStatus() == 5; }, 30000));
+        EXPECT_EQ(cam->GetTalkRequestStatus(), c.reported);
+        EXPECT_EQ(TalkStatuses(), (std::vector<int>{2, 3, 5}));
+        ASSERT_FALSE(TalkAnswers().empty());
+        EXPECT_EQ(TalkAnswers().back(), std::make_pair(c.reported, 5));
+        EXPECT_EQ(fakelink::CountSendMsg(JQP2P_MSG_STOP_TALK), stops) << "no stop";
+        EXPECT_TRUE(FakeInput::Instances().empty()) << "the microphone is closed";
+        EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
+        EXPECT_EQ(cam->StopTalk(), 0);
+    }
+}
+
+// The link refused the sound of a talk the user was stopping: that finding does not end the next
+// talk, which starts before it reaches the GUI thread.
+TEST_F(CameraAudio, ALinksRefusalOfAStoppedTalkLeavesTheNextOneAlone) {
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    Grant();
+    fakelink::SetTalkDataResult(ERR_JQP2P_TALK_NOT_STARTED);
+    Feed(std::vector<char>(320, 0x11), 320);
+    // Waits without serving the GUI thread's events: the worker's finding stays queued.
+    ASSERT_TRUE(fakelink::WaitForCallCount(fakelink::Call::SendTalkData, -1, 1, 30000));
+    EXPECT_EQ(cam->StopTalk(), 1);
+    fakelink::SetTalkDataResult(0);
+    // The next talk starts before the finding is served (as a grant's start would).
+    ASSERT_EQ(cam->StartTalk(), 0);
+    ASSERT_EQ(cam->StartTalkThread(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cam->GetTalkStatus(), 2);
+    Feed(std::vector<char>(320, 0x11), 320);
+    ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= 2; }, 30000));
+    EXPECT_EQ(cam->GetTalkStatus(), 2);
+    EXPECT_EQ(cam->StopTalk(), 1);
+}
+
+// The Qt input over a capture device that offers 2 GiB at once, as one that is not paced does:
+// every pass of the input takes 64 KiB in pieces of at most 4 KiB, the talk ring never holds more
+// than its 1 MiB, the worker sends the sound on, and the process's memory stays where it was.
+TEST_F(CameraAudio, AnInputThatOffersFarMoreThanATalkBlockCostsOnePiece) {
+    audiotest::UnpacedDevice device(int64_t{1} << 31);
+    audiotest::UnpacedInput::Device() = &device;
+    audiotest::InstallUnpaced();
+    // Whatever fails below, the input that reads the device goes before the device.
+    struct TalkStoppedFirst {
+        QBRQCamera* camera;
+        ~TalkStoppedFirst() {
+            camera->StopTalk();
+            audiotest::UnpacedInput::Device() = nullptr;
+        }
+    } stoppedFirst{cam.get()};
     Connect(JQP2P_CODEC_G711, 0x21);
     LiveVideoOn();
     ASSERT_EQ(cam->StartTalk(), 0);
     Answer(0);
-    ASSERT_TRUE(WaitFor([&] { return cam->GetTalkRequestStatus() == 0; }, 30000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(cam->StartTalkThread(), 0);  // what the queued start got as well
-    EXPECT_TRUE(TalkStatuses().empty());
-    EXPECT_EQ(Peer::TalkRunning(*cam), 0);
-    EXPECT_EQ(Peer::TalkRing(*cam), nullptr);
-    EXPECT_FALSE(Peer::Recorder(*cam));
-    EXPECT_TRUE(FakeInput::Instances().empty());
+    ASSERT_TRUE(WaitFor([&] { return cam->GetTalkStatus() == 2; }, 30000));
+    ASSERT_TRUE(Peer::Recorder(*cam));
+    int64_t largestBlock = 0;
+    QObject::connect(Peer::RecorderObject(*cam), &QBRQAudioRecorder::signal_readyReadAudioData, cam.get(),
+                     [&](const char*, qint64 n) { largestBlock = std::max<int64_t>(largestBlock, n); });
+    const int64_t before = ResidentBytes();
+    int64_t most = before;
+    const int passes = 64;  // 4 MiB: the ring overflows four times
+    for (int pass = 1; pass <= passes; ++pass) {
+        device.Announce();
+        ASSERT_EQ(device.taken, int64_t{pass} * BRQPcmReader::kPassBytes);
+        ASSERT_LE(Peer::TalkRing(*cam)->GetStock(), static_cast<unsigned>(brq::kSoundRingBytes));
+        most = std::max(most, ResidentBytes());
+    }
+    EXPECT_LE(device.largestRead, BRQPcmReader::kPieceBytes);
+    EXPECT_GT(largestBlock, 0);
+    EXPECT_LE(largestBlock, BRQPcmReader::kPieceBytes);
+    EXPECT_LT(most - before, int64_t{64} << 20) << "resident memory grew by " << (most - before) << " bytes";
+    ASSERT_TRUE(WaitFor([&] { return !TalkData().empty(); }, 30000));
+    EXPECT_EQ(cam->StopTalk(), 1);
 }
 
 TEST_F(CameraAudio, TeardownWhileSoundAndTalkRun) {

@@ -102,10 +102,10 @@ public:
                 break;
             }
     }
-    bool Start(int sampleRate) override {
+    BRQInputStart Start(int sampleRate) override {
         rate = sampleRate;
         started = CanStart();
-        return started;
+        return started ? BRQInputStart::Started : FailsWith();
     }
     void Stop() override {
         started = false;
@@ -123,6 +123,11 @@ public:
     static bool& CanStart() {
         static bool can = true;
         return can;
+    }
+    // What a start gives while CanStart() is false.
+    static BRQInputStart& FailsWith() {
+        static BRQInputStart why = BRQInputStart::CannotOpen;
+        return why;
     }
 
     int rate = 0;

@@ -1,8 +1,9 @@
 // The live pane and its camera session on the fake device link: the statuses a pane saves at a
 // lost connection serve the next connection only, the talk button is on only with a granted
-// channel or a request under way, a snapshot or recording that cannot be written is shown with its
-// reason, and a camera whose live pictures are refused for their size says so once per play, on
-// its pane while that play lasts; a refused thumbnail is only logged.
+// channel or a request under way, a granted talk that cannot run or that the link has ended goes
+// off with its reason, a snapshot or recording that cannot be written is shown with its reason,
+// and a camera whose live pictures are refused for their size says so once per play, on its pane
+// while that play lasts; a refused thumbnail is only logged.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -104,6 +105,7 @@ protected:
     void SetUp() override {
         audiotest::Install();
         audiotest::FakeInput::CanStart() = true;
+        audiotest::FakeInput::FailsWith() = BRQInputStart::CannotOpen;
         fakelink::Reset();
         JQP2P_AV_PARAMETER av{};
         av.nVideoCodec = JQP2P_CODEC_MJPEG;
@@ -116,6 +118,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
     }
     void TearDown() override {
+        audiotest::FakeInput::CanStart() = true;
         pane.reset();
         for (const QString& d : dids) Registry()->DeleteCameraInfoByDID(d);
         Registry()->SetRecordAndImageDirPath(folder);
@@ -287,6 +290,99 @@ TEST_F(PaneSession, TheTalkButtonIsOnOnlyWithAGrantOrARequestUnderWay) {
     Click("btnTalk");
     EXPECT_FALSE(on());
     EXPECT_EQ(cam->GetTalkStatus(), 5);
+    p->StopVideo();
+}
+
+// The camera grants talk and the microphone cannot start: the button goes off, the notice says
+// why, the stop goes out after the grant, and the next press asks the camera again.
+TEST_F(PaneSession, AGrantedTalkWhoseMicrophoneCannotStartGoesOffWithItsReason) {
+    const QString did = Add("PANEMIC0001");
+    const std::string d = did.toStdString();
+    VideoWidget* p = Pane(did);
+    QBRQCamera* cam = Camera(did);
+    QPushButton* button = p->findChild<QPushButton*>("btnTalk");
+    auto on = [&] { return button->styleSheet().contains("btn_talk_checked22.png"); };
+    auto answer = [&](char result) {
+        ASSERT_TRUE(fakelink::DeliverAnswer(d, JQP2P_MSG_START_TALK_RESP, &result, 1));
+        ASSERT_TRUE(fakelink::WaitIdle(d, 5000, [] { QCoreApplication::processEvents(); }));
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        BRQInputStart input;
+        QString notice;
+    } cases[] = {
+        {BRQInputStart::NoDevice,
+         VideoWidget::tr("Start talk failed!") + "\n" + VideoWidget::tr("No microphone was found.")},
+        {BRQInputStart::CannotOpen, VideoWidget::tr("Start talk failed!") + "\n" +
+                                        VideoWidget::tr("The microphone is in use or access to it is refused.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.input));
+        audiotest::FakeInput::CanStart() = false;
+        audiotest::FakeInput::FailsWith() = c.input;
+        const size_t stops = Sent(did, JQP2P_MSG_STOP_TALK);
+        Click("btnTalk");
+        EXPECT_TRUE(on()) << "the request is under way";
+        answer(0);
+        EXPECT_TRUE(jqtest::WaitFor([&] { return !on() && NoticeText(p) == c.notice; })) << NoticeText(p).toStdString();
+        EXPECT_EQ(cam->GetTalkStatus(), 5);
+        EXPECT_EQ(Sent(did, JQP2P_MSG_STOP_TALK), stops + 1) << "the granted talk is stopped at the camera";
+
+        audiotest::FakeInput::CanStart() = true;
+        const size_t asked = Sent(did, JQP2P_MSG_START_TALK);
+        Click("btnTalk");
+        EXPECT_EQ(Sent(did, JQP2P_MSG_START_TALK), asked + 1) << "the next press asks again";
+        EXPECT_TRUE(on());
+        answer(0);
+        EXPECT_TRUE(jqtest::WaitFor([&] {
+            return cam->GetTalkStatus() == 2 && on() && NoticeText(p) == VideoWidget::tr("Start talk succeed!");
+        })) << NoticeText(p).toStdString();
+        Click("btnTalk");
+        EXPECT_FALSE(on());
+        EXPECT_EQ(cam->GetTalkStatus(), 5);
+    }
+    p->StopVideo();
+}
+
+// The camera drops the session and refuses the talk the reconnection asks for again: the link ends
+// its talk and refuses the microphone's sound. The pane's talk goes off at the next sound with the
+// busy notice, no stop goes out (the camera's talk is someone else's), and the next press asks.
+TEST_F(PaneSession, ATalkRefusedAtTheReconnectionGoesOffWithTheBusyNotice) {
+    const QString did = Add("PANETALKR01");
+    const std::string d = did.toStdString();
+    VideoWidget* p = Pane(did);
+    QBRQCamera* cam = Camera(did);
+    QPushButton* button = p->findChild<QPushButton*>("btnTalk");
+    auto on = [&] { return button->styleSheet().contains("btn_talk_checked22.png"); };
+    ASSERT_TRUE(TalkOn(did));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return on(); }));
+
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_DISCONNECTED));
+    const size_t asked = Sent(did, JQP2P_MSG_START_TALK);
+    ASSERT_TRUE(Status(did, JQP2P_STATUS_CONNECTED));
+    ASSERT_GT(Sent(did, JQP2P_MSG_START_TALK), asked) << "the reconnection asks for talk again";
+    const char busy = 1;
+    ASSERT_TRUE(fakelink::DeliverAnswer(d, JQP2P_MSG_START_TALK_RESP, &busy, 1));
+    ASSERT_TRUE(fakelink::WaitIdle(d, 5000, [] { QCoreApplication::processEvents(); }));
+    EXPECT_TRUE(on()) << "a refusal alone may answer a second start";
+
+    // The link has ended its talk: it refuses the sound.
+    fakelink::SetTalkDataResult(ERR_JQP2P_TALK_NOT_STARTED);
+    const size_t stops = Sent(did, JQP2P_MSG_STOP_TALK);
+    audiotest::FakeInput::Instances().back()->Feed(QByteArray(640, 0x11));
+    const QString busyNotice =
+        VideoWidget::tr("Start talk failed! Please wait a monment for someone are using the talk");
+    EXPECT_TRUE(jqtest::WaitFor([&] { return !on() && NoticeText(p) == busyNotice; })) << NoticeText(p).toStdString();
+    EXPECT_EQ(cam->GetTalkStatus(), 5);
+    EXPECT_EQ(cam->GetTalkRequestStatus(), 1);
+    EXPECT_TRUE(audiotest::FakeInput::Instances().empty()) << "the microphone is closed";
+    EXPECT_EQ(Sent(did, JQP2P_MSG_STOP_TALK), stops);
+
+    fakelink::SetTalkDataResult(0);
+    const size_t again = Sent(did, JQP2P_MSG_START_TALK);
+    Click("btnTalk");
+    EXPECT_EQ(Sent(did, JQP2P_MSG_START_TALK), again + 1);
+    EXPECT_TRUE(on());
     p->StopVideo();
 }
 

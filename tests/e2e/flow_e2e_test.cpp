@@ -68,6 +68,15 @@ size_t TalkBytes(cammedia::MediaCamera& cam) {
     return n;
 }
 
+// The fake microphone cannot start while it lives.
+class MicrophoneFails {
+public:
+    MicrophoneFails() { audiotest::FakeInput::CanStart() = false; }
+    ~MicrophoneFails() { audiotest::FakeInput::CanStart() = true; }
+    MicrophoneFails(const MicrophoneFails&) = delete;
+    MicrophoneFails& operator=(const MicrophoneFails&) = delete;
+};
+
 size_t SoundBytes() {
     std::lock_guard<std::mutex> hold(audiotest::Output().lock);
     return audiotest::Output().bytes.size();
@@ -279,6 +288,119 @@ TEST(EndToEnd, TalkGoesOnWhenTheCameraDropsTheSessionAndTheClientReconnects) {
     cam->Talk().Clear();
     mic->Feed(QByteArray(speech.data(), static_cast<int>(speech.size())));
     EXPECT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes() << " bytes of talk after the reconnect";
+    EXPECT_EQ(camera->StopTalk(), 1);
+    DeleteAndWaitGone(did, *cam);
+}
+
+// The camera grants talk, then the microphone cannot start: the talk ends at the camera (its stop
+// reaches it) and in the link, and the next press asks again and is granted. Product 0x0100 takes
+// talk unasked; without the stop its link answered every later start busy, and other products'
+// links sent nothing at all.
+TEST(EndToEnd, AMicrophoneThatFailsAfterTheGrantEndsTheTalkAndTheNextPressAsksAgain) {
+    World& w = TheWorld();
+    Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);
+    const struct {
+        const char* did;
+        uint16_t product;
+        std::vector<std::string> failed;  // the camera's talk requests after the failed start
+        std::vector<std::string> again;   // and after the next press
+    } cases[] = {
+        {"JQETE-000010-MICFA", 0x0200, {"11", "16"}, {"11", "16", "11"}},
+        {"JQETE-000011-MICFB", JQP2P_PRODUCT_L, {"16"}, {"16"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.did);
+        const QString did = c.did;
+        auto cam = StartCamera(w.lanCamera, c.did, c.product);
+        DeleteOnExit cleanup(did);
+        std::unique_ptr<Probe> probe;
+        QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
+        ASSERT_NE(camera, nullptr);
+        ASSERT_EQ(camera->StartVideo(), 1);
+        auto talkRequests = [&] {
+            std::vector<std::string> ids;
+            for (const camproto::Request& r : cam->Requests())
+                if (r.path == "talk.cgi") ids.push_back(r.Get("streamid"));
+            return ids;
+        };
+
+        {
+            MicrophoneFails noMicrophone;
+            ASSERT_EQ(camera->StartTalk(), 0);
+            ASSERT_TRUE(WaitFor([&] { return talkRequests() == c.failed; }))
+                << talkRequests().size() << " talk requests, talk status " << camera->GetTalkStatus();
+            EXPECT_EQ(camera->GetTalkStatus(), BRQ_MEDIA_STATUS_STOPPED);
+            EXPECT_TRUE(audiotest::FakeInput::Instances().empty());
+        }
+
+        ASSERT_EQ(camera->StartTalk(), 0);
+        ASSERT_TRUE(WaitFor([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }))
+            << "talk status " << camera->GetTalkStatus() << ", request status " << camera->GetTalkRequestStatus()
+            << ", " << talkRequests().size() << " talk requests";
+        EXPECT_EQ(camera->GetTalkRequestStatus(), 0);
+        EXPECT_EQ(talkRequests(), c.again);
+        EXPECT_EQ(camera->StopTalk(), 1);
+        DeleteAndWaitGone(did, *cam);
+    }
+}
+
+// The camera grants talk, drops the session and refuses the talk the reconnection asks for again
+// (someone else took it meanwhile): the link ends the talk, and the session's talk ends with it at
+// the microphone's next sound, with the camera's answer as the reason. No stop is sent: the camera's
+// talk belongs to the other client now. The next press asks again.
+TEST(EndToEnd, ATalkTheCameraRefusesAfterAReconnectionEnds) {
+    World& w = TheWorld();
+    Lab::Get().cluster->SetMode(jqtest::P2PMode::LanOnly);
+    const QString did = "JQETE-000012-TALKR";
+    auto cam = StartCamera(w.lanCamera, did.toStdString());
+    DeleteOnExit cleanup(did);
+    std::unique_ptr<Probe> probe;
+    QBRQCamera* camera = AddAndConnect(w.lanClient, did, &probe);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(camera->StartVideo(), 1);
+    ASSERT_EQ(camera->StartTalk(), 0);
+    ASSERT_TRUE(WaitFor([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }));
+    ASSERT_EQ(audiotest::FakeInput::Instances().size(), 1u);
+    audiotest::FakeInput* mic = audiotest::FakeInput::Instances().back();
+    const std::vector<char> speech = Sine(mic->rate, 960, 300.0);
+    const QByteArray block(speech.data(), static_cast<int>(speech.size()));
+    auto talkBytes = [&] { return TalkBytes(*cam); };
+    mic->Feed(block);
+    ASSERT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes();
+
+    cam->SetTalkResult(1);
+    const size_t before = probe->Statuses().size();
+    ASSERT_TRUE(cam->DropSession());
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const std::vector<int> s = probe->Statuses();
+            const auto lost = std::find(s.begin() + static_cast<long>(before), s.end(), JQP2P_STATUS_DISCONNECTED);
+            return lost != s.end() && std::find(lost, s.end(), JQP2P_STATUS_CONNECTED) != s.end();
+        },
+        15000));
+    ASSERT_TRUE(WaitFor([&] { return cam->Count("talk.cgi") == 2; })) << cam->Count("talk.cgi") << " talk starts";
+    cam->Talk().Clear();
+    // The microphone speaks on: its next sound finds the link's talk ended.
+    ASSERT_TRUE(WaitFor([&] {
+        if (!audiotest::FakeInput::Instances().empty()) mic->Feed(block);
+        return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_STOPPED;
+    })) << "talk status "
+        << camera->GetTalkStatus() << ", request status " << camera->GetTalkRequestStatus();
+    // The camera's answer is the reason (should the sound have found the talk ended before the
+    // answer reached the session, it follows at once).
+    EXPECT_TRUE(WaitFor([&] { return camera->GetTalkRequestStatus() == 1; })) << camera->GetTalkRequestStatus();
+    EXPECT_TRUE(audiotest::FakeInput::Instances().empty()) << "the microphone is closed";
+    EXPECT_EQ(talkBytes(), 0u);
+    EXPECT_EQ(cam->Count("talk.cgi"), 2) << "no stop: the camera's talk is someone else's";
+
+    cam->SetTalkResult(0);
+    ASSERT_EQ(camera->StartTalk(), 0);
+    ASSERT_TRUE(WaitFor([&] { return camera->GetTalkStatus() == BRQ_MEDIA_STATUS_RUNNING; }))
+        << "talk status " << camera->GetTalkStatus() << ", " << cam->Count("talk.cgi") << " talk requests";
+    EXPECT_EQ(cam->Count("talk.cgi"), 3);
+    mic = audiotest::FakeInput::Instances().back();
+    mic->Feed(block);
+    EXPECT_TRUE(WaitFor([&] { return talkBytes() >= 960; })) << talkBytes();
     EXPECT_EQ(camera->StopTalk(), 1);
     DeleteAndWaitGone(did, *cam);
 }

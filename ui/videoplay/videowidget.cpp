@@ -637,25 +637,34 @@ void VideoWidget::slot_talkRequestStatusChanged(QString, int nTalkRequesStatus, 
     m_nTalkRequestStatus = nTalkRequesStatus;
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;
+    // A grant's start ran before this (both queued, the start first): a granted talk that could
+    // not run on this side is off by now, with its reason.
     m_nTalkStatus = camera->GetTalkStatus();
-    if (m_nTalkStatus == BRQ_MEDIA_STATUS_RUNNING) {
-        SetTheStartTalkButtonStyle(true);
-        if (nTalkRequesStatus == brq::kTalkRequestOpened) {
-            std::printf("talk channel open successfully, you can send talk data now!\n");
-            ShowTheAutoHideMsgTip(tr("Start talk succeed!"));
-        }
-        return;
-    }
-    SetTheStartTalkButtonStyle(false);
-    if (nTalkRequesStatus == brq::kTalkRequestFailed) {
-        std::printf("talk channel open failed, some error  happen!\n");
-        ShowTheAutoHideMsgTip(tr("Start talk failed!"));
-    } else if (nTalkRequesStatus == brq::kTalkRequestBusy) {
+    const bool runs = m_nTalkStatus == BRQ_MEDIA_STATUS_RUNNING;
+    SetTheStartTalkButtonStyle(runs);
+    switch (brq::TalkNoticeFor(nTalkRequesStatus, runs, static_cast<brq::TalkFailure>(camera->GetTalkFailure()))) {
+    case brq::TalkNotice::None: break;
+    case brq::TalkNotice::Started:
+        std::printf("talk channel open successfully, you can send talk data now!\n");
+        ShowTheAutoHideMsgTip(tr("Start talk succeed!"));
+        break;
+    case brq::TalkNotice::Busy:
         std::printf("talk channel open failed, someone has used it now , you must wait it be free!\n");
         ShowTheAutoHideMsgTip(tr("Start talk failed! Please wait a monment for someone are using the talk"));
-    } else {
-        std::printf("talk channel open failed, the status is unknown!\n");
+        break;
+    case brq::TalkNotice::Failed:
+        std::printf(nTalkRequesStatus == brq::kTalkRequestFailed
+                        ? "talk channel open failed, some error  happen!\n"
+                        : "talk channel open failed, the status is unknown!\n");
         ShowTheAutoHideMsgTip(tr("Start talk failed!"));
+        break;
+    case brq::TalkNotice::NoMicrophone:
+        ShowTheFailureNotice(tr("Start talk failed!") + QLatin1Char('\n') + tr("No microphone was found."));
+        break;
+    case brq::TalkNotice::MicrophoneUnusable:
+        ShowTheFailureNotice(tr("Start talk failed!") + QLatin1Char('\n') +
+                             tr("The microphone is in use or access to it is refused."));
+        break;
     }
 }
 

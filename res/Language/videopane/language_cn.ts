@@ -103,6 +103,14 @@
         <translation>尚无画面。</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>未找到麦克风。</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>麦克风正被占用或无权访问。</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>此摄像机发送的图像超出本程序可显示的大小（%1）。</translation>
     </message>

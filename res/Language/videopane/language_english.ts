@@ -103,6 +103,14 @@
         <translation>No picture yet.</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>No microphone was found.</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>The microphone is in use or access to it is refused.</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>This camera sends pictures larger than this program shows (%1).</translation>
     </message>

@@ -103,6 +103,14 @@
         <translation>Pas encore d'image.</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>Aucun microphone n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>Le microphone est utilisé ailleurs ou son accès est refusé.</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Cette caméra envoie des images plus grandes que ce que ce programme peut afficher (%1).</translation>
     </message>

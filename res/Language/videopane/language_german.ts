@@ -103,6 +103,14 @@
         <translation>Noch kein Bild.</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>Es wurde kein Mikrofon gefunden.</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>Das Mikrofon ist belegt oder der Zugriff wird verweigert.</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Diese Kamera sendet Bilder, die größer sind, als dieses Programm anzeigen kann (%1).</translation>
     </message>

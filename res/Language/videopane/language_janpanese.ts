@@ -103,6 +103,14 @@
         <translation>まだ映像がありません。</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>マイクが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>マイクが使用中か、アクセスが拒否されています。</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>このカメラは、このプログラムで表示できるより大きな画像を送っています（%1）。</translation>
     </message>

@@ -103,6 +103,14 @@
         <translation>아직 화면이 없습니다.</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>마이크를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>마이크가 사용 중이거나 접근이 거부되었습니다.</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>이 카메라는 이 프로그램이 표시할 수 있는 것보다 큰 영상을 보냅니다(%1).</translation>
     </message>

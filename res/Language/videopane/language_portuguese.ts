@@ -103,6 +103,14 @@
         <translation>Ainda não há imagem.</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>Não foi encontrado nenhum microfone.</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>O microfone está em uso ou o acesso foi recusado.</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Esta câmera envia imagens maiores do que este programa consegue exibir (%1).</translation>
     </message>

@@ -103,6 +103,14 @@
         <translation>Изображения ещё нет.</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>Микрофон не найден.</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>Микрофон занят или доступ к нему запрещён.</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Эта камера передаёт изображения больше, чем может показать программа (%1).</translation>
     </message>

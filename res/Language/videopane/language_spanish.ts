@@ -103,6 +103,14 @@
         <translation>Todavía no hay imagen.</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>No se encontró ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>El micrófono está en uso o se ha denegado el acceso.</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>Esta cámara envía imágenes más grandes de las que este programa puede mostrar (%1).</translation>
     </message>

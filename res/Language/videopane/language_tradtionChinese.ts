@@ -103,6 +103,14 @@
         <translation>尚無畫面。</translation>
     </message>
     <message>
+        <source>No microphone was found.</source>
+        <translation>找不到麥克風。</translation>
+    </message>
+    <message>
+        <source>The microphone is in use or access to it is refused.</source>
+        <translation>麥克風正被占用或無權存取。</translation>
+    </message>
+    <message>
         <source>This camera sends pictures larger than this program shows (%1).</source>
         <translation>此攝影機傳送的影像超出本程式可顯示的大小（%1）。</translation>
     </message>
