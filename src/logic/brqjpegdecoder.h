@@ -36,8 +36,9 @@ public:
     };
 
     // The scans a picture may have. The library's own progressions write 6 (grey) to 18 (CMYK, YCCK),
-    // tuned ones not many more, cameras one. At the largest picture a camera may send a scan costs up
-    // to about 5 ms of processor time: a picture refused here has cost about 0.15 s.
+    // tuned ones not many more, cameras one. At the largest picture a camera may send a scan costs 5
+    // to 7 ms of processor time: a picture refused here has cost 0.15 to 0.25 s, about what a
+    // progressive or arithmetic-coded picture of that size costs whole.
     static constexpr int kMaxScans = 32;
 
     JpegDecoder();
