@@ -1,9 +1,9 @@
 #include "playerframerelay.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QMetaObject>
 #include <QObject>
+
+#include "brqpicturereader.h"
 
 namespace {
 
@@ -61,15 +61,15 @@ bool PlayerFrameRelay::SizeAllowed(int width, int height) {
 
 QImage PlayerFrameRelay::PictureFromMjpeg(const char* data, int len) {
     if (data == nullptr || len <= 0) return QImage();
-    QByteArray bytes = QByteArray::fromRawData(data, len);
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
-    // Measured before it is decoded: a camera's header may announce any size.
-    QImageReader reader(&buffer, "JPEG");
-    const QSize size = reader.size();
-    if (!SizeAllowed(size.width(), size.height())) return QImage();
+    // Measured before it is decoded: a camera's header may announce any size. Decoded by the JPEG
+    // library as the live worker decodes (brqjpegdecoder.h), on the camera's worker: within its bound
+    // of scans, so that no frame holds the worker; data cut short or damaged does not decode.
+    QSize size;
+    if (brq::MeasureJpeg(data, len, &size) != brq::PictureRead::Read || !SizeAllowed(size.width(), size.height()))
+        return QImage();
+    QImage scratch;
     QImage picture;
-    if (!reader.read(&picture)) return QImage();
+    if (brq::ReadJpegInto(data, len, size, &scratch, nullptr, &picture) != brq::PictureRead::Read) return QImage();
     return picture;
 }
 

@@ -37,7 +37,9 @@ public:
 
     // Largest picture shown: 4096 x 4096 pixels, no side over 16384.
     static bool SizeAllowed(int width, int height);
-    // The JPEG decoded (null when it does not decode or is too large).
+    // The JPEG decoded in Format_RGB32 (null when it does not decode, its data is cut short or
+    // damaged, it has more scans than a picture may, or it is larger than a camera may send or than
+    // SizeAllowed allows).
     static QImage PictureFromMjpeg(const char* data, int len);
     // Packed rows of width x 3 bytes copied into a picture of their own (null when the sizes
     // are not positive, too large or need more bytes than len).

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "brqframepool.h"
@@ -26,6 +28,12 @@ constexpr std::size_t kPooledPictures = 4;
 // pending one, the newest for a snapshot). Each starts with room for a large key frame.
 constexpr std::size_t kPooledFrames = 3;
 constexpr std::size_t kFrameBytes = 256 * 1024;
+
+// The bad pictures' log counts across runs of the worker: a steady clock that runs on between them.
+int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -82,6 +90,7 @@ public:
             return;
         }
         while (Running()) {
+            if (std::optional<brq::BadPictureLog::Line> line = loop_.m_badPictures.Due(SteadyMs())) SayBad(*line);
             // Read before looking into the ring, so a frame stored meanwhile ends the wait at once.
             const uint64_t seen = source_.wake->Seq();
             BRQ_STREAM_HEAD head{};
@@ -102,6 +111,7 @@ public:
             OnFrame(buffer, len, head, queued);
             if (Due()) Send();
         }
+        if (std::optional<brq::BadPictureLog::Line> line = loop_.m_badPictures.Flush(SteadyMs())) SayBad(*line);
     }
 
 private:
@@ -133,10 +143,11 @@ private:
         const char* jpeg = buffer->bytes.data();
         if (hooks_.jpegData) hooks_.jpegData(jpeg, len, timestamp);
         QSize declared;
-        switch (brq::MeasurePicture(jpeg, len, "JPEG", &declared)) {
-        case brq::PictureRead::NotAPicture: return;
-        case brq::PictureRead::TooLarge: Refuse(declared); return;
+        std::string why;
+        switch (brq::MeasureJpeg(jpeg, len, &declared, &why)) {
         case brq::PictureRead::Read: break;
+        case brq::PictureRead::TooLarge: Refuse(declared); return;
+        default: NoteBad(why); return;
         }
         ++loop_.m_decoded;
         // JPEG pictures stand alone: only the one that is shown is ever decoded.
@@ -189,12 +200,31 @@ private:
     }
 
     // A JPEG picture into target (a pooled one), through the scratch picture and the scaler when
-    // the JPEG library does not decode at that size itself.
+    // the JPEG library does not decode at that size itself. A stop ends the decode; a picture found
+    // bad is told of, and no snapshot takes it.
     QImage ReadJpeg(const Kept& kept, const QSize& size, QImage target) {
-        if (brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &jpegScratch_, scaler_, &target) !=
-            brq::PictureRead::Read)
-            return QImage();
-        return target;
+        std::string why;
+        const brq::PictureRead read =
+            brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &jpegScratch_, scaler_, &target, stopped_, &why);
+        if (read == brq::PictureRead::Read) return target;
+        if (read == brq::PictureRead::Stopped) return QImage();
+        NoteBad(why);
+        loop_.Forget(&kept);
+        return QImage();
+    }
+
+    void NoteBad(const std::string& why) {
+        ++loop_.m_bad;
+        if (std::optional<brq::BadPictureLog::Line> line = loop_.m_badPictures.Note(SteadyMs(), why)) SayBad(*line);
+    }
+
+    void SayBad(const brq::BadPictureLog::Line& line) {
+        const QString what = QString::fromStdString(line.what);
+        if (line.spanMs == 0)
+            qCWarning(lcSession).noquote() << "video" << name_ << "JPEG picture not shown:" << what;
+        else
+            qCWarning(lcSession).noquote() << "video" << name_ << line.count << "JPEG pictures not shown in"
+                                           << (line.spanMs + 500) / 1000 << "s, the last:" << what;
     }
 
     // The raw full-size signals cost a copy and a conversion each: only for connected receivers.
@@ -293,6 +323,7 @@ private:
     JQVideoScaler* scaler_ = nullptr;  // the pane pictures' buffers, reused from picture to picture
     QImage jpegScratch_;               // a JPEG as decoded, before the scaler brings it to the size asked for
                                        // (kept only while at most twice that size on each side)
+    const std::function<bool()> stopped_{[this] { return !Running(); }};  // asked while a JPEG decodes
     QElapsedTimer clock_;
     brq::PicturePacer pacer_;
     brq::FramePool frames_;
@@ -330,6 +361,17 @@ void BRQDecodeLoop::NoteRingEmptied() {
     m_lagStep.store(0, std::memory_order_relaxed);
 }
 
+void BRQDecodeLoop::Forget(const Kept* kept) {
+    std::shared_ptr<const Kept> old;
+    {
+        std::lock_guard<std::mutex> hold(m_lastLock);
+        if (m_last.get() != kept) return;
+        old = std::move(m_last);
+        m_last.reset();
+    }
+    // The picture goes here, outside the lock.
+}
+
 void BRQDecodeLoop::Keep(std::shared_ptr<const Kept> kept) {
     std::shared_ptr<const Kept> old;
     {
@@ -354,12 +396,11 @@ QImage BRQDecodeLoop::Convert(const Kept& kept, const QSize& size, QImage target
         if (made <= 0) return QImage();
         return target;
     }
-    QImage picture;
-    if (brq::ReadMeasuredPicture(
-            kept.jpeg.Data(), kept.jpegLen, "JPEG", [size](const QSize&) { return size; }, &picture) !=
-        brq::PictureRead::Read)
+    // Read by the JPEG library as the worker reads it: bounded in scans, damaged data refused.
+    QImage scratch;
+    if (brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &scratch, scaler, &target) != brq::PictureRead::Read)
         return QImage();
-    return picture;
+    return target;
 }
 
 QImage BRQDecodeLoop::FullSizePicture() const {
@@ -381,6 +422,7 @@ BRQDecodeStats BRQDecodeLoop::Stats() const {
     s.skippedConversions = m_skippedConversions.load();
     s.skippedNonReference = m_skippedNonReference.load();
     s.unwanted = m_unwanted.load();
+    s.bad = m_bad.load();
     s.keptBytes = m_keptBytes.load();
     return s;
 }

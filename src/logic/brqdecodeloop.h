@@ -4,6 +4,9 @@
 // copy out of the decoder, and makes pictures only for the receivers that ask for them: once per
 // shown picture, straight from the decoder's planes (or the JPEG reader) at the size asked for,
 // at most one per interval (always the newest) and at most one on its way to the GUI thread.
+// A JPEG that is no picture, whose data is cut short or damaged, or that has more scans than a
+// picture may (brqjpegdecoder.h) is not shown: the receivers keep the picture before it, and the log
+// says so at most once a minute (brqbadpicturelog.h). A stop ends a JPEG decode under way.
 // When the worker falls behind it first makes no pictures, then skips the frames nothing refers
 // to, and last has the ring's writer empty the ring at the next key frame. The camera session's
 // live and SD-card playback workers and the playback thread class each run one.
@@ -28,6 +31,7 @@
 // Stats; the writer calls its notes with the ring's lock held or not.
 // Each picture sent is collected on the receivers' thread through m_collector, queued by name
 // with its ticket (brqpicturecollector.h); the wake the collect notifies is an atomic.
+// The bad pictures' log (m_badPictures) is Run()'s alone.
 // Locks: m_lastLock guards m_last (the newest decoded picture, kept for a snapshot); the picture
 // demand has its own lock. Both are leaves: nothing is called out and no other lock is taken
 // while one is held. Run() calls the source and the hooks without any lock of the loop held;
@@ -46,6 +50,7 @@
 #include <mutex>
 #include <vector>
 
+#include "brqbadpicturelog.h"
 #include "brqpicturecollector.h"
 #include "brqpicturedemand.h"
 #include "brqpicturemailbox.h"
@@ -65,6 +70,9 @@ struct BRQDecodeStats {
     uint64_t skippedConversions = 0;   // due pictures not made because the worker was behind
     uint64_t skippedNonReference = 0;  // frames not decoded because the worker was behind
     uint64_t unwanted = 0;             // due pictures not made because nobody asked for one
+    // JPEG frames not shown: no picture, data cut short or damaged, or more scans than a picture may
+    // have (brqjpegdecoder.h).
+    uint64_t bad = 0;
     // The bytes the worker keeps from picture to picture for its pictures: the picture pool's, the
     // JPEG scratch picture's and the scaler's buffers, as they were after the last picture sent.
     uint64_t keptBytes = 0;
@@ -132,12 +140,14 @@ private:
     class Runner;
 
     void Keep(std::shared_ptr<const Kept> kept);
+    // Lets the newest decoded picture go if it is kept (a picture found bad).
+    void Forget(const Kept* kept);
     // On the receivers' thread: the picture of ticket was taken by every receiver; wakes the
     // worker when it waits for that.
     void CollectPicture(uint64_t ticket);
     // The picture at size into target (or a new picture): a pane's through the worker's scaler,
     // with none (a snapshot) by the converter whose colours are the RGB24 converter's exactly. A
-    // JPEG is read into a new picture (the worker reads its own through Runner::ReadJpeg).
+    // JPEG is read by the JPEG library as the worker reads it (Runner::ReadJpeg), without a stop.
     static QImage Convert(const Kept& kept, const QSize& size, QImage target, JQVideoScaler* scaler);
 
     const int m_intervalMs;
@@ -149,7 +159,9 @@ private:
     std::shared_ptr<const Kept> m_last;
 
     std::atomic<uint64_t> m_taken{0}, m_decoded{0}, m_refused{0}, m_sent{0}, m_skippedConversions{0},
-        m_skippedNonReference{0}, m_unwanted{0}, m_keptBytes{0};
+        m_skippedNonReference{0}, m_unwanted{0}, m_bad{0}, m_keptBytes{0};
+    // When bad pictures are said in the log; Run()'s alone, across runs.
+    brq::BadPictureLog m_badPictures;
     // The running worker's wake, which a collect notifies (set by Run() before any picture goes).
     std::atomic<brq::WorkerWake*> m_collectWake{nullptr};
     // Last: it goes first, and with it every collect still queued.

@@ -8,23 +8,80 @@
 
 #include <jpeglib.h>
 
+// After the library's header, which says which of its warnings exist.
+#include <jerror.h>
+
 namespace brq {
 
 namespace {
 
-// An error of the library ends the decode through the jump the call that ran into it set. The
-// functions that set one hold nothing that a jump would leave behind.
-struct ErrorJump {
+// An error of the library, damaged data, too many scans or the caller's stop end the decode through
+// the jump the call that ran into it set. The functions that set one hold nothing that a jump would
+// leave behind, and the callbacks that jump hold nothing either.
+struct Hooks {
     jpeg_error_mgr manager;  // first: the library hands back its address
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
+    JpegDecoder::Result ended = JpegDecoder::Result::NotAPicture;  // why the jump was taken
+    char message[JMSG_LENGTH_MAX] = {};
+    const std::function<bool()>* stop = nullptr;
 };
 
-[[noreturn]] void OnError(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+Hooks& HooksOf(j_common_ptr info) {
+    return *reinterpret_cast<Hooks*>(info->err);
 }
 
-// Its warnings (corrupt data it decodes on through, as Qt's reader does) say nothing.
-void OnMessage(j_common_ptr) {}
+[[noreturn]] void End(j_common_ptr info, JpegDecoder::Result why) {
+    Hooks& hooks = HooksOf(info);
+    hooks.ended = why;
+    std::longjmp(hooks.jump, 1);
+}
+
+[[noreturn]] void OnError(j_common_ptr info) {
+    (*info->err->format_message)(info, HooksOf(info).message);
+    End(info, JpegDecoder::Result::NotAPicture);
+}
+
+// Whether a warning says that data is missing or damaged, which the library fills in grey. In a
+// Huffman-coded picture every cut inside the coded data also runs into the end marker the library
+// puts after the bytes (a hit marker): the end of the bytes alone is a picture whose data is whole
+// but for its end marker, or a progressive one without its last refinements (whole, with less
+// detail). An arithmetic-coded one reads on past that marker without a word: there the end of the
+// bytes is the only sign of a cut.
+bool Damaging(j_common_ptr info, int code) {
+    switch (code) {
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE: return true;
+    case JWRN_JPEG_EOF: return info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->arith_code;
+    default: return false;
+    }
+}
+
+// Trace lines (level 0 and up) and harmless warnings say nothing: the picture is shown as Qt's reader
+// shows it.
+void OnMessage(j_common_ptr info, int level) {
+    if (level >= 0) return;
+    ++info->err->num_warnings;
+    if (!Damaging(info, info->err->msg_code)) return;
+    (*info->err->format_message)(info, HooksOf(info).message);
+    End(info, JpegDecoder::Result::Damaged);
+}
+
+// Called before each row of each scan is read and before each row is put out.
+void OnProgress(j_common_ptr info) {
+    if (!info->is_decompressor) return;
+    Hooks& hooks = HooksOf(info);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > JpegDecoder::kMaxScans) {
+        std::snprintf(hooks.message, sizeof hooks.message, "more than %d scans", JpegDecoder::kMaxScans);
+        End(info, JpegDecoder::Result::TooManyScans);
+    }
+    if (hooks.stop != nullptr && *hooks.stop && (*hooks.stop)()) {
+        std::snprintf(hooks.message, sizeof hooks.message, "stopped");
+        End(info, JpegDecoder::Result::Stopped);
+    }
+}
 
 // One row of CMYK (as Adobe writes it, inverted) into 0xffRRGGBB words, as Qt's reader converts it.
 void CmykRow(const uint8_t* in, uint8_t* out, int width) {
@@ -41,7 +98,8 @@ void CmykRow(const uint8_t* in, uint8_t* out, int width) {
 
 struct JpegDecoder::State {
     jpeg_decompress_struct info;
-    ErrorJump error;
+    Hooks hooks;
+    std::function<bool()> stop;
     bool made = false;    // the library's object exists
     bool header = false;  // a header was read and its picture not yet decoded
 };
@@ -49,17 +107,29 @@ struct JpegDecoder::State {
 JpegDecoder::JpegDecoder() : state_(new State) {
     State& s = *state_;
     std::memset(&s.info, 0, sizeof s.info);
-    s.info.err = jpeg_std_error(&s.error.manager);
-    s.error.manager.error_exit = OnError;
-    s.error.manager.output_message = OnMessage;
+    s.info.err = jpeg_std_error(&s.hooks.manager);
+    s.hooks.manager.error_exit = OnError;
+    s.hooks.manager.emit_message = OnMessage;
+    s.hooks.progress = jpeg_progress_mgr{};
+    s.hooks.progress.progress_monitor = OnProgress;
+    s.hooks.stop = &s.stop;
     // Making it fails only without memory; then nothing decodes.
-    if (setjmp(s.error.jump) != 0) return;
+    if (setjmp(s.hooks.jump) != 0) return;
     jpeg_create_decompress(&s.info);
+    s.info.progress = &s.hooks.progress;
     s.made = true;
 }
 
 JpegDecoder::~JpegDecoder() {
     if (state_->made) jpeg_destroy_decompress(&state_->info);
+}
+
+void JpegDecoder::SetStop(std::function<bool()> stop) {
+    state_->stop = std::move(stop);
+}
+
+const char* JpegDecoder::Message() const {
+    return state_->hooks.message;
 }
 
 void JpegDecoder::ScaledSize(int width, int height, int eighths, int* scaledWidth, int* scaledHeight) {
@@ -69,15 +139,20 @@ void JpegDecoder::ScaledSize(int width, int height, int eighths, int* scaledWidt
 
 bool JpegDecoder::ReadHeader(const uint8_t* data, size_t len, int* width, int* height) {
     State& s = *state_;
-    if (!s.made || s.header || data == nullptr || len == 0 || len > ULONG_MAX || width == nullptr || height == nullptr)
+    s.hooks.message[0] = '\0';
+    if (!s.made || s.header || data == nullptr || len == 0 || len > ULONG_MAX || width == nullptr ||
+        height == nullptr) {
+        std::snprintf(s.hooks.message, sizeof s.hooks.message, "no bytes to read");
         return false;
-    if (setjmp(s.error.jump) != 0) {
+    }
+    if (setjmp(s.hooks.jump) != 0) {
         jpeg_abort_decompress(&s.info);
         return false;
     }
     jpeg_mem_src(&s.info, data, static_cast<unsigned long>(len));
     if (jpeg_read_header(&s.info, TRUE) != JPEG_HEADER_OK || s.info.image_width < 1 || s.info.image_height < 1 ||
         s.info.image_width > INT_MAX || s.info.image_height > INT_MAX) {
+        std::snprintf(s.hooks.message, sizeof s.hooks.message, "no picture in the header");
         jpeg_abort_decompress(&s.info);
         return false;
     }
@@ -87,9 +162,13 @@ bool JpegDecoder::ReadHeader(const uint8_t* data, size_t len, int* width, int* h
     return true;
 }
 
-bool JpegDecoder::Decode(int eighths, uint8_t* rows, size_t stride) {
+JpegDecoder::Result JpegDecoder::Decode(int eighths, uint8_t* rows, size_t stride) {
     State& s = *state_;
-    if (!s.header) return false;
+    s.hooks.message[0] = '\0';
+    if (!s.header) {
+        std::snprintf(s.hooks.message, sizeof s.hooks.message, "no header read");
+        return Result::NotAPicture;
+    }
     s.header = false;
     jpeg_decompress_struct& info = s.info;
     int width = 0, height = 0;
@@ -105,17 +184,19 @@ bool JpegDecoder::Decode(int eighths, uint8_t* rows, size_t stride) {
     }
     if (rows == nullptr || eighths < 1 || eighths > 8 || stride < size_t(width) * 4 ||
         (!cmyk && info.out_color_space != JCS_EXT_BGRA)) {
+        std::snprintf(s.hooks.message, sizeof s.hooks.message, "colour space %d not shown",
+                      static_cast<int>(info.jpeg_color_space));
         jpeg_abort_decompress(&info);
-        return false;
+        return Result::NotAPicture;
     }
     if (cmyk) {
         info.out_color_space = JCS_CMYK;
         cmyk_.resize(size_t(width) * 4);
     }
     uint8_t* const converted = cmyk ? cmyk_.data() : nullptr;
-    if (setjmp(s.error.jump) != 0) {
+    if (setjmp(s.hooks.jump) != 0) {
         jpeg_abort_decompress(&info);
-        return false;
+        return s.hooks.ended;
     }
     // As Qt's reader decodes: the library's accurate transform and smooth upsampling.
     info.scale_num = static_cast<unsigned>(eighths);
@@ -123,8 +204,9 @@ bool JpegDecoder::Decode(int eighths, uint8_t* rows, size_t stride) {
     jpeg_calc_output_dimensions(&info);
     if (info.output_width != JDIMENSION(width) || info.output_height != JDIMENSION(height) ||
         info.output_components != 4) {
+        std::snprintf(s.hooks.message, sizeof s.hooks.message, "unexpected output size");
         jpeg_abort_decompress(&info);
-        return false;
+        return Result::NotAPicture;
     }
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
@@ -132,13 +214,14 @@ bool JpegDecoder::Decode(int eighths, uint8_t* rows, size_t stride) {
         JSAMPROW row = converted != nullptr ? converted : out;
         // The bytes in memory never run out: at their end the library reads an end of picture.
         if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+            std::snprintf(s.hooks.message, sizeof s.hooks.message, "a row could not be read");
             jpeg_abort_decompress(&info);
-            return false;
+            return Result::NotAPicture;
         }
         if (converted != nullptr) CmykRow(converted, out, width);
     }
     jpeg_finish_decompress(&info);
-    return true;
+    return Result::Decoded;
 }
 
 }  // namespace brq

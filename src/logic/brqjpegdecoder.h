@@ -6,12 +6,20 @@
 // (QImage's RGB32) with the colours Qt's reader gives: colour, grey, CMYK and YCCK pictures alike.
 //
 // The bytes are hostile: every error the library finds ends the decode, nothing is read beyond the
-// bytes given, and no row is written beyond the size that was asked for. Used from one thread at a
-// time; one decoder reads one picture.
+// bytes given, and no row is written beyond the size that was asked for. The library decodes every
+// scan of a progressive picture over the whole picture, at any scale, and a picture may repeat its
+// scans: past kMaxScans the decode ends, so no picture costs more than that many passes over it.
+// Data the library finds missing or damaged, which it would fill in grey, ends the decode too
+// (Result::Damaged); its other warnings (stray bytes between segments, an odd progression, unknown
+// marker contents) leave the picture as Qt's reader shows it. A stop the caller gives is asked
+// between the rows of every scan, so a decode ends within a row of the stop.
+//
+// Used from one thread at a time; one decoder reads one picture.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,24 +27,46 @@ namespace brq {
 
 class JpegDecoder {
 public:
+    enum class Result {
+        Decoded,
+        NotAPicture,   // the library refused the bytes, or its colour space is not one Qt's reader shows
+        Damaged,       // data cut short or damaged: the library would have filled it in grey
+        TooManyScans,  // more than kMaxScans scans
+        Stopped,       // the caller's stop said so
+    };
+
+    // The scans a picture may have. The library's own progressions write 6 (grey) to 18 (CMYK, YCCK),
+    // tuned ones not many more, cameras one. At the largest picture a camera may send a scan costs 5
+    // to 7 ms of processor time: a picture refused here has cost 0.15 to 0.25 s, about what a
+    // progressive or arithmetic-coded picture of that size costs whole.
+    static constexpr int kMaxScans = 32;
+
     JpegDecoder();
     ~JpegDecoder();
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 
+    // Asked again and again while a picture decodes (between rows): true ends the decode. Empty:
+    // never. It runs on the decoding thread and must not throw.
+    void SetStop(std::function<bool()> stop);
+
     // Reads the header of the JPEG in data (len bytes, which must stay until the decode ends): true
     // with the size it declares in *width and *height (1 or more), false for bytes the library does
-    // not take as a JPEG picture.
+    // not take as a JPEG picture (Message() says why).
     bool ReadHeader(const uint8_t* data, size_t len, int* width, int* height);
 
     // The size a decode at eighths/8 (1 to 8) gives: each side rounded up.
     static void ScaledSize(int width, int height, int eighths, int* scaledWidth, int* scaledHeight);
 
     // Decodes the picture whose header was read at eighths/8 into rows of ScaledSize's size, the
-    // first at `rows`, each `stride` bytes after the one before (at least 4 bytes a pixel). False
-    // when the picture does not decode (what was written of the rows stays), when it is not in a
-    // colour space Qt's reader shows, or before a header was read. Once per header.
-    bool Decode(int eighths, uint8_t* rows, size_t stride);
+    // first at `rows`, each `stride` bytes after the one before (at least 4 bytes a pixel). Anything
+    // but Decoded leaves what was written of the rows as it is (Message() says why); so does a call
+    // before a header was read (NotAPicture). Once per header.
+    Result Decode(int eighths, uint8_t* rows, size_t stride);
+
+    // What ended the last header read or decode that failed, in the library's words where they are
+    // its ("Premature end of JPEG file"); empty after a success.
+    const char* Message() const;
 
 private:
     struct State;

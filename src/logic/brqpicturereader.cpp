@@ -34,15 +34,28 @@ bool Fillable(const QImage& image, const QSize& size) {
     return image.size() == size && image.format() == QImage::Format_RGB32 && image.isDetached();
 }
 
+PictureRead FromDecoder(JpegDecoder::Result result) {
+    switch (result) {
+    case JpegDecoder::Result::Decoded: return PictureRead::Read;
+    case JpegDecoder::Result::NotAPicture: return PictureRead::NotAPicture;
+    case JpegDecoder::Result::Damaged: return PictureRead::Damaged;
+    case JpegDecoder::Result::TooManyScans: return PictureRead::TooManyScans;
+    case JpegDecoder::Result::Stopped: return PictureRead::Stopped;
+    }
+    return PictureRead::NotAPicture;
+}
+
 // ReadJpegInto's picture by the plan, its header read already.
 PictureRead ReadPlanned(JpegDecoder& decoder, const JpegReadPlan& plan, const QSize& size, QImage* scratch,
                         JQVideoScaler* scaler, QImage* target) {
-    QImage* into = plan.way == JpegReadPlan::Way::Straight ? target : scratch;
+    const bool straight = plan.way == JpegReadPlan::Way::Straight;
+    if (!straight && scaler == nullptr) return PictureRead::NotAPicture;
+    QImage* into = straight ? target : scratch;
     if (!Fillable(*into, plan.decode)) *into = QImage(plan.decode, QImage::Format_RGB32);
     if (into->isNull() || into->size() != plan.decode) return PictureRead::NotAPicture;
-    if (!decoder.Decode(plan.eighths, into->bits(), static_cast<size_t>(into->bytesPerLine())))
-        return PictureRead::NotAPicture;
-    if (into == target) return PictureRead::Read;
+    const PictureRead decoded =
+        FromDecoder(decoder.Decode(plan.eighths, into->bits(), static_cast<size_t>(into->bytesPerLine())));
+    if (decoded != PictureRead::Read || into == target) return decoded;
     if (!Fillable(*target, size)) *target = QImage(size, QImage::Format_RGB32);
     if (target->isNull() || target->size() != size) return PictureRead::NotAPicture;
     const QImage& from = *scratch;
@@ -106,6 +119,19 @@ PictureRead MeasurePicture(const char* data, int len, const QByteArray& format, 
     return PictureWithinLimit(size.width(), size.height()) ? PictureRead::Read : PictureRead::TooLarge;
 }
 
+PictureRead MeasureJpeg(const char* data, int len, QSize* declared, std::string* why) {
+    if (declared != nullptr) *declared = QSize();
+    JpegDecoder decoder;
+    int width = 0, height = 0;
+    if (data == nullptr || len <= 0 ||
+        !decoder.ReadHeader(reinterpret_cast<const uint8_t*>(data), static_cast<size_t>(len), &width, &height)) {
+        if (why != nullptr) *why = data == nullptr || len <= 0 ? "no bytes" : decoder.Message();
+        return PictureRead::NotAPicture;
+    }
+    if (declared != nullptr) *declared = QSize(width, height);
+    return PictureWithinLimit(width, height) ? PictureRead::Read : PictureRead::TooLarge;
+}
+
 JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted) {
     JpegReadPlan plan;
     plan.decode = picture;
@@ -130,17 +156,30 @@ JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted) {
 }
 
 PictureRead ReadJpegInto(const char* data, int len, const QSize& size, QImage* scratch, JQVideoScaler* scaler,
-                         QImage* target) {
-    if (data == nullptr || len <= 0 || scratch == nullptr || scaler == nullptr || target == nullptr || size.isEmpty())
+                         QImage* target, const std::function<bool()>& stop, std::string* why) {
+    if (why != nullptr) why->clear();
+    if (data == nullptr || len <= 0 || scratch == nullptr || target == nullptr || size.isEmpty()) {
+        if (why != nullptr) *why = "nothing to read into";
         return PictureRead::NotAPicture;
+    }
     JpegDecoder decoder;
+    decoder.SetStop(stop);
     int width = 0, height = 0;
     // The header alone: nothing of the picture is decoded yet.
-    if (!decoder.ReadHeader(reinterpret_cast<const uint8_t*>(data), static_cast<size_t>(len), &width, &height))
+    if (!decoder.ReadHeader(reinterpret_cast<const uint8_t*>(data), static_cast<size_t>(len), &width, &height)) {
+        if (why != nullptr) *why = decoder.Message();
         return PictureRead::NotAPicture;
-    if (!PictureWithinLimit(width, height)) return PictureRead::TooLarge;
+    }
+    if (!PictureWithinLimit(width, height)) {
+        if (why != nullptr) *why = "larger than a camera may send";
+        return PictureRead::TooLarge;
+    }
     const JpegReadPlan plan = PlanJpegRead(QSize(width, height), size);
     const PictureRead read = ReadPlanned(decoder, plan, size, scratch, scaler, target);
+    if (read != PictureRead::Read && why != nullptr) {
+        *why = decoder.Message();
+        if (why->empty()) *why = "not made at the size asked for";
+    }
     // Nothing larger than the pane needs stays with the worker.
     if (!plan.keepScratch) *scratch = QImage();
     return read;

@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <functional>
+#include <string>
 
 class QIODevice;
 struct JQVideoScaler;
@@ -17,9 +18,12 @@ struct JQVideoScaler;
 namespace brq {
 
 enum class PictureRead {
-    Read,         // *picture holds it
-    NotAPicture,  // no picture of that format, or one that does not decode
-    TooLarge,     // its header declares more than brq::PictureWithinLimit allows: not decoded
+    Read,          // *picture holds it
+    NotAPicture,   // no picture of that format, or one that does not decode
+    TooLarge,      // its header declares more than brq::PictureWithinLimit allows: not decoded
+    Damaged,       // a JPEG whose data is cut short or damaged (brqjpegdecoder.h): not shown
+    TooManyScans,  // a JPEG of more scans than a picture may have (brqjpegdecoder.h): not shown
+    Stopped,       // the caller's stop ended the read
 };
 
 // Reads the picture from device (format as QImageReader takes it; empty: from the content).
@@ -37,6 +41,10 @@ PictureRead ReadMeasuredPicture(const char* data, int len, const QByteArray& for
 
 // The header alone: Read when the bytes declare a picture within the limit (nothing decoded).
 PictureRead MeasurePicture(const char* data, int len, const QByteArray& format, QSize* declared = nullptr);
+
+// The same for a JPEG, by the JPEG library (brqjpegdecoder.h), which says nothing in the log: *why
+// (when given) receives the library's words for bytes that are no JPEG picture.
+PictureRead MeasureJpeg(const char* data, int len, QSize* declared = nullptr, std::string* why = nullptr);
 
 // How a JPEG of picture's size is read for a picture of wanted's. The JPEG library decodes at M/8
 // of the picture on each side (rounded up, M from 1 to 8) while it decodes (brqjpegdecoder.h).
@@ -61,13 +69,17 @@ JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted);
 
 // Reads the JPEG at size into *target in Format_RGB32 by PlanJpegRead, with the JPEG library
 // (brqjpegdecoder.h): decoded straight into *target, or into *scratch and scaled from there by
-// scaler (JQVideo_ScaleRGB32: the mean under each pixel where it shrinks) into *target. *scratch is
-// kept only as the plan says, else freed. Each picture is filled again in place when it has the
-// size and format and nobody else holds it (keep them from picture to picture, and the scaler too),
-// else made anew. As ReadMeasuredPicture, a picture larger than the client takes is refused
-// (TooLarge, not decoded). On NotAPicture *target may have been changed.
+// scaler (JQVideo_ScaleRGB32: the mean under each pixel where it shrinks) into *target; a plan that
+// scales needs the scaler (null: NotAPicture). *scratch is kept only as the plan says, else freed.
+// Each picture is filled again in place when it has the size and format and nobody else holds it
+// (keep them from picture to picture, and the scaler too), else made anew. As ReadMeasuredPicture,
+// a picture larger than the client takes is refused (TooLarge, not decoded). A picture whose data
+// is cut short or damaged gives Damaged, one of too many scans TooManyScans; stop (when given) is
+// asked while the picture decodes and ends the read (Stopped) when it says so. Anything but Read
+// may have changed *target, and *why (when given) receives what was wrong, in the JPEG library's
+// words where they are its.
 PictureRead ReadJpegInto(const char* data, int len, const QSize& size, QImage* scratch, JQVideoScaler* scaler,
-                         QImage* target);
+                         QImage* target, const std::function<bool()>& stop = {}, std::string* why = nullptr);
 
 // sizeFor that shrinks a picture to fit inside box, keeping its aspect ratio, and never enlarges it.
 std::function<QSize(const QSize&)> ShrinkToFit(const QSize& box);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +30,7 @@
 #include "h264split.h"
 #include "h264spsunit.h"
 #include "jpegdeclaring.h"
+#include "jpegmaking.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "waitfor.h"
@@ -673,6 +675,72 @@ TEST_F(CameraVideo, AWorkerFarBehindSkipsPicturesThenTheRingRestartsAtAKeyFrame)
     for (int i = 1; i < 10; ++i) DeliverH264(frames[size_t(i)], 5000u + 40u * uint32_t(i));
     ASSERT_TRUE(PictureAt(5360));
     EXPECT_EQ(cam->StopVideo(), 1);
+}
+
+// A frame cut short is not shown, nor one of more scans than a picture may have: a camera that now
+// and then loses a frame's tail leaves the last good picture in the pane (before, the library's grey
+// stood for what was missing: all of the picture cut after its scan header, the lower part cut in
+// the scan), and a snapshot takes the good picture too. The log says so at once, then counts: the
+// stop says how many more there were.
+TEST_F(CameraVideo, AFrameCutShortIsNotShownTheLastPictureStaysAndTheLogCounts) {
+    Connect(JQP2P_CODEC_MJPEG);
+    LogCapture log;
+    ASSERT_EQ(cam->StartVideo(), 1);
+    using jqtest::JpegColours;
+    const Bytes good = jqtest::MakeJpeg(640, 480, {JpegColours::Colour, false, false});
+    const Bytes progressive = jqtest::MakeJpeg(640, 480, {JpegColours::Colour, true, false});
+    DeliverJpeg(good, 100);
+    ASSERT_TRUE(PictureAt(100));
+    const QImage shown = LastPicture();
+    const Bytes bad[] = {jqtest::CutAfterScanHeader(good), jqtest::CutInFirstScan(good),
+                         jqtest::CutInFirstScan(progressive), jqtest::RepeatedScanJpeg(640, 480, 40)};
+    for (size_t i = 0; i < std::size(bad); ++i) {
+        DeliverJpeg(bad[i], 200 + 100 * uint32_t(i));
+        // Each is taken and read (the frames come slower than pictures go).
+        ASSERT_TRUE(WaitFor([&] { return QBRQCameraTestPeer::Stats(*cam).bad == i + 1; }, 5000)) << i;
+    }
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        EXPECT_EQ(pictureTime, std::vector<int>({100}));
+        EXPECT_TRUE(lastPicture == shown);
+    }
+    EXPECT_EQ(log.Count("JPEG picture not shown: Corrupt JPEG data: premature end of data segment"), 1);
+    EXPECT_EQ(log.Count("not shown"), 1);
+    // The camera keeps the picture shown on its own thread.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cam->SnapOnePicture(dir.path()), 1);
+    const QStringList files = QDir(dir.filePath(kTestDid)).entryList({"*.png"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QImage(dir.filePath(QString(kTestDid) + "/" + files[0])).convertToFormat(QImage::Format_RGB32) ==
+                shown);
+    DeliverJpeg(good, 900);
+    ASSERT_TRUE(PictureAt(900));
+    EXPECT_EQ(cam->StopVideo(), 1);
+    EXPECT_EQ(log.Count("3 JPEG pictures not shown in"), 1);
+    EXPECT_EQ(log.Count("not shown"), 2);
+}
+
+// The largest picture a camera may send, 393 KB of one scan repeated, which the JPEG library decoded
+// for a minute and a half and StopVideo() waited for: the stop while the worker reads it returns at
+// once. The bound only shows that it did not wait for the decode.
+TEST_F(CameraVideo, StopVideoWhileASlowPictureDecodesReturnsAtOnce) {
+    Connect(JQP2P_CODEC_MJPEG);
+    cam->AskForLivePictures(this, QSize(400, 225));
+    ASSERT_EQ(cam->StartVideo(), 1);
+    const Bytes slow = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
+    DeliverJpeg(slow, 100);
+    ASSERT_TRUE(WaitFor([&] { return taken.load() == 1; }, 5000));
+    const auto t0 = SteadyClock::now();
+    auto stop = std::async(std::launch::async, [this] { return cam->StopVideo(); });
+    if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(1000))) != std::future_status::ready) {
+        ADD_FAILURE() << "the stop waited for the decode";
+        std::_Exit(1);
+    }
+    EXPECT_EQ(stop.get(), 1);
+    RecordProperty("stop_ms",
+                   int(std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t0).count()));
+    std::lock_guard<std::mutex> l(mutex);
+    EXPECT_TRUE(pictureTime.empty());
 }
 
 }  // namespace

@@ -1,22 +1,28 @@
 // A camera's JPEG pictures read for the live worker by the JPEG library, as Qt's JPEG reader reads
-// them: colour, grey, CMYK and YCCK pictures, straight at their own size and at 4/8, come out in
-// the reader's own bytes and in the worker's own picture, filled in place (a grey one used to be
-// read into a picture of its own); bytes that are no picture leave it unread.
+// them: colour, grey, CMYK and YCCK pictures, baseline, progressive and arithmetic-coded, straight
+// at their own size and at 4/8, come out in the reader's own bytes and in the worker's own picture,
+// filled in place (a grey one used to be read into a picture of its own); bytes that are no picture
+// leave it unread. What no picture may do: cost more than a bound of scans (a progressive picture
+// may repeat its scans, each decoded over the whole picture), go on after the caller's stop, or be
+// shown with what the library fills in for missing or damaged data.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "brqjpegdecoder.h"
 #include "brqpicturereader.h"
+#include "jpegmaking.h"
 #include "jqvideo.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -34,56 +40,26 @@ Bytes QtJpeg(QImage::Format format, int w, int h) {
     return Bytes(bytes.begin(), bytes.end());
 }
 
-// The same picture as a printer's JPEG, in CMYK or YCCK, written by the JPEG library itself (Qt
-// writes neither).
-Bytes InkJpeg(J_COLOR_SPACE space, int w, int h) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = JDIMENSION(w);
-    info.image_height = JDIMENSION(h);
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, space);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> row(size_t(w) * 4);
-    while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = row.data() + size_t(x) * 4;
-            p[0] = uint8_t(x * 255 / w);
-            p[1] = uint8_t(y * 255 / h);
-            p[2] = uint8_t((x * y) & 255);
-            p[3] = uint8_t(255 - x);
-        }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes bytes(out, out + size);
-    std::free(out);
-    jpeg_destroy_compress(&info);
-    return bytes;
-}
-
 }  // namespace
 
-TEST(JpegRead, ColourGreyAndInkPicturesAsQtReadsThemInTheWorkersPicture) {
+TEST(JpegRead, EveryKindOfPictureAsQtReadsItInTheWorkersPicture) {
     const int w = 64, h = 48;
+    using jqtest::JpegColours;
     const struct {
         const char* what;
         Bytes jpeg;
     } pictures[] = {
         {"colour", QtJpeg(QImage::Format_RGB32, w, h)},
         {"grey", QtJpeg(QImage::Format_Grayscale8, w, h)},
-        {"CMYK", InkJpeg(JCS_CMYK, w, h)},
-        {"YCCK", InkJpeg(JCS_YCCK, w, h)},
+        {"CMYK", jqtest::MakeJpeg(w, h, {JpegColours::Cmyk, false, false})},
+        {"YCCK", jqtest::MakeJpeg(w, h, {JpegColours::Ycck, false, false})},
+        {"progressive", jqtest::MakeJpeg(w, h, {JpegColours::Colour, true, false})},
+        {"grey progressive", jqtest::MakeJpeg(w, h, {JpegColours::Grey, true, false})},
+        {"arithmetic", jqtest::MakeJpeg(w, h, {JpegColours::Colour, false, true})},
+        {"arithmetic progressive", jqtest::MakeJpeg(w, h, {JpegColours::Colour, true, true})},
+        {"CMYK progressive", jqtest::MakeJpeg(w, h, {JpegColours::Cmyk, true, false})},
+        {"YCCK progressive", jqtest::MakeJpeg(w, h, {JpegColours::Ycck, true, false})},
+        {"YCCK arithmetic progressive", jqtest::MakeJpeg(w, h, {JpegColours::Ycck, true, true})},
     };
     JQVideoScaler* scaler = nullptr;
     ASSERT_EQ(JQVideo_CreateScaler(&scaler), 1);
@@ -118,6 +94,146 @@ TEST(JpegRead, ColourGreyAndInkPicturesAsQtReadsThemInTheWorkersPicture) {
             << bad.size() << " bytes";
     }
     JQVideo_DestroyScaler(&scaler);
+}
+
+namespace {
+
+struct Reader {
+    Reader() { JQVideo_CreateScaler(&scaler); }
+    ~Reader() { JQVideo_DestroyScaler(&scaler); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    brq::PictureRead Read(const Bytes& jpeg, const QSize& size, const std::function<bool()>& stop = {}) {
+        return brq::ReadJpegInto(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()), size, &scratch, scaler,
+                                 &target, stop, &why);
+    }
+    JQVideoScaler* scaler = nullptr;
+    QImage scratch, target;
+    std::string why;
+};
+
+// Halfway into the first scan's coded data, 24 bits of ones (0xFF bytes, stuffed): longer than any
+// Huffman code, so no code.
+Bytes Garbled(const Bytes& jpeg) {
+    Bytes bytes = jpeg;
+    const size_t at = jqtest::CutInFirstScan(jpeg).size();
+    const uint8_t ones[] = {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
+    std::copy(std::begin(ones), std::end(ones), bytes.begin() + long(at));
+    return bytes;
+}
+
+// Three stray bytes before the first scan's marker.
+Bytes WithStrayBytes(const Bytes& jpeg) {
+    Bytes bytes = jpeg;
+    const size_t header = jqtest::CutAfterScanHeader(jpeg).size();
+    // The scan's header: marker, length and what the length counts.
+    size_t at = header;
+    while (at > 1 && !(bytes[at - 2] == 0xFF && bytes[at - 1] == 0xDA)) --at;
+    bytes.insert(bytes.begin() + long(at - 2), {0x00, 0x00, 0x00});
+    return bytes;
+}
+
+// The picture up to its nth scan (from 0), with no end marker.
+Bytes UpToScan(const Bytes& jpeg, int n) {
+    size_t at = 2;
+    for (int seen = -1; at + 1 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA && ++seen == n) break;
+    return Bytes(jpeg.begin(), jpeg.begin() + long(at));
+}
+
+}  // namespace
+
+// A progressive picture may repeat a scan, and the library decodes each over the whole picture, at
+// a pane's size too. The largest picture a camera may send with its last scan repeated, in frames of
+// 12 KB, 102 KB and 393 KB (the largest the link passes; 3.7 s, 23 s and 92 s of processor time to
+// decode before there was a bound): each is refused for its scans, at a pane's size and whole, well
+// within a bound that only shows that it did not run on. At the bound itself a picture is read.
+TEST(JpegRead, PicturesOfTooManyScansAreRefusedQuickly) {
+    const int w = 4096, h = 2304;
+    Reader reader;
+    for (const size_t kb : {size_t{12}, size_t{102}, size_t{393}}) {
+        const Bytes jpeg = jqtest::RepeatedScanJpegOfBytes(w, h, kb * 1000);
+        ASSERT_GT(jqtest::CountScans(jpeg), 10 * brq::JpegDecoder::kMaxScans) << kb;
+        for (const QSize size : {QSize(400, 225), QSize(w, h)}) {
+            SCOPED_TRACE(testing::Message() << kb << " KB at " << size.width() << "x" << size.height());
+            const auto t0 = std::chrono::steady_clock::now();
+            EXPECT_EQ(reader.Read(jpeg, size), brq::PictureRead::TooManyScans);
+            EXPECT_LT(std::chrono::steady_clock::now() - t0, jqtest::Scaled(std::chrono::milliseconds(2000)));
+            EXPECT_NE(reader.why.find("scans"), std::string::npos) << reader.why;
+        }
+    }
+    const int n = brq::JpegDecoder::kMaxScans;
+    EXPECT_EQ(reader.Read(jqtest::RepeatedScanJpeg(640, 360, n), QSize(640, 360)), brq::PictureRead::Read);
+    EXPECT_EQ(reader.Read(jqtest::RepeatedScanJpeg(640, 360, n + 1), QSize(640, 360)), brq::PictureRead::TooManyScans);
+}
+
+// What the library would fill in grey is not shown: a picture cut right after its scan header (all
+// of it grey), cut halfway into its coded data (the lower part grey), with damaged coded data, and
+// an arithmetic-coded one cut short (there only the end of the bytes tells of the cut). Warnings of
+// nothing lost leave the picture as Qt's reader shows it: stray bytes before a marker, a missing end
+// marker, a progressive picture cut between scans (whole, with less detail).
+TEST(JpegRead, PicturesWithMissingOrDamagedDataAreNotShown) {
+    const int w = 320, h = 240;
+    using jqtest::JpegColours;
+    const Bytes baseline = jqtest::MakeJpeg(w, h, {JpegColours::Colour, false, false});
+    const Bytes progressive = jqtest::MakeJpeg(w, h, {JpegColours::Colour, true, false});
+    const Bytes arithmetic = jqtest::MakeJpeg(w, h, {JpegColours::Colour, false, true});
+    const Bytes arithmeticProgressive = jqtest::MakeJpeg(w, h, {JpegColours::Colour, true, true});
+    const Bytes ink = jqtest::MakeJpeg(w, h, {JpegColours::Ycck, true, false});
+    const struct {
+        const char* what;
+        Bytes jpeg;
+        brq::PictureRead read;
+        const char* why;  // part of what the library says
+    } cases[] = {
+        {"cut after its scan header", jqtest::CutAfterScanHeader(baseline), brq::PictureRead::Damaged, "premature end"},
+        {"cut in its scan", jqtest::CutInFirstScan(baseline), brq::PictureRead::Damaged, "premature end"},
+        {"progressive, cut in a scan", jqtest::CutInFirstScan(progressive), brq::PictureRead::Damaged, "premature end"},
+        {"progressive, damaged", Garbled(progressive), brq::PictureRead::Damaged, "bad Huffman code"},
+        {"YCCK progressive, cut in a scan", jqtest::CutInFirstScan(ink), brq::PictureRead::Damaged, "premature end"},
+        {"arithmetic, cut in its scan", jqtest::CutInFirstScan(arithmetic), brq::PictureRead::Damaged,
+         "Premature end of JPEG file"},
+        {"arithmetic progressive, cut after a scan header", jqtest::CutAfterScanHeader(arithmeticProgressive),
+         brq::PictureRead::Damaged, "Premature end of JPEG file"},
+        {"stray bytes before a marker", WithStrayBytes(baseline), brq::PictureRead::Read, ""},
+        {"no end marker", Bytes(baseline.begin(), baseline.end() - 2), brq::PictureRead::Read, ""},
+        {"progressive, no end marker", Bytes(progressive.begin(), progressive.end() - 2), brq::PictureRead::Read, ""},
+        {"progressive, cut between scans", UpToScan(progressive, 4), brq::PictureRead::Read, ""},
+    };
+    Reader reader;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QSize size : {QSize(w, h), QSize(w / 2, h / 2), QSize(100, 75)}) {
+            ASSERT_EQ(reader.Read(c.jpeg, size), c.read) << size.width() << " " << reader.why;
+            EXPECT_NE(reader.why.find(c.why), std::string::npos) << reader.why;
+        }
+        if (c.read != brq::PictureRead::Read) continue;
+        QImage want;
+        ASSERT_EQ(brq::ReadMeasuredPicture(reinterpret_cast<const char*>(c.jpeg.data()), int(c.jpeg.size()), "JPEG", {},
+                                           &want),
+                  brq::PictureRead::Read);
+        ASSERT_EQ(reader.Read(c.jpeg, QSize(w, h)), brq::PictureRead::Read);
+        EXPECT_TRUE(reader.target == want);
+    }
+}
+
+// The caller's stop is asked between the rows while a picture decodes, in every scan: once it says
+// so the decode ends there, and it is asked no more.
+TEST(JpegRead, TheStopEndsADecodeUnderWay) {
+    const int w = 320, h = 240;
+    using jqtest::JpegColours;
+    Reader reader;
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const Bytes jpeg = jqtest::MakeJpeg(w, h, {JpegColours::Colour, progressive, false});
+        int asked = 0;
+        EXPECT_EQ(reader.Read(jpeg, QSize(w, h), [&] { return ++asked == 5; }), brq::PictureRead::Stopped);
+        EXPECT_EQ(asked, 5);
+        asked = 0;
+        EXPECT_EQ(reader.Read(jpeg, QSize(w, h), [&] { return ++asked < 0; }), brq::PictureRead::Read);
+        // Every row put out, and in a progressive picture every row of every scan read.
+        EXPECT_GE(asked, progressive ? h + 10 * h / 16 : h);
+    }
 }
 
 int main(int argc, char** argv) {

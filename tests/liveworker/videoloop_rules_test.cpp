@@ -1,12 +1,15 @@
 // The video worker's plain decisions: how far behind it is and what it gives up, the size each
-// picture is made at for the receivers that ask, and how a JPEG is read for it.
+// picture is made at for the receivers that ask, how a JPEG is read for it, and when its bad
+// pictures are said in the log.
 #include <gtest/gtest.h>
 
 #include <QSize>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "brqbadpicturelog.h"
 #include "brqpicturedemand.h"
 #include "brqpicturereader.h"
 #include "brqvideolag.h"
@@ -148,5 +151,63 @@ TEST(PlanJpegRead, TheLeastEighthsNotSmallerAndNoScratchBeyondTwiceTheSize) {
         EXPECT_EQ(plan.eighths, c.eighths) << what;
         EXPECT_EQ(plan.decode, c.decode) << what;
         EXPECT_EQ(plan.keepScratch, c.keep) << what;
+    }
+}
+
+namespace {
+
+// One bad picture, or (what empty) a pass of the worker with none, at a time; and the line due then,
+// as "count span what", or "" for none. "flush": the worker ends.
+struct LogStep {
+    int64_t at;
+    const char* what;
+    const char* line;
+};
+
+std::string Said(const std::optional<brq::BadPictureLog::Line>& line) {
+    if (!line) return "";
+    return std::to_string(line->count) + " " + std::to_string(line->spanMs) + " " + line->what;
+}
+
+}  // namespace
+
+// A camera that sends a bad picture a frame: the first is said at once, then one line a minute with
+// the count since the line before and the newest fault; nothing waits to be said past a minute, and
+// what is left is said when the worker ends. Good pictures in between change nothing.
+TEST(BadPictureLog, TheFirstAtOnceThenOneLineAMinuteWithACount) {
+    const struct {
+        const char* what;
+        std::vector<LogStep> steps;
+    } cases[] = {
+        {"one bad picture", {{1000, "cut", "1 0 cut"}, {500000, "", ""}, {900000, "flush", ""}}},
+        {"a bad picture a frame",
+         {{1000, "cut", "1 0 cut"},
+          {1040, "cut", ""},
+          {30000, "damaged", ""},
+          {60999, "cut", ""},
+          {61000, "scans", "4 60000 scans"},
+          {61040, "cut", ""},
+          {121040, "cut", "2 60040 cut"}}},
+        {"a pass says what waits once the minute is over",
+         {{0, "cut", "1 0 cut"}, {10, "cut", ""}, {59999, "", ""}, {60000, "", "1 60000 cut"}, {200000, "", ""}}},
+        {"the end says what is left",
+         {{0, "cut", "1 0 cut"}, {10, "damaged", ""}, {20, "flush", "1 20 damaged"}, {30, "flush", ""}}},
+        {"after a quiet spell the next is said at once",
+         {{0, "cut", "1 0 cut"}, {300000, "damaged", "1 300000 damaged"}, {300001, "cut", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        brq::BadPictureLog log;
+        for (const LogStep& step : c.steps) {
+            const std::string what = step.what;
+            std::optional<brq::BadPictureLog::Line> line;
+            if (what == "flush")
+                line = log.Flush(step.at);
+            else if (what.empty())
+                line = log.Due(step.at);
+            else
+                line = log.Note(step.at, what);
+            EXPECT_EQ(Said(line), step.line) << "at " << step.at;
+        }
     }
 }

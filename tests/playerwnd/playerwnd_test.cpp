@@ -5,6 +5,7 @@
 #include "fakecameras.h"
 #include "fakelink.h"
 #include "h264split.h"
+#include "jpegmaking.h"
 #include "mediafixtures.h"
 #include "playerframerelay.h"
 #include "playerwndrules.h"
@@ -37,8 +38,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <memory>
 #include <thread>
+#include <vector>
 
 class QBRQCameraTestPeer {
 public:
@@ -107,6 +112,22 @@ TEST(PlayerFrames, PicturesCopyTheirBytesAndRefuseBadSizes) {
         EXPECT_TRUE(PlayerFrameRelay::PictureFromRgb24(rgb.constData(), c.len, c.w, c.h).isNull()) << c.w;
     EXPECT_TRUE(PlayerFrameRelay::PictureFromMjpeg(nullptr, 10).isNull());
     EXPECT_TRUE(PlayerFrameRelay::PictureFromMjpeg("not a jpeg", 10).isNull());
+}
+
+// A camera's JPEG frame is decoded on its worker as the live worker decodes it: a frame cut short
+// gives no picture, and one with a scan repeated over and over (393 KB at 4096x2304, which took the
+// JPEG library a minute and a half) is refused at its bound of scans, well within a bound that only
+// shows that it did not run on.
+TEST(PlayerFrames, AJpegCutShortOrOfEndlessScansGivesNoPicture) {
+    auto picture = [](const std::vector<uint8_t>& jpeg) {
+        return PlayerFrameRelay::PictureFromMjpeg(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()));
+    };
+    const std::vector<uint8_t> good = jqtest::MakeJpeg(320, 240, {});
+    EXPECT_EQ(picture(good).size(), QSize(320, 240));
+    EXPECT_TRUE(picture(jqtest::CutInFirstScan(good)).isNull());
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(picture(jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000)).isNull());
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, jqtest::Scaled(std::chrono::milliseconds(2000)));
 }
 
 // ---------------------------------------------------------------- the bar
@@ -456,6 +477,28 @@ TEST_F(PlayerWindowTest, AnotherCamerasFramesAreIgnored) {
     EXPECT_EQ(spy.count(), 0);
     window->slot_ReceiveOneRGB24DataFrameNotify(dids[1], rgb.constData(), rgb.size(), 64, 48, 0);
     EXPECT_EQ(spy.count(), 1);
+}
+
+// With the window on a camera, StopVideo() while the camera's worker hands the window a frame the
+// JPEG library would spend a minute and a half on returns at once: neither the window's decode on
+// the worker nor the worker's own waits for that picture. The bound only shows that it did not.
+TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesASlowFrameReturnsAtOnce) {
+    // Connected before the window: the window's decode runs right after this counts the frame.
+    std::atomic<int> taken{0};
+    brq::ConnectDirect(camera(dids[0]), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, camera(dids[0]),
+                       [&taken](QString, const char*, int, int) { ++taken; });
+    window->SetDID(dids[0]);
+    ASSERT_TRUE(window->StartVideo());
+    const std::vector<uint8_t> slow = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
+    ASSERT_TRUE(DeliverJpeg(dids[0], QByteArray(reinterpret_cast<const char*>(slow.data()), int(slow.size()))));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 1; }));
+    QBRQCamera* cam = camera(dids[0]);
+    auto stop = std::async(std::launch::async, [cam] { return cam->StopVideo(); });
+    if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(1000))) != std::future_status::ready) {
+        ADD_FAILURE() << "the stop waited for the decode";
+        std::_Exit(1);
+    }
+    EXPECT_EQ(stop.get(), 1);
 }
 
 class PlayerRecordTest : public PlayerWindowTest {

@@ -9,13 +9,16 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "brqdirectonly.h"
 #include "h264split.h"
+#include "jpegmaking.h"
 #include "mediafixtures.h"
 #include "qbrqplayvideothread.h"
 #include "workerthreadstest.h"
@@ -337,6 +340,26 @@ TEST_F(VideoThread, FramesWithoutPictureAreOnlyAnnounced) {
     EXPECT_EQ(probe->Names(0), std::vector<std::string>({"data"}));
     EXPECT_EQ(probe->Names(1), std::vector<std::string>({"data", "mjpeg"}));
     EXPECT_EQ(probe->Names(2), std::vector<std::string>({"data", "mjpeg", "image"}));
+}
+
+// A JPEG frame cut short gives no image, and the next one does. The stop while the thread decodes
+// the largest picture a camera may send, 393 KB of one scan repeated (a minute and a half of the
+// JPEG library's time), returns at once; the bound only shows that it did not wait for the decode.
+TEST_F(VideoThread, ABrokenJpegGivesNoImageAndTheStopDuringASlowOneReturnsAtOnce) {
+    Start();
+    ASSERT_GT(Add(JQP2P_CODEC_MJPEG, jqtest::CutInFirstScan(jpeg), 0, 0), 0);
+    AddAndWaitForImage(JQP2P_CODEC_MJPEG, jpeg, 1, 0);
+    EXPECT_EQ(probe->Names(0), std::vector<std::string>({"data", "mjpeg"}));
+    const Bytes slow = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
+    ASSERT_GT(Add(JQP2P_CODEC_MJPEG, slow, 2, 0), 0);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return probe->Has("mjpeg", 2); }));
+    auto stop = std::async(std::launch::async, [this] { return thread->StopThread(); });
+    if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(1000))) != std::future_status::ready) {
+        ADD_FAILURE() << "the stop waited for the decode";
+        std::_Exit(1);
+    }
+    EXPECT_EQ(stop.get(), 1);
+    EXPECT_FALSE(probe->Has("image", 2));
 }
 
 // The ring's size follows the camera's series; without a camera there is no ring. A second start
