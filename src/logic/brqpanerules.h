@@ -190,10 +190,11 @@ private:
 
 // Where a notice goes over a paneW x paneH pane: centred across it, kNoticeWidth wide and as high
 // as heightFor(width) says, its bottom bottomGap above the pane's bottom. It stays inside the
-// pane: moved down as far as its top needs, and below the pane's top row (topRow high: the
-// camera's name) while the pane has room for it there. A notice the pane cannot hold below its top
-// row at that width is widened to the pane's width less kNoticeMargin on each side; one that is
-// still higher than the pane shows its top part. Empty for an empty pane.
+// pane, kNoticeMargin from each of its edges (a pane not higher than two margins: from its sides):
+// moved down as far as its top needs, and below the pane's top row (topRow high: the camera's name)
+// while the pane has room for it there. A notice the pane cannot hold below its top row at that
+// width is widened to the pane's width less the margins; one that is still higher than the pane
+// less its margins is cut to that height. Empty for an empty pane.
 constexpr int kNoticeWidth = 200;
 constexpr int kNoticeMargin = 4;
 QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor);

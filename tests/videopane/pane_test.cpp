@@ -125,9 +125,11 @@ double DrawnShareOfTheText(QLabel* label) {
     return all > 0 ? ink(drawn) / all : 1.0;
 }
 
-// Empty when the pane's notice shows its whole text: the label's text in lines of the label's width
-// (broken between words, and inside a word wider than a line) fits inside the label, the label draws
-// all of it (no word cut at its sides), the label lies inside the box, the box inside the pane.
+// Empty when the pane's notice shows its whole text and its whole box: the label's text in lines of
+// the label's width (broken between words, and inside a word wider than a line) fits inside the
+// label's padding, the label draws all of it (no word cut at its sides), the label lies inside the
+// box, and the box inside the pane with the notices' margin on every side, so that its edge line,
+// its rounded corners and its padding show.
 // Otherwise what is cut.
 std::string NoticeCut(VideoWidget* pane) {
     const BRQComTipDialog* notice = pane->Notice();
@@ -144,9 +146,12 @@ std::string NoticeCut(VideoWidget* pane) {
         cut += "a word cut at the sides of a label of " + SizeText(room.size()) + "; ";
     if (!notice->rect().contains(label->geometry()))
         cut += "a label of " + SizeText(label->size()) + " in a box of " + SizeText(notice->size()) + "; ";
-    if (!pane->rect().contains(notice->geometry()))
-        cut += "a box of " + SizeText(notice->size()) + " at " + std::to_string(notice->y()) + " in a pane of " +
-               SizeText(pane->size());
+    // The box's edge line and rounded corners lie inside the pane, clear of its edges.
+    const int m = brqpane::kNoticeMargin;
+    if (!pane->rect().adjusted(m, m, -m, -m).contains(notice->geometry()))
+        cut += "a box of " + SizeText(notice->size()) + " at " + std::to_string(notice->x()) + "," +
+               std::to_string(notice->y()) + " in a pane of " + SizeText(pane->size()) + " (its edges " +
+               std::to_string(m) + " px in)";
     return cut;
 }
 
@@ -500,8 +505,10 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
 }
 
 // Every notice a pane gives, in each of the ten languages, over a pane of the 3x3 grid of the
-// smallest window and over one camera in the default window: the box holds its whole text, and a
-// word wider than the box (a long compound, a size) goes on over lines instead of being cut.
+// smallest window (as this machine's fonts make it, and as other fonts made it in German and in
+// Russian) and over one camera in the default window: the box holds its whole text with its
+// padding, its edges and corners inside the pane, and a word wider than the box (a long compound, a
+// size) goes on over lines instead of being cut.
 TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
     const QString did = Add("PANEWORDS01");
     struct Notice {
@@ -548,7 +555,7 @@ TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
         }
         return all;
     };
-    for (const QSize& size : {QSize(259, 95), QSize(1208, 682)}) {
+    for (const QSize& size : {QSize(259, 95), QSize(268, 92), QSize(265, 92), QSize(1208, 682)}) {
         VideoWidget* pane = NewPane(0, size);
         ASSERT_EQ(pane->SetDID(did), 1);
         const NoticeHold hold(pane);
