@@ -21,12 +21,19 @@ QRect FitPicture(int w, int h, int W, int H) {
     return QRect((W - sw) / 2, (H - sh) / 2, sw, sh);
 }
 
-BarSizes BarSizesForWidth(int paneWidth) {
+BarSizes BarSizesForWidth(int paneWidth, int qualityText) {
     BarSizes s;
-    const int a = static_cast<int>(static_cast<double>(std::max(paneWidth, 0)) * 0.8);
+    const int pane = std::max(paneWidth, 0);
+    const int a = static_cast<int>(static_cast<double>(pane) * 0.8);
     s.side = std::min(a / 10, 30);
     s.barWidth = std::min(11 * s.side, a);
     s.qualityWidth = 2 * s.side;
+    if (qualityText > 0) {
+        // Beside the eight square buttons, as much as the text needs and the pane has.
+        const int squares = 8 * s.side;
+        s.qualityWidth = std::max(s.qualityWidth, std::min(qualityText + kQualityTextRoom, pane - squares));
+        s.barWidth = std::max(s.barWidth, std::min(squares + s.qualityWidth, pane));
+    }
     return s;
 }
 

@@ -24,13 +24,17 @@ namespace brqpane {
 // centred (integer division). An empty rectangle for an empty picture or pane.
 QRect FitPicture(int w, int h, int W, int H);
 
-// Sizes of the control bar for a pane of the given width.
+// Sizes of the control bar for a pane of the given width. The quality button is two buttons wide,
+// or wider where its text needs more: `qualityText` is the widest of its texts in the language
+// shown (px), and the button takes that and kQualityTextRoom; the bar grows as much as the button
+// needs beyond its own room. Neither is wider than the pane.
 struct BarSizes {
     int side = 0;          // each push button and each arrow is side x side
     int barWidth = 0;      // the bar is barWidth x side
     int qualityWidth = 0;  // the quality button is qualityWidth x side
 };
-BarSizes BarSizesForWidth(int paneWidth);
+constexpr int kQualityTextRoom = 6;  // the button's frame and a pixel or two of air on each side
+BarSizes BarSizesForWidth(int paneWidth, int qualityText = 0);
 
 // Which streams a pane asks for again when its camera is connected anew, from the media
 // statuses saved at the loss (-1: nothing saved) and the camera's statuses now (2 running).

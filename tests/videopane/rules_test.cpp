@@ -21,15 +21,27 @@ TEST(PaneRules, PicturesAreScaledToTheLimitingSideAndCentred) {
         EXPECT_EQ(FitPicture(c.w, c.h, c.W, c.H), c.expected) << c.w << "x" << c.h << " in " << c.W << "x" << c.H;
 }
 
-TEST(PaneRules, BarSizesFollowThePaneWidth) {
+// The quality button two buttons wide, or as wide as its widest text needs (text + 6 px), the bar
+// growing with it beyond its own room; neither wider than the pane.
+TEST(PaneRules, BarSizesFollowThePaneWidthAndTheQualityText) {
     struct Case {
-        int width, side, bar, quality;
-    } cases[] = {{400, 30, 320, 60}, {200, 16, 160, 32}, {45, 3, 33, 6}, {1000, 30, 330, 60}, {0, 0, 0, 0}};
+        int width, text, side, bar, quality;
+    } cases[] = {
+        {400, 0, 30, 320, 60},  {200, 0, 16, 160, 32}, {45, 0, 3, 33, 6},
+        {1000, 0, 30, 330, 60}, {0, 0, 0, 0, 0},       {400, 50, 30, 320, 60},  // the text fits two buttons
+        {265, 50, 21, 224, 56},  // "Среднее" in the smallest pane: the bar grows by 12
+        {268, 36, 21, 214, 42},  // fits
+        {268, 38, 21, 214, 44},  // the bar's own room holds the two pixels more
+        {45, 50, 3, 45, 21},     // a pane too narrow: what it leaves beside the other buttons
+        {0, 50, 0, 0, 0},
+    };
     for (const Case& c : cases) {
-        const BarSizes s = BarSizesForWidth(c.width);
-        EXPECT_EQ(s.side, c.side) << c.width;
-        EXPECT_EQ(s.barWidth, c.bar) << c.width;
-        EXPECT_EQ(s.qualityWidth, c.quality) << c.width;
+        const BarSizes s = BarSizesForWidth(c.width, c.text);
+        EXPECT_EQ(s.side, c.side) << c.width << " " << c.text;
+        EXPECT_EQ(s.barWidth, c.bar) << c.width << " " << c.text;
+        EXPECT_EQ(s.qualityWidth, c.quality) << c.width << " " << c.text;
+        EXPECT_LE(s.barWidth, c.width);
+        EXPECT_GE(s.barWidth, 8 * s.side + s.qualityWidth);
     }
 }
 
