@@ -38,6 +38,9 @@ QString LayoutText(QString text) {
     return text;
 }
 
+// The width of the line the notice's box draws around itself (its style sheet's border).
+constexpr int kBoxEdge = 1;
+
 // The notice's text: a plain, wrapped label whose lines also break inside a word that does not fit
 // (QLabel breaks only between words and cuts such a word at its edges). Its height for a width is
 // that of the lines it draws.
@@ -53,15 +56,25 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         drawFrame(&painter);
-        const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
         const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
         QTextLayout layout(LayoutText(text()), font());
         const qreal height = LayOutLines(layout, room.width(), align & Qt::AlignHorizontal_Mask);
+        // In a box lower than the text and its padding (a small pane's), the padding above and
+        // below gives way before the text does; the box's edge line stays clear. A text higher
+        // than even that shows its top part.
+        if (height > room.height()) {
+            const QRect whole = rect().adjusted(0, kBoxEdge, 0, -kBoxEdge);
+            room.setTop(whole.top());
+            room.setBottom(whole.bottom());
+        }
         qreal top = room.top();
-        if (align & Qt::AlignVCenter)
-            top += (room.height() - height) / 2;
-        else if (align & Qt::AlignBottom)
-            top += room.height() - height;
+        if (height <= room.height()) {
+            if (align & Qt::AlignVCenter)
+                top += (room.height() - height) / 2;
+            else if (align & Qt::AlignBottom)
+                top += room.height() - height;
+        }
         painter.setClipRect(room);
         painter.setPen(palette().color(foregroundRole()));
         layout.draw(&painter, QPointF(room.left(), top));

@@ -93,4 +93,11 @@ int ButtonAfterFullScreen(int paneCount) {
     }
 }
 
+Kept KeptAfterListing(const QList<CKCameraInfoObj>& listed, const QString& did) {
+    if (did.isEmpty()) return {};
+    for (int i = 0; i < listed.size(); ++i)
+        if (listed.at(i).m_strDID == did) return {did, listed.at(i).m_strDeviceName, i};
+    return {};
+}
+
 }  // namespace livevideo

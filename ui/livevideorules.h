@@ -1,9 +1,13 @@
 // Decisions of the live video page: what a camera's connection status allows on a start, which
-// grid layout a start or a play-all asks for, and what a layout button or the return from full
-// screen does. Plain functions, no widgets, so they are tested without an event loop.
+// grid layout a start or a play-all asks for, what a layout button or the return from full
+// screen does, and which camera stays chosen when the camera list is read again. Plain functions,
+// no widgets, so they are tested without an event loop.
 #pragma once
 
 #include <QList>
+#include <QString>
+
+#include "ckcamerainfoobj.h"
 
 namespace livevideo {
 
@@ -50,5 +54,16 @@ LayoutChoice LayoutChoiceForButton(int index);
 
 // Layout button that the grid's pane count maps back to on leaving full screen.
 int ButtonAfterFullScreen(int paneCount);
+
+// A camera the page keeps by its DID (the one chosen in the list, the one named above the panes)
+// once the cameras are read again: its row in `listed` and its name now; a camera no longer
+// listed (or none, an empty DID) is kept no more: an empty DID and name, row -1. So a rename keeps
+// the camera and shows its new name, and a delete leaves nothing chosen rather than a neighbour.
+struct Kept {
+    QString did;
+    QString name;
+    int row = -1;
+};
+Kept KeptAfterListing(const QList<CKCameraInfoObj>& listed, const QString& did);
 
 }  // namespace livevideo

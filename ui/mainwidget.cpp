@@ -180,8 +180,10 @@ void MainWidget::InitTheImageMangerPage() {
     ui->stackedWidget->addWidget(m_pImageManagerPage);
 }
 
-// Pages go in a fixed order: the settings file is written (application settings page) before
-// the database closes (device library page), and that before the live panes stop.
+// Pages go in a fixed order: the settings file is written (application settings page) before the
+// live panes stop (video library page). No page closes the database: it is the registry's, open
+// until the process ends (QKCameraManager::TearDownAtQuit closes it only when the process has to
+// end with a camera's link still closing).
 void MainWidget::ClearAllResource() {
     DeInitTheHomePage();
     DeInitTheSystemSettingPage();
@@ -303,7 +305,7 @@ void MainWidget::InitTheDeviceLibraryPage() {
 }
 
 void MainWidget::DeInitTheDeviceLibraryPage() {
-    // Its destruction closes the database.
+    // The database stays open: it is the registry's.
     delete m_pDeviceLibraryPage;
     m_pDeviceLibraryPage = nullptr;
     m_pDeviceLibraryStackPage = nullptr;

@@ -73,8 +73,9 @@ QFormDeviceManager::~QFormDeviceManager() {
 void QFormDeviceManager::ClearAllResource() {
     // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
     blockSignals(true);
-    // The registry owns its database and closes it itself: a page that closed it here would
-    // make every later registry write fail for the rest of the process.
+    // The database is the registry's and stays open until the process ends (the registry closes it
+    // only at a quit that ends with a camera's link still closing): a page that closed it here
+    // would make every later registry write fail for the rest of the process.
     delete m_pAddDeviceDialog;
     m_pAddDeviceDialog = nullptr;
 }

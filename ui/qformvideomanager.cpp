@@ -26,6 +26,7 @@
 #include "qkvideopresetbitcontrolwidget.h"
 #include "qkvideotypecontrolwidget.h"
 #include "qkvideowndswitchwidget.h"
+#include "videowidget.h"
 
 #include <QDate>
 #include <QDebug>
@@ -33,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -499,6 +501,16 @@ void QFormVideoManager::InitTheTreeWidgetList() {
     QVector<bool> kept(items.size(), false);
     for (int row : keep)
         if (row >= 0) kept[row] = true;
+    const bool rowsChange = kept.contains(false) || keep.contains(-1);
+    // The row the user chose and where the list stands stay through the rebuild. No row is current
+    // while rows go: the list would make the next row current, highlight it and scroll to it.
+    QString chosen;
+    if (QTreeWidgetItem* current = list->currentItem(); current != nullptr && current->isSelected()) {
+        const auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(current, 0));
+        if (row != nullptr) chosen = row->m_cameraInfo.m_strDID;
+    }
+    const int scrolled = list->verticalScrollBar()->value();
+    if (rowsChange) list->selectionModel()->clear();
     // The list lets a removed row go once control is back in the event loop: a row's own menu
     // choice may be what rebuilds the list.
     for (int i = items.size() - 1; i >= 0; --i)
@@ -522,15 +534,46 @@ void QFormVideoManager::InitTheTreeWidgetList() {
             list->setItemWidget(added.at(i), 0, row);
         }
     }
+    if (rowsChange) {
+        // The chosen camera's row is marked again, without a scroll to it now or when the page
+        // shows again.
+        const livevideo::Kept row = livevideo::KeptAfterListing(cameras, chosen);
+        if (row.row >= 0) {
+            const bool autoScroll = list->hasAutoScroll();
+            list->setAutoScroll(false);
+            list->setCurrentItem(list->topLevelItem(row.row));
+            list->setAutoScroll(autoScroll);
+        }
+        // A list on show is laid out now and stands where it stood (a row gone at its end would have
+        // moved it); a hidden one keeps its place and is laid out once it shows.
+        if (list->isVisible()) {
+            list->doItemsLayout();
+            list->verticalScrollBar()->setValue(scrolled);
+        }
+    }
     m_listDID.clear();
     for (const CKCameraInfoObj& info : cameras) m_listDID.append(info.m_strDID);
+    ShowTheListedNames(cameras);
+}
+
+void QFormVideoManager::ShowTheListedNames(const QList<CKCameraInfoObj>& cameras) {
+    // A deleted camera is chosen no more; a renamed one keeps its place under its new name.
+    m_strSelectedDID = livevideo::KeptAfterListing(cameras, m_strSelectedDID).did;
+    const livevideo::Kept named = livevideo::KeptAfterListing(cameras, m_strCameraNameDID);
+    if (named.did != m_strCameraNameDID || named.name != m_strCameraName) ShowTheCameraName(named.did, named.name);
+    // Every pane bound to a camera shows its name as listed now.
+    for (int i = 0; m_pMultiVideoWidget && i < 9; ++i) {
+        VideoWidget* pane = m_pMultiVideoWidget->Pane(i);
+        if (pane && !pane->GetDID().isEmpty())
+            pane->UpdateTheCameraName(livevideo::KeptAfterListing(cameras, pane->GetDID()).name);
+    }
 }
 
 void QFormVideoManager::slot_ListTreeItemClicked(QTreeWidgetItem* item, int column) {
     auto* row = qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
     if (!row) return;
     m_strSelectedDID = row->m_cameraInfo.m_strDID;
-    ShowTheCameraName(row->m_cameraInfo.m_strDeviceName);
+    ShowTheCameraName(row->m_cameraInfo.m_strDID, row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
         if (m_pRemoteRecordLibraryWidget) m_pRemoteRecordLibraryWidget->SetTheDID(m_strSelectedDID);
@@ -550,7 +593,7 @@ void QFormVideoManager::slot_ListTreeItemDoubleClicked(QTreeWidgetItem* item, in
         qobject_cast<QFormVideoPlayRightTreeItem*>(ui->treeWidget_cameraList->itemWidget(item, column));
     if (!row) return;
     m_strSelectedDID = row->m_cameraInfo.m_strDID;
-    ShowTheCameraName(row->m_cameraInfo.m_strDeviceName);
+    ShowTheCameraName(row->m_cameraInfo.m_strDID, row->m_cameraInfo.m_strDeviceName);
     switch (m_nPageType) {
     case PageRemoteLibrary:
         // No query on a double click.
@@ -600,7 +643,7 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
         if (livevideo::RevealsThePlayingPane(pane, m_pMultiVideoWidget->IsPaneInView(pane))) {
             m_pMultiVideoWidget->ShowPane(pane);
             MarkTheShownLayout();
-            ShowTheCameraName(camera->GetCameraName());
+            ShowTheCameraName(sDID, camera->GetCameraName());
             UpdateThePlayAllButtonStatus();
             return true;
         }
@@ -632,7 +675,7 @@ bool QFormVideoManager::PlayingTheVideo(const QString& sDID) {
     const bool started = m_pMultiVideoWidget->StartVideoPlayInPane(place.pane, sDID);
     MarkTheShownLayout();
     if (!started) return false;
-    ShowTheCameraName(camera->GetCameraName());
+    ShowTheCameraName(sDID, camera->GetCameraName());
     UpdateThePlayAllButtonStatus();
     return true;
 }
@@ -728,7 +771,7 @@ void QFormVideoManager::slot_presetBitComboxRunngingPresetClicked(int nPresetBit
 
 void QFormVideoManager::slot_SingleClickedOneWidget(int nIndex, QString sDID, QString sCameraName) {
     emit signal_SingleClickedOneWidget(nIndex, sDID, sCameraName);
-    ShowTheCameraName(sCameraName);
+    ShowTheCameraName(sDID, sCameraName);
     slot_SetTheCameraParamValues(sDID);
 }
 
@@ -742,7 +785,8 @@ void QFormVideoManager::slot_SetTheCameraParamValues(QString sDID) {
 // The name takes the room the top row leaves (its layout stretches it, never its text): a name
 // wider than that ends in an ellipsis within the page, whole in its tooltip, again at each change
 // of the width. The page keeps the whole name; the label's text may be shortened.
-void QFormVideoManager::ShowTheCameraName(const QString& sName) {
+void QFormVideoManager::ShowTheCameraName(const QString& sDID, const QString& sName) {
+    m_strCameraNameDID = sDID;
     m_strCameraName = sName;
     labelfit::ShowElided(ui->label_videoPlayerInfo2, sName);
 }
@@ -753,7 +797,7 @@ void QFormVideoManager::changeEvent(QEvent* e) {
         // camera name (no translation) stays.
         ui->retranslateUi(this);
         ui->label_videoPlayerInfo1->setText(PageTitle());
-        ShowTheCameraName(m_strCameraName);
+        ShowTheCameraName(m_strCameraNameDID, m_strCameraName);
     }
     QWidget::changeEvent(e);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ckcamerainfoobj.h"
 #include "jqp2p_api.h"
 
 class MultiVideoWidget;
@@ -143,8 +144,11 @@ private:
     // The layout bar marks the layout the grid shows (full screen keeps its own mark).
     void MarkTheShownLayout();
     QString PageTitle() const;
+    // After the list was read again: the selected camera and the one named above the panes as they
+    // are listed now (a deleted one goes, a renamed one shows its new name), and the panes' names.
+    void ShowTheListedNames(const QList<CKCameraInfoObj>& cameras);
     // The chosen camera's name above the panes, shortened to the room it has.
-    void ShowTheCameraName(const QString& sName);
+    void ShowTheCameraName(const QString& sDID, const QString& sName);
     void ShowTheStacks(int middleAndBottomRight);
     QFormVideoPlayRightTreeItem* RowOf(const void* pUser) const;
 
@@ -169,5 +173,6 @@ private:
     int m_nPageType = PageLive;
     int m_nChosenPaneCount = 1;
     QString m_strSelectedDID;
-    QString m_strCameraName;  // the name above the panes, whole
+    QString m_strCameraNameDID;  // the camera named above the panes
+    QString m_strCameraName;     // its name there, whole
 };

@@ -21,12 +21,19 @@ QRect FitPicture(int w, int h, int W, int H) {
     return QRect((W - sw) / 2, (H - sh) / 2, sw, sh);
 }
 
-BarSizes BarSizesForWidth(int paneWidth) {
+BarSizes BarSizesForWidth(int paneWidth, int qualityText) {
     BarSizes s;
-    const int a = static_cast<int>(static_cast<double>(std::max(paneWidth, 0)) * 0.8);
+    const int pane = std::max(paneWidth, 0);
+    const int a = static_cast<int>(static_cast<double>(pane) * 0.8);
     s.side = std::min(a / 10, 30);
     s.barWidth = std::min(11 * s.side, a);
     s.qualityWidth = 2 * s.side;
+    if (qualityText > 0) {
+        // Beside the eight square buttons, as much as the text needs and the pane has.
+        const int squares = 8 * s.side;
+        s.qualityWidth = std::max(s.qualityWidth, std::min(qualityText + kQualityTextRoom, pane - squares));
+        s.barWidth = std::max(s.barWidth, std::min(squares + s.qualityWidth, pane));
+    }
     return s;
 }
 
@@ -189,17 +196,21 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
 QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor) {
     if (paneW <= 0 || paneH <= 0) return QRect();
     const int widest = std::max(paneW - 2 * kNoticeMargin, 1);
+    // The same margin above and below as at the sides, so that the box's edges and corners show
+    // whole; a pane too low for that gives the box its whole height.
+    const int margin = paneH > 2 * kNoticeMargin ? kNoticeMargin : 0;
+    const int top = std::max(topRow, margin);
     int width = std::min(kNoticeWidth, widest);
     int height = heightFor(width);
     // Wider, a text takes fewer lines.
-    if (height > paneH - topRow && width < widest) {
+    if (height > paneH - margin - top && width < widest) {
         width = widest;
         height = heightFor(width);
     }
-    height = std::clamp(height, 1, paneH);
-    const int lowest = paneH - height;
+    height = std::clamp(height, 1, paneH - 2 * margin);
+    const int lowest = paneH - margin - height;
     // Below the top row when the pane has room for that, and never out of the pane.
-    const int highest = std::min(std::max(topRow, 0), lowest);
+    const int highest = std::min(top, lowest);
     const int y = std::clamp(paneH - bottomGap - height, highest, lowest);
     return QRect((paneW - width) / 2, y, width, height);
 }

@@ -24,13 +24,17 @@ namespace brqpane {
 // centred (integer division). An empty rectangle for an empty picture or pane.
 QRect FitPicture(int w, int h, int W, int H);
 
-// Sizes of the control bar for a pane of the given width.
+// Sizes of the control bar for a pane of the given width. The quality button is two buttons wide,
+// or wider where its text needs more: `qualityText` is the widest of its texts in the language
+// shown (px), and the button takes that and kQualityTextRoom; the bar grows as much as the button
+// needs beyond its own room. Neither is wider than the pane.
 struct BarSizes {
     int side = 0;          // each push button and each arrow is side x side
     int barWidth = 0;      // the bar is barWidth x side
     int qualityWidth = 0;  // the quality button is qualityWidth x side
 };
-BarSizes BarSizesForWidth(int paneWidth);
+constexpr int kQualityTextRoom = 6;  // the button's frame and a pixel or two of air on each side
+BarSizes BarSizesForWidth(int paneWidth, int qualityText = 0);
 
 // Which streams a pane asks for again when its camera is connected anew, from the media
 // statuses saved at the loss (-1: nothing saved) and the camera's statuses now (2 running).
@@ -190,10 +194,11 @@ private:
 
 // Where a notice goes over a paneW x paneH pane: centred across it, kNoticeWidth wide and as high
 // as heightFor(width) says, its bottom bottomGap above the pane's bottom. It stays inside the
-// pane: moved down as far as its top needs, and below the pane's top row (topRow high: the
-// camera's name) while the pane has room for it there. A notice the pane cannot hold below its top
-// row at that width is widened to the pane's width less kNoticeMargin on each side; one that is
-// still higher than the pane shows its top part. Empty for an empty pane.
+// pane, kNoticeMargin from each of its edges (a pane not higher than two margins: from its sides):
+// moved down as far as its top needs, and below the pane's top row (topRow high: the camera's name)
+// while the pane has room for it there. A notice the pane cannot hold below its top row at that
+// width is widened to the pane's width less the margins; one that is still higher than the pane
+// less its margins is cut to that height. Empty for an empty pane.
 constexpr int kNoticeWidth = 200;
 constexpr int kNoticeMargin = 4;
 QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor);

@@ -751,15 +751,21 @@ TEST_F(DevLibPage, ABuildLeavesNoEntryOfTheOldCellsAndRowsInQtsTables) {
 
 // The grid's view keeps a set of its own of the widgets put in its cells, which only a reset of
 // its model empties: removing the rows leaves an entry of each removed cell in it, reachable and
-// never used again (no leak check sees it), and the heap grows by it with every grid made again
-// whose cells land where no earlier cell was. A grid that takes another number of columns (the
-// page narrower or wider) makes every cell again, so each such build resets the model. The heap
-// shows it where freed blocks wait before reuse (the sanitizers' heap); the C library's own heap
-// hands a deleted cell's block to the next cell, whose entry is then the old one, and the growth
-// comes and goes. What is filled once (fonts, styles, the event queue, the allocator's own tables)
-// grows the heap in one stretch of builds, at a time that differs from build type to build type,
-// while a leak grows it in every stretch: the builds go on in equal windows until one leaves the
-// heap where it found it.
+// never used again (no leak check sees it). A grid that takes another number of columns (the page
+// narrower or wider) makes every cell again, so each such build resets the model.
+//
+// Two halves, and which build each guards:
+// - The reset check guards every build, and it is the only guard of this leak in the builds without
+//   a sanitizer (Release, Debug): the C library's heap hands a deleted cell's block to the next
+//   cell, whose entry is then the old one, so the set stops growing there and the heap reading
+//   below stays flat with or without the leak.
+// - The heap reading guards the sanitizer build (ASan; the sanitizers' heap), where freed blocks wait
+//   before reuse: each cell lands where no earlier cell was, and a leaking page grows the heap by an
+//   entry a cell in every window of builds. In the other builds it still sees growth of another kind
+//   (something kept for every build), but not this leak.
+// What is filled once (fonts, styles, the event queue, the allocator's own tables) grows the heap in
+// one stretch of builds, at a time that differs from build type to build type, while a leak grows
+// it in every stretch: the builds go on in equal windows until one leaves the heap where it found it.
 TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
     AddCameras(9);
     OpenPage(800);
@@ -776,7 +782,8 @@ TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
             page->resize(widths[++turn % 2], page->height());
             QCoreApplication::processEvents();
             ASSERT_NE(grid()->columnCount(), columns) << "the grid kept its shape: no cell was made again";
-            ASSERT_GE(resets.count(), 1) << "a grid made again without a reset of its model";
+            ASSERT_GE(resets.count(), 1) << "a grid made again without a reset of its model (in a build without a "
+                                            "sanitizer, the only check that sees its cells' entries kept)";
             ASSERT_EQ(page->Cells().size(), 9);
         }
     };
@@ -795,7 +802,9 @@ TEST_F(DevLibPage, GridBuildsDoNotGrowTheHeap) {
     ASSERT_FALSE(HasFatalFailure());
     std::string each;
     for (long g : grew) each += " " + std::to_string(g);
-    EXPECT_LE(grew.back(), kSettled) << "bytes in use each window of " << kWindow << " builds left:" << each;
+    const char* const heap = JQ_SANITIZED_HEAP ? "the sanitizers' heap" : "the C library's heap";
+    EXPECT_LE(grew.back(), kSettled) << "bytes in use each window of " << kWindow << " builds left in " << heap << ":"
+                                     << each;
 }
 
 // The cells and rows take their looks from the page's style sheet (no sheet of their own, which

@@ -120,6 +120,37 @@ TEST(TipDialog, ItsHeightForAWidthFollowsItsText) {
     h.tip->Stop();
 }
 
+// A box lower than its text and padding need (a small pane holds no more): the padding above and
+// below the text gives way, and the text is drawn whole, as in a box of the height it asks for.
+TEST(TipDialog, ABoxLowerThanItsTextAndPaddingKeepsTheWholeText) {
+    Host h;
+    h.showText(QStringLiteral("Three\nshort\nlines"), 60000);
+    h.tip->ensurePolished();
+    auto* content = h.tip->findChild<QLabel*>(QStringLiteral("m_lableContent"));
+    ASSERT_NE(content, nullptr);
+    const int asked = h.tip->heightForWidth(200);
+    const int padding = content->height() - content->contentsRect().height();
+    ASSERT_GE(padding, 12) << "the style sheet's padding";
+    // The light pixels of the text, as the box draws it.
+    auto ink = [&](int height) {
+        h.tip->resize(200, height);
+        QCoreApplication::sendPostedEvents();
+        const QImage drawn = h.tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int light = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) light += qGray(drawn.pixel(x, y)) > 160 ? 1 : 0;
+        return light;
+    };
+    const int whole = ink(asked);
+    ASSERT_GT(whole, 50);
+    for (int less : {padding / 2, padding - 2}) {
+        SCOPED_TRACE("the box " + std::to_string(less) + " px lower than asked");
+        // The same strokes a whole pixel lower or higher; a line cut at the box takes a few percent.
+        EXPECT_NEAR(ink(asked - less), whole, whole / 100 + 1);
+    }
+    h.tip->Stop();
+}
+
 TEST(TipDialog, IsAFramelessChildWithItsNamedPartsAndStyle) {
     Host h;
     EXPECT_EQ(h.tip->objectName(), QStringLiteral("BRQComTipDialog"));

@@ -97,3 +97,36 @@ TEST(LiveVideoRules, LayoutButtonsAndTheReturnFromFullScreen) {
     EXPECT_EQ(livevideo::ButtonAfterFullScreen(16), 3);
     EXPECT_EQ(livevideo::ButtonAfterFullScreen(0), 0);
 }
+
+// The chosen camera, or the one named above the panes, once the list is read again: kept by its DID
+// with its row and its name now, or no camera at all once it is not listed.
+TEST(LiveVideoRules, AListedCameraIsKeptByItsDIDWithItsNameNow) {
+    auto camera = [](const char* did, const char* name) {
+        CKCameraInfoObj info;
+        info.m_strDID = did;
+        info.m_strDeviceName = name;
+        return info;
+    };
+    const QList<CKCameraInfoObj> listed = {camera("CAM-A", "Gate"), camera("CAM-B", "Porch (renamed)"),
+                                           camera("CAM-C", "Yard"), camera("CAM-B", "Porch again")};
+    const struct {
+        const char* did;
+        const char* keptDID;
+        const char* name;
+        int row;
+    } cases[] = {
+        {"CAM-A", "CAM-A", "Gate", 0},
+        {"CAM-B", "CAM-B", "Porch (renamed)", 1},  // a DID listed twice: its first row
+        {"CAM-C", "CAM-C", "Yard", 2},
+        {"CAM-D", "", "", -1},  // deleted: nothing chosen, not a neighbour
+        {"cam-a", "", "", -1},  // DIDs compare as exact texts
+        {"", "", "", -1},       // none chosen
+    };
+    for (const auto& c : cases) {
+        const livevideo::Kept kept = livevideo::KeptAfterListing(listed, QString::fromLatin1(c.did));
+        EXPECT_EQ(kept.did.toStdString(), c.keptDID) << c.did;
+        EXPECT_EQ(kept.name.toStdString(), c.name) << c.did;
+        EXPECT_EQ(kept.row, c.row) << c.did;
+    }
+    EXPECT_EQ(livevideo::KeptAfterListing({}, "CAM-A").row, -1);
+}

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -349,6 +350,175 @@ TEST_F(VideoPageTest, TheCameraListRebuildsOnlyTheRowsOfChangedCameras) {
     EXPECT_EQ(rows().mid(0, 2), now.mid(1, 2));
     EXPECT_EQ(p->listedDIDs(), shownDIDs());
     EXPECT_TRUE(jqtest::WaitFor([&] { return deleted.isNull(); })) << "the deleted camera's row goes";
+}
+
+// The camera each row of the live list shows, by row.
+QString RowDID(QTreeWidget* list, QTreeWidgetItem* item) {
+    auto* row = item ? qobject_cast<QFormVideoPlayRightTreeItem*>(list->itemWidget(item, 0)) : nullptr;
+    return row ? row->GetDID() : QString();
+}
+
+// The cameras whose rows are highlighted, one after another.
+std::string HighlightedDIDs(QTreeWidget* list) {
+    QStringList out;
+    for (QTreeWidgetItem* item : list->selectedItems()) out << RowDID(list, item);
+    return out.join(' ').toStdString();
+}
+
+// A click on the camera's row, as the user gives it: the list marks the row and tells the page.
+void ClickRow(QFormVideoManager* p, const QString& did) {
+    QTreeWidgetItem* item = ListItemOf(p, did);
+    ASSERT_NE(item, nullptr) << did.toStdString();
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    QWidget* row = list->itemWidget(item, 0);
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+    ASSERT_EQ(HighlightedDIDs(list), did.toStdString());
+    ASSERT_EQ(RowDID(list, list->currentItem()).toStdString(), did.toStdString());
+    ASSERT_EQ(p->selectedDID().toStdString(), did.toStdString());
+}
+
+// Plays every camera (at most nine) with a picture in its pane, so that each pane shows its name.
+std::map<QString, VideoWidget*> PlayWithPictures(QFormVideoManager* p, const QStringList& dids) {
+    std::map<QString, VideoWidget*> panes;
+    p->slot_bottomVideoWndSwitchWidgetButtonClicked(2);
+    for (const QString& did : dids) {
+        EXPECT_TRUE(p->PlayingTheVideo(did)) << did.toStdString();
+        const int at = p->videoGrid()->PaneOfPlayingCamera(did);
+        if (at < 0) continue;
+        VideoWidget* pane = p->videoGrid()->Pane(at);
+        QImage picture(pane->size(), QImage::Format_RGB32);
+        picture.fill(Qt::darkGray);
+        pane->slot_ReceiveOneQImageNotify(did, picture, 0);
+        panes[did] = pane;
+    }
+    EXPECT_TRUE(jqtest::WaitFor([&] {
+        for (const auto& entry : panes)
+            if (NameOnPane(entry.second) != entry.second->GetCameraName()) return false;
+        return true;
+    }));
+    return panes;
+}
+
+// A rename, as the main window shows the page again after it: the chosen camera stays chosen (its
+// row the one highlighted and current, the page's selected DID, what a double click plays) and the
+// list stays where it was scrolled, at its top, in its middle and at its end, whether the chosen
+// camera (in view or scrolled away) or another one was renamed. The name above the panes and the
+// renamed camera's pane show the new name at once.
+TEST_F(VideoPageTest, ARenameKeepsTheChosenCameraChosenAndInViewAndItsNewNameShows) {
+    const QStringList dids = AddCameras(6);
+    QFormVideoManager* p = MakePage();
+    std::map<QString, VideoWidget*> panes = PlayWithPictures(p, dids);
+    ASSERT_EQ(panes.size(), 6u);
+    p->resize(p->minimumSizeHint());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return p->size() == p->minimumSizeHint(); }));
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    QScrollBar* scroll = list->verticalScrollBar();
+    ASSERT_TRUE(jqtest::WaitFor([&] { return scroll->isVisible() && scroll->maximum() > 1; }));
+    auto* above = Child<QLabel>(p, "label_videoPlayerInfo2");
+    const struct {
+        const char* what;
+        int chosen;
+        int renamed;
+        bool atTheEnd;  // scrolled to the end, else with the chosen row on top
+        bool thenAway;  // scrolled to the end after the click, the chosen row out of view
+        bool hidden;    // renamed while another page shows, the list read again before it shows
+    } cases[] = {
+        {"the chosen camera, the list at its top", 0, 0, false, false, false},
+        {"the chosen camera, the list in its middle", 2, 2, false, false, false},
+        {"the chosen camera, the list at its end", 5, 5, true, false, false},
+        {"the camera after the chosen one", 2, 3, false, false, false},
+        {"a camera scrolled away above the chosen one", 5, 0, true, false, false},
+        {"the chosen camera scrolled away", 1, 1, false, true, false},
+        {"the chosen camera, the page hidden, the list at its end", 5, 5, true, false, true},
+        {"the chosen camera scrolled away, the page hidden", 1, 1, false, true, true},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString chosen = dids[c.chosen];
+        const QString renamed = dids[c.renamed];
+        scroll->setValue(c.atTheEnd ? scroll->maximum() : c.chosen);
+        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(ClickRow(p, chosen));
+        if (c.thenAway) scroll->setValue(scroll->maximum());
+        const int scrolled = scroll->value();
+        const QRect place = list->visualItemRect(ListItemOf(p, chosen));
+        ASSERT_EQ(list->viewport()->rect().intersects(place), !c.thenAway);
+        const QString chosenName = registry->SelectCameraInfo(chosen).m_strDeviceName;
+        ASSERT_EQ(above->text().toStdString(), chosenName.toStdString());
+
+        const QString newName = QString("Porch %1").arg(++round);
+        if (c.hidden) p->hide();
+        ASSERT_TRUE(registry->UpdateCameraInfo2("admin", "pw", newName, renamed));
+        p->UpdateTheTreeWidgetList();
+        QCoreApplication::processEvents();
+        if (c.hidden) {
+            p->show();
+            ASSERT_TRUE(jqtest::WaitFor([&] { return p->isVisible(); }));
+            QCoreApplication::processEvents();
+        }
+
+        EXPECT_EQ(HighlightedDIDs(list), chosen.toStdString());
+        EXPECT_EQ(RowDID(list, list->currentItem()).toStdString(), chosen.toStdString());
+        EXPECT_EQ(p->selectedDID().toStdString(), chosen.toStdString());
+        EXPECT_EQ(scroll->value(), scrolled);
+        EXPECT_EQ(list->visualItemRect(ListItemOf(p, chosen)), place);
+        EXPECT_EQ(above->text().toStdString(), (c.chosen == c.renamed ? newName : chosenName).toStdString());
+        for (const QString& did : dids) {
+            const std::string name = registry->SelectCameraInfo(did).m_strDeviceName.toStdString();
+            EXPECT_EQ(panes[did]->GetCameraName().toStdString(), name);
+            EXPECT_EQ(NameOnPane(panes[did]).toStdString(), name);
+        }
+    }
+    // A double click on the highlighted row plays the chosen camera.
+    uitest::ModalAutoCloser closer;
+    const QString chosen = RowDID(list, list->currentItem());
+    ASSERT_TRUE(p->StopTheVideo(chosen));
+    emit list->itemDoubleClicked(list->currentItem(), 0);
+    EXPECT_GE(p->videoGrid()->PaneOfPlayingCamera(chosen), 0);
+    EXPECT_TRUE(closer.seen().isEmpty());
+}
+
+// A delete of a camera that is not the chosen one leaves the chosen row highlighted. A delete of the
+// chosen camera chooses no other: no row highlighted or current (a double click or the record
+// pages would act on a camera the user never chose), no selected DID, and its name goes from above
+// the panes; so does the name of a camera whose pane was clicked last, once it is deleted.
+TEST_F(VideoPageTest, DeletingTheChosenCameraChoosesNoOther) {
+    const QStringList dids = AddCameras(5);
+    QFormVideoManager* p = MakePage();
+    std::map<QString, VideoWidget*> panes = PlayWithPictures(p, dids);
+    OpenLibrary();
+    uitest::ModalAutoCloser closer;
+    auto* list = Child<QTreeWidget>(p, "treeWidget_cameraList");
+    auto* above = Child<QLabel>(p, "label_videoPlayerInfo2");
+
+    ASSERT_NO_FATAL_FAILURE(ClickRow(p, dids[1]));
+    ASSERT_NO_FATAL_FAILURE(DeleteInLibrary(dids[2], closer));
+    added.removeAll(dids[2]);
+    EXPECT_EQ(HighlightedDIDs(list), dids[1].toStdString());
+    EXPECT_EQ(RowDID(list, list->currentItem()).toStdString(), dids[1].toStdString());
+    EXPECT_EQ(p->selectedDID().toStdString(), dids[1].toStdString());
+    EXPECT_EQ(above->text().toStdString(), "Camera 2");
+
+    ASSERT_NO_FATAL_FAILURE(DeleteInLibrary(dids[1], closer));
+    added.removeAll(dids[1]);
+    EXPECT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(HighlightedDIDs(list), "");
+    EXPECT_EQ(list->currentItem(), nullptr);
+    EXPECT_EQ(p->selectedDID().toStdString(), "");
+    EXPECT_EQ(above->text().toStdString(), "");
+    EXPECT_EQ(above->toolTip().toStdString(), "");
+    EXPECT_EQ(p->videoGrid()->PaneOfPlayingCamera(dids[1]), -1);
+
+    // The name of the camera whose pane was clicked last, then that camera deleted.
+    VideoWidget* pane = panes[dids[3]];
+    QTest::mouseClick(pane, Qt::LeftButton, Qt::NoModifier, QPoint(pane->width() / 2, pane->height() / 2));
+    ASSERT_EQ(above->text().toStdString(), "Camera 4");
+    ASSERT_NO_FATAL_FAILURE(DeleteInLibrary(dids[3], closer));
+    added.removeAll(dids[3]);
+    EXPECT_EQ(above->text().toStdString(), "");
+    EXPECT_EQ(NameOnPane(pane).toStdString(), "");
+    EXPECT_EQ(HighlightedDIDs(list), "");
 }
 
 // The live list at the page's smallest size scrolls, and its rows lose the scroll bar's width: in

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QWindow>
@@ -125,9 +127,11 @@ double DrawnShareOfTheText(QLabel* label) {
     return all > 0 ? ink(drawn) / all : 1.0;
 }
 
-// Empty when the pane's notice shows its whole text: the label's text in lines of the label's width
-// (broken between words, and inside a word wider than a line) fits inside the label, the label draws
-// all of it (no word cut at its sides), the label lies inside the box, the box inside the pane.
+// Empty when the pane's notice shows its whole text and its whole box: the label's text in lines of
+// the label's width (broken between words, and inside a word wider than a line) fits inside the
+// label's padding, the label draws all of it (no word cut at its sides), the label lies inside the
+// box, and the box inside the pane with the notices' margin on every side, so that its edge line,
+// its rounded corners and its padding show.
 // Otherwise what is cut.
 std::string NoticeCut(VideoWidget* pane) {
     const BRQComTipDialog* notice = pane->Notice();
@@ -144,9 +148,12 @@ std::string NoticeCut(VideoWidget* pane) {
         cut += "a word cut at the sides of a label of " + SizeText(room.size()) + "; ";
     if (!notice->rect().contains(label->geometry()))
         cut += "a label of " + SizeText(label->size()) + " in a box of " + SizeText(notice->size()) + "; ";
-    if (!pane->rect().contains(notice->geometry()))
-        cut += "a box of " + SizeText(notice->size()) + " at " + std::to_string(notice->y()) + " in a pane of " +
-               SizeText(pane->size());
+    // The box's edge line and rounded corners lie inside the pane, clear of its edges.
+    const int m = brqpane::kNoticeMargin;
+    if (!pane->rect().adjusted(m, m, -m, -m).contains(notice->geometry()))
+        cut += "a box of " + SizeText(notice->size()) + " at " + std::to_string(notice->x()) + "," +
+               std::to_string(notice->y()) + " in a pane of " + SizeText(pane->size()) + " (its edges " +
+               std::to_string(m) + " px in)";
     return cut;
 }
 
@@ -192,22 +199,95 @@ TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection) {
     EXPECT_FALSE(Near(idle.pixel(200, 200), red));
 }
 
+// The widest of the quality button's three texts in the language installed now, in its font.
+int WidestQualityText(MenuButton* quality) {
+    quality->ensurePolished();
+    int widest = 0;
+    for (const char* text : {"High", "Middle", "Low"})
+        widest = std::max(widest, quality->fontMetrics().horizontalAdvance(VideoWidget::tr(text)));
+    return widest;
+}
+
+// The room the quality button's style gives its text.
+int QualityTextRoom(MenuButton* quality) {
+    QStyleOptionButton option;
+    option.initFrom(quality);
+    option.rect = quality->rect();
+    option.text = quality->text();
+    return quality->style()->subElementRect(QStyle::SE_PushButtonContents, &option, quality).width();
+}
+
 TEST_F(PaneTest, TheBarTakesItsSizesFromThePaneWidth) {
     VideoWidget* pane = NewPane(0);
     QWidget* bar = pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget");
     ASSERT_NE(bar, nullptr);
+    auto* quality = pane->findChild<MenuButton*>("btnVideoQuality");
     struct Case {
         int width, side, bar, quality;
     } cases[] = {{400, 30, 320, 60}, {200, 16, 160, 32}, {45, 3, 33, 6}};
     for (const Case& c : cases) {
         pane->resize(c.width, 300);
         QCoreApplication::processEvents();
-        EXPECT_EQ(bar->size(), QSize(c.bar, c.side)) << c.width;
+        // Two buttons wide, unless the quality text needs more.
+        const brqpane::BarSizes s = brqpane::BarSizesForWidth(c.width, WidestQualityText(quality));
+        EXPECT_EQ(s.side, c.side) << c.width;
+        EXPECT_EQ(s.qualityWidth, std::max(c.quality, std::min(WidestQualityText(quality) + brqpane::kQualityTextRoom,
+                                                               c.width - 8 * c.side)))
+            << c.width;
+        EXPECT_EQ(bar->size(), QSize(s.barWidth, c.side)) << c.width;
         EXPECT_EQ(Button(pane, "btnRecordVideo")->size(), QSize(c.side, c.side)) << c.width;
-        EXPECT_EQ(pane->findChild<MenuButton*>("btnVideoQuality")->size(), QSize(c.quality, c.side)) << c.width;
+        EXPECT_EQ(quality->size(), QSize(s.qualityWidth, c.side)) << c.width;
         EXPECT_EQ(Button(pane, "btnPTZUp")->size(), QSize(c.side, c.side)) << c.width;
     }
+    pane->resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->size(), QSize(320, 30));
+    EXPECT_EQ(quality->size(), QSize(60, 30));
     EXPECT_FALSE(bar->isVisible()) << "hidden until a mouse move over a playing pane";
+}
+
+// The quality button's text, each of the three, in each language, in the smallest panes (the 3x3
+// grid of the smallest window as this machine's fonts make it, and as other fonts made it in
+// German and in Russian), a 2x2 one and a large one: whole within the room its style gives it, and
+// the bar, shown by a mouse move, whole within the pane. The button follows a language change.
+TEST_F(PaneTest, TheQualityTextShowsWholeInEveryLanguage) {
+    const QString did = Add("PANEQUALTXT");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    auto* quality = pane->findChild<MenuButton*>("btnVideoQuality");
+    QWidget* bar = pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget");
+    ASSERT_TRUE(quality && bar);
+    const QList<QAction*> items = quality->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    int grown = 0;
+    for (int language = 0; language < 10; ++language) {
+        const uitest::Translation translation(language);
+        ASSERT_TRUE(translation.loaded()) << language;
+        for (const QSize& size : {QSize(259, 95), QSize(265, 92), QSize(268, 92), QSize(389, 143), QSize(1208, 682)}) {
+            pane->resize(size);
+            QMouseEvent move(QEvent::MouseMove, QPoint(size.width() / 2, size.height() / 2),
+                             pane->mapToGlobal(QPoint(size.width() / 2, size.height() / 2)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(pane, &move);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(bar->isVisible());
+            const int side = brqpane::BarSizesForWidth(size.width()).side;
+            if (quality->width() > 2 * side) ++grown;
+            for (QAction* item : items) {
+                item->trigger();
+                SCOPED_TRACE("language " + std::to_string(language) + ", " + SizeText(size) + ": " +
+                             quality->text().toStdString());
+                EXPECT_EQ(quality->text(), item->text());
+                EXPECT_GE(QualityTextRoom(quality), quality->fontMetrics().horizontalAdvance(quality->text()));
+                EXPECT_TRUE(pane->rect().contains(bar->geometry()));
+                EXPECT_TRUE(bar->rect().contains(quality->geometry()));
+            }
+        }
+    }
+    // Some languages' texts are longer than two buttons of the smallest panes.
+    EXPECT_GT(grown, 0);
+    pane->StopVideo();
 }
 
 constexpr int kChinese = 0;
@@ -500,8 +580,10 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
 }
 
 // Every notice a pane gives, in each of the ten languages, over a pane of the 3x3 grid of the
-// smallest window and over one camera in the default window: the box holds its whole text, and a
-// word wider than the box (a long compound, a size) goes on over lines instead of being cut.
+// smallest window (as this machine's fonts make it, and as other fonts made it in German and in
+// Russian) and over one camera in the default window: the box holds its whole text with its
+// padding, its edges and corners inside the pane, and a word wider than the box (a long compound, a
+// size) goes on over lines instead of being cut.
 TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
     const QString did = Add("PANEWORDS01");
     struct Notice {
@@ -548,7 +630,7 @@ TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
         }
         return all;
     };
-    for (const QSize& size : {QSize(259, 95), QSize(1208, 682)}) {
+    for (const QSize& size : {QSize(259, 95), QSize(268, 92), QSize(265, 92), QSize(1208, 682)}) {
         VideoWidget* pane = NewPane(0, size);
         ASSERT_EQ(pane->SetDID(did), 1);
         const NoticeHold hold(pane);

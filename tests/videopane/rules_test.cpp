@@ -21,15 +21,27 @@ TEST(PaneRules, PicturesAreScaledToTheLimitingSideAndCentred) {
         EXPECT_EQ(FitPicture(c.w, c.h, c.W, c.H), c.expected) << c.w << "x" << c.h << " in " << c.W << "x" << c.H;
 }
 
-TEST(PaneRules, BarSizesFollowThePaneWidth) {
+// The quality button two buttons wide, or as wide as its widest text needs (text + 6 px), the bar
+// growing with it beyond its own room; neither wider than the pane.
+TEST(PaneRules, BarSizesFollowThePaneWidthAndTheQualityText) {
     struct Case {
-        int width, side, bar, quality;
-    } cases[] = {{400, 30, 320, 60}, {200, 16, 160, 32}, {45, 3, 33, 6}, {1000, 30, 330, 60}, {0, 0, 0, 0}};
+        int width, text, side, bar, quality;
+    } cases[] = {
+        {400, 0, 30, 320, 60},  {200, 0, 16, 160, 32}, {45, 0, 3, 33, 6},
+        {1000, 0, 30, 330, 60}, {0, 0, 0, 0, 0},       {400, 50, 30, 320, 60},  // the text fits two buttons
+        {265, 50, 21, 224, 56},  // "Среднее" in the smallest pane: the bar grows by 12
+        {268, 36, 21, 214, 42},  // fits
+        {268, 38, 21, 214, 44},  // the bar's own room holds the two pixels more
+        {45, 50, 3, 45, 21},     // a pane too narrow: what it leaves beside the other buttons
+        {0, 50, 0, 0, 0},
+    };
     for (const Case& c : cases) {
-        const BarSizes s = BarSizesForWidth(c.width);
-        EXPECT_EQ(s.side, c.side) << c.width;
-        EXPECT_EQ(s.barWidth, c.bar) << c.width;
-        EXPECT_EQ(s.qualityWidth, c.quality) << c.width;
+        const BarSizes s = BarSizesForWidth(c.width, c.text);
+        EXPECT_EQ(s.side, c.side) << c.width << " " << c.text;
+        EXPECT_EQ(s.barWidth, c.bar) << c.width << " " << c.text;
+        EXPECT_EQ(s.qualityWidth, c.quality) << c.width << " " << c.text;
+        EXPECT_LE(s.barWidth, c.width);
+        EXPECT_GE(s.barWidth, 8 * s.side + s.qualityWidth);
     }
 }
 
@@ -241,7 +253,7 @@ TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
 
 // Notices over panes from the smallest (a 3x3 cell of the smallest window) to a full-screen one:
 // at their place near the bottom where the pane has room, otherwise moved down below the name's
-// row, widened, or at last cut to the pane; always inside it. The heights are a text of `chars`
+// row, widened, or at last cut to the pane; always inside it, its edges clear of the pane's. The heights are a text of `chars`
 // characters of 8 px wrapped at the width less 24 px, 17 px a line, 16 px around it.
 TEST(PaneRules, ANoticeStaysInsideItsPane) {
     auto text = [](int chars, int minHeight) {
@@ -267,10 +279,12 @@ TEST(PaneRules, ANoticeStaysInsideItsPane) {
         {"refused notice, 2x2 smallest", 389, 143, 60, text(75, 60), QRect(94, 18, 200, 84)},
         // Four lines at 200 px do not fit below the name's row; three at the pane's width do.
         {"refused notice, 3x3 smallest", 259, 95, 60, text(75, 60), QRect(4, 18, 251, 67)},
-        // Widened, still too high for a place below the name's row: on the pane's bottom.
-        {"longer refused notice, 3x3 smallest", 259, 95, 60, text(95, 60), QRect(4, 11, 251, 84)},
-        // Higher than the pane even at its width: its top part shows.
-        {"overlong notice, 3x3 smallest", 259, 95, 60, text(400, 60), QRect(4, 0, 251, 95)},
+        // Widened, still too high for a place below the name's row: at the pane's bottom margin.
+        {"longer refused notice, 3x3 smallest", 259, 95, 60, text(95, 60), QRect(4, 7, 251, 84)},
+        {"longer refused notice, 3x3 smallest in German", 268, 92, 60, text(95, 60), QRect(4, 4, 260, 84)},
+        // Higher than the pane even at its width: cut to the pane less its margins.
+        {"overlong notice, 3x3 smallest", 259, 95, 60, text(400, 60), QRect(4, 4, 251, 87)},
+        {"a pane lower than two margins", 100, 8, 60, text(12, 60), QRect(4, 0, 92, 8)},
         {"a pane narrower than a notice", 150, 300, 60, text(12, 60), QRect(4, 180, 142, 60)},
         {"an empty pane", 0, 0, 60, text(12, 60), QRect()},
     };
@@ -278,7 +292,9 @@ TEST(PaneRules, ANoticeStaysInsideItsPane) {
         const QRect placed = PlaceNotice(c.W, c.H, c.gap, kRow, c.heightFor);
         EXPECT_EQ(placed, c.placed) << c.what;
         if (c.W > 0) {
-            EXPECT_TRUE(QRect(0, 0, c.W, c.H).contains(placed)) << c.what;
+            const int m = c.H > 2 * kNoticeMargin ? kNoticeMargin : 0;
+            EXPECT_TRUE(QRect(0, 0, c.W, c.H).adjusted(kNoticeMargin, m, -kNoticeMargin, -m).contains(placed))
+                << c.what;
         }
     }
 }

@@ -324,6 +324,11 @@ int VideoWidget::SetDID(const QString& sDID) {
     return 1;
 }
 
+void VideoWidget::UpdateTheCameraName(const QString& sName) {
+    m_strCameraName = sName;
+    UpdateTheNameLabel();
+}
+
 void VideoWidget::ConnectAllSlots() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return;

@@ -46,6 +46,8 @@ public:
     int SetDID(const QString& sDID);  // -1 for an empty DID, else 1
     QString GetDID() const { return m_strDID; }
     QString GetCameraName() const { return m_strCameraName; }
+    // The bound camera's name from now on (the page's list read again: a rename shows at once).
+    void UpdateTheCameraName(const QString& sName);
     int GetIndex() const { return m_nIndex; }
     int StartVideo();                    // 1 when the camera's video runs afterwards
     int StopVideo();                     // 1 when the camera's video no longer runs

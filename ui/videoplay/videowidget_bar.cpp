@@ -1,8 +1,11 @@
 // The pane's control bar: building, sizes, showing and hiding, looks and button handlers, and
 // the pan-tilt arrows.
+#include <algorithm>
+
 #include <QAction>
 #include <QCursor>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -75,11 +78,19 @@ void VideoWidget::RetranslateTheBar() {
         const int choice = brqpane::QualityChoiceOfItem(item->data());
         if (choice >= 0) item->setText(QualityText(choice));
     }
+    // The texts of another language may need another width.
+    ResizeTheVideoMenuSize();
 }
 
 void VideoWidget::ResizeTheVideoMenuSize() {
     if (m_pControlBar == nullptr) return;
-    const brqpane::BarSizes s = brqpane::BarSizesForWidth(width());
+    // The quality button as wide as its widest text in the language shown needs (its font is the
+    // style sheet's).
+    m_pBtnVideoQuality->ensurePolished();
+    const QFontMetrics fm = m_pBtnVideoQuality->fontMetrics();
+    int widest = 0;
+    for (int choice = 0; choice < 3; ++choice) widest = std::max(widest, fm.horizontalAdvance(QualityText(choice)));
+    const brqpane::BarSizes s = brqpane::BarSizesForWidth(width(), widest);
     m_pControlBar->setFixedSize(s.barWidth, s.side);
     QPushButton* square[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo,    m_pBtnListen, m_pBtnTalk,
                              m_pBtnInfrate,   m_pBtnVFlip,       m_pBtnHFlip,          m_pBtnPTZUp,  m_pBtnPTZDown,
