@@ -24,7 +24,7 @@ void ShowStartNotices(QWidget* window, const QStringList& texts);
 void QuitOnEndSignals();
 
 // Ends what StartTheMainWindow began, while the application still exists: every recording
-// closed first, then the window (settings file, database, live panes), then the cameras and the
+// closed first, then the window (settings file, live panes), then the cameras and the
 // device link (QKCameraManager::TearDownAtQuit), waiting for the cameras' links to close a bounded
 // time. Once the program's quit has begun (brq::QuitDeadline::Begin), every wait for a worker ends
 // at the quit's deadline too. Takes the window; null is fine. False when a link was still closing
