@@ -612,6 +612,9 @@ TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
         for (const char* what : {"Snapshot failed!", "Start record failed!"})
             for (const QString& reason : why)
                 others << (reason.isEmpty() ? VideoWidget::tr(what) : VideoWidget::tr(what) + "\n" + reason);
+        // A granted talk whose microphone cannot start: what failed, and why.
+        for (const char* reason : {"No microphone was found.", "The microphone is in use or access to it is refused."})
+            others << VideoWidget::tr("Start talk failed!") + "\n" + VideoWidget::tr(reason);
         for (const QString& text : others)
             all.push_back({[text](VideoWidget* pane) { pane->ShowTheAutoHideMsgTip2(text); }, text});
         for (int reason = 0; reason <= static_cast<int>(brq::MediaFailure::NoPicture); ++reason) {
