@@ -205,7 +205,7 @@ private:
     // The camera's answer to a talk request (result 0 granted), from the command-reply thread
     // before the answer is handed on: a refusal of the last request ends its talk, without a
     // stop to the camera, and moves its thread into `talk`, which the caller joins once the
-    // answer is out (so the session hears the refusal as soon as the talk has ended).
+    // answer is out (so the session hears the refusal before it sees the talk end).
     void TalkAnswered(int result, Thread& talk);
 
     std::atomic<int> m_bOnline{0};

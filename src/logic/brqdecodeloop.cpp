@@ -367,7 +367,6 @@ void BRQDecodeLoop::Forget(const Kept* kept) {
         std::lock_guard<std::mutex> hold(m_lastLock);
         if (m_last.get() != kept) return;
         old = std::move(m_last);
-        m_last.reset();
     }
     // The picture goes here, outside the lock.
 }

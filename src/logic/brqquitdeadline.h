@@ -4,7 +4,9 @@
 // deadline at most: a worker held past it (a picture, a receiver, a disk that does not answer) is
 // left running, and its owner keeps everything the worker uses (QBRQCamera::HasWorkerLeftRunning).
 // The program then ends the process without destroying anything. A guard thread ends the process
-// at the deadline plus kGuard whatever the quit still waits for, with the status it was given.
+// at the deadline plus kGuard whatever the quit still waits for, with the status it was given; the
+// program never stands it down, so it covers the process's end too (static destructors, exit
+// handlers). Finished is for tests, which bound waits without a guard.
 // Before the quit, waits are not bounded.
 //
 // Threads: Begin and Finished are called on the GUI thread; any thread reads Until and notes a
@@ -31,7 +33,7 @@ public:
     // The quit begins now, bounded by `bound`; the guard ends the process with `status` at
     // bound + kGuard unless Finished() came first. Only the first call counts.
     static void Begin(int status, std::chrono::milliseconds bound = kQuitBound);
-    // The quit has done what it had to: the guard stands down.
+    // The guard stands down (tests).
     static void Finished();
     static bool Begun();
     // The deadline; Clock::time_point::max() before the quit.

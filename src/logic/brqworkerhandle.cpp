@@ -68,6 +68,8 @@ bool WorkerHandle::Stop() {
 }
 
 bool WorkerHandle::Join() {
+    // One let go at the quit may still run: nothing it uses may go, now or later.
+    if (m_left) return false;
     if (m_thread == 0) return true;
     const QuitDeadline::Clock::time_point until = QuitDeadline::WaitUntil();
     if (until != QuitDeadline::Clock::time_point::max() && m_end) {

@@ -44,7 +44,7 @@ public:
     // During the quit the wait ends at its deadline; a thread still running then is let go
     // unjoined and the handle marked left: false, and nothing the worker uses may go.
     bool Join();
-    // A worker of this handle was left running at the quit.
+    // A worker of this handle was left running at the quit; every later Join is false.
     bool Left() const { return m_left; }
 
     // 1 while the worker is to run; the worker runs while it is 1.

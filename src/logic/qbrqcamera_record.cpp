@@ -334,6 +334,9 @@ int QBRQCamera::slot_RecordVideoTimeout() {
 }
 
 void QBRQCamera::FinishRecordingSoon() {
+    // Not running any more: the link's thread copies no frame for a queue that takes none.
+    int running = BRQ_MEDIA_STATUS_RUNNING;
+    m_nVideoRecordStatus.compare_exchange_strong(running, BRQ_MEDIA_STATUS_STOPPING);
     m_recordQueue.Close();
 }
 

@@ -130,6 +130,7 @@ TEST_F(WorkerHandleAtTheQuit, AHeldWorkerIsLetGoAtTheDeadlineAndOneThatEndsIsJoi
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(held.Left());
     EXPECT_EQ(held.Thread(), pthread_t(0));
+    EXPECT_FALSE(held.Join()) << "a later join must not free what the worker still uses";
     EXPECT_FALSE(ended->load());
     EXPECT_EQ(brq::QuitDeadline::WorkersLeft(), 1);
     EXPECT_LT(took, jqtest::Scaled(std::chrono::milliseconds(5000)));
