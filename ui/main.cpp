@@ -1,7 +1,8 @@
 // The program: one instance per machine, the main window centred on the desktop (or hidden with
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
 // then the teardown in a fixed order: recordings, window, camera registry, single-instance segment,
-// application. The teardown is bounded from its first stop (brqquitdeadline.h); where a link
+// application. An exit() from inside the event loop (Qt's own when the display goes) runs the same
+// teardown up to the registry and ends the process there (vantrelapp::QuitAtAnExit). The teardown is bounded from its first stop (brqquitdeadline.h); where a link
 // still closes or a worker still runs at its deadline, the process ends right after the segment,
 // with nothing else destroyed.
 #include "brqallocatorbounds.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         vantrelapp::QuitOnEndSignals();
 
         window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
+        // An exit() from inside the event loop (the display gone) quits as the end below does.
+        vantrelapp::QuitAtAnExit(window);
 
         result = app->exec();
     } catch (const QString& e) {

@@ -1,6 +1,9 @@
 #include "vantrelapp.h"
 
+#include "brqclosingcameras.h"
+#include "brqdblogcategory.h"
 #include "brqlogcategories.h"
+#include "brqquitdeadline.h"
 #include "mainwidget.h"
 #include "qkcameramanager.h"
 
@@ -10,6 +13,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,6 +23,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -32,6 +38,36 @@ void OnEndSignal(int signal) {
     const ssize_t written = ::write(g_endSignalWriter, &byte, 1);
     static_cast<void>(written);
     errno = saved;
+}
+
+// The window QuitAtAnExit's handler quits with; GUI thread only.
+MainWidget* g_windowAtExit = nullptr;
+
+// Not through Qt's logging: what it uses may go at an exit.
+void SayAtExit(const char* text) {
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+void QuitAtExit(int status, void*) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (brq::QuitDeadline::Begun()) {
+        // main's own end after the whole quit: the exit goes on as usual.
+        if (app == nullptr) return;
+        SayAtExit("vantrel: the program was ended during its quit\n");
+        BRQClosingCameras::EndTheProcessNow(status);
+    }
+    brq::QuitDeadline::Begin(status);
+    if (app == nullptr || QThread::currentThread() != app->thread()) {
+        SayAtExit("vantrel: the program was ended from one of its threads\n");
+        BRQClosingCameras::EndTheProcessNow(status);
+    }
+    SayAtExit("vantrel: the program was ended while it ran (its display may have gone): it quits now\n");
+    MainWidget* window = g_windowAtExit;
+    g_windowAtExit = nullptr;
+    vantrelapp::QuitTheMainWindow(window);
+    std::fprintf(stderr, "vantrel: quit at the exit with status %d\n", status);
+    BRQClosingCameras::EndTheProcessNow(status);
 }
 
 }  // namespace
@@ -86,6 +122,23 @@ void ShowStartNotices(QWidget* window, const QStringList& texts) {
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
+}
+
+void QuitAtAnExit(MainWidget* window) {
+    static bool registered = false;
+    g_windowAtExit = window;
+    if (registered) return;
+    registered = true;
+    // Made now, so that they are destroyed after the handler has run (never, as it ends with _exit):
+    // the link's and the workers' threads log through them during that quit.
+    static_cast<void>(lcSession());
+    static_cast<void>(lcLink());
+    static_cast<void>(lcRegistry());
+    static_cast<void>(lcUi());
+    static_cast<void>(lcDb());
+    // Its own handler runs after this one.
+    BRQClosingCameras::WaitForClosesAtExit();
+    on_exit(QuitAtExit, nullptr);
 }
 
 bool QuitTheMainWindow(MainWidget* window) {

@@ -33,4 +33,16 @@ void QuitOnEndSignals();
 // else.
 bool QuitTheMainWindow(MainWidget* window);
 
+// From now on an exit() while the program runs ends it as a quit does. Qt's platform plug-in calls
+// exit(1) from inside the event loop when the display goes (a logout that takes it down before any
+// signal arrives, a crashed X server), and a library may give up the same way: the quit then
+// begins at once (brq::QuitDeadline, with exit's status), QuitTheMainWindow(window) runs on the GUI
+// thread, and the process ends with _exit before any static object or exit handler registered
+// before this call is destroyed under the link's threads. An exit() on another thread ends the
+// process at once. An exit() during main's own quit ends the process at once too (the recordings
+// are closed first); the return from main after the whole quit ends it as usual. Call once, right
+// after StartTheMainWindow, with its window; main must call brq::QuitDeadline::Begin before it
+// deletes the window.
+void QuitAtAnExit(MainWidget* window);
+
 }  // namespace vantrelapp

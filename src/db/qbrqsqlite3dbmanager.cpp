@@ -30,13 +30,14 @@ const char kNotOpen[] = "The DB is not open succeed!!!";
 // Shown in place of a password in every printed row and log line.
 const char kMasked[] = "******";
 
+// Never destroyed, like the folder they guard: any thread may ask while the process exits.
 std::mutex& OverrideMutex() {
-    static std::mutex mutex;
+    static std::mutex& mutex = *new std::mutex;
     return mutex;
 }
 
 QString& OverrideFolder() {
-    static QString folder;
+    static QString& folder = *new QString;
     return folder;
 }
 

@@ -50,9 +50,13 @@ void WaitForTheClosesAtExit(int status, void*) {
     BRQClosingCameras::EndTheProcessNow(status);
 }
 
-void CloseStarts() {
+void RegisterTheWaitAtExit() {
     static std::once_flag atExit;
     std::call_once(atExit, []() { on_exit(WaitForTheClosesAtExit, nullptr); });
+}
+
+void CloseStarts() {
+    RegisterTheWaitAtExit();
     RunningCloses& r = Running();
     std::lock_guard<std::mutex> hold(r.lock);
     ++r.count;
@@ -130,6 +134,10 @@ void BRQClosingCameras::Close(QBRQCamera* camera) {
 void BRQClosingCameras::EndTheProcessNow(int status) {
     std::fflush(nullptr);
     ::_exit(status);
+}
+
+void BRQClosingCameras::WaitForClosesAtExit() {
+    RegisterTheWaitAtExit();
 }
 
 bool BRQClosingCameras::IsClosing(const QString& did) const {

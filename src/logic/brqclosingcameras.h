@@ -20,7 +20,8 @@
 // link after that, the program ends the process with EndTheProcessNow (the standard streams
 // flushed, then _exit): no static destructor, exit handler or application object goes under the
 // thread, and the camera and this object stay as they are. Should a program end by exit() or a
-// return from main while a close runs, an exit handler registered at the first close gives it the
+// return from main while a close runs, an exit handler registered at the first close (or earlier,
+// WaitForClosesAtExit) gives it the
 // same bound and then ends the process the same way, with the exit status, before anything made
 // before that close is destroyed (the device link's state among it). Only the destructor waits
 // without a bound: the program never destroys the registry, tests do. A camera a worker of which
@@ -74,6 +75,9 @@ public:
     // thread may still run in the device link: nothing is destroyed under it. Everything that must
     // reach the disk is to be written and closed before.
     [[noreturn]] static void EndTheProcessNow(int status);
+    // Registers now the exit handler the first close would register (once per process), so that
+    // exit handlers registered after this one run before it.
+    static void WaitForClosesAtExit();
 
 private:
     struct Closing {

@@ -30,7 +30,8 @@ struct FolderCache {
 };
 
 FolderCache& Cache() {
-    static FolderCache cache;
+    // Never destroyed: a link's thread may ask for a folder while the process exits.
+    static FolderCache& cache = *new FolderCache;
     return cache;
 }
 

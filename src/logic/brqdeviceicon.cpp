@@ -25,7 +25,8 @@ constexpr int kKeptIconsBound = 64;
 
 std::mutex g_keptLock;
 QHash<QString, KeptIcon>& Kept() {
-    static QHash<QString, KeptIcon> kept;
+    // Never destroyed: any thread may read an icon while the process exits.
+    static QHash<QString, KeptIcon>& kept = *new QHash<QString, KeptIcon>;
     return kept;
 }
 

@@ -26,7 +26,7 @@ namespace {
 char gP2PServerName[3][256];
 
 std::mutex gLoginKeyLock;
-std::string gLoginKey;
+std::string& gLoginKey = *new std::string;  // never destroyed: a connect may read it at the exit
 // One initialisation or de-initialisation at a time.
 std::mutex gInitLock;
 

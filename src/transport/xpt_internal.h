@@ -74,7 +74,7 @@ struct st_XPT_SDevInfo {
     std::thread hThread;
     std::atomic<unsigned char> State;  // 0 idle, 1 logging in, 2 relaying, 3 stopping
 };
-extern st_XPT_SDevInfo gSDevInfo;
+extern st_XPT_SDevInfo& gSDevInfo;
 
 // Local interface table (16 entries), filled by GetIP for one broadcast.
 constexpr int XPT_MAX_IFS = 16;

@@ -32,7 +32,8 @@ namespace {
 // session ends: a block of one channel wakes no other reader. The generation
 // is bumped whenever the slot is cleared: a read that waited across a close
 // must not go on reading the next session that takes the slot.
-XptSessionSync gSync[XPT_MAX_SESSION];
+// Never destroyed: a link's threads may still wait on them while the process exits.
+XptSessionSync* const gSync = new XptSessionSync[XPT_MAX_SESSION];
 
 // One close at a time per slot, so two closers never join the same threads
 // or close the same socket.

@@ -7,7 +7,8 @@
 
 #include <cstring>
 
-XptSetupExtra gSetupExtra[XPT_MAX_SESSION];
+// Never destroyed: a set-up thread may still use its slot while the process exits.
+XptSetupExtra* const gSetupExtra = new XptSetupExtra[XPT_MAX_SESSION];
 
 namespace {
 

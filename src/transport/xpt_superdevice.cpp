@@ -12,7 +12,9 @@
 
 #include "xpt_setup.h"
 
-st_XPT_SDevInfo gSDevInfo{};
+// Never destroyed: its thread may still run while the process exits (a joinable std::thread
+// destroyed would end the process with std::terminate).
+st_XPT_SDevInfo& gSDevInfo = *new st_XPT_SDevInfo{};
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The frameless main window's destruction with two connected cameras on the fake device link, one
 // playing in a pane and one playing and recording: the settings file is written before anything
-// stops, every camera's streams stop and its recording is closed before the link is ended (the
-// link's last call), and the registry knows no camera afterwards.
+// stops, every recording is closed before any stream stops, every camera's streams stop before the
+// link is ended (the link's last call), and the registry knows no camera afterwards.
 #include "brqdirectonly.h"
 #include "fakecameras.h"
 #include "fakelink.h"
@@ -102,9 +102,12 @@ TEST(FramelessTeardown, StopsEverythingBeforeTheLinkEndsAndKeepsTheSettings) {
     registry->m_nRecordFileTimeLength = 7;
     ASSERT_NE(RecordFileTimeInTheFile(), 7);
     int settingAtFirstStop = -1;
+    int recordingAtFirstStop = -1;
     QObject::connect(paneCamera, &QBRQCamera::signal_videoStatusChanged, [&](int status) {
-        if (status == BRQ_MEDIA_STATUS_STOPPING && settingAtFirstStop < 0)
+        if (status == BRQ_MEDIA_STATUS_STOPPING && settingAtFirstStop < 0) {
             settingAtFirstStop = RecordFileTimeInTheFile();
+            recordingAtFirstStop = recordingCamera->GetVideoRecordStatus();
+        }
     });
     const size_t callsBefore = fakelink::Calls().size();
 
@@ -114,6 +117,7 @@ TEST(FramelessTeardown, StopsEverythingBeforeTheLinkEndsAndKeepsTheSettings) {
     QCoreApplication::exec();
 
     EXPECT_EQ(settingAtFirstStop, 7) << "settings written before the first stream stops";
+    EXPECT_EQ(recordingAtFirstStop, BRQ_MEDIA_STATUS_STOPPED) << "recordings closed before the first stream stops";
     EXPECT_EQ(RecordFileTimeInTheFile(), 7);
 
     const std::vector<fakelink::Call> calls = fakelink::Calls();

@@ -5,6 +5,7 @@
 #include "brqcomfun.h"
 #include "brqlogcategories.h"
 #include "mainwidget.h"
+#include "qkcameramanager.h"
 #include "vantrelapp.h"
 
 #include <QAction>
@@ -220,10 +221,12 @@ void MainWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-// Settings first; every camera stream and recording ends (panes, then the camera objects, which
-// close their recordings as they go) before the device link is ended.
+// Settings and recordings first; then every camera stream ends (panes, then the camera objects)
+// before the device link is ended.
 void MainWindow::ClearAllResource() {
     BRQCameraDirectory::Current()->SaveAppSettings();
+    // The files first: no other stop may hold them up.
+    QKCameraManager::GetInstance()->StopEveryRecording();
     if (m_pMainWidget != nullptr) {
         m_pMainWidget->StopAllRemoteRecordPlay();
         m_pMainWidget->StopAllVideoPlay();
@@ -240,6 +243,7 @@ void MainWindow::ClearAllResource() {
     m_pLabelTitle = nullptr;
     delete m_pLabelAppIcon;
     m_pLabelAppIcon = nullptr;
-    // The program's own quit: camera objects, their cached records, then the device link.
+    // The program's own quit (the recordings are closed already): camera objects, their cached
+    // records, then the device link.
     vantrelapp::QuitTheMainWindow(nullptr);
 }
