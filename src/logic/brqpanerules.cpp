@@ -21,11 +21,13 @@ QRect FitPicture(int w, int h, int W, int H) {
     return QRect((W - sw) / 2, (H - sh) / 2, sw, sh);
 }
 
-BarSizes BarSizesForWidth(int paneWidth, int qualityText) {
+namespace {
+
+// The bar's sizes in a pane `pane` wide for buttons `side` high.
+BarSizes SizesOfSide(int pane, int side, int qualityText) {
     BarSizes s;
-    const int pane = std::max(paneWidth, 0);
     const int a = static_cast<int>(static_cast<double>(pane) * 0.8);
-    s.side = std::min(a / 10, 30);
+    s.side = side;
     s.barWidth = std::min(11 * s.side, a);
     s.qualityWidth = 2 * s.side;
     if (qualityText > 0) {
@@ -35,6 +37,35 @@ BarSizes BarSizesForWidth(int paneWidth, int qualityText) {
         s.barWidth = std::max(s.barWidth, std::min(squares + s.qualityWidth, pane));
     }
     return s;
+}
+
+}  // namespace
+
+BarSizes BarSizesForWidth(int paneWidth, int qualityText) {
+    const int pane = std::max(paneWidth, 0);
+    const int a = static_cast<int>(static_cast<double>(pane) * 0.8);
+    return SizesOfSide(pane, std::min(a / 10, 30), qualityText);
+}
+
+BarPlaces PlaceTheBar(int paneW, int paneH, int topRow, int qualityText) {
+    const int W = std::max(paneW, 0);
+    const int H = std::max(paneH, 0);
+    const int top = std::clamp(topRow, 0, H);
+    BarPlaces p;
+    p.sizes = BarSizesForWidth(W, qualityText);
+    // The middle column holds the top row, the up arrow, the down arrow and the bar.
+    const int room = (H - top) / 3;
+    if (p.sizes.side > room) p.sizes = SizesOfSide(W, room, qualityText);
+    const int side = p.sizes.side;
+    p.bar = QRect((W - p.sizes.barWidth) / 2, H - side, p.sizes.barWidth, side);
+    // Halves rounded up, as the pane's layout placed them when they were in it.
+    const int centre = (W - side + 1) / 2;
+    p.up = QRect(centre, top, side, side);
+    p.down = QRect(centre, H - 2 * side, side, side);
+    const int middle = top + (H - top - 2 * side + 1) / 2;
+    p.left = QRect(0, middle, side, side);
+    p.right = QRect(W - side, middle, side, side);
+    return p;
 }
 
 ReconnectActions ReconnectActionsFor(int savedAudio, int savedTalk, int savedVideo, int savedRecord, int audioNow,

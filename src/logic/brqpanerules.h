@@ -36,6 +36,19 @@ struct BarSizes {
 constexpr int kQualityTextRoom = 6;  // the button's frame and a pixel or two of air on each side
 BarSizes BarSizesForWidth(int paneWidth, int qualityText = 0);
 
+// Where the bar and the four pan-tilt arrows go over a paneW x paneH pane whose top row (the
+// camera's name) is topRow high. They lie over the pane and never size it (a bar shown changes no
+// row or column of the grid): the bar centred at the pane's bottom, the up arrow centred below the
+// top row, the down arrow centred on the bar, the left and right arrows at the pane's sides halfway
+// between the top row and the bar. Sizes as BarSizesForWidth gives them, unless the pane is too low
+// for the top row, the up and down arrows and the bar one above the other: then each side is a third
+// of what the pane has below its top row, and the bar is as wide as its smaller buttons need.
+struct BarPlaces {
+    BarSizes sizes;
+    QRect bar, up, down, left, right;
+};
+BarPlaces PlaceTheBar(int paneW, int paneH, int topRow, int qualityText = 0);
+
 // Which streams a pane asks for again when its camera is connected anew, from the media
 // statuses saved at the loss (-1: nothing saved) and the camera's statuses now (2 running).
 struct ReconnectActions {

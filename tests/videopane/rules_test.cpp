@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "brqpanerules.h"
 
@@ -42,6 +43,70 @@ TEST(PaneRules, BarSizesFollowThePaneWidthAndTheQualityText) {
         EXPECT_EQ(s.qualityWidth, c.quality) << c.width << " " << c.text;
         EXPECT_LE(s.barWidth, c.width);
         EXPECT_GE(s.barWidth, 8 * s.side + s.qualityWidth);
+    }
+}
+
+// The bar and the arrows over the pane, placed where the pane's layout put them while it held them:
+// the bar at the bottom, the up arrow below the name row, the down arrow on the bar, the side
+// arrows halfway; in a pane too low for them one above the other, smaller.
+TEST(PaneRules, TheBarAndTheArrowsLieWithinThePaneApartFromEachOther) {
+    struct Case {
+        int w, h, top, text;
+        int side;
+        QRect bar, up, down, left, right;
+    } cases[] = {
+        {400, 400, 19, 0, 30, QRect(40, 370, 320, 30), QRect(185, 19, 30, 30), QRect(185, 340, 30, 30),
+         QRect(0, 180, 30, 30), QRect(370, 180, 30, 30)},
+        {259, 200, 19, 0, 20, QRect(26, 180, 207, 20), QRect(120, 19, 20, 20), QRect(120, 160, 20, 20),
+         QRect(0, 90, 20, 20), QRect(239, 90, 20, 20)},
+        {300, 160, 19, 0, 24, QRect(30, 136, 240, 24), QRect(138, 19, 24, 24), QRect(138, 112, 24, 24),
+         QRect(0, 66, 24, 24), QRect(276, 66, 24, 24)},
+        // The smallest 3x3 pane other fonts made in German: room enough below the name.
+        {268, 92, 19, 38, 21, QRect(27, 71, 214, 21), QRect(124, 19, 21, 21), QRect(124, 50, 21, 21),
+         QRect(0, 35, 21, 21), QRect(247, 35, 21, 21)},
+        // Too low for 30 px buttons: a third of the 61 px below the name each.
+        {400, 80, 19, 0, 20, QRect(90, 60, 220, 20), QRect(190, 19, 20, 20), QRect(190, 40, 20, 20),
+         QRect(0, 30, 20, 20), QRect(380, 30, 20, 20)},
+        {100, 10, 19, 0, 0, QRect(50, 10, 0, 0), QRect(50, 10, 0, 0), QRect(50, 10, 0, 0), QRect(0, 10, 0, 0),
+         QRect(100, 10, 0, 0)},
+        {0, 0, 19, 0, 0, QRect(), QRect(), QRect(), QRect(), QRect()},
+    };
+    for (const Case& c : cases) {
+        const BarPlaces p = PlaceTheBar(c.w, c.h, c.top, c.text);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(p.sizes.side, c.side);
+        EXPECT_EQ(p.bar, c.bar);
+        EXPECT_EQ(p.up, c.up);
+        EXPECT_EQ(p.down, c.down);
+        EXPECT_EQ(p.left, c.left);
+        EXPECT_EQ(p.right, c.right);
+    }
+    // Over every pane size of a screen, with and without a long quality text: inside the pane, apart
+    // from each other, below the name row, and as large as the width allows where the height does too.
+    for (int w = 40; w <= 1920; w += 7) {
+        for (int h = 30; h <= 1080; h += 11) {
+            for (int text : {0, 60}) {
+                const BarPlaces p = PlaceTheBar(w, h, 19, text);
+                const BarSizes wide = BarSizesForWidth(w, text);
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " text " + std::to_string(text));
+                const QRect pane(0, 0, w, h);
+                const QRect all[] = {p.bar, p.up, p.down, p.left, p.right};
+                for (const QRect& r : all) ASSERT_TRUE(pane.contains(r)) << r.x() << "," << r.y();
+                for (size_t i = 0; i < 5; ++i)
+                    for (size_t j = i + 1; j < 5; ++j) ASSERT_FALSE(all[i].intersects(all[j])) << i << " " << j;
+                ASSERT_GE(p.up.top(), 19);
+                ASSERT_GE(p.left.top(), 19);
+                ASSERT_EQ(p.bar.size(), QSize(p.sizes.barWidth, p.sizes.side));
+                ASSERT_GE(p.sizes.barWidth, 8 * p.sizes.side + p.sizes.qualityWidth);
+                if (h - 19 >= 3 * wide.side) {
+                    ASSERT_EQ(p.sizes.side, wide.side);
+                    ASSERT_EQ(p.sizes.barWidth, wide.barWidth);
+                    ASSERT_EQ(p.sizes.qualityWidth, wide.qualityWidth);
+                } else {
+                    ASSERT_EQ(p.sizes.side, (h - 19) / 3);
+                }
+            }
+        }
     }
 }
 
