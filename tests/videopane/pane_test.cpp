@@ -7,11 +7,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,7 +32,10 @@
 #include "brqaudiorules.h"
 #include "brqcomtipdialog.h"
 #include "brqrecordrules.h"
+#include "mainwidget.h"
 #include "menubutton.h"
+#include "multivideowidget.h"
+#include "qformvideomanager.h"
 #include "translation.h"
 #include "videowidget.h"
 
@@ -579,6 +584,56 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
     }
 }
 
+struct Notice {
+    std::function<void(VideoWidget*)> show;
+    QString text;
+};
+
+// Each notice a pane of the camera `did` gives, in the language installed now: how the pane comes
+// to show it, and its text. `smallest`: without the one that cannot show whole in a small pane.
+std::vector<Notice> AllNotices(const QString& did, bool smallest) {
+    std::vector<Notice> all;
+    for (const char* talk : {"Start talk succeed!", "Start talk failed!",
+                             "Start talk failed! Please wait a monment for someone are using the talk"}) {
+        const QString text = VideoWidget::tr(talk);
+        all.push_back({[text](VideoWidget* pane) { pane->ShowTheAutoHideMsgTip(text); }, text});
+    }
+    QStringList others = {VideoWidget::tr("Camera connect succeed!"), VideoWidget::tr("Camera disconnected!"),
+                          VideoWidget::tr("You cannot change the video quality when recording!")};
+    for (int status = JQP2P_STATUS_UNKNOWN; status <= JQP2P_STATUS_CONNECTED; ++status)
+        others << QBRQCamera::GetDeviceStatusStringByValue(status);
+    const QString why[] = {QString(),
+                           VideoWidget::tr("The folder is missing."),
+                           VideoWidget::tr("The folder is not writable."),
+                           VideoWidget::tr("The disk is full."),
+                           VideoWidget::tr("The file cannot be written."),
+                           VideoWidget::tr("No picture yet.")};
+    // A failed snapshot or record start: what failed, and why on a second line.
+    for (const char* what : {"Snapshot failed!", "Start record failed!"})
+        for (const QString& reason : why)
+            others << (reason.isEmpty() ? VideoWidget::tr(what) : VideoWidget::tr(what) + "\n" + reason);
+    // A granted talk whose microphone cannot start: what failed, and why.
+    for (const char* reason : {"No microphone was found.", "The microphone is in use or access to it is refused."})
+        others << VideoWidget::tr("Start talk failed!") + "\n" + VideoWidget::tr(reason);
+    for (const QString& text : others)
+        all.push_back({[text](VideoWidget* pane) { pane->ShowTheAutoHideMsgTip2(text); }, text});
+    for (int reason = 0; reason <= static_cast<int>(brq::MediaFailure::NoPicture); ++reason) {
+        const QString stopped = VideoWidget::tr("Recording stopped!");
+        const QString text = why[reason].isEmpty() ? stopped : stopped + "\n" + why[reason];
+        all.push_back({[reason](VideoWidget* pane) { pane->slot_videoRecordFailed(reason); }, text});
+    }
+    // A camera declares any size its pictures claim: "(2147483647×2147483647)." is one word wider
+    // than a large pane's box in every language (in the smallest pane, five lines of it are more
+    // than the pane's height, and the notice shows its top part).
+    for (int side : {65535, std::numeric_limits<int>::max()}) {
+        if (side > 65535 && smallest) continue;
+        all.push_back({[did, side](VideoWidget* pane) { pane->slot_videoPicturesRefused(did, side, side); },
+                       VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
+                           .arg(QString::number(side) + QChar(0x00D7) + QString::number(side))});
+    }
+    return all;
+}
+
 // Every notice a pane gives, in each of the ten languages, over a pane of the 3x3 grid of the
 // smallest window (as this machine's fonts make it, and as other fonts made it in German and in
 // Russian) and over one camera in the default window: the box holds its whole text with its
@@ -586,53 +641,6 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
 // size) goes on over lines instead of being cut.
 TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
     const QString did = Add("PANEWORDS01");
-    struct Notice {
-        std::function<void(VideoWidget*)> show;
-        QString text;
-    };
-    // Each notice in the language installed now: how the pane comes to show it, and its text.
-    auto notices = [&did](bool smallest) {
-        std::vector<Notice> all;
-        for (const char* talk : {"Start talk succeed!", "Start talk failed!",
-                                 "Start talk failed! Please wait a monment for someone are using the talk"}) {
-            const QString text = VideoWidget::tr(talk);
-            all.push_back({[text](VideoWidget* pane) { pane->ShowTheAutoHideMsgTip(text); }, text});
-        }
-        QStringList others = {VideoWidget::tr("Camera connect succeed!"), VideoWidget::tr("Camera disconnected!"),
-                              VideoWidget::tr("You cannot change the video quality when recording!")};
-        for (int status = JQP2P_STATUS_UNKNOWN; status <= JQP2P_STATUS_CONNECTED; ++status)
-            others << QBRQCamera::GetDeviceStatusStringByValue(status);
-        const QString why[] = {QString(),
-                               VideoWidget::tr("The folder is missing."),
-                               VideoWidget::tr("The folder is not writable."),
-                               VideoWidget::tr("The disk is full."),
-                               VideoWidget::tr("The file cannot be written."),
-                               VideoWidget::tr("No picture yet.")};
-        // A failed snapshot or record start: what failed, and why on a second line.
-        for (const char* what : {"Snapshot failed!", "Start record failed!"})
-            for (const QString& reason : why)
-                others << (reason.isEmpty() ? VideoWidget::tr(what) : VideoWidget::tr(what) + "\n" + reason);
-        // A granted talk whose microphone cannot start: what failed, and why.
-        for (const char* reason : {"No microphone was found.", "The microphone is in use or access to it is refused."})
-            others << VideoWidget::tr("Start talk failed!") + "\n" + VideoWidget::tr(reason);
-        for (const QString& text : others)
-            all.push_back({[text](VideoWidget* pane) { pane->ShowTheAutoHideMsgTip2(text); }, text});
-        for (int reason = 0; reason <= static_cast<int>(brq::MediaFailure::NoPicture); ++reason) {
-            const QString stopped = VideoWidget::tr("Recording stopped!");
-            const QString text = why[reason].isEmpty() ? stopped : stopped + "\n" + why[reason];
-            all.push_back({[reason](VideoWidget* pane) { pane->slot_videoRecordFailed(reason); }, text});
-        }
-        // A camera declares any size its pictures claim: "(2147483647×2147483647)." is one word wider
-        // than a large pane's box in every language (in the smallest pane, five lines of it are more
-        // than the pane's height, and the notice shows its top part).
-        for (int side : {65535, std::numeric_limits<int>::max()}) {
-            if (side > 65535 && smallest) continue;
-            all.push_back({[&did, side](VideoWidget* pane) { pane->slot_videoPicturesRefused(did, side, side); },
-                           VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
-                               .arg(QString::number(side) + QChar(0x00D7) + QString::number(side))});
-        }
-        return all;
-    };
     for (const QSize& size : {QSize(259, 95), QSize(268, 92), QSize(265, 92), QSize(1208, 682)}) {
         VideoWidget* pane = NewPane(0, size);
         ASSERT_EQ(pane->SetDID(did), 1);
@@ -641,7 +649,7 @@ TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
             const uitest::Translation translation(language);
             ASSERT_TRUE(translation.loaded()) << language;
             ASSERT_EQ(pane->StartVideo(), 1);
-            for (const Notice& n : notices(size.height() < 100)) {
+            for (const Notice& n : AllNotices(did, size.height() < 100)) {
                 SCOPED_TRACE(SizeText(size) + " language " + std::to_string(language) + ": " + n.text.toStdString());
                 n.show(pane);
                 QCoreApplication::sendPostedEvents();
@@ -651,6 +659,108 @@ TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
             EXPECT_EQ(pane->StopVideo(), 1);
         }
         panes.clear();
+    }
+}
+
+// Posted layout requests and the resizes they make, handled until none are left to make.
+void SettleLayouts() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The heights of the grid's rows and the widths of its columns, as its layout gives them.
+std::string GridCells(MultiVideoWidget* grid) {
+    auto* cells = qobject_cast<QGridLayout*>(grid->layout());
+    if (cells == nullptr) return "no grid layout";
+    std::string rows = "rows";
+    std::string columns = ", columns";
+    for (int r = 0; r < grid->GetRows(); ++r) rows += (r ? "/" : " ") + std::to_string(cells->cellRect(r, 0).height());
+    for (int c = 0; c < grid->GetColumns(); ++c)
+        columns += (c ? "/" : " ") + std::to_string(cells->cellRect(0, c).width());
+    return rows + columns;
+}
+
+// The main window built in each language, at the size it starts with and at its smallest, its live
+// page in each layout, the camera playing (with a picture) in one pane of each row in turn: the bar
+// that pane shows under the pointer changes no row's height and no column's width of the grid, and
+// lies within the pane; every notice shows whole with its margin over each pane size the 3x3 grid
+// makes, the bar shown.
+TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(kEnglish); }
+    } back;
+    const QString did = Add("PANEGRIDBAR");
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(QColor(40, 80, 200));
+    for (int language = 0; language < 10; ++language) {
+        SetLanguage(language);
+        // Built in the language: its texts decide the window's smallest size.
+        MainWidget window(nullptr);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, jqtest::Scaled(5000)));
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, "slot_webHomePageButtonClicked", Q_ARG(int, 1)));
+        auto* page = window.findChild<QFormVideoManager*>();
+        ASSERT_NE(page, nullptr);
+        page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageLive);
+        MultiVideoWidget* grid = page->videoGrid();
+        const QSize started = window.size();
+        std::set<std::pair<int, int>> noticed;  // the pane sizes whose notices were checked
+        for (const QSize& size : {started, QSize(1, 1)}) {
+            for (int button : {0, 1, 2}) {
+                page->slot_bottomVideoWndSwitchWidgetButtonClicked(button);
+                SettleLayouts();
+                // (1, 1): the smallest the window takes with this layout.
+                window.resize(size);
+                SettleLayouts();
+                if (size == QSize(1, 1)) {
+                    ASSERT_EQ(window.size(), window.minimumSize());
+                }
+                const int side = grid->GetRows();
+                for (int row = 0; row < side; ++row) {
+                    const int index = row * side + row;
+                    grid->StopAllVideoPlay();
+                    ASSERT_TRUE(grid->StartVideoPlayInPane(index, did));
+                    VideoWidget* pane = grid->Pane(index);
+                    pane->slot_ReceiveOneQImageNotify(did, picture, 0);
+                    SettleLayouts();
+                    const std::string without = GridCells(grid);
+                    QWidget* bar = pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget");
+                    ASSERT_NE(bar, nullptr);
+                    ASSERT_FALSE(bar->isVisible());
+                    const QPoint at(pane->width() / 2, pane->height() / 2);
+                    QMouseEvent move(QEvent::MouseMove, at, pane->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                                     Qt::NoModifier);
+                    QCoreApplication::sendEvent(pane, &move);
+                    SettleLayouts();
+                    ASSERT_TRUE(bar->isVisible());
+                    SCOPED_TRACE("language " + std::to_string(language) + ", window " + SizeText(window.size()) + ", " +
+                                 std::to_string(side) + "x" + std::to_string(side) + ", bar in row " +
+                                 std::to_string(row + 1) + ", pane " + SizeText(pane->size()));
+                    EXPECT_EQ(GridCells(grid), without) << "the grid with the bar shown, against without it";
+                    EXPECT_TRUE(pane->rect().contains(bar->geometry()));
+                    // The 3x3 grid makes the window's smallest panes.
+                    if (side == 3 && noticed.insert({pane->width(), pane->height()}).second) {
+                        const NoticeHold hold(pane);
+                        for (const Notice& n : AllNotices(did, pane->height() < 100)) {
+                            SCOPED_TRACE(n.text.toStdString());
+                            n.show(pane);
+                            QCoreApplication::sendPostedEvents();
+                            ASSERT_EQ(NoticeText(pane).toStdString(), n.text.toStdString());
+                            EXPECT_EQ(NoticeCut(pane), "");
+                        }
+                        pane->Notice()->hide();
+                    }
+                    // The pointer rests: the bar goes, as after its time.
+                    pane->OnHideCtrlBar();
+                    SettleLayouts();
+                    EXPECT_FALSE(bar->isVisible());
+                    EXPECT_EQ(GridCells(grid), without);
+                }
+            }
+        }
+        grid->StopAllVideoPlay();
     }
 }
 

@@ -214,24 +214,23 @@ void VideoWidget::LoadLayout() {
     m_pBtnPTZLeft = button("btnPTZLeft");
     m_pBtnPTZRight = button("btnPTZRight");
 
+    // The arrows and the bar stay out of the layout: shown, they would raise the pane's smallest size
+    // and so resize the grid's rows and columns. ResizeTheVideoMenuSize places them
+    // (brqpane::PlaceTheBar); the rows below keep the pane's smallest size as it was.
     auto* ptz = new QVBoxLayout();
     ZeroBox(ptz);
     auto* upRow = new QHBoxLayout();
     ZeroBox(upRow);
     upRow->addWidget(m_pLabelPTZUpLeft, 0);
-    upRow->addWidget(m_pBtnPTZUp, 0);
     upRow->addWidget(m_pLabelPTZUpRight, 0);
     auto* midRow = new QHBoxLayout();
     ZeroBox(midRow);
-    midRow->addWidget(m_pBtnPTZLeft, 0);
     midRow->addItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     midRow->addWidget(m_pBtnMiddleStartStop, 0);
     midRow->addItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    midRow->addWidget(m_pBtnPTZRight, 0);
     auto* downRow = new QHBoxLayout();
     ZeroBox(downRow);
     downRow->addWidget(m_pLabelPTZDownLeft, 0);
-    downRow->addWidget(m_pBtnPTZDown, 0);
     downRow->addWidget(m_pLabelPTZDownRight, 0);
     ptz->addLayout(upRow);
     ptz->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::MinimumExpanding));
@@ -240,7 +239,7 @@ void VideoWidget::LoadLayout() {
     ptz->addLayout(downRow);
     main->addLayout(ptz);
 
-    main->addWidget(LoadControlBar(), 0, Qt::AlignHCenter | Qt::AlignBottom);
+    LoadControlBar();
 
     connect(m_pBtnPTZUp, &QPushButton::pressed, this, &VideoWidget::slot_btnPTZUpMousePressed);
     connect(m_pBtnPTZUp, &QPushButton::released, this, &VideoWidget::slot_btnPTZUpMouseRelease);

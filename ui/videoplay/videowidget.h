@@ -65,6 +65,8 @@ public:
 
     // ---- control bar (the pane builds it itself) ----
     QWidget* LoadControlBar();
+    // Sizes the bar and the arrows and places them over the pane (brqpane::PlaceTheBar); no layout
+    // holds them, so showing them never changes the pane's size.
     void ResizeTheVideoMenuSize();
     int SnapPicture();
     int StartVideoRecord();

@@ -90,13 +90,23 @@ void VideoWidget::ResizeTheVideoMenuSize() {
     const QFontMetrics fm = m_pBtnVideoQuality->fontMetrics();
     int widest = 0;
     for (int choice = 0; choice < 3; ++choice) widest = std::max(widest, fm.horizontalAdvance(QualityText(choice)));
-    const brqpane::BarSizes s = brqpane::BarSizesForWidth(width(), widest);
+    // The up arrow below the row of the camera's name as it is with a name in it, shown or not yet.
+    m_pLabelTopCameraName->ensurePolished();
+    const QMargins around = m_pLabelTopCameraName->contentsMargins();
+    const int topRow = m_pLabelTopCameraName->fontMetrics().height() + around.top() + around.bottom();
+    const brqpane::BarPlaces places = brqpane::PlaceTheBar(width(), height(), topRow, widest);
+    const brqpane::BarSizes& s = places.sizes;
     m_pControlBar->setFixedSize(s.barWidth, s.side);
+    m_pControlBar->move(places.bar.topLeft());
     QPushButton* square[] = {m_pBtnPlayVideo, m_pBtnSnapPicture, m_pBtnRecordVideo,    m_pBtnListen, m_pBtnTalk,
                              m_pBtnInfrate,   m_pBtnVFlip,       m_pBtnHFlip,          m_pBtnPTZUp,  m_pBtnPTZDown,
                              m_pBtnPTZLeft,   m_pBtnPTZRight,    m_pBtnMiddleStartStop};
     for (QPushButton* b : square) b->setFixedSize(s.side, s.side);
     m_pBtnVideoQuality->setFixedSize(s.qualityWidth, s.side);
+    m_pBtnPTZUp->move(places.up.topLeft());
+    m_pBtnPTZDown->move(places.down.topLeft());
+    m_pBtnPTZLeft->move(places.left.topLeft());
+    m_pBtnPTZRight->move(places.right.topLeft());
 }
 
 void VideoWidget::ShowTheBar(bool bShow) {
