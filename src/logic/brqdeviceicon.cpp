@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QHash>
 
+#include <memory>
 #include <mutex>
 
 #include "brqcomfuncore.h"
-#include "brqpicturereader.h"
+#include "jqvideo.h"
 
 namespace brq {
 
@@ -41,10 +42,35 @@ QSize DeviceIconBox() {
     return QSize(320, 240);
 }
 
-QImage DeviceIconFromSnapshot(const char* data, int len, QSize* declared) {
-    QImage icon;
-    ReadMeasuredPicture(data, len, "JPEG", ShrinkToFit(DeviceIconBox()), &icon, declared);
-    return icon;
+PictureRead DeviceIconFromSnapshot(const char* data, int len, QImage* icon, QSize* declared, std::string* why,
+                                   const std::function<bool()>& stop) {
+    if (icon != nullptr) *icon = QImage();
+    if (why != nullptr) why->clear();
+    QSize size;
+    std::string measured;
+    const PictureRead header = MeasureJpeg(data, len, &size, &measured);
+    if (declared != nullptr) *declared = size;
+    if (header != PictureRead::Read) {
+        if (why != nullptr) *why = header == PictureRead::TooLarge ? "larger than a camera may send" : measured;
+        return header;
+    }
+    const QSize wanted = ShrinkToFit(DeviceIconBox())(size);
+    // A scaler only where the library does not decode at the icon's size itself.
+    std::unique_ptr<JQVideoScaler, void (*)(JQVideoScaler*)> scaler(
+        nullptr, [](JQVideoScaler* s) { JQVideo_DestroyScaler(&s); });
+    if (PlanJpegRead(size, wanted).way == JpegReadPlan::Way::Scaled) {
+        JQVideoScaler* made = nullptr;
+        if (JQVideo_CreateScaler(&made) != 1 || made == nullptr) {
+            if (why != nullptr) *why = "no scaler";
+            return PictureRead::NotAPicture;
+        }
+        scaler.reset(made);
+    }
+    QImage scratch;
+    QImage picture;
+    const PictureRead read = ReadJpegInto(data, len, wanted, &scratch, scaler.get(), &picture, stop, why);
+    if (read == PictureRead::Read && icon != nullptr) *icon = picture;
+    return read;
 }
 
 QImage LoadDeviceIcon(const QString& did) {

@@ -13,16 +13,25 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <string>
+
+#include "brqpicturereader.h"
+
 namespace brq {
 
 // The largest box a page draws the icon in, with room to spare (the video page's list rows are
 // about 250 x 150, the library's cells 150 x 180).
 QSize DeviceIconBox();
 
-// The icon made from the bytes of a camera's snapshot answer: measured first, refused beyond
-// brq::PictureWithinLimit (null image, *declared holding the size it claimed), otherwise read
-// straight at a size that fits the icon box.
-QImage DeviceIconFromSnapshot(const char* data, int len, QSize* declared = nullptr);
+// The icon made from the bytes of a camera's snapshot answer (a JPEG), read as the live pictures
+// are (brq::ReadJpegInto): measured first and refused beyond brq::PictureWithinLimit, bounded in
+// scans, refused when its data is cut short or damaged, decoded by the JPEG library near the icon's
+// size and scaled down smoothly to fit the icon box. Read: *icon holds it; anything else leaves it
+// null. *declared (when given) receives the size the header declares, *why what was wrong; stop
+// (when given) is asked while it decodes and ends the read (Stopped).
+PictureRead DeviceIconFromSnapshot(const char* data, int len, QImage* icon, QSize* declared = nullptr,
+                                   std::string* why = nullptr, const std::function<bool()>& stop = {});
 
 // The stored icon of a camera: read scaled to the icon box when the file is larger (an icon saved
 // before icons were bounded), ignored (null) when it is missing, unreadable or claims more than

@@ -58,6 +58,7 @@
 
 #include "brqanswergate.h"
 #include "brqaudiorules.h"
+#include "brqbadpicturelog.h"
 #include "brqcameraversioninfo.h"
 #include "brqdecodehooks.h"
 #include "brqdecodeloop.h"
@@ -223,7 +224,10 @@ private:
     // Whether a refused live picture of the current play has been told.
     brq::RefusedPictureNotice m_refusedNotice;
     std::mutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
+    // The device's own snapshot, the icon last taken from it, and when its bad snapshots are said in
+    // the log: on the link's message thread only.
     QImage m_imageDeviceSnap;
+    brq::BadPictureLog m_badSnapshots;
     QImage m_imageLastFrame;
 
 public:
@@ -361,6 +365,7 @@ public:
     int DealWithTheTalkCallbackData(const char* data, unsigned len);
     int DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp);
     int DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len);
+    void SayBadSnapshots(const brq::BadPictureLog::Line& line) const;
     int DealWithTheBroadCastDeviceStatusChange(MSG_CONNECT_STATUS* resp);
     int DealWithTheGetCameraParamMsg(const MSG_GET_CAMERA_PARAM_RESP* pResp);
     int DealWithTheGetCameraWifiMsg(const MSG_GET_CURRENT_WIFI_RESP* pResp);
@@ -608,6 +613,8 @@ signals:
     void signal_GetAllScanWifi(QString sDID, const MSG_GET_WIFI_LIST_RESP* pResp);
     void signal_GetDateTimeParams(QString sDID, const MSG_GET_DATETIME_RESP* pResp);
     void signal_SetDateTimeFinished(QString sDID, int nResult);
+    // After each snapshot answer: the icon taken from it, or a null image for one refused (the stored
+    // icon stays as it was).
     void signal_SucceedSnapOnePicture(QString sDID, const QImage& snapImage);
     // Direct connections only: points into the answer the link's thread is reading.
     void signal_SucceedSnapOnePictureData(QString sDID, const char* pSnapImageData, int nDataSize);

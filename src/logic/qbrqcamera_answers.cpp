@@ -6,15 +6,17 @@
 #include <QMetaType>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "brqanswerrules.h"
 #include "brqaudiorules.h"
 #include "brqdeviceicon.h"
 #include "brqfieldtext.h"
 #include "brqlogcategories.h"
-#include "brqpicturelimit.h"
 #include "qbrqcamera.h"
 #include "qbrqcamera_private.h"
 
@@ -251,19 +253,40 @@ int QBRQCamera::DealWithTheGetCameraStatusMsg(const MSG_CONNECT_STATUS* resp) {
 int QBRQCamera::DealWithTheGetOneSnapPictureMsg(const char* data, unsigned len) {
     const int n = len > static_cast<unsigned>(INT32_MAX) ? 0 : static_cast<int>(len);
     emit signal_SucceedSnapOnePictureData(m_strDID, data, data != nullptr ? n : 0);
-    // Measured before it is decoded, and kept no larger than the pages draw it.
+    // Read as the live pictures are: measured, bounded in scans, damaged data refused, and kept no
+    // larger than the pages draw it. A disconnect ends the read: the answer goes with the channel.
+    QImage image;
     QSize declared;
-    const QImage image = brq::DeviceIconFromSnapshot(data, n, &declared);
-    // The device's thumbnail, not the live video: said in the log only. A pane may be idle, or
-    // show this camera's live pictures well; the live video tells of its own refusals.
-    if (image.isNull() && declared.isValid() && !brq::PictureWithinLimit(declared.width(), declared.height()))
-        qCWarning(lcSession) << "QBRQCamera: snapshot of" << m_strDID << declared
-                             << "refused: larger than a camera may send";
+    std::string why;
+    const brq::PictureRead read =
+        brq::DeviceIconFromSnapshot(data, n, &image, &declared, &why, [this] { return m_answerGate.IsClosing(); });
+    if (read == brq::PictureRead::Stopped) return 0;
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    if (read != brq::PictureRead::Read) {
+        // The device's thumbnail, not the live video: said in the log only. The stored icon and the
+        // one last taken stay; the pages that read the icon again on the signal keep showing it.
+        if (read == brq::PictureRead::TooLarge)
+            why = std::to_string(declared.width()) + " x " + std::to_string(declared.height()) + ", " + why;
+        if (std::optional<brq::BadPictureLog::Line> line = m_badSnapshots.Note(now, why)) SayBadSnapshots(*line);
+        emit signal_SucceedSnapOnePicture(m_strDID, QImage());
+        return 0;
+    }
+    if (std::optional<brq::BadPictureLog::Line> line = m_badSnapshots.Due(now)) SayBadSnapshots(*line);
     m_imageDeviceSnap = image;
     const QString path = brq::DeviceIconPath(m_strDID);
-    if (!path.isEmpty() && !image.isNull()) image.save(path, "JPG");
+    if (!path.isEmpty()) image.save(path, "JPG");
     emit signal_SucceedSnapOnePicture(m_strDID, image);
     return 0;
+}
+
+void QBRQCamera::SayBadSnapshots(const brq::BadPictureLog::Line& line) const {
+    if (line.spanMs == 0)
+        qCWarning(lcSession) << "QBRQCamera: snapshot of" << m_strDID << "not shown:" << line.what.c_str();
+    else
+        qCWarning(lcSession) << "QBRQCamera:" << line.count << "snapshots of" << m_strDID << "not shown in"
+                             << (line.spanMs + 500) / 1000 << "s, the last:" << line.what.c_str();
 }
 
 int QBRQCamera::DealWithTheBroadCastDeviceStatusChange(MSG_CONNECT_STATUS*) {

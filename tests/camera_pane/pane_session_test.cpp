@@ -616,7 +616,8 @@ TEST_F(PaneSession, TheRefusedNoticeEndsWithItsPlay) {
 }
 
 // A refused thumbnail (the snapshot answer) is the device list's, not the live video's: it is
-// logged and shows nothing on a pane, idle or playing; the play's own refusal is still told.
+// logged (the camera's first at once, the next within the log's interval later) and shows nothing
+// on a pane, idle or playing; the play's own refusal is still told.
 TEST_F(PaneSession, ARefusedThumbnailIsOnlyLogged) {
     const QString did = Add("PANEHUGE005");
     int said = 0;
@@ -639,12 +640,13 @@ TEST_F(PaneSession, ARefusedThumbnailIsOnlyLogged) {
     pane->SetDID(did);
     deliverThumbnail();
     EXPECT_TRUE(NoticeText(pane.get()).isEmpty()) << "idle pane: " << NoticeText(pane.get()).toStdString();
+    EXPECT_EQ(logged.count(), 1);
 
     ASSERT_EQ(pane->StartVideo(), 1);
     deliverThumbnail();
     EXPECT_TRUE(NoticeText(pane.get()).isEmpty()) << "playing pane: " << NoticeText(pane.get()).toStdString();
     EXPECT_EQ(said, 0);
-    EXPECT_EQ(logged.count(), 2);
+    EXPECT_EQ(logged.count(), 1);
 
     const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
