@@ -31,6 +31,7 @@
 #include "h264spsunit.h"
 #include "jpegdeclaring.h"
 #include "jpegmaking.h"
+#include "jpegreadtime.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "waitfor.h"
@@ -720,25 +721,24 @@ TEST_F(CameraVideo, AFrameCutShortIsNotShownTheLastPictureStaysAndTheLogCounts) 
     EXPECT_EQ(log.Count("not shown"), 2);
 }
 
-// The largest picture a camera may send, 393 KB of one scan repeated, which the JPEG library decoded
-// for a minute and a half and StopVideo() waited for: the stop while the worker reads it returns at
-// once. The bound only shows that it did not wait for the decode.
+// A picture within every bound that the JPEG library still takes long to decode, taken whole (the
+// fixture asks for that): StopVideo() once the worker has taken it, the first picture of the run and
+// so read at once, returns in less than half of what that read takes in this process, so it did not
+// wait for the read.
 TEST_F(CameraVideo, StopVideoWhileASlowPictureDecodesReturnsAtOnce) {
+    const Bytes slow = jqtest::SlowJpeg(4096, 2304);
+    const auto read = jqtest::WholeReadTime(slow);
+    ASSERT_GT(read.count(), 0);
     Connect(JQP2P_CODEC_MJPEG);
-    cam->AskForLivePictures(this, QSize(400, 225));
     ASSERT_EQ(cam->StartVideo(), 1);
-    const Bytes slow = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
     DeliverJpeg(slow, 100);
     ASSERT_TRUE(WaitFor([&] { return taken.load() == 1; }, 5000));
-    const auto t0 = SteadyClock::now();
-    auto stop = std::async(std::launch::async, [this] { return cam->StopVideo(); });
-    if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(1000))) != std::future_status::ready) {
-        ADD_FAILURE() << "the stop waited for the decode";
-        std::_Exit(1);
-    }
-    EXPECT_EQ(stop.get(), 1);
-    RecordProperty("stop_ms",
-                   int(std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t0).count()));
+    int stopped = 0;
+    const auto took = jqtest::TimedStop([this] { return cam->StopVideo(); }, &stopped);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the read";
+    RecordProperty("stop_ms", int(jqtest::Ms(took)));
+    RecordProperty("read_ms", int(jqtest::Ms(read)));
     std::lock_guard<std::mutex> l(mutex);
     EXPECT_TRUE(pictureTime.empty());
 }

@@ -4,6 +4,8 @@
 #include "brqremoterecordvideothread.h"
 #include "h264split.h"
 #include "h264spsunit.h"
+#include "jpegmaking.h"
+#include "jpegreadtime.h"
 #include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "uitest.h"
@@ -67,16 +69,45 @@ TEST_F(SdRecWorkerTest, ARunningWorkerShowsA4KFrameAndItsStopReturns) {
     EXPECT_EQ(worker.AddOneFrame(frame.data(), 24), -1);  // the ring went with the stop
 }
 
-std::vector<char> H264Frame(const jqtest::Bytes& payload, uint32_t timestamp) {
+// A frame of the stream: its head, then the payload.
+std::vector<char> StreamFrame(uint32_t codec, const jqtest::Bytes& payload, uint32_t timestamp) {
     BRQ_STREAM_HEAD head{};
-    head.nCodec = 2;
-    head.byFrameType = 0;
+    head.nCodec = codec;
     head.nLen = static_cast<uint32_t>(payload.size());
     head.nTimestamp = timestamp;
     std::vector<char> frame(sizeof(head) + payload.size());
     std::memcpy(frame.data(), &head, sizeof(head));
     std::memcpy(frame.data() + sizeof(head), payload.data(), payload.size());
     return frame;
+}
+
+// A picture within every bound that the JPEG library still takes long to decode, taken whole: the
+// stop once the worker has taken it, the first picture of the run and so read at once, returns in
+// less than half of what that read takes in this process, so it did not wait for the read.
+TEST_F(SdRecWorkerTest, TheStopDuringASlowJpegReturnsAtOnce) {
+    const jqtest::Bytes slow = jqtest::SlowJpeg(4096, 2304);
+    const auto read = jqtest::WholeReadTime(slow);
+    ASSERT_GT(read.count(), 0);
+    BRQRemoteRecordVideoThread worker(camera.m_strDID, &camera);
+    std::atomic<int> taken{0};
+    std::atomic<int> shown{0};
+    brq::ConnectDirect(&worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackMJPEGImageDataNotify,
+                       &worker, [&](QString, const char*, int, int) { ++taken; });
+    QObject::connect(
+        &worker, &BRQRemoteRecordVideoThread::signal_ReceiveOneOneRemotePlaybackQImageNotify, &worker,
+        [&](QString, const QImage&, int) { ++shown; }, Qt::DirectConnection);
+    worker.AskForPictures(&shown, QSize());
+    ASSERT_TRUE(worker.StartThread());
+    std::vector<char> frame = StreamFrame(JQP2P_CODEC_MJPEG, slow, 1000);
+    ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 1; }));
+    int stopped = 0;
+    const auto took = jqtest::TimedStop([&worker] { return worker.StopThread(); }, &stopped);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the read";
+    RecordProperty("stop_ms", int(jqtest::Ms(took)));
+    RecordProperty("read_ms", int(jqtest::Ms(read)));
+    EXPECT_EQ(shown.load(), 0);
 }
 
 // A 4K picture is decoded and shown whole to a receiver that asks for it whole; a sequence that
@@ -116,15 +147,15 @@ TEST_F(SdRecWorkerTest, A4KH264FrameIsShownAndOneBeyondTheLimitIsRefused) {
     worker.AskForPictures(&pictures, QSize());
     ASSERT_TRUE(worker.StartThread());
 
-    std::vector<char> frame = H264Frame(uhd, 1000);
+    std::vector<char> frame = StreamFrame(JQP2P_CODEC_H264, uhd, 1000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
     ASSERT_TRUE(jqtest::WaitFor([&] { return pictureTimestamp.load() == 1000; }, 20000));
     EXPECT_EQ(yuvWidth.load(), 3840);
     EXPECT_EQ(pictureWidth.load(), 3840);
 
-    frame = H264Frame(huge, 2000);
+    frame = StreamFrame(JQP2P_CODEC_H264, huge, 2000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
-    frame = H264Frame(small, 3000);
+    frame = StreamFrame(JQP2P_CODEC_H264, small, 3000);
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
     ASSERT_TRUE(jqtest::WaitFor([&] { return pictureTimestamp.load() == 3000; }, 20000));
     EXPECT_EQ(worker.StopThread(), 1);

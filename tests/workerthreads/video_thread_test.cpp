@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "brqdirectonly.h"
 #include "h264split.h"
 #include "jpegmaking.h"
+#include "jpegreadtime.h"
 #include "mediafixtures.h"
 #include "qbrqplayvideothread.h"
 #include "workerthreadstest.h"
@@ -342,23 +342,31 @@ TEST_F(VideoThread, FramesWithoutPictureAreOnlyAnnounced) {
     EXPECT_EQ(probe->Names(2), std::vector<std::string>({"data", "mjpeg", "image"}));
 }
 
-// A JPEG frame cut short gives no image, and the next one does. The stop while the thread decodes
-// the largest picture a camera may send, 393 KB of one scan repeated (a minute and a half of the
-// JPEG library's time), returns at once; the bound only shows that it did not wait for the decode.
-TEST_F(VideoThread, ABrokenJpegGivesNoImageAndTheStopDuringASlowOneReturnsAtOnce) {
+// A JPEG frame cut short gives no image, and the next one does.
+TEST_F(VideoThread, ABrokenJpegGivesNoImageAndTheNextOneDoes) {
     Start();
     ASSERT_GT(Add(JQP2P_CODEC_MJPEG, jqtest::CutInFirstScan(jpeg), 0, 0), 0);
     AddAndWaitForImage(JQP2P_CODEC_MJPEG, jpeg, 1, 0);
     EXPECT_EQ(probe->Names(0), std::vector<std::string>({"data", "mjpeg"}));
-    const Bytes slow = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
+}
+
+// A picture within every bound that the JPEG library still takes long to decode, read whole (as the
+// thread reads its pictures): the stop once the thread has taken it, the first picture of the run
+// and so read at once, returns in less than half of what that read takes in this process, so it did
+// not wait for the read.
+TEST_F(VideoThread, TheStopDuringASlowJpegReturnsAtOnce) {
+    const Bytes slow = jqtest::SlowJpeg(4096, 2304);
+    const auto read = jqtest::WholeReadTime(slow);
+    ASSERT_GT(read.count(), 0);
+    Start();
     ASSERT_GT(Add(JQP2P_CODEC_MJPEG, slow, 2, 0), 0);
     ASSERT_TRUE(jqtest::WaitFor([&] { return probe->Has("mjpeg", 2); }));
-    auto stop = std::async(std::launch::async, [this] { return thread->StopThread(); });
-    if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(1000))) != std::future_status::ready) {
-        ADD_FAILURE() << "the stop waited for the decode";
-        std::_Exit(1);
-    }
-    EXPECT_EQ(stop.get(), 1);
+    int stopped = 0;
+    const auto took = jqtest::TimedStop([this] { return thread->StopThread(); }, &stopped);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the read";
+    RecordProperty("stop_ms", int(jqtest::Ms(took)));
+    RecordProperty("read_ms", int(jqtest::Ms(read)));
     EXPECT_FALSE(probe->Has("image", 2));
 }
 
