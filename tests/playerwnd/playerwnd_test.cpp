@@ -479,10 +479,11 @@ TEST_F(PlayerWindowTest, AnotherCamerasFramesAreIgnored) {
     EXPECT_EQ(spy.count(), 1);
 }
 
-// With the window on a camera, StopVideo() while the camera's worker hands the window a frame the
-// JPEG library would spend a minute and a half on returns at once: neither the window's decode on
-// the worker nor the worker's own waits for that picture. The bound only shows that it did not.
-TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesASlowFrameReturnsAtOnce) {
+// With the window on a camera, StopVideo() while the camera's worker hands the window a frame of one
+// scan repeated, which the JPEG library would spend a minute and a half on, returns soon: the
+// window's decode on the worker ends at its bound of scans. That decode takes no stop, so the stop
+// waits for it: for a picture within the bounds that decodes slowly, the whole of its read.
+TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesAFrameOfEndlessScansReturnsSoon) {
     // Connected before the window: the window's decode runs right after this counts the frame.
     std::atomic<int> taken{0};
     brq::ConnectDirect(camera(dids[0]), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, camera(dids[0]),
