@@ -1,8 +1,10 @@
-// When a camera's bad pictures are said in the log: JPEG frames not shown because they are no
-// picture, their data is cut short or damaged, or they have more scans than a picture may. A camera
-// that sends them often would otherwise fill the log with a line a frame. The first is said at once;
-// after that at most one line an interval, which counts the bad pictures since the line before and
-// says what was wrong with the last of them; what is left unsaid is said when the worker ends.
+// When a camera's bad pictures are said in the log: JPEG frames the video worker decoded and did not
+// show because they are no picture, their data is cut short or damaged, or they have more scans than
+// a picture may. A frame never decoded (a newer one replaced it before its turn, or no picture was
+// due from it) is not counted, whatever it holds. A camera that sends bad ones often would otherwise
+// fill the log with a line a frame. The first is said at once; after that at most one line an
+// interval, which counts the bad pictures since the line before and says what was wrong with the
+// last of them; what is left unsaid is said when the worker ends.
 //
 // A plain step: the video worker tells it of each bad picture and asks it once a pass, with the
 // time (milliseconds of a steady clock); it hands back the figures of the line to write. Used from

@@ -221,10 +221,11 @@ private:
     void SayBad(const brq::BadPictureLog::Line& line) {
         const QString what = QString::fromStdString(line.what);
         if (line.spanMs == 0)
-            qCWarning(lcSession).noquote() << "video" << name_ << "JPEG picture not shown:" << what;
+            qCWarning(lcSession).noquote() << "video" << name_ << "decoded JPEG picture not shown:" << what;
         else
-            qCWarning(lcSession).noquote() << "video" << name_ << line.count << "JPEG pictures not shown in"
-                                           << (line.spanMs + 500) / 1000 << "s, the last:" << what;
+            qCWarning(lcSession).noquote()
+                << "video" << name_ << line.count << "decoded JPEG pictures not shown in" << (line.spanMs + 500) / 1000
+                << "s (frames replaced before their turn are not decoded), the last:" << what;
     }
 
     // The raw full-size signals cost a copy and a conversion each: only for connected receivers.

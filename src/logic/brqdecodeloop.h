@@ -6,7 +6,8 @@
 // at most one per interval (always the newest) and at most one on its way to the GUI thread.
 // A JPEG that is no picture, whose data is cut short or damaged, or that has more scans than a
 // picture may (brqjpegdecoder.h) is not shown: the receivers keep the picture before it, and the log
-// says so at most once a minute (brqbadpicturelog.h). A stop ends a JPEG decode under way.
+// says so at most once a minute (brqbadpicturelog.h); only frames decoded are found bad, and one that
+// a newer frame replaces before its turn is never decoded. A stop ends a JPEG decode under way.
 // When the worker falls behind it first makes no pictures, then skips the frames nothing refers
 // to, and last has the ring's writer empty the ring at the next key frame. The camera session's
 // live and SD-card playback workers and the playback thread class each run one.
@@ -70,8 +71,9 @@ struct BRQDecodeStats {
     uint64_t skippedConversions = 0;   // due pictures not made because the worker was behind
     uint64_t skippedNonReference = 0;  // frames not decoded because the worker was behind
     uint64_t unwanted = 0;             // due pictures not made because nobody asked for one
-    // JPEG frames not shown: no picture, data cut short or damaged, or more scans than a picture may
-    // have (brqjpegdecoder.h).
+    // JPEG frames decoded and found bad, so not shown: no picture, data cut short or damaged, or more
+    // scans than a picture may have (brqjpegdecoder.h). A frame never decoded (a newer one replaced it
+    // before its turn, or no picture was due from it) is not counted, whatever it holds.
     uint64_t bad = 0;
     // The bytes the worker keeps from picture to picture for its pictures: the picture pool's, the
     // JPEG scratch picture's and the scaler's buffers, as they were after the last picture sent.

@@ -682,7 +682,8 @@ TEST_F(CameraVideo, AWorkerFarBehindSkipsPicturesThenTheRingRestartsAtAKeyFrame)
 // and then loses a frame's tail leaves the last good picture in the pane (before, the library's grey
 // stood for what was missing: all of the picture cut after its scan header, the lower part cut in
 // the scan), and a snapshot takes the good picture too. The log says so at once, then counts: the
-// stop says how many more there were.
+// stop says how many more were decoded. Of ten frames cut short back to back, those a newer one
+// replaced before their turn are never decoded, and neither the stats nor the log count them.
 TEST_F(CameraVideo, AFrameCutShortIsNotShownTheLastPictureStaysAndTheLogCounts) {
     Connect(JQP2P_CODEC_MJPEG);
     LogCapture log;
@@ -705,7 +706,7 @@ TEST_F(CameraVideo, AFrameCutShortIsNotShownTheLastPictureStaysAndTheLogCounts) 
         EXPECT_EQ(pictureTime, std::vector<int>({100}));
         EXPECT_TRUE(lastPicture == shown);
     }
-    EXPECT_EQ(log.Count("JPEG picture not shown: Corrupt JPEG data: premature end of data segment"), 1);
+    EXPECT_EQ(log.Count("decoded JPEG picture not shown: Corrupt JPEG data: premature end of data segment"), 1);
     EXPECT_EQ(log.Count("not shown"), 1);
     // The camera keeps the picture shown on its own thread.
     QCoreApplication::processEvents();
@@ -714,11 +715,17 @@ TEST_F(CameraVideo, AFrameCutShortIsNotShownTheLastPictureStaysAndTheLogCounts) 
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(QImage(dir.filePath(QString(kTestDid) + "/" + files[0])).convertToFormat(QImage::Format_RGB32) ==
                 shown);
+    const uint64_t before = QBRQCameraTestPeer::Stats(*cam).bad;
+    for (uint32_t i = 0; i < 10; ++i) DeliverJpeg(jqtest::CutInFirstScan(good), 800 + i);
     DeliverJpeg(good, 900);
     ASSERT_TRUE(PictureAt(900));
     EXPECT_EQ(cam->StopVideo(), 1);
-    EXPECT_EQ(log.Count("3 JPEG pictures not shown in"), 1);
+    const uint64_t cut = QBRQCameraTestPeer::Stats(*cam).bad - before;
+    EXPECT_LE(cut, 10u);
+    EXPECT_EQ(log.Count(std::to_string(3 + cut) + " decoded JPEG pictures not shown in"), 1);
+    EXPECT_EQ(log.Count("s (frames replaced before their turn are not decoded), the last: Corrupt JPEG data"), 1);
     EXPECT_EQ(log.Count("not shown"), 2);
+    RecordProperty("cut_decoded", int(cut));
 }
 
 // A picture within every bound that the JPEG library still takes long to decode, taken whole (the
