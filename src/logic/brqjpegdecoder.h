@@ -36,9 +36,11 @@ public:
     };
 
     // The scans a picture may have. The library's own progressions write 6 (grey) to 18 (CMYK, YCCK),
-    // tuned ones not many more, cameras one. At the largest picture a camera may send a scan costs 5
-    // to 7 ms of processor time: a picture refused here has cost 0.15 to 0.25 s, about what a
-    // progressive or arithmetic-coded picture of that size costs whole.
+    // tuned ones not many more, cameras one. At the largest picture a camera may send a scan costs
+    // about 10 ms of processor time on a virtual x86-64 core of 2.0 GHz, the machine lightly loaded:
+    // a picture refused here has cost about 0.33 s there, about what a progressive or arithmetic-coded
+    // picture of that size costs whole (0.17 to 0.57 s). A loaded machine takes up to half as long
+    // again (0.39 to 0.53 s).
     static constexpr int kMaxScans = 32;
 
     JpegDecoder();
