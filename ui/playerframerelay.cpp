@@ -1,5 +1,7 @@
 #include "playerframerelay.h"
 
+#include <utility>
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -12,13 +14,18 @@ const int kMaxSide = 16384;
 
 }  // namespace
 
-PlayerFrameRelay::PlayerFrameRelay(QObject* target, const char* method, const QString& did)
-    : did_(did), method_(method), target_(target) {}
+PlayerFrameRelay::PlayerFrameRelay(QObject* target, const char* method, const QString& did,
+                                   std::function<bool()> stop)
+    : did_(did), method_(method), stop_(std::move(stop)), target_(target) {}
 
 void PlayerFrameRelay::TakeMjpeg(const QString& did, const char* data, int len) {
     if (did != did_) return;
+    // The worker's stop waits for this call: it ends the decode too.
+    const auto stopped = [this] { return detached_.load() || (stop_ && stop_()); };
+    const QImage picture = PictureFromMjpeg(data, len, stopped);
+    if (picture.isNull() && stopped()) return;
     // A frame that does not decode blanks the picture until the next good one.
-    Offer(PictureFromMjpeg(data, len));
+    Offer(picture);
 }
 
 void PlayerFrameRelay::TakeRgb24(const QString& did, const char* data, int len, int width, int height) {
@@ -28,6 +35,7 @@ void PlayerFrameRelay::TakeRgb24(const QString& did, const char* data, int len, 
 }
 
 void PlayerFrameRelay::Detach() {
+    detached_ = true;
     std::lock_guard<std::mutex> lock(lock_);
     target_ = nullptr;
     waiting_ = QImage();
@@ -59,17 +67,19 @@ bool PlayerFrameRelay::SizeAllowed(int width, int height) {
            static_cast<qint64>(width) * static_cast<qint64>(height) <= kMaxPixels;
 }
 
-QImage PlayerFrameRelay::PictureFromMjpeg(const char* data, int len) {
+QImage PlayerFrameRelay::PictureFromMjpeg(const char* data, int len, const std::function<bool()>& stop) {
     if (data == nullptr || len <= 0) return QImage();
     // Measured before it is decoded: a camera's header may announce any size. Decoded by the JPEG
     // library as the live worker decodes (brqjpegdecoder.h), on the camera's worker: within its bound
-    // of scans, so that no frame holds the worker; data cut short or damaged does not decode.
+    // of scans and ended by the worker's stop, so that no frame holds the worker or its stop; data cut
+    // short or damaged does not decode.
     QSize size;
     if (brq::MeasureJpeg(data, len, &size) != brq::PictureRead::Read || !SizeAllowed(size.width(), size.height()))
         return QImage();
     QImage scratch;
     QImage picture;
-    if (brq::ReadJpegInto(data, len, size, &scratch, nullptr, &picture) != brq::PictureRead::Read) return QImage();
+    if (brq::ReadJpegInto(data, len, size, &scratch, nullptr, &picture, stop) != brq::PictureRead::Read)
+        return QImage();
     return picture;
 }
 

@@ -7,7 +7,8 @@
 // Ownership: the window makes one relay per bound camera and shares it (std::shared_ptr) with the
 // connections that call it, so a delivery still running after a disconnect keeps it alive.
 // Threads: Take* run on the camera's video worker (direct connections); TakePicture and Detach
-// on the GUI thread.
+// on the GUI thread. A JPEG decode on the worker ends when the worker is told to stop or the relay
+// is detached (detached_, an atomic).
 // Lock: lock_ guards target_ and the waiting picture. It is held while the target is told that a
 // picture waits, the only call made under it (a queued call: it takes Qt's event-queue lock and
 // returns), so once Detach has returned nothing more reaches the target and it may be deleted. A
@@ -18,6 +19,8 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <mutex>
 
 class QObject;
@@ -25,8 +28,10 @@ class QObject;
 class PlayerFrameRelay {
 public:
     // `method`: a slot of target without arguments, called queued on the target's thread when a
-    // picture waits; the slot collects it with TakePicture.
-    PlayerFrameRelay(QObject* target, const char* method, const QString& did);
+    // picture waits; the slot collects it with TakePicture. `stop` (when given) is asked while a JPEG
+    // frame decodes, on the thread that delivered it: true ends the decode (the worker is told to
+    // stop). Detach ends one too.
+    PlayerFrameRelay(QObject* target, const char* method, const QString& did, std::function<bool()> stop = {});
 
     // A frame of the camera whose DID is exactly `did` is posted; others are ignored.
     void TakeMjpeg(const QString& did, const char* data, int len);
@@ -40,7 +45,8 @@ public:
     // The JPEG decoded in Format_RGB32 (null when it does not decode, its data is cut short or
     // damaged, it has more scans than a picture may, or it is larger than a camera may send or than
     // SizeAllowed allows).
-    static QImage PictureFromMjpeg(const char* data, int len);
+    // `stop` as the constructor's: a decode it ends gives a null picture.
+    static QImage PictureFromMjpeg(const char* data, int len, const std::function<bool()>& stop = {});
     // Packed rows of width x 3 bytes copied into a picture of their own (null when the sizes
     // are not positive, too large or need more bytes than len).
     static QImage PictureFromRgb24(const char* data, int len, int width, int height);
@@ -50,6 +56,8 @@ private:
 
     const QString did_;
     const QByteArray method_;
+    const std::function<bool()> stop_;
+    std::atomic<bool> detached_{false};
     std::mutex lock_;
     QObject* target_ = nullptr;
     QImage waiting_;

@@ -137,7 +137,9 @@ void QFormVideoPlayerWndow::ConnectTheCamera(QBRQCamera* camera) {
     // Pictures: copied on the camera's worker while its bytes are valid, shown on this thread.
     // The frame signals whose slots do nothing (H.264 data, I420, decoded JPEG) stay unconnected:
     // each would cost the worker a wait or a copy per frame for nothing.
-    m_pFrameRelay = std::make_shared<PlayerFrameRelay>(this, "slot_FramePosted", m_strCameraDID);
+    // The relay's decode runs inside the worker's delivery, so the camera is there while it asks.
+    m_pFrameRelay = std::make_shared<PlayerFrameRelay>(this, "slot_FramePosted", m_strCameraDID,
+                                                       [camera] { return camera->LiveVideoToStop(); });
     std::shared_ptr<PlayerFrameRelay> relay = m_pFrameRelay;
     m_listFrameConnections << brq::ConnectDirect(
         camera, &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify,

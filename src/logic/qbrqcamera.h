@@ -326,6 +326,9 @@ public:
     // A worker of the object (media or record writer) was left running at the quit's deadline: the
     // object and what it holds must never be destroyed. GUI thread.
     bool HasWorkerLeftRunning() const;
+    // The live video worker is told to stop, or none runs: a receiver of its frames that decodes one
+    // on the worker ends that decode. Any thread.
+    bool LiveVideoToStop();
     // A camera added again under a DID whose deleted camera still closes the DID's channel: until
     // ChannelIsFree, the object leaves that channel alone (it is not its own). ConnectToDevice
     // only notes that the camera is to connect then (and returns 0), DisconnectToDevice that it is

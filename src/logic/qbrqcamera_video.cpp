@@ -272,6 +272,10 @@ void QBRQCamera::StopLivePictures(const void* receiver) {
 
 void QBRQCamera::StopAllThread() {}
 
+bool QBRQCamera::LiveVideoToStop() {
+    return m_videoWorker.Running().load() == 0;
+}
+
 bool QBRQCamera::HasWorkerLeftRunning() const {
     for (const brq::WorkerHandle* worker : {&m_videoWorker, &m_soundWorker, &m_talkWorker, &m_playbackVideoWorker,
                                             &m_playbackSoundWorker, &m_recordWorker})

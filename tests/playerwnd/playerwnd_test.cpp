@@ -6,6 +6,7 @@
 #include "fakelink.h"
 #include "h264split.h"
 #include "jpegmaking.h"
+#include "jpegreadtime.h"
 #include "mediafixtures.h"
 #include "playerframerelay.h"
 #include "playerwndrules.h"
@@ -479,21 +480,34 @@ TEST_F(PlayerWindowTest, AnotherCamerasFramesAreIgnored) {
     EXPECT_EQ(spy.count(), 1);
 }
 
-// With the window on a camera, StopVideo() while the camera's worker hands the window a frame of one
-// scan repeated, which the JPEG library would spend a minute and a half on, returns soon: the
-// window's decode on the worker ends at its bound of scans. That decode takes no stop, so the stop
-// waits for it: for a picture within the bounds that decodes slowly, the whole of its read.
-TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesAFrameOfEndlessScansReturnsSoon) {
+// With the window on a camera, StopVideo() while the camera's worker hands the window a picture
+// within every bound that still takes long to decode returns well before that decode would end:
+// the window's decode on the worker takes the worker's stop. One of one scan repeated, which the
+// JPEG library would spend a minute and a half on, ends at the bound of scans.
+TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesASlowFrameReturnsAtOnce) {
+    const std::vector<uint8_t> slow = jqtest::SlowJpeg(4096, 2304);
+    const auto read = jqtest::WholeReadTime(slow);
+    ASSERT_GT(read.count(), 0);
     // Connected before the window: the window's decode runs right after this counts the frame.
     std::atomic<int> taken{0};
     brq::ConnectDirect(camera(dids[0]), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, camera(dids[0]),
                        [&taken](QString, const char*, int, int) { ++taken; });
     window->SetDID(dids[0]);
     ASSERT_TRUE(window->StartVideo());
-    const std::vector<uint8_t> slow = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
     ASSERT_TRUE(DeliverJpeg(dids[0], QByteArray(reinterpret_cast<const char*>(slow.data()), int(slow.size()))));
     ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 1; }));
     QBRQCamera* cam = camera(dids[0]);
+    int stopped = 0;
+    const auto took = jqtest::TimedStop([cam] { return cam->StopVideo(); }, &stopped);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the window's read";
+
+    // The endless one: the bound alone ends it.
+    ASSERT_TRUE(window->StartVideo());
+    const std::vector<uint8_t> endless = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
+    ASSERT_TRUE(
+        DeliverJpeg(dids[0], QByteArray(reinterpret_cast<const char*>(endless.data()), int(endless.size()))));
+    ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 2; }));
     auto stop = std::async(std::launch::async, [cam] { return cam->StopVideo(); });
     if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(1000))) != std::future_status::ready) {
         ADD_FAILURE() << "the stop waited for the decode";
