@@ -194,6 +194,10 @@ protected:
         env.insert(QStringLiteral("TMPDIR"), dir.path() + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path() + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The program draws nothing with GL. Mesa's software driver, which the xcb plug-in loads to
+        // probe GLX and unloads at the exit, leaves a block only the driver pointed to: a leak of a
+        // module gone by then, which no suppression can name.
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         env.insert(QStringLiteral("LSAN_OPTIONS"),
                    QStringLiteral("suppressions=" JQ_PROGRAM_LSAN_SUPP ":print_suppressions=0"));
         p->setProcessEnvironment(env);
