@@ -14,8 +14,7 @@ const int kMaxSide = 16384;
 
 }  // namespace
 
-PlayerFrameRelay::PlayerFrameRelay(QObject* target, const char* method, const QString& did,
-                                   std::function<bool()> stop)
+PlayerFrameRelay::PlayerFrameRelay(QObject* target, const char* method, const QString& did, std::function<bool()> stop)
     : did_(did), method_(method), stop_(std::move(stop)), target_(target) {}
 
 void PlayerFrameRelay::TakeMjpeg(const QString& did, const char* data, int len) {

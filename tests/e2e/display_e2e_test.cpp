@@ -113,8 +113,8 @@ class Display {
 public:
     bool Start() {
         // It writes the display it took to its standard output.
-        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                                               "1280x1024x24"});
+        server_.start(QStringLiteral("Xvfb"),
+                      {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"});
         if (!server_.waitForStarted(jqtest::Scaled(10000))) return false;
         QByteArray out;
         jqtest::WaitFor(
@@ -159,8 +159,8 @@ bool ReadUntil(QProcess& child, QByteArray& out, const std::function<bool()>& do
 
 int FramesIn(const QString& file, QString* errors) {
     QProcess probe;
-    probe.start(QStringLiteral(JQ_FFPROBE), {"-v", "error", "-select_streams", "v:0", "-count_frames",
-                                             "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file});
+    probe.start(QStringLiteral(JQ_FFPROBE), {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
+                                             "stream=nb_read_frames", "-of", "csv=p=0", file});
     probe.waitForFinished(jqtest::Scaled(60000));
     *errors = QString::fromLocal8Bit(probe.readAllStandardError());
     return QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toInt();
@@ -234,9 +234,10 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingAndTheDatabaseW
     const int recorded = FramesIn(QDir(LastText(out, "records")).filePath(files[0]), &errors);
     const long long from = LastNumber(out, "recording");
     const long long takenAtExit = std::max(takenBefore, LastNumber(out, "exit taken"));
-    std::printf("frames: taken while recording %lld before the loss, %lld at the exit (sent by the camera %lld, "
-                "%lld before recording); recorded %d\n",
-                takenBefore - from, takenAtExit - from, LastNumber(out, "exit sent"), from, recorded);
+    std::printf(
+        "frames: taken while recording %lld before the loss, %lld at the exit (sent by the camera %lld, "
+        "%lld before recording); recorded %d\n",
+        takenBefore - from, takenAtExit - from, LastNumber(out, "exit sent"), from, recorded);
     EXPECT_EQ(errors, "");
     EXPECT_GE(recorded, takenAtExit - from - (JQ_MEDIA_CLIP_GOP - 1));
     EXPECT_GE(recorded, JQ_MEDIA_CLIP_GOP);

@@ -505,8 +505,7 @@ TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesASlowFrameReturnsAtOnce) {
     // The endless one: the bound alone ends it.
     ASSERT_TRUE(window->StartVideo());
     const std::vector<uint8_t> endless = jqtest::RepeatedScanJpegOfBytes(4096, 2304, 393000);
-    ASSERT_TRUE(
-        DeliverJpeg(dids[0], QByteArray(reinterpret_cast<const char*>(endless.data()), int(endless.size()))));
+    ASSERT_TRUE(DeliverJpeg(dids[0], QByteArray(reinterpret_cast<const char*>(endless.data()), int(endless.size()))));
     ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 2; }));
     auto stop = std::async(std::launch::async, [cam] { return cam->StopVideo(); });
     if (stop.wait_for(jqtest::Scaled(std::chrono::milliseconds(1000))) != std::future_status::ready) {
