@@ -2,9 +2,9 @@
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
 // then the teardown in a fixed order: recordings, window, camera registry, single-instance segment,
 // application. An exit() from inside the event loop (Qt's own when the display goes) runs the same
-// teardown up to the registry and ends the process there (vantrelapp::QuitAtAnExit). The teardown is bounded from its first stop (brqquitdeadline.h); where a link
-// still closes or a worker still runs at its deadline, the process ends right after the segment,
-// with nothing else destroyed.
+// teardown up to the registry and ends the process there (vantrelapp::QuitAtAnExit). The teardown
+// is bounded from its first stop (brqquitdeadline.h); where a link still closes or a worker still
+// runs at its deadline, the process ends right after the segment, with nothing else destroyed.
 #include "brqallocatorbounds.h"
 #include "brqclosingcameras.h"
 #include "brqlogcategories.h"

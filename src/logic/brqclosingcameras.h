@@ -21,9 +21,9 @@
 // flushed, then _exit): no static destructor, exit handler or application object goes under the
 // thread, and the camera and this object stay as they are. Should a program end by exit() or a
 // return from main while a close runs, an exit handler registered at the first close (or earlier,
-// WaitForClosesAtExit) gives it the
-// same bound and then ends the process the same way, with the exit status, before anything made
-// before that close is destroyed (the device link's state among it). Only the destructor waits
+// WaitForClosesAtExit) gives it the same bound and then ends the process the same way, with the
+// exit status, before anything made before that handler is destroyed (the device link's state
+// among it). Only the destructor waits
 // without a bound: the program never destroys the registry, tests do. A camera a worker of which
 // was left running at the quit (QBRQCamera::HasWorkerLeftRunning) is never deleted: the quit
 // then ends the process the same way.
