@@ -288,6 +288,13 @@ TEST_F(PaneTest, TheQualityTextShowsWholeInEveryLanguage) {
                 EXPECT_TRUE(pane->rect().contains(bar->geometry()));
                 EXPECT_TRUE(bar->rect().contains(quality->geometry()));
             }
+            // The arrows, placed again with the bar in the language shown, stay whole and clear of it.
+            for (const char* name : {"btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"}) {
+                const QWidget* arrow = pane->findChild<QWidget*>(name);
+                ASSERT_NE(arrow, nullptr) << name;
+                EXPECT_TRUE(pane->rect().contains(arrow->geometry())) << name;
+                EXPECT_FALSE(arrow->geometry().intersects(bar->geometry())) << name;
+            }
         }
     }
     // Some languages' texts are longer than two buttons of the smallest panes.
