@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 const char* const QBRQSqlite3DBManager::kAlarmLogTable = "TB_ALARM_LOG";
 const char* const QBRQSqlite3DBManager::kAlarmLogCreateSql =
@@ -30,9 +31,11 @@ const char kNotOpen[] = "The DB is not open succeed!!!";
 // Shown in place of a password in every printed row and log line.
 const char kMasked[] = "******";
 
-// Never destroyed, like the folder they guard: any thread may ask while the process exits.
+// Any thread may ask for the folder while the process exits: the lock is trivially destructible, so
+// an exit leaves it as it is, and the folder is never destroyed.
 std::mutex& OverrideMutex() {
-    static std::mutex& mutex = *new std::mutex;
+    static std::mutex mutex;
+    static_assert(std::is_trivially_destructible<std::mutex>::value, "an exit must not destroy the lock");
     return mutex;
 }
 

@@ -6,9 +6,12 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <type_traits>
 
-// Never destroyed: a set-up thread may still use its slot while the process exits.
-XptSetupExtra* const gSetupExtra = new XptSetupExtra[XPT_MAX_SESSION];
+// Trivially destructible, so an exit leaves it as it is: a set-up thread may use its slot while the
+// process exits.
+XptSetupExtra gSetupExtra[XPT_MAX_SESSION];
+static_assert(std::is_trivially_destructible<XptSetupExtra>::value, "an exit must not destroy the set-up slots");
 
 namespace {
 

@@ -37,7 +37,7 @@ struct XptSetupExtra {
 };
 
 // The set-up record of every slot.
-extern XptSetupExtra* const gSetupExtra;  // XPT_MAX_SESSION slots
+extern XptSetupExtra gSetupExtra[XPT_MAX_SESSION];
 
 // One datagram to send, once or several times 10 ms apart.
 struct XptSetupSend {
