@@ -9,6 +9,8 @@
 #include <QSocketNotifier>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -44,9 +46,11 @@ void WaitForTheClosesAtExit(int status, void*) {
     std::unique_lock<std::mutex> hold(r.lock);
     if (r.ended.wait_for(hold, BRQClosingCameras::kQuitWait, [&r]() { return r.count == 0; })) return;
     hold.unlock();
-    // Not through Qt's logging: its categories may have gone already.
-    std::fputs("vantrel: a camera's link is still closing at the exit: the process ends without waiting for it\n",
-               stderr);
+    // Not through Qt's logging, whose categories may have gone already, nor stdio's locks.
+    const char said[] =
+        "vantrel: a camera's link is still closing at the exit: the process ends without waiting for it\n";
+    const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+    static_cast<void>(written);
     BRQClosingCameras::EndTheProcessNow(status);
 }
 
@@ -132,12 +136,41 @@ void BRQClosingCameras::Close(QBRQCamera* camera) {
 }
 
 void BRQClosingCameras::EndTheProcessNow(int status) {
-    std::fflush(nullptr);
+    FlushTheStreams(kFlushWait);
     ::_exit(status);
 }
 
-void BRQClosingCameras::WaitForClosesAtExit() {
-    RegisterTheWaitAtExit();
+bool BRQClosingCameras::FlushTheStreams(std::chrono::milliseconds wait) {
+    // On a thread of its own: fflush takes every stream's lock, and a thread blocked writing to a
+    // pipe nobody reads holds one for good.
+    int done[2];
+    if (::pipe2(done, O_CLOEXEC) != 0) return false;
+    const int tell = done[1];
+    try {
+        std::thread([tell]() {
+            pthread_setname_np(pthread_self(), "brq-flush");
+            std::fflush(nullptr);
+            const char byte = 1;
+            const ssize_t written = ::write(tell, &byte, 1);
+            static_cast<void>(written);
+            ::close(tell);
+        }).detach();
+    } catch (const std::system_error&) {
+        ::close(done[0]);
+        ::close(done[1]);
+        return false;
+    }
+    pollfd ended{done[0], POLLIN, 0};
+    const Clock::time_point until = Clock::now() + wait;
+    int ready = 0;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        ready = ::poll(&ended, 1, left > 0 ? static_cast<int>(left) : 0);
+        if (ready >= 0 || errno != EINTR) break;
+    }
+    // The reading end stays open when the flush still runs: its write must not raise SIGPIPE.
+    if (ready > 0) ::close(done[0]);
+    return ready > 0;
 }
 
 bool BRQClosingCameras::IsClosing(const QString& did) const {

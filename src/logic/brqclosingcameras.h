@@ -18,12 +18,12 @@
 // the closes at most kQuitWait (QKCameraManager::TearDownAtQuit); recordings, settings and the
 // database do not depend on them and are closed by then. Where a close is still inside the device
 // link after that, the program ends the process with EndTheProcessNow (the standard streams
-// flushed, then _exit): no static destructor, exit handler or application object goes under the
-// thread, and the camera and this object stay as they are. Should a program end by exit() or a
-// return from main while a close runs, an exit handler registered at the first close (or earlier,
-// WaitForClosesAtExit) gives it the same bound and then ends the process the same way, with the
-// exit status, before anything made before that handler is destroyed (the device link's state
-// among it). Only the destructor waits
+// flushed for a bounded time, then _exit): no static destructor, exit handler or application object
+// goes under the thread, and the camera and this object stay as they are. Should a program end by
+// exit() or a return from main while a close runs, an exit handler registered at the first close
+// gives it the same bound and then ends the process the same way, with the exit status, before
+// anything made before that handler is destroyed (the device link's state among it). Only the
+// destructor waits
 // without a bound: the program never destroys the registry, tests do. A camera a worker of which
 // was left running at the quit (QBRQCamera::HasWorkerLeftRunning) is never deleted: the quit
 // then ends the process the same way.
@@ -71,13 +71,16 @@ public:
     void WaitForAll();
     // The same, until `until` at most: true when no camera is closing any more and none is held.
     bool WaitForAll(Clock::time_point until);
-    // Ends the process at once with the status, the standard streams flushed, while a close's
-    // thread may still run in the device link: nothing is destroyed under it. Everything that must
-    // reach the disk is to be written and closed before.
+    // How long EndTheProcessNow waits for the standard streams' flush.
+    static constexpr std::chrono::milliseconds kFlushWait{500};
+    // Ends the process at once with the status, the standard streams flushed within kFlushWait,
+    // while a close's thread may still run in the device link: nothing is destroyed under it.
+    // Everything that must reach the disk is to be written and closed before.
     [[noreturn]] static void EndTheProcessNow(int status);
-    // Registers now the exit handler the first close would register (once per process), so that
-    // exit handlers registered after this one run before it.
-    static void WaitForClosesAtExit();
+    // Flushes every stdio stream on a thread of its own and waits for it until `wait` at most:
+    // false when the flush had not ended by then (a stream's lock held by a thread blocked in a
+    // write) or could not start. The flush may go on after that.
+    static bool FlushTheStreams(std::chrono::milliseconds wait);
 
 private:
     struct Closing {

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -43,9 +42,11 @@ void Guard(uint64_t quit, Clock::time_point end, int status) {
     std::unique_lock<std::mutex> hold(s.lock);
     if (s.finished.wait_until(hold, end, [&s, quit]() { return s.finished_ >= quit; })) return;
     hold.unlock();
-    // Not through Qt's logging: the quit may hold its lock, or have destroyed it.
-    std::fputs("vantrel: the quit did not end within its bound: the process ends now\n", stderr);
-    std::fflush(nullptr);
+    // Neither Qt's logging nor stdio: the quit may hold their locks, a thread blocked writing to a
+    // full pipe stdio's for good.
+    const char said[] = "vantrel: the quit did not end within its bound: the process ends now\n";
+    const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+    static_cast<void>(written);
     ::_exit(status);
 }
 
@@ -65,7 +66,9 @@ void QuitDeadline::Begin(int status, std::chrono::milliseconds bound) {
         std::thread(Guard, quit, until + kGuard, status).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the bounded waits still hold.
-        std::fputs("vantrel: no thread for the quit's guard\n", stderr);
+        const char said[] = "vantrel: no thread for the quit's guard\n";
+        const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+        static_cast<void>(written);
     }
 }
 

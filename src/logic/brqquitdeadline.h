@@ -4,7 +4,8 @@
 // deadline at most: a worker held past it (a picture, a receiver, a disk that does not answer) is
 // left running, and its owner keeps everything the worker uses (QBRQCamera::HasWorkerLeftRunning).
 // The program then ends the process without destroying anything. A guard thread ends the process
-// at the deadline plus kGuard whatever the quit still waits for, with the status it was given; the
+// at the deadline plus kGuard whatever the quit still waits for, with the status it was given,
+// taking no lock on its way but its own (its line goes out by write(2), not through stdio); the
 // program never stands it down, so it covers the process's end too (static destructors, exit
 // handlers). Finished is for tests, which bound waits without a guard.
 // Before the quit, waits are not bounded.
