@@ -1,21 +1,25 @@
 #include "vantrelapp.h"
 
 #include "brqclosingcameras.h"
-#include "brqdblogcategory.h"
 #include "brqlogcategories.h"
 #include "brqquitdeadline.h"
 #include "mainwidget.h"
 #include "qkcameramanager.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
@@ -23,7 +27,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -40,33 +43,99 @@ void OnEndSignal(int signal) {
     errno = saved;
 }
 
-// The window QuitAtAnExit's handler quits with; GUI thread only.
+// What the program's exit() reads. The GUI thread is set before `armed`; the window is read and
+// changed on the GUI thread only.
+std::atomic<bool> g_armed{false};
+pthread_t g_guiThread{};
 MainWidget* g_windowAtExit = nullptr;
+// A quit runs on the GUI thread (main's or the one an exit() began there).
+std::atomic<bool> g_quitRuns{false};
+// A thread's exit() has asked the GUI thread to quit.
+std::atomic<bool> g_quitAsked{false};
 
-// Not through Qt's logging: what it uses may go at an exit.
-void SayAtExit(const char* text) {
-    std::fputs(text, stderr);
-    std::fflush(stderr);
+// Straight to the error stream, without stdio's lock: a thread blocked writing to a full pipe
+// may hold it.
+void Say(const char* text) {
+    size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, text, left);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) continue;
+            return;
+        }
+        text += n;
+        left -= static_cast<size_t>(n);
+    }
 }
 
-void QuitAtExit(int status, void*) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (brq::QuitDeadline::Begun()) {
-        // main's own end after the whole quit: the exit goes on as usual.
-        if (app == nullptr) return;
-        SayAtExit("vantrel: the program was ended during its quit\n");
+bool OnTheGuiThread() {
+    return pthread_equal(pthread_self(), g_guiThread) != 0;
+}
+
+// The C library's exit, which the program's own exit() below hands over to.
+using ExitFunction = void (*)(int);
+ExitFunction TheLibrarysExit() {
+    static const ExitFunction exitFunction = reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, "exit"));
+    return exitFunction;
+}
+
+[[noreturn]] void WaitForTheProcessToEnd() {
+    for (;;) ::pause();
+}
+
+// Windows of the main window's tree other than itself (boxes, dialogs, menus) leave it before it is
+// deleted: one may be open in an exec() below on this stack, as an object of that frame. They are
+// left as they are until the process ends.
+void LeaveTheOtherWindows(QWidget* window) {
+    if (window == nullptr) return;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window) continue;
+        for (QObject* up = other->parent(); up != nullptr; up = up->parent()) {
+            if (up != window) continue;
+            other->setParent(nullptr, other->windowFlags());
+            break;
+        }
+    }
+}
+
+bool QuitTheWindow(MainWidget* window, bool leaveTheOtherWindows) {
+    g_quitRuns = true;
+    if (window == g_windowAtExit) g_windowAtExit = nullptr;
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    // The files first: no other stop may hold them up.
+    registry->StopEveryRecording();
+    if (leaveTheOtherWindows) LeaveTheOtherWindows(window);
+    delete window;
+    return registry->TearDownAtQuit();
+}
+
+// The program's exit() while the program runs (vantrelapp.h); returns when the exit goes on as usual.
+void TakeTheExit(int status) {
+    if (!g_armed) return;
+    if (!OnTheGuiThread()) {
+        if (!g_quitRuns && !g_quitAsked.exchange(true)) {
+            brq::QuitDeadline::Begin(status);
+            Say("vantrel: the program was ended from one of its threads: it quits now\n");
+            QCoreApplication* app = QCoreApplication::instance();
+            if (app != nullptr)
+                QMetaObject::invokeMethod(
+                    app, [status]() { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+        }
+        // The quit ends the process; this thread takes no part in it.
+        WaitForTheProcessToEnd();
+    }
+    // main's own end after the whole quit.
+    if (QCoreApplication::instance() == nullptr) return;
+    if (g_quitRuns) {
+        Say("vantrel: the program was ended during its quit: it ends now\n");
         BRQClosingCameras::EndTheProcessNow(status);
     }
     brq::QuitDeadline::Begin(status);
-    if (app == nullptr || QThread::currentThread() != app->thread()) {
-        SayAtExit("vantrel: the program was ended from one of its threads\n");
-        BRQClosingCameras::EndTheProcessNow(status);
-    }
-    SayAtExit("vantrel: the program was ended while it ran (its display may have gone): it quits now\n");
-    MainWidget* window = g_windowAtExit;
-    g_windowAtExit = nullptr;
-    vantrelapp::QuitTheMainWindow(window);
-    std::fprintf(stderr, "vantrel: quit at the exit with status %d\n", status);
+    Say("vantrel: the program was ended while it ran (its display may have gone): it quits now\n");
+    QuitTheWindow(g_windowAtExit, true);
+    char line[64];
+    std::snprintf(line, sizeof line, "vantrel: quit at the exit with status %d\n", status);
+    Say(line);
     BRQClosingCameras::EndTheProcessNow(status);
 }
 
@@ -125,28 +194,25 @@ void ShowStartNotices(QWidget* window, const QStringList& texts) {
 }
 
 void QuitAtAnExit(MainWidget* window) {
-    static bool registered = false;
     g_windowAtExit = window;
-    if (registered) return;
-    registered = true;
-    // Made now, so that they are destroyed after the handler has run (never, as it ends with _exit):
-    // the link's and the workers' threads log through them during that quit.
-    static_cast<void>(lcSession());
-    static_cast<void>(lcLink());
-    static_cast<void>(lcRegistry());
-    static_cast<void>(lcUi());
-    static_cast<void>(lcDb());
-    // Its own handler runs after this one.
-    BRQClosingCameras::WaitForClosesAtExit();
-    on_exit(QuitAtExit, nullptr);
+    if (g_armed) return;
+    // Looked up now, not first at an exit.
+    static_cast<void>(TheLibrarysExit());
+    g_guiThread = pthread_self();
+    g_armed = true;
 }
 
 bool QuitTheMainWindow(MainWidget* window) {
-    QKCameraManager* registry = QKCameraManager::GetInstance();
-    // The files first: no other stop may hold them up.
-    registry->StopEveryRecording();
-    delete window;
-    return registry->TearDownAtQuit();
+    return QuitTheWindow(window, false);
 }
 
 }  // namespace vantrelapp
+
+// Every exit() of the process but the C library's own comes here first (vantrelapp.h).
+extern "C" [[noreturn]] void exit(int status) noexcept {
+    TakeTheExit(status);
+    const ExitFunction libraryExit = TheLibrarysExit();
+    if (libraryExit != nullptr) libraryExit(status);
+    // Not found, or it returned: the process ends without its exit handlers.
+    BRQClosingCameras::EndTheProcessNow(status);
+}

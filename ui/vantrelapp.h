@@ -1,6 +1,8 @@
 // The program's main window from start to quit: the set-up main does after claiming its single
 // instance, the signals that end it, and the teardown order at quit. Shared by main and the tests
-// that run the whole window. GUI thread only (the signal handler itself only writes one byte).
+// that run the whole window. GUI thread only, but for the signal handler, which only writes one
+// byte, and the program's exit(), which any thread may enter: it reads the armed state (atomics,
+// set once by QuitAtAnExit before it arms) and the window only on the GUI thread.
 #pragma once
 
 #include <QStringList>
@@ -30,19 +32,29 @@ void QuitOnEndSignals();
 // at the quit's deadline too. Takes the window; null is fine. False when a link was still closing
 // or a worker was left running: the caller then ends the process with
 // BRQClosingCameras::EndTheProcessNow once it has released what outlives it, and destroys nothing
-// else.
+// else. From its start, an exit() on this thread ends the process at once (QuitAtAnExit).
 bool QuitTheMainWindow(MainWidget* window);
 
-// From now on an exit() while the program runs ends it as a quit does. Qt's platform plug-in calls
-// exit(1) from inside the event loop when the display goes (a logout that takes it down before any
-// signal arrives, a crashed X server), and a library may give up the same way: the quit then
-// begins at once (brq::QuitDeadline, with exit's status), QuitTheMainWindow(window) runs on the GUI
-// thread, and the process ends with _exit before any static object or exit handler registered
-// before this call is destroyed under the link's threads. An exit() on another thread ends the
-// process at once. An exit() during main's own quit ends the process at once too (the recordings
-// are closed first); the return from main after the whole quit ends it as usual. Call once, right
-// after StartTheMainWindow, with its window; main must call brq::QuitDeadline::Begin before it
-// deletes the window.
+// From now on an exit() while the program runs ends it as a quit does, before exit() has destroyed
+// anything. Qt's platform plug-in calls exit(1) from inside the event loop when the display goes (a
+// logout that takes it down before any signal arrives, a crashed X server), and a library may give
+// up the same way. The program's own exit() takes the call (every exit() of the process but the
+// C library's own, which ends main's return, goes through it); what happens then:
+// - on the GUI thread, while no quit runs there: the quit begins at once (brq::QuitDeadline, with
+//   exit's status) and runs there as main's does: every recording closed, the windows of the main
+//   window's tree other than itself (a box or dialog may be open in an exec() below, as an object
+//   of that frame) taken out of it and left, the window deleted, the cameras' links closed; then
+//   the process ends with _exit and exit's status. No static object or exit handler goes under the
+//   link's threads.
+// - on the GUI thread during a quit (a box shown by the teardown met the lost display again): the
+//   process ends at once with _exit and that exit's status; the recordings were closed first.
+// - on another thread: the quit begins (its bound and guard run from now) and the GUI thread is
+//   asked to end its event loop with exit's status, so that main's own quit runs; the calling
+//   thread waits for the process's end and never returns. During a quit it only waits.
+// - after main's whole quit (the application object gone), and before this call: exit() goes on
+//   as usual.
+// Call once, right after StartTheMainWindow, on the GUI thread, with its window; main must call
+// brq::QuitDeadline::Begin before it deletes the window.
 void QuitAtAnExit(MainWidget* window);
 
 }  // namespace vantrelapp

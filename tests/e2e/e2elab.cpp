@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "brqcomfuncore.h"
 #include "brqdirectonly.h"
@@ -53,16 +54,25 @@ void Die(const char* what) {
 
 void Setup() {
     World& w = TheWorld();
-    Lab& lab = Lab::Get();
     // The link on the lab's servers first: the registry's start then leaves it as it is,
     // so the build's own server table is never used here.
     devlinklab::InitLink();
     if (::testing::Test::HasFatalFailure()) Die("cannot start the device link");
+    SetupHosts();
+    if (w.lanClient < 0 || w.lanCamera < 0) Die("cannot make the hosts");
+    SetupClient();
+}
 
+void SetupHosts() {
+    World& w = TheWorld();
+    if (w.lanClient >= 0) return;
+    Lab& lab = Lab::Get();
     w.lanClient = lab.net.AddHost("172.30.0.100");
     w.lanCamera = lab.net.AddHost("172.30.0.101");
-    if (w.lanClient < 0 || w.lanCamera < 0) Die("cannot make the hosts");
+}
 
+void SetupClient() {
+    World& w = TheWorld();
     if (!w.root.isValid()) Die("no temporary folder");
     const QString root = w.root.path();
     w.res = root + "/Res";
@@ -266,7 +276,8 @@ QBRQCamera* AddAndConnect(int clientHost, const QString& did, std::unique_ptr<Pr
     QBRQCamera* camera = nullptr;
     {
         // The add connects at once: the link's threads start in the client's namespace.
-        ClientOn client(clientHost);
+        std::optional<ClientOn> client;
+        if (clientHost >= 0) client.emplace(clientHost);
         EXPECT_TRUE(registry->InsertOneCameraInfo(CameraInfo(did)));
         camera = registry->GetCameraControllerObjByID(did);
     }

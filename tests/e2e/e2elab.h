@@ -68,6 +68,10 @@ struct World {
 World& TheWorld();
 // Builds the world: lab, link, LAN hosts, folders, registry. Failures end the program.
 void Setup();
+// Its parts: the two LAN hosts on the lab's switch (once); the client's folders, sound devices and
+// registry, for a program whose device link is already on the lab's servers.
+void SetupHosts();
+void SetupClient();
 // The NAT hosts and the relay, once.
 void SetupNat();
 // Deletes what is left of the cameras, stops the link and removes the folders.
@@ -126,7 +130,8 @@ private:
 
 // Adds the camera through the registry with the GUI thread on the client
 // host and waits until its session is up (status 11) and the camera's
-// version answer is in. The session, or null.
+// version answer is in. The session, or null. A clientHost of -1 stands for
+// the namespace the thread is in.
 QBRQCamera* AddAndConnect(int clientHost, const QString& did, std::unique_ptr<Probe>* probe);
 
 // Deletes the camera through the registry if a test left early with it still

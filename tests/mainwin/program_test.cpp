@@ -1,8 +1,8 @@
 // The program itself under a virtual X display, inside a private network namespace: it starts
 // with its window centred, a second start shows the box and exits 0 when a key closes the box, a
-// start after the first was killed works, a normal quit leaves the database with its four tables
-// and the settings file, SIGTERM quits the same way, and with no camera registered it holds no
-// network socket.
+// start after the first was killed works, and so does one right after the first ended with its
+// display gone, a normal quit leaves the database with its four tables and the settings file,
+// SIGTERM quits the same way, and with no camera registered it holds no network socket.
 //
 // Each run gets a copy of the program in a temporary folder with its own Res and Data beside it
 // and its own HOME and TMPDIR (the single-instance segment is keyed inside TMPDIR), so nothing
@@ -34,9 +34,15 @@ namespace {
 
 const int kStartMs = 300000;  // a sanitizer build with the web view starts slowly, more so on a busy machine
 
-// Runs a tool to its end (bounded); its standard output, empty when it failed.
-QString run(const QString& program, const QStringList& args, int ms = 20000) {
+// Runs a tool to its end (bounded); its standard output, empty when it failed. On the test's
+// display, or on `display` when given.
+QString run(const QString& program, const QStringList& args, int ms = 20000, const QString& display = QString()) {
     QProcess p;
+    if (!display.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        p.setProcessEnvironment(env);
+    }
     p.start(program, args);
     if (!p.waitForFinished(jqtest::Scaled(ms))) {
         p.kill();
@@ -47,21 +53,22 @@ QString run(const QString& program, const QStringList& args, int ms = 20000) {
 }
 
 // Ids of the visible windows of a process whose title matches `name` (a regular expression).
-QStringList windowsOf(qint64 pid, const QString& name) {
+QStringList windowsOf(qint64 pid, const QString& name, const QString& display = QString()) {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), name})
+                QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), name},
+               20000, display)
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // Empty when the program ended first: a start that failed is not waited for to the end of the
 // bound.
-QString waitForWindow(const QProcess& p, const QString& name, int ms = kStartMs) {
+QString waitForWindow(const QProcess& p, const QString& name, int ms = kStartMs, const QString& display = QString()) {
     QString id;
     jqtest::WaitFor(
         [&] {
             if (p.state() != QProcess::Running) return true;
-            const QStringList ids = windowsOf(p.processId(), name);
+            const QStringList ids = windowsOf(p.processId(), name, display);
             if (!ids.isEmpty()) id = ids.first();
             return !id.isEmpty();
         },
@@ -149,6 +156,42 @@ bool copyTree(const QString& from, const QString& to) {
     return true;
 }
 
+// An X server of its own, which a test can take down; stopped with the object.
+class OwnDisplay {
+public:
+    bool Start() {
+        // It writes the display it took to its standard output.
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+        if (!server_.waitForStarted(jqtest::Scaled(10000))) return false;
+        QByteArray out;
+        jqtest::WaitFor(
+            [&] {
+                server_.waitForReadyRead(50);
+                out += server_.readAllStandardOutput();
+                return out.contains('\n') || server_.state() == QProcess::NotRunning;
+            },
+            20000);
+        if (!out.contains('\n')) return false;
+        name_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
+        return true;
+    }
+    QString Name() const { return name_; }
+    void Kill() {
+        ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
+        server_.waitForFinished(jqtest::Scaled(10000));
+    }
+    ~OwnDisplay() {
+        if (server_.state() != QProcess::NotRunning) Kill();
+    }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -187,9 +230,11 @@ protected:
         }
     }
 
-    QProcess* start(const QStringList& args = {}) {
+    // On the test's display, or on `display` when given.
+    QProcess* start(const QStringList& args = {}, const QString& display = QString()) {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("HOME"), dir.path() + QStringLiteral("/home"));
         env.insert(QStringLiteral("TMPDIR"), dir.path() + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path() + QStringLiteral("/tmp"));
@@ -296,6 +341,32 @@ TEST_F(ProgramTest, StartsAfterTheFirstRunWasKilled) {
     ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
     EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
         << "the stale segment stopped the start";
+    quitNormally(next, window);
+}
+
+// The display goes: the program quits at once (status 1, its quit's line in its log) and ends the
+// process with _exit, which leaves its single-instance segment; a start right after still opens
+// the main window.
+TEST_F(ProgramTest, StartsRightAfterAnEndAtALostDisplay) {
+    OwnDisplay display;
+    ASSERT_TRUE(display.Start()) << "no X server (Xvfb) could start";
+    QProcess* first = start({}, display.Name());
+    ASSERT_TRUE(first->waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_FALSE(waitForWindow(*first, QStringLiteral("^Vantrel2"), kStartMs, display.Name()).isEmpty())
+        << logTail(first).toStdString();
+    display.Kill();
+    ASSERT_TRUE(first->waitForFinished(jqtest::Scaled(10000))) << "the program did not end with its display";
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit) << logTail(first).toStdString();
+    EXPECT_EQ(first->exitCode(), 1) << logTail(first).toStdString();
+    EXPECT_TRUE(logTail(first).contains(QStringLiteral("quit at the exit with status 1")))
+        << logTail(first).toStdString();
+
+    QProcess* next = start();
+    ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
+    const QString window = waitForWindow(*next, QStringLiteral("^Vantrel2|^Information$"));
+    ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
+    EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
+        << "the segment the end left stopped the start";
     quitNormally(next, window);
 }
 
