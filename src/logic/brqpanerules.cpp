@@ -4,6 +4,8 @@
 #include "qbrqcamera.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace brqpane {
 
@@ -224,26 +226,110 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
     return shown;
 }
 
-QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor) {
-    if (paneW <= 0 || paneH <= 0) return QRect();
+namespace {
+
+// The rows [from, to) of a pane.
+struct Rows {
+    int from = 0;
+    int to = 0;
+};
+
+// The runs of rows in [lo, hi) that none of `taken` covers.
+std::vector<Rows> FreeRows(int lo, int hi, std::vector<Rows> taken) {
+    std::sort(taken.begin(), taken.end(), [](const Rows& a, const Rows& b) { return a.from < b.from; });
+    std::vector<Rows> free;
+    int at = lo;
+    for (const Rows& t : taken) {
+        if (t.from > at) free.push_back({at, std::min(t.from, hi)});
+        at = std::max(at, t.to);
+        if (at >= hi) return free;
+    }
+    if (at < hi) free.push_back({at, hi});
+    return free;
+}
+
+}  // namespace
+
+NoticePlace PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const BarPlaces& bar,
+                        const std::function<int(int)>& heightFor, const std::function<int(int)>& leastFor) {
+    NoticePlace best;
+    if (paneW <= 0 || paneH <= 0) return best;
     const int widest = std::max(paneW - 2 * kNoticeMargin, 1);
     // The same margin above and below as at the sides, so that the box's edges and corners show
     // whole; a pane too low for that gives the box its whole height.
     const int margin = paneH > 2 * kNoticeMargin ? kNoticeMargin : 0;
     const int top = std::max(topRow, margin);
-    int width = std::min(kNoticeWidth, widest);
-    int height = heightFor(width);
-    // Wider, a text takes fewer lines.
-    if (height > paneH - margin - top && width < widest) {
-        width = widest;
-        height = heightFor(width);
+    // Above the bar, while the pane has a row above it.
+    int floor = paneH - margin;
+    const bool withBar = !bar.bar.isEmpty() && bar.bar.top() > margin;
+    if (withBar) floor = std::min(floor, bar.bar.top());
+    const QRect arrows[4] = {bar.up, bar.down, bar.left, bar.right};
+
+    struct Width {
+        int width, height, least;
+    };
+    std::vector<Width> widths;
+    for (int width : {std::min(kNoticeWidth, widest), widest}) {
+        if (!widths.empty() && widths.back().width == width) break;
+        const int height = std::max(heightFor(width), 1);
+        const int least = leastFor ? std::clamp(leastFor(width), 1, height) : height;
+        widths.push_back({width, height, least});
     }
-    height = std::clamp(height, 1, paneH - 2 * margin);
-    const int lowest = paneH - margin - height;
-    // Below the top row when the pane has room for that, and never out of the pane.
-    const int highest = std::min(top, lowest);
-    const int y = std::clamp(paneH - bottomGap - height, highest, lowest);
-    return QRect((paneW - width) / 2, y, width, height);
+
+    // (arrows aside, rows of the top row covered, widened, shortened, distance from its usual place)
+    using Score = std::array<int, 5>;
+    Score bestScore{};
+    bool found = false;
+    for (unsigned aside = 0; aside < 16; ++aside) {
+        int asideCount = 0;
+        for (unsigned a = 0; a < 4; ++a) asideCount += static_cast<int>((aside >> a) & 1U);
+        for (size_t w = 0; w < widths.size(); ++w) {
+            const Width& c = widths[w];
+            const int x = (paneW - c.width) / 2;
+            std::vector<Rows> taken;
+            for (unsigned a = 0; a < 4; ++a) {
+                const QRect& r = arrows[a];
+                if (((aside >> a) & 1U) || r.isEmpty() || r.right() < x || r.left() >= x + c.width) continue;
+                taken.push_back({r.top(), r.bottom() + 1});
+            }
+            for (const Rows& room : FreeRows(margin, floor, taken)) {
+                if (room.to - room.from < c.least) continue;
+                const int height = std::min(c.height, room.to - room.from);
+                const int usual = paneH - bottomGap - height;
+                const int lowest = room.to - height;
+                // Below the top row where the room allows, else as low as it goes: the least of it covered.
+                const int y =
+                    std::max(room.from, top) <= lowest ? std::clamp(usual, std::max(room.from, top), lowest) : lowest;
+                const Score score{asideCount, std::max(top - y, 0), static_cast<int>(w), c.height - height,
+                                  std::abs(y - usual)};
+                if (found && !(score < bestScore)) continue;
+                found = true;
+                bestScore = score;
+                best.box = QRect(x, y, c.width, height);
+                for (unsigned a = 0; a < 4; ++a) best.aside[a] = ((aside >> a) & 1U) != 0;
+            }
+        }
+    }
+    if (found) {
+        // An arrow set aside that the box does not reach after all stays.
+        for (size_t a = 0; a < 4; ++a) best.aside[a] = best.aside[a] && arrows[a].intersects(best.box);
+        return best;
+    }
+    if (withBar) {
+        // No room above the bar: the notice takes its place without them, and they make way.
+        best = PlaceNotice(paneW, paneH, bottomGap, topRow, BarPlaces(), heightFor, leastFor);
+        best.aside.fill(true);
+        best.barAside = true;
+        return best;
+    }
+    // Higher than the pane less its margins even at the pane's width: cut to that.
+    best.box = QRect((paneW - widest) / 2, margin, widest, std::max(floor - margin, 1));
+    for (size_t a = 0; a < 4; ++a) best.aside[a] = arrows[a].intersects(best.box);
+    return best;
+}
+
+bool NoticeWaitsForTheBar(bool lasting, const NoticePlace& place) {
+    return lasting && place.barAside;
 }
 
 bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp) {

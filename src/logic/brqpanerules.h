@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -205,16 +207,38 @@ private:
 
 // ---- texts over a pane ----
 
-// Where a notice goes over a paneW x paneH pane: centred across it, kNoticeWidth wide and as high
-// as heightFor(width) says, its bottom bottomGap above the pane's bottom. It stays inside the
-// pane, kNoticeMargin from each of its edges (a pane not higher than two margins: from its sides):
-// moved down as far as its top needs, and below the pane's top row (topRow high: the camera's name)
-// while the pane has room for it there. A notice the pane cannot hold below its top row at that
-// width is widened to the pane's width less the margins; one that is still higher than the pane
-// less its margins is cut to that height. Empty for an empty pane.
+// The pan-tilt arrows, in the order of NoticePlace::aside.
+enum class Arrow { Up, Down, Left, Right };
+
+// Where a notice goes over a paneW x paneH pane whose control bar and arrows show at `bar`
+// (PlaceTheBar; empty rectangles while they do not show). Centred across the pane, kNoticeWidth wide,
+// as high as heightFor(width) says where there is room for that, else down to leastFor(width) (its
+// text with its padding; empty: heightFor), its bottom bottomGap above the pane's bottom where nothing
+// is in the way. It stays inside the pane, kNoticeMargin from each of its edges (a pane not higher than
+// two margins: from its sides), and above the bar, clear of the arrows. Its choices, in this order:
+// the fewest arrows make way for it (`aside`: hidden while it shows, where the pane has no room for it
+// between them); as little as it can of the pane's top row (topRow high: the camera's name) covered;
+// kNoticeWidth wide rather than the pane's width less the margins; its whole height; nearest its usual
+// place. Where the room above the bar cannot hold it even with every arrow aside, it goes where it
+// would without them, and the bar makes way with every arrow (`barAside`). Without a bar, a notice
+// higher than the pane less its margins is cut to that, its top at the top margin. Empty for an empty
+// pane.
 constexpr int kNoticeWidth = 200;
 constexpr int kNoticeMargin = 4;
-QRect PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const std::function<int(int)>& heightFor);
+struct NoticePlace {
+    QRect box;
+    std::array<bool, 4> aside{};  // by Arrow: the arrows that make way for it
+    bool barAside = false;        // the bar makes way too
+    bool IsAside(Arrow a) const { return aside[static_cast<size_t>(a)]; }
+};
+NoticePlace PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const BarPlaces& bar,
+                        const std::function<int(int)>& heightFor, const std::function<int(int)>& leastFor = {});
+
+// Which gives way where the pane cannot hold a notice whole beside the bar (NoticePlace::barAside): a
+// short notice, the answer the user waits for, shows for its second and the bar makes way; a lasting
+// one waits (hidden) while the bar shows and comes back when it has gone, since the bar holds what the
+// user came to the pane for. True when the notice waits.
+bool NoticeWaitsForTheBar(bool lasting, const NoticePlace& place);
 
 // One text at a time over a pane. The mark over a picture that is not live says in the middle
 // what a notice near the bottom would say again (a lost camera's status) or would cover (the

@@ -162,6 +162,38 @@ std::string NoticeCut(VideoWidget* pane) {
     return cut;
 }
 
+// Where the pane's notice draws its text, in the pane's coordinates: its lines (as WrappedSize lays
+// them out) centred in the label's room, or from the top of the box's inside where they are higher
+// than that room.
+QRect NoticeTextRect(VideoWidget* pane) {
+    const BRQComTipDialog* notice = pane->Notice();
+    QLabel* label = notice != nullptr ? notice->findChild<QLabel*>(QStringLiteral("m_lableContent")) : nullptr;
+    if (label == nullptr) return QRect();
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QSize text = WrappedSize(label->text(), label->font(), room.width());
+    int top = room.top() + (room.height() - text.height()) / 2;
+    if (text.height() > room.height()) top = 1;  // below the box's edge line
+    const QRect drawn(room.left() + (room.width() - text.width()) / 2, top, text.width(), text.height());
+    return drawn.translated(label->mapTo(pane, QPoint(0, 0)));
+}
+
+// Empty when the text of the pane's notice lies clear of the bar and of each arrow that shows;
+// otherwise which of them it meets.
+std::string NoticeTextCovered(VideoWidget* pane) {
+    const QRect text = NoticeTextRect(pane);
+    std::string met;
+    for (const char* name :
+         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"}) {
+        const QWidget* w = pane->findChild<QWidget*>(name);
+        if (w == nullptr || !w->isVisible() || !w->geometry().intersects(text)) continue;
+        met += std::string(name) + " at " + std::to_string(w->x()) + "," + std::to_string(w->y()) + " " +
+               SizeText(w->size()) + "; ";
+    }
+    if (met.empty()) return met;
+    return "a text at " + std::to_string(text.x()) + "," + std::to_string(text.y()) + " " + SizeText(text.size()) +
+           " meets " + met;
+}
+
 TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection) {
     const QString did = Add("PANEPAINT01");
     VideoWidget* pane = NewPane(0);
@@ -594,6 +626,7 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
 struct Notice {
     std::function<void(VideoWidget*)> show;
     QString text;
+    bool lasting = false;  // the refused pictures' notice: no end of its own
 };
 
 // Each notice a pane of the camera `did` gives, in the language installed now: how the pane comes
@@ -636,7 +669,8 @@ std::vector<Notice> AllNotices(const QString& did, bool smallest) {
         if (side > 65535 && smallest) continue;
         all.push_back({[did, side](VideoWidget* pane) { pane->slot_videoPicturesRefused(did, side, side); },
                        VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
-                           .arg(QString::number(side) + QChar(0x00D7) + QString::number(side))});
+                           .arg(QString::number(side) + QChar(0x00D7) + QString::number(side)),
+                       true});
     }
     return all;
 }
@@ -693,7 +727,9 @@ std::string GridCells(MultiVideoWidget* grid) {
 // page in each layout, the camera playing (with a picture) in one pane of each row in turn: the bar
 // that pane shows under the pointer changes no row's height and no column's width of the grid, and
 // lies within the pane; every notice shows whole with its margin over each pane size the 3x3 grid
-// makes, the bar shown.
+// makes, the bar shown, its text clear of the bar and of every arrow that shows (what makes way for
+// it comes back once it has gone; the lasting notice that the pane cannot hold beside the bar waits
+// while the bar shows and comes back whole when the bar goes).
 TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(kEnglish); }
@@ -750,14 +786,30 @@ TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
                     // The 3x3 grid makes the window's smallest panes.
                     if (side == 3 && noticed.insert({pane->width(), pane->height()}).second) {
                         const NoticeHold hold(pane);
+                        int besideTheBar = 0;
                         for (const Notice& n : AllNotices(did, pane->height() < 100)) {
                             SCOPED_TRACE(n.text.toStdString());
                             n.show(pane);
                             QCoreApplication::sendPostedEvents();
+                            if (n.lasting && !pane->Notice()->isVisible()) {
+                                EXPECT_TRUE(bar->isVisible()) << "the lasting notice waits for the bar";
+                                pane->OnHideCtrlBar();
+                                QCoreApplication::sendPostedEvents();
+                                EXPECT_FALSE(bar->isVisible());
+                            }
                             ASSERT_EQ(NoticeText(pane).toStdString(), n.text.toStdString());
                             EXPECT_EQ(NoticeCut(pane), "");
+                            EXPECT_EQ(NoticeTextCovered(pane), "");
+                            if (bar->isVisible()) ++besideTheBar;
+                            // The bar again for the next notice.
+                            QCoreApplication::sendEvent(pane, &move);
                         }
+                        // The notices the pane holds beside the bar show with it.
+                        EXPECT_GT(besideTheBar, 0);
                         pane->Notice()->hide();
+                        EXPECT_TRUE(bar->isVisible());
+                        for (const char* name : {"btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+                            EXPECT_TRUE(pane->findChild<QWidget*>(name)->isVisible()) << name;
                     }
                     // The pointer rests: the bar goes, as after its time.
                     pane->OnHideCtrlBar();
@@ -769,6 +821,79 @@ TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
         }
         grid->StopAllVideoPlay();
     }
+}
+
+// The last pan-tilt command sent to the camera, -1 for none.
+int LastPtzCommand(const QString& did) {
+    int command = -1;
+    for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_PTZ_CONTROL_REQ))
+        if (c.did == did.toStdString() && c.bytes.size() == sizeof(MSG_PTZ_CONTROL_REQ))
+            command = static_cast<uint8_t>(c.bytes[0]);
+    return command;
+}
+
+// A notice over the smallest pane moves clear of the bar and the arrows when they come (an arrow
+// the pane has no room for makes way), takes its own place again when they go, and an arrow held
+// down keeps its place until it is let go, which stops the head.
+TEST_F(PaneTest, WhatMakesWayForANoticeComesBackAndAHeldArrowStaysUntilLetGo) {
+    const QString did = Add("PANEMAKEWAY");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    const NoticeHold hold(pane);
+    QWidget* bar = pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget");
+    std::vector<QPushButton*> arrows;
+    for (const char* name : {"btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+        arrows.push_back(Button(pane, name));
+    auto hover = [pane] {
+        const QPoint at(pane->width() / 2, pane->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, at, pane->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pane, &move);
+    };
+    auto aside = [&] {
+        std::vector<QPushButton*> hidden;
+        for (QPushButton* a : arrows)
+            if (!a->isVisible()) hidden.push_back(a);
+        return hidden;
+    };
+    const QString text = QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_UNKNOWN);
+    pane->ShowTheAutoHideMsgTip2(text);
+    QCoreApplication::sendPostedEvents();
+    const QRect alone = pane->Notice()->geometry();
+
+    hover();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(NoticeText(pane).toStdString(), text.toStdString());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(pane->Notice()->geometry().intersects(bar->geometry()));
+    for (QPushButton* a : arrows)
+        EXPECT_FALSE(a->isVisible() && a->geometry().intersects(pane->Notice()->geometry()))
+            << a->objectName().toStdString();
+    EXPECT_EQ(NoticeCut(pane), "");
+    // 16 px between the up and the down arrow: no room for the box of a line with its padding.
+    const std::vector<QPushButton*> madeWay = aside();
+    ASSERT_EQ(madeWay.size(), 1U);
+
+    // The bar goes: the notice takes its own place again.
+    pane->OnHideCtrlBar();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(pane->Notice()->geometry(), alone);
+    // Gone, the notice gives every arrow back to the bar.
+    hover();
+    pane->Notice()->hide();
+    EXPECT_TRUE(aside().empty());
+
+    // Held down, the arrow stays when the notice comes, and goes when it is let go; the head stops.
+    QTest::mousePress(madeWay[0], Qt::LeftButton);
+    ASSERT_TRUE(madeWay[0]->isDown());
+    ASSERT_NE(LastPtzCommand(did), JQP2P_PTZ_STOP);
+    pane->ShowTheAutoHideMsgTip2(text);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(madeWay[0]->isVisible());
+    QTest::mouseRelease(madeWay[0], Qt::LeftButton);
+    EXPECT_EQ(LastPtzCommand(did), JQP2P_PTZ_STOP);
+    EXPECT_FALSE(madeWay[0]->isVisible());
+    pane->StopVideo();
 }
 
 }  // namespace

@@ -354,12 +354,97 @@ TEST(PaneRules, ANoticeStaysInsideItsPane) {
         {"an empty pane", 0, 0, 60, text(12, 60), QRect()},
     };
     for (const Case& c : cases) {
-        const QRect placed = PlaceNotice(c.W, c.H, c.gap, kRow, c.heightFor);
+        const QRect placed = PlaceNotice(c.W, c.H, c.gap, kRow, BarPlaces(), c.heightFor).box;
         EXPECT_EQ(placed, c.placed) << c.what;
         if (c.W > 0) {
             const int m = c.H > 2 * kNoticeMargin ? kNoticeMargin : 0;
             EXPECT_TRUE(QRect(0, 0, c.W, c.H).adjusted(kNoticeMargin, m, -kNoticeMargin, -m).contains(placed))
                 << c.what;
+        }
+    }
+}
+
+// Notices over panes whose bar and arrows show (PlaceTheBar's places, the name's row 19 px): where
+// the pane has room between the arrows and above the bar, the notice goes there, at its usual place
+// or as near it as they allow, shortened to its text and padding where that is the room; where not,
+// the fewest arrows make way (none covering the name's row, then nearest the usual place); where
+// even with every arrow aside the room above the bar cannot hold it, it goes where it would without
+// the bar, which makes way too for a short notice, while a lasting one waits for the bar. The
+// heights as in ANoticeStaysInsideItsPane; the least, a text's lines and their 16 px.
+TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
+    auto text = [](int chars, int minHeight) {
+        return [=](int width) {
+            const int perLine = std::max(1, (width - 24) / 8);
+            return std::max(minHeight, (chars + perLine - 1) / perLine * 17 + 16);
+        };
+    };
+    const int kRow = 19;
+    enum Aside : unsigned { kNone = 0, kUp = 1, kDown = 2, kLeft = 4, kRight = 8, kAll = 15 };
+    struct Case {
+        const char* what;
+        int W, H, gap, chars, minHeight;
+        QRect placed;
+        unsigned aside;
+        bool barAside;
+    } cases[] = {
+        {"talk notice moved up above the down arrow, 400x400", 400, 400, 40, 18, 40, QRect(100, 300, 200, 40), kNone,
+         false},
+        {"status notice clear at its place, 400x400", 400, 400, 60, 12, 60, QRect(100, 280, 200, 60), kNone, false},
+        {"status notice, 1x1 smallest", 778, 286, 60, 12, 60, QRect(289, 166, 200, 60), kNone, false},
+        {"refused notice, 1x1 smallest", 778, 286, 60, 75, 60, QRect(289, 142, 200, 84), kNone, false},
+        // Between the up and the down arrow, as high as its text and padding.
+        {"status notice, 2x2 smallest", 389, 143, 60, 12, 60, QRect(94, 49, 200, 34), kNone, false},
+        // 32 px between the arrows: one of them makes way, the one nearer its usual place.
+        {"talk notice, 3x3 default", 259, 111, 40, 18, 40, QRect(29, 31, 200, 40), kUp, false},
+        {"status notice, 3x3 default", 259, 111, 60, 12, 60, QRect(29, 39, 200, 52), kDown, false},
+        // Below the up arrow rather than over the name's row.
+        {"status notice, 3x3 smallest", 259, 95, 60, 12, 60, QRect(29, 39, 200, 36), kDown, false},
+        {"talk notice, 3x3 smallest", 259, 95, 40, 18, 40, QRect(29, 39, 200, 36), kDown, false},
+        // Three lines at the pane's width: every arrow makes way, and it covers what it must of the name.
+        {"refused notice, 3x3 smallest", 259, 95, 60, 75, 60, QRect(4, 8, 251, 67), kAll, false},
+        // Four lines even at the pane's width: more than the 71 px above the bar.
+        {"longer refused notice, 3x3 smallest", 259, 95, 60, 95, 60, QRect(4, 7, 251, 84), kAll, true},
+    };
+    for (const Case& c : cases) {
+        const NoticePlace p = PlaceNotice(c.W, c.H, c.gap, kRow, PlaceTheBar(c.W, c.H, kRow),
+                                          text(c.chars, c.minHeight), text(c.chars, 0));
+        EXPECT_EQ(p.box, c.placed) << c.what;
+        unsigned aside = 0;
+        for (Arrow a : {Arrow::Up, Arrow::Down, Arrow::Left, Arrow::Right})
+            if (p.IsAside(a)) aside |= 1U << static_cast<unsigned>(a);
+        EXPECT_EQ(aside, c.aside) << c.what;
+        EXPECT_EQ(p.barAside, c.barAside) << c.what;
+        EXPECT_EQ(NoticeWaitsForTheBar(true, p), c.barAside) << c.what;
+        EXPECT_FALSE(NoticeWaitsForTheBar(false, p)) << c.what;
+    }
+    // Over every pane size of a screen and texts from a word to four lines: inside the pane with its
+    // margins; clear of the bar and of every arrow that stays, whole (its text and padding), unless
+    // the bar makes way with every arrow; in the panes of the 2x2 and 1x1 grids (from the 3x3 grid's
+    // narrowest and 200 px high) a text of up to two lines takes no arrow's place.
+    for (int w = 100; w <= 1920; w += 37) {
+        for (int h = 40; h <= 1080; h += 23) {
+            for (int chars : {12, 40, 75, 95}) {
+                for (int gap : {40, 60}) {
+                    const BarPlaces bar = PlaceTheBar(w, h, kRow);
+                    const NoticePlace p = PlaceNotice(w, h, gap, kRow, bar, text(chars, gap), text(chars, 0));
+                    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " chars " + std::to_string(chars) +
+                                 " gap " + std::to_string(gap));
+                    ASSERT_TRUE(QRect(0, 0, w, h)
+                                    .adjusted(kNoticeMargin, kNoticeMargin, -kNoticeMargin, -kNoticeMargin)
+                                    .contains(p.box));
+                    const QRect arrows[] = {bar.up, bar.down, bar.left, bar.right};
+                    if (p.barAside) {
+                        for (bool a : p.aside) ASSERT_TRUE(a);
+                        continue;
+                    }
+                    ASSERT_FALSE(p.box.intersects(bar.bar));
+                    for (size_t a = 0; a < 4; ++a) ASSERT_TRUE(p.aside[a] || !p.box.intersects(arrows[a])) << a;
+                    ASSERT_GE(p.box.height(), text(chars, 0)(p.box.width()));
+                    if (w >= 259 && h >= 200 && chars <= 40) {
+                        for (bool a : p.aside) ASSERT_FALSE(a);
+                    }
+                }
+            }
         }
     }
 }

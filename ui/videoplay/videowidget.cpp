@@ -250,6 +250,9 @@ void VideoWidget::LoadLayout() {
     connect(m_pBtnPTZRight, &QPushButton::pressed, this, &VideoWidget::slot_btnPTZRightMousePressed);
     connect(m_pBtnPTZRight, &QPushButton::released, this, &VideoWidget::slot_btnPTZRightMouseRelease);
     connect(m_pBtnMiddleStartStop, &QPushButton::clicked, this, &VideoWidget::slot_btnPTZMiddleStartClicked);
+    // An arrow let go that makes way for the notice goes now.
+    for (QPushButton* arrow : {m_pBtnPTZUp, m_pBtnPTZDown, m_pBtnPTZLeft, m_pBtnPTZRight})
+        connect(arrow, &QPushButton::released, this, &VideoWidget::ShowTheBarAndArrows);
 
     m_pControlBar->hide();
     m_pBtnMiddleStartStop->hide();
@@ -807,7 +810,7 @@ void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
     m_strMarkPainted.clear();
     m_rectMarkPainted = QRect();
     painter.fillRect(picture, QColor(0, 0, 0, 110));
-    if (!brqpane::DrawsTheMarkText(m_liveMarkShown.kind, IsANoticeUp())) return;
+    if (!brqpane::DrawsTheMarkText(m_liveMarkShown.kind, IsANoticeUp() || m_bNoticeWaits)) return;
     const QString text = LiveMarkText();
     const QRect box = picture.adjusted(6, 4, -6, -4);
     if (text.isEmpty() || box.width() <= 0 || box.height() <= 0) return;
@@ -929,27 +932,55 @@ void VideoWidget::changeEvent(QEvent* e) {
 
 // ---------------------------------------------------------------- notices
 
-void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround) {
+void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround, bool bLasting) {
     if (m_pMsgTip == nullptr) {
         m_pMsgTip = new BRQComTipDialog(1000, sText, this);
         connect(m_pMsgTip, &QDialog::finished, this, &VideoWidget::OnNoticeClosed);
-        // Its coming and going decides whether the live mark's text is drawn.
+        // Its coming and going decides whether the live mark's text is drawn and which arrows show.
         m_pMsgTip->installEventFilter(this);
     }
-    m_bRefusedNoticeShown = false;
+    m_bRefusedNoticeShown = bLasting;
+    m_bNoticeWaits = false;
     m_pMsgTip->SetText(sText);
+    m_nNoticeGap = nBottomGap;
+    m_nNoticeHeight = nHeight;
+    m_bNoticeRoomAround = bRoomAround;
+    PlaceTheNotice();
+    if (!m_bNoticeWaits) m_pMsgTip->show();
+    // A lasting notice has no end of its own.
+    if (bLasting)
+        m_pMsgTip->Stop();
+    else
+        m_pMsgTip->Start(1000, 35);
+}
+
+void VideoWidget::PlaceTheNotice() {
+    if (m_pMsgTip == nullptr) return;
     // Its text's height at a width needs the style sheet's font.
     m_pMsgTip->ensurePolished();
     BRQComTipDialog* notice = m_pMsgTip;
+    const int nHeight = m_nNoticeHeight;
+    const bool bRoomAround = m_bNoticeRoomAround;
     const int topRow = m_pLabelTopCameraName->sizeHint().height();
-    m_pMsgTip->setGeometry(brqpane::PlaceNotice(width(), height(), nBottomGap, topRow, [=](int w) {
-        // A longer text than the height was chosen for (another language, a narrow pane) makes it
-        // higher; the label's own padding is room enough for the short notices.
-        const int text = notice->heightForWidth(w);
-        return std::max(nHeight, bRoomAround ? text + 16 : text);
-    }));
-    m_pMsgTip->show();
-    m_pMsgTip->Start(1000, 35);
+    m_noticePlace = brqpane::PlaceNotice(
+        width(), height(), m_nNoticeGap, topRow, m_bBarShown ? PlacesOfTheBar() : brqpane::BarPlaces(),
+        [=](int w) {
+            // A longer text than the height was chosen for (another language, a narrow pane) makes it
+            // higher; the label's own padding is room enough for the short notices.
+            const int text = notice->heightForWidth(w);
+            return std::max(nHeight, bRoomAround ? text + 16 : text);
+        },
+        // Where the room is short, the text with its padding.
+        [=](int w) { return notice->heightForWidth(w); });
+    m_pMsgTip->setGeometry(m_noticePlace.box);
+    if (m_bRefusedNoticeShown) {
+        const bool waits = brqpane::NoticeWaitsForTheBar(true, m_noticePlace);
+        if (waits != m_bNoticeWaits) {
+            m_bNoticeWaits = waits;
+            m_pMsgTip->setVisible(!waits);
+        }
+    }
+    ShowTheBarAndArrows();
 }
 
 QString VideoWidget::MediaFailureNotice(const QString& sWhat, int nReason) {
@@ -974,21 +1005,24 @@ void VideoWidget::ShowTheFailureNotice(const QString& sText) {
 void VideoWidget::ShowTheRefusedNotice() {
     // The size in one piece: a line never breaks inside it.
     const QString size = QStringLiteral("%1\u00D7%2").arg(m_refusedHold.Width()).arg(m_refusedHold.Height());
-    ShowTheFailureNotice(tr("This camera sends pictures larger than this program shows (%1).").arg(size));
-    // No end of its own: the pane looks idle while the camera plays, and this says why.
-    m_pMsgTip->Stop();
-    m_bRefusedNoticeShown = true;
+    // Shown as a failure notice, with no end of its own: the pane looks idle while the camera plays,
+    // and this says why.
+    ShowTip(tr("This camera sends pictures larger than this program shows (%1).").arg(size), 60, 60, true, true);
 }
 
 void VideoWidget::TakeDownTheRefusedNotice() {
     if (!m_refusedHold.Release()) return;
     // Another notice showing now ends with its own period and does not bring this one back.
+    const bool waited = m_bRefusedNoticeShown && m_bNoticeWaits;
     if (IsTheRefusedNoticeUp()) m_pMsgTip->hide();
     m_bRefusedNoticeShown = false;
+    m_bNoticeWaits = false;
+    // Hidden already, it took the mark's text away until now.
+    if (waited && m_liveMarkShown.kind != brqpane::LiveMark::Kind::None) update();
 }
 
 bool VideoWidget::IsTheRefusedNoticeUp() const {
-    return m_bRefusedNoticeShown && m_pMsgTip != nullptr && !m_pMsgTip->isHidden();
+    return m_bRefusedNoticeShown && m_pMsgTip != nullptr && (!m_pMsgTip->isHidden() || m_bNoticeWaits);
 }
 
 void VideoWidget::OnNoticeClosed() {
@@ -1007,8 +1041,10 @@ bool VideoWidget::IsANoticeUp() const {
 }
 
 bool VideoWidget::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_pMsgTip && (e->type() == QEvent::Show || e->type() == QEvent::Hide) &&
-        m_liveMarkShown.kind != brqpane::LiveMark::Kind::None)
-        update();
+    if (watched == m_pMsgTip && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+        // What makes way for it goes while it shows and comes back when it has gone.
+        ShowTheBarAndArrows();
+        if (m_liveMarkShown.kind != brqpane::LiveMark::Kind::None) update();
+    }
     return QWidget::eventFilter(watched, e);
 }

@@ -8,6 +8,9 @@
 // is not live (the camera is not connected, or sends no pictures), the picture is shown grey and
 // dark under a mark that says why; the first new picture takes the mark away. One text at a
 // time: while a notice shows over the pane (kept inside it at every size), the mark's text waits.
+// A notice keeps clear of the bar and the arrows while they show; where the pane has no room for
+// them all, the arrows in its way make way while it shows, and where it has none above the bar, the
+// bar too for a short notice, while the lasting one waits for the bar to go.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock (a QPointer only
@@ -182,7 +185,14 @@ private:
     void StopAllPlayingWhenDisconnected();
     void ArmTheRelayTimeLimit();
     void OnRelayTimeLimit(const QString& sDID, uint64_t startNo);
+    // The bar and the arrows under the pointer (bShow) or not; a notice keeps clear of them.
     void ShowTheBar(bool bShow);
+    // The bar and the arrows show while the pointer has them shown, but for what makes way for the
+    // notice while it shows (an arrow held down stays until it is let go: hidden, it would never hear
+    // its release and the head would go on moving).
+    void ShowTheBarAndArrows();
+    // Where the bar and the arrows go at the pane's size, in the language shown.
+    brqpane::BarPlaces PlacesOfTheBar();
     // The quality menu's text of a choice (0 High, 1 Middle, 2 Low).
     static QString QualityText(int nChoice);
     // The quality button and its items in the current language.
@@ -192,9 +202,14 @@ private:
     bool RequireConnectedCamera();
     // A notice at least nHeight high and never lower than its text needs (bRoomAround: with room
     // around the text as well), its bottom nBottomGap above the pane's bottom; brqpane::PlaceNotice
-    // keeps it inside the pane.
-    void ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround);
-    // A notice shows over the pane (then the live mark's text waits).
+    // keeps it inside the pane and clear of the bar and the arrows. bLasting: the refused pictures'
+    // notice, without an end of its own.
+    void ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround, bool bLasting = false);
+    // Places the notice as ShowTip was asked, at the pane's size now and beside the bar and the arrows
+    // while they show; a lasting notice that cannot be placed beside them waits while they show.
+    void PlaceTheNotice();
+    // A notice shows over the pane (then the live mark's text waits, as it does while the lasting
+    // notice waits for the bar).
     bool IsANoticeUp() const;
     // A failure notice: what failed, then why (a brq::MediaFailure value) on a second line.
     static QString MediaFailureNotice(const QString& sWhat, int nReason);
@@ -204,7 +219,8 @@ private:
     void ShowTheRefusedNotice();
     // The play it was told in has ended, or a picture is shown.
     void TakeDownTheRefusedNotice();
-    // The notice shows the refused pictures' notice now (not hidden by hand).
+    // The notice shows the refused pictures' notice now, or it waits while the bar shows (not hidden
+    // by hand).
     bool IsTheRefusedNoticeUp() const;
     // Another notice ended its period: the refused pictures' notice comes back while it lasts.
     void OnNoticeClosed();
@@ -274,6 +290,13 @@ private:
     int m_nQualityChoice = 1;       // the last quality chosen (0 High, 1 Middle, 2 Low)
     brqpane::RefusedPicturesHold m_refusedHold;
     bool m_bRefusedNoticeShown = false;  // the notice box shows the refused pictures' notice
+    bool m_bNoticeWaits = false;         // the lasting notice waits while the bar shows
+    // The last notice's place as ShowTip was asked for it, and where it went.
+    int m_nNoticeGap = 60;
+    int m_nNoticeHeight = 60;
+    bool m_bNoticeRoomAround = false;
+    brqpane::NoticePlace m_noticePlace;
+    bool m_bBarShown = false;  // the pointer has the bar and the arrows shown
 
     // The play the pane shows, and the camera object it started (the DID may name a new one).
     brqpane::PanePlay m_play;

@@ -82,8 +82,7 @@ void VideoWidget::RetranslateTheBar() {
     ResizeTheVideoMenuSize();
 }
 
-void VideoWidget::ResizeTheVideoMenuSize() {
-    if (m_pControlBar == nullptr) return;
+brqpane::BarPlaces VideoWidget::PlacesOfTheBar() {
     // The quality button as wide as its widest text in the language shown needs (its font is the
     // style sheet's).
     m_pBtnVideoQuality->ensurePolished();
@@ -94,7 +93,12 @@ void VideoWidget::ResizeTheVideoMenuSize() {
     m_pLabelTopCameraName->ensurePolished();
     const QMargins around = m_pLabelTopCameraName->contentsMargins();
     const int topRow = m_pLabelTopCameraName->fontMetrics().height() + around.top() + around.bottom();
-    const brqpane::BarPlaces places = brqpane::PlaceTheBar(width(), height(), topRow, widest);
+    return brqpane::PlaceTheBar(width(), height(), topRow, widest);
+}
+
+void VideoWidget::ResizeTheVideoMenuSize() {
+    if (m_pControlBar == nullptr) return;
+    const brqpane::BarPlaces places = PlacesOfTheBar();
     const brqpane::BarSizes& s = places.sizes;
     m_pControlBar->setFixedSize(s.barWidth, s.side);
     m_pControlBar->move(places.bar.topLeft());
@@ -107,14 +111,31 @@ void VideoWidget::ResizeTheVideoMenuSize() {
     m_pBtnPTZDown->move(places.down.topLeft());
     m_pBtnPTZLeft->move(places.left.topLeft());
     m_pBtnPTZRight->move(places.right.topLeft());
+    // A notice keeps clear of them at their new places.
+    if (m_bBarShown && (IsANoticeUp() || m_bNoticeWaits)) PlaceTheNotice();
 }
 
 void VideoWidget::ShowTheBar(bool bShow) {
-    m_pControlBar->setVisible(bShow);
-    m_pBtnPTZUp->setVisible(bShow);
-    m_pBtnPTZDown->setVisible(bShow);
-    m_pBtnPTZLeft->setVisible(bShow);
-    m_pBtnPTZRight->setVisible(bShow);
+    const bool was = m_bBarShown;
+    m_bBarShown = bShow;
+    // A notice keeps clear of the bar and the arrows while they show, and takes its own place again
+    // when they have gone.
+    if (bShow != was && (IsANoticeUp() || m_bNoticeWaits))
+        PlaceTheNotice();
+    else
+        ShowTheBarAndArrows();
+}
+
+void VideoWidget::ShowTheBarAndArrows() {
+    if (m_pControlBar == nullptr) return;
+    const bool notice = IsANoticeUp();
+    const bool barAside = notice && m_noticePlace.barAside;
+    m_pControlBar->setVisible(m_bBarShown && !barAside);
+    QPushButton* arrows[] = {m_pBtnPTZUp, m_pBtnPTZDown, m_pBtnPTZLeft, m_pBtnPTZRight};  // by brqpane::Arrow
+    for (size_t i = 0; i < 4; ++i) {
+        const bool aside = notice && (barAside || m_noticePlace.aside[i]) && !arrows[i]->isDown();
+        arrows[i]->setVisible(m_bBarShown && !aside);
+    }
 }
 
 void VideoWidget::mouseMoveEvent(QMouseEvent* e) {
