@@ -34,6 +34,8 @@
 // inside a camera lock, never the other way round.
 //  - m_recordQueue's own lock: a leaf, taken inside m_lockVideoRecord by the
 //    start and stop and alone by the stream thread and the record writer.
+//  - m_lockTalkAnswer: a leaf, held by the talk answer and the end of a talk the link has lost
+//    only while each decides the talk request status.
 //  - m_liveVideoLoop / m_playbackVideoLoop hold leaf locks of their own (the
 //    pictures asked for, the newest decoded picture); nothing is taken under
 //    them. The ring writers' notes to them are atomics.
@@ -783,6 +785,11 @@ private:
     // A refusal that answered a start while talk ran (brq::AnswerToTalkRequest), or
     // brq::kNoTalkRefusal: the link's message thread writes it, the GUI thread takes it.
     std::atomic<int> m_nTalkRefusalAside{brq::kNoTalkRefusal};
+    // Orders a talk answer (the link's message thread) and the end of a talk the link has lost
+    // (GUI thread): each decides and stores m_nTalkRequestStatus and m_nTalkRefusalAside under it,
+    // and the end clears m_bTalkWanted under it, so that an answer after it is kept, not set
+    // aside. A leaf: held only for those loads and stores.
+    std::mutex m_lockTalkAnswer;
     // Set by the talk worker when the link refused its sound as talk not started (once per talk;
     // the start clears it), taken by slot_TalkLostInLink.
     std::atomic<int> m_bTalkLostInLink{0};

@@ -204,9 +204,19 @@ int QBRQCamera::DealWithTheReceivedMsg(void* msg) {
 
 int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
     if (data == nullptr || len < 1) return 0;
-    const bool talking = m_bTalkThreadRuning.load() == 1 && m_nTalkRequestStatus.load() == brq::kTalkRequestOpened;
-    const brq::TalkAnswer a =
-        brq::AnswerToTalkRequest(static_cast<uint8_t>(data[0]), m_bTalkWanted.load() == 1, talking);
+    brq::TalkAnswer a;
+    {
+        // Decided and stored at once against the end of a talk the link has lost (GUI thread),
+        // which the link may find before this answer comes: neither store is lost to the other.
+        std::lock_guard<std::mutex> hold(m_lockTalkAnswer);
+        const bool wanted = m_bTalkWanted.load() == 1;
+        const bool talking =
+            wanted && m_bTalkThreadRuning.load() == 1 && m_nTalkRequestStatus.load() == brq::kTalkRequestOpened;
+        a = brq::AnswerToTalkRequest(static_cast<uint8_t>(data[0]), wanted, talking);
+        if (a.keep) m_nTalkRequestStatus.store(static_cast<int8_t>(a.requestStatus));
+        if (a.setAside) m_nTalkRefusalAside.store(a.requestStatus);
+        if (a.clearAside) m_nTalkRefusalAside.store(brq::kNoTalkRefusal);
+    }
     const int status = a.requestStatus;
     switch (status) {
     case brq::kTalkRequestOpened:
@@ -225,14 +235,10 @@ int QBRQCamera::DealWithTheTalkCallbackData(const char* data, unsigned len) {
         SendToCamera(JQP2P_MSG_STOP_TALK);
         return 0;
     }
-    if (a.keep) {
-        m_nTalkRequestStatus.store(static_cast<int8_t>(status));
+    if (a.keep)
         m_talkWorker.Wake().Notify();
-    } else {
+    else
         qCDebug(lcSession) << "QBRQCamera: a second talk request refused, the talk goes on, did=" << m_strDID;
-    }
-    if (a.setAside) m_nTalkRefusalAside.store(status);
-    if (a.clearAside) m_nTalkRefusalAside.store(brq::kNoTalkRefusal);
     if (a.start) emit signal_StartGatherSendTalkAudio();
     emit signal_GetTheTalkStatusSucceed(m_strDID, status);
     const int t = m_bTalkThreadRuning.load() == 1 ? BRQ_MEDIA_STATUS_RUNNING : BRQ_MEDIA_STATUS_STOPPED;

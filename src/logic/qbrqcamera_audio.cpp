@@ -442,13 +442,18 @@ void QBRQCamera::EndTheGrantedTalk(brq::TalkFailure why) {
 void QBRQCamera::slot_TalkLostInLink() {
     // Stopped, or started anew, since the worker saw it: nothing of that talk is left.
     if (m_bTalkLostInLink.exchange(0) != 1 || m_bTalkThreadRuning.load() != 1) return;
-    const int status =
-        brq::TalkLostInLink(m_nTalkRefusalAside.exchange(brq::kNoTalkRefusal), m_nTalkRequestStatus.load());
-    qCDebug(lcSession) << "QBRQCamera: the link has ended the talk, request status" << status << "did=" << m_strDID;
+    {
+        // The link ends its talk before it hands the refusal on, so the refusal may come only now,
+        // also while the worker stops: from here on it is kept as the request status, not set aside.
+        std::lock_guard<std::mutex> hold(m_lockTalkAnswer);
+        m_nTalkRequestStatus.store(static_cast<int8_t>(
+            brq::TalkLostInLink(m_nTalkRefusalAside.exchange(brq::kNoTalkRefusal), m_nTalkRequestStatus.load())));
+        m_bTalkWanted.store(0);
+    }
     // No stop: the link holds no talk to stop, and the camera's talk may be someone else's now.
-    m_bTalkWanted.store(0);
     StopTalkThread();
-    m_nTalkRequestStatus.store(static_cast<int8_t>(status));
+    const int status = m_nTalkRequestStatus.load();
+    qCDebug(lcSession) << "QBRQCamera: the link has ended the talk, request status" << status << "did=" << m_strDID;
     emit signal_talkRequestStatusChanged(m_strDID, status, BRQ_MEDIA_STATUS_STOPPED);
 }
 

@@ -721,6 +721,48 @@ TEST_F(CameraAudio, ATalkTheLinkHasEndedEndsInTheSession) {
     }
 }
 
+// The link ends its talk at the refusal before it hands the refusal on, so the talk worker may find
+// the talk ended first, and the refusal then reaches the session while the session ends its talk:
+// as that end begins (the worker still runs) or as it is done. Either way the refusal is the
+// request status the pane hears last.
+TEST_F(CameraAudio, ARefusalThatComesWhileTheSessionEndsTheLostTalkIsItsReason) {
+    Connect(JQP2P_CODEC_G711, 0x21);
+    LiveVideoOn();
+    const std::vector<char> pcm(640, 0x11);  // two G.711 blocks
+    for (const int at : {BRQ_MEDIA_STATUS_STOPPING, BRQ_MEDIA_STATUS_STOPPED}) {
+        SCOPED_TRACE(at);
+        ClearStatuses();
+        fakelink::SetTalkDataResult(0);
+        Grant();
+        const size_t talked = TalkData().size();
+        Feed(pcm, 320);
+        ASSERT_TRUE(WaitFor([&] { return TalkData().size() >= talked + 2; }, 30000));
+        ASSERT_EQ(cam->RequestTheTalkStream(), 0);
+        // The link's message thread hands the refusal on at that moment of the session's end, and
+        // the GUI thread goes on once it has been handled.
+        bool delivered = false;
+        const QMetaObject::Connection hook = QObject::connect(
+            cam.get(), &QBRQCamera::signal_talkStatusChanged, cam.get(),
+            [&](int s) {
+                if (s != at || delivered) return;
+                delivered = true;
+                const char busy = brq::kTalkRequestBusy;
+                EXPECT_TRUE(fakelink::DeliverAnswer(kDid, JQP2P_MSG_START_TALK_RESP, &busy, 1));
+                EXPECT_TRUE(fakelink::WaitIdle(kDid, 30000));
+            },
+            Qt::DirectConnection);
+        fakelink::SetTalkDataResult(ERR_JQP2P_TALK_NOT_STARTED);
+        Feed(pcm, 320);
+        ASSERT_TRUE(WaitFor([&] { return cam->GetTalkStatus() == 5; }, 30000));
+        QObject::disconnect(hook);
+        EXPECT_TRUE(delivered);
+        EXPECT_EQ(cam->GetTalkRequestStatus(), brq::kTalkRequestBusy);
+        EXPECT_EQ(TalkAnswers().back(), std::make_pair(int{brq::kTalkRequestBusy}, 5));
+        EXPECT_TRUE(FakeInput::Instances().empty()) << "the microphone is closed";
+        EXPECT_EQ(cam->StopTalk(), 0);
+    }
+}
+
 // The link refused the sound of a talk the user was stopping: that finding does not end the next
 // talk, which starts before it reaches the GUI thread.
 TEST_F(CameraAudio, ALinksRefusalOfAStoppedTalkLeavesTheNextOneAlone) {

@@ -11,7 +11,7 @@ TeardownWatch::TeardownWatch(const QList<QWidget*>& widgets) {
     for (QWidget* w : widgets) {
         alive_ << w;
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
-            ids_ << QAccessible::uniqueId(iface);
+            interfaces_ << qMakePair(QAccessible::uniqueId(iface), iface);
         pending_.insert(w, QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName());
         QObject::connect(w, &QObject::destroyed, &listener_, [this](QObject* o) { pending_.remove(o); });
     }
@@ -27,7 +27,11 @@ Teardown TeardownWatch::WaitGone() {
     });
     result.silent = pending_.values();
     result.silent.sort();
-    for (QAccessible::Id id : ids_) result.stillKnown += QAccessible::accessibleInterface(id) != nullptr;
+    for (const auto& kept : interfaces_) {
+        // The interface kept is only compared, never used: it may have gone with its widget.
+        const QAccessibleInterface* now = QAccessible::accessibleInterface(kept.first);
+        result.stillKnown += now != nullptr && now == kept.second && now->object() == nullptr;
+    }
     return result;
 }
 

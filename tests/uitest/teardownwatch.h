@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,7 @@ struct Teardown {
     int watched = 0;     // the widgets watched
     bool gone = false;   // all of them deleted within the bound
     QStringList silent;  // "Class objectName" of each one that never sent destroyed
-    int stillKnown = 0;  // accessibility ids of theirs that Qt still resolves
+    int stillKnown = 0;  // accessibility entries of theirs that Qt still keeps
 };
 
 // Watches widgets from now until they go: asks each for its accessibility interface (so Qt holds
@@ -35,7 +36,10 @@ public:
 
 private:
     QList<QPointer<QWidget>> alive_;
-    QList<QAccessible::Id> ids_;
+    // Each interface Qt made for a watched widget, with its id. Qt hands a freed id to the next
+    // interface it makes, so an id that resolves again after its widget went is that widget's
+    // entry only if it is still this interface, its object gone.
+    QList<QPair<QAccessible::Id, QAccessibleInterface*>> interfaces_;
     QHash<const QObject*, QString> pending_;
     QObject listener_;  // goes before pending_, and the counting connections with it
 };

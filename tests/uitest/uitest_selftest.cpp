@@ -1,7 +1,10 @@
 // The test base itself: boxes opened with exec() are closed with the named button and recorded;
-// the resource tree exists and HOME points into it; the machine has fonts for every language.
+// the resource tree exists and HOME points into it; the machine has fonts for every language; the
+// teardown check counts the entries of the widgets that went and nothing else.
+#include "teardownwatch.h"
 #include "uitest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -11,6 +14,16 @@
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// A widget whose destructor cuts every connection of its own, destroyed too.
+class CutsItsDestroyed : public QWidget {
+public:
+    ~CutsItsDestroyed() override { QObject::disconnect(this, nullptr, nullptr, nullptr); }
+};
+
+}  // namespace
 
 TEST(UiTestBase, ClosesMessageBoxesWithTheNamedButton) {
     uitest::ModalAutoCloser closer(QStringLiteral("No"));
@@ -70,5 +83,45 @@ TEST(UiTestBase, EveryLanguageOfTheProgramHasGlyphs) {
             }
         }
         EXPECT_GT(glyphs, 0) << text;
+    }
+}
+
+// Qt hands the id an interface had to the next interface it makes, so a watched widget's id may
+// resolve again, to a widget made after it went. The check counts only the entries Qt keeps for
+// the widgets that went: none for one that sent destroyed, its own for one that never did.
+TEST(UiTestBase, TheTeardownCheckCountsOnlyTheEntriesOfTheWidgetsThatWent) {
+    const struct {
+        const char* name;
+        bool cuts;  // the widget's destructor cuts its destroyed
+        const char* silent;
+        int stillKnown;
+    } cases[] = {
+        {"a widget that sends destroyed", false, "", 0},
+        {"a widget that cuts it", true, "QWidget cut", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* gone = c.cuts ? new CutsItsDestroyed : new QWidget;
+        gone->setObjectName(QLatin1String(c.cuts ? "cut" : "kept"));
+        uitest::TeardownWatch watch({gone});
+        QAccessibleInterface* before = QAccessible::queryAccessibleInterface(gone);
+        ASSERT_NE(before, nullptr);
+        const QAccessible::Id id = QAccessible::uniqueId(before);
+        delete gone;
+        // Made after it went, before the check: takes the freed id where Qt freed it.
+        QWidget next;
+        QAccessibleInterface* nextFace = QAccessible::queryAccessibleInterface(&next);
+        ASSERT_NE(nextFace, nullptr);
+        if (!c.cuts) {
+            EXPECT_EQ(QAccessible::uniqueId(nextFace), id) << "Qt gives the freed id to the next interface";
+        }
+        const uitest::Teardown t = watch.WaitGone();
+        EXPECT_TRUE(t.gone);
+        EXPECT_EQ(t.watched, 1);
+        EXPECT_EQ(t.silent.join(", ").toStdString(), c.silent);
+        EXPECT_EQ(t.stillKnown, c.stillKnown);
+        // The entry Qt kept for the widget that cut its destroyed goes, so no later widget made at
+        // its address finds it.
+        if (c.cuts) QAccessible::deleteAccessibleInterface(id);
     }
 }
