@@ -288,7 +288,9 @@ private:
             pacer_.Drop();
             return;
         }
-        QImage target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
+        // A pooled picture, else the conversion or the JPEG read makes one: the read only when the JPEG
+        // library is about to put out the first row, so a stop during the scans makes no picture.
+        QImage target = pool_.TakePooled(size.width(), size.height(), QImage::Format_RGB32);
         // Handed over, not copied: a second reference would make the conversion's write detach the
         // pooled picture into a fresh copy of itself. Pictures for panes come from the scaler; one
         // asked for at full size carries the RGB24 converter's colours exactly, as a snapshot does.
