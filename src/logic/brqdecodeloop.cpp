@@ -204,10 +204,15 @@ private:
     // bad is told of, and no snapshot takes it.
     QImage ReadJpeg(const Kept& kept, const QSize& size, QImage target) {
         std::string why;
-        const brq::PictureRead read =
-            brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &jpegScratch_, scaler_, &target, stopped_, &why);
+        int rowsPastStop = 0;
+        const brq::PictureRead read = brq::ReadJpegInto(kept.jpeg.Data(), kept.jpegLen, size, &jpegScratch_, scaler_,
+                                                        &target, stopped_, &why, &rowsPastStop);
         if (read == brq::PictureRead::Read) return target;
-        if (read == brq::PictureRead::Stopped) return QImage();
+        if (read == brq::PictureRead::Stopped) {
+            ++loop_.m_stopped;
+            loop_.m_rowsPastStop += static_cast<uint64_t>(rowsPastStop);
+            return QImage();
+        }
         NoteBad(why);
         loop_.Forget(&kept);
         return QImage();
@@ -288,7 +293,9 @@ private:
             pacer_.Drop();
             return;
         }
-        QImage target = pool_.Take(size.width(), size.height(), QImage::Format_RGB32);
+        // A pooled picture, else the conversion or the JPEG read makes one: the read only when the JPEG
+        // library is about to put out the first row, so a stop during the scans makes no picture.
+        QImage target = pool_.TakePooled(size.width(), size.height(), QImage::Format_RGB32);
         // Handed over, not copied: a second reference would make the conversion's write detach the
         // pooled picture into a fresh copy of itself. Pictures for panes come from the scaler; one
         // asked for at full size carries the RGB24 converter's colours exactly, as a snapshot does.
@@ -424,5 +431,7 @@ BRQDecodeStats BRQDecodeLoop::Stats() const {
     s.unwanted = m_unwanted.load();
     s.bad = m_bad.load();
     s.keptBytes = m_keptBytes.load();
+    s.stopped = m_stopped.load();
+    s.rowsPastStop = m_rowsPastStop.load();
     return s;
 }

@@ -78,6 +78,11 @@ struct BRQDecodeStats {
     // The bytes the worker keeps from picture to picture for its pictures: the picture pool's, the
     // JPEG scratch picture's and the scaler's buffers, as they were after the last picture sent.
     uint64_t keptBytes = 0;
+    // JPEG reads the worker's stop ended (under way, or before the decode began), and the rows they
+    // read after the stop last said to go on, so at most that many after it came: the JPEG library
+    // asks it before every row (brqjpegdecoder.h).
+    uint64_t stopped = 0;
+    uint64_t rowsPastStop = 0;
 };
 
 class BRQDecodeLoop {
@@ -161,7 +166,7 @@ private:
     std::shared_ptr<const Kept> m_last;
 
     std::atomic<uint64_t> m_taken{0}, m_decoded{0}, m_refused{0}, m_sent{0}, m_skippedConversions{0},
-        m_skippedNonReference{0}, m_unwanted{0}, m_bad{0}, m_keptBytes{0};
+        m_skippedNonReference{0}, m_unwanted{0}, m_bad{0}, m_keptBytes{0}, m_stopped{0}, m_rowsPastStop{0};
     // When bad pictures are said in the log; Run()'s alone, across runs.
     brq::BadPictureLog m_badPictures;
     // The running worker's wake, which a collect notifies (set by Run() before any picture goes).

@@ -25,6 +25,9 @@ struct Hooks {
     JpegDecoder::Result ended = JpegDecoder::Result::NotAPicture;  // why the jump was taken
     char message[JMSG_LENGTH_MAX] = {};
     const std::function<bool()>* stop = nullptr;
+    int rows = 0;          // rows of this decode begun: read from a scan or put out
+    int rowsAtGo = 0;      // rows begun when the stop last said to go on
+    int rowsPastStop = 0;  // set when the stop ends the decode
 };
 
 Hooks& HooksOf(j_common_ptr info) {
@@ -69,6 +72,19 @@ void OnMessage(j_common_ptr info, int level) {
     End(info, JpegDecoder::Result::Damaged);
 }
 
+// Whether the caller's stop says to end the decode; the rows read since it last said to go on are
+// kept for RowsPastStop.
+bool StopSays(Hooks& hooks) {
+    if (hooks.stop == nullptr || !*hooks.stop) return false;
+    if (!(*hooks.stop)()) {
+        hooks.rowsAtGo = hooks.rows;
+        return false;
+    }
+    hooks.rowsPastStop = hooks.rows - hooks.rowsAtGo;
+    std::snprintf(hooks.message, sizeof hooks.message, "stopped");
+    return true;
+}
+
 // Called before each row of each scan is read and before each row is put out.
 void OnProgress(j_common_ptr info) {
     if (!info->is_decompressor) return;
@@ -77,10 +93,8 @@ void OnProgress(j_common_ptr info) {
         std::snprintf(hooks.message, sizeof hooks.message, "more than %d scans", JpegDecoder::kMaxScans);
         End(info, JpegDecoder::Result::TooManyScans);
     }
-    if (hooks.stop != nullptr && *hooks.stop && (*hooks.stop)()) {
-        std::snprintf(hooks.message, sizeof hooks.message, "stopped");
-        End(info, JpegDecoder::Result::Stopped);
-    }
+    if (StopSays(hooks)) End(info, JpegDecoder::Result::Stopped);
+    ++hooks.rows;
 }
 
 // One row of CMYK (as Adobe writes it, inverted) into 0xffRRGGBB words, as Qt's reader converts it.
@@ -132,6 +146,10 @@ const char* JpegDecoder::Message() const {
     return state_->hooks.message;
 }
 
+int JpegDecoder::RowsPastStop() const {
+    return state_->hooks.rowsPastStop;
+}
+
 void JpegDecoder::ScaledSize(int width, int height, int eighths, int* scaledWidth, int* scaledHeight) {
     *scaledWidth = static_cast<int>((int64_t{width} * eighths + 7) / 8);
     *scaledHeight = static_cast<int>((int64_t{height} * eighths + 7) / 8);
@@ -162,9 +180,12 @@ bool JpegDecoder::ReadHeader(const uint8_t* data, size_t len, int* width, int* h
     return true;
 }
 
-JpegDecoder::Result JpegDecoder::Decode(int eighths, uint8_t* rows, size_t stride) {
+JpegDecoder::Result JpegDecoder::Decode(int eighths, const Rows& rows) {
     State& s = *state_;
     s.hooks.message[0] = '\0';
+    s.hooks.rows = 0;
+    s.hooks.rowsAtGo = 0;
+    s.hooks.rowsPastStop = 0;
     if (!s.header) {
         std::snprintf(s.hooks.message, sizeof s.hooks.message, "no header read");
         return Result::NotAPicture;
@@ -182,8 +203,7 @@ JpegDecoder::Result JpegDecoder::Decode(int eighths, uint8_t* rows, size_t strid
     case JCS_YCCK: cmyk = true; break;
     default: break;
     }
-    if (rows == nullptr || eighths < 1 || eighths > 8 || stride < size_t(width) * 4 ||
-        (!cmyk && info.out_color_space != JCS_EXT_BGRA)) {
+    if (eighths < 1 || eighths > 8 || (!cmyk && info.out_color_space != JCS_EXT_BGRA)) {
         std::snprintf(s.hooks.message, sizeof s.hooks.message, "colour space %d not shown",
                       static_cast<int>(info.jpeg_color_space));
         jpeg_abort_decompress(&info);
@@ -208,9 +228,22 @@ JpegDecoder::Result JpegDecoder::Decode(int eighths, uint8_t* rows, size_t strid
         jpeg_abort_decompress(&info);
         return Result::NotAPicture;
     }
+    // The library makes its buffers for the whole picture first (for a picture of several scans,
+    // all its coefficients): nothing of that once the stop has come.
+    if (StopSays(s.hooks)) {
+        jpeg_abort_decompress(&info);
+        return Result::Stopped;
+    }
     jpeg_start_decompress(&info);
+    size_t stride = 0;
+    uint8_t* const first = rows ? rows(&stride) : nullptr;
+    if (first == nullptr || stride < size_t(width) * 4) {
+        std::snprintf(s.hooks.message, sizeof s.hooks.message, "no room for the rows");
+        jpeg_abort_decompress(&info);
+        return Result::NotAPicture;
+    }
     while (info.output_scanline < info.output_height) {
-        uint8_t* const out = rows + size_t(info.output_scanline) * stride;
+        uint8_t* const out = first + size_t(info.output_scanline) * stride;
         JSAMPROW row = converted != nullptr ? converted : out;
         // The bytes in memory never run out: at their end the library reads an end of picture.
         if (jpeg_read_scanlines(&info, &row, 1) != 1) {

@@ -12,7 +12,8 @@
 // Data the library finds missing or damaged, which it would fill in grey, ends the decode too
 // (Result::Damaged); its other warnings (stray bytes between segments, an odd progression, unknown
 // marker contents) leave the picture as Qt's reader shows it. A stop the caller gives is asked
-// between the rows of every scan, so a decode ends within a row of the stop.
+// before the library sets the picture up (its whole-picture buffers) and before every row of every
+// scan, so a decode ends within a row of the stop.
 //
 // Used from one thread at a time; one decoder reads one picture.
 #pragma once
@@ -60,15 +61,26 @@ public:
     // The size a decode at eighths/8 (1 to 8) gives: each side rounded up.
     static void ScaledSize(int width, int height, int eighths, int* scaledWidth, int* scaledHeight);
 
-    // Decodes the picture whose header was read at eighths/8 into rows of ScaledSize's size, the
-    // first at `rows`, each `stride` bytes after the one before (at least 4 bytes a pixel). Anything
-    // but Decoded leaves what was written of the rows as it is (Message() says why); so does a call
-    // before a header was read (NotAPicture). Once per header.
-    Result Decode(int eighths, uint8_t* rows, size_t stride);
+    // Where the rows go: the first row, each *stride bytes after the one before (at least 4 bytes a
+    // pixel); null ends the decode (NotAPicture).
+    using Rows = std::function<uint8_t*(size_t* stride)>;
+
+    // Decodes the picture whose header was read at eighths/8 into rows of ScaledSize's size. rows is
+    // asked for them once, when the library is about to put out the first row: after it has read
+    // every scan of a picture of several scans, so a decode that ends before (a stop, damaged data,
+    // too many scans) has asked for none. Anything but Decoded leaves what was written of the rows
+    // as it is (Message() says why); so does a call before a header was read (NotAPicture). Once per
+    // header.
+    Result Decode(int eighths, const Rows& rows);
 
     // What ended the last header read or decode that failed, in the library's words where they are
     // its ("Premature end of JPEG file"); empty after a success.
     const char* Message() const;
+
+    // After a decode the stop ended: the rows the library read after the stop last said to go on,
+    // so at most that many after the stop came (1 while it is asked before every row; 0 when it came
+    // before the decode began). 0 after any other decode.
+    int RowsPastStop() const;
 
 private:
     struct State;

@@ -7,6 +7,14 @@
 namespace brq {
 
 QImage PicturePool::Take(int width, int height, QImage::Format format) {
+    QImage taken = TakePooled(width, height, format);
+    if (!taken.isNull() || width <= 0 || height <= 0) return taken;
+    QImage made(width, height, format);
+    if (made.isNull() || made.width() != width || made.height() != height) return QImage();
+    return made;
+}
+
+QImage PicturePool::TakePooled(int width, int height, QImage::Format format) {
     if (width <= 0 || height <= 0) return QImage();
     for (std::size_t i = 0; i < m_images.size(); ++i) {
         QImage& image = m_images[i];
@@ -22,9 +30,7 @@ QImage PicturePool::Take(int width, int height, QImage::Format format) {
         if (m_next > i) --m_next;
         return taken;
     }
-    QImage made(width, height, format);
-    if (made.isNull() || made.width() != width || made.height() != height) return QImage();
-    return made;
+    return QImage();
 }
 
 void PicturePool::Keep(const QImage& image) {

@@ -22,6 +22,8 @@ public:
     // free, else a new one. Null for a size <= 0 or when memory is short. The picture leaves
     // the pool; Keep() puts it back once it is filled and sent.
     QImage Take(int width, int height, QImage::Format format);
+    // The same without making one: null when no pooled picture is free (the caller makes it).
+    QImage TakePooled(int width, int height, QImage::Format format);
     // Keeps a sent picture for a later Take(); the oldest kept one makes room when full.
     void Keep(const QImage& image);
     std::size_t Size() const { return m_images.size(); }

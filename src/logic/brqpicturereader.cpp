@@ -51,10 +51,15 @@ PictureRead ReadPlanned(JpegDecoder& decoder, const JpegReadPlan& plan, const QS
     const bool straight = plan.way == JpegReadPlan::Way::Straight;
     if (!straight && scaler == nullptr) return PictureRead::NotAPicture;
     QImage* into = straight ? target : scratch;
-    if (!Fillable(*into, plan.decode)) *into = QImage(plan.decode, QImage::Format_RGB32);
-    if (into->isNull() || into->size() != plan.decode) return PictureRead::NotAPicture;
-    const PictureRead decoded =
-        FromDecoder(decoder.Decode(plan.eighths, into->bits(), static_cast<size_t>(into->bytesPerLine())));
+    // Made only once the library is about to put out the first row: a read that ends before (a stop
+    // during the scans) makes no picture.
+    const auto rows = [into, &plan](size_t* stride) -> uint8_t* {
+        if (!Fillable(*into, plan.decode)) *into = QImage(plan.decode, QImage::Format_RGB32);
+        if (into->isNull() || into->size() != plan.decode) return nullptr;
+        *stride = static_cast<size_t>(into->bytesPerLine());
+        return into->bits();
+    };
+    const PictureRead decoded = FromDecoder(decoder.Decode(plan.eighths, rows));
     if (decoded != PictureRead::Read || into == target) return decoded;
     if (!Fillable(*target, size)) *target = QImage(size, QImage::Format_RGB32);
     if (target->isNull() || target->size() != size) return PictureRead::NotAPicture;
@@ -156,8 +161,9 @@ JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted) {
 }
 
 PictureRead ReadJpegInto(const char* data, int len, const QSize& size, QImage* scratch, JQVideoScaler* scaler,
-                         QImage* target, const std::function<bool()>& stop, std::string* why) {
+                         QImage* target, const std::function<bool()>& stop, std::string* why, int* rowsPastStop) {
     if (why != nullptr) why->clear();
+    if (rowsPastStop != nullptr) *rowsPastStop = 0;
     if (data == nullptr || len <= 0 || scratch == nullptr || target == nullptr || size.isEmpty()) {
         if (why != nullptr) *why = "nothing to read into";
         return PictureRead::NotAPicture;
@@ -176,6 +182,7 @@ PictureRead ReadJpegInto(const char* data, int len, const QSize& size, QImage* s
     }
     const JpegReadPlan plan = PlanJpegRead(QSize(width, height), size);
     const PictureRead read = ReadPlanned(decoder, plan, size, scratch, scaler, target);
+    if (read == PictureRead::Stopped && rowsPastStop != nullptr) *rowsPastStop = decoder.RowsPastStop();
     if (read != PictureRead::Read && why != nullptr) {
         *why = decoder.Message();
         if (why->empty()) *why = "not made at the size asked for";

@@ -75,11 +75,16 @@ JpegReadPlan PlanJpegRead(const QSize& picture, const QSize& wanted);
 // (keep them from picture to picture, and the scaler too), else made anew. As ReadMeasuredPicture,
 // a picture larger than the client takes is refused (TooLarge, not decoded). A picture whose data
 // is cut short or damaged gives Damaged, one of too many scans TooManyScans; stop (when given) is
-// asked while the picture decodes and ends the read (Stopped) when it says so. Anything but Read
-// may have changed *target, and *why (when given) receives what was wrong, in the JPEG library's
-// words where they are its.
+// asked before the picture's decode begins and while it decodes, and ends the read (Stopped) when it
+// says so: *rowsPastStop (when given) then receives the rows read after it last said to go on
+// (JpegDecoder::RowsPastStop; 0 when it came before the decode began), else 0. The pictures are made
+// only once the JPEG library is about to put out the first row, so a read that ends before (stopped,
+// damaged or of too many scans while the library reads the scans of a picture of several) makes
+// none. Anything but Read may have changed *target, and *why (when given) receives what was wrong,
+// in the JPEG library's words where they are its.
 PictureRead ReadJpegInto(const char* data, int len, const QSize& size, QImage* scratch, JQVideoScaler* scaler,
-                         QImage* target, const std::function<bool()>& stop = {}, std::string* why = nullptr);
+                         QImage* target, const std::function<bool()>& stop = {}, std::string* why = nullptr,
+                         int* rowsPastStop = nullptr);
 
 // sizeFor that shrinks a picture to fit inside box, keeping its aspect ratio, and never enlarges it.
 std::function<QSize(const QSize&)> ShrinkToFit(const QSize& box);

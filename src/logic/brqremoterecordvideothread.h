@@ -54,6 +54,8 @@ public:
     // Pictures are made only for receivers that ask: fitted into box, or full size for QSize().
     void AskForPictures(const void* receiver, const QSize& box) { m_loop.AskForPictures(receiver, box); }
     void StopPictures(const void* receiver) { m_loop.StopPictures(receiver); }
+    // What the decode loop did (any thread).
+    BRQDecodeStats Stats() const { return m_loop.Stats(); }
 
     // Ring size for a camera series.
     static int RingSizeForSeries(int series);

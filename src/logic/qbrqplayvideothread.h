@@ -61,6 +61,9 @@ public:
     int TakeOneFrame(std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued);
     int ResetBuf();
 
+    // What the decode loop did (any thread).
+    BRQDecodeStats Stats() const { return m_loop.Stats(); }
+
     // Ring size for a camera series.
     static int RingSizeForSeries(int series);
 

@@ -730,22 +730,23 @@ TEST_F(CameraVideo, AFrameCutShortIsNotShownTheLastPictureStaysAndTheLogCounts) 
 
 // A picture within every bound that the JPEG library still takes long to decode, taken whole (the
 // fixture asks for that): StopVideo() once the worker has taken it, the first picture of the run and
-// so read at once, returns in less than half of what that read takes in this process, so it did not
-// wait for the read.
+// so read at once, ends that read, under way or about to begin, within a row: the read ends stopped
+// and reads at most the row it was on after the stop came. The stop itself is bounded only against a
+// hang (jqtest::TimedStop); how long it takes is jpeg_stop_bench's.
 TEST_F(CameraVideo, StopVideoWhileASlowPictureDecodesReturnsAtOnce) {
     const Bytes slow = jqtest::SlowJpeg(4096, 2304);
-    const auto read = jqtest::WholeReadTime(slow);
-    ASSERT_GT(read.count(), 0);
     Connect(JQP2P_CODEC_MJPEG);
     ASSERT_EQ(cam->StartVideo(), 1);
     DeliverJpeg(slow, 100);
     ASSERT_TRUE(WaitFor([&] { return taken.load() == 1; }, 5000));
     int stopped = 0;
-    const auto took = jqtest::TimedStop([this] { return cam->StopVideo(); }, &stopped);
+    jqtest::TimedStop([this] { return cam->StopVideo(); }, &stopped);
     EXPECT_EQ(stopped, 1);
-    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the read";
-    RecordProperty("stop_ms", int(jqtest::Ms(took)));
-    RecordProperty("read_ms", int(jqtest::Ms(read)));
+    const BRQDecodeStats stats = QBRQCameraTestPeer::Stats(*cam);
+    EXPECT_EQ(stats.stopped, 1u) << "the read was not ended by the stop";
+    EXPECT_LE(stats.rowsPastStop, 1u);
+    EXPECT_EQ(stats.sent, 0u);
+    EXPECT_EQ(stats.bad, 0u);
     std::lock_guard<std::mutex> l(mutex);
     EXPECT_TRUE(pictureTime.empty());
 }

@@ -103,9 +103,10 @@ struct Reader {
     ~Reader() { JQVideo_DestroyScaler(&scaler); }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
-    brq::PictureRead Read(const Bytes& jpeg, const QSize& size, const std::function<bool()>& stop = {}) {
+    brq::PictureRead Read(const Bytes& jpeg, const QSize& size, const std::function<bool()>& stop = {},
+                          int* rowsPastStop = nullptr) {
         return brq::ReadJpegInto(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()), size, &scratch, scaler,
-                                 &target, stop, &why);
+                                 &target, stop, &why, rowsPastStop);
     }
     JQVideoScaler* scaler = nullptr;
     QImage scratch, target;
@@ -217,18 +218,33 @@ TEST(JpegRead, PicturesWithMissingOrDamagedDataAreNotShown) {
     }
 }
 
-// The caller's stop is asked between the rows while a picture decodes, in every scan: once it says
-// so the decode ends there, and it is asked no more.
+// The caller's stop is asked before the decode begins and between the rows while a picture
+// decodes, in every scan: once it says so the decode ends there, having read the one row since it
+// was last asked, and it is asked no more. A stop already there reads nothing. The picture is made
+// only for the first row put out: a progressive picture stopped in its scans, or before, makes none.
 TEST(JpegRead, TheStopEndsADecodeUnderWay) {
     const int w = 320, h = 240;
     using jqtest::JpegColours;
-    Reader reader;
     for (const bool progressive : {false, true}) {
         SCOPED_TRACE(progressive ? "progressive" : "baseline");
         const Bytes jpeg = jqtest::MakeJpeg(w, h, {JpegColours::Colour, progressive, false});
+        Reader before;
         int asked = 0;
-        EXPECT_EQ(reader.Read(jpeg, QSize(w, h), [&] { return ++asked == 5; }), brq::PictureRead::Stopped);
+        int past = -1;
+        EXPECT_EQ(before.Read(
+                      jpeg, QSize(w, h), [&] { return ++asked > 0; }, &past),
+                  brq::PictureRead::Stopped);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(past, 0);
+        EXPECT_TRUE(before.target.isNull());
+        Reader reader;
+        asked = 0;
+        EXPECT_EQ(reader.Read(
+                      jpeg, QSize(w, h), [&] { return ++asked == 5; }, &past),
+                  brq::PictureRead::Stopped);
         EXPECT_EQ(asked, 5);
+        EXPECT_EQ(past, 1);
+        EXPECT_EQ(reader.target.isNull(), progressive);
         asked = 0;
         EXPECT_EQ(reader.Read(jpeg, QSize(w, h), [&] { return ++asked < 0; }), brq::PictureRead::Read);
         // Every row put out, and in a progressive picture every row of every scan read.

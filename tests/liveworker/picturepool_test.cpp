@@ -15,7 +15,8 @@ TEST(PicturePool, FillsAgainOnlyWhatNoOneHolds) {
     const uchar* firstPixels = first.constBits();
     pool.Keep(first);
 
-    // Still held (a pane, a snapshot): a new buffer.
+    // Still held (a pane, a snapshot): a new buffer, made by the caller where it takes pooled ones only.
+    EXPECT_TRUE(pool.TakePooled(64, 48, QImage::Format_RGB888).isNull());
     QImage second = pool.Take(64, 48, QImage::Format_RGB888);
     ASSERT_FALSE(second.isNull());
     EXPECT_NE(second.constBits(), firstPixels);
@@ -23,7 +24,7 @@ TEST(PicturePool, FillsAgainOnlyWhatNoOneHolds) {
 
     // Let go: the same buffer comes back, writable without a copy.
     first = QImage();
-    QImage again = pool.Take(64, 48, QImage::Format_RGB888);
+    QImage again = pool.TakePooled(64, 48, QImage::Format_RGB888);
     EXPECT_EQ(again.constBits(), firstPixels);
     EXPECT_EQ(again.bits(), firstPixels);
     EXPECT_EQ(pool.Size(), 1u);

@@ -481,13 +481,13 @@ TEST_F(PlayerWindowTest, AnotherCamerasFramesAreIgnored) {
 }
 
 // With the window on a camera, StopVideo() while the camera's worker hands the window a picture
-// within every bound that still takes long to decode returns well before that decode would end:
-// the window's decode on the worker takes the worker's stop. One of one scan repeated, which the
-// JPEG library would spend a minute and a half on, ends at the bound of scans.
+// within every bound that still takes long to decode ends that decode: the window's decode on the
+// worker takes the worker's stop, so the picture never reaches the window (a decode run to its end
+// would have been handed on). The stop is bounded only against a hang (jqtest::TimedStop). One of
+// one scan repeated, which the JPEG library would spend a minute and a half on, ends at the bound of
+// scans.
 TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesASlowFrameReturnsAtOnce) {
     const std::vector<uint8_t> slow = jqtest::SlowJpeg(4096, 2304);
-    const auto read = jqtest::WholeReadTime(slow);
-    ASSERT_GT(read.count(), 0);
     // Connected before the window: the window's decode runs right after this counts the frame.
     std::atomic<int> taken{0};
     brq::ConnectDirect(camera(dids[0]), &QBRQCamera::signal_ReceiveOneMJPEGImageDataNotify, camera(dids[0]),
@@ -498,9 +498,11 @@ TEST_F(PlayerWindowTest, StopVideoWhileTheWindowTakesASlowFrameReturnsAtOnce) {
     ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 1; }));
     QBRQCamera* cam = camera(dids[0]);
     int stopped = 0;
-    const auto took = jqtest::TimedStop([cam] { return cam->StopVideo(); }, &stopped);
+    jqtest::TimedStop([cam] { return cam->StopVideo(); }, &stopped);
     EXPECT_EQ(stopped, 1);
-    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the window's read";
+    // The worker has ended: a picture it handed on waits in this thread's queue.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(shown.empty()) << "the window's read was not ended by the stop";
 
     // The endless one: the bound alone ends it.
     ASSERT_TRUE(window->StartVideo());

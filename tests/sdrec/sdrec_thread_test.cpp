@@ -82,12 +82,11 @@ std::vector<char> StreamFrame(uint32_t codec, const jqtest::Bytes& payload, uint
 }
 
 // A picture within every bound that the JPEG library still takes long to decode, taken whole: the
-// stop once the worker has taken it, the first picture of the run and so read at once, returns in
-// less than half of what that read takes in this process, so it did not wait for the read.
+// stop once the worker has taken it, the first picture of the run and so read at once, ends that
+// read within a row: it ends stopped, having read at most the row it was on after the stop came. The
+// stop is bounded only against a hang (jqtest::TimedStop).
 TEST_F(SdRecWorkerTest, TheStopDuringASlowJpegReturnsAtOnce) {
     const jqtest::Bytes slow = jqtest::SlowJpeg(4096, 2304);
-    const auto read = jqtest::WholeReadTime(slow);
-    ASSERT_GT(read.count(), 0);
     BRQRemoteRecordVideoThread worker(camera.m_strDID, &camera);
     std::atomic<int> taken{0};
     std::atomic<int> shown{0};
@@ -102,11 +101,12 @@ TEST_F(SdRecWorkerTest, TheStopDuringASlowJpegReturnsAtOnce) {
     ASSERT_EQ(worker.AddOneFrame(frame.data(), static_cast<int>(frame.size())), static_cast<int>(frame.size()));
     ASSERT_TRUE(jqtest::WaitFor([&] { return taken.load() == 1; }));
     int stopped = 0;
-    const auto took = jqtest::TimedStop([&worker] { return worker.StopThread(); }, &stopped);
+    jqtest::TimedStop([&worker] { return worker.StopThread(); }, &stopped);
     EXPECT_EQ(stopped, 1);
-    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the read";
-    RecordProperty("stop_ms", int(jqtest::Ms(took)));
-    RecordProperty("read_ms", int(jqtest::Ms(read)));
+    const BRQDecodeStats stats = worker.Stats();
+    EXPECT_EQ(stats.stopped, 1u) << "the read was not ended by the stop";
+    EXPECT_LE(stats.rowsPastStop, 1u);
+    EXPECT_EQ(stats.sent, 0u);
     EXPECT_EQ(shown.load(), 0);
 }
 

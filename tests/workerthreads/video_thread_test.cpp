@@ -352,21 +352,20 @@ TEST_F(VideoThread, ABrokenJpegGivesNoImageAndTheNextOneDoes) {
 
 // A picture within every bound that the JPEG library still takes long to decode, read whole (as the
 // thread reads its pictures): the stop once the thread has taken it, the first picture of the run
-// and so read at once, returns in less than half of what that read takes in this process, so it did
-// not wait for the read.
+// and so read at once, ends that read within a row: it ends stopped, having read at most the row it
+// was on after the stop came. The stop is bounded only against a hang (jqtest::TimedStop).
 TEST_F(VideoThread, TheStopDuringASlowJpegReturnsAtOnce) {
     const Bytes slow = jqtest::SlowJpeg(4096, 2304);
-    const auto read = jqtest::WholeReadTime(slow);
-    ASSERT_GT(read.count(), 0);
     Start();
     ASSERT_GT(Add(JQP2P_CODEC_MJPEG, slow, 2, 0), 0);
     ASSERT_TRUE(jqtest::WaitFor([&] { return probe->Has("mjpeg", 2); }));
     int stopped = 0;
-    const auto took = jqtest::TimedStop([this] { return thread->StopThread(); }, &stopped);
+    jqtest::TimedStop([this] { return thread->StopThread(); }, &stopped);
     EXPECT_EQ(stopped, 1);
-    EXPECT_LT(jqtest::Ms(took), jqtest::Ms(read) / 2) << "the stop waited for the read";
-    RecordProperty("stop_ms", int(jqtest::Ms(took)));
-    RecordProperty("read_ms", int(jqtest::Ms(read)));
+    const BRQDecodeStats stats = thread->Stats();
+    EXPECT_EQ(stats.stopped, 1u) << "the read was not ended by the stop";
+    EXPECT_LE(stats.rowsPastStop, 1u);
+    EXPECT_EQ(stats.sent, 0u);
     EXPECT_FALSE(probe->Has("image", 2));
 }
 
