@@ -38,7 +38,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -50,8 +49,10 @@
 #include "e2elab.h"
 #include "mainwidget.h"
 #include "mediafixtures.h"
+#include "ownxserver.h"
 #include "qbrqsqlite3dbmanager.h"
 #include "qformdevicemanager.h"
+#include "threadstate.h"
 #include "vantrelapp.h"
 #include "xpt_api.h"
 
@@ -102,15 +103,6 @@ QString LastText(const QByteArray& out, const char* key) {
     if (at < 0) return QString();
     const int end = out.indexOf('\n', at + k.size());
     return QString::fromLocal8Bit(out.mid(at + k.size(), end < 0 ? -1 : end - at - k.size()));
-}
-
-// The scheduler's state of a thread of this process: 'S' while it sleeps in a wait.
-char StateOf(long tid) {
-    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t end = line.rfind(')');
-    return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '?';
 }
 
 // The child's lines go out by write(2): at the end a thread of the program may hold stdio's lock.
@@ -179,7 +171,7 @@ int RunChild(int argc, char** argv) {
             }).detach();
             // Without delivering events: the display has gone.
             const auto until = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
-            while ((second == 0 || StateOf(second) != 'S') && std::chrono::steady_clock::now() < until)
+            while ((second == 0 || jqtest::ThreadState(second) != 'S') && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
         break;
@@ -253,40 +245,6 @@ int RunChild(int argc, char** argv) {
     BRQClosingCameras::EndTheProcessNow(result);
 }
 
-// An X server of its own on a free display; stopped with the object.
-class Display {
-public:
-    bool Start() {
-        // It writes the display it took to its standard output.
-        server_.start(QStringLiteral("Xvfb"),
-                      {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"});
-        if (!server_.waitForStarted(jqtest::Scaled(10000))) return false;
-        QByteArray out;
-        jqtest::WaitFor(
-            [&] {
-                server_.waitForReadyRead(50);
-                out += server_.readAllStandardOutput();
-                return out.contains('\n') || server_.state() == QProcess::NotRunning;
-            },
-            20000);
-        if (!out.contains('\n')) return false;
-        name_ = ":" + QString::fromLatin1(out.trimmed());
-        return true;
-    }
-    QString Name() const { return name_; }
-    void Kill() {
-        ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
-        server_.waitForFinished(jqtest::Scaled(10000));
-    }
-    ~Display() {
-        if (server_.state() != QProcess::NotRunning) Kill();
-    }
-
-private:
-    QProcess server_;
-    QString name_;
-};
-
 // A process started in a host's network namespace of the lab.
 class ProcessOnHost : public QProcess {
 public:
@@ -350,7 +308,7 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     ASSERT_TRUE(cam);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    Display display;
+    jqtest::OwnXServer display;
     ASSERT_TRUE(display.Start()) << "no X server (Xvfb) could start";
     ProcessOnHost child(world.lanClient);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

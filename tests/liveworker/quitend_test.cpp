@@ -19,18 +19,10 @@
 
 #include "brqclosingcameras.h"
 #include "brqquitdeadline.h"
+#include "threadstate.h"
 #include "waitfor.h"
 
 namespace {
-
-// The scheduler's state of a thread of this process: 'S' while it sleeps in a wait.
-char StateOf(long tid) {
-    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t end = line.rfind(')');
-    return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '?';
-}
 
 void Fail(const char* why, int status) {
     static_cast<void>(::write(STDERR_FILENO, why, std::strlen(why)));
@@ -59,7 +51,7 @@ void BlockTheStandardOutput() {
     }).detach();
     const bool blocked = jqtest::WaitFor(
         [] {
-            if (writer == 0 || StateOf(writer) != 'S') return false;
+            if (writer == 0 || jqtest::ThreadState(writer) != 'S') return false;
             if (ftrylockfile(stdout) == 0) {
                 funlockfile(stdout);
                 return false;

@@ -25,6 +25,7 @@
 #include <functional>
 #include <set>
 
+#include "ownxserver.h"
 #include "waitfor.h"
 
 // x11close.cpp: what a window manager sends when the user closes a window.
@@ -155,42 +156,6 @@ bool copyTree(const QString& from, const QString& to) {
     }
     return true;
 }
-
-// An X server of its own, which a test can take down; stopped with the object.
-class OwnDisplay {
-public:
-    bool Start() {
-        // It writes the display it took to its standard output.
-        server_.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-        if (!server_.waitForStarted(jqtest::Scaled(10000))) return false;
-        QByteArray out;
-        jqtest::WaitFor(
-            [&] {
-                server_.waitForReadyRead(50);
-                out += server_.readAllStandardOutput();
-                return out.contains('\n') || server_.state() == QProcess::NotRunning;
-            },
-            20000);
-        if (!out.contains('\n')) return false;
-        name_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
-        return true;
-    }
-    QString Name() const { return name_; }
-    void Kill() {
-        ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
-        server_.waitForFinished(jqtest::Scaled(10000));
-    }
-    ~OwnDisplay() {
-        if (server_.state() != QProcess::NotRunning) Kill();
-    }
-
-private:
-    QProcess server_;
-    QString name_;
-};
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -348,7 +313,7 @@ TEST_F(ProgramTest, StartsAfterTheFirstRunWasKilled) {
 // process with _exit, which leaves its single-instance segment; a start right after still opens
 // the main window.
 TEST_F(ProgramTest, StartsRightAfterAnEndAtALostDisplay) {
-    OwnDisplay display;
+    jqtest::OwnXServer display;
     ASSERT_TRUE(display.Start()) << "no X server (Xvfb) could start";
     QProcess* first = start({}, display.Name());
     ASSERT_TRUE(first->waitForStarted(jqtest::Scaled(10000)));

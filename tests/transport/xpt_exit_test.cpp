@@ -9,24 +9,15 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 
+#include "threadstate.h"
 #include "waitfor.h"
 #include "xpt_session.h"
 #include "xpttestsession.h"
 
 namespace {
-
-// The scheduler's state of a thread of this process: 'S' while it sleeps in a wait.
-char StateOf(long tid) {
-    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t end = line.rfind(')');
-    return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '?';
-}
 
 void ExitWhileReadersWait() {
     // Ends the process with its own status should the exit hang.
@@ -49,7 +40,10 @@ void ExitWhileReadersWait() {
     }
     // Both readers asleep in their wait for data.
     const bool waiting = jqtest::WaitFor(
-        [&] { return readers[0] != 0 && readers[1] != 0 && StateOf(readers[0]) == 'S' && StateOf(readers[1]) == 'S'; },
+        [&] {
+            return readers[0] != 0 && readers[1] != 0 && jqtest::ThreadState(readers[0]) == 'S' &&
+                   jqtest::ThreadState(readers[1]) == 'S';
+        },
         10000);
     if (!waiting) _exit(5);
     std::exit(0);

@@ -1,0 +1,19 @@
+// The scheduler's state of a thread of this process, read from /proc: 'S' while it sleeps in a
+// wait, 'R' while it runs, '?' once it has gone. For tests that must know a thread is asleep in a
+// call (a wait, a blocked write) before they go on.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+namespace jqtest {
+
+inline char ThreadState(long tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t end = line.rfind(')');
+    return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '?';
+}
+
+}  // namespace jqtest
