@@ -313,7 +313,9 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     ProcessOnHost child(world.lanClient);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), folder.path());
-    env.insert(QStringLiteral("DISPLAY"), display.Name());
+    // The test's own address on the lab's switch, which the client's host reaches.
+    env.insert(QStringLiteral("DISPLAY"),
+               display.Name(QString::fromLatin1(jqtest::NetLab::kSubnet) + QStringLiteral(".1")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("JQ_DISPLAY_TEST_INIT"), QString::fromStdString(xptlab::Lab::Get().init));
     child.setProcessEnvironment(env);

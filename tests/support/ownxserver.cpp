@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include "netnsguard.h"
 #include "waitfor.h"
 
 namespace jqtest {
@@ -12,11 +13,12 @@ OwnXServer::~OwnXServer() {
 }
 
 bool OwnXServer::Start() {
-    // It writes the display it took to its standard output.
-    server_.start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-         QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+    if (!InPrivateNetns()) return false;
+    // It writes the display it took to its standard output: the first whose TCP port is free here.
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-listen"),
+                                           QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"),
+                                           QStringLiteral("-ac"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1280x1024x24")});
     if (!server_.waitForStarted(Scaled(10000))) return false;
     QByteArray out;
     WaitFor(
@@ -27,8 +29,12 @@ bool OwnXServer::Start() {
         },
         20000);
     if (!out.contains('\n')) return false;
-    name_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
+    number_ = QString::fromLatin1(out.trimmed());
     return true;
+}
+
+QString OwnXServer::Name(const QString& host) const {
+    return host + QStringLiteral(":") + number_;
 }
 
 void OwnXServer::Kill() {

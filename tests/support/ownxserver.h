@@ -1,5 +1,8 @@
-// An X server of the test's own (Xvfb on a free display) for a test that takes the display away
-// from a program; killed with the object.
+// An X server of the test's own (Xvfb) for a test that takes the display away from a program;
+// killed with the object. It takes clients over TCP only, on every address of the test's private
+// network namespace (netns-run), without access control: nothing outside the namespace reaches it,
+// and it shares no socket file or display number with the X servers of other tests, which a
+// server in another namespace would otherwise take over (the unix socket's path is the machine's).
 #pragma once
 
 #include <QProcess>
@@ -14,16 +17,17 @@ public:
     OwnXServer(const OwnXServer&) = delete;
     OwnXServer& operator=(const OwnXServer&) = delete;
 
-    // Starts it and waits (bounded) for the display it took; false when it could not start.
+    // Starts it and waits (bounded) for the display it took; false when it could not start, or
+    // outside a private network namespace.
     bool Start();
-    // Its display, ":<number>".
-    QString Name() const { return name_; }
+    // Its display as a client reaches it from `host`, an address of this namespace: "<host>:<n>".
+    QString Name(const QString& host = QStringLiteral("127.0.0.1")) const;
     // Ends it at once, as a crashed server or a lost connection would.
     void Kill();
 
 private:
     QProcess server_;
-    QString name_;
+    QString number_;
 };
 
 }  // namespace jqtest
