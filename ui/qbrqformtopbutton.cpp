@@ -29,7 +29,8 @@ QBRQFormTopButton::QBRQFormTopButton(QWidget* parent) : QWidget(parent), ui(new 
 QBRQFormTopButton::~QBRQFormTopButton() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QBRQFormTopButton()";
-        disconnect();
+        // Blocked, not disconnected: Qt still sends destroyed, which its style sheet and accessibility caches need.
+        blockSignals(true);
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
     }

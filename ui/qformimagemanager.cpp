@@ -13,7 +13,6 @@ QFormImageManager::QFormImageManager(QWidget* parent) : QWidget(parent), ui(new 
 QFormImageManager::~QFormImageManager() {
     try {
         qCDebug(lcUi) << "析构函数调用：--~QFormImageManager()";
-        disconnect();
         delete ui;
         ui = nullptr;
     } catch (const QString& e) {

@@ -49,7 +49,6 @@ QFormMessageManager::QFormMessageManager(QWidget* parent) : QWidget(parent), ui(
 
 QFormMessageManager::~QFormMessageManager() {
     qCDebug(lcUi) << "析构函数调用：--~QFormMessageManager()";
-    disconnect();
     delete ui;
     ui = nullptr;
 }

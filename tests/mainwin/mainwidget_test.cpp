@@ -8,6 +8,7 @@
 #include "qformvideomanager.h"
 #include "qkcameramanager.h"
 #include "qwebhomepage.h"
+#include "teardownwatch.h"
 #include "ui_mainwidget.h"
 #include "uitest.h"
 
@@ -417,6 +418,19 @@ TEST(MainWindowTeardown, DeletesThePagesInTheirOrder) {
     EXPECT_EQ(order,
               (QStringList{"page 2", "page 3", "page 4", "page 5", "page 6", "page 7", "page 8", "device library tab",
                            "alarm log tab", "settings tab", "video tab", "camera settings tab", "home tab"}));
+}
+
+// Every page and tab of the window announces its destruction, so Qt drops what it keeps of them
+// (accessibility interfaces, style sheet rules) and a widget made later at a freed address gets
+// none of it.
+TEST(MainWindowTeardown, LeavesNoEntryOfItsWidgetsInQtsTables) {
+    uitest::ModalAutoCloser closer;
+    QKCameraManager::GetInstance()->m_nAppLanguageType = 1;
+    const uitest::Teardown t = uitest::ShowAndDelete(new MainWidget(nullptr));
+    ASSERT_TRUE(t.gone);
+    EXPECT_GT(t.watched, 200);  // the window, its tabs and every page
+    EXPECT_EQ(t.silent.join(", ").toStdString(), "");
+    EXPECT_EQ(t.stillKnown, 0);
 }
 
 // The installed picture when it can be read, the built-in one of the same name otherwise.

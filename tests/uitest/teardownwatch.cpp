@@ -7,15 +7,43 @@
 
 namespace uitest {
 
+namespace {
+
+// An interface of no object, registered only to hold an id.
+class IdHolder : public QAccessibleInterface {
+public:
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override { return QAccessible::State(); }
+};
+
+}  // namespace
+
 TeardownWatch::TeardownWatch(const QList<QWidget*>& widgets) {
     for (QWidget* w : widgets) {
         alive_ << w;
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
-            interfaces_ << qMakePair(QAccessible::uniqueId(iface), iface);
+        // An interface of another object is an entry a widget gone earlier left at this address:
+        // Qt never hears of this one's end through it, so it is not this widget's to count.
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (iface != nullptr && iface->object() == w) ids_ << QAccessible::uniqueId(iface);
         pending_.insert(w, QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName());
         QObject::connect(w, &QObject::destroyed, &listener_, [this](QObject* o) { pending_.remove(o); });
     }
+    // Qt gives out its newest id again once that one is freed, and no older one: while the holder
+    // keeps the newest, no interface made from now on can take one of the watched widgets' ids.
+    holder_ = QAccessible::registerAccessibleInterface(new IdHolder);
 }
+
+TeardownWatch::~TeardownWatch() { QAccessible::deleteAccessibleInterface(holder_); }
 
 Teardown TeardownWatch::WaitGone() {
     Teardown result;
@@ -27,11 +55,8 @@ Teardown TeardownWatch::WaitGone() {
     });
     result.silent = pending_.values();
     result.silent.sort();
-    for (const auto& kept : interfaces_) {
-        // The interface kept is only compared, never used: it may have gone with its widget.
-        const QAccessibleInterface* now = QAccessible::accessibleInterface(kept.first);
-        result.stillKnown += now != nullptr && now == kept.second && now->object() == nullptr;
-    }
+    // Their ids are theirs alone (see the holder): one that still resolves is an entry Qt kept.
+    for (QAccessible::Id id : ids_) result.stillKnown += QAccessible::accessibleInterface(id) != nullptr;
     return result;
 }
 

@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -30,16 +29,15 @@ public:
     explicit TeardownWatch(const QList<QWidget*>& widgets);
     TeardownWatch(const TeardownWatch&) = delete;
     TeardownWatch& operator=(const TeardownWatch&) = delete;
+    ~TeardownWatch();
     // Serves events until every watched widget is gone, at most a scaled 10 s; then what Qt was
     // not told.
     Teardown WaitGone();
 
 private:
     QList<QPointer<QWidget>> alive_;
-    // Each interface Qt made for a watched widget, with its id. Qt hands a freed id to the next
-    // interface it makes, so an id that resolves again after its widget went is that widget's
-    // entry only if it is still this interface, its object gone.
-    QList<QPair<QAccessible::Id, QAccessibleInterface*>> interfaces_;
+    QList<QAccessible::Id> ids_;  // of the interfaces Qt made for the watched widgets
+    QAccessible::Id holder_ = 0;  // keeps them from being given out again (see the constructor)
     QHash<const QObject*, QString> pending_;
     QObject listener_;  // goes before pending_, and the counting connections with it
 };
