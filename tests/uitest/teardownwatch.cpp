@@ -26,6 +26,15 @@ public:
     QAccessible::State state() const override { return QAccessible::State(); }
 };
 
+// The web view's interface comes from the web library, whose type information the sanitizer's
+// check of a virtual call cannot read (it reports a valid object as one of no type).
+#if defined(__clang__) || defined(__GNUC__)
+__attribute__((no_sanitize("vptr")))
+#endif
+bool IsInterfaceOf(QAccessibleInterface* iface, const QWidget* w) {
+    return iface != nullptr && iface->object() == w;
+}
+
 }  // namespace
 
 TeardownWatch::TeardownWatch(const QList<QWidget*>& widgets) {
@@ -34,7 +43,7 @@ TeardownWatch::TeardownWatch(const QList<QWidget*>& widgets) {
         // An interface of another object is an entry a widget gone earlier left at this address:
         // Qt never hears of this one's end through it, so it is not this widget's to count.
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        if (iface != nullptr && iface->object() == w) ids_ << QAccessible::uniqueId(iface);
+        if (IsInterfaceOf(iface, w)) ids_ << QAccessible::uniqueId(iface);
         pending_.insert(w, QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName());
         QObject::connect(w, &QObject::destroyed, &listener_, [this](QObject* o) { pending_.remove(o); });
     }
