@@ -86,10 +86,19 @@ TEST(UiTestBase, EveryLanguageOfTheProgramHasGlyphs) {
     }
 }
 
-// Qt hands the id an interface had to the next interface it makes, so a watched widget's id may
-// resolve again, to a widget made after it went. The check counts only the entries Qt keeps for
-// the widgets that went: none for one that sent destroyed, its own for one that never did.
+// Qt hands its newest id, once freed, to the next interface it makes, so a watched widget's id
+// could resolve again, to a widget made after it went; the watch holds the newest id while it
+// watches. The check counts only the entries Qt keeps for the widgets that went: none for one
+// that sent destroyed, its own for one that never did.
 TEST(UiTestBase, TheTeardownCheckCountsOnlyTheEntriesOfTheWidgetsThatWent) {
+    {
+        auto* first = new QWidget;
+        const QAccessible::Id freed = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(first));
+        delete first;
+        QWidget second;
+        EXPECT_EQ(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&second)), freed)
+            << "unwatched, Qt gives the freed id to the next interface";
+    }
     const struct {
         const char* name;
         bool cuts;  // the widget's destructor cuts its destroyed
@@ -108,13 +117,11 @@ TEST(UiTestBase, TheTeardownCheckCountsOnlyTheEntriesOfTheWidgetsThatWent) {
         ASSERT_NE(before, nullptr);
         const QAccessible::Id id = QAccessible::uniqueId(before);
         delete gone;
-        // Made after it went, before the check: takes the freed id where Qt freed it.
+        // Made after it went, before the check: would take the freed id, were it not held.
         QWidget next;
         QAccessibleInterface* nextFace = QAccessible::queryAccessibleInterface(&next);
         ASSERT_NE(nextFace, nullptr);
-        if (!c.cuts) {
-            EXPECT_EQ(QAccessible::uniqueId(nextFace), id) << "Qt gives the freed id to the next interface";
-        }
+        EXPECT_NE(QAccessible::uniqueId(nextFace), id);
         const uitest::Teardown t = watch.WaitGone();
         EXPECT_TRUE(t.gone);
         EXPECT_EQ(t.watched, 1);
