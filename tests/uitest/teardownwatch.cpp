@@ -52,7 +52,9 @@ TeardownWatch::TeardownWatch(const QList<QWidget*>& widgets) {
     holder_ = QAccessible::registerAccessibleInterface(new IdHolder);
 }
 
-TeardownWatch::~TeardownWatch() { QAccessible::deleteAccessibleInterface(holder_); }
+TeardownWatch::~TeardownWatch() {
+    QAccessible::deleteAccessibleInterface(holder_);
+}
 
 Teardown TeardownWatch::WaitGone() {
     Teardown result;
