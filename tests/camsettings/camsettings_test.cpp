@@ -34,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -352,11 +353,18 @@ TEST_F(CamSettingsTest, AStoredNameWithALineBreakIsCheckedOnlyWhenChanged) {
 
 // Captures stdout, stderr and the Qt log while a save runs; the marker password appears in none.
 TEST_F(CamSettingsTest, NoPasswordIsLogged) {
+    // Cameras of earlier tests may still be closing their links on threads of their own, and log.
+    static std::mutex qtLogLock;
     static QString qtLog;
-    qtLog.clear();
+    {
+        const std::lock_guard<std::mutex> hold(qtLogLock);
+        qtLog.clear();
+    }
     const jqtest::VerboseLog verbose;  // a password must not reach even the debug lines
-    const QtMessageHandler old =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) { qtLog += msg + "\n"; });
+    const QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
+        const std::lock_guard<std::mutex> hold(qtLogLock);
+        qtLog += msg + "\n";
+    });
     std::fflush(stdout);
     std::fflush(stderr);
     char path[] = "/tmp/camsettings_logXXXXXX";
@@ -408,6 +416,7 @@ TEST_F(CamSettingsTest, NoPasswordIsLogged) {
     close(fd);
     unlink(path);
     EXPECT_FALSE(captured.contains(kMarker));
+    const std::lock_guard<std::mutex> hold(qtLogLock);
     EXPECT_FALSE(qtLog.contains(kMarker));
 }
 

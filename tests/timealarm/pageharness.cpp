@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace pagetest {
 
@@ -19,8 +20,10 @@ const char kOtherDid[] = "TIME-000002-FGHIJ";
 const char kDidOtherCase[] = "time-000001-abcde";
 
 namespace {
+// Cameras of earlier tests may still be closing their links on threads of their own, and log.
+std::mutex g_qtLogLock;
 QString g_qtLog;
-}
+}  // namespace
 
 void PageTest::SetUp() {
     uitest::resetFakeCameras();
@@ -89,8 +92,14 @@ void Type(QLineEdit* edit, const QString& text) {
 }
 
 void OutputCapture::Begin() {
-    g_qtLog.clear();
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) { g_qtLog += msg + "\n"; });
+    {
+        const std::lock_guard<std::mutex> hold(g_qtLogLock);
+        g_qtLog.clear();
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
+        const std::lock_guard<std::mutex> hold(g_qtLogLock);
+        g_qtLog += msg + "\n";
+    });
     std::fflush(stdout);
     std::fflush(stderr);
     std::snprintf(path_, sizeof path_, "%s", "/tmp/timealarm_logXXXXXX");
@@ -119,6 +128,7 @@ QByteArray OutputCapture::End() {
     }
     close(fd_);
     unlink(path_);
+    const std::lock_guard<std::mutex> hold(g_qtLogLock);
     return captured + g_qtLog.toUtf8();
 }
 
