@@ -538,12 +538,22 @@ TEST_F(RegistryTest, CamerasAddedOrDeletedByASlotDuringAWalkOverAllCameras) {
     EXPECT_EQ(registry->GetCameraControllerObjByID("CAMB-000002-BBBBB"), nullptr);
     EXPECT_NE(registry->GetCameraControllerObjByID("CAMC-000003-CCCCC"), nullptr);
 
+    // Whether the clear waits, and so runs the slot, depends on the link: a camera added after the
+    // clear keeps its object, one added during it is cleared with the others.
     QMetaObject::invokeMethod(
-        &context, [r] { r->InsertOneCameraInfo(Camera("CAMD-000004-DDDDD")); }, Qt::QueuedConnection);
+        &context,
+        [r] {
+            g_slotRanInWalk = g_walking;
+            r->InsertOneCameraInfo(Camera("CAMD-000004-DDDDD"));
+        },
+        Qt::QueuedConnection);
+    g_walking = true;
     registry->ClearAllCameraControls();
+    g_walking = false;
     QCoreApplication::sendPostedEvents(&context);
-    for (const char* did : {"CAMA-000001-AAAAA", "CAMC-000003-CCCCC", "CAMD-000004-DDDDD"})
+    for (const char* did : {"CAMA-000001-AAAAA", "CAMC-000003-CCCCC"})
         EXPECT_EQ(registry->GetCameraControllerObjByID(did), nullptr) << did;
+    EXPECT_EQ(registry->GetCameraControllerObjByID("CAMD-000004-DDDDD") == nullptr, g_slotRanInWalk);
 }
 
 // ---------------------------------------------------------------- record folders
