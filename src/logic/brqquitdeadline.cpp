@@ -12,13 +12,18 @@
 
 #include <QDebug>
 
+#include "brqerrorline.h"
 #include "brqlogcategories.h"
+#include "brqoutputpump.h"
 
 namespace brq {
 
 namespace {
 
 using Clock = QuitDeadline::Clock;
+
+// How long the guard gives its line and the streams before the end.
+constexpr std::chrono::milliseconds kLastWords{200};
 
 struct State {
     std::atomic<bool> begun{false};
@@ -42,11 +47,10 @@ void Guard(uint64_t quit, Clock::time_point end, int status) {
     std::unique_lock<std::mutex> hold(s.lock);
     if (s.finished.wait_until(hold, end, [&s, quit]() { return s.finished_ >= quit; })) return;
     hold.unlock();
-    // Neither Qt's logging nor stdio: the quit may hold their locks, a thread blocked writing to a
-    // full pipe stdio's for good.
-    const char said[] = "vantrel: the quit did not end within its bound: the process ends now\n";
-    const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
-    static_cast<void>(written);
+    // Neither Qt's logging nor stdio, whose locks the quit may hold, and no wait on the streams: the
+    // process ends whatever they do.
+    SayBeforeTheEnd("vantrel: the quit did not end within its bound: the process ends now\n", kLastWords);
+    OutputPump::DrainAll(kLastWords);
     ::_exit(status);
 }
 
@@ -66,9 +70,7 @@ void QuitDeadline::Begin(int status, std::chrono::milliseconds bound) {
         std::thread(Guard, quit, until + kGuard, status).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the bounded waits still hold.
-        const char said[] = "vantrel: no thread for the quit's guard\n";
-        const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
-        static_cast<void>(written);
+        SayOnTheErrorStream("vantrel: no thread for the quit's guard\n");
     }
 }
 
@@ -95,17 +97,16 @@ QuitDeadline::Clock::time_point QuitDeadline::WaitUntil() {
 }
 
 bool QuitDeadline::Lock(std::unique_lock<std::mutex>& lock) {
-    const Clock::time_point until = WaitUntil();
-    if (until == Clock::time_point::max()) {
-        lock.lock();
-        return true;
-    }
-    // Only during the quit, and only while another thread holds it: a short poll.
-    while (!lock.try_lock()) {
+    if (lock.try_lock()) return true;
+    // Held by another thread: a short poll, without a bound before the quit, until the deadline from
+    // the quit's beginning on (also one that begins during the wait).
+    Clock::time_point until = Clock::time_point::max();
+    for (;;) {
+        if (until == Clock::time_point::max()) until = WaitUntil();
         if (Clock::now() >= until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (lock.try_lock()) return true;
     }
-    return true;
 }
 
 void QuitDeadline::NoteWorkerLeft(const char* who) {

@@ -4,15 +4,17 @@
 // deadline at most: a worker held past it (a picture, a receiver, a disk that does not answer) is
 // left running, and its owner keeps everything the worker uses (QBRQCamera::HasWorkerLeftRunning).
 // The program then ends the process without destroying anything. A guard thread ends the process
-// at the deadline plus kGuard whatever the quit still waits for, with the status it was given,
-// taking no lock on its way but its own (its line goes out by write(2), not through stdio); the
-// program never stands it down, so it covers the process's end too (static destructors, exit
-// handlers). Finished is for tests, which bound waits without a guard.
-// Before the quit, waits are not bounded.
+// at the deadline plus kGuard whatever the quit still waits for or the streams do, with the status
+// it was given, taking no lock on its way but its own (its line goes out by write(2) from a thread of
+// its own, waited for a bounded time); the program never stands it down, so it covers the process's
+// end too (static destructors, exit handlers). Finished is for tests, which bound waits without a
+// guard. Before the quit, waits are not bounded; a wait under way when the quit begins is bounded
+// from then on (Lock, brq::WorkerHandle::Join).
 //
-// Threads: Begin and Finished are called on the GUI thread; any thread reads Until and notes a
-// worker left. m_lock (the guard's) is a leaf, held for no call; the rest are atomics. The state is
-// never destroyed: the guard thread may outlive main.
+// Threads: any thread may call Begin (the GUI thread at the quit, a thread in the program's exit);
+// Finished and ResetForTest are for tests; any thread reads Until and notes a worker left. State::lock
+// (the guard's) is a leaf, held for no call; the rest are atomics. The state is never destroyed: the
+// guard thread may outlive main.
 #pragma once
 
 #include <chrono>
@@ -42,7 +44,7 @@ public:
     // Until the deadline, or kLateGrace from now once it has passed; max() before the quit.
     static Clock::time_point WaitUntil();
     // Takes the lock: during the quit only until WaitUntil() (false, not taken, after that), else
-    // without a bound.
+    // without a bound until a quit begins.
     static bool Lock(std::unique_lock<std::mutex>& lock);
     // A worker was left running at the deadline; how many were.
     static void NoteWorkerLeft(const char* who);

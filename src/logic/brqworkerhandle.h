@@ -6,10 +6,12 @@
 // uses the thread handle; the worker reads the flag (and may clear it when it ends by itself) and
 // waits on the wake; any thread may read the flag or notify the wake. A started thread is held
 // until Join, also when it ended by itself: the owner joins it before the next Start and before
-// anything the worker uses goes. Once the program's quit has begun, Join waits until the quit's
-// deadline at most (brqquitdeadline.h): a worker still running then is let go and marked left, and
-// its owner keeps everything it uses for the rest of the process. Locks: the wake's own and the
-// end mark's (shared by the owner and the thread), both leaves.
+// anything the worker uses goes. Once the program's quit has begun (also during the wait), Join
+// waits until the quit's deadline at most (brqquitdeadline.h): a worker still running then is let go
+// and marked left, and its owner keeps everything it uses for the rest of the process. A worker that
+// calls exit() never ends (the program's exit keeps it waiting for the process's end, vantrelapp.h):
+// it says so (ThisThreadNeverEnds) and a Join lets it go at once the same way. Locks: the wake's own
+// and the end mark's (shared by the owner and the thread), both leaves.
 #pragma once
 
 #include <pthread.h>
@@ -41,9 +43,12 @@ public:
     // Clears the flag and wakes the worker; whether the flag was 1.
     bool Stop();
     // Waits for the thread when one is held (also one that ended by itself) and lets it go: true.
-    // During the quit the wait ends at its deadline; a thread still running then is let go
-    // unjoined and the handle marked left: false, and nothing the worker uses may go.
+    // During the quit the wait ends at its deadline; a thread still running then, or one that never
+    // ends, is let go unjoined and the handle marked left: false, and nothing the worker uses may go.
     bool Join();
+    // The calling thread, when a handle started it, will never end: a Join of it lets it go at once
+    // (false, marked left). Nothing on other threads.
+    static void ThisThreadNeverEnds();
     // A worker of this handle was left running at the quit; every later Join is false.
     bool Left() const { return m_left; }
 
@@ -58,7 +63,11 @@ public:
 private:
     struct Job;
     struct EndMark;
+    // The end mark of the handle's thread that runs on this thread; null on other threads.
+    static thread_local EndMark* t_endMark;
     static void* Enter(void* job);
+    // Lets the held thread go unjoined and marks the handle left.
+    void LetGo();
 
     std::atomic<int> m_running{0};
     WorkerWake m_wake;

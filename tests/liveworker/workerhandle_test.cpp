@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,6 +17,7 @@
 
 #include "brqquitdeadline.h"
 #include "brqworkerhandle.h"
+#include "threadstate.h"
 #include "waitfor.h"
 
 namespace {
@@ -167,4 +170,79 @@ TEST_F(WorkerHandleAtTheQuit, ALockHeldPastTheDeadlineIsNotTaken) {
     release.store(true);
     holder.join();
     EXPECT_TRUE(brq::QuitDeadline::Lock(during));
+}
+
+namespace {
+
+// Begins the quit (bound `bound`) from another thread once the calling thread sleeps in a wait.
+std::thread BeginTheQuitWhileThisThreadWaits(std::chrono::milliseconds bound) {
+    const long waiter = static_cast<long>(::syscall(SYS_gettid));
+    return std::thread([waiter, bound] {
+        jqtest::WaitFor([waiter] { return jqtest::ThreadState(waiter) == 'S'; });
+        brq::QuitDeadline::Begin(0, bound);
+        brq::QuitDeadline::Finished();
+    });
+}
+
+}  // namespace
+
+// A join and a lock that began before the quit, without a bound then, end at the deadline of a quit
+// that begins while they wait.
+TEST_F(WorkerHandleAtTheQuit, AJoinAndALockUnderWayWhenTheQuitBeginsEndAtItsDeadline) {
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    brq::WorkerHandle held;
+    ASSERT_EQ(held.Start(
+                  [release] {
+                      while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                  },
+                  "brq-held"),
+              0);
+    std::thread quit = BeginTheQuitWhileThisThreadWaits(std::chrono::milliseconds(100));
+    EXPECT_FALSE(held.Join());
+    quit.join();
+    EXPECT_TRUE(held.Left());
+    EXPECT_EQ(brq::QuitDeadline::WorkersLeft(), 1);
+    release->store(true);
+
+    brq::QuitDeadline::ResetForTest();
+    std::mutex lock;
+    std::atomic<bool> holding{false};
+    std::atomic<bool> letGo{false};
+    std::thread holder([&] {
+        std::lock_guard<std::mutex> hold(lock);
+        holding.store(true);
+        while (!letGo.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_TRUE(jqtest::WaitFor([&] { return holding.load(); }));
+    quit = BeginTheQuitWhileThisThreadWaits(std::chrono::milliseconds(100));
+    std::unique_lock<std::mutex> taken(lock, std::defer_lock);
+    EXPECT_FALSE(brq::QuitDeadline::Lock(taken));
+    quit.join();
+    letGo.store(true);
+    holder.join();
+}
+
+// A worker that says it never ends (it waits in the program's exit) is let go by a join at once,
+// before any quit, and marked left; on a thread no handle started, the call changes nothing.
+TEST_F(WorkerHandleAtTheQuit, AJoinOfAWorkerThatNeverEndsLetsItGoAtOnce) {
+    brq::WorkerHandle::ThisThreadNeverEnds();
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    brq::WorkerHandle parked;
+    ASSERT_EQ(parked.Start(
+                  [release] {
+                      brq::WorkerHandle::ThisThreadNeverEnds();
+                      while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                  },
+                  "brq-parked"),
+              0);
+    EXPECT_FALSE(parked.Join());
+    EXPECT_FALSE(brq::QuitDeadline::Begun());
+    EXPECT_TRUE(parked.Left());
+    EXPECT_EQ(brq::QuitDeadline::WorkersLeft(), 1);
+    release->store(true);
+
+    brq::WorkerHandle plain;
+    ASSERT_EQ(plain.Start([] {}, "brq-plain"), 0);
+    EXPECT_TRUE(plain.Join());
+    EXPECT_FALSE(plain.Left());
 }
