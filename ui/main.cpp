@@ -1,13 +1,16 @@
 // The program: one instance per machine, the main window centred on the desktop (or hidden with
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
 // then the teardown in a fixed order: recordings, window, camera registry, single-instance segment,
-// application. An exit() from inside the event loop (Qt's own when the display goes) runs the same
-// teardown up to the registry and ends the process there (vantrelapp::QuitAtAnExit). The teardown
-// is bounded from its first stop (brqquitdeadline.h); where a link still closes or a worker still
-// runs at its deadline, the process ends right after the segment, with nothing else destroyed.
+// application. An exit() from inside the event loop (Qt's own when the display goes) closes only what
+// outlives the process (recordings, settings, the cameras' links) and ends it there
+// (vantrelapp::QuitAtAnExit). The teardown is bounded from its first stop (brqquitdeadline.h); where
+// a link still closes or a worker still runs at its deadline, the process ends right after the
+// segment, with nothing else destroyed. The standard streams go through the program's pump from the
+// start (brqoutputpump.h): no thread waits on them, whatever they do.
 #include "brqallocatorbounds.h"
 #include "brqclosingcameras.h"
 #include "brqlogcategories.h"
+#include "brqoutputpump.h"
 #include "brqquitdeadline.h"
 #include "vantrelapp.h"
 
@@ -17,6 +20,7 @@
 #include <QSharedMemory>
 
 #include <pthread.h>
+#include <unistd.h>
 
 // The application's log lock (process-wide).
 pthread_mutex_t g_lockLog_JQP2P_BRQ;
@@ -42,6 +46,8 @@ InstanceClaim ClaimTheSingleInstance(QSharedMemory& segment) {
 int main(int argc, char** argv) {
     // Before any thread: the allocator's arenas are handed out as threads first allocate.
     brq::BoundTheAllocator();
+    // Before anything writes to the streams.
+    brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO});
     auto* app = new QApplication(argc, argv);
     QSharedMemory* segment = nullptr;
     MainWidget* window = nullptr;
@@ -68,8 +74,9 @@ int main(int argc, char** argv) {
         vantrelapp::QuitOnEndSignals();
 
         window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
-        // An exit() from inside the event loop (the display gone) quits as the end below does.
-        vantrelapp::QuitAtAnExit(window);
+        // An exit() from inside the event loop (the display gone) closes what outlives the process and
+        // ends it.
+        vantrelapp::QuitAtAnExit();
 
         result = app->exec();
     } catch (const QString& e) {

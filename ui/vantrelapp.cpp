@@ -1,13 +1,14 @@
 #include "vantrelapp.h"
 
 #include "brqclosingcameras.h"
+#include "brqerrorline.h"
 #include "brqlogcategories.h"
 #include "brqquitdeadline.h"
+#include "brqworkerhandle.h"
 #include "mainwidget.h"
 #include "qkcameramanager.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,9 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
@@ -31,42 +30,33 @@
 
 namespace {
 
-// The handler's end of a socket pair whose other end the event loop watches.
-int g_endSignalWriter = -1;
+// A socket pair whose reading end the event loop watches: the end signals' handler and a thread's
+// exit() write a byte to the other end to wake the GUI thread.
+int g_wakeWriter = -1;
+// The end signals are the program's (QuitOnEndSignals).
+std::atomic<bool> g_signalsTaken{false};
+// A thread's exit() asks the GUI thread to end the program: the first to ask sets the status, then
+// `ready`, then writes its byte.
+std::atomic<bool> g_quitAsked{false};
+std::atomic<int> g_askedStatus{0};
+std::atomic<bool> g_askReady{false};
+// The byte of that ask; a signal's byte is its number.
+constexpr char kExitAsked = 0;
 
 void OnEndSignal(int signal) {
     const int saved = errno;
     const char byte = static_cast<char>(signal);
     // Non-blocking: a full socket already holds a quit request.
-    const ssize_t written = ::write(g_endSignalWriter, &byte, 1);
+    const ssize_t written = ::write(g_wakeWriter, &byte, 1);
     static_cast<void>(written);
     errno = saved;
 }
 
-// What the program's exit() reads. The GUI thread is set before `armed`; the window is read and
-// changed on the GUI thread only.
+// What the program's exit() reads. The GUI thread is set before `armed`.
 std::atomic<bool> g_armed{false};
 pthread_t g_guiThread{};
-MainWidget* g_windowAtExit = nullptr;
-// A quit runs on the GUI thread (main's or the one an exit() began there).
+// A quit runs on the GUI thread (main's, or the one an exit() began).
 std::atomic<bool> g_quitRuns{false};
-// A thread's exit() has asked the GUI thread to quit.
-std::atomic<bool> g_quitAsked{false};
-
-// Straight to the error stream, without stdio's lock: a thread blocked writing to a full pipe
-// may hold it.
-void Say(const char* text) {
-    size_t left = std::strlen(text);
-    while (left > 0) {
-        const ssize_t n = ::write(STDERR_FILENO, text, left);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) continue;
-            return;
-        }
-        text += n;
-        left -= static_cast<size_t>(n);
-    }
-}
 
 bool OnTheGuiThread() {
     return pthread_equal(pthread_self(), g_guiThread) != 0;
@@ -83,60 +73,89 @@ ExitFunction TheLibrarysExit() {
     for (;;) ::pause();
 }
 
-// Windows of the main window's tree other than itself (boxes, dialogs, menus) leave it before it is
-// deleted: one may be open in an exec() below on this stack, as an object of that frame. They are
-// left as they are until the process ends.
-void LeaveTheOtherWindows(QWidget* window) {
-    if (window == nullptr) return;
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == window) continue;
-        for (QObject* up = other->parent(); up != nullptr; up = up->parent()) {
-            if (up != window) continue;
-            other->setParent(nullptr, other->windowFlags());
-            break;
-        }
-    }
+// The end at an exit() while the program runs, on the GUI thread: what outlives the process, then
+// the end. No widget is deleted or moved: whatever frame below runs a box or a dialog stays as it is.
+[[noreturn]] void EndAtTheExit(int status) {
+    g_quitRuns = true;
+    brq::QuitDeadline::Begin(status);
+    brq::SayOnTheErrorStream(
+        "vantrel: the program was ended while it ran (its display may have gone): it closes its recordings and "
+        "links and ends\n");
+    const bool closed = QKCameraManager::GetInstance()->CloseWhatOutlivesTheProcess();
+    char line[96];
+    std::snprintf(line, sizeof line, "vantrel: quit at the exit with status %d%s\n", status,
+                  closed ? "" : ", a link still closing");
+    brq::SayOnTheErrorStream(line);
+    BRQClosingCameras::EndTheProcessNow(status);
 }
 
-bool QuitTheWindow(MainWidget* window, bool leaveTheOtherWindows) {
-    g_quitRuns = true;
-    if (window == g_windowAtExit) g_windowAtExit = nullptr;
-    QKCameraManager* registry = QKCameraManager::GetInstance();
-    // The files first: no other stop may hold them up.
-    registry->StopEveryRecording();
-    if (leaveTheOtherWindows) LeaveTheOtherWindows(window);
-    delete window;
-    return registry->TearDownAtQuit();
+// The socket pair and its watcher on the GUI thread, made once: a signal's byte ends the event loop
+// (main's quit follows), a thread's exit() ends the program here.
+bool MakeTheWake() {
+    if (g_wakeWriter >= 0) return true;
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0) {
+        qCWarning(lcUi) << "vantrel: no quit on signals or a thread's exit:" << errno;
+        return false;
+    }
+    // Lives until the application goes; the socket until the process ends, so that a late write
+    // lands in it unread.
+    auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [reader = fds[1]]() {
+        char byte = 0;
+        while (::read(reader, &byte, 1) == 1)
+            if (byte != kExitAsked)
+                qCDebug(lcUi) << "vantrel: quitting on signal" << static_cast<int>(static_cast<unsigned char>(byte));
+        if (g_askReady && !g_quitRuns) EndAtTheExit(g_askedStatus);
+        QCoreApplication::quit();
+    });
+    g_wakeWriter = fds[0];
+    return true;
+}
+
+// In a forked child the C library's exit() and the signals' defaults hold again: the child must not
+// end the parent's program through its sockets and files.
+void ForgetTheQuitInTheChild() {
+    g_armed = false;
+    if (!g_signalsTaken) return;
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &plain, nullptr);
 }
 
 // The program's exit() while the program runs (vantrelapp.h); returns when the exit goes on as usual.
 void TakeTheExit(int status) {
     if (!g_armed) return;
     if (!OnTheGuiThread()) {
+        // This thread never returns from here: a join of it lets it go at once.
+        brq::WorkerHandle::ThisThreadNeverEnds();
         if (!g_quitRuns && !g_quitAsked.exchange(true)) {
             brq::QuitDeadline::Begin(status);
-            Say("vantrel: the program was ended from one of its threads: it quits now\n");
-            QCoreApplication* app = QCoreApplication::instance();
-            if (app != nullptr)
-                QMetaObject::invokeMethod(
-                    app, [status]() { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+            g_askedStatus = status;
+            g_askReady = true;
+            // Only a write to a socket that stays open: nothing here depends on the application object.
+            const char byte = kExitAsked;
+            const ssize_t written = g_wakeWriter >= 0 ? ::write(g_wakeWriter, &byte, 1) : -1;
+            if (written != 1 && !(written < 0 && errno == EAGAIN))
+                brq::SayOnTheErrorStream(
+                    "vantrel: a thread's exit cannot reach the GUI thread: the quit's guard ends "
+                    "the program\n");
         }
-        // The quit ends the process; this thread takes no part in it.
         WaitForTheProcessToEnd();
     }
     // main's own end after the whole quit.
     if (QCoreApplication::instance() == nullptr) return;
     if (g_quitRuns) {
-        Say("vantrel: the program was ended during its quit: it ends now\n");
+        // Within the quit's bound: the links closing by then still close; nothing more is delivered.
+        brq::SayOnTheErrorStream(
+            "vantrel: the program was ended during its quit: it ends once the links closing "
+            "have closed\n");
+        brq::QuitDeadline::Begin(status);
+        BRQClosingCameras::WaitForTheCloseThreads(brq::QuitDeadline::WaitUntil());
         BRQClosingCameras::EndTheProcessNow(status);
     }
-    brq::QuitDeadline::Begin(status);
-    Say("vantrel: the program was ended while it ran (its display may have gone): it quits now\n");
-    QuitTheWindow(g_windowAtExit, true);
-    char line[64];
-    std::snprintf(line, sizeof line, "vantrel: quit at the exit with status %d\n", status);
-    Say(line);
-    BRQClosingCameras::EndTheProcessNow(status);
+    EndAtTheExit(status);
 }
 
 }  // namespace
@@ -144,26 +163,13 @@ void TakeTheExit(int status) {
 namespace vantrelapp {
 
 void QuitOnEndSignals() {
-    if (g_endSignalWriter >= 0) return;
-    int fds[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0) {
-        qCWarning(lcUi) << "vantrel: no quit on signals:" << errno;
-        return;
-    }
-    g_endSignalWriter = fds[0];
-    // Lives until the application goes: a signal during the teardown is only written.
-    auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [reader = fds[1]]() {
-        char byte = 0;
-        while (::read(reader, &byte, 1) == 1)
-            qCDebug(lcUi) << "vantrel: quitting on signal" << static_cast<int>(static_cast<unsigned char>(byte));
-        QCoreApplication::quit();
-    });
+    if (g_signalsTaken || !MakeTheWake()) return;
     struct sigaction action {};
     action.sa_handler = &OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    g_signalsTaken = true;
 }
 
 MainWidget* StartTheMainWindow(const QStringList& arguments) {
@@ -193,17 +199,23 @@ void ShowStartNotices(QWidget* window, const QStringList& texts) {
     }
 }
 
-void QuitAtAnExit(MainWidget* window) {
-    g_windowAtExit = window;
+void QuitAtAnExit() {
     if (g_armed) return;
+    MakeTheWake();
     // Looked up now, not first at an exit.
     static_cast<void>(TheLibrarysExit());
+    pthread_atfork(nullptr, nullptr, &ForgetTheQuitInTheChild);
     g_guiThread = pthread_self();
     g_armed = true;
 }
 
 bool QuitTheMainWindow(MainWidget* window) {
-    return QuitTheWindow(window, false);
+    g_quitRuns = true;
+    QKCameraManager* registry = QKCameraManager::GetInstance();
+    // The files first: no other stop may hold them up.
+    registry->StopEveryRecording();
+    delete window;
+    return registry->TearDownAtQuit();
 }
 
 }  // namespace vantrelapp

@@ -1,8 +1,9 @@
 // The program's main window from start to quit: the set-up main does after claiming its single
-// instance, the signals that end it, and the teardown order at quit. Shared by main and the tests
-// that run the whole window. GUI thread only, but for the signal handler, which only writes one
-// byte, and the program's exit(), which any thread may enter: it reads the armed state (atomics,
-// set once by QuitAtAnExit before it arms) and the window only on the GUI thread.
+// instance, the signals that end it, the teardown order at quit and the end at an exit(). Shared by
+// main and the tests that run the whole window. GUI thread only, but for the signal handler and a
+// thread's exit(), which only write one byte to a socket that stays open until the process ends,
+// and the program's exit(), which any thread may enter: it reads the armed state (atomics, set once
+// by QuitAtAnExit before it arms). A forked child is never armed.
 #pragma once
 
 #include <QStringList>
@@ -22,7 +23,8 @@ void ShowStartNotices(QWidget* window, const QStringList& texts);
 
 // From now on SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C, a closed terminal) end
 // the event loop, so the program quits the normal way: recordings closed, settings saved. Call
-// once, after the application object exists; the loop must run for the quit to happen.
+// once, after the application object exists; the loop must run for the quit to happen. A forked
+// child has the signals' defaults again.
 void QuitOnEndSignals();
 
 // Ends what StartTheMainWindow began, while the application still exists: every recording
@@ -35,26 +37,34 @@ void QuitOnEndSignals();
 // else. From its start, an exit() on this thread ends the process at once (QuitAtAnExit).
 bool QuitTheMainWindow(MainWidget* window);
 
-// From now on an exit() while the program runs ends it as a quit does, before exit() has destroyed
-// anything. Qt's platform plug-in calls exit(1) from inside the event loop when the display goes (a
-// logout that takes it down before any signal arrives, a crashed X server), and a library may give
-// up the same way. The program's own exit() takes the call (every exit() of the process but the
-// C library's own, which ends main's return, goes through it); what happens then:
+// From now on an exit() while the program runs ends it having closed only what outlives the
+// process, before exit() has destroyed anything. Qt's platform plug-in calls exit(1) from inside the
+// event loop when the display goes (a logout that takes it down before any signal arrives, a crashed
+// X server), and a library may give up the same way. The program's own exit() takes the call (every
+// exit() of the process but the C library's own, which ends main's return, goes through it); what
+// happens then:
 // - on the GUI thread, while no quit runs there: the quit begins at once (brq::QuitDeadline, with
-//   exit's status) and runs there as main's does: every recording closed, the windows of the main
-//   window's tree other than itself (a box or dialog may be open in an exec() below, as an object
-//   of that frame) taken out of it and left, the window deleted, the cameras' links closed; then
-//   the process ends with _exit and exit's status. No static object or exit handler goes under the
-//   link's threads.
-// - on the GUI thread during a quit (a box shown by the teardown met the lost display again): the
-//   process ends at once with _exit and that exit's status; the recordings were closed first.
-// - on another thread: the quit begins (its bound and guard run from now) and the GUI thread is
-//   asked to end its event loop with exit's status, so that main's own quit runs; the calling
-//   thread waits for the process's end and never returns. During a quit it only waits.
-// - after main's whole quit (the application object gone), and before this call: exit() goes on
-//   as usual.
-// Call once, right after StartTheMainWindow, on the GUI thread, with its window; main must call
-// brq::QuitDeadline::Begin before it deletes the window.
-void QuitAtAnExit(MainWidget* window);
+//   exit's status), every camera's receivers are let go, every recording is closed, the application
+//   settings are saved, every camera's link is closed (QKCameraManager::CloseWhatOutlivesTheProcess,
+//   bounded by the quit's deadline), and the process ends with _exit and exit's status
+//   (BRQClosingCameras::EndTheProcessNow). No widget is deleted or taken out of its tree: a box or
+//   dialog open in an exec() below stays an object of that frame, and at a lost display nothing can
+//   be drawn anyway. While the links close, the calls a link thread waits for are delivered, as at
+//   any disconnect (a page's slot may run). No static object or exit handler goes under the link's
+//   threads. The database needs nothing: every change is written whole when it is made.
+// - on the GUI thread during a quit (a box shown meanwhile met the lost display again): the process
+//   ends with _exit and that exit's status once the links' closes under way have ended, within the
+//   quit's bound, delivering nothing more; the recordings were closed first.
+// - on another thread: the quit begins (its bound and guard run from now), the thread is marked as
+//   one that never ends (a brq::WorkerHandle::Join of it lets it go at once) and it wakes the GUI
+//   thread, which ends the program as above with that exit's status at its next event; the calling
+//   thread waits for the process's end and never returns. During a quit it only waits. Where the GUI
+//   thread waits for that thread otherwise than by its join or brq::QuitDeadline::Lock (a plain lock
+//   the thread holds), the quit's guard ends the process at its bound, nothing closed.
+// - in a forked child, after main's whole quit (the application object gone), and before this
+//   call: exit() goes on as usual.
+// Call once, right after StartTheMainWindow, on the GUI thread, after the application object
+// exists; main must call brq::QuitDeadline::Begin before it deletes the window.
+void QuitAtAnExit();
 
 }  // namespace vantrelapp

@@ -1,6 +1,8 @@
 #include "brqclosingcameras.h"
 
+#include "brqerrorline.h"
 #include "brqlogcategories.h"
+#include "brqoutputpump.h"
 #include "qbrqcamera.h"
 
 #include <QCoreApplication>
@@ -9,12 +11,11 @@
 #include <QSocketNotifier>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,21 +43,26 @@ RunningCloses& Running() {
 // once with the exit status, before the static objects made before the first close (the device
 // link's among them) and the exit handlers registered before it go under the thread.
 void WaitForTheClosesAtExit(int status, void*) {
-    RunningCloses& r = Running();
-    std::unique_lock<std::mutex> hold(r.lock);
-    if (r.ended.wait_for(hold, BRQClosingCameras::kQuitWait, [&r]() { return r.count == 0; })) return;
-    hold.unlock();
+    if (BRQClosingCameras::WaitForTheCloseThreads(BRQClosingCameras::Clock::now() + BRQClosingCameras::kQuitWait))
+        return;
     // Not through Qt's logging, whose categories may have gone already, nor stdio's locks.
-    const char said[] =
-        "vantrel: a camera's link is still closing at the exit: the process ends without waiting for it\n";
-    const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
-    static_cast<void>(written);
+    brq::SayOnTheErrorStream(
+        "vantrel: a camera's link is still closing at the exit: the process ends without waiting for it\n");
     BRQClosingCameras::EndTheProcessNow(status);
 }
 
 void RegisterTheWaitAtExit() {
     static std::once_flag atExit;
-    std::call_once(atExit, []() { on_exit(WaitForTheClosesAtExit, nullptr); });
+    std::call_once(atExit, []() {
+        on_exit(WaitForTheClosesAtExit, nullptr);
+        // A forked child has none of the close threads: its exit waits for none. The count's lock is
+        // held across the fork, so the child finds it free and the count whole.
+        pthread_atfork([]() { Running().lock.lock(); }, []() { Running().lock.unlock(); },
+                       []() {
+                           Running().count = 0;
+                           Running().lock.unlock();
+                       });
+    });
 }
 
 void CloseStarts() {
@@ -135,42 +141,26 @@ void BRQClosingCameras::Close(QBRQCamera* camera) {
     m_closes.push_back(Closing{id, camera, camera->m_strDID});
 }
 
+bool BRQClosingCameras::WaitForTheCloseThreads(Clock::time_point until) {
+    RunningCloses& r = Running();
+    std::unique_lock<std::mutex> hold(r.lock);
+    return r.ended.wait_until(hold, until, [&r]() { return r.count == 0; });
+}
+
 void BRQClosingCameras::EndTheProcessNow(int status) {
+    const Clock::time_point until = Clock::now() + kFlushWait;
     FlushTheStreams(kFlushWait);
+    // What the streams' pump holds goes out too, for what is left of the wait.
+    brq::OutputPump::DrainAll(
+        std::max(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()), kPoll));
     ::_exit(status);
 }
 
 bool BRQClosingCameras::FlushTheStreams(std::chrono::milliseconds wait) {
     // On a thread of its own: fflush takes every stream's lock, and a thread blocked writing to a
-    // pipe nobody reads holds one for good.
-    int done[2];
-    if (::pipe2(done, O_CLOEXEC) != 0) return false;
-    const int tell = done[1];
-    try {
-        std::thread([tell]() {
-            pthread_setname_np(pthread_self(), "brq-flush");
-            std::fflush(nullptr);
-            const char byte = 1;
-            const ssize_t written = ::write(tell, &byte, 1);
-            static_cast<void>(written);
-            ::close(tell);
-        }).detach();
-    } catch (const std::system_error&) {
-        ::close(done[0]);
-        ::close(done[1]);
-        return false;
-    }
-    pollfd ended{done[0], POLLIN, 0};
-    const Clock::time_point until = Clock::now() + wait;
-    int ready = 0;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        ready = ::poll(&ended, 1, left > 0 ? static_cast<int>(left) : 0);
-        if (ready >= 0 || errno != EINTR) break;
-    }
-    // The reading end stays open when the flush still runs: its write must not raise SIGPIPE.
-    if (ready > 0) ::close(done[0]);
-    return ready > 0;
+    // pipe nobody reads (a stream not through the pump) holds one for good.
+    return brq::RunForAtMost(
+        "brq-flush", []() { std::fflush(nullptr); }, wait);
 }
 
 bool BRQClosingCameras::IsClosing(const QString& did) const {

@@ -22,9 +22,9 @@
 // goes under the thread, and the camera and this object stay as they are. Should a program end by
 // exit() or a return from main while a close runs, an exit handler registered at the first close
 // gives it the same bound and then ends the process the same way, with the exit status, before
-// anything made before that handler is destroyed (the device link's state among it). Only the
-// destructor waits
-// without a bound: the program never destroys the registry, tests do. A camera a worker of which
+// anything made before that handler is destroyed (the device link's state among it); in a forked
+// child, which has no close thread, it waits for none. Only the destructor waits without a bound:
+// the program never destroys the registry, tests do. A camera a worker of which
 // was left running at the quit (QBRQCamera::HasWorkerLeftRunning) is never deleted: the quit
 // then ends the process the same way.
 #pragma once
@@ -71,11 +71,15 @@ public:
     void WaitForAll();
     // The same, until `until` at most: true when no camera is closing any more and none is held.
     bool WaitForAll(Clock::time_point until);
-    // How long EndTheProcessNow waits for the standard streams' flush.
+    // Until no close's thread runs in the process any more, or until `until` (false); nothing is
+    // delivered meanwhile. For an end that may not deliver the GUI thread's queued calls again.
+    static bool WaitForTheCloseThreads(Clock::time_point until);
+    // How long EndTheProcessNow waits for the standard streams' flush and their pump's writers.
     static constexpr std::chrono::milliseconds kFlushWait{500};
-    // Ends the process at once with the status, the standard streams flushed within kFlushWait,
-    // while a close's thread may still run in the device link: nothing is destroyed under it.
-    // Everything that must reach the disk is to be written and closed before.
+    // Ends the process at once with the status, the standard streams flushed and what their pump
+    // holds written (brqoutputpump.h) within kFlushWait, while a close's thread may still run in the
+    // device link: nothing is destroyed under it. Everything that must reach the disk is to be
+    // written and closed before.
     [[noreturn]] static void EndTheProcessNow(int status);
     // Flushes every stdio stream on a thread of its own and waits for it until `wait` at most:
     // false when the flush had not ended by then (a stream's lock held by a thread blocked in a

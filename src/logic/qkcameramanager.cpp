@@ -316,6 +316,18 @@ bool QKCameraManager::TearDownAtQuit(std::chrono::milliseconds closeWait) {
     return true;
 }
 
+bool QKCameraManager::CloseWhatOutlivesTheProcess() {
+    const QList<QBRQCamera*> cameras = m_mapCameraControllers.values();
+    for (QBRQCamera* camera : cameras)
+        if (camera != nullptr) QObject::disconnect(camera, nullptr, nullptr, nullptr);
+    StopEveryRecording();
+    SaveAppSettings();
+    m_mapCameraControllers.clear();
+    for (QBRQCamera* camera : cameras)
+        if (camera != nullptr) StopAndHandOverForClosing(camera);
+    return m_closingCameras.WaitForAll(brq::QuitDeadline::WaitUntil());
+}
+
 // ---------------------------------------------------------------- adding and deleting
 
 bool QKCameraManager::InsertOneCameraInfo(const CKCameraInfoObj& info) {

@@ -91,6 +91,12 @@ public:
     // the caller then ends the process without destroying anything
     // (BRQClosingCameras::EndTheProcessNow).
     bool TearDownAtQuit(std::chrono::milliseconds closeWait = BRQClosingCameras::kQuitWait);
+    // The end at an exit() while the program runs (vantrelapp.h), once the quit has begun: what
+    // outlives the process and nothing else. Every camera's receivers let go (no page hears of what
+    // follows), every recording closed, the application settings saved, then every camera stopped
+    // and its link closed side by side until the quit's deadline, as a delete does, without a list
+    // change told. True when every link closed.
+    bool CloseWhatOutlivesTheProcess();
 
     // ---- adding, deleting and changing cameras ----
     bool InsertOneCameraInfo(const CKCameraInfoObj& info) override;

@@ -1,13 +1,16 @@
 // The program loses its display while a camera plays and records: Qt's platform plug-in calls
-// exit(1) from inside the event loop. The program then quits as it does on a signal: the
+// exit(1) from inside the event loop. The program then closes what outlives it and ends: the
 // recording closed whole, the camera's link closed by the program (the camera sees the close, not
-// a time-out), the process ended within the quit's bound with status 1, the database intact. The
-// same with a box shown and closed before the loss, and with a start notice, a page's box or a file
-// dialog open at the loss (objects of the frame that runs them, children of the window); with a
-// second exit() on another thread while the quit runs, and with a box the quit's teardown shows
-// (which meets the lost display again). An exit() on another thread while the program runs quits
-// it the same way, with that exit's status. A SIGTERM sent at the loss ends it within the same
-// bound. No exit handler runs under any of these quits.
+// a time-out), the process ended within the quit's bound with status 1, the database intact, no
+// widget deleted or moved. The same with a box shown and closed before the loss, and with a start
+// notice, a page's box or a file dialog open at the loss (objects of the frame that runs them,
+// children of the window); with a second exit() on another thread while the quit runs, and with a
+// box shown during the quit (which meets the lost display again). An exit() on another thread while
+// the program runs ends it the same way, with that exit's status, also while the GUI thread joins
+// that thread. A SIGTERM sent at the loss ends it within the same bound. No exit handler runs under
+// any of these quits; a child the program forks ends by exit() as any process does, and the program
+// goes on. With the standard error a pipe that takes nothing, the window's close, a SIGTERM, the
+// loss and a thread's exit() each still end the program within the bound, the recording whole.
 //
 // The test runs itself a second time as the program ("--child <case>"): the main window on a
 // display of its own (an X server the test starts and kills), the real registry, device link and
@@ -16,11 +19,14 @@
 // program and tells how its session ended.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -45,7 +51,9 @@
 #include "brqclosingcameras.h"
 #include "brqcomfuncore.h"
 #include "brqdirectonly.h"
+#include "brqoutputpump.h"
 #include "brqquitdeadline.h"
+#include "brqworkerhandle.h"
 #include "e2elab.h"
 #include "mainwidget.h"
 #include "mediafixtures.h"
@@ -58,29 +66,48 @@
 
 namespace {
 
-// What happens around the loss of the display.
+// What happens around the end of the program.
 struct Case {
     const char* name;
     const char* did;
-    // The child opens or shows this before it says it is ready.
-    enum Before { Nothing, BoxClosed, StartNotice, PageBox, FileDialog, ThreadExit } before;
+    // The child opens or shows this before it says it is ready (or does it right after).
+    enum Before {
+        Nothing,
+        BoxClosed,
+        StartNotice,
+        PageBox,
+        FileDialog,
+        ThreadExit,
+        JoinExit,
+        ForkExit,
+        CloseWindow
+    } before;
     // What else happens during the quit.
     enum During { None, Signal, SecondExit, BoxInTheQuit } during;
+    bool displayLost;      // the test takes the display away
+    bool errorStreamFull;  // the standard error is a pipe that takes nothing
     int status;            // the process's status; -1: not checked
-    bool linksClosedByUs;  // the camera sees the program's close
+    bool linksClosedByUs;  // the camera sees the program's close (not checked when false)
 };
 
 const Case kCases[] = {
-    {"plain", "DISP-000001-ABCDE", Case::Nothing, Case::None, 1, true},
-    {"signal", "DISP-000002-ABCDE", Case::Nothing, Case::Signal, -1, true},
-    {"boxclosed", "DISP-000003-ABCDE", Case::BoxClosed, Case::None, 1, true},
-    {"notice", "DISP-000004-ABCDE", Case::StartNotice, Case::None, 1, true},
-    {"pagebox", "DISP-000005-ABCDE", Case::PageBox, Case::None, 1, true},
-    {"filedialog", "DISP-000006-ABCDE", Case::FileDialog, Case::None, 1, true},
-    {"secondexit", "DISP-000007-ABCDE", Case::Nothing, Case::SecondExit, 1, true},
-    // The quit ends at once at the box, after the recordings: no close reaches the camera.
-    {"boxinquit", "DISP-000008-ABCDE", Case::Nothing, Case::BoxInTheQuit, 1, false},
-    {"threadexit", "DISP-000009-ABCDE", Case::ThreadExit, Case::None, 3, true},
+    {"plain", "DISP-000001-ABCDE", Case::Nothing, Case::None, true, false, 1, true},
+    {"signal", "DISP-000002-ABCDE", Case::Nothing, Case::Signal, true, false, -1, true},
+    {"boxclosed", "DISP-000003-ABCDE", Case::BoxClosed, Case::None, true, false, 1, true},
+    {"notice", "DISP-000004-ABCDE", Case::StartNotice, Case::None, true, false, 1, true},
+    {"pagebox", "DISP-000005-ABCDE", Case::PageBox, Case::None, true, false, 1, true},
+    {"filedialog", "DISP-000006-ABCDE", Case::FileDialog, Case::None, true, false, 1, true},
+    {"secondexit", "DISP-000007-ABCDE", Case::Nothing, Case::SecondExit, true, false, 1, true},
+    // The quit ends at once at the box, after the recordings, while the links close: whether their
+    // close reached the camera by then is not checked.
+    {"boxinquit", "DISP-000008-ABCDE", Case::Nothing, Case::BoxInTheQuit, true, false, 1, false},
+    {"threadexit", "DISP-000009-ABCDE", Case::ThreadExit, Case::None, false, false, 3, true},
+    {"joinexit", "DISP-000010-ABCDE", Case::JoinExit, Case::None, false, false, 3, true},
+    {"forkexit", "DISP-000011-ABCDE", Case::ForkExit, Case::None, true, false, 1, true},
+    {"closefull", "DISP-000012-ABCDE", Case::CloseWindow, Case::None, false, true, 0, true},
+    {"signalfull", "DISP-000013-ABCDE", Case::Nothing, Case::Signal, false, true, 0, true},
+    {"plainfull", "DISP-000014-ABCDE", Case::Nothing, Case::None, true, true, 1, true},
+    {"threadexitfull", "DISP-000015-ABCDE", Case::ThreadExit, Case::None, false, true, 3, true},
 };
 
 const Case* CaseNamed(const char* name) {
@@ -118,11 +145,16 @@ constexpr int kTakenBeforeTheLoss = 2 * JQ_MEDIA_CLIP_GOP + JQ_MEDIA_CLIP_GOP / 
 // Frames the live worker took before the quit began: every one of them is in the recording (but
 // for those before its first key frame).
 std::atomic<int> g_takenBeforeTheQuit{0};
+// The answer the box case holds on the link's thread has come.
+std::atomic<bool> g_answerHeld{false};
 
 // As main runs the program, with one camera playing and recording.
 int RunChild(int argc, char** argv) {
     const Case* c = argc >= 3 ? CaseNamed(argv[2]) : nullptr;
     if (c == nullptr) return 2;
+    // As main does first.
+    brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO});
+    const pid_t program = ::getpid();
     QApplication app(argc, argv);
     // The device link on the lab's servers, which run in the parent.
     JQP2P_INIT_ENTRY entry;
@@ -133,9 +165,21 @@ int RunChild(int argc, char** argv) {
     e2e::World& world = e2e::TheWorld();
     MainWidget* window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
     vantrelapp::QuitOnEndSignals();
-    // No exit handler may run under a quit: the program's every end here is an _exit.
-    std::atexit([] { Say("exit handler ran", 1); });
-    vantrelapp::QuitAtAnExit(window);
+    // No exit handler may run under a quit: the program's every end here is an _exit. A forked
+    // child's exit runs them as usual.
+    static pid_t s_program = program;
+    std::atexit([] { Say(::getpid() == s_program ? "exit handler ran" : "child's exit handler ran", 1); });
+    vantrelapp::QuitAtAnExit();
+    // An exit deletes and moves no widget: the window stays with everything in it.
+    QObject::connect(window, &QObject::destroyed, [] { Say("window destroyed", 1); });
+    struct MovedWidgets : QObject {
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::ParentChange && watched->isWidgetType() && brq::QuitDeadline::Begun())
+                Say("widget moved", 1);
+            return false;
+        }
+    };
+    app.installEventFilter(new MovedWidgets);
 
     std::unique_ptr<e2e::Probe> probe;
     QBRQCamera* camera = e2e::AddAndConnect(-1, c->did, &probe);
@@ -144,10 +188,55 @@ int RunChild(int argc, char** argv) {
                        [](QString, const char*, int, int, int) {
                            if (!brq::QuitDeadline::Begun()) ++g_takenBeforeTheQuit;
                        });
-    // Says the count once the quit has begun, before the process ends.
-    std::thread([] {
+    // Says the count once the quit has begun, before the process ends. What the case does during the
+    // quit comes in a call queued to the GUI thread now: the quit delivers such calls while the links
+    // close (a link thread may wait for one).
+    if (c->during == Case::BoxInTheQuit) {
+        // An answer in hand on the link's thread when the quit begins, as a page's may be: the link's
+        // close waits for it while the quit delivers the calls queued to the GUI thread, and the answer
+        // queues a box then, on the display that has gone. The box meets the loss again.
+        brq::ConnectDirect(
+            camera, &QBRQCamera::signal_GetDateTimeParams, camera, [](QString, const MSG_GET_DATETIME_RESP*) {
+                if (g_answerHeld.exchange(true)) return;
+                const auto begun = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(120000));
+                while (!brq::QuitDeadline::Begun() && std::chrono::steady_clock::now() < begun)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [] {
+                        Say("box in the quit", 1);
+                        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("shown during the quit"));
+                    },
+                    Qt::QueuedConnection);
+                // Held until the process ends, at most a while.
+                const auto held = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(10000));
+                while (std::chrono::steady_clock::now() < held)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+        if (camera->GetCameraDatetimeInfo() < 0) return 8;
+    }
+    std::thread([during = c->during] {
         while (!brq::QuitDeadline::Begun()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Say("quit taken", g_takenBeforeTheQuit.load());
+        if (during == Case::SecondExit)
+            // Another thread's exit(2) while the quit runs: the quit goes on once that thread is in its
+            // exit, asleep there (or gone with the process).
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    static std::atomic<long> second{0};
+                    std::thread([] {
+                        second = static_cast<long>(::syscall(SYS_gettid));
+                        std::exit(2);
+                    }).detach();
+                    const auto until =
+                        std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
+                    while ((second == 0 || jqtest::ThreadState(second) != 'S') &&
+                           std::chrono::steady_clock::now() < until)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    Say("second exit asleep", second != 0 && jqtest::ThreadState(second) == 'S' ? 1 : 0);
+                },
+                Qt::QueuedConnection);
     }).detach();
     // Recording before the video starts: every frame the camera sends, from its first (a key
     // frame), goes into the file, and the worker takes no frame the file has not.
@@ -158,31 +247,6 @@ int RunChild(int argc, char** argv) {
     std::printf("records %s\ndata %s\n", qPrintable(BRQComFunCore::GetDIDSubPath(records, c->did)),
                 qPrintable(world.data));
     std::fflush(stdout);
-
-    switch (c->during) {
-    case Case::SecondExit:
-        // Another thread's exit(2) while the quit runs: the window goes once that thread is in
-        // its exit, asleep there (or gone with the process).
-        QObject::connect(window, &QObject::destroyed, [] {
-            static std::atomic<long> second{0};
-            std::thread([] {
-                second = static_cast<long>(::syscall(SYS_gettid));
-                std::exit(2);
-            }).detach();
-            // Without delivering events: the display has gone.
-            const auto until = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
-            while ((second == 0 || jqtest::ThreadState(second) != 'S') && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
-        break;
-    case Case::BoxInTheQuit:
-        // A box shown by the teardown, on the display that has gone.
-        QObject::connect(window, &QObject::destroyed, [] {
-            QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("shown during the quit"));
-        });
-        break;
-    default: break;
-    }
 
     QWidget* page = window->findChild<QFormDeviceManager*>();
     if (page == nullptr) return 7;
@@ -200,6 +264,7 @@ int RunChild(int argc, char** argv) {
         const int taken = g_takenBeforeTheQuit.load();
         Say("taken", taken);
         if (done || taken < kTakenBeforeTheLoss) return;
+        if (c->during == Case::BoxInTheQuit && !g_answerHeld) return;
         done = true;
         switch (c->before) {
         case Case::Nothing: ready(); break;
@@ -228,8 +293,46 @@ int RunChild(int argc, char** argv) {
             break;
         }
         case Case::ThreadExit:
+            // Each after "ready" has gone out.
             ready();
-            std::thread([] { std::exit(3); }).detach();
+            QTimer::singleShot(0, [] { std::thread([] { std::exit(3); }).detach(); });
+            break;
+        case Case::JoinExit:
+            // A worker that calls exit(3) while this thread joins it.
+            ready();
+            QTimer::singleShot(0, [] {
+                static brq::WorkerHandle worker;
+                worker.Start([] { std::exit(3); }, "brq-exits");
+                Say("joined", worker.Join() ? 1 : 0);
+            });
+            break;
+        case Case::ForkExit: {
+            // A child of this thread that ends by exit(), as a library's child may: the C library's
+            // exit runs there as in any process (its exit handlers, the last one registered first),
+            // and the program goes on. The child's own handler ends it: Qt's handlers would wait for
+            // threads only the parent has.
+            const pid_t child = ::fork();
+            if (child == 0) {
+                std::atexit([] {
+                    Say("child's exit handler ran", 1);
+                    ::_exit(5);
+                });
+                std::exit(5);
+            }
+            int status = 0;
+            const bool ended =
+                child > 0 && jqtest::WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 20000);
+            if (child > 0 && !ended) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+            }
+            Say("child status", ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            ready();
+            break;
+        }
+        case Case::CloseWindow:
+            ready();
+            QTimer::singleShot(0, window, [window] { window->close(); });
             break;
         }
     });
@@ -259,10 +362,50 @@ private:
     int host_;
 };
 
-std::string ErrorsOf(const QTemporaryDir& folder) {
-    QFile file(folder.filePath("child-stderr.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("no error stream");
-}
+// The child's standard error: a file, or a named pipe that is full before the child starts and that
+// the test reads only once the child has ended.
+class ErrorStream {
+public:
+    ErrorStream(const QTemporaryDir& folder, bool full) : path_(folder.filePath("child-stderr")), full_(full) {
+        if (!full_) return;
+        const QByteArray name = QFile::encodeName(path_);
+        if (::mkfifo(name.constData(), 0600) != 0) return;
+        reader_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer < 0) return;
+        static const char kFill[4096] = {};
+        while (::write(writer, kFill, sizeof kFill) > 0) {}
+        filled_ = errno == EAGAIN;
+        ::close(writer);
+    }
+    ~ErrorStream() {
+        if (reader_ >= 0) ::close(reader_);
+    }
+    ErrorStream(const ErrorStream&) = delete;
+    ErrorStream& operator=(const ErrorStream&) = delete;
+
+    bool Ready() const { return !full_ || (reader_ >= 0 && filled_); }
+    const QString& Path() const { return path_; }
+    // What the child wrote so far (of a full pipe: what it holds now, read without waiting).
+    QByteArray Text() {
+        if (!full_) {
+            QFile file(path_);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no error stream");
+        }
+        char chunk[65536];
+        ssize_t n = 0;
+        while (reader_ >= 0 && (n = ::read(reader_, chunk, sizeof chunk)) > 0)
+            taken_.append(chunk, static_cast<int>(n));
+        return taken_;
+    }
+
+private:
+    QString path_;
+    bool full_;
+    int reader_ = -1;
+    bool filled_ = false;
+    QByteArray taken_;
+};
 
 bool ReadUntil(QProcess& child, QByteArray& out, const std::function<bool()>& done, int ms) {
     return jqtest::WaitFor(
@@ -318,22 +461,29 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
                display.Name(QString::fromLatin1(jqtest::NetLab::kSubnet) + QStringLiteral(".1")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("JQ_DISPLAY_TEST_INIT"), QString::fromStdString(xptlab::Lab::Get().init));
+    ErrorStream stream(folder, c.errorStreamFull);
+    ASSERT_TRUE(stream.Ready()) << "no full pipe for the error stream";
+    if (c.errorStreamFull) {
+        // Every category logs, as in the program: lines keep coming to the stream that takes none.
+        env.insert(QStringLiteral("VANTREL_TEST_VERBOSE"), QStringLiteral("1"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    }
     child.setProcessEnvironment(env);
-    child.setStandardErrorFile(folder.filePath("child-stderr.txt"));
+    child.setStandardErrorFile(stream.Path());
     child.start(QCoreApplication::applicationFilePath(), {"--child", c.name});
     ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
     QByteArray out;
     ASSERT_TRUE(ReadUntil(
         child, out, [&] { return LastNumber(out, "ready") == 1; }, 120000))
-        << out.toStdString() << ErrorsOf(folder);
-    ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString() << ErrorsOf(folder);
+        << out.toStdString() << stream.Text().toStdString();
+    ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString() << stream.Text().toStdString();
     const long long takenBefore = LastNumber(out, "taken");
     const bool boxOpen = c.before == Case::StartNotice || c.before == Case::PageBox || c.before == Case::FileDialog;
     ASSERT_EQ(LastNumber(out, "modal"), boxOpen ? 1 : 0) << "the case's box is not open at the loss";
 
     QElapsedTimer ending;
     ending.start();
-    if (c.before != Case::ThreadExit) display.Kill();
+    if (c.displayLost) display.Kill();
     if (c.during == Case::Signal) ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
     const qint64 bound = brq::QuitDeadline::kQuitBound.count() + jqtest::Scaled(3000);
     const bool ended = child.waitForFinished(static_cast<int>(bound));
@@ -343,12 +493,11 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
         child.waitForFinished();
     }
     out += child.readAllStandardOutput();
-    QFile errFile(folder.filePath("child-stderr.txt"));
-    ASSERT_TRUE(errFile.open(QIODevice::ReadOnly));
-    const QByteArray err = errFile.readAll();
-    ASSERT_TRUE(ended) << "still running " << bound << " ms after the display went\n" << err.toStdString();
-    std::printf("%s: the program ended %lld ms after the loss, status %d (%s)\n", c.name, static_cast<long long>(took),
-                child.exitCode(), child.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
+    const QByteArray err = stream.Text();
+    ASSERT_TRUE(ended) << "still running " << bound << " ms after its end began\n" << err.toStdString();
+    std::printf("%s: the program ended %lld ms after its end began, status %d (%s)\n", c.name,
+                static_cast<long long>(took), child.exitCode(),
+                child.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
     EXPECT_FALSE(err.contains("did not end within its bound")) << "the guard ended it";
     for (const char* complaint : {"Sanitizer", "runtime error", "terminate called", "double free"})
@@ -357,8 +506,30 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
         EXPECT_EQ(child.exitCode(), c.status) << err.toStdString();
     }
     EXPECT_EQ(LastNumber(out, "exit handler ran"), -1) << "an exit handler ran under the quit";
-    if (c.before != Case::ThreadExit && c.during == Case::None) {
+    if (c.displayLost && c.during == Case::None && !c.errorStreamFull) {
         EXPECT_TRUE(err.contains("quit at the exit with status 1")) << err.toStdString();
+    }
+    // Ended by an exit(): no widget deleted or moved. (A window's close and a signal run main's quit.)
+    if (c.during != Case::Signal && c.before != Case::CloseWindow) {
+        EXPECT_EQ(LastNumber(out, "window destroyed"), -1);
+        EXPECT_EQ(LastNumber(out, "widget moved"), -1);
+    }
+    switch (c.before) {
+    case Case::JoinExit:
+        EXPECT_EQ(LastNumber(out, "joined"), 0) << "the join of the thread in its exit let it go";
+        break;
+    case Case::ForkExit:
+        // The child ended by the C library's exit, its handlers run, and the program went on.
+        EXPECT_EQ(LastNumber(out, "child status"), 5);
+        EXPECT_EQ(LastNumber(out, "child's exit handler ran"), 1);
+        break;
+    default: break;
+    }
+    if (c.during == Case::SecondExit) {
+        EXPECT_EQ(LastNumber(out, "second exit asleep"), 1);
+    }
+    if (c.during == Case::BoxInTheQuit) {
+        EXPECT_EQ(LastNumber(out, "box in the quit"), 1);
     }
 
     // Whole: every frame the worker had taken when the quit began. A file closed by no one holds
@@ -368,7 +539,7 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     QString errors;
     const int recorded = FramesIn(QDir(LastText(out, "records")).filePath(files[0]), &errors);
     const long long takenAtQuit = std::max(takenBefore, LastNumber(out, "quit taken"));
-    std::printf("%s: frames taken %lld before the loss, %lld when the quit began; recorded %d\n", c.name, takenBefore,
+    std::printf("%s: frames taken %lld before the end, %lld when the quit began; recorded %d\n", c.name, takenBefore,
                 takenAtQuit, recorded);
     EXPECT_EQ(errors, "");
     EXPECT_GE(recorded, takenAtQuit);
@@ -377,7 +548,7 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     // The camera's session: closed by the program, not left to time out.
     const bool sessionEnded = jqtest::WaitFor([&] { return !cam->SessionEnds().empty(); }, 20000);
     const int end = sessionEnded ? cam->SessionEnds().front() : 0;
-    std::printf("%s: the camera's session %s (%d) %lld ms after the loss\n", c.name,
+    std::printf("%s: the camera's session %s (%d) %lld ms after the program's end began\n", c.name,
                 sessionEnded ? EndName(end) : "still open", end, static_cast<long long>(ending.elapsed()));
     if (c.linksClosedByUs) {
         EXPECT_EQ(end, XPT_ERR_SESSION_CLOSED_REMOTE) << EndName(end) << "\n" << err.toStdString();
