@@ -243,7 +243,8 @@ int main(int argc, char** argv) {
         dir + "/servers.log");
     if (!benchrun::WaitForLine(dir + "/servers.log", "servers", 10000)) {
         std::fprintf(stderr, "the fake servers did not start: %s\n", ReadAll(dir + "/servers.log").c_str());
-        kill(servers, SIGTERM);
+        // A start that failed left -1, which kill() takes for every process this user may signal.
+        if (servers > 0) kill(servers, SIGTERM);
         benchrun::Reap(servers, 5000);
         return 1;
     }
@@ -379,9 +380,10 @@ int main(int argc, char** argv) {
     JQP2P_DeInitialize();
     delete app;
 
-    for (pid_t p : children) kill(p, SIGTERM);
+    for (pid_t p : children)
+        if (p > 0) kill(p, SIGTERM);
     for (pid_t p : children) benchrun::Reap(p, 10000);
-    kill(servers, SIGTERM);
+    if (servers > 0) kill(servers, SIGTERM);
     benchrun::Reap(servers, 5000);
 
     long sent = 0, fed = 0, decoded = 0, pictures = 0, reconnects = 0, restarts = 0, behind = 0;

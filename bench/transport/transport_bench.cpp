@@ -324,6 +324,12 @@ void Sessions(unsigned n, uint64_t bytesEach) {
     if (pipe(toChild) != 0 || pipe(toParent) != 0) return;
     std::fflush(stdout);
     pid_t pid = fork();
+    if (pid < 0) {
+        // Nothing would write the far ends' addresses, and waitpid(-1) would wait for any child.
+        std::printf("sessions %2u at once: no second process (fork failed)\n", n);
+        for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) close(fd);
+        return;
+    }
     if (pid == 0) {
         std::vector<int> h(n);
         std::vector<sockaddr_in> mine(n), theirs(n);

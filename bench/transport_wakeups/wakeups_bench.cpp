@@ -101,7 +101,10 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
     return pid;
 }
 
+// Nothing for a pid of 0 or less (a start that failed): waitpid would take any child, kill() the
+// whole group or every process this user may signal.
 void Reap(pid_t pid, std::chrono::milliseconds limit) {
+    if (pid <= 0) return;
     const auto end = Clock::now() + limit;
     for (;;) {
         int status = 0;
@@ -292,7 +295,7 @@ int RunOne(int argc, char** argv, int cameras, int seconds, int idleSeconds) {
         dir + "/servers.log");
     if (!WaitForLine(dir + "/servers.log", "servers", std::chrono::seconds(10))) {
         std::fprintf(stderr, "the fake servers did not start\n");
-        kill(servers, SIGTERM);
+        if (servers > 0) kill(servers, SIGTERM);
         Reap(servers, std::chrono::seconds(5));
         return 1;
     }
@@ -369,9 +372,10 @@ int RunOne(int argc, char** argv, int cameras, int seconds, int idleSeconds) {
     }
     JQP2P_DeInitialize();
     delete app;
-    for (pid_t p : children) kill(p, SIGTERM);
+    for (pid_t p : children)
+        if (p > 0) kill(p, SIGTERM);
     for (pid_t p : children) Reap(p, std::chrono::seconds(10));
-    kill(servers, SIGTERM);
+    if (servers > 0) kill(servers, SIGTERM);
     Reap(servers, std::chrono::seconds(5));
     for (const char* f : {"key", "pwd", "servers.log"}) unlink((dir + "/" + f).c_str());
     for (int i = 0; i < cameras; ++i) unlink((dir + "/camera" + std::to_string(i) + ".log").c_str());
@@ -418,9 +422,10 @@ int main(int argc, char** argv) {
                   static_cast<char*>(nullptr));
             _exit(127);
         }
+        // A fork that failed ran nothing: waitpid(-1) would wait for any child, and a status never
+        // filled in reads as a success.
         int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) rc = 3;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) rc = 3;
     }
     return rc;
 }

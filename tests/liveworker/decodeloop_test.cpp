@@ -10,8 +10,12 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -32,6 +36,7 @@
 #include "brqpicturereader.h"
 #include "brqworkerwake.h"
 #include "h264split.h"
+#include "jpegmaking.h"
 #include "jqvideo.h"
 #include "mediafixtures.h"
 #include "waitfor.h"
@@ -500,6 +505,111 @@ TEST(DecodeLoopJpeg, EverySizeIsReadNearThePanesSizeAndLittleIsKept) {
         const uint64_t pane = uint64_t(shown.width()) * uint64_t(shown.height()) * 4;
         const uint64_t eighth = uint64_t((c.picture.width() + 7) / 8) * uint64_t((c.picture.height() + 7) / 8) * 4;
         EXPECT_LE(worker.KeptBytes(), 4 * pane + std::max(4 * pane, eighth) + 64 * 1024);
+    }
+}
+
+namespace {
+
+// The processor time a thread has used so far.
+std::chrono::nanoseconds CpuTime(clockid_t thread) {
+    timespec t{};
+    clock_gettime(thread, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+clockid_t ThisThreadsClock() {
+    clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
+    pthread_getcpuclockid(pthread_self(), &clock);
+    return clock;
+}
+
+// The serial Qt gives the next picture it makes: it numbers every picture's pixel buffer as it makes
+// it (QImage::cacheKey), so the pictures made between two calls are the difference less one.
+qint64 NextPictureSerial() {
+    return QImage(1, 1, QImage::Format_RGB32).cacheKey() >> 32;
+}
+
+// The processor time a read of the JPEG at size (as the worker reads it) spends before it makes any
+// picture: in the scans, which the library reads before it puts out a row. Its stop is asked before
+// every row of every scan, and sees no picture made until then. Zero when no stop came before one.
+std::chrono::nanoseconds TimeInTheScans(const Bytes& jpeg, const QSize& size) {
+    JQVideoScaler* scaler = nullptr;
+    if (JQVideo_CreateScaler(&scaler) != 1) return {};
+    QImage scratch, target;
+    const clockid_t self = ThisThreadsClock();
+    const std::chrono::nanoseconds start = CpuTime(self);
+    std::chrono::nanoseconds inScans = start;
+    const brq::PictureRead read = brq::ReadJpegInto(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()), size,
+                                                    &scratch, scaler, &target, [&] {
+                                                        if (scratch.isNull() && target.isNull())
+                                                            inScans = CpuTime(self);
+                                                        return false;
+                                                    });
+    JQVideo_DestroyScaler(&scaler);
+    return read == brq::PictureRead::Read ? inScans - start : std::chrono::nanoseconds{};
+}
+
+}  // namespace
+
+// A stop while the worker reads a slow JPEG (21 scans, arithmetic-coded), in its scans, makes no
+// picture: the worker takes a picture of its pool only where one is free, and the read makes one
+// only when the library is about to put out the first row; whole (read straight into the picture)
+// and for a pane (read at 1/8 into the scratch picture, then scaled). The stop comes once the worker
+// has spent, since it took the frame, a quarter of the processor time the same read spends in the
+// scans on this thread: the rest of the scans leaves this thread time to stop it on a busy machine.
+TEST(DecodeLoopJpeg, AStopDuringTheScansMakesNoPicture) {
+    const QSize whole(4096, 2304);
+    const Bytes slow = jqtest::SlowJpeg(whole.width(), whole.height());
+    ASSERT_FALSE(slow.empty());
+    struct Case {
+        const char* name;
+        QSize box, picture;
+    } const cases[] = {{"whole", QSize(), whole}, {"a pane's", QSize(400, 225), QSize(400, 225)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::chrono::nanoseconds scans = TimeInTheScans(slow, c.picture);
+        ASSERT_GT(scans.count(), 0) << "the read does not ask its stop in the scans";
+
+        BRQDecodeLoop loop{0};
+        brq::WorkerWake wake;
+        Queue queue{loop, wake};
+        BRQDecodeLoop::Source source;
+        source.take = [&](std::vector<char>& payload, BRQ_STREAM_HEAD& head, int64_t& queued) {
+            return queue.Take(payload, head, queued);
+        };
+        source.wake = &wake;
+        source.ringBytes = int64_t(1) << 30;
+        // The worker's clock and its time when it took the frame, just before the read.
+        std::atomic<clockid_t> clock{CLOCK_THREAD_CPUTIME_ID};
+        std::atomic<int64_t> tookAt{0};
+        std::atomic<bool> took{false};
+        BRQDecodeLoop::Hooks hooks;
+        hooks.jpegData = [&](const char*, int, int) {
+            clock = ThisThreadsClock();
+            tookAt = CpuTime(clock).count();
+            took = true;
+        };
+        hooks.picture = [](const QImage&, int) {};
+        loop.AskForPictures(&queue, c.box);
+        std::atomic<int> running{1};
+
+        const qint64 before = NextPictureSerial();
+        std::thread worker([&] { loop.Run(running, source, hooks, "test"); });
+        queue.Add(slow, 1, JQP2P_CODEC_MJPEG);
+        const bool inTheScans = jqtest::WaitFor(
+            [&] { return loop.Stats().sent > 0 || (took && CpuTime(clock).count() - tookAt >= scans.count() / 4); },
+            60000);
+        running = 0;
+        wake.Notify();
+        worker.join();
+        const qint64 made = NextPictureSerial() - before - 1;
+
+        ASSERT_TRUE(inTheScans) << "the worker did not read the picture";
+        const BRQDecodeStats stats = loop.Stats();
+        ASSERT_EQ(stats.sent, 0u) << "the read ended before the stop";
+        EXPECT_EQ(stats.stopped, 1u) << "the read was not ended by the stop";
+        EXPECT_GE(stats.rowsPastStop, 1u) << "the stop came before the read began";
+        EXPECT_EQ(made, 0) << "pictures made";
     }
 }
 

@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace jqtest {
@@ -17,12 +21,28 @@ namespace {
 // Names the test the new process runs; set only there.
 constexpr const char kChildTest[] = "JQ_FRESH_PROCESS_TEST";
 
-}  // namespace
+// The new process, leading a process group of its own when asked to; that one also ends when this
+// process does, since nothing else would end it with the test's group.
+class FreshProcess : public QProcess {
+public:
+    explicit FreshProcess(bool ownGroup) : ownGroup_(ownGroup) {}
 
-bool RanInFreshProcess(int timeoutMs) {
+protected:
+    // In the child, between fork and exec.
+    void setupChildProcess() override {
+        if (!ownGroup_) return;
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    }
+
+private:
+    const bool ownGroup_;
+};
+
+bool RunAgain(int timeoutMs, bool ownGroup) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     if (!info) {
-        ADD_FAILURE() << "RanInFreshProcess must be called from a test";
+        ADD_FAILURE() << "a fresh process is run for a test only";
         return true;
     }
     const QString name = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + info->name();
@@ -34,7 +54,7 @@ bool RanInFreshProcess(int timeoutMs) {
     for (const char* flag : {"GTEST_FILTER", "GTEST_REPEAT", "GTEST_SHUFFLE", "GTEST_RANDOM_SEED", "GTEST_OUTPUT",
                              "GTEST_ALSO_RUN_DISABLED_TESTS"})
         env.remove(QString::fromLatin1(flag));
-    QProcess child;
+    FreshProcess child(ownGroup);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
@@ -43,18 +63,34 @@ bool RanInFreshProcess(int timeoutMs) {
         ADD_FAILURE() << "cannot start the new process: " << child.errorString().toStdString();
         return true;
     }
+    // Its group's id is its pid, taken while Qt holds it: of a pid of 0 or 1 the group would be this
+    // process's own, or every process.
+    const pid_t group = ownGroup ? static_cast<pid_t>(child.processId()) : 0;
     const bool finished = child.waitForFinished(Scaled(timeoutMs));
     if (!finished) {
+        // With what it started, which nothing else would end.
+        if (group > 1) ::kill(-group, SIGKILL);
         child.kill();
         child.waitForFinished(Scaled(30000));
     }
     const QByteArray out = child.readAll();
     const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
                         out.contains(("[       OK ] " + name).toUtf8());
-    EXPECT_TRUE(passed) << (finished ? "" : "timed out; ") << "exit status " << child.exitStatus() << ", code "
+    EXPECT_TRUE(passed) << (finished ? "" : "timed out; ")
+                        << (child.exitStatus() == QProcess::CrashExit ? "ended by signal " : "exit code ")
                         << child.exitCode() << "; its output:\n"
                         << out.toStdString();
     return true;
+}
+
+}  // namespace
+
+bool RanInFreshProcess(int timeoutMs) {
+    return RunAgain(timeoutMs, false);
+}
+
+bool RanInOwnProcessGroup(int timeoutMs) {
+    return RunAgain(timeoutMs, true);
 }
 
 bool StartThisProgram(QProcess& child, const QString& folder, const QStringList& args) {

@@ -18,6 +18,11 @@ namespace jqtest {
 //     if (jqtest::RanInFreshProcess()) return;
 bool RanInFreshProcess(int timeoutMs = 120000);
 
+// The same with the new process leading a process group of its own (and ended with this one): a
+// signal the test sends to its own group by mistake ends no more than that process, and the test
+// fails here with the signal that ended it.
+bool RanInOwnProcessGroup(int timeoutMs = 120000);
+
 // Starts this program again with args, its temporary files and its standard error
 // (child-stderr.txt) in folder, so that nothing it leaves outlives the test; true once started.
 bool StartThisProgram(QProcess& child, const QString& folder, const QStringList& args);

@@ -1,15 +1,12 @@
 #include "ownxserver.h"
 
-#include <signal.h>
-#include <sys/types.h>
-
 #include "netnsguard.h"
 #include "waitfor.h"
 
 namespace jqtest {
 
 OwnXServer::~OwnXServer() {
-    if (server_.state() != QProcess::NotRunning) Kill();
+    if (Running()) Kill();
 }
 
 bool OwnXServer::Start() {
@@ -37,8 +34,14 @@ QString OwnXServer::Name(const QString& host) const {
     return host + QStringLiteral(":") + number_;
 }
 
+bool OwnXServer::Running() const {
+    return server_.state() != QProcess::NotRunning;
+}
+
 void OwnXServer::Kill() {
-    ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
+    // SIGKILL only while Qt holds the server's pid: once Qt has seen it end, processId() is 0, and
+    // kill(0, ...) would end every process of the test's group.
+    server_.kill();
     server_.waitForFinished(Scaled(10000));
 }
 

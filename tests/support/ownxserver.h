@@ -22,7 +22,10 @@ public:
     bool Start();
     // Its display as a client reaches it from `host`, an address of this namespace: "<host>:<n>".
     QString Name(const QString& host = QStringLiteral("127.0.0.1")) const;
-    // Ends it at once, as a crashed server or a lost connection would.
+    // Whether it runs, as far as Qt has seen: false once it ended and events were served or a wait
+    // ran since.
+    bool Running() const;
+    // Ends it at once, as a crashed server or a lost connection would; nothing when it has ended.
     void Kill();
 
 private:
