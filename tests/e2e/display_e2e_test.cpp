@@ -362,21 +362,25 @@ private:
     int host_;
 };
 
-// The child's standard error: a file, or a named pipe that is full before the child starts and that
-// the test reads only once the child has ended.
+// The child's standard error: a file, or a named pipe that the test fills once the child is up and
+// reads only once the child has ended.
 class ErrorStream {
 public:
     ErrorStream(const QTemporaryDir& folder, bool full) : path_(folder.filePath("child-stderr")), full_(full) {
         if (!full_) return;
         const QByteArray name = QFile::encodeName(path_);
-        if (::mkfifo(name.constData(), 0600) != 0) return;
-        reader_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer < 0) return;
+        if (::mkfifo(name.constData(), 0600) == 0)
+            reader_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    // From now on the pipe takes nothing: full, and nobody reads it.
+    bool Fill() {
+        const int writer = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer < 0) return false;
         static const char kFill[4096] = {};
         while (::write(writer, kFill, sizeof kFill) > 0) {}
-        filled_ = errno == EAGAIN;
+        const bool filled = errno == EAGAIN;
         ::close(writer);
+        return filled;
     }
     ~ErrorStream() {
         if (reader_ >= 0) ::close(reader_);
@@ -384,7 +388,7 @@ public:
     ErrorStream(const ErrorStream&) = delete;
     ErrorStream& operator=(const ErrorStream&) = delete;
 
-    bool Ready() const { return !full_ || (reader_ >= 0 && filled_); }
+    bool Ready() const { return !full_ || reader_ >= 0; }
     const QString& Path() const { return path_; }
     // What the child wrote so far (of a full pipe: what it holds now, read without waiting).
     QByteArray Text() {
@@ -403,7 +407,6 @@ private:
     QString path_;
     bool full_;
     int reader_ = -1;
-    bool filled_ = false;
     QByteArray taken_;
 };
 
@@ -462,7 +465,7 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("JQ_DISPLAY_TEST_INIT"), QString::fromStdString(xptlab::Lab::Get().init));
     ErrorStream stream(folder, c.errorStreamFull);
-    ASSERT_TRUE(stream.Ready()) << "no full pipe for the error stream";
+    ASSERT_TRUE(stream.Ready()) << "no pipe for the error stream";
     if (c.errorStreamFull) {
         // Every category logs, as in the program: lines keep coming to the stream that takes none.
         env.insert(QStringLiteral("VANTREL_TEST_VERBOSE"), QStringLiteral("1"));
@@ -474,17 +477,29 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     ASSERT_TRUE(child.waitForStarted(jqtest::Scaled(10000)));
     QByteArray out;
     ASSERT_TRUE(ReadUntil(
-        child, out, [&] { return LastNumber(out, "ready") == 1; }, 120000))
+        child, out,
+        [&] {
+            // Until then the pipe takes what comes.
+            if (c.errorStreamFull) stream.Text();
+            return LastNumber(out, "ready") == 1;
+        },
+        120000))
         << out.toStdString() << stream.Text().toStdString();
     ASSERT_EQ(child.state(), QProcess::Running) << out.toStdString() << stream.Text().toStdString();
     const long long takenBefore = LastNumber(out, "taken");
     const bool boxOpen = c.before == Case::StartNotice || c.before == Case::PageBox || c.before == Case::FileDialog;
     ASSERT_EQ(LastNumber(out, "modal"), boxOpen ? 1 : 0) << "the case's box is not open at the loss";
 
+    if (c.errorStreamFull) {
+        ASSERT_TRUE(stream.Fill()) << "the error stream's pipe did not fill";
+    }
     QElapsedTimer ending;
     ending.start();
     if (c.displayLost) display.Kill();
-    if (c.during == Case::Signal) ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
+    // Only to a child that still runs: the id of one Qt has seen end is 0, and kill(0) signals the
+    // test's own process group.
+    const pid_t running = static_cast<pid_t>(child.processId());
+    if (c.during == Case::Signal && running > 0) ::kill(running, SIGTERM);
     const qint64 bound = brq::QuitDeadline::kQuitBound.count() + jqtest::Scaled(3000);
     const bool ended = child.waitForFinished(static_cast<int>(bound));
     const qint64 took = ending.elapsed();
@@ -509,10 +524,13 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     if (c.displayLost && c.during == Case::None && !c.errorStreamFull) {
         EXPECT_TRUE(err.contains("quit at the exit with status 1")) << err.toStdString();
     }
-    // Ended by an exit(): no widget deleted or moved. (A window's close and a signal run main's quit.)
+    // Ended by an exit(): no widget deleted or moved. (A window's close and a signal run main's quit;
+    // the box of the quit builds itself.)
     if (c.during != Case::Signal && c.before != Case::CloseWindow) {
         EXPECT_EQ(LastNumber(out, "window destroyed"), -1);
-        EXPECT_EQ(LastNumber(out, "widget moved"), -1);
+        if (c.during != Case::BoxInTheQuit) {
+            EXPECT_EQ(LastNumber(out, "widget moved"), -1);
+        }
     }
     switch (c.before) {
     case Case::JoinExit:
