@@ -220,6 +220,7 @@ private:
 
     void NoteBad(const std::string& why) {
         ++loop_.m_bad;
+        if (hooks_.unreadable) hooks_.unreadable();
         if (std::optional<brq::BadPictureLog::Line> line = loop_.m_badPictures.Note(SteadyMs(), why)) SayBad(*line);
     }
 

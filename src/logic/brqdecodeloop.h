@@ -112,6 +112,9 @@ public:
         std::function<void(const QImage& picture, int timestamp)> picture;
         // A picture refused for its size (the size its header declares), each time one is.
         std::function<void(const QSize& declared)> refused;
+        // A JPEG picture that could not be read (damaged, or more scans than a picture may have), each
+        // time one is.
+        std::function<void()> unreadable;
     };
 
     explicit BRQDecodeLoop(int pictureIntervalMs = 50) : m_intervalMs(pictureIntervalMs) {}

@@ -181,18 +181,18 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
-    stalled_ = false;
+    stalled_ = refused_ = unreadable_ = false;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
-    lost_ = false;
-    stalled_ = false;
+    lost_ = stalled_ = refused_ = unreadable_ = false;
 }
 
 void LiveMark::Away(int64_t now) {
-    if (At(now).kind == Kind::NoPictures) stalled_ = true;
+    const Kind kind = At(now).kind;
+    if (kind == Kind::NoPictures || kind == Kind::Unreadable) stalled_ = true;
 }
 
 void LiveMark::Waiting(int64_t now) {
@@ -209,8 +209,7 @@ void LiveMark::Status(int status) {
 void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
-    lost_ = false;
-    stalled_ = false;
+    lost_ = stalled_ = refused_ = unreadable_ = false;
     since_ = std::max(since_, now);
 }
 
@@ -220,8 +219,10 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;
+    } else if (refused_) {
+        shown.kind = Kind::Refused;
     } else if (lost_ || stalled_ || now - since_ >= stallMs_) {
-        shown.kind = Kind::NoPictures;
+        shown.kind = unreadable_ ? Kind::Unreadable : Kind::NoPictures;
     }
     return shown;
 }
@@ -328,12 +329,113 @@ NoticePlace PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const B
     return best;
 }
 
-bool NoticeWaitsForTheBar(bool lasting, const NoticePlace& place) {
-    return lasting && place.barAside;
-}
-
 bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp) {
     return mark != LiveMark::Kind::None && !noticeUp;
+}
+
+MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& bar, int largestPx, int leastPx,
+                            const std::function<QSize(int px, int width)>& measure) {
+    MarkTextPlace best;
+    if (paneW <= 0 || paneH <= 0) return best;
+    leastPx = std::max(leastPx, 1);
+    largestPx = std::max(largestPx, leastPx);
+    const QRect inner = QRect(0, 0, paneW, paneH).adjusted(kMarkGap, kMarkGap, -kMarkGap, -kMarkGap);
+    if (inner.isEmpty()) return best;
+    std::vector<QRect> taken;
+    const auto take = [&taken](const QRect& r) {
+        if (!r.isEmpty()) taken.push_back(r.adjusted(-kMarkGap, -kMarkGap, kMarkGap, kMarkGap));
+    };
+    take(QRect(0, 0, paneW, std::clamp(topRow, 0, paneH)));
+    for (const QRect& r : {bar.bar, bar.up, bar.down, bar.left, bar.right}) take(r);
+
+    // The rooms: for each band between two edges of what is taken, the runs of columns nothing in
+    // that band covers.
+    std::vector<int> edges = {inner.top(), inner.bottom() + 1};
+    for (const QRect& r : taken)
+        for (int y : {r.top(), r.bottom() + 1})
+            if (y > inner.top() && y <= inner.bottom()) edges.push_back(y);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> rooms;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        for (size_t j = i + 1; j < edges.size(); ++j) {
+            const int y0 = edges[i];
+            const int y1 = edges[j];
+            std::vector<Rows> cols;  // columns as rows: [from, to)
+            for (const QRect& r : taken)
+                if (r.top() < y1 && r.bottom() + 1 > y0) cols.push_back({r.left(), r.right() + 1});
+            for (const Rows& run : FreeRows(inner.left(), inner.right() + 1, cols))
+                if (run.to > run.from) rooms.emplace_back(run.from, y0, run.to - run.from, y1 - y0);
+        }
+    }
+    // A room inside another holds nothing the other does not, nor nearer the middle.
+    std::sort(rooms.begin(), rooms.end(), [](const QRect& a, const QRect& b) {
+        return static_cast<int64_t>(a.width()) * a.height() > static_cast<int64_t>(b.width()) * b.height();
+    });
+    std::vector<QRect> largest;
+    for (const QRect& room : rooms)
+        if (std::none_of(largest.begin(), largest.end(), [&room](const QRect& r) { return r.contains(room); }))
+            largest.push_back(room);
+    rooms.swap(largest);
+
+    // Measured once per size and width.
+    std::vector<std::array<int, 4>> known;  // px, width, needed width, needed height
+    const auto needs = [&](int px, int width) {
+        for (const auto& k : known)
+            if (k[0] == px && k[1] == width) return QSize(k[2], k[3]);
+        const QSize size = measure(px, width);
+        known.push_back({px, width, size.width(), size.height()});
+        return size;
+    };
+    const QPoint middle(paneW / 2, paneH / 2);
+    // The text's box in a room: its size, as near the pane's middle as the room lets it be.
+    const auto placeIn = [&middle](const QRect& room, const QSize& size) {
+        const int x = std::clamp(middle.x() - size.width() / 2, room.left() + kMarkPadX,
+                                 room.right() + 1 - kMarkPadX - size.width());
+        const int y = std::clamp(middle.y() - size.height() / 2, room.top() + kMarkPadY,
+                                 room.bottom() + 1 - kMarkPadY - size.height());
+        return QRect(QPoint(x, y), size);
+    };
+    const auto distance = [&middle](const QRect& r) {
+        const QPoint d = r.center() - middle;
+        return d.x() * d.x() + d.y() * d.y();
+    };
+    for (int px = largestPx; px >= leastPx; --px) {
+        bool found = false;
+        int nearest = 0;
+        for (const QRect& room : rooms) {
+            const int width = room.width() - 2 * kMarkPadX;
+            if (width <= 0 || room.height() <= 2 * kMarkPadY) continue;
+            const QSize size = needs(px, width);
+            if (size.isEmpty() || size.width() > width || size.height() > room.height() - 2 * kMarkPadY) continue;
+            const QRect text = placeIn(room, size);
+            if (found && distance(text) >= nearest) continue;
+            found = true;
+            nearest = distance(text);
+            best.text = text;
+        }
+        if (found) {
+            best.pixelSize = px;
+            best.whole = true;
+            return best;
+        }
+    }
+    // One line cut short, in the widest room it fits in.
+    best.whole = false;
+    best.pixelSize = leastPx;
+    const int line = std::max(needs(leastPx, 1 << 20).height(), 1);
+    int widest = 0;
+    for (const QRect& room : rooms) {
+        const int width = room.width() - 2 * kMarkPadX;
+        if (room.height() - 2 * kMarkPadY < line || width <= widest) continue;
+        widest = width;
+        best.text = placeIn(room, QSize(width, line));
+    }
+    if (widest == 0) {
+        const QRect room = inner.adjusted(kMarkPadX, kMarkPadY, -kMarkPadX, -kMarkPadY);
+        best.text = QRect(room.left(), middle.y() - line / 2, std::max(room.width(), 1), line) & inner;
+    }
+    return best;
 }
 
 int FirstIdlePane(const QList<bool>& busy, int shown) {

@@ -112,15 +112,14 @@ private:
     uint64_t m_startNo = 0;
 };
 
-// The notice of a camera whose pictures are refused for their size. It stays on the pane while
-// the play it was told in lasts; the end of that play (a stop, a new play, a new binding) or a
-// picture shown takes it away. A refusal that reaches a pane not playing (queued before its
-// stop) shows nothing.
+// The size a camera's refused pictures declare, held while the play they were told in lasts; the
+// end of that play (a stop, a new play, a new binding) or a picture shown lets it go. A refusal that
+// reaches a pane not playing (queued before its stop) holds nothing.
 class RefusedPicturesHold {
 public:
-    // A refusal of the declared size reached the pane: true when the pane shows the notice.
+    // A refusal of the declared size reached the pane: true when the pane holds it.
     bool Refused(bool playing, int width, int height);
-    // The play ended or a picture is shown: true when a notice was held (the pane takes it down).
+    // The play ended or a picture is shown: true when a refusal was held.
     bool Release();
     bool IsHeld() const { return held_; }
     int Width() const { return width_; }
@@ -156,11 +155,12 @@ private:
 
 // Whether a playing pane's picture is live, and what the mark over it says when not. While the
 // pane plays, a camera that is not connected marks it with its connection status; a connected
+// camera whose pictures are refused for their size marks it so at once; otherwise a connected
 // camera marks it "no pictures" from a loss until the first picture after it, and when no picture
 // has come for stallMs (counted from the last picture, the start, or the return to the screen of
 // a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
-// keeps its mark). A picture takes the mark away; the end of the play too. Times are monotonic
-// milliseconds.
+// keeps its mark), "unreadable" instead when pictures came that could not be read. A picture takes
+// the mark away; the end of the play too. Times are monotonic milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
@@ -169,6 +169,8 @@ public:
         None,        // the picture is live, or the pane does not play
         Status,      // the camera is not connected: its status text
         NoPictures,  // connected, but no picture comes
+        Refused,     // connected, its pictures are larger than the client takes
+        Unreadable,  // connected, no picture comes, and what came could not be read
     };
     struct Shown {
         Kind kind = Kind::None;
@@ -194,6 +196,9 @@ public:
     void Status(int status);
     // A picture of the camera reached the pane.
     void Picture(int64_t now);
+    // The camera's pictures are refused for their size, or could not be read, until its next picture.
+    void Refused() { refused_ = playing_; }
+    void Unreadable() { unreadable_ = playing_; }
     Shown At(int64_t now) const;
 
 private:
@@ -202,7 +207,9 @@ private:
     int status_ = 0;
     bool lost_ = false;     // not connected since the last picture
     bool stalled_ = false;  // marked "no pictures" when it left the screen, until a picture
-    int64_t since_ = 0;     // the last picture, the start, or the return to the screen
+    bool refused_ = false;
+    bool unreadable_ = false;
+    int64_t since_ = 0;  // the last picture, the start, or the return to the screen
 };
 
 // ---- texts over a pane ----
@@ -234,17 +241,34 @@ struct NoticePlace {
 NoticePlace PlaceNotice(int paneW, int paneH, int bottomGap, int topRow, const BarPlaces& bar,
                         const std::function<int(int)>& heightFor, const std::function<int(int)>& leastFor = {});
 
-// Which gives way where the pane cannot hold a notice whole beside the bar (NoticePlace::barAside): a
-// short notice, the answer the user waits for, shows for its second and the bar makes way; a lasting
-// one waits (hidden) while the bar shows and comes back when it has gone, since the bar holds what the
-// user came to the pane for. True when the notice waits.
-bool NoticeWaitsForTheBar(bool lasting, const NoticePlace& place);
-
 // One text at a time over a pane. The mark over a picture that is not live says in the middle
-// what a notice near the bottom would say again (a lost camera's status) or would cover (the
-// notice of refused pictures): while a notice is up, the mark's text waits (its veil and the grey
-// picture stay) and comes back when the notice has gone. True when the mark's text is drawn.
+// what a notice would say again (a lost camera's status) or why the pane has no picture; a notice
+// is the answer to what the user just did and lasts its second: while one is up, the mark's text
+// waits (its veil and the grey picture stay) and comes back when the notice has gone. True when the
+// mark's text is drawn.
 bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp);
+
+// Where the mark's text goes over a paneW x paneH pane whose top row (the camera's name) is topRow
+// high, with the bar and the arrows at `bar` (PlaceTheBar): in the room they leave as if they
+// showed, so that none of them ever covers a pixel of it and it never moves when they come and go.
+// The text is wrapped at words in the room it takes, on a plate kMarkPadX/kMarkPadY wider on each
+// side, kMarkGap clear of the top row, the bar, the arrows and the pane's edges. Its choices, in this
+// order: the largest pixel size from largestPx down to leastPx at which some room holds it whole;
+// the room nearest the pane's middle. Where none holds it whole even at leastPx, one line at leastPx
+// cut short in the widest room a line fits in (`whole` false: the pane shows the whole text in its
+// tooltip); a pane without even that room gets it over its middle. `measure(px, width)`: the size
+// of the text wrapped at words in `width` at that pixel size (wider than `width` where a word is).
+constexpr int kMarkPadX = 4;
+constexpr int kMarkPadY = 1;
+constexpr int kMarkGap = 2;
+struct MarkTextPlace {
+    QRect text;  // where the text is drawn; the plate is that grown by the pads
+    int pixelSize = 0;
+    bool whole = true;
+    QRect Plate() const { return text.adjusted(-kMarkPadX, -kMarkPadY, kMarkPadX, kMarkPadY); }
+};
+MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& bar, int largestPx, int leastPx,
+                            const std::function<QSize(int px, int width)>& measure);
 
 // ---- grid ----
 

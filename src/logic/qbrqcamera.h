@@ -223,8 +223,9 @@ private:
     // the newest decoded picture, the catch-up state the ring writers read).
     BRQDecodeLoop m_liveVideoLoop;
     BRQDecodeLoop m_playbackVideoLoop;
-    // Whether a refused live picture of the current play has been told.
+    // Whether a refused, or an unreadable, live picture of the current period has been told.
     brq::RefusedPictureNotice m_refusedNotice;
+    brq::RefusedPictureNotice m_unreadableNotice;
     std::mutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
     // The device's own snapshot, the icon last taken from it, and when its bad snapshots are said in
     // the log: on the link's message thread only.
@@ -600,9 +601,13 @@ signals:
     // A running recording ended because its file could not be written (brq::MediaFailure).
     void signal_videoRecordFailed(int nReason);
     // The camera sends live pictures larger than the client takes (the size one of them
-    // declares): sent at the first refused picture of a play, not for the others. A refused
-    // snapshot answer (the device's thumbnail) is only logged.
+    // declares): sent at the first refused picture of a play, and again at the first after a
+    // picture shown; not for the others. A refused snapshot answer (the device's thumbnail) is only
+    // logged.
     void signal_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
+    // The camera sends live pictures that cannot be read (damaged, or too many scans): as often as
+    // the refusal above.
+    void signal_videoPicturesUnreadable(QString sDID);
     void signal_remotePlabybackVideoStatusChanged(int nStatus);
     void signal_remotePlabybackAudioStatusChanged(int nStatus);
     void signal_broadcastDeviceStatusChanged(QString sDID, int nStatus);
@@ -806,7 +811,7 @@ private:
     // The loop's hooks that emit the live / playback signals.
     BRQDecodeLoop::Hooks LiveVideoHooks();
     BRQDecodeLoop::Hooks PlaybackVideoHooks();
-    // A live picture was refused for its size: the first of the play is told
+    // A live picture was refused for its size: the first of the period is told
     // (signal_videoPicturesRefused). The live video worker's thread.
     void TellRefusedPicture(const QSize& declared);
 };

@@ -104,6 +104,7 @@ int QBRQCamera::StartPlayVideoThread() {
             return -2;
         }
         m_refusedNotice.NewPlay();
+        m_unreadableNotice.NewPlay();
         if (m_videoWorker.Start([this] { PlayVideoThread(this); }, "brq-video") != 0) {
             // No worker: nothing may stay half started.
             DestroyTheLiveStreamVideoBuf();
@@ -252,9 +253,15 @@ BRQDecodeLoop::Hooks QBRQCamera::LiveVideoHooks() {
     // Each picture is kept as the newest shown one before it is sent.
     hooks.picture = [this, send = std::move(hooks.picture)](const QImage& picture, int timestamp) {
         m_imageVideoFrame = picture;
+        // Pictures that cannot be shown after this one are told again.
+        m_refusedNotice.PictureShown();
+        m_unreadableNotice.PictureShown();
         send(picture, timestamp);
     };
     hooks.refused = [this](const QSize& declared) { TellRefusedPicture(declared); };
+    hooks.unreadable = [this] {
+        if (m_unreadableNotice.Tell()) emit signal_videoPicturesUnreadable(m_strDID);
+    };
     return hooks;
 }
 

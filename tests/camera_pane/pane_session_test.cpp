@@ -27,6 +27,7 @@
 #include "fakeaudiodevices.h"
 #include "fakelink.h"
 #include "jpegdeclaring.h"
+#include "jpegmaking.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
@@ -175,9 +176,9 @@ TEST(PaneRules, SavedStatusesServeOneReconnection) {
     EXPECT_FALSE(a.requestAudio || a.requestTalk || a.requestVideo || a.restartRecord);
 }
 
-// Told at the first refused picture of each play, whichever path refused it; the first refusal
-// before any play (a snapshot answer) is told too.
-TEST(PaneRules, ARefusedPictureIsToldOncePerPlay) {
+// Told at the first refused picture of each play and of each time after a picture shown, whichever
+// path refused it; the first refusal before any play (a snapshot answer) is told too.
+TEST(PaneRules, ARefusedPictureIsToldOncePerPeriod) {
     brq::RefusedPictureNotice notice;
     EXPECT_TRUE(notice.Tell()) << "before any play";
     EXPECT_FALSE(notice.Tell());
@@ -187,6 +188,14 @@ TEST(PaneRules, ARefusedPictureIsToldOncePerPlay) {
     notice.NewPlay();
     notice.NewPlay();
     EXPECT_TRUE(notice.Tell()) << "once, however many plays began meanwhile";
+    EXPECT_FALSE(notice.Tell());
+    notice.PictureShown();
+    notice.PictureShown();
+    EXPECT_TRUE(notice.Tell()) << "after a picture shown";
+    EXPECT_FALSE(notice.Tell());
+    notice.PictureShown();
+    notice.NewPlay();
+    EXPECT_TRUE(notice.Tell());
     EXPECT_FALSE(notice.Tell());
 }
 
@@ -466,9 +475,20 @@ QByteArray Bytes(const std::vector<uint8_t>& v) {
     return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<int>(v.size()));
 }
 
-// A camera whose pictures are all larger than the client takes plays with the idle picture and
-// says why on its pane: once per play. A camera of ordinary pictures says nothing.
-TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
+// Whether the pane says `text` now: its mark's text, painted (whole, or cut short with the whole
+// text in the tooltip) when no notice is up.
+bool Says(VideoWidget* p, const QString& text) {
+    if (p->LiveMarkText() != text) return false;
+    if (p->Notice() != nullptr && p->Notice()->isVisible()) return true;
+    p->grab();
+    const QString painted = p->PaintedLiveMarkText();
+    return painted == text || (!painted.isEmpty() && p->toolTip() == text);
+}
+
+// A camera whose pictures are all larger than the client takes plays with the idle picture, and the
+// pane's mark says why: told once per period of refused pictures (a play, or the time after a picture
+// shown), not per frame. A camera of ordinary pictures says nothing.
+TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPeriod) {
     const QString did = Add("PANEHUGE001");
     VideoWidget* p = Pane(did);
     int said = 0;
@@ -477,8 +497,7 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
         Camera(did), &QBRQCamera::signal_videoPicturesRefused, &counter, [&said](QString, int, int) { ++said; },
         Qt::QueuedConnection);
     const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
-    const QString text = VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
-                             .arg(QStringLiteral("20000\u00D720000"));
+    const QString text = RefusedText("20000\u00D720000");
     // Frames of ordinary size behind refused ones show that every refused one was handled.
     const QByteArray good = Jpeg();
     auto handledUpToAGoodPicture = [&] {
@@ -490,9 +509,8 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
     };
 
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
-    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Says(p, text); })) << p->LiveMarkText().toStdString();
     EXPECT_TRUE(p->ShownImage().isNull()) << "the idle picture stays";
-    p->Notice()->hide();
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
     const std::vector<uint8_t> snapshot = jqtest::JpegDeclaring(16000, 9000);
     ASSERT_TRUE(fakelink::DeliverAnswer(did.toStdString(), JQP2P_MSG_SNAP_PICTURE_RESP, snapshot.data(),
@@ -500,18 +518,25 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
     ASSERT_TRUE(handledUpToAGoodPicture());
     ASSERT_TRUE(fakelink::WaitIdle(did.toStdString(), 5000, [] { QCoreApplication::processEvents(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(said, 1) << "once per play, not per frame";
-    EXPECT_TRUE(NoticeText(p).isEmpty());
+    EXPECT_EQ(said, 1) << "once per period, not per frame";
+    EXPECT_TRUE(p->LiveMarkText().isEmpty()) << "the picture shown takes the mark away";
 
-    // The next play says it again; the picture shown then takes it down.
+    // Refused again in the same play, after a picture: said again.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(DeliverJpeg(did, Bytes(jqtest::JpegDeclaring(16000, 9000))));
+    const QString second = RefusedText("16000\u00D79000");
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Says(p, second); })) << p->LiveMarkText().toStdString();
+    EXPECT_EQ(said, 2);
+
+    // The next play says it again; the picture shown then takes it away.
     p->StopVideo();
     ASSERT_EQ(p->StartVideo(), 1);
+    EXPECT_TRUE(p->LiveMarkText().isEmpty()) << "a new play starts unmarked";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
-    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Says(p, text); })) << p->LiveMarkText().toStdString();
     ASSERT_TRUE(handledUpToAGoodPicture());
     QCoreApplication::processEvents();
-    EXPECT_EQ(said, 2);
-    EXPECT_TRUE(NoticeText(p).isEmpty());
+    EXPECT_EQ(said, 3);
+    EXPECT_TRUE(p->LiveMarkText().isEmpty());
     p->StopVideo();
 
     // Ordinary pictures: shown, and not a word.
@@ -523,14 +548,47 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPlay) {
         return false;
     }));
     QCoreApplication::processEvents();
+    EXPECT_TRUE(q->LiveMarkText().isEmpty()) << q->LiveMarkText().toStdString();
     EXPECT_TRUE(NoticeText(q).isEmpty()) << NoticeText(q).toStdString();
     q->StopVideo();
 }
 
-// The pane of a refused camera looks idle while the camera plays: the notice says why for as long
-// as that play lasts. The end of its own period does not take it down, another notice takes its
-// place only for its period, a language change gives its words, a smaller pane its place.
-TEST_F(PaneSession, ARefusedCamerasNoticeStaysWhileItsPlayLasts) {
+// Pictures that cannot be read (cut short): once the wait for a picture is over, the mark says they
+// cannot be read rather than only "No video"; a picture takes it away, and later damaged ones are said
+// again.
+TEST_F(PaneSession, UnreadablePicturesAreSaidWhenThePaneHasNone) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(300));
+    const QString did = Add("PANEBROKEN1");
+    VideoWidget* p = Pane(did);
+    int said = 0;
+    QObject counter;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesUnreadable, &counter, [&said](QString) { ++said; },
+        Qt::QueuedConnection);
+    const QByteArray broken = Bytes(jqtest::CutInFirstScan(jqtest::MakeJpeg(320, 240, {})));
+    const QString text = VideoWidget::tr("This camera sends pictures that cannot be read.");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, broken);
+            return Says(p, text);
+        })) << p->LiveMarkText().toStdString();
+        EXPECT_EQ(said, round + 1) << "once per period";
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, Jpeg());
+            return p->LiveMarkText().isEmpty();
+        }));
+    }
+    p->StopVideo();
+}
+
+// The pane of a refused camera looks idle while the camera plays: the mark says why for as long as
+// that play lasts, clear of the bar and the arrows. A notice takes its place only for its period, a
+// language change gives its words, a smaller pane its place.
+TEST_F(PaneSession, ARefusedCamerasMarkStaysWhileItsPlayLasts) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(1); }
     } back;
@@ -540,39 +598,39 @@ TEST_F(PaneSession, ARefusedCamerasNoticeStaysWhileItsPlayLasts) {
     const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
     const QString text = RefusedText("20000\u00D720000");
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
-    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
-
-    // What its timer would do at the end of a period.
-    p->Notice()->slot_hideTheWaitProgressDialog();
-    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString());
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Says(p, text); })) << p->LiveMarkText().toStdString();
 
     Click("btnSnapPicture");
     const QString noPicture = VideoWidget::tr("Snapshot failed!") + "\n" + VideoWidget::tr("No picture yet.");
     EXPECT_EQ(NoticeText(p).toStdString(), noPicture.toStdString());
+    p->grab();
+    EXPECT_TRUE(p->PaintedLiveMarkText().isEmpty()) << "one text at a time";
     p->Notice()->slot_hideTheWaitProgressDialog();
-    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString()) << "back after the other notice's period";
+    EXPECT_TRUE(Says(p, text)) << "back after the notice's period";
 
     SetLanguage(7);
     const QString german = RefusedText("20000\u00D720000");
     ASSERT_NE(german, text) << "the German translation is loaded";
-    EXPECT_EQ(NoticeText(p).toStdString(), german.toStdString());
+    EXPECT_TRUE(Says(p, german));
     SetLanguage(1);
-    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString());
+    EXPECT_TRUE(Says(p, text));
 
-    // A 3x3 cell: still inside the pane, centred, its bottom where the notices end.
-    p->resize(320, 200);
+    // A 3x3 cell of the smallest window: cut short, whole in the tooltip, clear of the bar and arrows.
+    p->resize(259, 95);
     QCoreApplication::processEvents();
-    const QRect placed = p->Notice()->geometry();
-    EXPECT_EQ(placed.center().x(), 159);
-    EXPECT_EQ(placed.bottom(), 200 - 60 - 1);
-    EXPECT_GE(placed.top(), 0);
-    EXPECT_EQ(NoticeText(p).toStdString(), text.toStdString());
+    EXPECT_TRUE(Says(p, text));
+    EXPECT_EQ(p->toolTip().toStdString(), text.toStdString());
+    const QRect plate = p->PaintedLiveMarkRect();
+    for (const char* name :
+         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+        EXPECT_FALSE(p->findChild<QWidget*>(name)->geometry().intersects(plate)) << name;
     p->StopVideo();
+    EXPECT_TRUE(p->toolTip().isEmpty()) << "the tooltip goes with the mark";
 }
 
-// Each end of the play takes the notice down for good: a stop, the camera's video stopping, a new
-// binding, a picture shown; another notice shown then ends with its own period.
-TEST_F(PaneSession, TheRefusedNoticeEndsWithItsPlay) {
+// Each end of the play takes the mark away for good: a stop, the camera's video stopping, a new
+// binding, a picture shown; a notice shown then ends with its own period and brings nothing back.
+TEST_F(PaneSession, TheRefusedMarkEndsWithItsPlay) {
     const QString did = Add("PANEHUGE003");
     const QString other = Add("PANEHUGE004");
     VideoWidget* p = Pane(did);
@@ -601,18 +659,20 @@ TEST_F(PaneSession, TheRefusedNoticeEndsWithItsPlay) {
         if (Camera(did)->GetVideoStatus() == 2) p->StopVideo();
         ASSERT_EQ(p->StartVideo(), 1);
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
-        ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(p) == text; })) << NoticeText(p).toStdString();
+        ASSERT_TRUE(jqtest::WaitFor([&] { return Says(p, text); })) << p->LiveMarkText().toStdString();
         end.apply();
-        EXPECT_TRUE(NoticeText(p).isEmpty()) << NoticeText(p).toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p->LiveMarkText().isEmpty()) << p->LiveMarkText().toStdString();
         p->ShowTheAutoHideMsgTip2("x");
         p->Notice()->slot_hideTheWaitProgressDialog();
-        EXPECT_TRUE(NoticeText(p).isEmpty()) << "it came back: " << NoticeText(p).toStdString();
+        EXPECT_TRUE(p->LiveMarkText().isEmpty()) << "it came back: " << p->LiveMarkText().toStdString();
+        EXPECT_TRUE(NoticeText(p).isEmpty());
     }
     // A refusal that reaches the pane after its stop (queued before it) shows nothing.
     p->SetDID(did);
     p->StopVideo();
     p->slot_videoPicturesRefused(did, 20000, 20000);
-    EXPECT_TRUE(NoticeText(p).isEmpty());
+    EXPECT_TRUE(p->LiveMarkText().isEmpty());
 }
 
 // A refused thumbnail (the snapshot answer) is the device list's, not the live video's: it is
@@ -640,18 +700,20 @@ TEST_F(PaneSession, ARefusedThumbnailIsOnlyLogged) {
     pane->SetDID(did);
     deliverThumbnail();
     EXPECT_TRUE(NoticeText(pane.get()).isEmpty()) << "idle pane: " << NoticeText(pane.get()).toStdString();
+    EXPECT_TRUE(pane->LiveMarkText().isEmpty());
     EXPECT_EQ(logged.count(), 1);
 
     ASSERT_EQ(pane->StartVideo(), 1);
     deliverThumbnail();
     EXPECT_TRUE(NoticeText(pane.get()).isEmpty()) << "playing pane: " << NoticeText(pane.get()).toStdString();
+    EXPECT_TRUE(pane->LiveMarkText().isEmpty());
     EXPECT_EQ(said, 0);
     EXPECT_EQ(logged.count(), 1);
 
     const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
-    ASSERT_TRUE(jqtest::WaitFor([&] { return NoticeText(pane.get()) == RefusedText("20000\u00D720000"); }))
-        << NoticeText(pane.get()).toStdString();
+    ASSERT_TRUE(jqtest::WaitFor([&] { return Says(pane.get(), RefusedText("20000\u00D720000")); }))
+        << pane->LiveMarkText().toStdString();
     EXPECT_EQ(said, 1);
     pane->StopVideo();
 }

@@ -217,16 +217,25 @@ TEST_F(LiveMarkTest, TheMarksTextWaitsWhileANoticeShows) {
         EXPECT_TRUE(jqtest::WaitFor([&] { return pane->PaintedLiveMarkText() == noVideo; }))
             << "not painted once the notice has gone";
 
-        // A new play whose pictures are refused: the pane has none, for longer than the wait.
+        // A new play whose pictures are refused: the mark says why at once and stays past the wait.
         ASSERT_EQ(pane->StopVideo(), 1);
         ASSERT_EQ(pane->StartVideo(), 1);
         pane->slot_videoPicturesRefused(did, 20000, 20000);
-        ASSERT_TRUE(pane->Notice()->isVisible());
-        ASSERT_TRUE(jqtest::WaitFor([&] { return pane->LiveMarkText() == noVideo; }));
-        EXPECT_TRUE(noticeInside()) << "notice at " << pane->Notice()->y() << ", " << pane->Notice()->height();
+        const QString refused = VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
+                                    .arg(QStringLiteral("20000\u00D720000"));
+        ASSERT_EQ(pane->LiveMarkText().toStdString(), refused.toStdString());
+        pane->grab();
+        EXPECT_FALSE(pane->PaintedLiveMarkText().isEmpty()) << "no notice: the mark's text shows at once";
+        EXPECT_TRUE(pane->PaintedLiveMarkText() == refused || pane->toolTip() == refused);
+        pane->ShowTheAutoHideMsgTip2(VideoWidget::tr("Camera disconnected!"));
         pane->grab();
         EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), "") << "painted with the notice up";
-        EXPECT_TRUE(pane->Notice()->isVisible()) << "the notice lasts";
+        pane->Notice()->slot_hideTheWaitProgressDialog();
+        EXPECT_TRUE(jqtest::WaitFor([&] {
+            pane->grab();
+            return !pane->PaintedLiveMarkText().isEmpty();
+        })) << "not painted once the notice has gone";
+        EXPECT_EQ(pane->LiveMarkText().toStdString(), refused.toStdString());
         ASSERT_EQ(pane->StopVideo(), 1);
         panes.clear();
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCursor>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -192,6 +193,81 @@ std::string NoticeTextCovered(VideoWidget* pane) {
     if (met.empty()) return met;
     return "a text at " + std::to_string(text.x()) + "," + std::to_string(text.y()) + " " + SizeText(text.size()) +
            " meets " + met;
+}
+
+// Empty when the text of the mark the pane shows now is painted clear of the bar and of each arrow,
+// inside the pane, whole or cut short with the whole text in the pane's tooltip, and the bar and
+// every arrow show; otherwise what is wrong. The paint is the one a grab makes.
+std::string MarkFault(VideoWidget* pane) {
+    pane->grab();
+    const QString whole = pane->LiveMarkText();
+    const QString painted = pane->PaintedLiveMarkText();
+    const QRect plate = pane->PaintedLiveMarkRect();
+    if (whole.isEmpty()) return "no mark";
+    if (painted.isEmpty()) return "no text painted for \"" + whole.toStdString() + "\"";
+    std::string fault;
+    if (painted != whole && pane->toolTip() != whole)
+        fault += "\"" + painted.toStdString() + "\" painted, the tooltip \"" + pane->toolTip().toStdString() + "\"; ";
+    if (!pane->rect().contains(plate))
+        fault += "a plate at " + std::to_string(plate.x()) + "," + std::to_string(plate.y()) + " " +
+                 SizeText(plate.size()) + " out of the pane; ";
+    for (const char* name :
+         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"}) {
+        const QWidget* w = pane->findChild<QWidget*>(name);
+        if (w == nullptr || !w->isVisible()) {
+            fault += std::string(name) + " does not show; ";
+            continue;
+        }
+        if (w->geometry().intersects(plate))
+            fault += "a plate at " + std::to_string(plate.x()) + "," + std::to_string(plate.y()) + " " +
+                     SizeText(plate.size()) + " under " + name + " at " + std::to_string(w->x()) + "," +
+                     std::to_string(w->y()) + " " + SizeText(w->size()) + "; ";
+    }
+    return fault;
+}
+
+// Every mark a pane playing the camera `did` shows (each status of a lost camera, no pictures,
+// unreadable pictures, refused pictures), in the language installed now, with the bar brought by the
+// pointer moving over the picture and with the pointer resting on a bar button: what MarkFault finds,
+// by mark; empty when nothing. The pane shows `picture` again afterwards.
+std::string MarkFaults(VideoWidget* pane, const QString& did, const QImage& picture) {
+    std::vector<std::pair<std::string, std::function<void()>>> marks;
+    for (int status = JQP2P_STATUS_UNKNOWN; status < JQP2P_STATUS_CONNECTED; ++status)
+        marks.emplace_back("status " + std::to_string(status), [=] { pane->slot_DeviceStatusChanged(did, status); });
+    marks.emplace_back("no video", [=] { pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED); });
+    marks.emplace_back("unreadable", [=] { pane->slot_videoPicturesUnreadable(did); });
+    marks.emplace_back("refused", [=] { pane->slot_videoPicturesRefused(did, 20000, 20000); });
+    std::string faults;
+    for (const auto& mark : marks) {
+        mark.second();
+        // The notice the change brought has had its second.
+        if (pane->Notice() != nullptr) pane->Notice()->hide();
+        const QPoint middle(pane->width() / 2, pane->height() / 2);
+        QCursor::setPos(pane->mapToGlobal(middle));
+        QMouseEvent move(QEvent::MouseMove, middle, pane->mapToGlobal(middle), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(pane, &move);
+        std::string fault = MarkFault(pane);
+        if (!fault.empty()) faults += mark.first + ", pointer over the picture: " + fault + "\n";
+        // Moved on to the play button (the button takes the moves) and resting there when the bar's
+        // time is up: the bar stays.
+        QWidget* button = pane->findChild<QWidget*>("btnPlayVideo");
+        if (button == nullptr) return "no play button";
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        pane->OnHideCtrlBar();
+        fault = MarkFault(pane);
+        if (!fault.empty()) faults += mark.first + ", pointer on a bar button: " + fault + "\n";
+    }
+    // The pointer gone far from every window, its moves handled; then a move over the picture brings
+    // the bar again, as before.
+    QCursor::setPos(-10000, -10000);
+    QCoreApplication::processEvents();
+    const QPoint middle(pane->width() / 2, pane->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, middle, pane->mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pane, &move);
+    pane->slot_ReceiveOneQImageNotify(did, picture, 0);
+    if (!pane->LiveMarkText().isEmpty()) faults += "the mark stays after a picture\n";
+    return faults;
 }
 
 TEST_F(PaneTest, AWidePictureFillsRows87To311AndTheBorderMarksTheSelection) {
@@ -577,14 +653,12 @@ TEST_F(PaneTest, ButtonsOfADisconnectedCameraOnlySayWhy) {
 // smallest window to one camera in the default window: each box holds its own text, whatever box
 // the notice before it had.
 TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
-    enum Kind { Status, Talk, Failure, Refused };
-    const char* const names[] = {"status", "talk", "failure", "refused"};
+    enum Kind { Status, Talk, Failure };
+    const char* const names[] = {"status", "talk", "failure"};
     const QString texts[] = {
         QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_UNKNOWN),
         VideoWidget::tr("Start talk failed! Please wait a monment for someone are using the talk"),
         VideoWidget::tr("Recording stopped!") + "\n" + VideoWidget::tr("The disk is full."),
-        VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
-            .arg(QStringLiteral("20000\u00D720000")),
     };
     const QString did = Add("PANENOTICES");
     auto show = [&did](VideoWidget* pane, Kind kind) {
@@ -592,15 +666,13 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
         case Status: pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_UNKNOWN); break;
         case Talk: pane->slot_talkRequestStatusChanged(did, brq::kTalkRequestBusy, 0); break;
         case Failure: pane->slot_videoRecordFailed(static_cast<int>(brq::MediaFailure::DiskFull)); break;
-        case Refused: pane->slot_videoPicturesRefused(did, 20000, 20000); break;
         }
     };
     const std::vector<Kind> orders[] = {
-        {Status, Refused},  // a lost camera's notice, then a play of refused pictures
-        {Talk, Failure, Status, Refused},
-        {Refused, Talk, Failure, Status},
-        {Status, Failure, Refused, Talk},
-        {Failure, Refused, Status, Talk},
+        {Status, Talk, Failure},
+        {Talk, Failure, Status},
+        {Failure, Status, Talk},
+        {Status, Failure, Talk},
     };
     for (const QSize& size : {QSize(259, 95), QSize(320, 200), QSize(1208, 682)}) {
         for (const std::vector<Kind>& order : orders) {
@@ -626,12 +698,11 @@ TEST_F(PaneTest, EachNoticeBoxHoldsItsOwnTextAfterAnyOther) {
 struct Notice {
     std::function<void(VideoWidget*)> show;
     QString text;
-    bool lasting = false;  // the refused pictures' notice: no end of its own
 };
 
-// Each notice a pane of the camera `did` gives, in the language installed now: how the pane comes
-// to show it, and its text. `smallest`: without the one that cannot show whole in a small pane.
-std::vector<Notice> AllNotices(const QString& did, bool smallest) {
+// Each notice a pane gives, in the language installed now: how the pane comes to show it, and its
+// text.
+std::vector<Notice> AllNotices() {
     std::vector<Notice> all;
     for (const char* talk : {"Start talk succeed!", "Start talk failed!",
                              "Start talk failed! Please wait a monment for someone are using the talk"}) {
@@ -662,16 +733,6 @@ std::vector<Notice> AllNotices(const QString& did, bool smallest) {
         const QString text = why[reason].isEmpty() ? stopped : stopped + "\n" + why[reason];
         all.push_back({[reason](VideoWidget* pane) { pane->slot_videoRecordFailed(reason); }, text});
     }
-    // A camera declares any size its pictures claim: "(2147483647×2147483647)." is one word wider
-    // than a large pane's box in every language (in the smallest pane, five lines of it are more
-    // than the pane's height, and the notice shows its top part).
-    for (int side : {65535, std::numeric_limits<int>::max()}) {
-        if (side > 65535 && smallest) continue;
-        all.push_back({[did, side](VideoWidget* pane) { pane->slot_videoPicturesRefused(did, side, side); },
-                       VideoWidget::tr("This camera sends pictures larger than this program shows (%1).")
-                           .arg(QString::number(side) + QChar(0x00D7) + QString::number(side)),
-                       true});
-    }
     return all;
 }
 
@@ -690,7 +751,7 @@ TEST_F(PaneTest, EveryNoticeInEveryLanguageShowsWholeInTheSmallestPane) {
             const uitest::Translation translation(language);
             ASSERT_TRUE(translation.loaded()) << language;
             ASSERT_EQ(pane->StartVideo(), 1);
-            for (const Notice& n : AllNotices(did, size.height() < 100)) {
+            for (const Notice& n : AllNotices()) {
                 SCOPED_TRACE(SizeText(size) + " language " + std::to_string(language) + ": " + n.text.toStdString());
                 n.show(pane);
                 QCoreApplication::sendPostedEvents();
@@ -728,8 +789,8 @@ std::string GridCells(MultiVideoWidget* grid) {
 // that pane shows under the pointer changes no row's height and no column's width of the grid, and
 // lies within the pane; every notice shows whole with its margin over each pane size the 3x3 grid
 // makes, the bar shown, its text clear of the bar and of every arrow that shows (what makes way for
-// it comes back once it has gone; the lasting notice that the pane cannot hold beside the bar waits
-// while the bar shows and comes back whole when the bar goes).
+// it comes back once it has gone); in every pane, every mark's text shows clear of the bar and the
+// arrows, which all show.
 TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(kEnglish); }
@@ -783,20 +844,15 @@ TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
                                  std::to_string(row + 1) + ", pane " + SizeText(pane->size()));
                     EXPECT_EQ(GridCells(grid), without) << "the grid with the bar shown, against without it";
                     EXPECT_TRUE(pane->rect().contains(bar->geometry()));
+                    EXPECT_EQ(MarkFaults(pane, did, picture), "");
                     // The 3x3 grid makes the window's smallest panes.
                     if (side == 3 && noticed.insert({pane->width(), pane->height()}).second) {
                         const NoticeHold hold(pane);
                         int besideTheBar = 0;
-                        for (const Notice& n : AllNotices(did, pane->height() < 100)) {
+                        for (const Notice& n : AllNotices()) {
                             SCOPED_TRACE(n.text.toStdString());
                             n.show(pane);
                             QCoreApplication::sendPostedEvents();
-                            if (n.lasting && !pane->Notice()->isVisible()) {
-                                EXPECT_TRUE(bar->isVisible()) << "the lasting notice waits for the bar";
-                                pane->OnHideCtrlBar();
-                                QCoreApplication::sendPostedEvents();
-                                EXPECT_FALSE(bar->isVisible());
-                            }
                             ASSERT_EQ(NoticeText(pane).toStdString(), n.text.toStdString());
                             EXPECT_EQ(NoticeCut(pane), "");
                             EXPECT_EQ(NoticeTextCovered(pane), "");

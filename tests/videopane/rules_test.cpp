@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "brqpanerules.h"
 
@@ -158,9 +159,92 @@ TEST(PaneRules, AQualityItemIsChosenByItsData) {
     for (const Case& c : cases) EXPECT_EQ(QualityChoiceOfItem(c.data), c.choice) << c.data.toString().toStdString();
 }
 
-// Shown while the play it was told in lasts; its end or a picture takes it down; a refusal that
-// reaches a pane not playing shows nothing.
-TEST(PaneRules, TheRefusedPicturesNoticeIsHeldUntilThePlayEndsOrAPictureIsShown) {
+std::string RectText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// A text of `words` words of `chars` characters each, as a font of px pixels lays it out wrapped at
+// words in `width`: each character 0.55 px wide per pixel of size, a space one character, a line px + 4
+// high; a word wider than the width is a line of its own, wider than the width.
+std::function<QSize(int, int)> Words(int words, int chars) {
+    return [=](int px, int width) {
+        const int word = (chars * px * 55 + 99) / 100;
+        const int space = (px * 55 + 99) / 100;
+        int lines = 0, widest = 0, line = 0;
+        for (int i = 0; i < words; ++i) {
+            if (line > 0 && line + space + word <= width) {
+                line += space + word;
+            } else {
+                ++lines;
+                line = word;
+            }
+            widest = std::max(widest, line);
+        }
+        return QSize(widest, lines * (px + 4));
+    };
+}
+
+// The mark's text over panes whose bar and arrows are placed as PlaceTheBar places them (the name's row
+// 19 px): never under the top row, the bar or an arrow, nor out of the pane, as large as a room holds it
+// whole, nearest the middle; one line cut short where no room holds it whole even at the least size.
+TEST(PaneRules, TheMarksTextGoesWhereTheBarAndTheArrowsLeaveRoom) {
+    const int kRow = 19;
+    struct Case {
+        const char* what;
+        int W, H, words, chars;
+        QRect text;
+        int px;
+        bool whole;
+    } cases[] = {
+        // The middle, at its largest.
+        {"two words, one camera in the default window", 1208, 682, 2, 8, QRect(511, 329, 187, 24), 20, true},
+        {"two words, 2x2 smallest", 389, 143, 2, 8, QRect(138, 63, 113, 16), 12, true},
+        // Between the left arrow and the column of the up and down arrows, on two lines.
+        {"two words, 3x3 smallest", 259, 95, 2, 8, QRect(61, 31, 53, 32), 12, true},
+        // Wider than any room even at the least size: one line cut short in the widest room.
+        {"one long word, 3x3 smallest", 259, 95, 1, 20, QRect(26, 40, 88, 14), 10, false},
+        {"twelve words, 3x3 smallest", 259, 95, 12, 6, QRect(26, 40, 88, 14), 10, false},
+        {"no room for a line", 40, 30, 1, 12, QRect(6, 8, 28, 14), 10, false},
+        {"an empty pane", 0, 0, 1, 3, QRect(), 0, true},
+    };
+    for (const Case& c : cases) {
+        const MarkTextPlace p = PlaceMarkText(c.W, c.H, kRow, PlaceTheBar(c.W, c.H, kRow), std::clamp(c.H / 12, 12, 20),
+                                              10, Words(c.words, c.chars));
+        EXPECT_EQ(RectText(p.text), RectText(c.text)) << c.what;
+        EXPECT_EQ(p.pixelSize, c.px) << c.what;
+        EXPECT_EQ(p.whole, c.whole) << c.what;
+    }
+    // Over every pane size of a screen and texts from a word to a long sentence.
+    for (int w = 100; w <= 1920; w += 41) {
+        for (int h = 60; h <= 1080; h += 29) {
+            const BarPlaces bar = PlaceTheBar(w, h, kRow);
+            const QRect taken[] = {QRect(0, 0, w, kRow), bar.bar, bar.up, bar.down, bar.left, bar.right};
+            for (const auto& [words, chars] : {std::pair{1, 6}, {2, 9}, {3, 12}, {12, 6}}) {
+                const std::function<QSize(int, int)> measure = Words(words, chars);
+                const MarkTextPlace p = PlaceMarkText(w, h, kRow, bar, std::clamp(h / 12, 12, 20), 10, measure);
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", " + std::to_string(words) + " words");
+                ASSERT_TRUE(QRect(0, 0, w, h).contains(p.Plate()));
+                ASSERT_GE(p.pixelSize, 10);
+                ASSERT_LE(p.pixelSize, std::clamp(h / 12, 12, 20));
+                if (p.whole) {
+                    const QSize needs = measure(p.pixelSize, p.text.width());
+                    ASSERT_LE(needs.width(), p.text.width());
+                    ASSERT_LE(needs.height(), p.text.height());
+                }
+                for (const QRect& r : taken) ASSERT_FALSE(r.intersects(p.Plate())) << r.x() << "," << r.y();
+                // A pane of the 3x3 grid of the smallest window and larger holds two short words whole.
+                if (w >= 259 && h >= 92 && words <= 2) {
+                    ASSERT_TRUE(p.whole);
+                }
+            }
+        }
+    }
+}
+
+// Held while the play it was told in lasts; its end or a picture lets it go; a refusal that reaches
+// a pane not playing holds nothing.
+TEST(PaneRules, ARefusedPicturesSizeIsHeldUntilThePlayEndsOrAPictureIsShown) {
     RefusedPicturesHold hold;
     EXPECT_FALSE(hold.Refused(false, 20000, 20000)) << "not playing";
     EXPECT_FALSE(hold.IsHeld());
@@ -369,7 +453,7 @@ TEST(PaneRules, ANoticeStaysInsideItsPane) {
 // or as near it as they allow, shortened to its text and padding where that is the room; where not,
 // the fewest arrows make way (none covering the name's row, then nearest the usual place); where
 // even with every arrow aside the room above the bar cannot hold it, it goes where it would without
-// the bar, which makes way too for a short notice, while a lasting one waits for the bar. The
+// the bar, which makes way too for the notice's second. The
 // heights as in ANoticeStaysInsideItsPane; the least, a text's lines and their 16 px.
 TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
     auto text = [](int chars, int minHeight) {
@@ -414,8 +498,6 @@ TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
             if (p.IsAside(a)) aside |= 1U << static_cast<unsigned>(a);
         EXPECT_EQ(aside, c.aside) << c.what;
         EXPECT_EQ(p.barAside, c.barAside) << c.what;
-        EXPECT_EQ(NoticeWaitsForTheBar(true, p), c.barAside) << c.what;
-        EXPECT_FALSE(NoticeWaitsForTheBar(false, p)) << c.what;
     }
     // Over every pane size of a screen and texts from a word to four lines: inside the pane with its
     // margins; clear of the bar and of every arrow that stays, whole (its text and padding), unless
@@ -452,9 +534,9 @@ TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
 // The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
 // a start without pictures, times off screen of a marked pane and of one not marked, a start
-// while the camera is away.
+// while the camera is away; pictures refused for their size and pictures that cannot be read.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
-    enum class Event { Check, Start, End, Status, Picture, Away, Waiting };
+    enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable };
     using K = LiveMark::Kind;
     struct Step {
         Event event;
@@ -502,6 +584,27 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Start, 90000, 11, K::None, 0},  // a new play is not marked by the last one's leaving
         {Event::Check, 94999, 0, K::None, 0},
         {Event::Check, 95000, 0, K::NoPictures, 0},
+        {Event::Picture, 95100, 0, K::None, 0},
+        {Event::Refused, 95200, 0, K::Refused, 0},  // at once, not after the wait
+        {Event::Status, 95300, 4, K::Status, 4},    // a lost camera says its status first
+        {Event::Status, 95400, 11, K::Refused, 0},
+        {Event::Picture, 95500, 0, K::None, 0},  // pictures shown again
+        {Event::Unreadable, 95600, 0, K::None, 0},
+        {Event::Check, 100499, 0, K::None, 0},
+        {Event::Check, 100500, 0, K::Unreadable, 0},  // no picture for the wait: it says why
+        {Event::Away, 100600, 0, K::Unreadable, 0},
+        {Event::Waiting, 101000, 0, K::Unreadable, 0},
+        {Event::Refused, 101100, 0, K::Refused, 0},
+        {Event::Picture, 101200, 0, K::None, 0},
+        {Event::Check, 106199, 0, K::None, 0},
+        {Event::Check, 106200, 0, K::NoPictures, 0},  // a picture took the unreadable ones away
+        {Event::Unreadable, 106300, 0, K::Unreadable, 0},
+        {Event::Start, 107000, 11, K::None, 0},  // a new play forgets both
+        {Event::Check, 112000, 0, K::NoPictures, 0},
+        {Event::Refused, 112100, 0, K::Refused, 0},
+        {Event::End, 112200, 0, K::None, 0},
+        {Event::Refused, 112300, 0, K::None, 0},  // a pane that does not play shows nothing
+        {Event::Unreadable, 112400, 0, K::None, 0},
     };
     LiveMark mark(5000);
     for (const Step& s : steps) {
@@ -513,6 +616,8 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         case Event::Picture: mark.Picture(s.at); break;
         case Event::Away: mark.Away(s.at); break;
         case Event::Waiting: mark.Waiting(s.at); break;
+        case Event::Refused: mark.Refused(); break;
+        case Event::Unreadable: mark.Unreadable(); break;
         }
         const LiveMark::Shown shown = mark.At(s.at);
         EXPECT_EQ(shown.kind, s.kind) << "at " << s.at;

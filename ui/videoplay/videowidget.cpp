@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "brqaudiorules.h"
@@ -31,6 +33,40 @@
 namespace {
 int s_nRelayTimeLimitMs = 180000;
 int s_nStallLimitMs = static_cast<int>(brqpane::LiveMark::kStallMs);
+// The mark's text is never smaller than this, in pixels: a smaller one is not read at a glance.
+constexpr int kMarkLeastPx = 10;
+
+// The mark's font: the pane's, bold, px pixels high (0: as it is).
+QFont MarkFont(QFont font, int px) {
+    font.setBold(true);
+    if (px > 0) font.setPixelSize(px);
+    return font;
+}
+
+// The mark's text laid out in lines of `width`, centred, wrapped as `wrap` says (into `layout` when
+// given, for the paint): the size its lines take. Measured and painted by the same layout.
+QSize LayOutTheMark(const QString& text, const QFont& font, int width, QTextOption::WrapMode wrap,
+                    QTextLayout* layout) {
+    QTextLayout own;
+    QTextLayout& lines = layout != nullptr ? *layout : own;
+    lines.setText(text);
+    lines.setFont(font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(wrap);
+    lines.setTextOption(option);
+    lines.setCacheEnabled(layout != nullptr);
+    qreal height = 0;
+    qreal widest = 0;
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    lines.endLayout();
+    return QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height)));
+}
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -315,7 +351,7 @@ int VideoWidget::SetDID(const QString& sDID) {
     m_pPlayedCamera = nullptr;
     // A limit armed for the old binding must not stop the new camera.
     m_relayLimit.Disarm();
-    TakeDownTheRefusedNotice();
+    ForgetTheRefusal();
     FollowThePlay();
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
     qCDebug(lcUi) << "-->>>Set the camera did = " << sDID;
@@ -348,6 +384,8 @@ void VideoWidget::ConnectAllSlots() {
     connect(camera, &QBRQCamera::signal_videoRecordStatusChanged, this, &VideoWidget::slot_videoRecordStatusChanged);
     connect(camera, &QBRQCamera::signal_videoRecordFailed, this, &VideoWidget::slot_videoRecordFailed,
             Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_videoPicturesUnreadable, this, &VideoWidget::slot_videoPicturesUnreadable,
+            Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoPicturesRefused, this, &VideoWidget::slot_videoPicturesRefused,
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoStatusChanged, this, &VideoWidget::slot_videoStatusChanged);
@@ -372,7 +410,7 @@ void VideoWidget::StopPictures(QBRQCamera* camera) {
 int VideoWidget::StartVideo() {
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
-    TakeDownTheRefusedNotice();
+    ForgetTheRefusal();
     ConnectAllSlots();
     camera->StartVideo();
     m_nVideoStatus = camera->GetVideoStatus();
@@ -395,7 +433,7 @@ int VideoWidget::StartVideo() {
 int VideoWidget::StopVideo() {
     // The notice of refused pictures comes down in any case; without a camera (none bound, or gone
     // from the list) nothing else changes and the answer is 0.
-    TakeDownTheRefusedNotice();
+    ForgetTheRefusal();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
     m_play.End();
@@ -422,7 +460,7 @@ int VideoWidget::StopVideo() {
 int VideoWidget::StopAllPlaying() {
     // The notice of refused pictures comes down in any case; without a camera (none bound, or gone
     // from the list) nothing else changes and the answer is 0.
-    TakeDownTheRefusedNotice();
+    ForgetTheRefusal();
     QBRQCamera* camera = Camera();
     if (camera == nullptr) return 0;
     m_play.End();
@@ -464,7 +502,7 @@ void VideoWidget::ClearTheBinding() {
     }
     m_bWantsPictures = false;
     m_relayLimit.Disarm();
-    TakeDownTheRefusedNotice();
+    ForgetTheRefusal();
     m_nSavedAudioStatus = m_nSavedTalkStatus = m_nSavedVideoStatus = m_nSavedRecordStatus = -1;
     m_strDID.clear();
     m_strCameraName.clear();
@@ -523,7 +561,7 @@ void VideoWidget::slot_ReceiveOneQImageNotify(QString, const QImage& image, int)
     m_liveMark.Picture(NowMs());
     if (m_liveMarkShown.kind != brqpane::LiveMark::Kind::None) CheckTheLiveMark();
     // The camera's pictures are shown again (a lower quality, say): nothing is refused any more.
-    TakeDownTheRefusedNotice();
+    ForgetTheRefusal();
     UpdateTheNameLabel();
     // A picture where the last one was changes nothing around it.
     const QRect now = ShownPictureRect();
@@ -557,7 +595,17 @@ void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeigh
     if (sDID != m_strDID) return;
     // A refusal queued before a stop is dropped, as the frames are.
     if (!m_refusedHold.Refused(m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING, nWidth, nHeight)) return;
-    ShowTheRefusedNotice();
+    m_liveMark.Refused();
+    CheckTheLiveMark();
+    // Another size says another text.
+    UpdateTheMarkTip();
+    update();
+}
+
+void VideoWidget::slot_videoPicturesUnreadable(QString sDID) {
+    if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
+    m_liveMark.Unreadable();
+    CheckTheLiveMark();
 }
 
 void VideoWidget::slot_talkStatusChanged(int nStatus) {
@@ -572,7 +620,7 @@ void VideoWidget::slot_videoStatusChanged(int nStatus) {
     // Idle shows the idle picture, and the next start shows it until its first picture.
     if (nStatus != BRQ_MEDIA_STATUS_RUNNING) {
         m_imageShown = QImage();
-        TakeDownTheRefusedNotice();
+        ForgetTheRefusal();
     }
     UpdateTheNameLabel();
     FollowThePlay();
@@ -789,7 +837,48 @@ void VideoWidget::CheckTheLiveMark() {
     if (shown == m_liveMarkShown) return;
     m_liveMarkShown = shown;
     if (shown.kind == brqpane::LiveMark::Kind::None) m_imageGreyed = QImage();
+    UpdateTheMarkTip();
     update();
+}
+
+void VideoWidget::UpdateTheMarkTip() {
+    if (m_liveMarkShown.kind == brqpane::LiveMark::Kind::None) {
+        if (!toolTip().isEmpty()) setToolTip(QString());
+        return;
+    }
+    PlaceOfTheMarkText(LiveMarkText(), true);
+}
+
+const brqpane::MarkTextPlace& VideoWidget::PlaceOfTheMarkText(const QString& sText, bool bTooltip) {
+    const brqpane::BarPlaces bar = PlacesOfTheBar();
+    if (sText != m_strMarkPlaced || size() != m_sizeMarkPlaced || bar.bar != m_rectMarkPlacedBar) {
+        m_strMarkPlaced = sText;
+        m_sizeMarkPlaced = size();
+        m_rectMarkPlacedBar = bar.bar;
+        const QFont font = MarkFont(this->font(), 0);
+        const int largest = std::clamp(height() / 12, kMarkLeastPx + 2, 20);
+        // Whole words where a room holds them; else a word wider than the room goes on over lines
+        // rather than being cut; else the short text, the same way.
+        QStringList texts(sText);
+        const QString brief = LiveMarkShortText();
+        if (!brief.isEmpty()) texts << brief;
+        for (const QString& text : texts) {
+            m_strMarkFitted = text;
+            for (QTextOption::WrapMode wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+                m_markWrap = wrap;
+                m_markPlace = brqpane::PlaceMarkText(
+                    width(), height(), TopRowHeight(), bar, largest, kMarkLeastPx,
+                    [&](int px, int w) { return LayOutTheMark(text, MarkFont(font, px), w, wrap, nullptr); });
+                if (m_markPlace.whole) break;
+            }
+            if (m_markPlace.whole) break;
+        }
+    }
+    if (bTooltip) {
+        const QString tip = m_markPlace.whole && m_strMarkFitted == sText ? QString() : sText;
+        if (toolTip() != tip) setToolTip(tip);
+    }
+    return m_markPlace;
 }
 
 QString VideoWidget::LiveMarkText() const {
@@ -800,42 +889,52 @@ QString VideoWidget::LiveMarkText() const {
         return text.isEmpty() ? QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_UNKNOWN) : text;
     }
     case brqpane::LiveMark::Kind::NoPictures: return tr("No video");
+    case brqpane::LiveMark::Kind::Refused: {
+        // The size in one piece: a line never breaks inside it.
+        const QString size = QStringLiteral("%1\u00D7%2").arg(m_refusedHold.Width()).arg(m_refusedHold.Height());
+        return tr("This camera sends pictures larger than this program shows (%1).").arg(size);
+    }
+    case brqpane::LiveMark::Kind::Unreadable: return tr("This camera sends pictures that cannot be read.");
     }
     return QString();
 }
 
-// Over the grey picture: a dark veil, and the text in the middle, wrapped at words when it fits
-// so, otherwise one line cut short; not while a notice is up. Our own text, drawn as plain text.
+QString VideoWidget::LiveMarkShortText() const {
+    switch (m_liveMarkShown.kind) {
+    case brqpane::LiveMark::Kind::Refused: return tr("Pictures too large");
+    case brqpane::LiveMark::Kind::Unreadable: return tr("Pictures unreadable");
+    default: return QString();
+    }
+}
+
+// Over the grey picture: a dark veil, and the text where brqpane::PlaceMarkText puts it, wrapped at
+// words, or one line cut short; not while a notice is up. Our own text, drawn as plain text.
 void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
     m_strMarkPainted.clear();
     m_rectMarkPainted = QRect();
     painter.fillRect(picture, QColor(0, 0, 0, 110));
-    if (!brqpane::DrawsTheMarkText(m_liveMarkShown.kind, IsANoticeUp() || m_bNoticeWaits)) return;
+    if (!brqpane::DrawsTheMarkText(m_liveMarkShown.kind, IsANoticeUp())) return;
     const QString text = LiveMarkText();
-    const QRect box = picture.adjusted(6, 4, -6, -4);
-    if (text.isEmpty() || box.width() <= 0 || box.height() <= 0) return;
-    QFont font = painter.font();
-    font.setPixelSize(std::clamp(picture.height() / 12, 12, 20));
-    font.setBold(true);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QString shown = text;
-    const QRect needs = metrics.boundingRect(box, flags, shown);
-    if (needs.width() > box.width() || needs.height() > box.height()) {
-        flags = Qt::AlignCenter;
-        shown = metrics.elidedText(text.simplified(), Qt::ElideRight, box.width());
+    if (text.isEmpty()) return;
+    const brqpane::MarkTextPlace& place = PlaceOfTheMarkText(text, false);
+    if (place.text.isEmpty()) return;
+    const QFont font = MarkFont(this->font(), place.pixelSize);
+    QString shown = m_strMarkFitted;
+    QTextLayout layout;
+    if (place.whole) {
+        LayOutTheMark(shown, font, place.text.width(), m_markWrap, &layout);
+    } else {
+        shown = QFontMetrics(font).elidedText(shown.simplified(), Qt::ElideRight, place.text.width());
+        LayOutTheMark(shown, font, place.text.width(), QTextOption::NoWrap, &layout);
     }
-    // On a dark plate of its own, readable over a light picture too.
-    const QRect plate = metrics.boundingRect(box, flags, shown).adjusted(-6, -3, 6, 3) & picture;
+    // On a dark plate of its own, readable over a light picture and over the black around it.
+    const QRect plate = place.Plate();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 140));
-    painter.drawRoundedRect(plate, 4, 4);
-    painter.setPen(QColor(0, 0, 0, 220));
-    painter.drawText(box.translated(1, 1), flags, shown);
+    painter.setBrush(QColor(0, 0, 0, 160));
+    painter.drawRoundedRect(plate, 3, 3);
     painter.setPen(Qt::white);
-    painter.drawText(box, flags, shown);
+    layout.draw(&painter, place.text.topLeft());
     m_strMarkPainted = shown;
     m_rectMarkPainted = plate;
 }
@@ -894,8 +993,7 @@ void VideoWidget::enterEvent(QEvent* e) {
 void VideoWidget::resizeEvent(QResizeEvent* e) {
     ResizeTheVideoMenuSize();
     AskForPictures();
-    // A lasting notice keeps its place at the bottom of the pane.
-    if (IsTheRefusedNoticeUp()) ShowTheRefusedNotice();
+    UpdateTheMarkTip();
     QWidget::resizeEvent(e);
 }
 
@@ -922,36 +1020,31 @@ void VideoWidget::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-// Nothing is passed on. A language change gives the bar and a lasting notice the new language.
+// Nothing is passed on. A language change gives the bar and the mark the new language.
 void VideoWidget::changeEvent(QEvent* e) {
     if (e->type() != QEvent::LanguageChange) return;
     RetranslateTheBar();
-    if (IsTheRefusedNoticeUp()) ShowTheRefusedNotice();
+    UpdateTheMarkTip();
     if (m_liveMarkShown.kind != brqpane::LiveMark::Kind::None) update();
 }
 
 // ---------------------------------------------------------------- notices
 
-void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround, bool bLasting) {
+void VideoWidget::ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround) {
     if (m_pMsgTip == nullptr) {
         m_pMsgTip = new BRQComTipDialog(1000, sText, this);
-        connect(m_pMsgTip, &QDialog::finished, this, &VideoWidget::OnNoticeClosed);
+        // The pointer over it is over the pane: the bar comes, and clicks reach the pane.
+        m_pMsgTip->setAttribute(Qt::WA_TransparentForMouseEvents);
         // Its coming and going decides whether the live mark's text is drawn and which arrows show.
         m_pMsgTip->installEventFilter(this);
     }
-    m_bRefusedNoticeShown = bLasting;
-    m_bNoticeWaits = false;
     m_pMsgTip->SetText(sText);
     m_nNoticeGap = nBottomGap;
     m_nNoticeHeight = nHeight;
     m_bNoticeRoomAround = bRoomAround;
     PlaceTheNotice();
-    if (!m_bNoticeWaits) m_pMsgTip->show();
-    // A lasting notice has no end of its own.
-    if (bLasting)
-        m_pMsgTip->Stop();
-    else
-        m_pMsgTip->Start(1000, 35);
+    m_pMsgTip->show();
+    m_pMsgTip->Start(1000, 35);
 }
 
 void VideoWidget::PlaceTheNotice() {
@@ -973,13 +1066,6 @@ void VideoWidget::PlaceTheNotice() {
         // Where the room is short, the text with its padding.
         [=](int w) { return notice->heightForWidth(w); });
     m_pMsgTip->setGeometry(m_noticePlace.box);
-    if (m_bRefusedNoticeShown) {
-        const bool waits = brqpane::NoticeWaitsForTheBar(true, m_noticePlace);
-        if (waits != m_bNoticeWaits) {
-            m_bNoticeWaits = waits;
-            m_pMsgTip->setVisible(!waits);
-        }
-    }
     ShowTheBarAndArrows();
 }
 
@@ -1002,31 +1088,8 @@ void VideoWidget::ShowTheFailureNotice(const QString& sText) {
     ShowTip(sText, 60, 60, true);
 }
 
-void VideoWidget::ShowTheRefusedNotice() {
-    // The size in one piece: a line never breaks inside it.
-    const QString size = QStringLiteral("%1\u00D7%2").arg(m_refusedHold.Width()).arg(m_refusedHold.Height());
-    // Shown as a failure notice, with no end of its own: the pane looks idle while the camera plays,
-    // and this says why.
-    ShowTip(tr("This camera sends pictures larger than this program shows (%1).").arg(size), 60, 60, true, true);
-}
-
-void VideoWidget::TakeDownTheRefusedNotice() {
-    if (!m_refusedHold.Release()) return;
-    // Another notice showing now ends with its own period and does not bring this one back.
-    const bool waited = m_bRefusedNoticeShown && m_bNoticeWaits;
-    if (IsTheRefusedNoticeUp()) m_pMsgTip->hide();
-    m_bRefusedNoticeShown = false;
-    m_bNoticeWaits = false;
-    // Hidden already, it took the mark's text away until now.
-    if (waited && m_liveMarkShown.kind != brqpane::LiveMark::Kind::None) update();
-}
-
-bool VideoWidget::IsTheRefusedNoticeUp() const {
-    return m_bRefusedNoticeShown && m_pMsgTip != nullptr && (!m_pMsgTip->isHidden() || m_bNoticeWaits);
-}
-
-void VideoWidget::OnNoticeClosed() {
-    if (m_refusedHold.IsHeld()) ShowTheRefusedNotice();
+void VideoWidget::ForgetTheRefusal() {
+    m_refusedHold.Release();
 }
 
 void VideoWidget::ShowTheAutoHideMsgTip(const QString& sText) {

@@ -5,12 +5,13 @@
 // so a paint only copies the picture; a hidden pane asks for none. A new picture repaints the
 // pane alone: it is opaque (nothing beneath it is painted), and of the labels on it only the
 // camera's name, drawn once per text, is painted with it. While the pane plays and its picture
-// is not live (the camera is not connected, or sends no pictures), the picture is shown grey and
-// dark under a mark that says why; the first new picture takes the mark away. One text at a
-// time: while a notice shows over the pane (kept inside it at every size), the mark's text waits.
-// A notice keeps clear of the bar and the arrows while they show; where the pane has no room for
-// them all, the arrows in its way make way while it shows, and where it has none above the bar, the
-// bar too for a short notice, while the lasting one waits for the bar to go.
+// is not live (the camera is not connected, sends no pictures, or sends pictures it cannot show),
+// the picture is shown grey and dark under a mark that says why, in the room the bar and the arrows
+// leave as if they showed (none of them ever covers it; cut short, it is whole in the tooltip); the
+// first new picture takes the mark away. One text at a time: while a notice shows over the pane
+// (kept inside it at every size), the mark's text waits. A notice lasts its second, keeps clear of
+// the bar and the arrows while they show, and where the pane has no room for them all, what is in its
+// way makes way for that second. A notice never takes the pointer: the bar comes over it too.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock (a QPointer only
@@ -22,6 +23,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QTextOption>
 #include <QWidget>
 
 #include <cstdint>
@@ -99,6 +101,9 @@ public:
     QRect ShownPictureRect() const;
     // The text of the mark over a picture that is not live; empty while there is none.
     QString LiveMarkText() const;
+    // The mark's short text where the pane has no room for the whole (which its tooltip holds);
+    // empty where the mark has none.
+    QString LiveMarkShortText() const;
     // The mark's text as the last paint drew it (cut short where the pane is narrow) and its plate;
     // empty when that paint drew none.
     QString PaintedLiveMarkText() const { return m_strMarkPainted; }
@@ -131,9 +136,10 @@ public slots:
     void slot_audioStatusChanged(int nStatus);
     void slot_videoRecordStatusChanged(int nStatus);
     void slot_videoRecordFailed(int nReason);
-    // The camera's pictures are refused for their size: said in the failure notice's look, and
-    // the notice stays while the play lasts (until a stop, a new play or binding, or a picture).
+    // The camera's pictures are refused for their size, or cannot be read: the mark says so until a
+    // stop, a new play or binding, or a picture.
     void slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
+    void slot_videoPicturesUnreadable(QString sDID);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);
 
@@ -193,6 +199,8 @@ private:
     void ShowTheBarAndArrows();
     // Where the bar and the arrows go at the pane's size, in the language shown.
     brqpane::BarPlaces PlacesOfTheBar();
+    // The height of the row of the camera's name as it is with a name in it, shown or not yet.
+    int TopRowHeight();
     // The quality menu's text of a choice (0 High, 1 Middle, 2 Low).
     static QString QualityText(int nChoice);
     // The quality button and its items in the current language.
@@ -202,28 +210,19 @@ private:
     bool RequireConnectedCamera();
     // A notice at least nHeight high and never lower than its text needs (bRoomAround: with room
     // around the text as well), its bottom nBottomGap above the pane's bottom; brqpane::PlaceNotice
-    // keeps it inside the pane and clear of the bar and the arrows. bLasting: the refused pictures'
-    // notice, without an end of its own.
-    void ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround, bool bLasting = false);
+    // keeps it inside the pane and clear of the bar and the arrows.
+    void ShowTip(const QString& sText, int nBottomGap, int nHeight, bool bRoomAround);
     // Places the notice as ShowTip was asked, at the pane's size now and beside the bar and the arrows
-    // while they show; a lasting notice that cannot be placed beside them waits while they show.
+    // while they show.
     void PlaceTheNotice();
-    // A notice shows over the pane (then the live mark's text waits, as it does while the lasting
-    // notice waits for the bar).
+    // A notice shows over the pane (then the live mark's text waits).
     bool IsANoticeUp() const;
     // A failure notice: what failed, then why (a brq::MediaFailure value) on a second line.
     static QString MediaFailureNotice(const QString& sWhat, int nReason);
     // Shows it as ShowTheAutoHideMsgTip2 does, with room around its text.
     void ShowTheFailureNotice(const QString& sText);
-    // The refused pictures' notice, without an end of its own.
-    void ShowTheRefusedNotice();
-    // The play it was told in has ended, or a picture is shown.
-    void TakeDownTheRefusedNotice();
-    // The notice shows the refused pictures' notice now, or it waits while the bar shows (not hidden
-    // by hand).
-    bool IsTheRefusedNoticeUp() const;
-    // Another notice ended its period: the refused pictures' notice comes back while it lasts.
-    void OnNoticeClosed();
+    // The play the refusal was told in has ended, or a picture is shown.
+    void ForgetTheRefusal();
     void MovePTZ(int nDirection);
     void StopPTZ();
     // Asks the bound camera for pictures at the pane's size while the pane is connected to it
@@ -239,6 +238,12 @@ private:
     // Repaints when the mark to show has changed.
     void CheckTheLiveMark();
     void PaintTheLiveMark(QPainter& painter, const QRect& picture);
+    // Where the mark's text goes at the pane's size and in the language shown (brqpane::PlaceMarkText),
+    // made again only when one of them or the text has changed; the tooltip holds the whole text
+    // where it is cut short (not from a paint: bTooltip false).
+    const brqpane::MarkTextPlace& PlaceOfTheMarkText(const QString& sText, bool bTooltip);
+    // The tooltip as the mark now needs it.
+    void UpdateTheMarkTip();
 
     int m_nIndex = 0;
     QTimer* m_pHideTimer = nullptr;
@@ -284,13 +289,11 @@ private:
     int m_nSavedVideoStatus = -1;
     int m_nSavedRecordStatus = -1;
     brqpane::RelayLimit m_relayLimit;
-    bool m_bWantsPictures = false;  // connected to the camera's pictures
-    bool m_bOnScreen = false;       // between a show and a hide event
-    QImage m_imageIdleScaled;       // the idle picture at the pane's size, made once per size
-    int m_nQualityChoice = 1;       // the last quality chosen (0 High, 1 Middle, 2 Low)
-    brqpane::RefusedPicturesHold m_refusedHold;
-    bool m_bRefusedNoticeShown = false;  // the notice box shows the refused pictures' notice
-    bool m_bNoticeWaits = false;         // the lasting notice waits while the bar shows
+    bool m_bWantsPictures = false;               // connected to the camera's pictures
+    bool m_bOnScreen = false;                    // between a show and a hide event
+    QImage m_imageIdleScaled;                    // the idle picture at the pane's size, made once per size
+    int m_nQualityChoice = 1;                    // the last quality chosen (0 High, 1 Middle, 2 Low)
+    brqpane::RefusedPicturesHold m_refusedHold;  // the size the refused pictures declare
     // The last notice's place as ShowTip was asked for it, and where it went.
     int m_nNoticeGap = 60;
     int m_nNoticeHeight = 60;
@@ -311,4 +314,12 @@ private:
     qint64 m_nGreyedKey = 0;
     QString m_strMarkPainted;  // what the last paint drew of the mark's text, and where
     QRect m_rectMarkPainted;
+    // The mark text's place and what it was made for (text, pane size, the bar's place: it stands
+    // for the language's quality texts).
+    brqpane::MarkTextPlace m_markPlace;
+    QString m_strMarkPlaced;
+    QSize m_sizeMarkPlaced;
+    QRect m_rectMarkPlacedBar;
+    QString m_strMarkFitted;                                   // the text placed: the whole or the short
+    QTextOption::WrapMode m_markWrap = QTextOption::WordWrap;  // how its lines break
 };

@@ -89,11 +89,14 @@ brqpane::BarPlaces VideoWidget::PlacesOfTheBar() {
     const QFontMetrics fm = m_pBtnVideoQuality->fontMetrics();
     int widest = 0;
     for (int choice = 0; choice < 3; ++choice) widest = std::max(widest, fm.horizontalAdvance(QualityText(choice)));
-    // The up arrow below the row of the camera's name as it is with a name in it, shown or not yet.
+    // The up arrow below the row of the camera's name.
+    return brqpane::PlaceTheBar(width(), height(), TopRowHeight(), widest);
+}
+
+int VideoWidget::TopRowHeight() {
     m_pLabelTopCameraName->ensurePolished();
     const QMargins around = m_pLabelTopCameraName->contentsMargins();
-    const int topRow = m_pLabelTopCameraName->fontMetrics().height() + around.top() + around.bottom();
-    return brqpane::PlaceTheBar(width(), height(), topRow, widest);
+    return m_pLabelTopCameraName->fontMetrics().height() + around.top() + around.bottom();
 }
 
 void VideoWidget::ResizeTheVideoMenuSize() {
@@ -112,7 +115,7 @@ void VideoWidget::ResizeTheVideoMenuSize() {
     m_pBtnPTZLeft->move(places.left.topLeft());
     m_pBtnPTZRight->move(places.right.topLeft());
     // A notice keeps clear of them at their new places.
-    if (m_bBarShown && (IsANoticeUp() || m_bNoticeWaits)) PlaceTheNotice();
+    if (m_bBarShown && IsANoticeUp()) PlaceTheNotice();
 }
 
 void VideoWidget::ShowTheBar(bool bShow) {
@@ -120,7 +123,7 @@ void VideoWidget::ShowTheBar(bool bShow) {
     m_bBarShown = bShow;
     // A notice keeps clear of the bar and the arrows while they show, and takes its own place again
     // when they have gone.
-    if (bShow != was && (IsANoticeUp() || m_bNoticeWaits))
+    if (bShow != was && IsANoticeUp())
         PlaceTheNotice();
     else
         ShowTheBarAndArrows();

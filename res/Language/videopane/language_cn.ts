@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>无视频</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>此摄像机发送的图像无法读取。</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>图像过大</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>图像无法读取</translation>
+    </message>
 </context>
 </TS>

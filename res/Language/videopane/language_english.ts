@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>No video</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>This camera sends pictures that cannot be read.</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>Pictures too large</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>Pictures unreadable</translation>
+    </message>
 </context>
 </TS>

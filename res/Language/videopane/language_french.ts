@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>Pas de vidéo</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>Cette caméra envoie des images illisibles.</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>Images trop grandes</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>Images illisibles</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>Kein Video</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>Diese Kamera sendet Bilder, die nicht gelesen werden können.</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>Bilder zu groß</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>Bilder nicht lesbar</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>映像なし</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>このカメラが送る画像は読み取れません。</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>画像が大きすぎます</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>画像を読み取れません</translation>
+    </message>
 </context>
 </TS>

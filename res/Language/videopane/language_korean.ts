@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>영상 없음</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>이 카메라가 보내는 영상을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>영상이 너무 큼</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>영상을 읽을 수 없음</translation>
+    </message>
 </context>
 </TS>

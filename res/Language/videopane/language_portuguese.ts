@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>Sem vídeo</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>Esta câmera envia imagens que não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>Imagens grandes demais</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>Imagens ilegíveis</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>Нет видео</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>Эта камера присылает изображения, которые не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>Изображения слишком большие</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>Изображения не читаются</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>Sin vídeo</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>Esta cámara envía imágenes que no se pueden leer.</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>Imágenes demasiado grandes</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>Imágenes ilegibles</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,17 @@
         <source>No video</source>
         <translation>無視訊</translation>
     </message>
+    <message>
+        <source>This camera sends pictures that cannot be read.</source>
+        <translation>此攝影機傳送的影像無法讀取。</translation>
+    </message>
+    <message>
+        <source>Pictures too large</source>
+        <translation>影像過大</translation>
+    </message>
+    <message>
+        <source>Pictures unreadable</source>
+        <translation>影像無法讀取</translation>
+    </message>
 </context>
 </TS>
