@@ -145,6 +145,9 @@ TEST_F(LiveMarkTest, AStalledStreamIsMarkedUntilItsNextPicture) {
     EXPECT_TRUE(Shows(pane, red)());
     EXPECT_TRUE(GreyAndDark(PictureCorner(pane)));
 
+    // The mark's own paint may still be due (a busy machine serves it late): done now, it is not
+    // counted as a check's.
+    pane->repaint();
     PaintCounter counter;
     pane->installEventFilter(&counter);
     QSignalSpy ticks(CheckTimer(pane), &QTimer::timeout);
