@@ -498,14 +498,11 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPeriod) {
         Qt::QueuedConnection);
     const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
     const QString text = RefusedText("20000\u00D720000");
-    // Frames of ordinary size behind refused ones show that every refused one was handled.
+    // A frame of ordinary size behind refused ones shows that every refused one was handled. One
+    // only: the picture of a second one may be made after refused frames that came later.
     const QByteArray good = Jpeg();
     auto handledUpToAGoodPicture = [&] {
-        return jqtest::WaitFor([&] {
-            if (!p->ShownImage().isNull()) return true;
-            DeliverJpeg(did, good);
-            return false;
-        });
+        return DeliverJpeg(did, good) && jqtest::WaitFor([&] { return !p->ShownImage().isNull(); });
     };
 
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
@@ -529,6 +526,8 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPeriod) {
 
     // The next play says it again; the picture shown then takes it away.
     p->StopVideo();
+    // What the stopped play sent is served, as the event loop does between two clicks.
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(p->StartVideo(), 1);
     EXPECT_TRUE(p->LiveMarkText().isEmpty()) << "a new play starts unmarked";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(DeliverJpeg(did, hostile));
@@ -536,7 +535,7 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPeriod) {
     ASSERT_TRUE(handledUpToAGoodPicture());
     QCoreApplication::processEvents();
     EXPECT_EQ(said, 3);
-    EXPECT_TRUE(p->LiveMarkText().isEmpty());
+    EXPECT_TRUE(p->LiveMarkText().isEmpty()) << p->LiveMarkText().toStdString();
     p->StopVideo();
 
     // Ordinary pictures: shown, and not a word.
