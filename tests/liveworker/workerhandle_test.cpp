@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +26,26 @@ namespace {
 int RefusingStarter(void* (*)(void*), void*, unsigned* id, pthread_t*) {
     if (id != nullptr) *id = 0;
     return 7;
+}
+
+// Runs `call` on a thread of its own (its id in *tid once it runs) and waits for it a bounded time:
+// false, with a failure said, when it has not returned by then; `unstick` then lets it return, so
+// that a wait that does not end fails here with a message.
+bool ReturnsInTime(const std::function<void()>& call, const std::function<void()>& unstick,
+                   std::atomic<long>* tid = nullptr) {
+    std::atomic<bool> returned{false};
+    std::thread runner([&] {
+        if (tid != nullptr) tid->store(static_cast<long>(::syscall(SYS_gettid)));
+        call();
+        returned = true;
+    });
+    const bool inTime = jqtest::WaitFor([&] { return returned.load(); }, 10000);
+    if (!inTime) {
+        ADD_FAILURE() << "the wait did not end within its bound";
+        unstick();
+    }
+    runner.join();
+    return inTime;
 }
 
 }  // namespace
@@ -129,7 +150,9 @@ TEST_F(WorkerHandleAtTheQuit, AHeldWorkerIsLetGoAtTheDeadlineAndOneThatEndsIsJoi
     BeginTheQuit(std::chrono::milliseconds(300));
     held.Stop();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(held.Join());
+    bool joined = true;
+    ReturnsInTime([&] { joined = held.Join(); }, [&] { release->store(true); });
+    EXPECT_FALSE(joined);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(held.Left());
     EXPECT_EQ(held.Thread(), pthread_t(0));
@@ -165,8 +188,11 @@ TEST_F(WorkerHandleAtTheQuit, ALockHeldPastTheDeadlineIsNotTaken) {
     ASSERT_TRUE(jqtest::WaitFor([&] { return holding.load(); }));
     BeginTheQuit(std::chrono::milliseconds(200));
     std::unique_lock<std::mutex> during(lock, std::defer_lock);
-    EXPECT_FALSE(brq::QuitDeadline::Lock(during));
+    bool taken = true;
+    ReturnsInTime([&] { taken = brq::QuitDeadline::Lock(during); }, [&] { release.store(true); });
+    EXPECT_FALSE(taken);
     EXPECT_FALSE(during.owns_lock());
+    if (during.owns_lock()) during.unlock();
     release.store(true);
     holder.join();
     EXPECT_TRUE(brq::QuitDeadline::Lock(during));
@@ -174,11 +200,10 @@ TEST_F(WorkerHandleAtTheQuit, ALockHeldPastTheDeadlineIsNotTaken) {
 
 namespace {
 
-// Begins the quit (bound `bound`) from another thread once the calling thread sleeps in a wait.
-std::thread BeginTheQuitWhileThisThreadWaits(std::chrono::milliseconds bound) {
-    const long waiter = static_cast<long>(::syscall(SYS_gettid));
-    return std::thread([waiter, bound] {
-        jqtest::WaitFor([waiter] { return jqtest::ThreadState(waiter) == 'S'; });
+// Begins the quit (bound `bound`) from another thread once the waiter sleeps in a wait.
+std::thread BeginTheQuitOnceItWaits(const std::atomic<long>& waiter, std::chrono::milliseconds bound) {
+    return std::thread([&waiter, bound] {
+        jqtest::WaitFor([&waiter] { return waiter != 0 && jqtest::ThreadState(waiter) == 'S'; });
         brq::QuitDeadline::Begin(0, bound);
         brq::QuitDeadline::Finished();
     });
@@ -197,8 +222,11 @@ TEST_F(WorkerHandleAtTheQuit, AJoinAndALockUnderWayWhenTheQuitBeginsEndAtItsDead
                   },
                   "brq-held"),
               0);
-    std::thread quit = BeginTheQuitWhileThisThreadWaits(std::chrono::milliseconds(100));
-    EXPECT_FALSE(held.Join());
+    std::atomic<long> joiner{0};
+    std::thread quit = BeginTheQuitOnceItWaits(joiner, std::chrono::milliseconds(100));
+    bool joined = true;
+    ReturnsInTime([&] { joined = held.Join(); }, [&] { release->store(true); }, &joiner);
+    EXPECT_FALSE(joined);
     quit.join();
     EXPECT_TRUE(held.Left());
     EXPECT_EQ(brq::QuitDeadline::WorkersLeft(), 1);
@@ -214,9 +242,13 @@ TEST_F(WorkerHandleAtTheQuit, AJoinAndALockUnderWayWhenTheQuitBeginsEndAtItsDead
         while (!letGo.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     ASSERT_TRUE(jqtest::WaitFor([&] { return holding.load(); }));
-    quit = BeginTheQuitWhileThisThreadWaits(std::chrono::milliseconds(100));
+    std::atomic<long> locker{0};
+    quit = BeginTheQuitOnceItWaits(locker, std::chrono::milliseconds(100));
     std::unique_lock<std::mutex> taken(lock, std::defer_lock);
-    EXPECT_FALSE(brq::QuitDeadline::Lock(taken));
+    bool got = true;
+    ReturnsInTime([&] { got = brq::QuitDeadline::Lock(taken); }, [&] { letGo.store(true); }, &locker);
+    EXPECT_FALSE(got);
+    if (taken.owns_lock()) taken.unlock();
     quit.join();
     letGo.store(true);
     holder.join();
@@ -235,7 +267,9 @@ TEST_F(WorkerHandleAtTheQuit, AJoinOfAWorkerThatNeverEndsLetsItGoAtOnce) {
                   },
                   "brq-parked"),
               0);
-    EXPECT_FALSE(parked.Join());
+    bool joined = true;
+    ReturnsInTime([&] { joined = parked.Join(); }, [&] { release->store(true); });
+    EXPECT_FALSE(joined);
     EXPECT_FALSE(brq::QuitDeadline::Begun());
     EXPECT_TRUE(parked.Left());
     EXPECT_EQ(brq::QuitDeadline::WorkersLeft(), 1);
