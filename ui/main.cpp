@@ -1,17 +1,12 @@
 // The program: one instance per machine, the main window centred on the desktop (or hidden with
 // "//min"), the event loop (which SIGTERM, SIGINT and SIGHUP end as closing the window does),
-// then the teardown in a fixed order: recordings, window, camera registry, single-instance segment,
-// application. An exit() from inside the event loop (Qt's own when the display goes) closes only what
-// outlives the process (recordings, settings, the cameras' links) and ends it there
-// (vantrelapp::QuitAtAnExit). The teardown is bounded from its first stop (brqquitdeadline.h); where
-// a link still closes or a worker still runs at its deadline, the process ends right after the
-// segment, with nothing else destroyed. The standard streams go through the program's pump from the
-// start (brqoutputpump.h): no thread waits on them, whatever they do.
-#include "brqallocatorbounds.h"
-#include "brqclosingcameras.h"
+// then the quit in a fixed order: recordings, window, camera registry, single-instance segment, and
+// the process ends (vantrelapp::EndTheProgram). An exit() from inside the event loop (Qt's own when
+// the display goes) closes only what outlives the process (recordings, settings, the cameras' links)
+// and ends it there (vantrelapp::QuitAtAnExit). The quit is bounded from its first stop
+// (brqquitdeadline.h). The standard streams go through the program's pump from the start
+// (brqoutputpump.h): no thread waits on them, whatever they do.
 #include "brqlogcategories.h"
-#include "brqoutputpump.h"
-#include "brqquitdeadline.h"
 #include "vantrelapp.h"
 
 #include <QApplication>
@@ -44,10 +39,7 @@ InstanceClaim ClaimTheSingleInstance(QSharedMemory& segment) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Before any thread: the allocator's arenas are handed out as threads first allocate.
-    brq::BoundTheAllocator();
-    // Before anything writes to the streams.
-    brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO});
+    vantrelapp::SetUpTheProcess();
     auto* app = new QApplication(argc, argv);
     QSharedMemory* segment = nullptr;
     MainWidget* window = nullptr;
@@ -70,14 +62,7 @@ int main(int argc, char** argv) {
         }
 
         pthread_mutex_init(&g_lockLog_JQP2P_BRQ, nullptr);
-        // A logout or shutdown ends the program as closing its window does.
-        vantrelapp::QuitOnEndSignals();
-
-        window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
-        // An exit() from inside the event loop (the display gone) closes what outlives the process and
-        // ends it.
-        vantrelapp::QuitAtAnExit();
-
+        window = vantrelapp::StartTheProgram(QCoreApplication::arguments());
         result = app->exec();
     } catch (const QString& e) {
         qCDebug(lcUi) << "Exception: " << e;
@@ -87,12 +72,5 @@ int main(int argc, char** argv) {
         result = 0;
     }
 
-    // From here the quit is bounded, whatever a worker does.
-    brq::QuitDeadline::Begin(result);
-    const bool linksClosed = vantrelapp::QuitTheMainWindow(window);
-    delete segment;
-    // A camera's link still closing on a thread of its own: nothing may be destroyed under it.
-    if (!linksClosed) BRQClosingCameras::EndTheProcessNow(result);
-    delete app;
-    return result;
+    vantrelapp::EndTheProgram(window, result, [segment]() { delete segment; });
 }

@@ -1,8 +1,10 @@
 #include "vantrelapp.h"
 
+#include "brqallocatorbounds.h"
 #include "brqclosingcameras.h"
 #include "brqerrorline.h"
 #include "brqlogcategories.h"
+#include "brqoutputpump.h"
 #include "brqquitdeadline.h"
 #include "brqworkerhandle.h"
 #include "mainwidget.h"
@@ -54,6 +56,8 @@ void OnEndSignal(int signal) {
 
 // What the program's exit() reads. The GUI thread is set before `armed`.
 std::atomic<bool> g_armed{false};
+// This process is a child forked after the exit was taken (set in the child only).
+std::atomic<bool> g_forkedChild{false};
 pthread_t g_guiThread{};
 // A quit runs on the GUI thread (main's, or the one an exit() began).
 std::atomic<bool> g_quitRuns{false};
@@ -113,10 +117,10 @@ bool MakeTheWake() {
     return true;
 }
 
-// In a forked child the C library's exit() and the signals' defaults hold again: the child must not
-// end the parent's program through its sockets and files.
+// A forked child must not end the parent's program through its sockets and files: its exit() ends
+// it alone, and the signals' defaults hold again.
 void ForgetTheQuitInTheChild() {
-    g_armed = false;
+    g_forkedChild = true;
     if (!g_signalsTaken) return;
     struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
@@ -124,8 +128,16 @@ void ForgetTheQuitInTheChild() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &plain, nullptr);
 }
 
+// A forked child's exit(): the C library's would run the exit handlers of the program's libraries,
+// and one of those waits for a thread only the parent has.
+[[noreturn]] void EndTheForkedChild(int status) {
+    BRQClosingCameras::FlushTheStreams(BRQClosingCameras::kFlushWait);
+    ::_exit(status);
+}
+
 // The program's exit() while the program runs (vantrelapp.h); returns when the exit goes on as usual.
 void TakeTheExit(int status) {
+    if (g_forkedChild) EndTheForkedChild(status);
     if (!g_armed) return;
     if (!OnTheGuiThread()) {
         // This thread never returns from here: a join of it lets it go at once.
@@ -161,6 +173,33 @@ void TakeTheExit(int status) {
 }  // namespace
 
 namespace vantrelapp {
+
+void SetUpTheProcess() {
+    // Before any thread: the allocator's arenas are handed out as threads first allocate.
+    brq::BoundTheAllocator();
+    // Before anything opens a descriptor or writes to the streams.
+    brq::OutputPump::OpenTheClosedStandardDescriptors();
+    brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO});
+}
+
+MainWidget* StartTheProgram(const QStringList& arguments) {
+    // A logout or shutdown ends the program as closing its window does.
+    QuitOnEndSignals();
+    MainWidget* window = StartTheMainWindow(arguments);
+    // An exit() from inside the event loop (the display gone) closes what outlives the process and
+    // ends it.
+    QuitAtAnExit();
+    return window;
+}
+
+void EndTheProgram(MainWidget* window, int result, const std::function<void()>& release) {
+    // From here the quit is bounded, whatever a worker does.
+    brq::QuitDeadline::Begin(result);
+    // Whether the links closed or not, nothing after the segment is destroyed.
+    QuitTheMainWindow(window);
+    if (release) release();
+    BRQClosingCameras::EndTheProcessNow(result);
+}
 
 void QuitOnEndSignals() {
     if (g_signalsTaken || !MakeTheWake()) return;

@@ -3,15 +3,35 @@
 // main and the tests that run the whole window. GUI thread only, but for the signal handler and a
 // thread's exit(), which only write one byte to a socket that stays open until the process ends,
 // and the program's exit(), which any thread may enter: it reads the armed state (atomics, set once
-// by QuitAtAnExit before it arms). A forked child is never armed.
+// by QuitAtAnExit before it arms). A forked child knows itself as one (set by the fork handler).
 #pragma once
 
 #include <QStringList>
+
+#include <functional>
 
 class MainWidget;
 class QWidget;
 
 namespace vantrelapp {
+
+// The process before anything else, on its only thread: the allocator's bounds, descriptors 0, 1
+// and 2 open (on /dev/null where they were not, so that nothing later is taken for a standard
+// stream), the standard streams through the program's pump (brqoutputpump.h). First in main.
+void SetUpTheProcess();
+
+// The program once the application object exists and its single instance is claimed: the end
+// signals taken (QuitOnEndSignals), the main window started (StartTheMainWindow), then an exit()
+// taken (QuitAtAnExit). The caller owns the window and runs the event loop.
+MainWidget* StartTheProgram(const QStringList& arguments);
+
+// The end after the event loop, with its result: the quit bounded from here (brq::QuitDeadline),
+// the window and the cameras ended (QuitTheMainWindow), then `release` (the single-instance
+// segment), and the process ends with `result` (BRQClosingCameras::EndTheProcessNow: the streams
+// flushed and drained for a bounded time). What is left (the application object, static objects,
+// exit handlers) holds nothing that outlives the process and is not destroyed, so that no step after
+// the quit's own work can hold the end past its bound.
+[[noreturn]] void EndTheProgram(MainWidget* window, int result, const std::function<void()>& release);
 
 // A new main window, shown centred on the desktop, then hidden when the arguments ask for it
 // ("//min" as the first argument) or shown normally. The caller owns it.
@@ -61,8 +81,11 @@ bool QuitTheMainWindow(MainWidget* window);
 //   thread waits for the process's end and never returns. During a quit it only waits. Where the GUI
 //   thread waits for that thread otherwise than by its join or brq::QuitDeadline::Lock (a plain lock
 //   the thread holds), the quit's guard ends the process at its bound, nothing closed.
-// - in a forked child, after main's whole quit (the application object gone), and before this
-//   call: exit() goes on as usual.
+// - in a child forked after this call: what stdio holds is flushed for a bounded time
+//   (BRQClosingCameras::kFlushWait) and the child ends with _exit and exit's status. It runs no exit
+//   handler: those of the program's libraries wait for threads only the parent has.
+// - after main's whole quit (the application object gone), and before this call: exit() goes on as
+//   usual.
 // Call once, right after StartTheMainWindow, on the GUI thread, after the application object
 // exists; main must call brq::QuitDeadline::Begin before it deletes the window.
 void QuitAtAnExit();

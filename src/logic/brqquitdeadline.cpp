@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -21,9 +22,6 @@ namespace brq {
 namespace {
 
 using Clock = QuitDeadline::Clock;
-
-// How long the guard gives its line and the streams before the end.
-constexpr std::chrono::milliseconds kLastWords{200};
 
 struct State {
     std::atomic<bool> begun{false};
@@ -47,10 +45,12 @@ void Guard(uint64_t quit, Clock::time_point end, int status) {
     std::unique_lock<std::mutex> hold(s.lock);
     if (s.finished.wait_until(hold, end, [&s, quit]() { return s.finished_ >= quit; })) return;
     hold.unlock();
-    // Neither Qt's logging nor stdio, whose locks the quit may hold, and no wait on the streams: the
-    // process ends whatever they do.
-    SayBeforeTheEnd("vantrel: the quit did not end within its bound: the process ends now\n", kLastWords);
-    OutputPump::DrainAll(kLastWords);
+    // Neither Qt's logging nor stdio, whose locks the quit may hold, and no wait on the streams
+    // beyond kLastWords: the process ends whatever they do.
+    const Clock::time_point last = Clock::now() + QuitDeadline::kLastWords;
+    SayBeforeTheEnd("vantrel: the quit did not end within its bound: the process ends now\n", QuitDeadline::kLastWords);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(last - Clock::now());
+    OutputPump::DrainAll(std::max(left, std::chrono::milliseconds(0)));
     ::_exit(status);
 }
 

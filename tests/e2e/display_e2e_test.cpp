@@ -8,11 +8,14 @@
 // box shown during the quit (which meets the lost display again). An exit() on another thread while
 // the program runs ends it the same way, with that exit's status, also while the GUI thread joins
 // that thread. A SIGTERM sent at the loss ends it within the same bound. No exit handler runs under
-// any of these quits; a child the program forks ends by exit() as any process does, and the program
-// goes on. With the standard error a pipe that takes nothing, the window's close, a SIGTERM, the
-// loss and a thread's exit() each still end the program within the bound, the recording whole.
+// any of these quits, the settings file is written again, and the program ends before its quit's
+// guard could have ended it. A child the program forks ends at its exit() at once, with its status and
+// what its stdio held, and the program goes on. With the standard error a pipe that takes nothing,
+// the window's close, a SIGTERM, the loss and a thread's exit() each still end the program within the
+// bound, the recording whole.
 //
-// The test runs itself a second time as the program ("--child <case>"): the main window on a
+// The test runs itself a second time as the program ("--child <case>", set up and ended by the
+// program's own calls: vantrelapp::SetUpTheProcess, StartTheProgram, EndTheProgram): the main window on a
 // display of its own (an X server the test starts and kills), the real registry, device link and
 // transport, in the client host's namespace of the lab. The lab's servers and the simulated camera,
 // streaming H.264 in real time, run in the test's own process, so that the camera outlives the
@@ -32,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -139,6 +143,12 @@ void Say(const char* key, long long value) {
     if (n > 0) static_cast<void>(::write(STDOUT_FILENO, line, static_cast<size_t>(n)));
 }
 
+// Whether a library whose file name holds `name` is mapped into this process.
+bool LibraryLoaded(const char* name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 // The loss comes in the middle of a group of pictures, which a file closed by no one would not hold.
 constexpr int kTakenBeforeTheLoss = 2 * JQ_MEDIA_CLIP_GOP + JQ_MEDIA_CLIP_GOP / 2;
 
@@ -152,8 +162,7 @@ std::atomic<bool> g_answerHeld{false};
 int RunChild(int argc, char** argv) {
     const Case* c = argc >= 3 ? CaseNamed(argv[2]) : nullptr;
     if (c == nullptr) return 2;
-    // As main does first.
-    brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO});
+    vantrelapp::SetUpTheProcess();
     const pid_t program = ::getpid();
     QApplication app(argc, argv);
     // The device link on the lab's servers, which run in the parent.
@@ -163,13 +172,10 @@ int RunChild(int argc, char** argv) {
     if (JQP2P_Initialize(&entry, 1) != 0) return 2;
     e2e::SetupClient();
     e2e::World& world = e2e::TheWorld();
-    MainWidget* window = vantrelapp::StartTheMainWindow(QCoreApplication::arguments());
-    vantrelapp::QuitOnEndSignals();
-    // No exit handler may run under a quit: the program's every end here is an _exit. A forked
-    // child's exit runs them as usual.
+    MainWidget* window = vantrelapp::StartTheProgram(QCoreApplication::arguments());
+    // No exit handler may run under a quit, nor at a forked child's exit: every end here is an _exit.
     static pid_t s_program = program;
     std::atexit([] { Say(::getpid() == s_program ? "exit handler ran" : "child's exit handler ran", 1); });
-    vantrelapp::QuitAtAnExit();
     // An exit deletes and moves no widget: the window stays with everything in it.
     QObject::connect(window, &QObject::destroyed, [] { Say("window destroyed", 1); });
     struct MovedWidgets : QObject {
@@ -244,8 +250,8 @@ int RunChild(int argc, char** argv) {
     if (camera->StartRecord(records, 1800000) < 0) return 6;
     if (camera->StartVideo() != 1) return 4;
     if (!jqtest::WaitFor([&] { return probe->LiveFrames() > 0; }, 30000)) return 5;
-    std::printf("records %s\ndata %s\n", qPrintable(BRQComFunCore::GetDIDSubPath(records, c->did)),
-                qPrintable(world.data));
+    std::printf("records %s\ndata %s\nsettings %s\n", qPrintable(BRQComFunCore::GetDIDSubPath(records, c->did)),
+                qPrintable(world.data), qPrintable(world.res + QStringLiteral("/Ini/sysconfig.ini")));
     std::fflush(stdout);
 
     QWidget* page = window->findChild<QFormDeviceManager*>();
@@ -304,24 +310,24 @@ int RunChild(int argc, char** argv) {
                 static brq::WorkerHandle worker;
                 worker.Start([] { std::exit(3); }, "brq-exits");
                 Say("joined", worker.Join() ? 1 : 0);
+                // Let go as soon as the thread was in its exit, not at the quit's deadline.
+                Say("joined before the deadline", brq::QuitDeadline::Clock::now() < brq::QuitDeadline::Until() ? 1 : 0);
             });
             break;
         case Case::ForkExit: {
-            // A child of this thread that ends by exit(), as a library's child may: the C library's
-            // exit runs there as in any process (its exit handlers, the last one registered first),
-            // and the program goes on. The child's own handler ends it: Qt's handlers would wait for
-            // threads only the parent has.
+            // A child of this thread that ends by exit(), as a library's child may, with a line in
+            // stdio's buffer: it ends at once with its status and the line, running no exit handler
+            // (Qt's D-Bus handler, loaded here as in the program, would wait for a thread only the
+            // parent has), and the program goes on.
+            Say("dbus loaded", LibraryLoaded("libQt5DBus") ? 1 : 0);
             const pid_t child = ::fork();
             if (child == 0) {
-                std::atexit([] {
-                    Say("child's exit handler ran", 1);
-                    ::_exit(5);
-                });
+                std::printf("child's line %d\n", 1);
                 std::exit(5);
             }
             int status = 0;
             const bool ended =
-                child > 0 && jqtest::WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 20000);
+                child > 0 && jqtest::WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 3000);
             if (child > 0 && !ended) {
                 ::kill(child, SIGKILL);
                 ::waitpid(child, &status, 0);
@@ -339,13 +345,9 @@ int RunChild(int argc, char** argv) {
     tick.start(40);
 
     const int result = QApplication::exec();
-    // As main ends.
     tick.stop();
     Say("loop ended", result);
-    brq::QuitDeadline::Begin(result);
-    const bool linksClosed = vantrelapp::QuitTheMainWindow(window);
-    Say("links closed", linksClosed ? 1 : 0);
-    BRQClosingCameras::EndTheProcessNow(result);
+    vantrelapp::EndTheProgram(window, result, {});
 }
 
 // A process started in a host's network namespace of the lab.
@@ -493,6 +495,11 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     if (c.errorStreamFull) {
         ASSERT_TRUE(stream.Fill()) << "the error stream's pipe did not fill";
     }
+    // Written again by every end.
+    const QString settings = LastText(out, "settings");
+    ASSERT_FALSE(settings.isEmpty()) << out.toStdString();
+    QFile::remove(settings);
+    ASSERT_FALSE(QFile::exists(settings));
     QElapsedTimer ending;
     ending.start();
     if (c.displayLost) display.Kill();
@@ -515,6 +522,15 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
                 child.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
     EXPECT_FALSE(err.contains("did not end within its bound")) << "the guard ended it";
+    // The quit began after the end did: its guard cannot end the process before kQuitBound + kGuard
+    // from here, and a full error stream hides its line. The case whose link holds the quit to its
+    // deadline by design is told by the line alone.
+    if (c.during != Case::BoxInTheQuit) {
+        EXPECT_LT(took, (brq::QuitDeadline::kQuitBound + brq::QuitDeadline::kGuard).count())
+            << "ended by the quit's guard, or as late\n"
+            << err.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(settings)) << "the settings were not saved";
     for (const char* complaint : {"Sanitizer", "runtime error", "terminate called", "double free"})
         EXPECT_FALSE(err.contains(complaint)) << err.toStdString();
     if (c.status >= 0) {
@@ -535,11 +551,15 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     switch (c.before) {
     case Case::JoinExit:
         EXPECT_EQ(LastNumber(out, "joined"), 0) << "the join of the thread in its exit let it go";
+        EXPECT_EQ(LastNumber(out, "joined before the deadline"), 1) << "the join waited for the quit's deadline";
         break;
     case Case::ForkExit:
-        // The child ended by the C library's exit, its handlers run, and the program went on.
+        // The child ended at once with its status and its line, no exit handler run, and the program
+        // went on.
+        EXPECT_EQ(LastNumber(out, "dbus loaded"), 1) << "the case needs Qt's D-Bus, as the program has it";
         EXPECT_EQ(LastNumber(out, "child status"), 5);
-        EXPECT_EQ(LastNumber(out, "child's exit handler ran"), 1);
+        EXPECT_EQ(LastNumber(out, "child's line"), 1);
+        EXPECT_EQ(LastNumber(out, "child's exit handler ran"), -1);
         break;
     default: break;
     }

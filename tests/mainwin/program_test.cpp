@@ -2,29 +2,40 @@
 // with its window centred, a second start shows the box and exits 0 when a key closes the box, a
 // start after the first was killed works, and so does one right after the first ended with its
 // display gone, a normal quit leaves the database with its four tables and the settings file,
-// SIGTERM quits the same way, and with no camera registered it holds no network socket.
+// SIGTERM quits the same way, and with no camera registered it holds no network socket. Its
+// standard streams, with a probe loaded into it (streamprobe.cpp): both to one file, their lines
+// whole and in the order written; a child forked from it ends at its exit() at once, and the next
+// start works; a standard descriptor closed at the start takes no other stream; with its error
+// stream a pipe that takes nothing, a window's close and a SIGTERM end it before its quit's guard
+// could have.
 //
 // Each run gets a copy of the program in a temporary folder with its own Res and Data beside it
 // and its own HOME and TMPDIR (the single-instance segment is keyed inside TMPDIR), so nothing
 // touches the developer's files or another run.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <set>
 
+#include "brqquitdeadline.h"
 #include "ownxserver.h"
 #include "waitfor.h"
 
@@ -186,6 +197,7 @@ protected:
     }
 
     void TearDown() override {
+        if (probeWriter >= 0) ::close(probeWriter);
         for (QProcess* p : started) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
@@ -195,11 +207,28 @@ protected:
         }
     }
 
+    // How a start goes beyond its arguments.
+    struct Launch {
+        QString display;       // the test's display when empty
+        bool probe = false;    // streamprobe.cpp loaded
+        QString out;           // the standard output's file; empty: none
+        bool merged = false;   // the standard error goes where the output goes (`2>&1`)
+        QString err;           // the standard error's file (a named pipe too); empty: stderr-N.txt
+        QString shell;         // redirections the shell applies before it starts the program ("2>&-")
+        bool verbose = false;  // every category logs, as in the program run by hand
+    };
+
     // On the test's display, or on `display` when given.
     QProcess* start(const QStringList& args = {}, const QString& display = QString()) {
+        Launch how;
+        how.display = display;
+        return start(args, how);
+    }
+
+    QProcess* start(const QStringList& args, const Launch& how) {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+        if (!how.display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), how.display);
         env.insert(QStringLiteral("HOME"), dir.path() + QStringLiteral("/home"));
         env.insert(QStringLiteral("TMPDIR"), dir.path() + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path() + QStringLiteral("/tmp"));
@@ -210,13 +239,71 @@ protected:
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         env.insert(QStringLiteral("LSAN_OPTIONS"),
                    QStringLiteral("suppressions=" JQ_PROGRAM_LSAN_SUPP ":print_suppressions=0"));
+        if (how.verbose) env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (how.probe) {
+            probeFifo = dir.path() + QStringLiteral("/probe-%1.fifo").arg(started.size());
+            probeAnswers = dir.path() + QStringLiteral("/probe-%1.txt").arg(started.size());
+            ::mkfifo(QFile::encodeName(probeFifo).constData(), 0600);
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(JQ_STREAM_PROBE));
+            env.insert(QStringLiteral("VANTREL_PROBE_FIFO"), probeFifo);
+            env.insert(QStringLiteral("VANTREL_PROBE_ANSWERS"), probeAnswers);
+            // The probe is loaded before the sanitizer's runtime, which is fine for it.
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        }
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(app);
-        p->setStandardOutputFile(QProcess::nullDevice());
-        p->setStandardErrorFile(dir.path() + QStringLiteral("/stderr-%1.txt").arg(started.size()));
-        p->start(program, args);
+        p->setStandardOutputFile(how.out.isEmpty() ? QProcess::nullDevice() : how.out);
+        if (how.merged)
+            p->setProcessChannelMode(QProcess::MergedChannels);
+        else
+            p->setStandardErrorFile(
+                how.err.isEmpty() ? dir.path() + QStringLiteral("/stderr-%1.txt").arg(started.size()) : how.err);
+        if (how.shell.isEmpty())
+            p->start(program, args);
+        else
+            p->start(
+                QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" ") + how.shell, program} + args);
         started.push_back(p);
         return p;
+    }
+
+    // A command to the probe of `p` (the last start with one), and its answer (the first new line that
+    // begins with `answer`); empty when none came in time.
+    QString askTheProbe(QProcess* p, const QString& command, const QString& answer, int ms = 60000) {
+        if (probeWriter < 0 || probeWriterOf != probeFifo) {
+            if (probeWriter >= 0) ::close(probeWriter);
+            probeWriter = -1;
+            // The program is up: the probe may open its pipe.
+            if (!sendSignal(p, SIGUSR1)) return QString();
+            // Until the probe's thread has it open.
+            jqtest::WaitFor(
+                [&] {
+                    probeWriter = ::open(QFile::encodeName(probeFifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    return probeWriter >= 0;
+                },
+                ms, 20);
+            probeWriterOf = probeFifo;
+            if (probeWriter < 0) return QString();
+        }
+        QFile answers(probeAnswers);
+        const int before = answers.open(QIODevice::ReadOnly) ? answers.readAll().count('\n') : 0;
+        answers.close();
+        const QByteArray line = command.toLatin1() + '\n';
+        if (::write(probeWriter, line.constData(), static_cast<size_t>(line.size())) != line.size()) return QString();
+        QString found;
+        jqtest::WaitFor(
+            [&] {
+                QFile f(probeAnswers);
+                if (!f.open(QIODevice::ReadOnly)) return false;
+                const QList<QByteArray> lines = f.readAll().split('\n');
+                for (int i = before; i < lines.size(); ++i)
+                    if (lines[i].startsWith(answer.toLatin1())) found = QString::fromLatin1(lines[i]);
+                return !found.isEmpty();
+            },
+            ms, 20);
+        return found;
     }
 
     // Closes the program's window as a user would and waits for a clean exit.
@@ -237,10 +324,47 @@ protected:
         return QString();
     }
 
+    // Signals a started program that still runs: the id of one Qt has seen end is 0, and kill(0)
+    // signals the test's own process group.
+    static bool sendSignal(QProcess* p, int number) {
+        const auto pid = static_cast<pid_t>(p->processId());
+        return pid > 0 && ::kill(pid, number) == 0;
+    }
+
     QTemporaryDir dir;
     QString app, program;
     std::vector<QProcess*> started;
+    QString probeFifo, probeAnswers, probeWriterOf;
+    int probeWriter = -1;
 };
+
+QByteArray contentsOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The probe's numbered lines of one stream in `text`, in the order they came; false when a line of
+// `text` is not whole.
+bool probeLines(const QByteArray& text, const char* stream, QList<int>& numbers) {
+    const QByteArray head = QByteArray("probe ") + stream + ' ';
+    for (const QByteArray& line : text.split('\n'))
+        if (line.startsWith(head)) numbers.append(line.mid(head.size()).toInt());
+    return text.isEmpty() || text.endsWith('\n');
+}
+
+// What a link in /proc names; of a pipe only "pipe:".
+QString linkOf(const QString& path) {
+    char target[256] = {0};
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target, sizeof target - 1);
+    const QString name = n > 0 ? QString::fromLatin1(target, static_cast<int>(n)) : QString();
+    return name.startsWith(QStringLiteral("pipe:")) ? QStringLiteral("pipe:") : name;
+}
+
+QList<int> upTo(int count) {
+    QList<int> numbers;
+    for (int i = 0; i < count; ++i) numbers.append(i);
+    return numbers;
+}
 
 TEST_F(ProgramTest, StartsCentredAloneAndQuitsWithItsDatabaseAndSettings) {
     QProcess* first = start();
@@ -286,7 +410,7 @@ TEST_F(ProgramTest, SigtermQuitsTheNormalWay) {
     ASSERT_FALSE(waitForWindow(*p, QStringLiteral("^Vantrel2")).isEmpty()) << logTail(p).toStdString();
     const QString ini = app + QStringLiteral("/Res/Ini/sysconfig.ini");
     QFile::remove(ini);
-    ASSERT_EQ(::kill(static_cast<pid_t>(p->processId()), SIGTERM), 0);
+    ASSERT_TRUE(sendSignal(p, SIGTERM));
     ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p->exitCode(), 0) << logTail(p).toStdString();
@@ -333,6 +457,147 @@ TEST_F(ProgramTest, StartsRightAfterAnEndAtALostDisplay) {
     EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
         << "the segment the end left stopped the start";
     quitNormally(next, window);
+}
+
+// Both streams to one file (`> f 2>&1`): a thread of the program writes numbered lines on each in
+// turn, each line by one write, and they come out whole and in that order. A child it forks puts a
+// line in stdio's buffer and calls exit(5): it ends at once with 5 and its line, though Qt's D-Bus
+// is loaded (whose exit handler waits for a thread the child does not have). SIGTERM then ends the
+// program with 0, and the next start opens its window: no child holds the single instance.
+TEST_F(ProgramTest, BothStreamsToOneFileKeepTheirOrderAndAForkedChildEndsAtItsExit) {
+    Launch how;
+    how.probe = true;
+    how.out = dir.path() + QStringLiteral("/both.txt");
+    how.merged = true;
+    QProcess* p = start({}, how);
+    ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_FALSE(waitForWindow(*p, QStringLiteral("^Vantrel2")).isEmpty()) << contentsOf(how.out).right(4000).data();
+
+    EXPECT_EQ(askTheProbe(p, QStringLiteral("dbus"), QStringLiteral("dbus ")), QStringLiteral("dbus 1"))
+        << "the case needs Qt's D-Bus in the program";
+    constexpr int kLines = 2000;
+    ASSERT_FALSE(askTheProbe(p, QStringLiteral("lines %1").arg(kLines), QStringLiteral("lines done")).isEmpty());
+    const QString child =
+        askTheProbe(p, QStringLiteral("fork 5 %1").arg(jqtest::Scaled(3000)), QStringLiteral("child "));
+    EXPECT_TRUE(child.startsWith(QStringLiteral("child 5 "))) << child.toStdString() << " (-1: still running)";
+
+    ASSERT_TRUE(sendSignal(p, SIGTERM));
+    ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+
+    // Every line whole, the probe's in the order written, wherever the program's own come between.
+    const QByteArray both = contentsOf(how.out);
+    EXPECT_TRUE(both.endsWith('\n')) << "the last line cut";
+    QList<QByteArray> written, expected;
+    for (const QByteArray& line : both.split('\n'))
+        if (line.startsWith("probe out ") || line.startsWith("probe err ")) written.append(line);
+    for (int i = 0; i < kLines; ++i)
+        expected << "probe out " + QByteArray::number(i) << "probe err " + QByteArray::number(i);
+    int misplaced = 0;
+    for (int i = 0; i < std::max(written.size(), expected.size()); ++i)
+        if (i >= written.size() || i >= expected.size() || written[i] != expected[i]) ++misplaced;
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_EQ(misplaced, 0) << "lines out of order or not whole";
+    EXPECT_TRUE(both.contains("\nprobe child 5\n")) << "the child's line was lost";
+
+    QProcess* next = start();
+    ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
+    const QString window = waitForWindow(*next, QStringLiteral("^Vantrel2|^Information$"));
+    ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
+    EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
+        << "something still held the single instance";
+    quitNormally(next, window);
+}
+
+// Started with a standard descriptor closed: what the program opens later is not taken for it, and
+// the streams that are open get every line.
+TEST_F(ProgramTest, AStandardDescriptorClosedAtTheStartTakesNoOtherStream) {
+    struct Case {
+        const char* shell;
+        int closed;
+        bool out, err;  // the probe's lines of that stream reach the file
+    };
+    for (const Case& c : {Case{"<&-", 0, true, true}, Case{">&-", 1, false, true}, Case{"2>&-", 2, true, false}}) {
+        SCOPED_TRACE(c.shell);
+        Launch how;
+        how.probe = true;
+        how.out = dir.path() + QStringLiteral("/closed-%1.txt").arg(started.size());
+        how.merged = true;
+        how.shell = QString::fromLatin1(c.shell);
+        QProcess* p = start({}, how);
+        ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
+        ASSERT_FALSE(waitForWindow(*p, QStringLiteral("^Vantrel2")).isEmpty())
+            << contentsOf(how.out).right(4000).data();
+        ASSERT_FALSE(askTheProbe(p, QStringLiteral("lines 200"), QStringLiteral("lines done")).isEmpty());
+        // Opened on /dev/null at the start (the output streams then routed through the program's pump):
+        // no file, socket or other descriptor the program opened took its number.
+        EXPECT_EQ(linkOf(QStringLiteral("/proc/%1/fd/%2").arg(p->processId()).arg(c.closed)),
+                  c.closed == 0 ? QStringLiteral("/dev/null") : QStringLiteral("pipe:"));
+        ASSERT_TRUE(sendSignal(p, SIGTERM));
+        ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
+        EXPECT_EQ(p->exitCode(), 0);
+        const QByteArray text = contentsOf(how.out);
+        QList<int> out, err;
+        EXPECT_TRUE(probeLines(text, "out", out)) << "the last line cut";
+        probeLines(text, "err", err);
+        EXPECT_EQ(out, c.out ? upTo(200) : QList<int>());
+        EXPECT_EQ(err, c.err ? upTo(200) : QList<int>());
+    }
+}
+
+// The standard error a pipe that takes nothing: the window's close and a SIGTERM each end the program
+// with 0, its settings written, before the quit's guard could have ended it (its line cannot show).
+TEST_F(ProgramTest, EndsWithinItsQuitWhileTheErrorStreamTakesNothing) {
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "window closed" : "SIGTERM");
+        const QString fifo = dir.path() + QStringLiteral("/full-%1.fifo").arg(started.size());
+        const QByteArray name = QFile::encodeName(fifo);
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        Launch how;
+        how.err = fifo;
+        how.verbose = true;
+        how.out = dir.path() + QStringLiteral("/full-out-%1.txt").arg(started.size());
+        QProcess* p = start({}, how);
+        ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
+        char chunk[65536];
+        QString window;
+        jqtest::WaitFor(
+            [&] {
+                while (::read(reader, chunk, sizeof chunk) > 0) {}
+                window = waitForWindow(*p, QStringLiteral("^Vantrel2"), 1);
+                return !window.isEmpty() || p->state() != QProcess::Running;
+            },
+            kStartMs, 50);
+        ASSERT_FALSE(window.isEmpty());
+        // Full from now on, and never read again.
+        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        static const char kFill[4096] = {};
+        while (::write(writer, kFill, sizeof kFill) > 0) {}
+        EXPECT_EQ(errno, EAGAIN);
+        ::close(writer);
+        const QString ini = app + QStringLiteral("/Res/Ini/sysconfig.ini");
+        QFile::remove(ini);
+
+        QElapsedTimer ending;
+        ending.start();
+        if (close)
+            ASSERT_TRUE(askToClose(window));
+        else
+            ASSERT_TRUE(sendSignal(p, SIGTERM));
+        ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not end";
+        const qint64 took = ending.elapsed();
+        ::close(reader);
+        std::printf("%s: ended %lld ms after the request\n", close ? "close" : "SIGTERM", static_cast<long long>(took));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+        EXPECT_LT(took, (brq::QuitDeadline::kQuitBound + brq::QuitDeadline::kGuard).count())
+            << "ended by the quit's guard, or as late";
+        EXPECT_TRUE(QFile::exists(ini)) << "the settings were not saved";
+    }
 }
 
 }  // namespace
