@@ -3,6 +3,8 @@
 #include "jqp2p_api.h"
 #include "qbrqcamera.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -413,6 +415,7 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
             found = true;
             nearest = distance(text);
             best.text = text;
+            best.wrapWidth = width;
         }
         if (found) {
             best.pixelSize = px;
@@ -435,7 +438,33 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
         const QRect room = inner.adjusted(kMarkPadX, kMarkPadY, -kMarkPadX, -kMarkPadY);
         best.text = QRect(room.left(), middle.y() - line / 2, std::max(room.width(), 1), line) & inner;
     }
+    best.wrapWidth = best.text.width();
     return best;
+}
+
+QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance) {
+    static const QChar kSoftHyphen(0x00AD);
+    QString out;
+    out.reserve(text.size() * 2);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int from = 0;
+    while (from < text.size()) {
+        int to = breaks.toNextBoundary();
+        if (to <= from) to = static_cast<int>(text.size());
+        const QString word = text.mid(from, to - from);
+        if (advance(word.trimmed()) <= width) {
+            out += word;
+        } else {
+            const auto letter = [&word](int i) { return i >= 0 && i < word.size() && word.at(i).isLetter(); };
+            for (int i = 0; i < word.size(); ++i) {
+                out += word.at(i);
+                // Two letters on each side of the break.
+                if (letter(i - 1) && letter(i) && letter(i + 1) && letter(i + 2)) out += kSoftHyphen;
+            }
+        }
+        from = to;
+    }
+    return out;
 }
 
 int FirstIdlePane(const QList<bool>& busy, int shown) {

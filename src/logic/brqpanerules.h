@@ -251,24 +251,34 @@ bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp);
 // Where the mark's text goes over a paneW x paneH pane whose top row (the camera's name) is topRow
 // high, with the bar and the arrows at `bar` (PlaceTheBar): in the room they leave as if they
 // showed, so that none of them ever covers a pixel of it and it never moves when they come and go.
-// The text is wrapped at words in the room it takes, on a plate kMarkPadX/kMarkPadY wider on each
-// side, kMarkGap clear of the top row, the bar, the arrows and the pane's edges. Its choices, in this
+// The text is wrapped in the room it takes, on a plate kMarkPadX/kMarkPadY wider on each side,
+// kMarkGap clear of the top row, the bar, the arrows and the pane's edges. Its choices, in this
 // order: the largest pixel size from largestPx down to leastPx at which some room holds it whole;
 // the room nearest the pane's middle. Where none holds it whole even at leastPx, one line at leastPx
 // cut short in the widest room a line fits in (`whole` false: the pane shows the whole text in its
-// tooltip); a pane without even that room gets it over its middle. `measure(px, width)`: the size
-// of the text wrapped at words in `width` at that pixel size (wider than `width` where a word is).
+// tooltip); a pane without even that room gets it over its middle. `measure(px, width)`:
+// the size of the text's lines broken in `width` at that pixel size (wider than `width` where a word
+// is). The text's box has the size measured, and its lines are those broken in `wrapWidth`: drawn
+// at another width, the same text may break into other lines.
 constexpr int kMarkPadX = 4;
 constexpr int kMarkPadY = 1;
 constexpr int kMarkGap = 2;
 struct MarkTextPlace {
-    QRect text;  // where the text is drawn; the plate is that grown by the pads
+    QRect text;         // where the text is drawn; the plate is that grown by the pads
+    int wrapWidth = 0;  // the width its lines were measured in (cut short: the box's width)
     int pixelSize = 0;
     bool whole = true;
     QRect Plate() const { return text.adjusted(-kMarkPadX, -kMarkPadY, kMarkPadX, kMarkPadY); }
 };
 MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& bar, int largestPx, int leastPx,
                             const std::function<QSize(int px, int width)>& measure);
+
+// The text with a soft hyphen (U+00AD) in every word wider than `width` (`advance`: a piece of text's
+// width) between each two letters that have another letter on their far sides, so that lines break
+// inside such a word only, with a hyphen shown at the break and never a lone letter before or after
+// it. Words are the runs between two places a line may break; a word without such letters (a number,
+// a size) is left as it is.
+QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance);
 
 // ---- grid ----
 

@@ -227,10 +227,12 @@ TEST(PaneRules, TheMarksTextGoesWhereTheBarAndTheArrowsLeaveRoom) {
                 ASSERT_TRUE(QRect(0, 0, w, h).contains(p.Plate()));
                 ASSERT_GE(p.pixelSize, 10);
                 ASSERT_LE(p.pixelSize, std::clamp(h / 12, 12, 20));
+                // Its box is what its lines take at the width they were measured in, which the room holds.
                 if (p.whole) {
-                    const QSize needs = measure(p.pixelSize, p.text.width());
-                    ASSERT_LE(needs.width(), p.text.width());
-                    ASSERT_LE(needs.height(), p.text.height());
+                    ASSERT_EQ(measure(p.pixelSize, p.wrapWidth), p.text.size());
+                    ASSERT_GE(p.wrapWidth, p.text.width());
+                } else {
+                    ASSERT_EQ(p.wrapWidth, p.text.width());
                 }
                 for (const QRect& r : taken) ASSERT_FALSE(r.intersects(p.Plate())) << r.x() << "," << r.y();
                 // A pane of the 3x3 grid of the smallest window and larger holds two short words whole.
@@ -240,6 +242,32 @@ TEST(PaneRules, TheMarksTextGoesWhereTheBarAndTheArrowsLeaveRoom) {
             }
         }
     }
+}
+
+// Soft hyphens go into the words wider than the width alone, between letters with a letter on each far
+// side (8 px a character here); numbers, words that fit and a text of ideographs stay as they are.
+TEST(PaneRules, OnlyAWordWiderThanALineIsBrokenWithAHyphen) {
+    const auto advance = [](const QString& piece) { return 8.0 * piece.size(); };
+    const QString shy(QChar(0x00AD));
+    struct Case {
+        const char* what;
+        QString text;
+        double width;
+        QString expected;
+    } cases[] = {
+        {"a long word", QStringLiteral("Zeitüberschreitung der Verbindung"), 80,
+         QStringLiteral("Ze-i-t-ü-b-e-r-s-c-h-r-e-i-t-u-ng der Verbindung").replace('-', shy)},
+        {"every word fits", QStringLiteral("Zeitüberschreitung der Verbindung"), 144,
+         QStringLiteral("Zeitüberschreitung der Verbindung")},
+        {"a word before a comma", QStringLiteral("Abcdef, gh"), 40, QStringLiteral("Ab-c-d-ef, gh").replace('-', shy)},
+        {"a short word", QStringLiteral("Abc"), 8, QStringLiteral("Abc")},
+        {"a size", QStringLiteral("(20000×20000)."), 40, QStringLiteral("(20000×20000).")},
+        {"ideographs", QStringLiteral("此摄像机发送的图像无法读取。"), 10,
+         QStringLiteral("此摄像机发送的图像无法读取。")},
+        {"nothing", QString(), 10, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HyphenateWiderThan(c.text, c.width, advance).toStdString(), c.expected.toStdString()) << c.what;
 }
 
 // Held while the play it was told in lasts; its end or a picture lets it go; a refusal that reaches

@@ -23,7 +23,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QTextOption>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -104,9 +104,11 @@ public:
     // The mark's short text where the pane has no room for the whole (which its tooltip holds);
     // empty where the mark has none.
     QString LiveMarkShortText() const;
-    // The mark's text as the last paint drew it (cut short where the pane is narrow) and its plate;
-    // empty when that paint drew none.
+    // The mark's text as the last paint drew it (cut short where the pane is narrow), its lines as
+    // they show (a word broken inside ends its line with a hyphen) and its plate; empty when that
+    // paint drew none.
     QString PaintedLiveMarkText() const { return m_strMarkPainted; }
+    QStringList PaintedLiveMarkLines() const { return m_listMarkPainted; }
     QRect PaintedLiveMarkRect() const { return m_rectMarkPainted; }
 
     // The relay time limit in ms (180000); tests shorten it.
@@ -312,7 +314,8 @@ private:
     QTimer* m_pLiveCheckTimer = nullptr;
     QImage m_imageGreyed;  // the picture under the mark, in grey
     qint64 m_nGreyedKey = 0;
-    QString m_strMarkPainted;  // what the last paint drew of the mark's text, and where
+    QString m_strMarkPainted;  // what the last paint drew of the mark's text, its lines, and where
+    QStringList m_listMarkPainted;
     QRect m_rectMarkPainted;
     // The mark text's place and what it was made for (text, pane size, the bar's place: it stands
     // for the language's quality texts).
@@ -320,6 +323,6 @@ private:
     QString m_strMarkPlaced;
     QSize m_sizeMarkPlaced;
     QRect m_rectMarkPlacedBar;
-    QString m_strMarkFitted;                                   // the text placed: the whole or the short
-    QTextOption::WrapMode m_markWrap = QTextOption::WordWrap;  // how its lines break
+    QString m_strMarkFitted;         // the text placed: the whole or the short
+    bool m_bMarkHyphenated = false;  // its words wider than a line are broken with a hyphen
 };
