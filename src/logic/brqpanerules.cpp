@@ -442,6 +442,30 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
     return best;
 }
 
+bool ShowsTheMarkTip(const QRect& plate, const BarPlaces& bar, const QPoint& at) {
+    if (!plate.contains(at)) return false;
+    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
+        if (control.contains(at)) return false;
+    return true;
+}
+
+QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& plate, const BarPlaces& bar,
+                       const QRect& screen) {
+    const int x = std::max(std::min(pointer.x() + 2, screen.right() + 1 - tip.width()), screen.left());
+    // The rows the plate and the controls under the tip's columns take.
+    int top = plate.top();
+    int bottom = plate.bottom();
+    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right}) {
+        if (control.isEmpty() || control.right() < x || control.left() >= x + tip.width()) continue;
+        top = std::min(top, control.top());
+        bottom = std::max(bottom, control.bottom());
+    }
+    int y = top - kMarkGap - tip.height();
+    if (y < screen.top()) y = bottom + 1 + kMarkGap;
+    y = std::max(std::min(y, screen.bottom() + 1 - tip.height()), screen.top());
+    return QPoint(x, y);
+}
+
 QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance) {
     static const QChar kSoftHyphen(0x00AD);
     QString out;

@@ -255,8 +255,8 @@ bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp);
 // kMarkGap clear of the top row, the bar, the arrows and the pane's edges. Its choices, in this
 // order: the largest pixel size from largestPx down to leastPx at which some room holds it whole;
 // the room nearest the pane's middle. Where none holds it whole even at leastPx, one line at leastPx
-// cut short in the widest room a line fits in (`whole` false: the pane shows the whole text in its
-// tooltip); a pane without even that room gets it over its middle. `measure(px, width)`:
+// cut short in the widest room a line fits in (`whole` false: the pane shows the whole text on its
+// plate as a tooltip); a pane without even that room gets it over its middle. `measure(px, width)`:
 // the size of the text's lines broken in `width` at that pixel size (wider than `width` where a word
 // is). The text's box has the size measured, and its lines are those broken in `wrapWidth`: drawn
 // at another width, the same text may break into other lines.
@@ -272,6 +272,17 @@ struct MarkTextPlace {
 };
 MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& bar, int largestPx, int leastPx,
                             const std::function<QSize(int px, int width)>& measure);
+
+// Whether the pointer resting at `at` over a pane shows the whole text of a mark cut short (its
+// tooltip): only over the mark's plate, and never over the bar or an arrow (at `bar`).
+bool ShowsTheMarkTip(const QRect& plate, const BarPlaces& bar, const QPoint& at);
+
+// Where that tooltip, `tip` in size, goes for the pointer resting at `pointer` on the plate, with the
+// bar and the arrows at `bar` and the screen's room at `screen` (all in the pane's coordinates): from the
+// pointer's column, as tooltips go, above the plate and every one of them its columns reach; below them
+// all where the screen ends above. Its top left corner, kept on the screen as far as it fits.
+QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& plate, const BarPlaces& bar,
+                       const QRect& screen);
 
 // The text with a soft hyphen (U+00AD) in every word wider than `width` (`advance`: a piece of text's
 // width) between each two letters that have another letter on their far sides, so that lines break

@@ -482,7 +482,7 @@ bool Says(VideoWidget* p, const QString& text) {
     if (p->Notice() != nullptr && p->Notice()->isVisible()) return true;
     p->grab();
     const QString painted = p->PaintedLiveMarkText();
-    return painted == text || (!painted.isEmpty() && p->toolTip() == text);
+    return painted == text || (!painted.isEmpty() && p->LiveMarkTip() == text);
 }
 
 // A camera whose pictures are all larger than the client takes plays with the idle picture, and the
@@ -618,13 +618,13 @@ TEST_F(PaneSession, ARefusedCamerasMarkStaysWhileItsPlayLasts) {
     p->resize(259, 95);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Says(p, text));
-    EXPECT_EQ(p->toolTip().toStdString(), text.toStdString());
+    EXPECT_EQ(p->LiveMarkTip().toStdString(), text.toStdString());
     const QRect plate = p->PaintedLiveMarkRect();
     for (const char* name :
          {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
         EXPECT_FALSE(p->findChild<QWidget*>(name)->geometry().intersects(plate)) << name;
     p->StopVideo();
-    EXPECT_TRUE(p->toolTip().isEmpty()) << "the tooltip goes with the mark";
+    EXPECT_TRUE(p->LiveMarkTip().isEmpty()) << "the tooltip goes with the mark";
 }
 
 // Each end of the play takes the mark away for good: a stop, the camera's video stopping, a new

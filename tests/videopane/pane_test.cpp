@@ -267,7 +267,7 @@ std::string MarkInkOffThePlate(VideoWidget* pane) {
 
 // Empty when the text of the mark the pane shows now is painted clear of the bar and of each arrow,
 // inside the pane and on its plate alone (MarkInkOffThePlate), whole or cut short with the whole text
-// in the pane's tooltip, and the bar and every arrow show; otherwise what is wrong. The paint is the
+// on the plate's tooltip, and the bar and every arrow show; otherwise what is wrong. The paint is the
 // one a grab makes.
 std::string MarkFault(VideoWidget* pane) {
     pane->grab();
@@ -277,8 +277,9 @@ std::string MarkFault(VideoWidget* pane) {
     if (whole.isEmpty()) return "no mark";
     if (painted.isEmpty()) return "no text painted for \"" + whole.toStdString() + "\"";
     std::string fault;
-    if (painted != whole && pane->toolTip() != whole)
-        fault += "\"" + painted.toStdString() + "\" painted, the tooltip \"" + pane->toolTip().toStdString() + "\"; ";
+    if (painted != whole && pane->LiveMarkTip() != whole)
+        fault +=
+            "\"" + painted.toStdString() + "\" painted, the tooltip \"" + pane->LiveMarkTip().toStdString() + "\"; ";
     if (!pane->rect().contains(plate))
         fault += "a plate at " + std::to_string(plate.x()) + "," + std::to_string(plate.y()) + " " +
                  SizeText(plate.size()) + " out of the pane; ";
@@ -1011,6 +1012,159 @@ int LastPtzCommand(const QString& did) {
     return command;
 }
 
+// The pan-tilt commands other than a stop sent to the camera.
+size_t PtzMoves(const QString& did) {
+    size_t moves = 0;
+    for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_PTZ_CONTROL_REQ))
+        if (c.did == did.toStdString() && c.bytes.size() == sizeof(MSG_PTZ_CONTROL_REQ) &&
+            static_cast<uint8_t>(c.bytes[0]) != JQP2P_PTZ_STOP)
+            ++moves;
+    return moves;
+}
+
+// The tooltip windows that show now.
+std::vector<QWidget*> ShownTips() {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible()) shown.push_back(w);
+    return shown;
+}
+
+// The texts of the tooltips that show now, for a message.
+std::string ShownTipTexts() {
+    std::string texts;
+    for (QWidget* w : ShownTips()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        texts += "\"" + (label != nullptr ? label->text().toStdString() : std::string("?")) + "\" at " +
+                 RectText(w->geometry()) + "; ";
+    }
+    return texts;
+}
+
+// The pointer moves to `at` in the pane, as the window system moves it (the pane and its children hear
+// their enter, leave and move events).
+void PointerTo(VideoWidget* pane, QPoint at) {
+    QCursor::setPos(pane->mapToGlobal(at));
+    QCoreApplication::processEvents();
+}
+
+// The pointer rests at `at`: the tooltip request the application then sends to the widget under it,
+// which passes it on to its parent when it has no tooltip of its own.
+void RestAt(VideoWidget* pane, QPoint at) {
+    PointerTo(pane, at);
+    const QPoint global = pane->mapToGlobal(at);
+    QWidget* under = pane->childAt(at);
+    QWidget* target = under != nullptr ? under : pane;
+    QHelpEvent help(QEvent::ToolTip, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &help);
+}
+
+// A click at `at` in the pane: on a tooltip window there that takes input (which then has it: nothing
+// beneath hears it), else through the pane's window to the widget under it. False when a tooltip took it.
+bool ClickAt(VideoWidget* pane, QPoint at) {
+    const QPoint global = pane->mapToGlobal(at);
+    for (QWidget* tip : ShownTips())
+        if (!tip->windowFlags().testFlag(Qt::WindowTransparentForInput) && tip->geometry().contains(global))
+            return false;
+    QTest::mousePress(pane->windowHandle(), Qt::LeftButton, {}, pane->mapTo(pane->window(), at));
+    QTest::mouseRelease(pane->windowHandle(), Qt::LeftButton, {}, pane->mapTo(pane->window(), at));
+    return true;
+}
+
+// The smallest panes of the 3x3 grid (as this machine's fonts make them, and as other fonts made them
+// in German and in Russian), in every language, with a mark cut short (pictures refused for their size,
+// unreadable) and the bar shown: the pointer resting on each arrow and each bar button shows
+// no tooltip; resting on the mark's plate shows the whole text, over none of them; from there onto the
+// down arrow, the tooltip goes at once, and every click on the arrow reaches the camera.
+TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClicks) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(kEnglish); }
+    } back;
+    const QString did = Add("PANEMARKTIP");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    // With room above it on the screen, as a pane of the grid has.
+    pane->move(40, 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    const NoticeHold hold(pane);
+    ASSERT_EQ(pane->SetDID(did), 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> marks = {
+        {"refused", [&] { pane->slot_videoPicturesRefused(did, 20000, 20000); }},
+        {"unreadable", [&] { pane->slot_videoPicturesUnreadable(did); }},
+    };
+    std::vector<QWidget*> controls;
+    for (const char* name : {"btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+        controls.push_back(pane->findChild<QWidget*>(name));
+    for (QWidget* button : pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget")->findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(button) != nullptr) controls.push_back(button);
+    ASSERT_EQ(controls.size(), 13U);
+    QWidget* down = pane->findChild<QWidget*>("btnPTZDown");
+    int cut = 0;
+    for (int language = 0; language < 10; ++language) {
+        SetLanguage(language);
+        for (const QSize& size : {QSize(259, 95), QSize(265, 92), QSize(268, 92)}) {
+            pane->resize(size);
+            for (const auto& mark : marks) {
+                SCOPED_TRACE("language " + std::to_string(language) + ", " + SizeText(size) + ", " + mark.first);
+                // A new play, its camera lost and back: no picture since, past the wait.
+                pane->StopVideo();
+                ASSERT_EQ(pane->StartVideo(), 1);
+                pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+                pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED);
+                mark.second();
+                pane->Notice()->hide();
+                // The pointer comes over the picture: the bar and the arrows show.
+                QCursor::setPos(-10000, -10000);
+                PointerTo(pane, QPoint(size.width() / 2, size.height() / 2));
+                ASSERT_TRUE(controls[0]->isVisible()) << "the bar and the arrows show";
+                pane->grab();
+                const QString whole = pane->LiveMarkText();
+                if (pane->LiveMarkTip().isEmpty()) continue;
+                ++cut;
+                ASSERT_EQ(pane->LiveMarkTip(), whole);
+                const QRect plate = pane->PaintedLiveMarkRect();
+                ASSERT_FALSE(plate.isEmpty());
+                for (QWidget* control : controls) {
+                    RestAt(pane, control->mapTo(pane, control->rect().center()));
+                    EXPECT_TRUE(ShownTips().empty())
+                        << "resting on " << control->objectName().toStdString() << ": " << ShownTipTexts();
+                }
+                for (int click = 0; click < 3; ++click) {
+                    RestAt(pane, plate.center());
+                    ASSERT_EQ(ShownTips().size(), 1U) << "resting on the plate";
+                    EXPECT_EQ(qobject_cast<QLabel*>(ShownTips()[0])->text().toStdString(), whole.toStdString());
+                    for (QWidget* control : controls)
+                        EXPECT_FALSE(ShownTips()[0]->geometry().intersects(
+                            QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+                            << "a tooltip at " << RectText(ShownTips()[0]->geometry()) << " over "
+                            << control->objectName().toStdString();
+                    // Onto the arrow (its middle, then its corner farthest from the plate).
+                    const QPoint at =
+                        down->mapTo(pane, click == 0 ? down->rect().center() : down->rect().bottomRight());
+                    PointerTo(pane, at);
+                    EXPECT_TRUE(ShownTips().empty()) << "on the down arrow: " << ShownTipTexts();
+                    const size_t before = PtzMoves(did);
+                    EXPECT_TRUE(ClickAt(pane, at)) << "a tooltip took the click: " << ShownTipTexts();
+                    EXPECT_EQ(PtzMoves(did), before + 1) << "click " << click;
+                    EXPECT_EQ(LastPtzCommand(did), JQP2P_PTZ_STOP);
+                }
+                // Resting on the arrow, then a click.
+                RestAt(pane, down->mapTo(pane, down->rect().center()));
+                const size_t before = PtzMoves(did);
+                EXPECT_TRUE(ClickAt(pane, down->mapTo(pane, down->rect().center()))) << ShownTipTexts();
+                EXPECT_EQ(PtzMoves(did), before + 1);
+                // Off the pane, no tooltip is left behind.
+                RestAt(pane, plate.center());
+                QCursor::setPos(-10000, -10000);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(ShownTips().empty()) << ShownTipTexts();
+            }
+        }
+    }
+    // The long texts are cut in these panes in most languages.
+    EXPECT_GT(cut, 30);
+    pane->StopVideo();
+}
+
 // Lines broken as they are painted in the pane, joined again: a line ending in a hyphen broke inside a
 // word; other lines broke between words.
 QString Joined(const QStringList& lines) {
@@ -1027,7 +1181,7 @@ QString Joined(const QStringList& lines) {
 
 // The smallest panes of the 3x3 grid in German: the connection's timeout is painted whole, on lines
 // that break its long word with a hyphen, every pixel of it on its plate; pictures too large and
-// unreadable show their short texts whole, the whole text in the pane's tooltip.
+// unreadable show their short texts whole, the whole text on the plate's tooltip.
 TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWhole) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(kEnglish); }
@@ -1050,7 +1204,7 @@ TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWh
         pane->Notice()->hide();
         pane->grab();
         EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), timeout.toStdString());
-        EXPECT_EQ(pane->toolTip().toStdString(), "") << "painted whole";
+        EXPECT_EQ(pane->LiveMarkTip().toStdString(), "") << "painted whole";
         const QStringList lines = pane->PaintedLiveMarkLines();
         EXPECT_EQ(Joined(lines).toStdString(), timeout.toStdString()) << lines.join('|').toStdString();
         EXPECT_TRUE(lines.size() > 1 && lines[0].endsWith('-')) << lines.join('|').toStdString();
@@ -1075,8 +1229,13 @@ TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWh
             const QString whole = pane->LiveMarkText();
             EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), s.brief.toStdString());
             EXPECT_EQ(pane->PaintedLiveMarkLines().join(' ').toStdString(), s.brief.toStdString());
-            EXPECT_EQ(pane->toolTip().toStdString(), whole.toStdString());
+            EXPECT_EQ(pane->LiveMarkTip().toStdString(), whole.toStdString());
             EXPECT_EQ(MarkInkOffThePlate(pane), "");
+            RestAt(pane, pane->PaintedLiveMarkRect().center());
+            ASSERT_EQ(ShownTips().size(), 1U);
+            EXPECT_EQ(qobject_cast<QLabel*>(ShownTips()[0])->text().toStdString(), whole.toStdString());
+            QCursor::setPos(-10000, -10000);
+            QCoreApplication::processEvents();
             pane->StopVideo();
             ASSERT_EQ(pane->StartVideo(), 1);
             pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);

@@ -244,6 +244,64 @@ TEST(PaneRules, TheMarksTextGoesWhereTheBarAndTheArrowsLeaveRoom) {
     }
 }
 
+// The whole text of a mark cut short shows where the pointer rests on its plate, and nowhere else: not
+// over the picture around it, nor over the bar or an arrow, even where a plate would reach one.
+TEST(PaneRules, TheMarksTipShowsOnlyOverItsPlate) {
+    const BarPlaces bar = PlaceTheBar(259, 95, 19);
+    const QRect plate(26, 39, 96, 16);
+    struct Case {
+        const char* what;
+        QRect plate;
+        QPoint at;
+        bool shows;
+    } cases[] = {
+        {"the plate's middle", plate, plate.center(), true},
+        {"its top left pixel", plate, plate.topLeft(), true},
+        {"its bottom right pixel", plate, plate.bottomRight(), true},
+        {"just right of it", plate, plate.topRight() + QPoint(1, 0), false},
+        {"just below it", plate, plate.bottomLeft() + QPoint(0, 1), false},
+        {"the picture", plate, QPoint(200, 30), false},
+        {"the down arrow", plate, bar.down.center(), false},
+        {"the bar", plate, bar.bar.center(), false},
+        {"the left arrow", plate, bar.left.center(), false},
+        {"a plate over the up arrow, on the arrow", plate.united(bar.up), bar.up.center(), false},
+        {"a plate over the up arrow, beside it", plate.united(bar.up), plate.center(), true},
+        {"no plate", QRect(), plate.center(), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShowsTheMarkTip(c.plate, bar, c.at), c.shows) << c.what;
+}
+
+// The tooltip goes from the pointer's column above the plate and every control its columns reach (the
+// smallest 3x3 pane's: the up arrow's top is the top row's bottom), below them all at the screen's top,
+// and on the screen.
+TEST(PaneRules, TheMarksTipGoesAboveItsPlateAndTheControls) {
+    const BarPlaces bar = PlaceTheBar(259, 95, 19);
+    const QRect plate(26, 39, 96, 16);
+    const QRect screen(-40, -300, 800, 600);  // the pane at 40,300 of an 800x600 screen
+    struct Case {
+        const char* what;
+        QSize tip;
+        QPoint pointer;
+        QRect screen;
+        QPoint at;
+    } cases[] = {
+        {"a short tip left of the up arrow: above the plate", QSize(60, 20), QPoint(30, 45), screen, QPoint(32, 17)},
+        {"a long tip: above the up arrow", QSize(400, 20), QPoint(60, 45), screen,
+         QPoint(62, bar.up.top() - kMarkGap - 20)},
+        {"at the screen's right edge, right of the pane", QSize(400, 20), QPoint(500, 45), screen, QPoint(360, 17)},
+        {"wider than the screen", QSize(900, 20), QPoint(60, 45), screen, QPoint(-40, bar.up.top() - 22)},
+        {"below the bar at the screen's top", QSize(400, 20), QPoint(60, 45), QRect(-40, 0, 800, 600),
+         QPoint(62, 95 + kMarkGap)},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = PlaceTheMarkTip(c.tip, c.pointer, plate, bar, c.screen);
+        EXPECT_EQ(at, c.at) << c.what;
+        for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
+            EXPECT_FALSE(QRect(at, c.tip).intersects(control)) << c.what;
+        EXPECT_FALSE(QRect(at, c.tip).intersects(plate)) << c.what;
+    }
+}
+
 // Soft hyphens go into the words wider than the width alone, between letters with a letter on each far
 // side (8 px a character here); numbers, words that fit and a text of ideographs stay as they are.
 TEST(PaneRules, OnlyAWordWiderThanALineIsBrokenWithAHyphen) {

@@ -27,6 +27,7 @@
 #include "brqcomtipdialog.h"
 #include "brqlogcategories.h"
 #include "labelfit.h"
+#include "marktip.h"
 #include "menubutton.h"
 #include "qbrqcamera.h"
 
@@ -198,6 +199,11 @@ VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent) {
         m_pBtnPTZDown->hide();
         m_pBtnPTZLeft->hide();
         m_pBtnPTZRight->hide();
+        // The pointer coming onto a control takes the mark's tooltip down (the pane hears no move there).
+        for (QWidget* control :
+             {m_pControlBar, static_cast<QWidget*>(m_pBtnPTZUp), static_cast<QWidget*>(m_pBtnPTZDown),
+              static_cast<QWidget*>(m_pBtnPTZLeft), static_cast<QWidget*>(m_pBtnPTZRight)})
+            if (control != nullptr) control->installEventFilter(this);
         ConnectAllSlots();
         connect(this, &VideoWidget::signal_updateUI, this, &VideoWidget::slot_updateUI);
         SetTheStyleSheet();
@@ -876,10 +882,24 @@ void VideoWidget::CheckTheLiveMark() {
 
 void VideoWidget::UpdateTheMarkTip() {
     if (m_liveMarkShown.kind == brqpane::LiveMark::Kind::None) {
-        if (!toolTip().isEmpty()) setToolTip(QString());
+        SetTheMarkTip(QString());
         return;
     }
     PlaceOfTheMarkText(LiveMarkText(), true);
+}
+
+void VideoWidget::SetTheMarkTip(const QString& sTip) {
+    if (sTip == m_strMarkTip) return;
+    HideTheMarkTip();
+    m_strMarkTip = sTip;
+}
+
+void VideoWidget::HideTheMarkTip() {
+    if (m_pMarkTip != nullptr && m_pMarkTip->isVisible()) m_pMarkTip->hide();
+}
+
+bool VideoWidget::IsTheMarkTipUp() const {
+    return m_pMarkTip != nullptr && m_pMarkTip->isVisible();
 }
 
 const brqpane::MarkTextPlace& VideoWidget::PlaceOfTheMarkText(const QString& sText, bool bTooltip) {
@@ -907,10 +927,7 @@ const brqpane::MarkTextPlace& VideoWidget::PlaceOfTheMarkText(const QString& sTe
             if (m_markPlace.whole) break;
         }
     }
-    if (bTooltip) {
-        const QString tip = m_markPlace.whole && m_strMarkFitted == sText ? QString() : sText;
-        if (toolTip() != tip) setToolTip(tip);
-    }
+    if (bTooltip) SetTheMarkTip(m_markPlace.whole && m_strMarkFitted == sText ? QString() : sText);
     return m_markPlace;
 }
 
@@ -1006,7 +1023,24 @@ void VideoWidget::RecoverAllTheButtonStatusStyle() {
     ClearTheCameraName();
 }
 
+bool VideoWidget::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    // Asked here also for the bar's buttons and the arrows (they have no tooltip of their own): the
+    // whole text shows over the plate alone, and goes once the pointer leaves it.
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const brqpane::BarPlaces bar = PlacesOfTheBar();
+    if (!m_strMarkTip.isEmpty() && brqpane::ShowsTheMarkTip(m_rectMarkPainted, bar, help->pos())) {
+        if (m_pMarkTip == nullptr) m_pMarkTip = new MarkTip(this);
+        m_pMarkTip->ShowAt(this, help->pos(), m_rectMarkPainted, bar, m_strMarkTip);
+        return true;
+    }
+    HideTheMarkTip();
+    return QWidget::event(e);
+}
+
 void VideoWidget::mousePressEvent(QMouseEvent* e) {
+    // As a tooltip does.
+    HideTheMarkTip();
     if (e->button() == Qt::LeftButton) {
         emit signal_ClickedWidget(m_nIndex);
         emit signal_MousePressed(m_nIndex);
@@ -1048,6 +1082,7 @@ void VideoWidget::showEvent(QShowEvent* e) {
 // Also when the page or the window is hidden or minimised: a pane nobody sees takes no pictures.
 void VideoWidget::hideEvent(QHideEvent* e) {
     m_bOnScreen = false;
+    HideTheMarkTip();
     AskForPictures();
     m_liveMark.Away(NowMs());
     FollowThePlay();
@@ -1143,6 +1178,7 @@ bool VideoWidget::IsANoticeUp() const {
 }
 
 bool VideoWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Enter && watched != m_pMsgTip) HideTheMarkTip();
     if (watched == m_pMsgTip && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
         // What makes way for it goes while it shows and comes back when it has gone.
         ShowTheBarAndArrows();
