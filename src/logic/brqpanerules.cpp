@@ -183,13 +183,13 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
-    stalled_ = refused_ = unreadable_ = false;
+    stalled_ = pictured_ = refused_ = unreadable_ = false;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
-    lost_ = stalled_ = refused_ = unreadable_ = false;
+    lost_ = stalled_ = pictured_ = refused_ = unreadable_ = false;
 }
 
 void LiveMark::Away(int64_t now) {
@@ -212,18 +212,21 @@ void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
     lost_ = stalled_ = refused_ = unreadable_ = false;
+    pictured_ = playing_;
     since_ = std::max(since_, now);
 }
 
 LiveMark::Shown LiveMark::At(int64_t now) const {
     Shown shown;
     if (!playing_) return shown;
+    const bool stalls = lost_ || stalled_ || now - since_ >= stallMs_;
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;
-    } else if (refused_) {
+    } else if (refused_ && (!pictured_ || stalls)) {
+        // Nothing shown yet: nothing to wait for.
         shown.kind = Kind::Refused;
-    } else if (lost_ || stalled_ || now - since_ >= stallMs_) {
+    } else if (stalls) {
         shown.kind = unreadable_ ? Kind::Unreadable : Kind::NoPictures;
     }
     return shown;

@@ -154,13 +154,14 @@ private:
 };
 
 // Whether a playing pane's picture is live, and what the mark over it says when not. While the
-// pane plays, a camera that is not connected marks it with its connection status; a connected
-// camera whose pictures are refused for their size marks it so at once; otherwise a connected
-// camera marks it "no pictures" from a loss until the first picture after it, and when no picture
-// has come for stallMs (counted from the last picture, the start, or the return to the screen of
-// a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
-// keeps its mark), "unreadable" instead when pictures came that could not be read. A picture takes
-// the mark away; the end of the play too. Times are monotonic milliseconds.
+// pane plays, a camera that is not connected marks it with its connection status; otherwise a
+// connected camera marks it "no pictures" from a loss until the first picture after it, and when no
+// picture has come for stallMs (counted from the last picture, the start, or the return to the screen
+// of a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
+// keeps its mark). Pictures refused for their size mark it so instead, at once while the play has
+// shown no picture yet, else only from the stall on: a lone refused picture among good ones leaves the
+// picture. After the stall, it is marked "unreadable" instead when pictures came that could not be
+// read. A picture takes the mark away; the end of the play too. Times are monotonic milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
@@ -205,8 +206,9 @@ private:
     int64_t stallMs_;
     bool playing_ = false;
     int status_ = 0;
-    bool lost_ = false;     // not connected since the last picture
-    bool stalled_ = false;  // marked "no pictures" when it left the screen, until a picture
+    bool lost_ = false;      // not connected since the last picture
+    bool stalled_ = false;   // marked "no pictures" when it left the screen, until a picture
+    bool pictured_ = false;  // a picture was shown in this play
     bool refused_ = false;
     bool unreadable_ = false;
     int64_t since_ = 0;  // the last picture, the start, or the return to the screen

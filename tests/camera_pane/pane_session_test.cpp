@@ -518,11 +518,9 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPeriod) {
     EXPECT_EQ(said, 1) << "once per period, not per frame";
     EXPECT_TRUE(p->LiveMarkText().isEmpty()) << "the picture shown takes the mark away";
 
-    // Refused again in the same play, after a picture: said again.
+    // Refused again in the same play, after a picture: said again (the mark waits for the stall).
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(DeliverJpeg(did, Bytes(jqtest::JpegDeclaring(16000, 9000))));
-    const QString second = RefusedText("16000\u00D79000");
-    ASSERT_TRUE(jqtest::WaitFor([&] { return Says(p, second); })) << p->LiveMarkText().toStdString();
-    EXPECT_EQ(said, 2);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return said == 2; })) << said;
 
     // The next play says it again; the picture shown then takes it away.
     p->StopVideo();
@@ -581,6 +579,75 @@ TEST_F(PaneSession, UnreadablePicturesAreSaidWhenThePaneHasNone) {
             return p->LiveMarkText().isEmpty();
         }));
     }
+    p->StopVideo();
+}
+
+// A picture too large to show now and then among good ones: the pane goes on showing the good ones,
+// unmarked, each time it hears of the refusal (each one is told: a picture was shown since the last).
+// Refused pictures alone for the wait mark it, as long as they last; a good picture takes the mark away.
+TEST_F(PaneSession, ALoneRefusedPictureAmongGoodOnesLeavesThePicture) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    // Only the refusals could mark the pane here, however slow the machine.
+    VideoWidget::SetStallLimitMs(600000);
+    const QString did = Add("PANEHUGE006");
+    VideoWidget* p = Pane(did);
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    const QByteArray good = Jpeg();
+    // What the pane shows when it has heard of a refusal (its own connection was made first, so it
+    // has handled the refusal when this runs).
+    int heard = 0;
+    QStringList marks;
+    QObject listener;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesRefused, &listener,
+        [&](QString, int, int) {
+            ++heard;
+            p->grab();
+            marks << p->LiveMarkText() + p->PaintedLiveMarkText();
+        },
+        Qt::QueuedConnection);
+    int pictures = 0;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_ReceiveOneQImageNotify, &listener,
+        [&pictures](QString, const QImage&, int) { ++pictures; }, Qt::QueuedConnection);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        // A good picture shown, then one refused, then good ones again until the pane has heard of it.
+        const int before = pictures;
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return pictures > before;
+        }));
+        ASSERT_TRUE(DeliverJpeg(did, hostile));
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return heard == round + 1;
+        })) << heard;
+        EXPECT_EQ(marks.join('|').toStdString(), std::string(static_cast<size_t>(round), '|'))
+            << "marked when it heard of a lone refusal";
+        EXPECT_TRUE(p->LiveMarkText().isEmpty()) << p->LiveMarkText().toStdString();
+    }
+    p->StopVideo();
+
+    // Refused pictures that last, after a picture shown: marked once the wait is over.
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(300));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(p->StartVideo(), 1);
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, good);
+        return !p->ShownImage().isNull();
+    }));
+    const QString text = RefusedText("20000\u00D720000");
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, hostile);
+        return Says(p, text);
+    })) << p->LiveMarkText().toStdString();
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, good);
+        return p->LiveMarkText().isEmpty();
+    })) << p->LiveMarkText().toStdString();
     p->StopVideo();
 }
 

@@ -620,7 +620,8 @@ TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
 // The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
 // a start without pictures, times off screen of a marked pane and of one not marked, a start
-// while the camera is away; pictures refused for their size and pictures that cannot be read.
+// while the camera is away; pictures refused for their size (at once before the play's first picture, a
+// lone one after it leaves the picture) and pictures that cannot be read.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
     enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable };
     using K = LiveMark::Kind;
@@ -671,26 +672,34 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Check, 94999, 0, K::None, 0},
         {Event::Check, 95000, 0, K::NoPictures, 0},
         {Event::Picture, 95100, 0, K::None, 0},
-        {Event::Refused, 95200, 0, K::Refused, 0},  // at once, not after the wait
-        {Event::Status, 95300, 4, K::Status, 4},    // a lost camera says its status first
-        {Event::Status, 95400, 11, K::Refused, 0},
-        {Event::Picture, 95500, 0, K::None, 0},  // pictures shown again
-        {Event::Unreadable, 95600, 0, K::None, 0},
-        {Event::Check, 100499, 0, K::None, 0},
-        {Event::Check, 100500, 0, K::Unreadable, 0},  // no picture for the wait: it says why
-        {Event::Away, 100600, 0, K::Unreadable, 0},
-        {Event::Waiting, 101000, 0, K::Unreadable, 0},
-        {Event::Refused, 101100, 0, K::Refused, 0},
-        {Event::Picture, 101200, 0, K::None, 0},
-        {Event::Check, 106199, 0, K::None, 0},
-        {Event::Check, 106200, 0, K::NoPictures, 0},  // a picture took the unreadable ones away
-        {Event::Unreadable, 106300, 0, K::Unreadable, 0},
-        {Event::Start, 107000, 11, K::None, 0},  // a new play forgets both
-        {Event::Check, 112000, 0, K::NoPictures, 0},
-        {Event::Refused, 112100, 0, K::Refused, 0},
-        {Event::End, 112200, 0, K::None, 0},
-        {Event::Refused, 112300, 0, K::None, 0},  // a pane that does not play shows nothing
-        {Event::Unreadable, 112400, 0, K::None, 0},
+        {Event::Refused, 95200, 0, K::None, 0},  // a lone refused picture among pictures shown leaves them
+        {Event::Picture, 95300, 0, K::None, 0},
+        {Event::Refused, 95400, 0, K::None, 0},
+        {Event::Check, 100299, 0, K::None, 0},
+        {Event::Check, 100300, 0, K::Refused, 0},  // refused for the wait: it says why
+        {Event::Status, 100400, 4, K::Status, 4},  // a lost camera says its status first
+        {Event::Status, 100500, 11, K::Refused, 0},
+        {Event::Picture, 100600, 0, K::None, 0},  // pictures shown again
+        {Event::Unreadable, 100700, 0, K::None, 0},
+        {Event::Check, 105599, 0, K::None, 0},
+        {Event::Check, 105600, 0, K::Unreadable, 0},  // no picture for the wait: it says why
+        {Event::Away, 105700, 0, K::Unreadable, 0},
+        {Event::Waiting, 106100, 0, K::Unreadable, 0},
+        {Event::Refused, 106200, 0, K::Refused, 0},  // past the wait already: at once
+        {Event::Picture, 106300, 0, K::None, 0},
+        {Event::Check, 111299, 0, K::None, 0},
+        {Event::Check, 111300, 0, K::NoPictures, 0},  // a picture took the unreadable ones away
+        {Event::Unreadable, 111400, 0, K::Unreadable, 0},
+        {Event::Start, 112000, 11, K::None, 0},      // a new play forgets them
+        {Event::Refused, 112100, 0, K::Refused, 0},  // no picture shown in this play: at once
+        {Event::Check, 117100, 0, K::Refused, 0},
+        {Event::Picture, 117200, 0, K::None, 0},
+        {Event::Start, 123000, 11, K::None, 0},
+        {Event::Check, 128000, 0, K::NoPictures, 0},
+        {Event::Refused, 128100, 0, K::Refused, 0},
+        {Event::End, 128200, 0, K::None, 0},
+        {Event::Refused, 128300, 0, K::None, 0},  // a pane that does not play shows nothing
+        {Event::Unreadable, 128400, 0, K::None, 0},
     };
     LiveMark mark(5000);
     for (const Step& s : steps) {
