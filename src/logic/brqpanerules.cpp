@@ -183,18 +183,20 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
-    stalled_ = pictured_ = refused_ = unreadable_ = false;
+    stalled_ = pictured_ = refused_ = false;
+    unread_ = Kind::None;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
-    lost_ = stalled_ = pictured_ = refused_ = unreadable_ = false;
+    lost_ = stalled_ = pictured_ = refused_ = false;
+    unread_ = Kind::None;
 }
 
 void LiveMark::Away(int64_t now) {
     const Kind kind = At(now).kind;
-    if (kind == Kind::NoPictures || kind == Kind::Unreadable) stalled_ = true;
+    if (kind == Kind::NoPictures || kind == Kind::Unreadable || kind == Kind::TooCostly) stalled_ = true;
 }
 
 void LiveMark::Waiting(int64_t now) {
@@ -211,8 +213,9 @@ void LiveMark::Status(int status) {
 void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
-    lost_ = stalled_ = refused_ = unreadable_ = false;
+    lost_ = stalled_ = refused_ = false;
     pictured_ = playing_;
+    unread_ = Kind::None;
     since_ = std::max(since_, now);
 }
 
@@ -227,7 +230,7 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
         // Nothing shown yet: nothing to wait for.
         shown.kind = Kind::Refused;
     } else if (stalls) {
-        shown.kind = unreadable_ ? Kind::Unreadable : Kind::NoPictures;
+        shown.kind = unread_ != Kind::None ? unread_ : Kind::NoPictures;
     }
     return shown;
 }

@@ -160,8 +160,9 @@ private:
 // of a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
 // keeps its mark). Pictures refused for their size mark it so instead, at once while the play has
 // shown no picture yet, else only from the stall on: a lone refused picture among good ones leaves the
-// picture. After the stall, it is marked "unreadable" instead when pictures came that could not be
-// read. A picture takes the mark away; the end of the play too. Times are monotonic milliseconds.
+// picture. After the stall, pictures that came and could not be read mark it "unreadable", and
+// pictures refused for their cost "too costly" (the last said wins). A picture takes the mark away;
+// the end of the play too. Times are monotonic milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
@@ -172,6 +173,7 @@ public:
         NoPictures,  // connected, but no picture comes
         Refused,     // connected, its pictures are larger than the client takes
         Unreadable,  // connected, no picture comes, and what came could not be read
+        TooCostly,   // connected, no picture comes, and what came costs more to read than a picture may
     };
     struct Shown {
         Kind kind = Kind::None;
@@ -197,9 +199,15 @@ public:
     void Status(int status);
     // A picture of the camera reached the pane.
     void Picture(int64_t now);
-    // The camera's pictures are refused for their size, or could not be read, until its next picture.
+    // The camera's pictures are refused for their size, could not be read, or are refused for their
+    // cost, until its next picture.
     void Refused() { refused_ = playing_; }
-    void Unreadable() { unreadable_ = playing_; }
+    void Unreadable() {
+        if (playing_) unread_ = Kind::Unreadable;
+    }
+    void TooCostly() {
+        if (playing_) unread_ = Kind::TooCostly;
+    }
     Shown At(int64_t now) const;
 
 private:
@@ -210,8 +218,8 @@ private:
     bool stalled_ = false;   // marked "no pictures" when it left the screen, until a picture
     bool pictured_ = false;  // a picture was shown in this play
     bool refused_ = false;
-    bool unreadable_ = false;
-    int64_t since_ = 0;  // the last picture, the start, or the return to the screen
+    Kind unread_ = Kind::None;  // why the pictures since the last one were not shown: Unreadable, TooCostly
+    int64_t since_ = 0;         // the last picture, the start, or the return to the screen
 };
 
 // ---- texts over a pane ----

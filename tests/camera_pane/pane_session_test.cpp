@@ -26,8 +26,10 @@
 #include "ckcamerainfoobj.h"
 #include "fakeaudiodevices.h"
 #include "fakelink.h"
+#include "h264split.h"
 #include "jpegdeclaring.h"
 #include "jpegmaking.h"
+#include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
@@ -646,6 +648,56 @@ TEST_F(PaneSession, ALoneRefusedPictureAmongGoodOnesLeavesThePicture) {
     })) << p->LiveMarkText().toStdString();
     ASSERT_TRUE(jqtest::WaitFor([&] {
         DeliverJpeg(did, good);
+        return p->LiveMarkText().isEmpty();
+    })) << p->LiveMarkText().toStdString();
+    p->StopVideo();
+}
+
+// The true reason, through the camera's session: pictures refused for their cost (a JPEG of more scans
+// than a picture may have) are too costly to show, not unreadable; an H.264 stream whose frames never
+// decode sends pictures that cannot be read, not "No video". Told once the wait is over; a good picture
+// takes the mark away.
+TEST_F(PaneSession, PicturesTooCostlyAndH264ThatNeverDecodesSayWhy) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(300));
+    const QString did = Add("PANECOSTLY1");
+    VideoWidget* p = Pane(did);
+    const QByteArray costly = Bytes(jqtest::RepeatedScanJpeg(320, 240, 40));
+    ASSERT_GT(jqtest::CountScans(jqtest::RepeatedScanJpeg(320, 240, 40)), 32);
+    const QString tooCostly = VideoWidget::tr("This camera sends pictures too costly to show.");
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, costly);
+        return Says(p, tooCostly);
+    })) << p->LiveMarkText().toStdString();
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, Jpeg());
+        return p->LiveMarkText().isEmpty();
+    })) << p->LiveMarkText().toStdString();
+
+    // H.264 slices with no sequence or picture parameters before them: the decoder makes nothing.
+    QByteArray slice("\0\0\0\1\x65\x88\x84", 7);
+    for (int i = 0; i < 400; ++i) slice.append(static_cast<char>((i * 37 + 11) & 0xFF));
+    auto deliverH264 = [&](const QByteArray& unit) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        head.byFrameType = 0;
+        head.nLen = static_cast<uint32_t>(unit.size());
+        return fakelink::DeliverFrame(did.toStdString(), head, unit.constData(), head.nLen);
+    };
+    const QString unreadable = VideoWidget::tr("This camera sends pictures that cannot be read.");
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        deliverH264(slice);
+        return Says(p, unreadable);
+    })) << p->LiveMarkText().toStdString();
+    // The same stream's good frames (the test clip, from its first key frame) take it away.
+    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_FALSE(units.empty());
+    size_t next = 0;
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        const jqtest::Bytes& unit = units[next++ % units.size()];
+        deliverH264(QByteArray(reinterpret_cast<const char*>(unit.data()), static_cast<int>(unit.size())));
         return p->LiveMarkText().isEmpty();
     })) << p->LiveMarkText().toStdString();
     p->StopVideo();

@@ -956,7 +956,7 @@ TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
 
 // Panes as wide as those of each grid of the window at its smallest width (3x3, 2x2 and 1x1) and of every
 // second height from one that holds the bar and the arrows over each other to 200 px, in every language:
-// each of the longer marks (a timeout, no video, unreadable, refused) is painted on its plate
+// each of the longer marks (a timeout, no video, unreadable, too costly, refused) is painted on its plate
 // alone, clear of the bar and the arrows (MarkInkOffThePlate). A text whose lines break otherwise at
 // another width than the one it was measured in spills from its plate at some of these sizes.
 TEST_F(PaneTest, EveryMarkIsPaintedOnItsPlateInPanesOfEveryHeight) {
@@ -975,6 +975,7 @@ TEST_F(PaneTest, EveryMarkIsPaintedOnItsPlateInPanesOfEveryHeight) {
         {"timeout", [&] { pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECT_TIMEOUT); }},
         {"no video", [&] { pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED); }},
         {"unreadable", [&] { pane->slot_videoPicturesUnreadable(did); }},
+        {"too costly", [&] { pane->slot_videoPicturesTooCostly(did); }},
         {"refused", [&] { pane->slot_videoPicturesRefused(did, 20000, 20000); }},
     };
     int checked = 0;
@@ -999,7 +1000,7 @@ TEST_F(PaneTest, EveryMarkIsPaintedOnItsPlateInPanesOfEveryHeight) {
             }
         }
     }
-    EXPECT_EQ(checked, 10 * 3 * 58 * 4);
+    EXPECT_EQ(checked, 10 * 3 * 58 * 5);
     pane->StopVideo();
 }
 
@@ -1073,7 +1074,7 @@ bool ClickAt(VideoWidget* pane, QPoint at) {
 
 // The smallest panes of the 3x3 grid (as this machine's fonts make them, and as other fonts made them
 // in German and in Russian), in every language, with a mark cut short (pictures refused for their size,
-// unreadable) and the bar shown: the pointer resting on each arrow and each bar button shows
+// unreadable, too costly) and the bar shown: the pointer resting on each arrow and each bar button shows
 // no tooltip; resting on the mark's plate shows the whole text, over none of them; from there onto the
 // down arrow, the tooltip goes at once, and every click on the arrow reaches the camera.
 TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClicks) {
@@ -1090,6 +1091,7 @@ TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClick
     const std::vector<std::pair<const char*, std::function<void()>>> marks = {
         {"refused", [&] { pane->slot_videoPicturesRefused(did, 20000, 20000); }},
         {"unreadable", [&] { pane->slot_videoPicturesUnreadable(did); }},
+        {"too costly", [&] { pane->slot_videoPicturesTooCostly(did); }},
     };
     std::vector<QWidget*> controls;
     for (const char* name : {"btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
@@ -1180,8 +1182,8 @@ QString Joined(const QStringList& lines) {
 }
 
 // The smallest panes of the 3x3 grid in German: the connection's timeout is painted whole, on lines
-// that break its long word with a hyphen, every pixel of it on its plate; pictures too large and
-// unreadable show their short texts whole, the whole text on the plate's tooltip.
+// that break its long word with a hyphen, every pixel of it on its plate; pictures too large, unreadable
+// and too costly show their short texts whole, the whole text on the plate's tooltip.
 TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWhole) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(kEnglish); }
@@ -1218,6 +1220,7 @@ TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWh
             {"refused", [&] { pane->slot_videoPicturesRefused(did, 20000, 20000); },
              VideoWidget::tr("Pictures too large")},
             {"unreadable", [&] { pane->slot_videoPicturesUnreadable(did); }, VideoWidget::tr("Pictures unreadable")},
+            {"too costly", [&] { pane->slot_videoPicturesTooCostly(did); }, VideoWidget::tr("Pictures too costly")},
         };
         for (const auto& s : shorts) {
             SCOPED_TRACE(s.what);

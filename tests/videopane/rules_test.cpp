@@ -621,9 +621,10 @@ TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
 // a start without pictures, times off screen of a marked pane and of one not marked, a start
 // while the camera is away; pictures refused for their size (at once before the play's first picture, a
-// lone one after it leaves the picture) and pictures that cannot be read.
+// lone one after it leaves the picture), pictures that cannot be read and pictures refused for their
+// cost.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
-    enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable };
+    enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable, TooCostly };
     using K = LiveMark::Kind;
     struct Step {
         Event event;
@@ -690,16 +691,25 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Check, 111299, 0, K::None, 0},
         {Event::Check, 111300, 0, K::NoPictures, 0},  // a picture took the unreadable ones away
         {Event::Unreadable, 111400, 0, K::Unreadable, 0},
-        {Event::Start, 112000, 11, K::None, 0},      // a new play forgets them
-        {Event::Refused, 112100, 0, K::Refused, 0},  // no picture shown in this play: at once
+        {Event::TooCostly, 111500, 0, K::TooCostly, 0},  // the last said wins
+        {Event::Unreadable, 111600, 0, K::Unreadable, 0},
+        {Event::TooCostly, 111700, 0, K::TooCostly, 0},
+        {Event::Away, 111800, 0, K::TooCostly, 0},
+        {Event::Waiting, 111900, 0, K::TooCostly, 0},  // marked when it left: it keeps its mark
+        {Event::Start, 112000, 11, K::None, 0},        // a new play forgets them
+        {Event::Refused, 112100, 0, K::Refused, 0},    // no picture shown in this play: at once
         {Event::Check, 117100, 0, K::Refused, 0},
         {Event::Picture, 117200, 0, K::None, 0},
+        {Event::TooCostly, 117300, 0, K::None, 0},
+        {Event::Check, 122199, 0, K::None, 0},
+        {Event::Check, 122200, 0, K::TooCostly, 0},
         {Event::Start, 123000, 11, K::None, 0},
         {Event::Check, 128000, 0, K::NoPictures, 0},
         {Event::Refused, 128100, 0, K::Refused, 0},
         {Event::End, 128200, 0, K::None, 0},
         {Event::Refused, 128300, 0, K::None, 0},  // a pane that does not play shows nothing
         {Event::Unreadable, 128400, 0, K::None, 0},
+        {Event::TooCostly, 128500, 0, K::None, 0},
     };
     LiveMark mark(5000);
     for (const Step& s : steps) {
@@ -713,6 +723,7 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         case Event::Waiting: mark.Waiting(s.at); break;
         case Event::Refused: mark.Refused(); break;
         case Event::Unreadable: mark.Unreadable(); break;
+        case Event::TooCostly: mark.TooCostly(); break;
         }
         const LiveMark::Shown shown = mark.At(s.at);
         EXPECT_EQ(shown.kind, s.kind) << "at " << s.at;

@@ -425,6 +425,8 @@ void VideoWidget::ConnectAllSlots() {
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoPicturesUnreadable, this, &VideoWidget::slot_videoPicturesUnreadable,
             Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_videoPicturesTooCostly, this, &VideoWidget::slot_videoPicturesTooCostly,
+            Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoPicturesRefused, this, &VideoWidget::slot_videoPicturesRefused,
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoStatusChanged, this, &VideoWidget::slot_videoStatusChanged);
@@ -644,6 +646,12 @@ void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeigh
 void VideoWidget::slot_videoPicturesUnreadable(QString sDID) {
     if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
     m_liveMark.Unreadable();
+    CheckTheLiveMark();
+}
+
+void VideoWidget::slot_videoPicturesTooCostly(QString sDID) {
+    if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
+    m_liveMark.TooCostly();
     CheckTheLiveMark();
 }
 
@@ -945,6 +953,7 @@ QString VideoWidget::LiveMarkText() const {
         return tr("This camera sends pictures larger than this program shows (%1).").arg(size);
     }
     case brqpane::LiveMark::Kind::Unreadable: return tr("This camera sends pictures that cannot be read.");
+    case brqpane::LiveMark::Kind::TooCostly: return tr("This camera sends pictures too costly to show.");
     }
     return QString();
 }
@@ -953,6 +962,7 @@ QString VideoWidget::LiveMarkShortText() const {
     switch (m_liveMarkShown.kind) {
     case brqpane::LiveMark::Kind::Refused: return tr("Pictures too large");
     case brqpane::LiveMark::Kind::Unreadable: return tr("Pictures unreadable");
+    case brqpane::LiveMark::Kind::TooCostly: return tr("Pictures too costly");
     default: return QString();
     }
 }

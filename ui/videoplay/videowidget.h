@@ -147,6 +147,9 @@ public slots:
     // stop, a new play or binding, or a picture.
     void slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void slot_videoPicturesUnreadable(QString sDID);
+    // The camera's pictures are refused for their cost (more scans than a picture may have): once no
+    // picture has come for the wait, the mark says so, until a picture.
+    void slot_videoPicturesTooCostly(QString sDID);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);
 
