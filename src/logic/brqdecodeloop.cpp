@@ -144,10 +144,11 @@ private:
         if (hooks_.jpegData) hooks_.jpegData(jpeg, len, timestamp);
         QSize declared;
         std::string why;
-        switch (brq::MeasureJpeg(jpeg, len, &declared, &why)) {
+        const brq::PictureRead measured = brq::MeasureJpeg(jpeg, len, &declared, &why);
+        switch (measured) {
         case brq::PictureRead::Read: break;
         case brq::PictureRead::TooLarge: Refuse(declared); return;
-        default: NoteBad(why); return;
+        default: NoteBad(measured, why); return;
         }
         ++loop_.m_decoded;
         // JPEG pictures stand alone: only the one that is shown is ever decoded.
@@ -182,7 +183,12 @@ private:
         JQVideo_SetSkipNonReference(decoder_, skipping ? 1 : 0);
         JQVideoPicture* picture = nullptr;
         if (JQVideo_DecodePicture(decoder_, payload, len, &picture) <= 0) {
-            if (skipping) ++loop_.m_skippedNonReference;
+            // A frame skipped gives none on purpose. A stream joined between key frames gives none until
+            // the next, whose picture ends the period: only one that goes on giving none is marked.
+            if (skipping)
+                ++loop_.m_skippedNonReference;
+            else if (hooks_.unreadable)
+                hooks_.unreadable();
             return;
         }
         auto kept = std::make_shared<Kept>();
@@ -213,14 +219,19 @@ private:
             loop_.m_rowsPastStop += static_cast<uint64_t>(rowsPastStop);
             return QImage();
         }
-        NoteBad(why);
+        NoteBad(read, why);
         loop_.Forget(&kept);
         return QImage();
     }
 
-    void NoteBad(const std::string& why) {
+    // A JPEG picture found bad for the reason read gives.
+    void NoteBad(brq::PictureRead read, const std::string& why) {
         ++loop_.m_bad;
-        if (hooks_.unreadable) hooks_.unreadable();
+        if (read == brq::PictureRead::TooManyScans) {
+            if (hooks_.tooCostly) hooks_.tooCostly();
+        } else if (hooks_.unreadable) {
+            hooks_.unreadable();
+        }
         if (std::optional<brq::BadPictureLog::Line> line = loop_.m_badPictures.Note(SteadyMs(), why)) SayBad(*line);
     }
 

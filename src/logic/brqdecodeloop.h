@@ -112,9 +112,11 @@ public:
         std::function<void(const QImage& picture, int timestamp)> picture;
         // A picture refused for its size (the size its header declares), each time one is.
         std::function<void(const QSize& declared)> refused;
-        // A JPEG picture that could not be read (damaged, or more scans than a picture may have), each
-        // time one is.
+        // A picture that could not be read (a damaged JPEG, an H.264 frame the decoder gave no picture
+        // for, unless it was skipped as the worker was behind), each time one is.
         std::function<void()> unreadable;
+        // A JPEG picture refused for its cost (more scans than a picture may have), each time one is.
+        std::function<void()> tooCostly;
     };
 
     explicit BRQDecodeLoop(int pictureIntervalMs = 50) : m_intervalMs(pictureIntervalMs) {}

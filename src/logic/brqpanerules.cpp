@@ -3,6 +3,8 @@
 #include "jqp2p_api.h"
 #include "qbrqcamera.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -181,18 +183,20 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
-    stalled_ = refused_ = unreadable_ = false;
+    stalled_ = pictured_ = refused_ = false;
+    unread_ = Kind::None;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
-    lost_ = stalled_ = refused_ = unreadable_ = false;
+    lost_ = stalled_ = pictured_ = refused_ = false;
+    unread_ = Kind::None;
 }
 
 void LiveMark::Away(int64_t now) {
     const Kind kind = At(now).kind;
-    if (kind == Kind::NoPictures || kind == Kind::Unreadable) stalled_ = true;
+    if (kind == Kind::NoPictures || kind == Kind::Unreadable || kind == Kind::TooCostly) stalled_ = true;
 }
 
 void LiveMark::Waiting(int64_t now) {
@@ -209,20 +213,24 @@ void LiveMark::Status(int status) {
 void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
-    lost_ = stalled_ = refused_ = unreadable_ = false;
+    lost_ = stalled_ = refused_ = false;
+    pictured_ = playing_;
+    unread_ = Kind::None;
     since_ = std::max(since_, now);
 }
 
 LiveMark::Shown LiveMark::At(int64_t now) const {
     Shown shown;
     if (!playing_) return shown;
+    const bool stalls = lost_ || stalled_ || now - since_ >= stallMs_;
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;
-    } else if (refused_) {
+    } else if (refused_ && (!pictured_ || stalls)) {
+        // Nothing shown yet: nothing to wait for.
         shown.kind = Kind::Refused;
-    } else if (lost_ || stalled_ || now - since_ >= stallMs_) {
-        shown.kind = unreadable_ ? Kind::Unreadable : Kind::NoPictures;
+    } else if (stalls) {
+        shown.kind = unread_ != Kind::None ? unread_ : Kind::NoPictures;
     }
     return shown;
 }
@@ -413,6 +421,7 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
             found = true;
             nearest = distance(text);
             best.text = text;
+            best.wrapWidth = width;
         }
         if (found) {
             best.pixelSize = px;
@@ -435,7 +444,57 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
         const QRect room = inner.adjusted(kMarkPadX, kMarkPadY, -kMarkPadX, -kMarkPadY);
         best.text = QRect(room.left(), middle.y() - line / 2, std::max(room.width(), 1), line) & inner;
     }
+    best.wrapWidth = best.text.width();
     return best;
+}
+
+bool ShowsTheMarkTip(const QRect& plate, const BarPlaces& bar, const QPoint& at) {
+    if (!plate.contains(at)) return false;
+    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
+        if (control.contains(at)) return false;
+    return true;
+}
+
+QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& plate, const BarPlaces& bar,
+                       const QRect& screen) {
+    const int x = std::max(std::min(pointer.x() + 2, screen.right() + 1 - tip.width()), screen.left());
+    // The rows the plate and the controls under the tip's columns take.
+    int top = plate.top();
+    int bottom = plate.bottom();
+    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right}) {
+        if (control.isEmpty() || control.right() < x || control.left() >= x + tip.width()) continue;
+        top = std::min(top, control.top());
+        bottom = std::max(bottom, control.bottom());
+    }
+    int y = top - kMarkGap - tip.height();
+    if (y < screen.top()) y = bottom + 1 + kMarkGap;
+    y = std::max(std::min(y, screen.bottom() + 1 - tip.height()), screen.top());
+    return QPoint(x, y);
+}
+
+QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance) {
+    static const QChar kSoftHyphen(0x00AD);
+    QString out;
+    out.reserve(text.size() * 2);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int from = 0;
+    while (from < text.size()) {
+        int to = breaks.toNextBoundary();
+        if (to <= from) to = static_cast<int>(text.size());
+        const QString word = text.mid(from, to - from);
+        if (advance(word.trimmed()) <= width) {
+            out += word;
+        } else {
+            const auto letter = [&word](int i) { return i >= 0 && i < word.size() && word.at(i).isLetter(); };
+            for (int i = 0; i < word.size(); ++i) {
+                out += word.at(i);
+                // Two letters on each side of the break.
+                if (letter(i - 1) && letter(i) && letter(i + 1) && letter(i + 2)) out += kSoftHyphen;
+            }
+        }
+        from = to;
+    }
+    return out;
 }
 
 int FirstIdlePane(const QList<bool>& busy, int shown) {

@@ -154,13 +154,15 @@ private:
 };
 
 // Whether a playing pane's picture is live, and what the mark over it says when not. While the
-// pane plays, a camera that is not connected marks it with its connection status; a connected
-// camera whose pictures are refused for their size marks it so at once; otherwise a connected
-// camera marks it "no pictures" from a loss until the first picture after it, and when no picture
-// has come for stallMs (counted from the last picture, the start, or the return to the screen of
-// a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
-// keeps its mark), "unreadable" instead when pictures came that could not be read. A picture takes
-// the mark away; the end of the play too. Times are monotonic milliseconds.
+// pane plays, a camera that is not connected marks it with its connection status; otherwise a
+// connected camera marks it "no pictures" from a loss until the first picture after it, and when no
+// picture has come for stallMs (counted from the last picture, the start, or the return to the screen
+// of a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
+// keeps its mark). Pictures refused for their size mark it so instead, at once while the play has
+// shown no picture yet, else only from the stall on: a lone refused picture among good ones leaves the
+// picture. After the stall, pictures that came and could not be read mark it "unreadable", and
+// pictures refused for their cost "too costly" (the last said wins). A picture takes the mark away;
+// the end of the play too. Times are monotonic milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
@@ -171,6 +173,7 @@ public:
         NoPictures,  // connected, but no picture comes
         Refused,     // connected, its pictures are larger than the client takes
         Unreadable,  // connected, no picture comes, and what came could not be read
+        TooCostly,   // connected, no picture comes, and what came costs more to read than a picture may
     };
     struct Shown {
         Kind kind = Kind::None;
@@ -196,20 +199,27 @@ public:
     void Status(int status);
     // A picture of the camera reached the pane.
     void Picture(int64_t now);
-    // The camera's pictures are refused for their size, or could not be read, until its next picture.
+    // The camera's pictures are refused for their size, could not be read, or are refused for their
+    // cost, until its next picture.
     void Refused() { refused_ = playing_; }
-    void Unreadable() { unreadable_ = playing_; }
+    void Unreadable() {
+        if (playing_) unread_ = Kind::Unreadable;
+    }
+    void TooCostly() {
+        if (playing_) unread_ = Kind::TooCostly;
+    }
     Shown At(int64_t now) const;
 
 private:
     int64_t stallMs_;
     bool playing_ = false;
     int status_ = 0;
-    bool lost_ = false;     // not connected since the last picture
-    bool stalled_ = false;  // marked "no pictures" when it left the screen, until a picture
+    bool lost_ = false;      // not connected since the last picture
+    bool stalled_ = false;   // marked "no pictures" when it left the screen, until a picture
+    bool pictured_ = false;  // a picture was shown in this play
     bool refused_ = false;
-    bool unreadable_ = false;
-    int64_t since_ = 0;  // the last picture, the start, or the return to the screen
+    Kind unread_ = Kind::None;  // why the pictures since the last one were not shown: Unreadable, TooCostly
+    int64_t since_ = 0;         // the last picture, the start, or the return to the screen
 };
 
 // ---- texts over a pane ----
@@ -251,24 +261,45 @@ bool DrawsTheMarkText(LiveMark::Kind mark, bool noticeUp);
 // Where the mark's text goes over a paneW x paneH pane whose top row (the camera's name) is topRow
 // high, with the bar and the arrows at `bar` (PlaceTheBar): in the room they leave as if they
 // showed, so that none of them ever covers a pixel of it and it never moves when they come and go.
-// The text is wrapped at words in the room it takes, on a plate kMarkPadX/kMarkPadY wider on each
-// side, kMarkGap clear of the top row, the bar, the arrows and the pane's edges. Its choices, in this
+// The text is wrapped in the room it takes, on a plate kMarkPadX/kMarkPadY wider on each side,
+// kMarkGap clear of the top row, the bar, the arrows and the pane's edges. Its choices, in this
 // order: the largest pixel size from largestPx down to leastPx at which some room holds it whole;
 // the room nearest the pane's middle. Where none holds it whole even at leastPx, one line at leastPx
-// cut short in the widest room a line fits in (`whole` false: the pane shows the whole text in its
-// tooltip); a pane without even that room gets it over its middle. `measure(px, width)`: the size
-// of the text wrapped at words in `width` at that pixel size (wider than `width` where a word is).
+// cut short in the widest room a line fits in (`whole` false: the pane shows the whole text on its
+// plate as a tooltip); a pane without even that room gets it over its middle. `measure(px, width)`:
+// the size of the text's lines broken in `width` at that pixel size (wider than `width` where a word
+// is). The text's box has the size measured, and its lines are those broken in `wrapWidth`: drawn
+// at another width, the same text may break into other lines.
 constexpr int kMarkPadX = 4;
 constexpr int kMarkPadY = 1;
 constexpr int kMarkGap = 2;
 struct MarkTextPlace {
-    QRect text;  // where the text is drawn; the plate is that grown by the pads
+    QRect text;         // where the text is drawn; the plate is that grown by the pads
+    int wrapWidth = 0;  // the width its lines were measured in (cut short: the box's width)
     int pixelSize = 0;
     bool whole = true;
     QRect Plate() const { return text.adjusted(-kMarkPadX, -kMarkPadY, kMarkPadX, kMarkPadY); }
 };
 MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& bar, int largestPx, int leastPx,
                             const std::function<QSize(int px, int width)>& measure);
+
+// Whether the pointer resting at `at` over a pane shows the whole text of a mark cut short (its
+// tooltip): only over the mark's plate, and never over the bar or an arrow (at `bar`).
+bool ShowsTheMarkTip(const QRect& plate, const BarPlaces& bar, const QPoint& at);
+
+// Where that tooltip, `tip` in size, goes for the pointer resting at `pointer` on the plate, with the
+// bar and the arrows at `bar` and the screen's room at `screen` (all in the pane's coordinates): from the
+// pointer's column, as tooltips go, above the plate and every one of them its columns reach; below them
+// all where the screen ends above. Its top left corner, kept on the screen as far as it fits.
+QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& plate, const BarPlaces& bar,
+                       const QRect& screen);
+
+// The text with a soft hyphen (U+00AD) in every word wider than `width` (`advance`: a piece of text's
+// width) between each two letters that have another letter on their far sides, so that lines break
+// inside such a word only, with a hyphen shown at the break and never a lone letter before or after
+// it. Words are the runs between two places a line may break; a word without such letters (a number,
+// a size) is left as it is.
+QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance);
 
 // ---- grid ----
 

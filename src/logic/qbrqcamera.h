@@ -223,9 +223,10 @@ private:
     // the newest decoded picture, the catch-up state the ring writers read).
     BRQDecodeLoop m_liveVideoLoop;
     BRQDecodeLoop m_playbackVideoLoop;
-    // Whether a refused, or an unreadable, live picture of the current period has been told.
+    // Whether a refused, an unreadable or a too costly live picture of the current period has been told.
     brq::RefusedPictureNotice m_refusedNotice;
     brq::RefusedPictureNotice m_unreadableNotice;
+    brq::RefusedPictureNotice m_costlyNotice;
     std::mutex m_lockSnap;  // guards m_imageLastFrame (the last picture shown) and one snapshot save at a time
     // The device's own snapshot, the icon last taken from it, and when its bad snapshots are said in
     // the log: on the link's message thread only.
@@ -605,9 +606,11 @@ signals:
     // picture shown; not for the others. A refused snapshot answer (the device's thumbnail) is only
     // logged.
     void signal_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
-    // The camera sends live pictures that cannot be read (damaged, or too many scans): as often as
-    // the refusal above.
+    // The camera sends live pictures that cannot be read (damaged JPEG pictures, H.264 frames that
+    // decode to no picture), or that are refused for their cost (JPEG pictures of more scans than a
+    // picture may have): each as often as the refusal above.
     void signal_videoPicturesUnreadable(QString sDID);
+    void signal_videoPicturesTooCostly(QString sDID);
     void signal_remotePlabybackVideoStatusChanged(int nStatus);
     void signal_remotePlabybackAudioStatusChanged(int nStatus);
     void signal_broadcastDeviceStatusChanged(QString sDID, int nStatus);

@@ -105,6 +105,7 @@ int QBRQCamera::StartPlayVideoThread() {
         }
         m_refusedNotice.NewPlay();
         m_unreadableNotice.NewPlay();
+        m_costlyNotice.NewPlay();
         if (m_videoWorker.Start([this] { PlayVideoThread(this); }, "brq-video") != 0) {
             // No worker: nothing may stay half started.
             DestroyTheLiveStreamVideoBuf();
@@ -256,11 +257,15 @@ BRQDecodeLoop::Hooks QBRQCamera::LiveVideoHooks() {
         // Pictures that cannot be shown after this one are told again.
         m_refusedNotice.PictureShown();
         m_unreadableNotice.PictureShown();
+        m_costlyNotice.PictureShown();
         send(picture, timestamp);
     };
     hooks.refused = [this](const QSize& declared) { TellRefusedPicture(declared); };
     hooks.unreadable = [this] {
         if (m_unreadableNotice.Tell()) emit signal_videoPicturesUnreadable(m_strDID);
+    };
+    hooks.tooCostly = [this] {
+        if (m_costlyNotice.Tell()) emit signal_videoPicturesTooCostly(m_strDID);
     };
     return hooks;
 }

@@ -26,8 +26,10 @@
 #include "ckcamerainfoobj.h"
 #include "fakeaudiodevices.h"
 #include "fakelink.h"
+#include "h264split.h"
 #include "jpegdeclaring.h"
 #include "jpegmaking.h"
+#include "mediafixtures.h"
 #include "qbrqcamera.h"
 #include "qkcameramanager.h"
 #include "uitest.h"
@@ -482,7 +484,7 @@ bool Says(VideoWidget* p, const QString& text) {
     if (p->Notice() != nullptr && p->Notice()->isVisible()) return true;
     p->grab();
     const QString painted = p->PaintedLiveMarkText();
-    return painted == text || (!painted.isEmpty() && p->toolTip() == text);
+    return painted == text || (!painted.isEmpty() && p->LiveMarkTip() == text);
 }
 
 // A camera whose pictures are all larger than the client takes plays with the idle picture, and the
@@ -518,11 +520,9 @@ TEST_F(PaneSession, PicturesTooLargeToShowAreSaidOncePerPeriod) {
     EXPECT_EQ(said, 1) << "once per period, not per frame";
     EXPECT_TRUE(p->LiveMarkText().isEmpty()) << "the picture shown takes the mark away";
 
-    // Refused again in the same play, after a picture: said again.
+    // Refused again in the same play, after a picture: said again (the mark waits for the stall).
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(DeliverJpeg(did, Bytes(jqtest::JpegDeclaring(16000, 9000))));
-    const QString second = RefusedText("16000\u00D79000");
-    ASSERT_TRUE(jqtest::WaitFor([&] { return Says(p, second); })) << p->LiveMarkText().toStdString();
-    EXPECT_EQ(said, 2);
+    ASSERT_TRUE(jqtest::WaitFor([&] { return said == 2; })) << said;
 
     // The next play says it again; the picture shown then takes it away.
     p->StopVideo();
@@ -584,6 +584,125 @@ TEST_F(PaneSession, UnreadablePicturesAreSaidWhenThePaneHasNone) {
     p->StopVideo();
 }
 
+// A picture too large to show now and then among good ones: the pane goes on showing the good ones,
+// unmarked, each time it hears of the refusal (each one is told: a picture was shown since the last).
+// Refused pictures alone for the wait mark it, as long as they last; a good picture takes the mark away.
+TEST_F(PaneSession, ALoneRefusedPictureAmongGoodOnesLeavesThePicture) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    // Only the refusals could mark the pane here, however slow the machine.
+    VideoWidget::SetStallLimitMs(600000);
+    const QString did = Add("PANEHUGE006");
+    VideoWidget* p = Pane(did);
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    const QByteArray good = Jpeg();
+    // What the pane shows when it has heard of a refusal (its own connection was made first, so it
+    // has handled the refusal when this runs).
+    int heard = 0;
+    QStringList marks;
+    QObject listener;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesRefused, &listener,
+        [&](QString, int, int) {
+            ++heard;
+            p->grab();
+            marks << p->LiveMarkText() + p->PaintedLiveMarkText();
+        },
+        Qt::QueuedConnection);
+    int pictures = 0;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_ReceiveOneQImageNotify, &listener,
+        [&pictures](QString, const QImage&, int) { ++pictures; }, Qt::QueuedConnection);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        // A good picture shown, then one refused, then good ones again until the pane has heard of it.
+        const int before = pictures;
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return pictures > before;
+        }));
+        ASSERT_TRUE(DeliverJpeg(did, hostile));
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return heard == round + 1;
+        })) << heard;
+        EXPECT_EQ(marks.join('|').toStdString(), std::string(static_cast<size_t>(round), '|'))
+            << "marked when it heard of a lone refusal";
+        EXPECT_TRUE(p->LiveMarkText().isEmpty()) << p->LiveMarkText().toStdString();
+    }
+    p->StopVideo();
+
+    // Refused pictures that last, after a picture shown: marked once the wait is over.
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(300));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(p->StartVideo(), 1);
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, good);
+        return !p->ShownImage().isNull();
+    }));
+    const QString text = RefusedText("20000\u00D720000");
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, hostile);
+        return Says(p, text);
+    })) << p->LiveMarkText().toStdString();
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, good);
+        return p->LiveMarkText().isEmpty();
+    })) << p->LiveMarkText().toStdString();
+    p->StopVideo();
+}
+
+// The true reason, through the camera's session: pictures refused for their cost (a JPEG of more scans
+// than a picture may have) are too costly to show, not unreadable; an H.264 stream whose frames never
+// decode sends pictures that cannot be read, not "No video". Told once the wait is over; a good picture
+// takes the mark away.
+TEST_F(PaneSession, PicturesTooCostlyAndH264ThatNeverDecodesSayWhy) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(300));
+    const QString did = Add("PANECOSTLY1");
+    VideoWidget* p = Pane(did);
+    const QByteArray costly = Bytes(jqtest::RepeatedScanJpeg(320, 240, 40));
+    ASSERT_GT(jqtest::CountScans(jqtest::RepeatedScanJpeg(320, 240, 40)), 32);
+    const QString tooCostly = VideoWidget::tr("This camera sends pictures too costly to show.");
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, costly);
+        return Says(p, tooCostly);
+    })) << p->LiveMarkText().toStdString();
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        DeliverJpeg(did, Jpeg());
+        return p->LiveMarkText().isEmpty();
+    })) << p->LiveMarkText().toStdString();
+
+    // H.264 slices with no sequence or picture parameters before them: the decoder makes nothing.
+    QByteArray slice("\0\0\0\1\x65\x88\x84", 7);
+    for (int i = 0; i < 400; ++i) slice.append(static_cast<char>((i * 37 + 11) & 0xFF));
+    auto deliverH264 = [&](const QByteArray& unit) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        head.byFrameType = 0;
+        head.nLen = static_cast<uint32_t>(unit.size());
+        return fakelink::DeliverFrame(did.toStdString(), head, unit.constData(), head.nLen);
+    };
+    const QString unreadable = VideoWidget::tr("This camera sends pictures that cannot be read.");
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        deliverH264(slice);
+        return Says(p, unreadable);
+    })) << p->LiveMarkText().toStdString();
+    // The same stream's good frames (the test clip, from its first key frame) take it away.
+    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_FALSE(units.empty());
+    size_t next = 0;
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        const jqtest::Bytes& unit = units[next++ % units.size()];
+        deliverH264(QByteArray(reinterpret_cast<const char*>(unit.data()), static_cast<int>(unit.size())));
+        return p->LiveMarkText().isEmpty();
+    })) << p->LiveMarkText().toStdString();
+    p->StopVideo();
+}
+
 // The pane of a refused camera looks idle while the camera plays: the mark says why for as long as
 // that play lasts, clear of the bar and the arrows. A notice takes its place only for its period, a
 // language change gives its words, a smaller pane its place.
@@ -618,13 +737,13 @@ TEST_F(PaneSession, ARefusedCamerasMarkStaysWhileItsPlayLasts) {
     p->resize(259, 95);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Says(p, text));
-    EXPECT_EQ(p->toolTip().toStdString(), text.toStdString());
+    EXPECT_EQ(p->LiveMarkTip().toStdString(), text.toStdString());
     const QRect plate = p->PaintedLiveMarkRect();
     for (const char* name :
          {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
         EXPECT_FALSE(p->findChild<QWidget*>(name)->geometry().intersects(plate)) << name;
     p->StopVideo();
-    EXPECT_TRUE(p->toolTip().isEmpty()) << "the tooltip goes with the mark";
+    EXPECT_TRUE(p->LiveMarkTip().isEmpty()) << "the tooltip goes with the mark";
 }
 
 // Each end of the play takes the mark away for good: a stop, the camera's video stopping, a new

@@ -163,6 +163,50 @@ TEST_F(DecodeLoopTest, FarBehindItMakesNoPicturesUntilItHasCaughtUp) {
     EXPECT_FALSE(loop.FullSizePicture().isNull());
 }
 
+// What is not shown is told with its reason, each time: a JPEG of more scans than a picture may have
+// as too costly, a JPEG cut short and an H.264 frame the decoder makes no picture of (a slice without
+// the parameters it refers to) as unreadable. Pictures that are shown are told neither, H.264 ones
+// after the bad frames included.
+TEST_F(DecodeLoopTest, PicturesNotShownAreToldWithTheirReason) {
+    std::atomic<int> unreadable{0}, costly{0};
+    hooks.unreadable = [&] { ++unreadable; };
+    hooks.tooCostly = [&] { ++costly; };
+    Start();
+    const Bytes good = jqtest::MakeJpeg(320, 240, {});
+    Bytes slice = {0, 0, 0, 1, 0x65, 0x88, 0x84};
+    for (int i = 0; i < 400; ++i) slice.push_back(static_cast<uint8_t>((i * 37 + 11) & 0xFF));
+    const std::vector<Bytes> aus = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_GE(aus.size(), 3u);
+    struct Step {
+        const char* what;
+        Bytes frame;
+        uint32_t codec;
+        int unreadable, costly;
+        size_t pictures;
+    } const steps[] = {
+        {"a good JPEG", good, JQP2P_CODEC_MJPEG, 0, 0, 1},
+        {"a JPEG of 40 scans", jqtest::RepeatedScanJpeg(320, 240, 40), JQP2P_CODEC_MJPEG, 0, 1, 1},
+        {"a JPEG cut short", jqtest::CutInFirstScan(good), JQP2P_CODEC_MJPEG, 1, 1, 1},
+        {"an H.264 slice without parameters", slice, JQP2P_CODEC_H264, 2, 1, 1},
+        {"the same again", slice, JQP2P_CODEC_H264, 3, 1, 1},
+        {"a key frame", aus[0], JQP2P_CODEC_H264, 3, 1, 2},
+        {"the next frame", aus[1], JQP2P_CODEC_H264, 3, 1, 3},
+        {"a good JPEG again", good, JQP2P_CODEC_MJPEG, 3, 1, 4},
+    };
+    uint64_t taken = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        queue.Add(s.frame, uint32_t(taken), s.codec);
+        ++taken;
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            return loop.Stats().taken == taken && unreadable == s.unreadable && costly == s.costly &&
+                   Pictures().size() == s.pictures;
+        })) << loop.Stats().taken
+            << " taken, " << unreadable << " unreadable, " << costly << " too costly, " << Pictures().size()
+            << " pictures";
+    }
+}
+
 // Pictures nobody holds any more are filled again in place: twenty pictures in a row come in the
 // few buffers of the worker's pool, none of them a fresh copy.
 TEST_F(DecodeLoopTest, PicturesAreFilledAgainInTheWorkersBuffers) {

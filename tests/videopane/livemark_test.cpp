@@ -229,7 +229,7 @@ TEST_F(LiveMarkTest, TheMarksTextWaitsWhileANoticeShows) {
         ASSERT_EQ(pane->LiveMarkText().toStdString(), refused.toStdString());
         pane->grab();
         EXPECT_FALSE(pane->PaintedLiveMarkText().isEmpty()) << "no notice: the mark's text shows at once";
-        EXPECT_TRUE(pane->PaintedLiveMarkText() == refused || pane->toolTip() == refused);
+        EXPECT_TRUE(pane->PaintedLiveMarkText() == refused || pane->LiveMarkTip() == refused);
         pane->ShowTheAutoHideMsgTip2(VideoWidget::tr("Camera disconnected!"));
         pane->grab();
         EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), "") << "painted with the notice up";

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -195,9 +197,78 @@ std::string NoticeTextCovered(VideoWidget* pane) {
            " meets " + met;
 }
 
+// The pane's own paint, its children (the bar, the arrows, the top row) left out.
+QImage OwnPaint(VideoWidget* pane) {
+    QImage image(pane->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    pane->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+std::string RectText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + SizeText(r.size());
+}
+
+// The pane's own paint while a notice holds the mark's text back (its veil and grey picture stay); the
+// notice is taken down afterwards.
+QImage OwnPaintWithoutTheText(VideoWidget* pane) {
+    pane->ShowTheAutoHideMsgTip2(QStringLiteral("x"));
+    const QImage without = OwnPaint(pane);
+    pane->Notice()->hide();
+    return without;
+}
+
+// Empty when every pixel of `with` (the pane's own paint with its mark's text) that differs from
+// `without` (OwnPaintWithoutTheText: the same with the text held back) lies on the plate the paint
+// placed the text on, and none in the bar's or an arrow's rectangle; otherwise where they lie.
+std::string InkOffThePlate(VideoWidget* pane, const QImage& with, const QImage& without) {
+    const QRect plate = pane->PaintedLiveMarkRect();
+    if (pane->PaintedLiveMarkText().isEmpty()) return "no text painted";
+    if (with.size() != without.size()) return "paints of two sizes";
+    std::vector<std::pair<std::string, QRect>> controls;
+    for (const char* name :
+         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+        controls.emplace_back(name, pane->findChild<QWidget*>(name)->geometry());
+    int changed = 0, off = 0;
+    QRect offBox;
+    std::vector<int> under(controls.size(), 0);
+    const size_t row = static_cast<size_t>(with.width()) * sizeof(QRgb);
+    for (int y = 0; y < with.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        if (std::memcmp(a, b, row) == 0) continue;
+        for (int x = 0; x < with.width(); ++x) {
+            if (a[x] == b[x]) continue;
+            ++changed;
+            if (!plate.contains(x, y)) {
+                ++off;
+                offBox |= QRect(x, y, 1, 1);
+            }
+            for (size_t i = 0; i < controls.size(); ++i) under[i] += controls[i].second.contains(x, y) ? 1 : 0;
+        }
+    }
+    std::string fault;
+    if (changed == 0) fault += "nothing painted for the text; ";
+    if (off > 0)
+        fault += std::to_string(off) + " of " + std::to_string(changed) + " pixels off the plate at " +
+                 RectText(plate) + ", within " + RectText(offBox) + "; ";
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (under[i] > 0) fault += std::to_string(under[i]) + " pixels under " + controls[i].first + "; ";
+    return fault;
+}
+
+// InkOffThePlate for the mark the pane shows now; the pane is painted again as it was afterwards.
+std::string MarkInkOffThePlate(VideoWidget* pane) {
+    const QImage with = OwnPaint(pane);
+    const QImage without = OwnPaintWithoutTheText(pane);
+    if (OwnPaint(pane) != with) return "another paint once the notice has gone";
+    return InkOffThePlate(pane, with, without);
+}
+
 // Empty when the text of the mark the pane shows now is painted clear of the bar and of each arrow,
-// inside the pane, whole or cut short with the whole text in the pane's tooltip, and the bar and
-// every arrow show; otherwise what is wrong. The paint is the one a grab makes.
+// inside the pane and on its plate alone (MarkInkOffThePlate), whole or cut short with the whole text
+// on the plate's tooltip, and the bar and every arrow show; otherwise what is wrong. The paint is the
+// one a grab makes.
 std::string MarkFault(VideoWidget* pane) {
     pane->grab();
     const QString whole = pane->LiveMarkText();
@@ -206,8 +277,9 @@ std::string MarkFault(VideoWidget* pane) {
     if (whole.isEmpty()) return "no mark";
     if (painted.isEmpty()) return "no text painted for \"" + whole.toStdString() + "\"";
     std::string fault;
-    if (painted != whole && pane->toolTip() != whole)
-        fault += "\"" + painted.toStdString() + "\" painted, the tooltip \"" + pane->toolTip().toStdString() + "\"; ";
+    if (painted != whole && pane->LiveMarkTip() != whole)
+        fault +=
+            "\"" + painted.toStdString() + "\" painted, the tooltip \"" + pane->LiveMarkTip().toStdString() + "\"; ";
     if (!pane->rect().contains(plate))
         fault += "a plate at " + std::to_string(plate.x()) + "," + std::to_string(plate.y()) + " " +
                  SizeText(plate.size()) + " out of the pane; ";
@@ -223,7 +295,7 @@ std::string MarkFault(VideoWidget* pane) {
                      SizeText(plate.size()) + " under " + name + " at " + std::to_string(w->x()) + "," +
                      std::to_string(w->y()) + " " + SizeText(w->size()) + "; ";
     }
-    return fault;
+    return fault + MarkInkOffThePlate(pane);
 }
 
 // Every mark a pane playing the camera `did` shows (each status of a lost camera, no pictures,
@@ -784,13 +856,13 @@ std::string GridCells(MultiVideoWidget* grid) {
     return rows + columns;
 }
 
-// The main window built in each language, at the size it starts with and at its smallest, its live
-// page in each layout, the camera playing (with a picture) in one pane of each row in turn: the bar
-// that pane shows under the pointer changes no row's height and no column's width of the grid, and
-// lies within the pane; every notice shows whole with its margin over each pane size the 3x3 grid
-// makes, the bar shown, its text clear of the bar and of every arrow that shows (what makes way for
-// it comes back once it has gone); in every pane, every mark's text shows clear of the bar and the
-// arrows, which all show.
+// The main window built in each language, at the size it starts with, at its smallest and a few rows
+// above (988x450, unless that is smaller), its live page in each layout, the camera playing (with a
+// picture) in one pane of each row in turn: the bar that pane shows under the pointer changes no row's
+// height and no column's width of the grid, and lies within the pane; every notice shows whole with its
+// margin over each pane size the 3x3 grid makes, the bar shown, its text clear of the bar and of every
+// arrow that shows (what makes way for it comes back once it has gone); in every pane, every mark's
+// text is painted on its plate alone, clear of the bar and the arrows, which all show.
 TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(kEnglish); }
@@ -810,8 +882,10 @@ TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
         page->slot_bottomVideoTypeWidgetButtonClicked(QFormVideoManager::PageLive);
         MultiVideoWidget* grid = page->videoGrid();
         const QSize started = window.size();
-        std::set<std::pair<int, int>> noticed;  // the pane sizes whose notices were checked
-        for (const QSize& size : {started, QSize(1, 1)}) {
+        std::set<std::pair<int, int>> noticed;     // the pane sizes whose notices were checked
+        std::set<std::tuple<int, int, int>> done;  // the layouts and window sizes checked
+        // The window a few rows above its smallest, as other fonts made the smallest.
+        for (const QSize& size : {started, QSize(1, 1), QSize(988, 450)}) {
             for (int button : {0, 1, 2}) {
                 page->slot_bottomVideoWndSwitchWidgetButtonClicked(button);
                 SettleLayouts();
@@ -821,6 +895,7 @@ TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
                 if (size == QSize(1, 1)) {
                     ASSERT_EQ(window.size(), window.minimumSize());
                 }
+                if (!done.insert({button, window.width(), window.height()}).second) continue;
                 const int side = grid->GetRows();
                 for (int row = 0; row < side; ++row) {
                     const int index = row * side + row;
@@ -879,6 +954,56 @@ TEST_F(PaneTest, APanesBarKeepsTheGridsRowsAndColumnsAndEveryNoticeWhole) {
     }
 }
 
+// Panes as wide as those of each grid of the window at its smallest width (3x3, 2x2 and 1x1) and of every
+// second height from one that holds the bar and the arrows over each other to 200 px, in every language:
+// each of the longer marks (a timeout, no video, unreadable, too costly, refused) is painted on its plate
+// alone, clear of the bar and the arrows (MarkInkOffThePlate). A text whose lines break otherwise at
+// another width than the one it was measured in spills from its plate at some of these sizes.
+TEST_F(PaneTest, EveryMarkIsPaintedOnItsPlateInPanesOfEveryHeight) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(kEnglish); }
+    } back;
+    const QString did = Add("PANEHEIGHTS");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    const NoticeHold hold(pane);
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(QColor(40, 80, 200));
+    const std::vector<std::pair<const char*, std::function<void()>>> marks = {
+        {"timeout", [&] { pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECT_TIMEOUT); }},
+        {"no video", [&] { pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED); }},
+        {"unreadable", [&] { pane->slot_videoPicturesUnreadable(did); }},
+        {"too costly", [&] { pane->slot_videoPicturesTooCostly(did); }},
+        {"refused", [&] { pane->slot_videoPicturesRefused(did, 20000, 20000); }},
+    };
+    int checked = 0;
+    for (int language = 0; language < 10; ++language) {
+        SetLanguage(language);
+        for (int width : {259, 389, 778}) {
+            for (int height = 86; height <= 200; height += 2) {
+                pane->resize(width, height);
+                // Live again, then lost: each mark in turn, over the same grey picture and veil.
+                pane->slot_ReceiveOneQImageNotify(did, picture, 0);
+                pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+                const QImage without = OwnPaintWithoutTheText(pane);
+                for (const auto& mark : marks) {
+                    mark.second();
+                    pane->Notice()->hide();
+                    const std::string fault = InkOffThePlate(pane, OwnPaint(pane), without);
+                    ++checked;
+                    if (!fault.empty())
+                        ADD_FAILURE() << "language " << language << ", " << width << "x" << height << ", " << mark.first
+                                      << ": " << fault;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 10 * 3 * 58 * 5);
+    pane->StopVideo();
+}
+
 // The last pan-tilt command sent to the camera, -1 for none.
 int LastPtzCommand(const QString& did) {
     int command = -1;
@@ -886,6 +1011,240 @@ int LastPtzCommand(const QString& did) {
         if (c.did == did.toStdString() && c.bytes.size() == sizeof(MSG_PTZ_CONTROL_REQ))
             command = static_cast<uint8_t>(c.bytes[0]);
     return command;
+}
+
+// The pan-tilt commands other than a stop sent to the camera.
+size_t PtzMoves(const QString& did) {
+    size_t moves = 0;
+    for (const fakelink::Call& c : fakelink::Calls(fakelink::Call::SendMsg, JQP2P_MSG_PTZ_CONTROL_REQ))
+        if (c.did == did.toStdString() && c.bytes.size() == sizeof(MSG_PTZ_CONTROL_REQ) &&
+            static_cast<uint8_t>(c.bytes[0]) != JQP2P_PTZ_STOP)
+            ++moves;
+    return moves;
+}
+
+// The tooltip windows that show now.
+std::vector<QWidget*> ShownTips() {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible()) shown.push_back(w);
+    return shown;
+}
+
+// The texts of the tooltips that show now, for a message.
+std::string ShownTipTexts() {
+    std::string texts;
+    for (QWidget* w : ShownTips()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        texts += "\"" + (label != nullptr ? label->text().toStdString() : std::string("?")) + "\" at " +
+                 RectText(w->geometry()) + "; ";
+    }
+    return texts;
+}
+
+// The pointer moves to `at` in the pane, as the window system moves it (the pane and its children hear
+// their enter, leave and move events).
+void PointerTo(VideoWidget* pane, QPoint at) {
+    QCursor::setPos(pane->mapToGlobal(at));
+    QCoreApplication::processEvents();
+}
+
+// The pointer rests at `at`: the tooltip request the application then sends to the widget under it,
+// which passes it on to its parent when it has no tooltip of its own.
+void RestAt(VideoWidget* pane, QPoint at) {
+    PointerTo(pane, at);
+    const QPoint global = pane->mapToGlobal(at);
+    QWidget* under = pane->childAt(at);
+    QWidget* target = under != nullptr ? under : pane;
+    QHelpEvent help(QEvent::ToolTip, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &help);
+}
+
+// A click at `at` in the pane: on a tooltip window there that takes input (which then has it: nothing
+// beneath hears it), else through the pane's window to the widget under it. False when a tooltip took it.
+bool ClickAt(VideoWidget* pane, QPoint at) {
+    const QPoint global = pane->mapToGlobal(at);
+    for (QWidget* tip : ShownTips())
+        if (!tip->windowFlags().testFlag(Qt::WindowTransparentForInput) && tip->geometry().contains(global))
+            return false;
+    QTest::mousePress(pane->windowHandle(), Qt::LeftButton, {}, pane->mapTo(pane->window(), at));
+    QTest::mouseRelease(pane->windowHandle(), Qt::LeftButton, {}, pane->mapTo(pane->window(), at));
+    return true;
+}
+
+// The smallest panes of the 3x3 grid (as this machine's fonts make them, and as other fonts made them
+// in German and in Russian), in every language, with a mark cut short (pictures refused for their size,
+// unreadable, too costly) and the bar shown: the pointer resting on each arrow and each bar button shows
+// no tooltip; resting on the mark's plate shows the whole text, over none of them; from there onto the
+// down arrow, the tooltip goes at once, and every click on the arrow reaches the camera.
+TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClicks) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(kEnglish); }
+    } back;
+    const QString did = Add("PANEMARKTIP");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    // With room above it on the screen, as a pane of the grid has.
+    pane->move(40, 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    const NoticeHold hold(pane);
+    ASSERT_EQ(pane->SetDID(did), 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> marks = {
+        {"refused", [&] { pane->slot_videoPicturesRefused(did, 20000, 20000); }},
+        {"unreadable", [&] { pane->slot_videoPicturesUnreadable(did); }},
+        {"too costly", [&] { pane->slot_videoPicturesTooCostly(did); }},
+    };
+    std::vector<QWidget*> controls;
+    for (const char* name : {"btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+        controls.push_back(pane->findChild<QWidget*>(name));
+    for (QWidget* button : pane->findChild<QWidget*>("VideoPlayerMenuControlBarBgWidget")->findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(button) != nullptr) controls.push_back(button);
+    ASSERT_EQ(controls.size(), 13U);
+    QWidget* down = pane->findChild<QWidget*>("btnPTZDown");
+    int cut = 0;
+    for (int language = 0; language < 10; ++language) {
+        SetLanguage(language);
+        for (const QSize& size : {QSize(259, 95), QSize(265, 92), QSize(268, 92)}) {
+            pane->resize(size);
+            for (const auto& mark : marks) {
+                SCOPED_TRACE("language " + std::to_string(language) + ", " + SizeText(size) + ", " + mark.first);
+                // A new play, its camera lost and back: no picture since, past the wait.
+                pane->StopVideo();
+                ASSERT_EQ(pane->StartVideo(), 1);
+                pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+                pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED);
+                mark.second();
+                pane->Notice()->hide();
+                // The pointer comes over the picture: the bar and the arrows show.
+                QCursor::setPos(-10000, -10000);
+                PointerTo(pane, QPoint(size.width() / 2, size.height() / 2));
+                ASSERT_TRUE(controls[0]->isVisible()) << "the bar and the arrows show";
+                pane->grab();
+                const QString whole = pane->LiveMarkText();
+                if (pane->LiveMarkTip().isEmpty()) continue;
+                ++cut;
+                ASSERT_EQ(pane->LiveMarkTip(), whole);
+                const QRect plate = pane->PaintedLiveMarkRect();
+                ASSERT_FALSE(plate.isEmpty());
+                for (QWidget* control : controls) {
+                    RestAt(pane, control->mapTo(pane, control->rect().center()));
+                    EXPECT_TRUE(ShownTips().empty())
+                        << "resting on " << control->objectName().toStdString() << ": " << ShownTipTexts();
+                }
+                for (int click = 0; click < 3; ++click) {
+                    RestAt(pane, plate.center());
+                    ASSERT_EQ(ShownTips().size(), 1U) << "resting on the plate";
+                    EXPECT_EQ(qobject_cast<QLabel*>(ShownTips()[0])->text().toStdString(), whole.toStdString());
+                    for (QWidget* control : controls)
+                        EXPECT_FALSE(ShownTips()[0]->geometry().intersects(
+                            QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+                            << "a tooltip at " << RectText(ShownTips()[0]->geometry()) << " over "
+                            << control->objectName().toStdString();
+                    // Onto the arrow (its middle, then its corner farthest from the plate).
+                    const QPoint at =
+                        down->mapTo(pane, click == 0 ? down->rect().center() : down->rect().bottomRight());
+                    PointerTo(pane, at);
+                    EXPECT_TRUE(ShownTips().empty()) << "on the down arrow: " << ShownTipTexts();
+                    const size_t before = PtzMoves(did);
+                    EXPECT_TRUE(ClickAt(pane, at)) << "a tooltip took the click: " << ShownTipTexts();
+                    EXPECT_EQ(PtzMoves(did), before + 1) << "click " << click;
+                    EXPECT_EQ(LastPtzCommand(did), JQP2P_PTZ_STOP);
+                }
+                // Resting on the arrow, then a click.
+                RestAt(pane, down->mapTo(pane, down->rect().center()));
+                const size_t before = PtzMoves(did);
+                EXPECT_TRUE(ClickAt(pane, down->mapTo(pane, down->rect().center()))) << ShownTipTexts();
+                EXPECT_EQ(PtzMoves(did), before + 1);
+                // Off the pane, no tooltip is left behind.
+                RestAt(pane, plate.center());
+                QCursor::setPos(-10000, -10000);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(ShownTips().empty()) << ShownTipTexts();
+            }
+        }
+    }
+    // The long texts are cut in these panes in most languages.
+    EXPECT_GT(cut, 30);
+    pane->StopVideo();
+}
+
+// Lines broken as they are painted in the pane, joined again: a line ending in a hyphen broke inside a
+// word; other lines broke between words.
+QString Joined(const QStringList& lines) {
+    QString text;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        const bool inWord = line.endsWith(QLatin1Char('-')) && i + 1 < lines.size();
+        if (inWord) line.chop(1);
+        text += line;
+        if (!inWord && i + 1 < lines.size()) text += QLatin1Char(' ');
+    }
+    return text;
+}
+
+// The smallest panes of the 3x3 grid in German: the connection's timeout is painted whole, on lines
+// that break its long word with a hyphen, every pixel of it on its plate; pictures too large, unreadable
+// and too costly show their short texts whole, the whole text on the plate's tooltip.
+TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWhole) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(kEnglish); }
+    } back;
+    constexpr int kGerman = 7;
+    SetLanguage(kGerman);
+    const QString did = Add("PANEHYPHEN");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    const NoticeHold hold(pane);
+    ASSERT_EQ(pane->SetDID(did), 1);
+    const QString timeout = QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_CONNECT_TIMEOUT);
+    ASSERT_EQ(timeout.toStdString(), "Zeitüberschreitung der Verbindung") << "German is loaded";
+    for (const QSize& size : {QSize(259, 95), QSize(265, 92), QSize(268, 92)}) {
+        SCOPED_TRACE(SizeText(size));
+        pane->resize(size);
+        pane->StopVideo();
+        ASSERT_EQ(pane->StartVideo(), 1);
+        pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECT_TIMEOUT);
+        pane->Notice()->hide();
+        pane->grab();
+        EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), timeout.toStdString());
+        EXPECT_EQ(pane->LiveMarkTip().toStdString(), "") << "painted whole";
+        const QStringList lines = pane->PaintedLiveMarkLines();
+        EXPECT_EQ(Joined(lines).toStdString(), timeout.toStdString()) << lines.join('|').toStdString();
+        EXPECT_TRUE(lines.size() > 1 && lines[0].endsWith('-')) << lines.join('|').toStdString();
+        EXPECT_EQ(MarkInkOffThePlate(pane), "");
+
+        const struct {
+            const char* what;
+            std::function<void()> mark;
+            QString brief;
+        } shorts[] = {
+            {"refused", [&] { pane->slot_videoPicturesRefused(did, 20000, 20000); },
+             VideoWidget::tr("Pictures too large")},
+            {"unreadable", [&] { pane->slot_videoPicturesUnreadable(did); }, VideoWidget::tr("Pictures unreadable")},
+            {"too costly", [&] { pane->slot_videoPicturesTooCostly(did); }, VideoWidget::tr("Pictures too costly")},
+        };
+        for (const auto& s : shorts) {
+            SCOPED_TRACE(s.what);
+            ASSERT_NE(s.brief, QString()) << "translated";
+            pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED);
+            s.mark();
+            pane->Notice()->hide();
+            pane->grab();
+            const QString whole = pane->LiveMarkText();
+            EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), s.brief.toStdString());
+            EXPECT_EQ(pane->PaintedLiveMarkLines().join(' ').toStdString(), s.brief.toStdString());
+            EXPECT_EQ(pane->LiveMarkTip().toStdString(), whole.toStdString());
+            EXPECT_EQ(MarkInkOffThePlate(pane), "");
+            RestAt(pane, pane->PaintedLiveMarkRect().center());
+            ASSERT_EQ(ShownTips().size(), 1U);
+            EXPECT_EQ(qobject_cast<QLabel*>(ShownTips()[0])->text().toStdString(), whole.toStdString());
+            QCursor::setPos(-10000, -10000);
+            QCoreApplication::processEvents();
+            pane->StopVideo();
+            ASSERT_EQ(pane->StartVideo(), 1);
+            pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+        }
+    }
+    pane->StopVideo();
 }
 
 // A notice over the smallest pane moves clear of the bar and the arrows when they come (an arrow

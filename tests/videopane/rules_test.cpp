@@ -227,10 +227,12 @@ TEST(PaneRules, TheMarksTextGoesWhereTheBarAndTheArrowsLeaveRoom) {
                 ASSERT_TRUE(QRect(0, 0, w, h).contains(p.Plate()));
                 ASSERT_GE(p.pixelSize, 10);
                 ASSERT_LE(p.pixelSize, std::clamp(h / 12, 12, 20));
+                // Its box is what its lines take at the width they were measured in, which the room holds.
                 if (p.whole) {
-                    const QSize needs = measure(p.pixelSize, p.text.width());
-                    ASSERT_LE(needs.width(), p.text.width());
-                    ASSERT_LE(needs.height(), p.text.height());
+                    ASSERT_EQ(measure(p.pixelSize, p.wrapWidth), p.text.size());
+                    ASSERT_GE(p.wrapWidth, p.text.width());
+                } else {
+                    ASSERT_EQ(p.wrapWidth, p.text.width());
                 }
                 for (const QRect& r : taken) ASSERT_FALSE(r.intersects(p.Plate())) << r.x() << "," << r.y();
                 // A pane of the 3x3 grid of the smallest window and larger holds two short words whole.
@@ -240,6 +242,90 @@ TEST(PaneRules, TheMarksTextGoesWhereTheBarAndTheArrowsLeaveRoom) {
             }
         }
     }
+}
+
+// The whole text of a mark cut short shows where the pointer rests on its plate, and nowhere else: not
+// over the picture around it, nor over the bar or an arrow, even where a plate would reach one.
+TEST(PaneRules, TheMarksTipShowsOnlyOverItsPlate) {
+    const BarPlaces bar = PlaceTheBar(259, 95, 19);
+    const QRect plate(26, 39, 96, 16);
+    struct Case {
+        const char* what;
+        QRect plate;
+        QPoint at;
+        bool shows;
+    } cases[] = {
+        {"the plate's middle", plate, plate.center(), true},
+        {"its top left pixel", plate, plate.topLeft(), true},
+        {"its bottom right pixel", plate, plate.bottomRight(), true},
+        {"just right of it", plate, plate.topRight() + QPoint(1, 0), false},
+        {"just below it", plate, plate.bottomLeft() + QPoint(0, 1), false},
+        {"the picture", plate, QPoint(200, 30), false},
+        {"the down arrow", plate, bar.down.center(), false},
+        {"the bar", plate, bar.bar.center(), false},
+        {"the left arrow", plate, bar.left.center(), false},
+        {"a plate over the up arrow, on the arrow", plate.united(bar.up), bar.up.center(), false},
+        {"a plate over the up arrow, beside it", plate.united(bar.up), plate.center(), true},
+        {"no plate", QRect(), plate.center(), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShowsTheMarkTip(c.plate, bar, c.at), c.shows) << c.what;
+}
+
+// The tooltip goes from the pointer's column above the plate and every control its columns reach (the
+// smallest 3x3 pane's: the up arrow's top is the top row's bottom), below them all at the screen's top,
+// and on the screen.
+TEST(PaneRules, TheMarksTipGoesAboveItsPlateAndTheControls) {
+    const BarPlaces bar = PlaceTheBar(259, 95, 19);
+    const QRect plate(26, 39, 96, 16);
+    const QRect screen(-40, -300, 800, 600);  // the pane at 40,300 of an 800x600 screen
+    struct Case {
+        const char* what;
+        QSize tip;
+        QPoint pointer;
+        QRect screen;
+        QPoint at;
+    } cases[] = {
+        {"a short tip left of the up arrow: above the plate", QSize(60, 20), QPoint(30, 45), screen, QPoint(32, 17)},
+        {"a long tip: above the up arrow", QSize(400, 20), QPoint(60, 45), screen,
+         QPoint(62, bar.up.top() - kMarkGap - 20)},
+        {"at the screen's right edge, right of the pane", QSize(400, 20), QPoint(500, 45), screen, QPoint(360, 17)},
+        {"wider than the screen", QSize(900, 20), QPoint(60, 45), screen, QPoint(-40, bar.up.top() - 22)},
+        {"below the bar at the screen's top", QSize(400, 20), QPoint(60, 45), QRect(-40, 0, 800, 600),
+         QPoint(62, 95 + kMarkGap)},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = PlaceTheMarkTip(c.tip, c.pointer, plate, bar, c.screen);
+        EXPECT_EQ(at, c.at) << c.what;
+        for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
+            EXPECT_FALSE(QRect(at, c.tip).intersects(control)) << c.what;
+        EXPECT_FALSE(QRect(at, c.tip).intersects(plate)) << c.what;
+    }
+}
+
+// Soft hyphens go into the words wider than the width alone, between letters with a letter on each far
+// side (8 px a character here); numbers, words that fit and a text of ideographs stay as they are.
+TEST(PaneRules, OnlyAWordWiderThanALineIsBrokenWithAHyphen) {
+    const auto advance = [](const QString& piece) { return 8.0 * piece.size(); };
+    const QString shy(QChar(0x00AD));
+    struct Case {
+        const char* what;
+        QString text;
+        double width;
+        QString expected;
+    } cases[] = {
+        {"a long word", QStringLiteral("Zeitüberschreitung der Verbindung"), 80,
+         QStringLiteral("Ze-i-t-ü-b-e-r-s-c-h-r-e-i-t-u-ng der Verbindung").replace('-', shy)},
+        {"every word fits", QStringLiteral("Zeitüberschreitung der Verbindung"), 144,
+         QStringLiteral("Zeitüberschreitung der Verbindung")},
+        {"a word before a comma", QStringLiteral("Abcdef, gh"), 40, QStringLiteral("Ab-c-d-ef, gh").replace('-', shy)},
+        {"a short word", QStringLiteral("Abc"), 8, QStringLiteral("Abc")},
+        {"a size", QStringLiteral("(20000×20000)."), 40, QStringLiteral("(20000×20000).")},
+        {"ideographs", QStringLiteral("此摄像机发送的图像无法读取。"), 10,
+         QStringLiteral("此摄像机发送的图像无法读取。")},
+        {"nothing", QString(), 10, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HyphenateWiderThan(c.text, c.width, advance).toStdString(), c.expected.toStdString()) << c.what;
 }
 
 // Held while the play it was told in lasts; its end or a picture lets it go; a refusal that reaches
@@ -534,9 +620,11 @@ TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
 // The mark over a playing pane's picture, step by step (times in ms, the stall at 5 s): a stall, a
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
 // a start without pictures, times off screen of a marked pane and of one not marked, a start
-// while the camera is away; pictures refused for their size and pictures that cannot be read.
+// while the camera is away; pictures refused for their size (at once before the play's first picture, a
+// lone one after it leaves the picture), pictures that cannot be read and pictures refused for their
+// cost.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
-    enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable };
+    enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable, TooCostly };
     using K = LiveMark::Kind;
     struct Step {
         Event event;
@@ -585,26 +673,43 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Check, 94999, 0, K::None, 0},
         {Event::Check, 95000, 0, K::NoPictures, 0},
         {Event::Picture, 95100, 0, K::None, 0},
-        {Event::Refused, 95200, 0, K::Refused, 0},  // at once, not after the wait
-        {Event::Status, 95300, 4, K::Status, 4},    // a lost camera says its status first
-        {Event::Status, 95400, 11, K::Refused, 0},
-        {Event::Picture, 95500, 0, K::None, 0},  // pictures shown again
-        {Event::Unreadable, 95600, 0, K::None, 0},
-        {Event::Check, 100499, 0, K::None, 0},
-        {Event::Check, 100500, 0, K::Unreadable, 0},  // no picture for the wait: it says why
-        {Event::Away, 100600, 0, K::Unreadable, 0},
-        {Event::Waiting, 101000, 0, K::Unreadable, 0},
-        {Event::Refused, 101100, 0, K::Refused, 0},
-        {Event::Picture, 101200, 0, K::None, 0},
-        {Event::Check, 106199, 0, K::None, 0},
-        {Event::Check, 106200, 0, K::NoPictures, 0},  // a picture took the unreadable ones away
-        {Event::Unreadable, 106300, 0, K::Unreadable, 0},
-        {Event::Start, 107000, 11, K::None, 0},  // a new play forgets both
-        {Event::Check, 112000, 0, K::NoPictures, 0},
-        {Event::Refused, 112100, 0, K::Refused, 0},
-        {Event::End, 112200, 0, K::None, 0},
-        {Event::Refused, 112300, 0, K::None, 0},  // a pane that does not play shows nothing
-        {Event::Unreadable, 112400, 0, K::None, 0},
+        {Event::Refused, 95200, 0, K::None, 0},  // a lone refused picture among pictures shown leaves them
+        {Event::Picture, 95300, 0, K::None, 0},
+        {Event::Refused, 95400, 0, K::None, 0},
+        {Event::Check, 100299, 0, K::None, 0},
+        {Event::Check, 100300, 0, K::Refused, 0},  // refused for the wait: it says why
+        {Event::Status, 100400, 4, K::Status, 4},  // a lost camera says its status first
+        {Event::Status, 100500, 11, K::Refused, 0},
+        {Event::Picture, 100600, 0, K::None, 0},  // pictures shown again
+        {Event::Unreadable, 100700, 0, K::None, 0},
+        {Event::Check, 105599, 0, K::None, 0},
+        {Event::Check, 105600, 0, K::Unreadable, 0},  // no picture for the wait: it says why
+        {Event::Away, 105700, 0, K::Unreadable, 0},
+        {Event::Waiting, 106100, 0, K::Unreadable, 0},
+        {Event::Refused, 106200, 0, K::Refused, 0},  // past the wait already: at once
+        {Event::Picture, 106300, 0, K::None, 0},
+        {Event::Check, 111299, 0, K::None, 0},
+        {Event::Check, 111300, 0, K::NoPictures, 0},  // a picture took the unreadable ones away
+        {Event::Unreadable, 111400, 0, K::Unreadable, 0},
+        {Event::TooCostly, 111500, 0, K::TooCostly, 0},  // the last said wins
+        {Event::Unreadable, 111600, 0, K::Unreadable, 0},
+        {Event::TooCostly, 111700, 0, K::TooCostly, 0},
+        {Event::Away, 111800, 0, K::TooCostly, 0},
+        {Event::Waiting, 111900, 0, K::TooCostly, 0},  // marked when it left: it keeps its mark
+        {Event::Start, 112000, 11, K::None, 0},        // a new play forgets them
+        {Event::Refused, 112100, 0, K::Refused, 0},    // no picture shown in this play: at once
+        {Event::Check, 117100, 0, K::Refused, 0},
+        {Event::Picture, 117200, 0, K::None, 0},
+        {Event::TooCostly, 117300, 0, K::None, 0},
+        {Event::Check, 122199, 0, K::None, 0},
+        {Event::Check, 122200, 0, K::TooCostly, 0},
+        {Event::Start, 123000, 11, K::None, 0},
+        {Event::Check, 128000, 0, K::NoPictures, 0},
+        {Event::Refused, 128100, 0, K::Refused, 0},
+        {Event::End, 128200, 0, K::None, 0},
+        {Event::Refused, 128300, 0, K::None, 0},  // a pane that does not play shows nothing
+        {Event::Unreadable, 128400, 0, K::None, 0},
+        {Event::TooCostly, 128500, 0, K::None, 0},
     };
     LiveMark mark(5000);
     for (const Step& s : steps) {
@@ -618,6 +723,7 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         case Event::Waiting: mark.Waiting(s.at); break;
         case Event::Refused: mark.Refused(); break;
         case Event::Unreadable: mark.Unreadable(); break;
+        case Event::TooCostly: mark.TooCostly(); break;
         }
         const LiveMark::Shown shown = mark.At(s.at);
         EXPECT_EQ(shown.kind, s.kind) << "at " << s.at;

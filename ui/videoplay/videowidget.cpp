@@ -27,6 +27,7 @@
 #include "brqcomtipdialog.h"
 #include "brqlogcategories.h"
 #include "labelfit.h"
+#include "marktip.h"
 #include "menubutton.h"
 #include "qbrqcamera.h"
 
@@ -43,16 +44,27 @@ QFont MarkFont(QFont font, int px) {
     return font;
 }
 
-// The mark's text laid out in lines of `width`, centred, wrapped as `wrap` says (into `layout` when
-// given, for the paint): the size its lines take. Measured and painted by the same layout.
-QSize LayOutTheMark(const QString& text, const QFont& font, int width, QTextOption::WrapMode wrap,
-                    QTextLayout* layout) {
+// The soft hyphen, shown as a hyphen where a line breaks at it and not at all elsewhere.
+constexpr char16_t kSoftHyphen = 0x00AD;
+
+// The mark's text laid out in lines broken in `width`, each centred in the widest (into `layout` when
+// given, for the paint): the size its lines take, in a box that starts at their top left corner.
+// Lines break between words only (a word wider than `width` goes past it), or with `hyphenate` inside
+// the words wider than `width` too: with a hyphen (brqpane::HyphenateWiderThan) between letters,
+// anywhere in a word without letters. Measured and painted by the same layout, at the same width.
+QSize LayOutTheMark(const QString& text, const QFont& font, int width, bool hyphenate, QTextLayout* layout) {
     QTextLayout own;
     QTextLayout& lines = layout != nullptr ? *layout : own;
-    lines.setText(text);
+    if (hyphenate) {
+        const QFontMetricsF fm(font);
+        lines.setText(brqpane::HyphenateWiderThan(text, width,
+                                                  [&fm](const QString& piece) { return fm.horizontalAdvance(piece); }));
+    } else {
+        lines.setText(text);
+    }
     lines.setFont(font);
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(wrap);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(hyphenate ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
     lines.setTextOption(option);
     lines.setCacheEnabled(layout != nullptr);
     qreal height = 0;
@@ -64,8 +76,30 @@ QSize LayOutTheMark(const QString& text, const QFont& font, int width, QTextOpti
         height += line.height();
         widest = std::max(widest, line.naturalTextWidth());
     }
+    const int box = static_cast<int>(std::ceil(widest));
+    for (int i = 0; i < lines.lineCount(); ++i) {
+        QTextLine line = lines.lineAt(i);
+        line.setPosition(QPointF((box - line.naturalTextWidth()) / 2, line.y()));
+    }
     lines.endLayout();
-    return QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height)));
+    return QSize(box, static_cast<int>(std::ceil(height)));
+}
+
+// The lines of a layout as they show: a line that breaks at a soft hyphen ends with a hyphen, and
+// soft hyphens elsewhere show nothing.
+QStringList ShownLines(const QTextLayout& layout) {
+    QStringList shown;
+    const QString text = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString part = text.mid(line.textStart(), line.textLength());
+        const bool hyphen = part.endsWith(QChar(kSoftHyphen)) && i + 1 < layout.lineCount();
+        part.remove(QChar(kSoftHyphen));
+        part = part.trimmed();
+        if (hyphen) part += QLatin1Char('-');
+        shown << part;
+    }
+    return shown;
 }
 
 int64_t NowMs() {
@@ -165,6 +199,11 @@ VideoWidget::VideoWidget(QWidget* parent, int nIndex) : QWidget(parent) {
         m_pBtnPTZDown->hide();
         m_pBtnPTZLeft->hide();
         m_pBtnPTZRight->hide();
+        // The pointer coming onto a control takes the mark's tooltip down (the pane hears no move there).
+        for (QWidget* control :
+             {m_pControlBar, static_cast<QWidget*>(m_pBtnPTZUp), static_cast<QWidget*>(m_pBtnPTZDown),
+              static_cast<QWidget*>(m_pBtnPTZLeft), static_cast<QWidget*>(m_pBtnPTZRight)})
+            if (control != nullptr) control->installEventFilter(this);
         ConnectAllSlots();
         connect(this, &VideoWidget::signal_updateUI, this, &VideoWidget::slot_updateUI);
         SetTheStyleSheet();
@@ -386,6 +425,8 @@ void VideoWidget::ConnectAllSlots() {
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoPicturesUnreadable, this, &VideoWidget::slot_videoPicturesUnreadable,
             Qt::QueuedConnection);
+    connect(camera, &QBRQCamera::signal_videoPicturesTooCostly, this, &VideoWidget::slot_videoPicturesTooCostly,
+            Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoPicturesRefused, this, &VideoWidget::slot_videoPicturesRefused,
             Qt::QueuedConnection);
     connect(camera, &QBRQCamera::signal_videoStatusChanged, this, &VideoWidget::slot_videoStatusChanged);
@@ -605,6 +646,12 @@ void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeigh
 void VideoWidget::slot_videoPicturesUnreadable(QString sDID) {
     if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
     m_liveMark.Unreadable();
+    CheckTheLiveMark();
+}
+
+void VideoWidget::slot_videoPicturesTooCostly(QString sDID) {
+    if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
+    m_liveMark.TooCostly();
     CheckTheLiveMark();
 }
 
@@ -843,10 +890,24 @@ void VideoWidget::CheckTheLiveMark() {
 
 void VideoWidget::UpdateTheMarkTip() {
     if (m_liveMarkShown.kind == brqpane::LiveMark::Kind::None) {
-        if (!toolTip().isEmpty()) setToolTip(QString());
+        SetTheMarkTip(QString());
         return;
     }
     PlaceOfTheMarkText(LiveMarkText(), true);
+}
+
+void VideoWidget::SetTheMarkTip(const QString& sTip) {
+    if (sTip == m_strMarkTip) return;
+    HideTheMarkTip();
+    m_strMarkTip = sTip;
+}
+
+void VideoWidget::HideTheMarkTip() {
+    if (m_pMarkTip != nullptr && m_pMarkTip->isVisible()) m_pMarkTip->hide();
+}
+
+bool VideoWidget::IsTheMarkTipUp() const {
+    return m_pMarkTip != nullptr && m_pMarkTip->isVisible();
 }
 
 const brqpane::MarkTextPlace& VideoWidget::PlaceOfTheMarkText(const QString& sText, bool bTooltip) {
@@ -857,27 +918,24 @@ const brqpane::MarkTextPlace& VideoWidget::PlaceOfTheMarkText(const QString& sTe
         m_rectMarkPlacedBar = bar.bar;
         const QFont font = MarkFont(this->font(), 0);
         const int largest = std::clamp(height() / 12, kMarkLeastPx + 2, 20);
-        // Whole words where a room holds them; else a word wider than the room goes on over lines
-        // rather than being cut; else the short text, the same way.
+        // Whole words where a room holds them; else a word wider than the room goes on over lines,
+        // broken with a hyphen, rather than being cut; else the short text, the same way.
         QStringList texts(sText);
         const QString brief = LiveMarkShortText();
         if (!brief.isEmpty()) texts << brief;
         for (const QString& text : texts) {
             m_strMarkFitted = text;
-            for (QTextOption::WrapMode wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
-                m_markWrap = wrap;
+            for (bool hyphenate : {false, true}) {
+                m_bMarkHyphenated = hyphenate;
                 m_markPlace = brqpane::PlaceMarkText(
                     width(), height(), TopRowHeight(), bar, largest, kMarkLeastPx,
-                    [&](int px, int w) { return LayOutTheMark(text, MarkFont(font, px), w, wrap, nullptr); });
+                    [&](int px, int w) { return LayOutTheMark(text, MarkFont(font, px), w, hyphenate, nullptr); });
                 if (m_markPlace.whole) break;
             }
             if (m_markPlace.whole) break;
         }
     }
-    if (bTooltip) {
-        const QString tip = m_markPlace.whole && m_strMarkFitted == sText ? QString() : sText;
-        if (toolTip() != tip) setToolTip(tip);
-    }
+    if (bTooltip) SetTheMarkTip(m_markPlace.whole && m_strMarkFitted == sText ? QString() : sText);
     return m_markPlace;
 }
 
@@ -895,6 +953,7 @@ QString VideoWidget::LiveMarkText() const {
         return tr("This camera sends pictures larger than this program shows (%1).").arg(size);
     }
     case brqpane::LiveMark::Kind::Unreadable: return tr("This camera sends pictures that cannot be read.");
+    case brqpane::LiveMark::Kind::TooCostly: return tr("This camera sends pictures too costly to show.");
     }
     return QString();
 }
@@ -903,6 +962,7 @@ QString VideoWidget::LiveMarkShortText() const {
     switch (m_liveMarkShown.kind) {
     case brqpane::LiveMark::Kind::Refused: return tr("Pictures too large");
     case brqpane::LiveMark::Kind::Unreadable: return tr("Pictures unreadable");
+    case brqpane::LiveMark::Kind::TooCostly: return tr("Pictures too costly");
     default: return QString();
     }
 }
@@ -911,6 +971,7 @@ QString VideoWidget::LiveMarkShortText() const {
 // words, or one line cut short; not while a notice is up. Our own text, drawn as plain text.
 void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
     m_strMarkPainted.clear();
+    m_listMarkPainted.clear();
     m_rectMarkPainted = QRect();
     painter.fillRect(picture, QColor(0, 0, 0, 110));
     if (!brqpane::DrawsTheMarkText(m_liveMarkShown.kind, IsANoticeUp())) return;
@@ -921,11 +982,13 @@ void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
     const QFont font = MarkFont(this->font(), place.pixelSize);
     QString shown = m_strMarkFitted;
     QTextLayout layout;
+    QSize drawn;
     if (place.whole) {
-        LayOutTheMark(shown, font, place.text.width(), m_markWrap, &layout);
+        // The lines measured: broken at the width the place was measured in.
+        drawn = LayOutTheMark(shown, font, place.wrapWidth, m_bMarkHyphenated, &layout);
     } else {
         shown = QFontMetrics(font).elidedText(shown.simplified(), Qt::ElideRight, place.text.width());
-        LayOutTheMark(shown, font, place.text.width(), QTextOption::NoWrap, &layout);
+        drawn = LayOutTheMark(shown, font, QWIDGETSIZE_MAX, false, &layout);
     }
     // On a dark plate of its own, readable over a light picture and over the black around it.
     const QRect plate = place.Plate();
@@ -934,8 +997,11 @@ void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
     painter.setBrush(QColor(0, 0, 0, 160));
     painter.drawRoundedRect(plate, 3, 3);
     painter.setPen(Qt::white);
-    layout.draw(&painter, place.text.topLeft());
+    // Centred in the box: a line cut short may be narrower than the room it was cut for.
+    const int x = place.whole ? place.text.left() : place.text.left() + (place.text.width() - drawn.width()) / 2;
+    layout.draw(&painter, QPointF(x, place.text.top()));
     m_strMarkPainted = shown;
+    m_listMarkPainted = ShownLines(layout);
     m_rectMarkPainted = plate;
 }
 
@@ -967,7 +1033,24 @@ void VideoWidget::RecoverAllTheButtonStatusStyle() {
     ClearTheCameraName();
 }
 
+bool VideoWidget::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    // Asked here also for the bar's buttons and the arrows (they have no tooltip of their own): the
+    // whole text shows over the plate alone, and goes once the pointer leaves it.
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const brqpane::BarPlaces bar = PlacesOfTheBar();
+    if (!m_strMarkTip.isEmpty() && brqpane::ShowsTheMarkTip(m_rectMarkPainted, bar, help->pos())) {
+        if (m_pMarkTip == nullptr) m_pMarkTip = new MarkTip(this);
+        m_pMarkTip->ShowAt(this, help->pos(), m_rectMarkPainted, bar, m_strMarkTip);
+        return true;
+    }
+    HideTheMarkTip();
+    return QWidget::event(e);
+}
+
 void VideoWidget::mousePressEvent(QMouseEvent* e) {
+    // As a tooltip does.
+    HideTheMarkTip();
     if (e->button() == Qt::LeftButton) {
         emit signal_ClickedWidget(m_nIndex);
         emit signal_MousePressed(m_nIndex);
@@ -1009,6 +1092,7 @@ void VideoWidget::showEvent(QShowEvent* e) {
 // Also when the page or the window is hidden or minimised: a pane nobody sees takes no pictures.
 void VideoWidget::hideEvent(QHideEvent* e) {
     m_bOnScreen = false;
+    HideTheMarkTip();
     AskForPictures();
     m_liveMark.Away(NowMs());
     FollowThePlay();
@@ -1104,6 +1188,7 @@ bool VideoWidget::IsANoticeUp() const {
 }
 
 bool VideoWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Enter && watched != m_pMsgTip) HideTheMarkTip();
     if (watched == m_pMsgTip && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
         // What makes way for it goes while it shows and comes back when it has gone.
         ShowTheBarAndArrows();

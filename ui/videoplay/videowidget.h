@@ -7,8 +7,9 @@
 // camera's name, drawn once per text, is painted with it. While the pane plays and its picture
 // is not live (the camera is not connected, sends no pictures, or sends pictures it cannot show),
 // the picture is shown grey and dark under a mark that says why, in the room the bar and the arrows
-// leave as if they showed (none of them ever covers it; cut short, it is whole in the tooltip); the
-// first new picture takes the mark away. One text at a time: while a notice shows over the pane
+// leave as if they showed (none of them ever covers it; cut short, it is whole in a tooltip while the
+// pointer rests on it, and only there, which lies clear of the bar and the arrows where the screen lets
+// it and takes no clicks); the first new picture takes the mark away. One text at a time: while a notice shows over the pane
 // (kept inside it at every size), the mark's text waits. A notice lasts its second, keeps clear of
 // the bar and the arrows while they show, and where the pane has no room for them all, what is in its
 // way makes way for that second. A notice never takes the pointer: the bar comes over it too.
@@ -23,7 +24,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QTextOption>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "qbrqcamera.h"
 
 class BRQComTipDialog;
+class MarkTip;
 class MenuButton;
 class QAction;
 class QBRQCamera;
@@ -104,9 +106,14 @@ public:
     // The mark's short text where the pane has no room for the whole (which its tooltip holds);
     // empty where the mark has none.
     QString LiveMarkShortText() const;
-    // The mark's text as the last paint drew it (cut short where the pane is narrow) and its plate;
-    // empty when that paint drew none.
+    // The mark's whole text where the pane shows it cut short or its short text: the tooltip of its
+    // plate. Empty otherwise.
+    QString LiveMarkTip() const { return m_strMarkTip; }
+    // The mark's text as the last paint drew it (cut short where the pane is narrow), its lines as
+    // they show (a word broken inside ends its line with a hyphen) and its plate; empty when that
+    // paint drew none.
     QString PaintedLiveMarkText() const { return m_strMarkPainted; }
+    QStringList PaintedLiveMarkLines() const { return m_listMarkPainted; }
     QRect PaintedLiveMarkRect() const { return m_rectMarkPainted; }
 
     // The relay time limit in ms (180000); tests shorten it.
@@ -140,6 +147,9 @@ public slots:
     // stop, a new play or binding, or a picture.
     void slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void slot_videoPicturesUnreadable(QString sDID);
+    // The camera's pictures are refused for their cost (more scans than a picture may have): once no
+    // picture has come for the wait, the mark says so, until a picture.
+    void slot_videoPicturesTooCostly(QString sDID);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);
 
@@ -168,6 +178,8 @@ public slots:
     void slot_btnPTZMiddleStartClicked() {}
 
 protected:
+    // A tooltip request shows the mark's whole text where the pointer rests on its plate.
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -244,6 +256,11 @@ private:
     const brqpane::MarkTextPlace& PlaceOfTheMarkText(const QString& sText, bool bTooltip);
     // The tooltip as the mark now needs it.
     void UpdateTheMarkTip();
+    // The whole text the plate's tooltip shows (empty: none); one showing another text goes at once.
+    void SetTheMarkTip(const QString& sTip);
+    // Takes the plate's tooltip down where it shows.
+    void HideTheMarkTip();
+    bool IsTheMarkTipUp() const;
 
     int m_nIndex = 0;
     QTimer* m_pHideTimer = nullptr;
@@ -312,14 +329,17 @@ private:
     QTimer* m_pLiveCheckTimer = nullptr;
     QImage m_imageGreyed;  // the picture under the mark, in grey
     qint64 m_nGreyedKey = 0;
-    QString m_strMarkPainted;  // what the last paint drew of the mark's text, and where
+    QString m_strMarkPainted;  // what the last paint drew of the mark's text, its lines, and where
+    QStringList m_listMarkPainted;
     QRect m_rectMarkPainted;
+    QString m_strMarkTip;           // the plate's tooltip: the whole text where it is cut short
+    MarkTip* m_pMarkTip = nullptr;  // its window, made when first shown
     // The mark text's place and what it was made for (text, pane size, the bar's place: it stands
     // for the language's quality texts).
     brqpane::MarkTextPlace m_markPlace;
     QString m_strMarkPlaced;
     QSize m_sizeMarkPlaced;
     QRect m_rectMarkPlacedBar;
-    QString m_strMarkFitted;                                   // the text placed: the whole or the short
-    QTextOption::WrapMode m_markWrap = QTextOption::WordWrap;  // how its lines break
+    QString m_strMarkFitted;         // the text placed: the whole or the short
+    bool m_bMarkHyphenated = false;  // its words wider than a line are broken with a hyphen
 };

@@ -142,6 +142,8 @@ void VideoWidget::ShowTheBarAndArrows() {
 }
 
 void VideoWidget::mouseMoveEvent(QMouseEvent* e) {
+    // Off the plate (onto a control, say) its tooltip goes at once, not after its delay.
+    if (IsTheMarkTipUp() && !brqpane::ShowsTheMarkTip(m_rectMarkPainted, PlacesOfTheBar(), e->pos())) HideTheMarkTip();
     // Only over the pane that shows its camera's play: another pane may show it now.
     if (IsThePlayWndHasVideoPlaying()) {
         if (m_pHideTimer->isActive()) m_pHideTimer->stop();
@@ -161,6 +163,7 @@ void VideoWidget::OnHideCtrlBar() {
 }
 
 void VideoWidget::leaveEvent(QEvent* e) {
+    HideTheMarkTip();
     if (!rect().contains(mapFromGlobal(QCursor::pos()))) ShowTheBar(false);
     QWidget::leaveEvent(e);
 }

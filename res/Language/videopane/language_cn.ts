@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>图像无法读取</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>此摄像机发送的图像解码开销过大，无法显示。</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>图像开销过大</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>Pictures unreadable</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>This camera sends pictures too costly to show.</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>Pictures too costly</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>Images illisibles</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>Cette caméra envoie des images trop coûteuses à afficher.</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>Images trop coûteuses</translation>
+    </message>
 </context>
 </TS>

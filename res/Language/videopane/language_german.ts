@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>Bilder nicht lesbar</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>Diese Kamera sendet Bilder, deren Anzeige zu aufwendig ist.</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>Bilder zu aufwendig</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>画像を読み取れません</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>このカメラが送る画像は表示の負荷が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>画像の負荷が大きすぎます</translation>
+    </message>
 </context>
 </TS>

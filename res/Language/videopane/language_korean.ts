@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>영상을 읽을 수 없음</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>이 카메라가 보내는 영상은 표시하기에 처리 비용이 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>영상 처리 비용 과다</translation>
+    </message>
 </context>
 </TS>

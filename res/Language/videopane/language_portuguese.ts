@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>Imagens ilegíveis</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>Esta câmera envia imagens custosas demais para exibir.</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>Imagens custosas demais</translation>
+    </message>
 </context>
 </TS>

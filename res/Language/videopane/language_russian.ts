@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>Изображения не читаются</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>Эта камера присылает изображения, которые слишком затратно показывать.</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>Изображения слишком затратны</translation>
+    </message>
 </context>
 </TS>

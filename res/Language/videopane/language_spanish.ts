@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>Imágenes ilegibles</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>Esta cámara envía imágenes demasiado costosas de mostrar.</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>Imágenes demasiado costosas</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,13 @@
         <source>Pictures unreadable</source>
         <translation>影像無法讀取</translation>
     </message>
+    <message>
+        <source>This camera sends pictures too costly to show.</source>
+        <translation>此攝影機傳送的影像解碼負擔過大，無法顯示。</translation>
+    </message>
+    <message>
+        <source>Pictures too costly</source>
+        <translation>影像負擔過大</translation>
+    </message>
 </context>
 </TS>
