@@ -1,6 +1,6 @@
 // When the user is told that a camera sends live pictures it cannot show (larger than the client
-// takes, or unreadable): once per period of them, at the first; never once per frame. A period ends
-// with its play or with a picture shown.
+// takes, unreadable, or too costly to read): once per period of them, at the first; never once per
+// frame. A period ends with its play or with a picture shown.
 //
 // Threads: NewPlay on the thread that starts the live video; Tell and PictureShown on the live video
 // worker.
