@@ -56,7 +56,7 @@ struct Routed {
     int original;
     int readEnd;
 };
-constexpr int kMostRouted = 64;
+constexpr int kMostRouted = 1024;
 Routed g_routed[kMostRouted];
 std::atomic<int> g_routedCount{0};
 
@@ -374,7 +374,11 @@ OutputPump* OutputPump::Start(std::initializer_list<int> fds, size_t held) {
     pumps.all.push_back(pump);
     for (const Routed& r : routed) {
         const int count = g_routedCount.load(std::memory_order_relaxed);
-        if (count >= kMostRouted) break;
+        // A descriptor routed again keeps what it led to before its first route.
+        int at = 0;
+        while (at < count && g_routed[at].fd != r.fd) ++at;
+        if (at < count) continue;
+        if (count == kMostRouted) break;
         g_routed[count] = r;
         g_routedCount.store(count + 1, std::memory_order_release);
     }
@@ -422,6 +426,7 @@ void OutputPump::Read() {
                 hold_->changed.notify_all();
                 hold_->changed.wait(hold, [this]() { return !hold_->wanted; });
                 hold_->parked = false;
+                hold_->changed.notify_all();
             }
         }
     }
@@ -504,7 +509,12 @@ void OutputPump::HoldTheReader(bool held) {
     std::unique_lock<std::mutex> hold(hold_->lock);
     hold_->wanted = held;
     hold_->changed.notify_all();
-    if (!held || hold_->wake < 0) return;
+    if (hold_->wake < 0) return;
+    // A hold asked for right after a release must not take the reader's last stop for its own.
+    if (!held) {
+        hold_->changed.wait(hold, [this]() { return !hold_->parked; });
+        return;
+    }
     eventfd_write(hold_->wake, 1);
     hold_->changed.wait(hold, [this]() { return hold_->parked; });
 }

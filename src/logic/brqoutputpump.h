@@ -61,7 +61,8 @@ public:
     // Lines dropped so far on the stream of that descriptor (counted or already told).
     uint64_t DroppedLines(int fd) const;
     // Tests: while held, the reader takes nothing from the pipes (they fill as the program writes).
-    // Returns once the reader has stopped, having taken what was written before the call, or let go.
+    // Returns once the reader has stopped, having taken what was written before the call, or has gone
+    // on.
     void HoldTheReader(bool held);
     // The process that started it.
     pid_t Owner() const { return owner_; }
