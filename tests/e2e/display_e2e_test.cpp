@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -250,8 +251,9 @@ int RunChild(int argc, char** argv) {
     if (camera->StartRecord(records, 1800000) < 0) return 6;
     if (camera->StartVideo() != 1) return 4;
     if (!jqtest::WaitFor([&] { return probe->LiveFrames() > 0; }, 30000)) return 5;
+    const QString settings = world.res + QStringLiteral("/Ini/sysconfig.ini");
     std::printf("records %s\ndata %s\nsettings %s\n", qPrintable(BRQComFunCore::GetDIDSubPath(records, c->did)),
-                qPrintable(world.data), qPrintable(world.res + QStringLiteral("/Ini/sysconfig.ini")));
+                qPrintable(world.data), qPrintable(settings));
     std::fflush(stdout);
 
     QWidget* page = window->findChild<QFormDeviceManager*>();
@@ -266,9 +268,17 @@ int RunChild(int argc, char** argv) {
     };
     QTimer tick;
     bool done = false;
+    // An end the program begins itself waits until the test has taken the settings file away: the
+    // end's save is then seen to write it again.
+    std::function<void()> endOnceTheSettingsAreGone;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const int taken = g_takenBeforeTheQuit.load();
         Say("taken", taken);
+        if (endOnceTheSettingsAreGone && !QFile::exists(settings)) {
+            const std::function<void()> end = std::move(endOnceTheSettingsAreGone);
+            endOnceTheSettingsAreGone = nullptr;
+            end();
+        }
         if (done || taken < kTakenBeforeTheLoss) return;
         if (c->during == Case::BoxInTheQuit && !g_answerHeld) return;
         done = true;
@@ -299,20 +309,20 @@ int RunChild(int argc, char** argv) {
             break;
         }
         case Case::ThreadExit:
-            // Each after "ready" has gone out.
+            // Each after "ready", once the settings file is gone.
             ready();
-            QTimer::singleShot(0, [] { std::thread([] { std::exit(3); }).detach(); });
+            endOnceTheSettingsAreGone = [] { std::thread([] { std::exit(3); }).detach(); };
             break;
         case Case::JoinExit:
             // A worker that calls exit(3) while this thread joins it.
             ready();
-            QTimer::singleShot(0, [] {
+            endOnceTheSettingsAreGone = [] {
                 static brq::WorkerHandle worker;
                 worker.Start([] { std::exit(3); }, "brq-exits");
                 Say("joined", worker.Join() ? 1 : 0);
                 // Let go as soon as the thread was in its exit, not at the quit's deadline.
                 Say("joined before the deadline", brq::QuitDeadline::Clock::now() < brq::QuitDeadline::Until() ? 1 : 0);
-            });
+            };
             break;
         case Case::ForkExit: {
             // A child of this thread that ends by exit(), as a library's child may, with a line in
@@ -338,7 +348,7 @@ int RunChild(int argc, char** argv) {
         }
         case Case::CloseWindow:
             ready();
-            QTimer::singleShot(0, window, [window] { window->close(); });
+            endOnceTheSettingsAreGone = [window] { window->close(); };
             break;
         }
     });
