@@ -13,10 +13,12 @@
 #include <dlfcn.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -128,10 +130,33 @@ void ForgetTheQuitInTheChild() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &plain, nullptr);
 }
 
+// The status a forked child ends with when its flush is cut short.
+volatile sig_atomic_t g_childStatus = 0;
+
+void EndTheChildNow(int) {
+    ::_exit(g_childStatus);
+}
+
 // A forked child's exit(): the C library's would run the exit handlers of the program's libraries,
-// and one of those waits for a thread only the parent has.
+// and one of those waits for a thread only the parent has. The child has this thread alone: stdio is
+// flushed here, with no new thread to wait for on a busy machine, and a write that blocks (a pipe
+// nobody reads) is cut short by a timer whose handler ends the child.
 [[noreturn]] void EndTheForkedChild(int status) {
-    BRQClosingCameras::FlushTheStreams(BRQClosingCameras::kFlushWait);
+    g_childStatus = status;
+    struct sigaction end {};
+    end.sa_handler = &EndTheChildNow;
+    sigemptyset(&end.sa_mask);
+    ::sigaction(SIGALRM, &end, nullptr);
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    ::pthread_sigmask(SIG_UNBLOCK, &alarm, nullptr);
+    itimerval bound{};
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(BRQClosingCameras::kFlushWait);
+    bound.it_value.tv_sec = static_cast<time_t>(wait.count() / 1000000);
+    bound.it_value.tv_usec = static_cast<suseconds_t>(wait.count() % 1000000);
+    ::setitimer(ITIMER_REAL, &bound, nullptr);
+    std::fflush(nullptr);
     ::_exit(status);
 }
 

@@ -5,14 +5,16 @@
 //   lines N      N numbered lines on the standard output and N on the standard error in turn, each
 //                by one write(2): "lines done"
 //   out N        N numbered lines on the standard output alone: "out done"
-//   fork S MS    a child that puts a line in stdio's buffer ("probe child S") and calls exit(S):
-//                "child <status> <ms>", its exit status and when it ended; -1 when it still ran MS
-//                later (it is killed then)
+//   fork S MS    a child that puts a line in stdio's buffer ("probe child S"), leaves itself no room
+//                for another thread (as a child on a machine too busy to start one in time) and
+//                calls exit(S): "child <status> <ms>", its exit status and when it ended; -1 when it
+//                still ran MS later (it is killed then)
 //   dbus         whether Qt's D-Bus library is loaded: "dbus 1" or "dbus 0"
 // Nothing here runs unless VANTREL_PROBE_FIFO is set.
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,11 +43,26 @@ void Say(int fd, const std::string& line) {
     static_cast<void>(n);
 }
 
+// The address space limited to what the process has mapped: no new thread's stack can be mapped.
+void RoomForNoMoreMemory() {
+    char text[64] = {};
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return;
+    const unsigned long long pages = std::strtoull(text, nullptr, 10);
+    const rlim_t mapped = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+    const rlimit limit{mapped, mapped};
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
 int Fork(int status, int ms, long long& took) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
         std::printf("probe child %d\n", status);
+        RoomForNoMoreMemory();
         std::exit(status);
     }
     if (child < 0) return -2;
