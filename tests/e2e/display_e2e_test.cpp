@@ -156,8 +156,10 @@ constexpr int kTakenBeforeTheLoss = 2 * JQ_MEDIA_CLIP_GOP + JQ_MEDIA_CLIP_GOP / 
 // Frames the live worker took before the quit began: every one of them is in the recording (but
 // for those before its first key frame).
 std::atomic<int> g_takenBeforeTheQuit{0};
-// The answer the box case holds on the link's thread has come.
+// The answer a case holds on the link's thread has come.
 std::atomic<bool> g_answerHeld{false};
+// The second exit's case has said whether that exit sleeps.
+std::atomic<bool> g_secondExitTold{false};
 
 // As main runs the program, with one camera playing and recording.
 int RunChild(int argc, char** argv) {
@@ -195,9 +197,9 @@ int RunChild(int argc, char** argv) {
                        [](QString, const char*, int, int, int) {
                            if (!brq::QuitDeadline::Begun()) ++g_takenBeforeTheQuit;
                        });
-    // Says the count once the quit has begun, before the process ends. What the case does during the
-    // quit comes in a call queued to the GUI thread now: the quit delivers such calls while the links
-    // close (a link thread may wait for one).
+    // What the case does during the quit comes in a call queued to the GUI thread from an answer held
+    // on the link's thread: the quit delivers such calls while the links close (a link thread may wait
+    // for one).
     if (c->during == Case::BoxInTheQuit) {
         // An answer in hand on the link's thread when the quit begins, as a page's may be: the link's
         // close waits for it while the quit delivers the calls queued to the GUI thread, and the answer
@@ -222,28 +224,43 @@ int RunChild(int argc, char** argv) {
             });
         if (camera->GetCameraDatetimeInfo() < 0) return 8;
     }
-    std::thread([during = c->during] {
+    if (c->during == Case::SecondExit) {
+        // Another thread's exit(2) while the quit runs, started by a call queued to the GUI thread: the
+        // quit goes on once that thread is in its exit, asleep there (or gone with the process). An
+        // answer held on the link's thread until then keeps the link's close, and so the quit, from
+        // ending first.
+        brq::ConnectDirect(
+            camera, &QBRQCamera::signal_GetDateTimeParams, camera, [](QString, const MSG_GET_DATETIME_RESP*) {
+                if (g_answerHeld.exchange(true)) return;
+                const auto begun = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(120000));
+                while (!brq::QuitDeadline::Begun() && std::chrono::steady_clock::now() < begun)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [] {
+                        static std::atomic<long> second{0};
+                        std::thread([] {
+                            second = static_cast<long>(::syscall(SYS_gettid));
+                            std::exit(2);
+                        }).detach();
+                        const auto until =
+                            std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
+                        while ((second == 0 || jqtest::ThreadState(second) != 'S') &&
+                               std::chrono::steady_clock::now() < until)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        Say("second exit asleep", second != 0 && jqtest::ThreadState(second) == 'S' ? 1 : 0);
+                        g_secondExitTold = true;
+                    },
+                    Qt::QueuedConnection);
+                const auto told = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(10000));
+                while (!g_secondExitTold && std::chrono::steady_clock::now() < told)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+        if (camera->GetCameraDatetimeInfo() < 0) return 8;
+    }
+    std::thread([] {
         while (!brq::QuitDeadline::Begun()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Say("quit taken", g_takenBeforeTheQuit.load());
-        if (during == Case::SecondExit)
-            // Another thread's exit(2) while the quit runs: the quit goes on once that thread is in its
-            // exit, asleep there (or gone with the process).
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    static std::atomic<long> second{0};
-                    std::thread([] {
-                        second = static_cast<long>(::syscall(SYS_gettid));
-                        std::exit(2);
-                    }).detach();
-                    const auto until =
-                        std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
-                    while ((second == 0 || jqtest::ThreadState(second) != 'S') &&
-                           std::chrono::steady_clock::now() < until)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    Say("second exit asleep", second != 0 && jqtest::ThreadState(second) == 'S' ? 1 : 0);
-                },
-                Qt::QueuedConnection);
     }).detach();
     // Recording before the video starts: every frame the camera sends, from its first (a key
     // frame), goes into the file, and the worker takes no frame the file has not.
@@ -280,7 +297,7 @@ int RunChild(int argc, char** argv) {
             end();
         }
         if (done || taken < kTakenBeforeTheLoss) return;
-        if (c->during == Case::BoxInTheQuit && !g_answerHeld) return;
+        if ((c->during == Case::BoxInTheQuit || c->during == Case::SecondExit) && !g_answerHeld) return;
         done = true;
         switch (c->before) {
         case Case::Nothing: ready(); break;
