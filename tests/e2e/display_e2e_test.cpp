@@ -200,60 +200,52 @@ int RunChild(int argc, char** argv) {
     // What the case does during the quit comes in a call queued to the GUI thread from an answer held
     // on the link's thread: the quit delivers such calls while the links close (a link thread may wait
     // for one).
-    if (c->during == Case::BoxInTheQuit) {
+    if (c->during == Case::BoxInTheQuit || c->during == Case::SecondExit) {
         // An answer in hand on the link's thread when the quit begins, as a page's may be: the link's
         // close waits for it while the quit delivers the calls queued to the GUI thread, and the answer
-        // queues a box then, on the display that has gone. The box meets the loss again.
+        // queues the case's call then.
+        // - The box: shown on the display that has gone, it meets the loss again; the answer is held
+        //   until the process ends, at most a while.
+        // - The second exit: another thread's exit(2); the quit goes on once that thread is in its
+        //   exit, asleep there (or gone with the process). The answer is held until that is said, so
+        //   the quit cannot end first.
+        const bool box = c->during == Case::BoxInTheQuit;
         brq::ConnectDirect(
-            camera, &QBRQCamera::signal_GetDateTimeParams, camera, [](QString, const MSG_GET_DATETIME_RESP*) {
+            camera, &QBRQCamera::signal_GetDateTimeParams, camera, [box](QString, const MSG_GET_DATETIME_RESP*) {
                 if (g_answerHeld.exchange(true)) return;
                 const auto begun = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(120000));
                 while (!brq::QuitDeadline::Begun() && std::chrono::steady_clock::now() < begun)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [] {
-                        Say("box in the quit", 1);
-                        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("shown during the quit"));
-                    },
-                    Qt::QueuedConnection);
-                // Held until the process ends, at most a while.
+                if (box) {
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [] {
+                            Say("box in the quit", 1);
+                            QMessageBox::warning(nullptr, QStringLiteral("Error"),
+                                                 QStringLiteral("shown during the quit"));
+                        },
+                        Qt::QueuedConnection);
+                } else {
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [] {
+                            static std::atomic<long> second{0};
+                            std::thread([] {
+                                second = static_cast<long>(::syscall(SYS_gettid));
+                                std::exit(2);
+                            }).detach();
+                            const auto until =
+                                std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
+                            while ((second == 0 || jqtest::ThreadState(second) != 'S') &&
+                                   std::chrono::steady_clock::now() < until)
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                            Say("second exit asleep", second != 0 && jqtest::ThreadState(second) == 'S' ? 1 : 0);
+                            g_secondExitTold = true;
+                        },
+                        Qt::QueuedConnection);
+                }
                 const auto held = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(10000));
-                while (std::chrono::steady_clock::now() < held)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            });
-        if (camera->GetCameraDatetimeInfo() < 0) return 8;
-    }
-    if (c->during == Case::SecondExit) {
-        // Another thread's exit(2) while the quit runs, started by a call queued to the GUI thread: the
-        // quit goes on once that thread is in its exit, asleep there (or gone with the process). An
-        // answer held on the link's thread until then keeps the link's close, and so the quit, from
-        // ending first.
-        brq::ConnectDirect(
-            camera, &QBRQCamera::signal_GetDateTimeParams, camera, [](QString, const MSG_GET_DATETIME_RESP*) {
-                if (g_answerHeld.exchange(true)) return;
-                const auto begun = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(120000));
-                while (!brq::QuitDeadline::Begun() && std::chrono::steady_clock::now() < begun)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [] {
-                        static std::atomic<long> second{0};
-                        std::thread([] {
-                            second = static_cast<long>(::syscall(SYS_gettid));
-                            std::exit(2);
-                        }).detach();
-                        const auto until =
-                            std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(2000));
-                        while ((second == 0 || jqtest::ThreadState(second) != 'S') &&
-                               std::chrono::steady_clock::now() < until)
-                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                        Say("second exit asleep", second != 0 && jqtest::ThreadState(second) == 'S' ? 1 : 0);
-                        g_secondExitTold = true;
-                    },
-                    Qt::QueuedConnection);
-                const auto told = std::chrono::steady_clock::now() + jqtest::Scaled(std::chrono::milliseconds(10000));
-                while (!g_secondExitTold && std::chrono::steady_clock::now() < told)
+                while ((box || !g_secondExitTold) && std::chrono::steady_clock::now() < held)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
             });
         if (camera->GetCameraDatetimeInfo() < 0) return 8;
