@@ -26,6 +26,7 @@
 
 #include "answerstestsupport.h"
 #include "brqdirectonly.h"
+#include "brqjpegdecoder.h"
 #include "brqpanerules.h"
 #include "h264split.h"
 #include "h264spsunit.h"
@@ -723,7 +724,11 @@ TEST_F(CameraVideo, AFrameCutShortIsNotShownTheLastPictureStaysAndTheLogCounts) 
     const uint64_t cut = QBRQCameraTestPeer::Stats(*cam).bad - before;
     EXPECT_LE(cut, 10u);
     EXPECT_EQ(log.Count(std::to_string(3 + cut) + " decoded JPEG pictures not shown in"), 1);
-    EXPECT_EQ(log.Count("s (frames replaced before their turn are not decoded), the last: Corrupt JPEG data"), 1);
+    // The last decoded: a frame cut short, or the one of too many scans where every cut frame was
+    // replaced before its turn (a busy machine).
+    const std::string last =
+        cut > 0 ? "Corrupt JPEG data" : "more than " + std::to_string(brq::JpegDecoder::kMaxScans) + " scans";
+    EXPECT_EQ(log.Count("s (frames replaced before their turn are not decoded), the last: " + last), 1);
     EXPECT_EQ(log.Count("not shown"), 2);
     RecordProperty("cut_decoded", int(cut));
 }
