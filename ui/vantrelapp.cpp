@@ -13,15 +13,14 @@
 #include <dlfcn.h>
 #include <pthread.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -130,6 +129,13 @@ void ForgetTheQuitInTheChild() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &plain, nullptr);
 }
 
+// From now on a forked child's exit() ends it with its status (EndTheForkedChild): the exit handlers
+// of the program's libraries would wait there for threads only the parent has.
+void EndForkedChildrenAtTheirExit() {
+    static std::once_flag once;
+    std::call_once(once, [] { pthread_atfork(nullptr, nullptr, &ForgetTheQuitInTheChild); });
+}
+
 // The status a forked child ends with when its flush is cut short.
 volatile sig_atomic_t g_childStatus = 0;
 
@@ -143,19 +149,7 @@ void EndTheChildNow(int) {
 // nobody reads) is cut short by a timer whose handler ends the child.
 [[noreturn]] void EndTheForkedChild(int status) {
     g_childStatus = status;
-    struct sigaction end {};
-    end.sa_handler = &EndTheChildNow;
-    sigemptyset(&end.sa_mask);
-    ::sigaction(SIGALRM, &end, nullptr);
-    sigset_t alarm;
-    sigemptyset(&alarm);
-    sigaddset(&alarm, SIGALRM);
-    ::pthread_sigmask(SIG_UNBLOCK, &alarm, nullptr);
-    itimerval bound{};
-    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(BRQClosingCameras::kFlushWait);
-    bound.it_value.tv_sec = static_cast<time_t>(wait.count() / 1000000);
-    bound.it_value.tv_usec = static_cast<suseconds_t>(wait.count() % 1000000);
-    ::setitimer(ITIMER_REAL, &bound, nullptr);
+    brq::EndAtTheBound(&EndTheChildNow, BRQClosingCameras::kFlushWait);
     std::fflush(nullptr);
     ::_exit(status);
 }
@@ -200,11 +194,15 @@ void TakeTheExit(int status) {
 namespace vantrelapp {
 
 void SetUpTheProcess() {
+    // A child forked from here on, by any thread (a library's among them), ends at its exit().
+    EndForkedChildrenAtTheirExit();
     // Before any thread: the allocator's arenas are handed out as threads first allocate.
     brq::BoundTheAllocator();
     // Before anything opens a descriptor or writes to the streams.
     brq::OutputPump::OpenTheClosedStandardDescriptors();
     brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO});
+    // An end by abort() (qFatal: no display to start on), an assertion or a crash keeps what it said.
+    brq::OutputPump::DrainAtTheFatalSignals();
 }
 
 MainWidget* StartTheProgram(const QStringList& arguments) {
@@ -268,7 +266,7 @@ void QuitAtAnExit() {
     MakeTheWake();
     // Looked up now, not first at an exit.
     static_cast<void>(TheLibrarysExit());
-    pthread_atfork(nullptr, nullptr, &ForgetTheQuitInTheChild);
+    EndForkedChildrenAtTheirExit();
     g_guiThread = pthread_self();
     g_armed = true;
 }

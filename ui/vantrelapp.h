@@ -15,9 +15,11 @@ class QWidget;
 
 namespace vantrelapp {
 
-// The process before anything else, on its only thread: the allocator's bounds, descriptors 0, 1
-// and 2 open (on /dev/null where they were not, so that nothing later is taken for a standard
-// stream), the standard streams through the program's pump (brqoutputpump.h). First in main.
+// The process before anything else, on its only thread: a forked child's exit() taken from here on
+// (QuitAtAnExit says how it ends), the allocator's bounds, descriptors 0, 1 and 2 open (on /dev/null
+// where they were not, so that nothing later is taken for a standard stream), the standard streams
+// through the program's pump, which drains them at an end by a fatal signal too (brqoutputpump.h).
+// First in main.
 void SetUpTheProcess();
 
 // The program once the application object exists and its single instance is claimed: the end
@@ -81,9 +83,10 @@ bool QuitTheMainWindow(MainWidget* window);
 //   thread waits for the process's end and never returns. During a quit it only waits. Where the GUI
 //   thread waits for that thread otherwise than by its join or brq::QuitDeadline::Lock (a plain lock
 //   the thread holds), the quit's guard ends the process at its bound, nothing closed.
-// - in a child forked after this call: what stdio holds is flushed for a bounded time
-//   (BRQClosingCameras::kFlushWait) and the child ends with _exit and exit's status. It runs no exit
-//   handler: those of the program's libraries wait for threads only the parent has.
+// - in a child forked after SetUpTheProcess (or this call), by any thread: what stdio holds is
+//   flushed for a bounded time (BRQClosingCameras::kFlushWait) and the child ends with _exit and
+//   exit's status. It runs no exit handler: those of the program's libraries wait for threads only
+//   the parent has.
 // - after main's whole quit (the application object gone), and before this call: exit() goes on as
 //   usual.
 // Call once, right after StartTheMainWindow, on the GUI thread, after the application object

@@ -148,19 +148,8 @@ bool BRQClosingCameras::WaitForTheCloseThreads(Clock::time_point until) {
 }
 
 void BRQClosingCameras::EndTheProcessNow(int status) {
-    const Clock::time_point until = Clock::now() + kFlushWait;
-    FlushTheStreams(kFlushWait);
-    // What the streams' pump holds goes out too, for what is left of the wait.
-    brq::OutputPump::DrainAll(
-        std::max(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()), kPoll));
+    brq::OutputPump::FlushAndDrainAll(kFlushWait);
     ::_exit(status);
-}
-
-bool BRQClosingCameras::FlushTheStreams(std::chrono::milliseconds wait) {
-    // On a thread of its own: fflush takes every stream's lock, and a thread blocked writing to a
-    // pipe nobody reads (a stream not through the pump) holds one for good.
-    return brq::RunForAtMost(
-        "brq-flush", []() { std::fflush(nullptr); }, wait);
 }
 
 bool BRQClosingCameras::IsClosing(const QString& did) const {

@@ -77,14 +77,10 @@ public:
     // How long EndTheProcessNow waits for the standard streams' flush and their pump's writers.
     static constexpr std::chrono::milliseconds kFlushWait{500};
     // Ends the process at once with the status, the standard streams flushed and what their pump
-    // holds written (brqoutputpump.h) within kFlushWait, while a close's thread may still run in the
-    // device link: nothing is destroyed under it. Everything that must reach the disk is to be
-    // written and closed before.
+    // holds written within kFlushWait (brq::OutputPump::FlushAndDrainAll), while a close's thread may
+    // still run in the device link: nothing is destroyed under it. Everything that must reach the
+    // disk is to be written and closed before.
     [[noreturn]] static void EndTheProcessNow(int status);
-    // Flushes every stdio stream on a thread of its own and waits for it until `wait` at most:
-    // false when the flush had not ended by then (a stream's lock held by a thread blocked in a
-    // write) or could not start. The flush may go on after that.
-    static bool FlushTheStreams(std::chrono::milliseconds wait);
 
 private:
     struct Closing {

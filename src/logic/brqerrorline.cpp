@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -64,6 +66,22 @@ void SayBeforeTheEnd(const char* text, std::chrono::milliseconds wait) {
     if (text == nullptr) return;
     RunForAtMost(
         "brq-lastwords", [line = std::string(text)]() { SayOnTheErrorStream(line.data(), line.size()); }, wait);
+}
+
+void EndAtTheBound(void (*onBound)(int), std::chrono::milliseconds wait) {
+    struct sigaction bound {};
+    bound.sa_handler = onBound;
+    sigemptyset(&bound.sa_mask);
+    ::sigaction(SIGALRM, &bound, nullptr);
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    ::pthread_sigmask(SIG_UNBLOCK, &alarm, nullptr);
+    itimerval at{};
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
+    at.it_value.tv_sec = static_cast<time_t>(us / 1000000);
+    at.it_value.tv_usec = static_cast<suseconds_t>(us % 1000000);
+    ::setitimer(ITIMER_REAL, &at, nullptr);
 }
 
 }  // namespace brq

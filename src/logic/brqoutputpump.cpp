@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,13 @@
 
 #include "brqerrorline.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define JQ_UNDER_A_SANITIZER 1
+#include <sanitizer/common_interface_defs.h>
+#else
+#define JQ_UNDER_A_SANITIZER 0
+#endif
+
 namespace brq {
 
 namespace {
@@ -30,23 +39,29 @@ constexpr size_t kChunk = 64 * 1024;
 // Room kept for the line that tells of dropped lines.
 constexpr size_t kNoteRoom = 96;
 
+// Every pump started, in a list that grows only: entries are written under the lock before the count
+// grows, so that a fatal signal's handler reads them without it. No allocation under the lock.
+constexpr int kMostPumps = 64;
 struct Pumps {
     std::mutex lock;
-    std::vector<OutputPump*> all;  // lock
+    OutputPump* all[kMostPumps] = {};
+    std::atomic<int> count{0};
+
+    // The pumps this process started into `own` (kMostPumps entries): none in a forked child, whose
+    // pumps are the parent's (a child may start its own). Their number.
+    int Own(OutputPump** own) const {
+        const int n = std::min(count.load(std::memory_order_acquire), kMostPumps);
+        const pid_t self = ::getpid();
+        int found = 0;
+        for (int i = 0; i < n; ++i)
+            if (all[i]->Owner() == self) own[found++] = all[i];
+        return found;
+    }
 };
 
 Pumps& ThePumps() {
     static Pumps* pumps = new Pumps;
     return *pumps;
-}
-
-// The pumps this process started: none in a forked child, whose pumps are the parent's (a child
-// may start its own).
-std::vector<OutputPump*> OwnPumps(const std::vector<OutputPump*>& all) {
-    std::vector<OutputPump*> own;
-    for (OutputPump* pump : all)
-        if (pump->Owner() == ::getpid()) own.push_back(pump);
-    return own;
 }
 
 // What a forked child takes back: read there without a lock, since a lock may have been held by a
@@ -60,6 +75,16 @@ constexpr int kMostRouted = 1024;
 Routed g_routed[kMostRouted];
 std::atomic<int> g_routedCount{0};
 
+// The streams as they were before the pumps: in a forked child (the pipes' reading ends closed, they
+// are the parent's) and at a fatal signal, so that whatever the end still writes goes straight there.
+void GiveTheStreamsBack(bool closeTheReadEnds) {
+    const int count = std::min(g_routedCount.load(std::memory_order_acquire), kMostRouted);
+    for (int i = 0; i < count; ++i) {
+        ::dup2(g_routed[i].original, g_routed[i].fd);
+        if (closeTheReadEnds) ::close(g_routed[i].readEnd);
+    }
+}
+
 // The list's lock is held across the fork, so that the child finds it free and the list whole.
 void BeforeTheFork() {
     ThePumps().lock.lock();
@@ -70,26 +95,14 @@ void InTheParent() {
 }
 
 void GiveTheChildItsStreams() {
-    const int count = std::min(g_routedCount.load(std::memory_order_acquire), kMostRouted);
-    for (int i = 0; i < count; ++i) {
-        ::dup2(g_routed[i].original, g_routed[i].fd);
-        ::close(g_routed[i].readEnd);
-    }
+    GiveTheStreamsBack(true);
     ThePumps().lock.unlock();
 }
 
 void DrainAtTheExit() {
-    {
-        Pumps& pumps = ThePumps();
-        std::lock_guard<std::mutex> hold(pumps.lock);
-        if (OwnPumps(pumps.all).empty()) return;
-    }
-    const auto until = std::chrono::steady_clock::now() + OutputPump::kDrainAtExit;
-    // On a thread of its own: a thread blocked on a stream not through a pump holds its lock for good.
-    RunForAtMost(
-        "brq-flush", []() { std::fflush(nullptr); }, OutputPump::kDrainAtExit);
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    OutputPump::DrainAll(std::max(left, std::chrono::milliseconds(1)));
+    OutputPump* own[kMostPumps];
+    if (ThePumps().Own(own) == 0) return;
+    OutputPump::FlushAndDrainAll(OutputPump::kDrainAtExit);
 }
 
 void AtTheFirstStart() {
@@ -98,6 +111,69 @@ void AtTheFirstStart() {
         pthread_atfork(&BeforeTheFork, &InTheParent, &GiveTheChildItsStreams);
         std::atexit(&DrainAtTheExit);
     });
+}
+
+// ---- the last words at a fatal signal ----
+
+constexpr int kFatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+constexpr int kFatalCount = static_cast<int>(sizeof kFatalSignals / sizeof kFatalSignals[0]);
+// What each had before: the default, or a sanitizer's handler.
+struct sigaction g_fatalBefore[kFatalCount];
+// The thread that takes the first fatal signal (0 before): it ends the process.
+std::atomic<pid_t> g_endingThread{0};
+volatile sig_atomic_t g_endingSignal = 0;
+
+int FatalIndex(int signal) {
+    for (int i = 0; i < kFatalCount; ++i)
+        if (kFatalSignals[i] == signal) return i;
+    return -1;
+}
+
+// The signal's disposition as it was; a signal that was sent (kill, raise, abort) is sent again and
+// comes once the handler returns, a fault comes again from its instruction.
+void EndAsTheSignalWould(int signal, bool sent) {
+    const int at = FatalIndex(signal);
+    if (at >= 0) ::sigaction(signal, &g_fatalBefore[at], nullptr);
+    if (sent) ::raise(signal);
+}
+
+// The last words took too long (a lock that was never let go): the signal's default, now.
+void OnTheLastWordsBound(int) {
+    const int signal = g_endingSignal;
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    ::sigaction(signal, &plain, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
+}
+
+void OnAFatalSignal(int signal, siginfo_t* info, void*) {
+    const int saved = errno;
+    const bool sent = info == nullptr || info->si_code <= 0;
+    const auto self = static_cast<pid_t>(::syscall(SYS_gettid));
+    pid_t ending = 0;
+    if (!g_endingThread.compare_exchange_strong(ending, self)) {
+        // Another thread ends the process within its bound: this one waits for that. A fault in these
+        // last words themselves ends it as it would have, without them.
+        if (ending != self)
+            for (;;) ::pause();
+        EndAsTheSignalWould(signal, sent);
+        errno = saved;
+        return;
+    }
+    g_endingSignal = signal;
+    // Whatever the words wait for, the process ends a little after their bound.
+    EndAtTheBound(&OnTheLastWordsBound,
+                  OutputPump::kLastWordsAtAFatalSignal + OutputPump::kLastWordsAtAFatalSignal / 2);
+    OutputPump::DrainAllAtAFatalSignal(OutputPump::kLastWordsAtAFatalSignal);
+    EndAtTheBound(&OnTheLastWordsBound, std::chrono::milliseconds(0));
+    EndAsTheSignalWould(signal, sent);
+    errno = saved;
 }
 
 // The pump's pipe, both ends above the standard descriptors (one of which may be closed still).
@@ -264,16 +340,19 @@ struct OutputPump::Stream {
     }
 
     // Nothing in the pipe, in the reader's hands, held or being written.
-    bool Idle() {
+    // At a fatal signal (`tryOnly`) a lock held elsewhere is not waited for: not idle then.
+    bool Idle(bool tryOnly) {
         // The pipe first: bytes in it before the call are then in the reader's hands or held.
         int inPipe = 0;
         if (::ioctl(readEnd, FIONREAD, &inPipe) == 0 && inPipe > 0) return false;
-        bool idle = false;
-        {
-            std::lock_guard<std::mutex> hold(lock);
-            CommitTheLineUnderWay();
-            idle = !reading && !writing && committed == written && tentative == committed && untold == 0;
-        }
+        std::unique_lock<std::mutex> hold(lock, std::defer_lock);
+        if (!tryOnly)
+            hold.lock();
+        else if (!hold.try_lock())
+            return false;
+        CommitTheLineUnderWay();
+        const bool idle = !reading && !writing && committed == written && tentative == committed && untold == 0;
+        hold.unlock();
         if (!idle) more.notify_one();
         return idle;
     }
@@ -371,7 +450,12 @@ OutputPump* OutputPump::Start(std::initializer_list<int> fds, size_t held) {
     }
     Pumps& pumps = ThePumps();
     std::lock_guard<std::mutex> hold(pumps.lock);
-    pumps.all.push_back(pump);
+    const int pumpCount = pumps.count.load(std::memory_order_relaxed);
+    // Beyond the list's room a pump runs undrained.
+    if (pumpCount < kMostPumps) {
+        pumps.all[pumpCount] = pump;
+        pumps.count.store(pumpCount + 1, std::memory_order_release);
+    }
     for (const Routed& r : routed) {
         const int count = g_routedCount.load(std::memory_order_relaxed);
         // A descriptor routed again keeps what it led to before its first route.
@@ -467,33 +551,72 @@ void OutputPump::Write(Stream& s) {
     }
 }
 
-bool OutputPump::Drain(std::chrono::milliseconds wait) {
-    if (owner_ != ::getpid()) return true;
-    const auto until = std::chrono::steady_clock::now() + wait;
+bool OutputPump::DrainUntil(OutputPump* const* pumps, int count, Clock::time_point until, bool tryOnly) {
+    for (int i = 0; i < count; ++i) pumps[i]->LetTheReaderGo(tryOnly);
     for (;;) {
         bool idle = true;
-        for (const std::unique_ptr<Stream>& s : streams_) idle = s->Idle() && idle;
+        for (int i = 0; i < count; ++i)
+            for (const std::unique_ptr<Stream>& s : pumps[i]->streams_) idle = s->Idle(tryOnly) && idle;
         if (idle) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (Clock::now() >= until) return false;
+        const timespec pause{0, 1000000};
+        ::nanosleep(&pause, nullptr);
     }
 }
 
+bool OutputPump::Drain(std::chrono::milliseconds wait) {
+    if (owner_ != ::getpid()) return true;
+    OutputPump* const self[] = {this};
+    return DrainUntil(self, 1, Clock::now() + wait, false);
+}
+
 bool OutputPump::DrainAll(std::chrono::milliseconds wait) {
-    std::vector<OutputPump*> all;
-    {
-        Pumps& pumps = ThePumps();
-        std::lock_guard<std::mutex> hold(pumps.lock);
-        all = OwnPumps(pumps.all);
+    OutputPump* own[kMostPumps];
+    const int count = ThePumps().Own(own);
+    return DrainUntil(own, count, Clock::now() + wait, false);
+}
+
+bool OutputPump::FlushAndDrainAll(std::chrono::milliseconds wait) {
+    const Clock::time_point until = Clock::now() + wait;
+    // On a thread of its own: a thread blocked on a stream not through a pump holds its lock for good.
+    const bool flushed = RunForAtMost(
+        "brq-flush", []() { std::fflush(nullptr); }, wait);
+    OutputPump* own[kMostPumps];
+    const int count = ThePumps().Own(own);
+    // What is left of the wait, or a moment to see the pipes empty.
+    return DrainUntil(own, count, std::max(until, Clock::now() + std::chrono::milliseconds(1)), false) && flushed;
+}
+
+bool OutputPump::DrainAllAtAFatalSignal(std::chrono::milliseconds wait) {
+    const Clock::time_point until = Clock::now() + wait;
+    OutputPump* own[kMostPumps];
+    const int count = ThePumps().Own(own);
+    // The process's own standard streams' buffers, where no other thread holds them; their writes do
+    // not block while they go through a pump.
+    for (FILE* stream : {stdout, stderr}) {
+        if (::ftrylockfile(stream) != 0) continue;
+        ::fflush_unlocked(stream);
+        ::funlockfile(stream);
     }
-    const auto until = std::chrono::steady_clock::now() + wait;
-    bool drained = true;
-    for (OutputPump* pump : all) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        drained = pump->Drain(std::max(left, std::chrono::milliseconds(0))) && drained;
-    }
+    const bool drained = DrainUntil(own, count, until, true);
+    if (count > 0) GiveTheStreamsBack(false);
     return drained;
+}
+
+void OutputPump::DrainAtTheFatalSignals() {
+    static std::once_flag once;
+    std::call_once(once, []() {
+        struct sigaction ours {};
+        ours.sa_sigaction = &OnAFatalSignal;
+        ours.sa_flags = SA_SIGINFO;
+        sigemptyset(&ours.sa_mask);
+        for (int i = 0; i < kFatalCount; ++i) ::sigaction(kFatalSignals[i], &ours, &g_fatalBefore[i]);
+#if JQ_UNDER_A_SANITIZER
+        // A sanitizer keeps the faults for itself and ends the process once it has reported: its
+        // report and what came before it go out then.
+        __sanitizer_set_death_callback([]() { DrainAllAtAFatalSignal(kLastWordsAtAFatalSignal); });
+#endif
+    });
 }
 
 uint64_t OutputPump::DroppedLines(int fd) const {
@@ -503,6 +626,17 @@ uint64_t OutputPump::DroppedLines(int fd) const {
         return s->dropped;
     }
     return 0;
+}
+
+void OutputPump::LetTheReaderGo(bool tryOnly) {
+    std::unique_lock<std::mutex> hold(hold_->lock, std::defer_lock);
+    if (!tryOnly)
+        hold.lock();
+    else if (!hold.try_lock())
+        return;
+    if (!hold_->wanted) return;
+    hold_->wanted = false;
+    hold_->changed.notify_all();
 }
 
 void OutputPump::HoldTheReader(bool held) {

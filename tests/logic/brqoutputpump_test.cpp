@@ -2,10 +2,13 @@
 // once the stream takes again, the lines it could not hold dropped whole and told in one line with
 // their count. Descriptors that lead to one place keep their lines in order; a forked child writes
 // to the streams as they were; a program that returns from main loses nothing it wrote, also with a
-// standard descriptor closed at its start.
+// standard descriptor closed at its start, and neither does one that ends by a fatal signal.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -431,17 +434,25 @@ TEST(OutputPump, AForkedChildWritesToTheStreamAsItWas) {
     EXPECT_TRUE(out == expected);
 }
 
-// This program again as a child that uses the pump as main does and returns: its standard output
-// and error go to one pipe (`2>&1`) or its standard error is closed (`2>&-`), or its input is.
+// This program again as a child that uses the pump as main does: its standard output and error go to
+// one pipe (`2>&1`), or its standard error is closed (`2>&-`), or its input is; it returns from main,
+// or ends by a fatal signal. `full`: the pipe is full and never read.
 struct ChildRun {
-    int status = -1;
+    int status = -1;  // the exit status, or 128 + the signal that ended it
     std::string out;
+    bool ended = false;  // by itself, within the bound
 };
 
-ChildRun RunChild(const char* how) {
+ChildRun RunChild(const char* how, bool full = false) {
     ChildRun run;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return run;
+    if (full) {
+        ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+        static const char kFill[4096] = {};
+        while (::write(ends[1], kFill, sizeof kFill) > 0) {}
+        ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) & ~O_NONBLOCK);
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(ends[1], STDOUT_FILENO);
@@ -457,16 +468,21 @@ ChildRun RunChild(const char* how) {
         return run;
     }
     char chunk[65536];
-    jqtest::WaitFor(
-        [&] {
-            const ssize_t n = ::read(ends[0], chunk, sizeof chunk);
-            if (n > 0) run.out.append(chunk, static_cast<size_t>(n));
-            return n == 0 || (n < 0 && errno != EINTR);
-        },
-        30000, 0);
-    ::close(ends[0]);
     int status = 0;
-    if (!jqtest::WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000)) {
+    if (full) {
+        run.ended = jqtest::WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000);
+    } else {
+        jqtest::WaitFor(
+            [&] {
+                const ssize_t n = ::read(ends[0], chunk, sizeof chunk);
+                if (n > 0) run.out.append(chunk, static_cast<size_t>(n));
+                return n == 0 || (n < 0 && errno != EINTR);
+            },
+            30000, 0);
+        run.ended = jqtest::WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000);
+    }
+    ::close(ends[0]);
+    if (!run.ended) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
     }
@@ -474,47 +490,141 @@ ChildRun RunChild(const char* how) {
     return run;
 }
 
-// What the child writes: 200 lines on each stream in turn, stdio's and write(2)'s, and returns.
+// Where a descriptor of this process leads: a file's path, "pipe:" for a pipe.
+std::string LinkOf(int fd) {
+    char target[256] = {0};
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    const std::string link = n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string("closed");
+    return link.rfind("pipe:", 0) == 0 ? std::string("pipe:") : link;
+}
+
+// The child, as main starts the program. The pump's reader is held while it writes, so that nothing
+// reaches the stream but what an end drains. It returns: 200 lines on each stream in turn, stdio's
+// and write(2)'s, and where each standard descriptor leads. It ends by a fatal signal ("abort",
+// "segv", "abort-full"): 200 lines by write(2) on the standard error first.
 int ChildMain(const char* how) {
     brq::OutputPump::OpenTheClosedStandardDescriptors();
-    if (brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO}) == nullptr) return 3;
-    const bool errClosed = std::strcmp(how, "closed-err") == 0;
+    brq::OutputPump* pump = brq::OutputPump::Start({STDOUT_FILENO, STDERR_FILENO});
+    if (pump == nullptr) return 3;
+    brq::OutputPump::DrainAtTheFatalSignals();
+    const std::string end = how;
+    if (end == "abort" || end == "segv" || end == "overflow" || end == "abort-full") {
+        // No core file in the test's folder.
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        pump->HoldTheReader(true);
+        for (int i = 0; i < 200; ++i) Say(STDERR_FILENO, "last words " + std::to_string(i) + "\n");
+        if (end == "segv") {
+            // A page that may not be written: a fault neither sanitizer checks for first.
+            void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (page != MAP_FAILED) *static_cast<volatile int*>(page) = 1;
+        }
+#if defined(__SANITIZE_ADDRESS__)
+        if (end == "overflow") {
+            // What the sanitizer finds itself: its report, then its end.
+            std::vector<char> bytes(16);
+            return static_cast<volatile char*>(bytes.data())[bytes.size() + 8];
+        }
+#endif
+        std::abort();
+    }
+    for (int fd = 0; fd <= 2; ++fd) std::printf("fd %d %s\n", fd, LinkOf(fd).c_str());
+    pump->HoldTheReader(true);
     for (int i = 0; i < 200; ++i) {
         std::printf("stdio out %d\n", i);
         std::fprintf(stderr, "stdio err %d\n", i);
         const std::string line = "raw " + std::to_string(i) + "\n";
         Say(STDOUT_FILENO, line);
     }
-    return errClosed ? 7 : 0;
+    return end == "closed-err" ? 7 : 0;
 }
 
+// What the streams were given reaches them at main's return, with a standard descriptor closed at the
+// start or not; each standard descriptor leads where it should: one closed at the start to /dev/null
+// (the standard error then through the pump's pipe too), so that nothing the program opened took it.
 TEST(OutputPump, AProgramThatReturnsFromMainLosesNothing) {
     struct Case {
         const char* how;
         int status;
-        bool err;  // its error stream reaches the pipe
+        bool err;         // its error stream reaches the pipe
+        const char* fd0;  // where descriptor 0 leads, when checked
+        const char* fd2;  // and descriptor 2
     };
-    for (const Case& c : {Case{"both", 0, true}, Case{"closed-err", 7, false}, Case{"closed-in", 0, true}}) {
+    for (const Case& c : {Case{"both", 0, true, nullptr, "pipe:"}, Case{"closed-err", 7, false, nullptr, "pipe:"},
+                          Case{"closed-in", 0, true, "/dev/null", "pipe:"}}) {
         SCOPED_TRACE(c.how);
         const ChildRun run = RunChild(c.how);
         EXPECT_EQ(run.status, c.status) << run.out;
         std::vector<std::string> lines;
         ASSERT_TRUE(Lines(run.out, 0, lines)) << "a line cut";
         int out = 0, err = 0, raw = 0;
+        std::string leads[3];
         for (const std::string& line : lines) {
             int i = -1;
+            char link[256] = {0};
             if (std::sscanf(line.c_str(), "stdio out %d", &i) == 1) {
                 EXPECT_EQ(i, out++);
             } else if (std::sscanf(line.c_str(), "stdio err %d", &i) == 1) {
                 EXPECT_EQ(i, err++);
             } else if (std::sscanf(line.c_str(), "raw %d", &i) == 1) {
                 EXPECT_EQ(i, raw++);
+            } else if (std::sscanf(line.c_str(), "fd %d %255s", &i, link) == 2 && i >= 0 && i <= 2) {
+                leads[i] = link;
             }
         }
         EXPECT_EQ(out, 200);
         EXPECT_EQ(raw, 200);
         EXPECT_EQ(err, c.err ? 200 : 0);
+        if (c.fd0 != nullptr) {
+            EXPECT_EQ(leads[0], c.fd0);
+        }
+        EXPECT_EQ(leads[1], "pipe:");
+        EXPECT_EQ(leads[2], c.fd2);
     }
+}
+
+// A program that ends by a fatal signal, abort() or a crash, keeps what it wrote last: every line it
+// gave the stream reaches it, and the process ends as the signal ends it. Under a sanitizer a crash
+// is the sanitizer's to report: its report reaches the stream too.
+TEST(OutputPump, AnEndByAFatalSignalKeepsTheLastWords) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr bool kSanitizerReportsACrash = true;
+#else
+    constexpr bool kSanitizerReportsACrash = false;
+#endif
+    std::vector<const char*> ends = {"abort", "segv"};
+#if defined(__SANITIZE_ADDRESS__)
+    ends.push_back("overflow");
+#endif
+    for (const char* how : ends) {
+        SCOPED_TRACE(how);
+        const ChildRun run = RunChild(how);
+        const bool crash = std::strcmp(how, "abort") != 0;
+        if (crash && kSanitizerReportsACrash) {
+            EXPECT_NE(run.out.find("Sanitizer"), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.status, 128 + (crash ? SIGSEGV : SIGABRT)) << run.out;
+        }
+        // Whole lines only: a sanitizer's report may end the text.
+        std::vector<std::string> lines;
+        Lines(run.out.substr(0, run.out.rfind('\n') + 1), 0, lines);
+        int next = 0;
+        for (const std::string& line : lines) {
+            int i = -1;
+            if (std::sscanf(line.c_str(), "last words %d", &i) == 1) {
+                EXPECT_EQ(i, next++);
+            }
+        }
+        EXPECT_EQ(next, 200) << "lines lost at the end";
+    }
+}
+
+// The stream takes nothing at a fatal signal: the process still ends as the signal ends it, within
+// the last words' bound.
+TEST(OutputPump, AnEndByAFatalSignalWaitsABoundedTimeForAStreamThatTakesNothing) {
+    const ChildRun run = RunChild("abort-full", true);
+    EXPECT_TRUE(run.ended) << "still running";
+    EXPECT_EQ(run.status, 128 + SIGABRT);
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 // display gone, a normal quit leaves the database with its four tables and the settings file,
 // SIGTERM quits the same way, and with no camera registered it holds no network socket. Its
 // standard streams, with a probe loaded into it (streamprobe.cpp): both to one file, their lines
-// whole and in the order written; a child forked from it ends at its exit() at once, and the next
-// start works; a standard descriptor closed at the start takes no other stream; with its error
-// stream a pipe that takes nothing, a window's close and a SIGTERM end it before its quit's guard
-// could have.
+// whole and in the order written; a child forked from it ends at its exit() at once, also one
+// forked during its start and one whose stream takes nothing, and the next start works; a standard
+// descriptor closed at the start takes no other stream; with its error stream a pipe that takes
+// nothing, a window's close and a SIGTERM end it before its quit's guard could have. Started with no
+// display it says why before it aborts.
 //
 // Each run gets a copy of the program in a temporary folder with its own Res and Data beside it
 // and its own HOME and TMPDIR (the single-instance segment is keyed inside TMPDIR), so nothing
@@ -33,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <set>
 
 #include "brqquitdeadline.h"
@@ -41,6 +43,13 @@
 
 // x11close.cpp: what a window manager sends when the user closes a window.
 bool SendCloseRequest(unsigned long window);
+
+// Texts in failure messages as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -216,6 +225,9 @@ protected:
         QString err;           // the standard error's file (a named pipe too); empty: stderr-N.txt
         QString shell;         // redirections the shell applies before it starts the program ("2>&-")
         bool verbose = false;  // every category logs, as in the program run by hand
+        QStringList env;       // more of the environment, "NAME=value"
+        QString status;        // a file the program's exit status goes to, as a shell gives it ("134":
+                               // SIGABRT), no core kept; empty: the program is started by itself
     };
 
     // On the test's display, or on `display` when given.
@@ -240,6 +252,10 @@ protected:
         env.insert(QStringLiteral("LSAN_OPTIONS"),
                    QStringLiteral("suppressions=" JQ_PROGRAM_LSAN_SUPP ":print_suppressions=0"));
         if (how.verbose) env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        for (const QString& entry : how.env) {
+            const int eq = entry.indexOf(QLatin1Char('='));
+            env.insert(entry.left(eq), entry.mid(eq + 1));
+        }
         if (how.probe) {
             probeFifo = dir.path() + QStringLiteral("/probe-%1.fifo").arg(started.size());
             probeAnswers = dir.path() + QStringLiteral("/probe-%1.txt").arg(started.size());
@@ -251,6 +267,7 @@ protected:
             env.insert(QStringLiteral("ASAN_OPTIONS"),
                        env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
         }
+        if (!how.status.isEmpty()) env.insert(QStringLiteral("VANTREL_STATUS_FILE"), how.status);
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(app);
         p->setStandardOutputFile(how.out.isEmpty() ? QProcess::nullDevice() : how.out);
@@ -259,7 +276,13 @@ protected:
         else
             p->setStandardErrorFile(
                 how.err.isEmpty() ? dir.path() + QStringLiteral("/stderr-%1.txt").arg(started.size()) : how.err);
-        if (how.shell.isEmpty())
+        if (!how.status.isEmpty())
+            p->start(
+                QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"),
+                            QStringLiteral("ulimit -c 0; \"$0\" \"$@\"; echo $? > \"$VANTREL_STATUS_FILE\""), program} +
+                    args);
+        else if (how.shell.isEmpty())
             p->start(program, args);
         else
             p->start(
@@ -312,6 +335,66 @@ protected:
         ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0) << logTail(p).toStdString();
+    }
+
+    // A start after an end: the main window opens, no box says another copy runs (`why`: what
+    // would have held the single instance), and it quits normally.
+    void startsAgainAlone(const char* why) {
+        QProcess* next = start();
+        ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
+        const QString window = waitForWindow(*next, QStringLiteral("^Vantrel2|^Information$"));
+        ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
+        EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty()) << why;
+        quitNormally(next, window);
+    }
+
+    // A named pipe for a stream of a start: it takes what comes while the program starts (read by
+    // waitForWindowReading), then nothing once filled.
+    struct PipeThatStops {
+        QByteArray name;
+        int reader = -1;
+        explicit PipeThatStops(const QString& path) : name(QFile::encodeName(path)) {
+            if (::mkfifo(name.constData(), 0600) == 0)
+                reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        }
+        ~PipeThatStops() {
+            if (reader >= 0) ::close(reader);
+        }
+        PipeThatStops(const PipeThatStops&) = delete;
+        PipeThatStops& operator=(const PipeThatStops&) = delete;
+        // Full from now on, and never read again.
+        bool Fill() const {
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer < 0) return false;
+            static const char kFill[4096] = {};
+            while (::write(writer, kFill, sizeof kFill) > 0) {}
+            const bool full = errno == EAGAIN;
+            ::close(writer);
+            return full;
+        }
+    };
+
+    // The program's main window, the pipe read meanwhile; empty when the program ended first.
+    QString waitForWindowReading(QProcess* p, const PipeThatStops& pipe) {
+        char chunk[65536];
+        QString window;
+        jqtest::WaitFor(
+            [&] {
+                while (::read(pipe.reader, chunk, sizeof chunk) > 0) {}
+                window = waitForWindow(*p, QStringLiteral("^Vantrel2"), 1);
+                return !window.isEmpty() || p->state() != QProcess::Running;
+            },
+            kStartMs, 50);
+        return window;
+    }
+
+    // Ends the program by its window's close or by SIGTERM: how long that took (ms), -1 when it did not
+    // end.
+    qint64 endAsAsked(QProcess* p, const QString& window, bool close) {
+        QElapsedTimer ending;
+        ending.start();
+        if (!(close ? askToClose(window) : sendSignal(p, SIGTERM))) return -1;
+        return p->waitForFinished(jqtest::Scaled(60000)) ? ending.elapsed() : -1;
     }
 
     // The end of what a started program wrote to its standard error.
@@ -424,13 +507,7 @@ TEST_F(ProgramTest, StartsAfterTheFirstRunWasKilled) {
     first->kill();  // SIGKILL: the single-instance segment stays behind
     ASSERT_TRUE(first->waitForFinished(jqtest::Scaled(10000)));
 
-    QProcess* next = start();
-    ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
-    const QString window = waitForWindow(*next, QStringLiteral("^Vantrel2|^Information$"));
-    ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
-    EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
-        << "the stale segment stopped the start";
-    quitNormally(next, window);
+    startsAgainAlone("the stale segment stopped the start");
 }
 
 // The display goes: the program quits at once (status 1, its quit's line in its log) and ends the
@@ -450,13 +527,7 @@ TEST_F(ProgramTest, StartsRightAfterAnEndAtALostDisplay) {
     EXPECT_TRUE(logTail(first).contains(QStringLiteral("quit at the exit with status 1")))
         << logTail(first).toStdString();
 
-    QProcess* next = start();
-    ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
-    const QString window = waitForWindow(*next, QStringLiteral("^Vantrel2|^Information$"));
-    ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
-    EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
-        << "the segment the end left stopped the start";
-    quitNormally(next, window);
+    startsAgainAlone("the segment the end left stopped the start");
 }
 
 // Both streams to one file (`> f 2>&1`): a thread of the program writes numbered lines on each in
@@ -501,13 +572,7 @@ TEST_F(ProgramTest, BothStreamsToOneFileKeepTheirOrderAndAForkedChildEndsAtItsEx
     EXPECT_EQ(misplaced, 0) << "lines out of order or not whole";
     EXPECT_TRUE(both.contains("\nprobe child 5\n")) << "the child's line was lost";
 
-    QProcess* next = start();
-    ASSERT_TRUE(next->waitForStarted(jqtest::Scaled(10000)));
-    const QString window = waitForWindow(*next, QStringLiteral("^Vantrel2|^Information$"));
-    ASSERT_FALSE(window.isEmpty()) << logTail(next).toStdString();
-    EXPECT_TRUE(windowsOf(next->processId(), QStringLiteral("^Information$")).isEmpty())
-        << "something still held the single instance";
-    quitNormally(next, window);
+    startsAgainAlone("something still held the single instance");
 }
 
 // Started with a standard descriptor closed: what the program opens later is not taken for it, and
@@ -551,46 +616,22 @@ TEST_F(ProgramTest, AStandardDescriptorClosedAtTheStartTakesNoOtherStream) {
 TEST_F(ProgramTest, EndsWithinItsQuitWhileTheErrorStreamTakesNothing) {
     for (const bool close : {true, false}) {
         SCOPED_TRACE(close ? "window closed" : "SIGTERM");
-        const QString fifo = dir.path() + QStringLiteral("/full-%1.fifo").arg(started.size());
-        const QByteArray name = QFile::encodeName(fifo);
-        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
-        const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(reader, 0);
+        const PipeThatStops err(dir.path() + QStringLiteral("/full-%1.fifo").arg(started.size()));
+        ASSERT_GE(err.reader, 0);
         Launch how;
-        how.err = fifo;
+        how.err = QFile::decodeName(err.name);
         how.verbose = true;
         how.out = dir.path() + QStringLiteral("/full-out-%1.txt").arg(started.size());
         QProcess* p = start({}, how);
         ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
-        char chunk[65536];
-        QString window;
-        jqtest::WaitFor(
-            [&] {
-                while (::read(reader, chunk, sizeof chunk) > 0) {}
-                window = waitForWindow(*p, QStringLiteral("^Vantrel2"), 1);
-                return !window.isEmpty() || p->state() != QProcess::Running;
-            },
-            kStartMs, 50);
+        const QString window = waitForWindowReading(p, err);
         ASSERT_FALSE(window.isEmpty());
-        // Full from now on, and never read again.
-        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(writer, 0);
-        static const char kFill[4096] = {};
-        while (::write(writer, kFill, sizeof kFill) > 0) {}
-        EXPECT_EQ(errno, EAGAIN);
-        ::close(writer);
+        ASSERT_TRUE(err.Fill());
         const QString ini = app + QStringLiteral("/Res/Ini/sysconfig.ini");
         QFile::remove(ini);
 
-        QElapsedTimer ending;
-        ending.start();
-        if (close)
-            ASSERT_TRUE(askToClose(window));
-        else
-            ASSERT_TRUE(sendSignal(p, SIGTERM));
-        ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not end";
-        const qint64 took = ending.elapsed();
-        ::close(reader);
+        const qint64 took = endAsAsked(p, window, close);
+        ASSERT_GE(took, 0) << "the program did not end";
         std::printf("%s: ended %lld ms after the request\n", close ? "close" : "SIGTERM", static_cast<long long>(took));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0);
@@ -598,6 +639,81 @@ TEST_F(ProgramTest, EndsWithinItsQuitWhileTheErrorStreamTakesNothing) {
             << "ended by the quit's guard, or as late";
         EXPECT_TRUE(QFile::exists(ini)) << "the settings were not saved";
     }
+}
+
+// A library's thread forks from the program during its start, from the moment Qt's D-Bus thread runs
+// (whose library's exit handler would wait for it in a child, which does not have it) until the window
+// is up: every child ends at its exit() with its status and its line, none is left, and the next
+// start opens its window (no child holds the single instance).
+TEST_F(ProgramTest, AChildForkedDuringTheStartEndsAtItsExit) {
+    Launch how;
+    how.probe = true;
+    how.out = dir.path() + QStringLiteral("/early.txt");
+    how.merged = true;
+    how.env << QStringLiteral("VANTREL_PROBE_EARLY_FORKS=%1").arg(jqtest::Scaled(3000));
+    QProcess* p = start({}, how);
+    ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_FALSE(waitForWindow(*p, QStringLiteral("^Vantrel2")).isEmpty()) << contentsOf(how.out).right(4000).data();
+    const auto windowSeen =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    const QStringList early =
+        askTheProbe(p, QStringLiteral("early"), QStringLiteral("early "), 120000).split(QLatin1Char(' '));
+    ASSERT_EQ(early.size(), 4) << "the probe did not answer";
+    const int forks = early[1].toInt();
+    const int ended = early[2].toInt();
+    const long long first = early[3].toLongLong();
+    std::printf(
+        "children forked during the start: %d, ended at their exit: %d, the first %lld ms before the "
+        "window was seen\n",
+        forks, ended, static_cast<long long>(windowSeen.count()) - first);
+    ASSERT_GE(forks, 1) << "no child forked: Qt's D-Bus thread was never seen";
+    EXPECT_LT(first, windowSeen.count()) << "the first child was forked after the window showed";
+    EXPECT_EQ(ended, forks) << "children that did not end at their exit() with their status in time";
+
+    ASSERT_TRUE(sendSignal(p, SIGTERM));
+    ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
+    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_EQ(contentsOf(how.out).count("\nprobe early child\n"), forks) << "a child's line was lost";
+
+    startsAgainAlone("something still held the single instance");
+}
+
+// A child forked from the program whose standard output is a pipe that takes nothing: its exit()
+// cannot flush what stdio holds, and it still ends with its status within the flush's bound.
+TEST_F(ProgramTest, AForkedChildWhoseStreamTakesNothingEndsWithItsStatus) {
+    const PipeThatStops out(dir.path() + QStringLiteral("/child-out.fifo"));
+    ASSERT_GE(out.reader, 0);
+    Launch how;
+    how.probe = true;
+    how.out = QFile::decodeName(out.name);
+    QProcess* p = start({}, how);
+    ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_FALSE(waitForWindowReading(p, out).isEmpty()) << logTail(p).toStdString();
+    ASSERT_TRUE(out.Fill());
+
+    const QString child =
+        askTheProbe(p, QStringLiteral("fork 5 %1").arg(jqtest::Scaled(5000)), QStringLiteral("child "));
+    EXPECT_TRUE(child.startsWith(QStringLiteral("child 5 "))) << child.toStdString() << " (-1: still running)";
+    ASSERT_TRUE(sendSignal(p, SIGTERM));
+    ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(60000))) << "the program did not quit";
+    EXPECT_EQ(p->exitCode(), 0);
+}
+
+// Started on a display that has no X server (a wrong DISPLAY, a shell with no desktop), the program
+// cannot start: Qt says why and aborts, and what it said reaches the error stream before the process
+// ends by SIGABRT.
+TEST_F(ProgramTest, StartedWithNoDisplayItSaysWhyBeforeItAborts) {
+    Launch how;
+    how.display = QStringLiteral(":4095");
+    how.status = dir.path() + QStringLiteral("/no-display-status.txt");
+    QProcess* p = start({}, how);
+    ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
+    ASSERT_TRUE(p->waitForFinished(jqtest::Scaled(120000))) << "the program did not end";
+    EXPECT_EQ(contentsOf(how.status).trimmed(), QByteArray::number(128 + SIGABRT)) << "not ended by SIGABRT";
+    const QString said = logTail(p);
+    for (const char* why : {"could not connect to display", "no Qt platform plugin could be initialized"})
+        EXPECT_TRUE(said.contains(QLatin1String(why)))
+            << "not said: " << why << "\nthe error stream: " << said.toStdString();
 }
 
 }  // namespace

@@ -10,15 +10,29 @@
 //                calls exit(S): "child <status> <ms>", its exit status and when it ended; -1 when it
 //                still ran MS later (it is killed then)
 //   dbus         whether Qt's D-Bus library is loaded: "dbus 1" or "dbus 0"
+//   early        the forks below stop: "early <forks> <ended> <first>", how many children were forked,
+//                how many ended with status 5 in time, and when the first was forked (the monotonic
+//                clock's ms; -1: none)
+// With VANTREL_PROBE_EARLY_FORKS set to a number of ms, another thread of the probe forks during the
+// program's start, from the moment Qt's D-Bus thread runs, a child every 100 ms that puts a line in
+// stdio's buffer and calls exit(5), each waited for that many ms, until "early" (at most 600).
 // Nothing here runs unless VANTREL_PROBE_FIFO is set.
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,29 +57,30 @@ void Say(int fd, const std::string& line) {
     static_cast<void>(n);
 }
 
-// The address space limited to what the process has mapped: no new thread's stack can be mapped.
-void RoomForNoMoreMemory() {
-    char text[64] = {};
-    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    const ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    if (n <= 0) return;
-    const unsigned long long pages = std::strtoull(text, nullptr, 10);
-    const rlim_t mapped = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-    const rlimit limit{mapped, mapped};
-    ::setrlimit(RLIMIT_AS, &limit);
+// No thread can be made from now on: a clone of a thread fails as where the system has none to give
+// (EAGAIN), and clone3 is unknown, so that the C library falls back to clone.
+void NoRoomForAThread() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone3, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program);
 }
 
-int Fork(int status, int ms, long long& took) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::printf("probe child %d\n", status);
-        RoomForNoMoreMemory();
-        std::exit(status);
-    }
-    if (child < 0) return -2;
+// Waits for a child `ms` at most (killed then): its exit status, -1 when it still ran, -3 when it
+// did not exit; `took` its time, -1 when it still ran.
+int WaitForTheChild(pid_t child, std::chrono::steady_clock::time_point start, int ms, long long& took) {
     int how = 0;
     for (;;) {
         if (::waitpid(child, &how, WNOHANG) == child) break;
@@ -81,6 +96,18 @@ int Fork(int status, int ms, long long& took) {
     return WIFEXITED(how) ? WEXITSTATUS(how) : -3;
 }
 
+int Fork(int status, int ms, long long& took) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::printf("probe child %d\n", status);
+        NoRoomForAThread();
+        std::exit(status);
+    }
+    if (child < 0) return -2;
+    return WaitForTheChild(child, start, ms, took);
+}
+
 bool DBusLoaded() {
     const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -90,6 +117,56 @@ bool DBusLoaded() {
     while ((n = ::read(fd, chunk, sizeof chunk)) > 0) maps.append(chunk, static_cast<size_t>(n));
     ::close(fd);
     return maps.find("libQt5DBus") != std::string::npos;
+}
+
+// Whether a thread of this process has that name.
+bool ThreadNamed(const char* name) {
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (tasks == nullptr) return false;
+    bool found = false;
+    while (const dirent* task = ::readdir(tasks)) {
+        if (task->d_name[0] == '.') continue;
+        const std::string path = std::string("/proc/self/task/") + task->d_name + "/comm";
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        char comm[32] = {};
+        const ssize_t n = ::read(fd, comm, sizeof comm - 1);
+        ::close(fd);
+        if (n > 0 && std::strncmp(comm, name, std::strlen(name)) == 0 && comm[std::strlen(name)] == '\n') found = true;
+    }
+    ::closedir(tasks);
+    return found;
+}
+
+std::atomic<bool> g_earlyStop{false};
+std::atomic<bool> g_earlyDone{false};
+std::atomic<int> g_earlyForks{0};
+std::atomic<int> g_earlyEnded{0};
+std::atomic<long long> g_earlyFirst{-1};
+
+// Children forked during the start (VANTREL_PROBE_EARLY_FORKS): from the moment Qt's D-Bus thread runs
+// (whose library's exit handler waits for it) until "early".
+void ForkEarly(int ms) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!ThreadNamed("QDBusConnection") && !g_earlyStop) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(10)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    while (!g_earlyStop && g_earlyForks < 600 && ThreadNamed("QDBusConnection")) {
+        const auto forked = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::printf("probe early child\n");
+            std::exit(5);
+        }
+        if (child < 0) break;
+        if (g_earlyForks++ == 0)
+            g_earlyFirst = std::chrono::duration_cast<std::chrono::milliseconds>(forked.time_since_epoch()).count();
+        long long took = -1;
+        if (WaitForTheChild(child, forked, ms, took) == 5) ++g_earlyEnded;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    g_earlyDone = true;
 }
 
 void Serve(std::string fifo, sigset_t go) {
@@ -123,6 +200,11 @@ void Serve(std::string fifo, sigset_t go) {
                 Answer("child " + std::to_string(status) + " " + std::to_string(took));
             } else if (command == "dbus") {
                 Answer(DBusLoaded() ? "dbus 1" : "dbus 0");
+            } else if (command == "early") {
+                g_earlyStop = true;
+                while (!g_earlyDone) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                Answer("early " + std::to_string(g_earlyForks.load()) + " " + std::to_string(g_earlyEnded.load()) +
+                       " " + std::to_string(g_earlyFirst.load()));
             }
         }
     }
@@ -138,6 +220,11 @@ __attribute__((constructor)) void StartTheProbe() {
     sigaddset(&go, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &go, nullptr);
     std::thread(Serve, std::string(fifo), go).detach();
+    const char* early = std::getenv("VANTREL_PROBE_EARLY_FORKS");
+    if (early != nullptr && *early != '\0')
+        std::thread(ForkEarly, std::atoi(early)).detach();
+    else
+        g_earlyDone = true;
 }
 
 }  // namespace
