@@ -17,7 +17,7 @@ PACKAGES=(
   libqt5webkit5-dev
   libqrencode-dev
   clang llvm libclang-rt-14-dev clang-format
-  iproute2 nftables util-linux mount xvfb xauth xdotool libx11-dev
+  iproute2 nftables util-linux mount xvfb xauth xdotool libx11-dev libxcb1-dev
   ccache zbar-tools
   # scripts/sweep.sh reads the tests' command lines from ctest's JSON.
   jq

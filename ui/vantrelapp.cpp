@@ -7,6 +7,7 @@
 #include "brqoutputpump.h"
 #include "brqquitdeadline.h"
 #include "brqworkerhandle.h"
+#include "clipboardhandover.h"
 #include "mainwidget.h"
 #include "qkcameramanager.h"
 
@@ -78,6 +79,14 @@ ExitFunction TheLibrarysExit() {
     for (;;) ::pause();
 }
 
+// What the user copied from the program goes to the desktop's clipboard manager, within the quit's
+// bound: the application object, whose end would hand it over, is never destroyed.
+void HandTheClipboardOver() {
+    const ClipboardHandover::Result result = ClipboardHandover::HandOver(brq::QuitDeadline::WaitUntil());
+    if (result != ClipboardHandover::Result::NotOwned)
+        qCDebug(lcUi) << "vantrel: the clipboard at the end:" << ClipboardHandover::Name(result);
+}
+
 // The end at an exit() while the program runs, on the GUI thread: what outlives the process, then
 // the end. No widget is deleted or moved: whatever frame below runs a box or a dialog stays as it is.
 [[noreturn]] void EndAtTheExit(int status) {
@@ -87,6 +96,7 @@ ExitFunction TheLibrarysExit() {
         "vantrel: the program was ended while it ran (its display may have gone): it closes its recordings and "
         "links and ends\n");
     const bool closed = QKCameraManager::GetInstance()->CloseWhatOutlivesTheProcess();
+    HandTheClipboardOver();
     char line[96];
     std::snprintf(line, sizeof line, "vantrel: quit at the exit with status %d%s\n", status,
                   closed ? "" : ", a link still closing");
@@ -220,6 +230,7 @@ void EndTheProgram(MainWidget* window, int result, const std::function<void()>& 
     brq::QuitDeadline::Begin(result);
     // Whether the links closed or not, nothing after the segment is destroyed.
     QuitTheMainWindow(window);
+    HandTheClipboardOver();
     if (release) release();
     BRQClosingCameras::EndTheProcessNow(result);
 }

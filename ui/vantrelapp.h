@@ -28,11 +28,13 @@ void SetUpTheProcess();
 MainWidget* StartTheProgram(const QStringList& arguments);
 
 // The end after the event loop, with its result: the quit bounded from here (brq::QuitDeadline),
-// the window and the cameras ended (QuitTheMainWindow), then `release` (the single-instance
-// segment), and the process ends with `result` (BRQClosingCameras::EndTheProcessNow: the streams
-// flushed and drained for a bounded time). What is left (the application object, static objects,
-// exit handlers) holds nothing that outlives the process and is not destroyed, so that no step after
-// the quit's own work can hold the end past its bound.
+// the window and the cameras ended (QuitTheMainWindow), the clipboard handed to the desktop's
+// clipboard manager where the program owns it (ClipboardHandover, within the quit's bound), then
+// `release` (the single-instance segment), and the process ends with `result`
+// (BRQClosingCameras::EndTheProcessNow: the streams flushed and drained for a bounded time). What is
+// left (the application object, static objects, exit handlers) is not destroyed, so that no step
+// after the quit's own work can hold the end past its bound: what of it outlives the process has
+// been handed on or closed by then.
 [[noreturn]] void EndTheProgram(MainWidget* window, int result, const std::function<void()>& release);
 
 // A new main window, shown centred on the desktop, then hidden when the arguments ask for it
@@ -68,7 +70,8 @@ bool QuitTheMainWindow(MainWidget* window);
 // - on the GUI thread, while no quit runs there: the quit begins at once (brq::QuitDeadline, with
 //   exit's status), every camera's receivers are let go, every recording is closed, the application
 //   settings are saved, every camera's link is closed (QKCameraManager::CloseWhatOutlivesTheProcess,
-//   bounded by the quit's deadline), and the process ends with _exit and exit's status
+//   bounded by the quit's deadline), the clipboard is handed over where the display is still there
+//   (ClipboardHandover), and the process ends with _exit and exit's status
 //   (BRQClosingCameras::EndTheProcessNow). No widget is deleted or taken out of its tree: a box or
 //   dialog open in an exec() below stays an object of that frame, and at a lost display nothing can
 //   be drawn anyway. While the links close, the calls a link thread waits for are delivered, as at

@@ -8,7 +8,8 @@
 // forked during its start and one whose stream takes nothing, and the next start works; a standard
 // descriptor closed at the start takes no other stream; with its error stream a pipe that takes
 // nothing, a window's close and a SIGTERM end it before its quit's guard could have. Started with no
-// display it says why before it aborts.
+// display it says why before it aborts. What it copied is handed to the desktop's clipboard manager
+// at its end.
 //
 // Each run gets a copy of the program in a temporary folder with its own Res and Data beside it
 // and its own HOME and TMPDIR (the single-instance segment is keyed inside TMPDIR), so nothing
@@ -714,6 +715,55 @@ TEST_F(ProgramTest, StartedWithNoDisplayItSaysWhyBeforeItAborts) {
     for (const char* why : {"could not connect to display", "no Qt platform plugin could be initialized"})
         EXPECT_TRUE(said.contains(QLatin1String(why)))
             << "not said: " << why << "\nthe error stream: " << said.toStdString();
+}
+
+// A text the program copied is still on the desktop's clipboard after it ended, by the window's close
+// or by SIGTERM: the program hands it to the clipboard manager (an X client of the test's own that
+// owns CLIPBOARD_MANAGER and answers SAVE_TARGETS), and ends within its quit's bound all the same.
+TEST_F(ProgramTest, WhatItCopiedOutlivesItOnTheDesktopsClipboard) {
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "window closed" : "SIGTERM");
+        QProcess manager;
+        manager.start(QStringLiteral(JQ_CLIP_MANAGER), QStringList());
+        ASSERT_TRUE(manager.waitForStarted(jqtest::Scaled(10000)));
+        QByteArray said;
+        ASSERT_TRUE(jqtest::WaitFor(
+            [&] {
+                manager.waitForReadyRead(20);
+                said += manager.readAllStandardOutput();
+                return said.contains("ready\n") || manager.state() != QProcess::Running;
+            },
+            30000))
+            << "the clipboard manager did not start";
+        ASSERT_TRUE(said.contains("ready\n")) << manager.readAllStandardError().toStdString();
+
+        Launch how;
+        how.probe = true;
+        QProcess* p = start({}, how);
+        ASSERT_TRUE(p->waitForStarted(jqtest::Scaled(10000)));
+        const QString window = waitForWindow(*p, QStringLiteral("^Vantrel2"));
+        ASSERT_FALSE(window.isEmpty()) << logTail(p).toStdString();
+        const QString text = QStringLiteral("DID-%1-copied").arg(started.size());
+        ASSERT_EQ(askTheProbe(p, QStringLiteral("copy ") + text, QStringLiteral("copied ")),
+                  QStringLiteral("copied 1"));
+
+        const qint64 took = endAsAsked(p, window, close);
+        ASSERT_GE(took, 0) << "the program did not end";
+        EXPECT_EQ(p->exitCode(), 0) << logTail(p).toStdString();
+        EXPECT_LT(took, (brq::QuitDeadline::kQuitBound + brq::QuitDeadline::kGuard).count())
+            << "ended by the quit's guard, or as late";
+        const QByteArray saved = "saved " + text.toUtf8() + "\n";
+        EXPECT_TRUE(jqtest::WaitFor(
+            [&] {
+                manager.waitForReadyRead(20);
+                said += manager.readAllStandardOutput();
+                return said.contains(saved);
+            },
+            5000))
+            << "the clipboard manager has: " << said.toStdString();
+        manager.kill();
+        manager.waitForFinished(jqtest::Scaled(5000));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 //                calls exit(S): "child <status> <ms>", its exit status and when it ended; -1 when it
 //                still ran MS later (it is killed then)
 //   dbus         whether Qt's D-Bus library is loaded: "dbus 1" or "dbus 0"
+//   copy TEXT    TEXT put on the clipboard by the program's GUI thread: "copied 1" once the program
+//                owns the clipboard ("copied 0" where it does not)
 //   early        the forks below stop: "early <forks> <ended> <first>", how many children were forked,
 //                how many ended with status 5 in time, and when the first was forked (the monotonic
 //                clock's ms; -1: none)
@@ -29,6 +31,12 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QString>
 
 #include <atomic>
 #include <chrono>
@@ -200,6 +208,16 @@ void Serve(std::string fifo, sigset_t go) {
                 Answer("child " + std::to_string(status) + " " + std::to_string(took));
             } else if (command == "dbus") {
                 Answer(DBusLoaded() ? "dbus 1" : "dbus 0");
+            } else if (command.rfind("copy ", 0) == 0) {
+                const QString text = QString::fromUtf8(command.substr(5).c_str());
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [text]() {
+                        QClipboard* clipboard = QGuiApplication::clipboard();
+                        clipboard->setText(text);
+                        Answer(clipboard->ownsClipboard() ? "copied 1" : "copied 0");
+                    },
+                    Qt::QueuedConnection);
             } else if (command == "early") {
                 g_earlyStop = true;
                 while (!g_earlyDone) std::this_thread::sleep_for(std::chrono::milliseconds(5));
