@@ -12,20 +12,21 @@
 // its capacity, about a megabyte, while the reader is not scheduled) is lost uncounted.
 //
 // Ends: at the C library's exit (main's return) what stdio holds and the pumps hold goes out within
-// kDrainAtExit; the program's own ends drain for a bounded time (BRQClosingCameras::EndTheProcessNow,
-// the quit's guard). At a signal whose default ends the process with a core (SIGABRT from abort(),
-// an assertion or qFatal; SIGSEGV, SIGBUS, SIGILL, SIGFPE), once DrainAtTheFatalSignals has armed it,
-// what the streams were given goes out within kLastWordsAtAFatalSignal, the streams are given back to
-// where they led (so that what the end still writes, a sanitizer's report, goes straight there), and
-// the process ends as the signal would have ended it: by the disposition it had before (the default:
-// the same status, a core where the machine keeps them). Under a sanitizer, which keeps the faults
-// for itself, the same drain runs once it has reported, before it ends the process. A drain lets go of the reader's hold. A child
-// made by fork() gets the streams as they were before Start (its own blocking descriptors; the pipes'
-// reading ends closed; a routed descriptor closed since, its number taken again, gets the stream back
-// all the same) and drains none of the parent's pumps; it may start its own. A child started without
-// the fork handlers (vfork, posix_spawn, clone: so also system() and popen()) inherits the pump's
-// non-blocking pipes as its standard streams: a child that writes much there must be given streams of
-// its own.
+// kDrainAtExit; the program's own ends drain for a bounded time
+// (BRQClosingCameras::EndTheProcessNow, the quit's guard). At a signal whose default ends the
+// process with a core (SIGABRT from abort(), an assertion or qFatal; SIGSEGV, SIGBUS, SIGILL,
+// SIGFPE), once DrainAtTheFatalSignals has armed it, what the streams were given goes out within
+// kLastWordsAtAFatalSignal, the streams are given back to where they led (so that what the end
+// still writes, a sanitizer's report, goes straight there), and the process ends as the signal
+// would have ended it: by the disposition it had before (the default: the same status, a core where
+// the machine keeps them). Under a sanitizer, which keeps the faults for itself, the same drain
+// runs once it has reported, before it ends the process. A drain lets go of the reader's hold. A
+// child made by fork() gets the streams as they were before Start (its own blocking descriptors;
+// the pipes' reading ends closed; a routed descriptor closed since, its number taken again, gets
+// the stream back all the same) and drains none of the parent's pumps; it may start its own. A
+// child started without the fork handlers (vfork, posix_spawn, clone: so also system() and popen())
+// inherits the pump's non-blocking pipes as its standard streams: a child that writes much there
+// must be given streams of its own.
 //
 // Threads and ownership: Start routes the streams at once (dup2: a write already under way goes
 // out the old way); a pump and its threads (one reader, one writer a destination) live until the
