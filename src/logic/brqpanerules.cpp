@@ -354,7 +354,7 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
         if (!r.isEmpty()) taken.push_back(r.adjusted(-kMarkGap, -kMarkGap, kMarkGap, kMarkGap));
     };
     take(QRect(0, 0, paneW, std::clamp(topRow, 0, paneH)));
-    for (const QRect& r : {bar.bar, bar.up, bar.down, bar.left, bar.right}) take(r);
+    for (const QRect& r : bar.Controls()) take(r);
 
     // The rooms: for each band between two edges of what is taken, the runs of columns nothing in
     // that band covers.
@@ -450,7 +450,7 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
 
 bool ShowsTheMarkTip(const QRect& plate, const BarPlaces& bar, const QPoint& at) {
     if (!plate.contains(at)) return false;
-    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
+    for (const QRect& control : bar.Controls())
         if (control.contains(at)) return false;
     return true;
 }
@@ -461,7 +461,7 @@ QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& pla
     // The rows the plate and the controls under the tip's columns take.
     int top = plate.top();
     int bottom = plate.bottom();
-    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right}) {
+    for (const QRect& control : bar.Controls()) {
         if (control.isEmpty() || control.right() < x || control.left() >= x + tip.width()) continue;
         top = std::min(top, control.top());
         bottom = std::max(bottom, control.bottom());

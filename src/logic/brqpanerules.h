@@ -48,6 +48,8 @@ BarSizes BarSizesForWidth(int paneWidth, int qualityText = 0);
 struct BarPlaces {
     BarSizes sizes;
     QRect bar, up, down, left, right;
+    // The bar and the arrows: what a mark's text and its tooltip keep clear of.
+    std::array<QRect, 5> Controls() const { return {bar, up, down, left, right}; }
 };
 BarPlaces PlaceTheBar(int paneW, int paneH, int topRow, int qualityText = 0);
 

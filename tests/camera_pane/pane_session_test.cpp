@@ -739,8 +739,7 @@ TEST_F(PaneSession, ARefusedCamerasMarkStaysWhileItsPlayLasts) {
     EXPECT_TRUE(Says(p, text));
     EXPECT_EQ(p->LiveMarkTip().toStdString(), text.toStdString());
     const QRect plate = p->PaintedLiveMarkRect();
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+    for (const char* name : videopane::kControlNames)
         EXPECT_FALSE(p->findChild<QWidget*>(name)->geometry().intersects(plate)) << name;
     p->StopVideo();
     EXPECT_TRUE(p->LiveMarkTip().isEmpty()) << "the tooltip goes with the mark";

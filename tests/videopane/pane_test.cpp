@@ -185,8 +185,7 @@ QRect NoticeTextRect(VideoWidget* pane) {
 std::string NoticeTextCovered(VideoWidget* pane) {
     const QRect text = NoticeTextRect(pane);
     std::string met;
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"}) {
+    for (const char* name : kControlNames) {
         const QWidget* w = pane->findChild<QWidget*>(name);
         if (w == nullptr || !w->isVisible() || !w->geometry().intersects(text)) continue;
         met += std::string(name) + " at " + std::to_string(w->x()) + "," + std::to_string(w->y()) + " " +
@@ -226,9 +225,7 @@ std::string InkOffThePlate(VideoWidget* pane, const QImage& with, const QImage& 
     if (pane->PaintedLiveMarkText().isEmpty()) return "no text painted";
     if (with.size() != without.size()) return "paints of two sizes";
     std::vector<std::pair<std::string, QRect>> controls;
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
-        controls.emplace_back(name, pane->findChild<QWidget*>(name)->geometry());
+    for (const char* name : kControlNames) controls.emplace_back(name, pane->findChild<QWidget*>(name)->geometry());
     int changed = 0, off = 0;
     QRect offBox;
     std::vector<int> under(controls.size(), 0);
@@ -283,8 +280,7 @@ std::string MarkFault(VideoWidget* pane) {
     if (!pane->rect().contains(plate))
         fault += "a plate at " + std::to_string(plate.x()) + "," + std::to_string(plate.y()) + " " +
                  SizeText(plate.size()) + " out of the pane; ";
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"}) {
+    for (const char* name : kControlNames) {
         const QWidget* w = pane->findChild<QWidget*>(name);
         if (w == nullptr || !w->isVisible()) {
             fault += std::string(name) + " does not show; ";

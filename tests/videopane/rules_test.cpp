@@ -3,10 +3,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
 #include "brqpanerules.h"
+
+namespace brqpane {
+// A mark's kind by its name in a failure's message.
+void PrintTo(LiveMark::Kind kind, std::ostream* out) {
+    switch (kind) {
+    case LiveMark::Kind::None: *out << "None"; return;
+    case LiveMark::Kind::Status: *out << "Status"; return;
+    case LiveMark::Kind::NoPictures: *out << "NoPictures"; return;
+    case LiveMark::Kind::Refused: *out << "Refused"; return;
+    case LiveMark::Kind::Unreadable: *out << "Unreadable"; return;
+    case LiveMark::Kind::TooCostly: *out << "TooCostly"; return;
+    }
+    *out << "Kind " << static_cast<int>(kind);
+}
+}  // namespace brqpane
 
 using namespace brqpane;
 
@@ -296,8 +312,7 @@ TEST(PaneRules, TheMarksTipGoesAboveItsPlateAndTheControls) {
     for (const Case& c : cases) {
         const QPoint at = PlaceTheMarkTip(c.tip, c.pointer, plate, bar, c.screen);
         EXPECT_EQ(at, c.at) << c.what;
-        for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
-            EXPECT_FALSE(QRect(at, c.tip).intersects(control)) << c.what;
+        for (const QRect& control : bar.Controls()) EXPECT_FALSE(QRect(at, c.tip).intersects(control)) << c.what;
         EXPECT_FALSE(QRect(at, c.tip).intersects(plate)) << c.what;
     }
 }
@@ -488,8 +503,9 @@ TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
 
 // Notices over panes from the smallest (a 3x3 cell of the smallest window) to a full-screen one:
 // at their place near the bottom where the pane has room, otherwise moved down below the name's
-// row, widened, or at last cut to the pane; always inside it, its edges clear of the pane's. The heights are a text of `chars`
-// characters of 8 px wrapped at the width less 24 px, 17 px a line, 16 px around it.
+// row, widened, or at last cut to the pane; always inside it, its edges clear of the pane's. The
+// heights are a text of `chars` characters of 8 px wrapped at the width less 24 px, 17 px a line,
+// 16 px around it.
 TEST(PaneRules, ANoticeStaysInsideItsPane) {
     auto text = [](int chars, int minHeight) {
         return [=](int width) {

@@ -9,10 +9,11 @@
 // the picture is shown grey and dark under a mark that says why, in the room the bar and the arrows
 // leave as if they showed (none of them ever covers it; cut short, it is whole in a tooltip while the
 // pointer rests on it, and only there, which lies clear of the bar and the arrows where the screen lets
-// it and takes no clicks); the first new picture takes the mark away. One text at a time: while a notice shows over the pane
-// (kept inside it at every size), the mark's text waits. A notice lasts its second, keeps clear of
-// the bar and the arrows while they show, and where the pane has no room for them all, what is in its
-// way makes way for that second. A notice never takes the pointer: the bar comes over it too.
+// it and takes no clicks); the first new picture takes the mark away. One text at a time: while a
+// notice shows over the pane (kept inside it at every size), the mark's text waits. A notice lasts its
+// second, keeps clear of the bar and the arrows while they show, and where the pane has no room for
+// them all, what is in its way makes way for that second. A notice never takes the pointer: the bar
+// comes over it too.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock (a QPointer only
