@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -1068,6 +1069,21 @@ bool ClickAt(VideoWidget* pane, QPoint at) {
     return true;
 }
 
+// The pointer away from every window and no mouse button held, as the application knows them. A
+// button an earlier test left down (a double click without its release) makes every move a drag that
+// the pane under the pointer never hears; and a move to where the application last heard of the
+// pointer is no move to it (a press or release sent to a window moves the application's pointer, not
+// the screen's, so a move of the screen's pointer there may be one the application drops).
+void PointerAwayWithNoButtonHeld(VideoWidget* pane) {
+    const QPoint corner(1, 1);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (QGuiApplication::mouseButtons().testFlag(button))
+            QTest::mouseRelease(pane->windowHandle(), button, {}, corner);
+    QTest::mouseMove(pane->windowHandle(), corner);
+    QCursor::setPos(-10000, -10000);
+    QCoreApplication::processEvents();
+}
+
 // The smallest panes of the 3x3 grid (as this machine's fonts make them, and as other fonts made them
 // in German and in Russian), in every language, with a mark cut short (pictures refused for their size,
 // unreadable, too costly) and the bar shown: the pointer resting on each arrow and each bar button shows
@@ -1082,6 +1098,8 @@ TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClick
     // With room above it on the screen, as a pane of the grid has.
     pane->move(40, 300);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    PointerAwayWithNoButtonHeld(pane);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
     const NoticeHold hold(pane);
     ASSERT_EQ(pane->SetDID(did), 1);
     const std::vector<std::pair<const char*, std::function<void()>>> marks = {
