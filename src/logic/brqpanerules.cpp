@@ -183,25 +183,25 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
-    stalled_ = pictured_ = refused_ = false;
+    held_ = pictured_ = refused_ = false;
     unread_ = Kind::None;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
-    lost_ = stalled_ = pictured_ = refused_ = false;
+    lost_ = held_ = pictured_ = refused_ = false;
     unread_ = Kind::None;
 }
 
 void LiveMark::Away(int64_t now) {
-    const Kind kind = At(now).kind;
-    if (kind == Kind::NoPictures || kind == Kind::Unreadable || kind == Kind::TooCostly) stalled_ = true;
+    // Whatever the mark says, the pane keeps it until a picture.
+    if (At(now).kind != Kind::None) held_ = true;
 }
 
 void LiveMark::Waiting(int64_t now) {
     // A frozen picture does not pass for live for a while after every change of layout or page.
-    if (stalled_) return;
+    if (held_) return;
     since_ = std::max(since_, now);
 }
 
@@ -213,7 +213,7 @@ void LiveMark::Status(int status) {
 void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
-    lost_ = stalled_ = refused_ = false;
+    lost_ = held_ = refused_ = false;
     pictured_ = playing_;
     unread_ = Kind::None;
     since_ = std::max(since_, now);
@@ -222,7 +222,7 @@ void LiveMark::Picture(int64_t now) {
 LiveMark::Shown LiveMark::At(int64_t now) const {
     Shown shown;
     if (!playing_) return shown;
-    const bool stalls = lost_ || stalled_ || now - since_ >= stallMs_;
+    const bool stalls = lost_ || held_ || now - since_ >= stallMs_;
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;

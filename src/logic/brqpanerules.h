@@ -195,7 +195,7 @@ public:
     // The pane leaves the screen at `now` and asks for no pictures until Waiting.
     void Away(int64_t now);
     // The pane asks for pictures again from `now` (back on screen): the wait starts anew, unless
-    // the pane was marked "no pictures" when it left.
+    // the pane was marked when it left (whatever its mark said).
     void Waiting(int64_t now);
     // A connection status of the camera.
     void Status(int status);
@@ -217,7 +217,7 @@ private:
     bool playing_ = false;
     int status_ = 0;
     bool lost_ = false;      // not connected since the last picture
-    bool stalled_ = false;   // marked "no pictures" when it left the screen, until a picture
+    bool held_ = false;      // marked when it left the screen, until a picture
     bool pictured_ = false;  // a picture was shown in this play
     bool refused_ = false;
     Kind unread_ = Kind::None;  // why the pictures since the last one were not shown: Unreadable, TooCostly

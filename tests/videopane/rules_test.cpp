@@ -746,3 +746,38 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         EXPECT_EQ(shown.status, s.shownStatus) << "at " << s.at;
     }
 }
+
+// A pane marked when it leaves the screen keeps its mark, whatever it says, however long it was away
+// and after it: it asked for no pictures meanwhile, and its picture is as old as when it left. A
+// picture takes the mark away (a lost camera's once it is back).
+TEST(PaneRules, APaneMarkedWhenItLeftKeepsEveryKindOfMark) {
+    using K = LiveMark::Kind;
+    const struct {
+        K kind;
+        std::function<void(LiveMark&, int64_t)> mark;
+    } cases[] = {
+        {K::Status, [](LiveMark& m, int64_t) { m.Status(4); }},
+        {K::NoPictures, [](LiveMark&, int64_t) {}},
+        {K::Refused, [](LiveMark& m, int64_t) { m.Refused(); }},
+        {K::Unreadable, [](LiveMark& m, int64_t) { m.Unreadable(); }},
+        {K::TooCostly, [](LiveMark& m, int64_t) { m.TooCostly(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.kind));
+        LiveMark mark(5000);
+        mark.Started(11, 0);
+        mark.Picture(100);
+        c.mark(mark, 200);
+        EXPECT_EQ(mark.At(5100).kind, c.kind) << "marked before it leaves";
+        mark.Away(5200);
+        EXPECT_EQ(mark.At(5300).kind, c.kind) << "off screen";
+        mark.Waiting(30000);
+        EXPECT_EQ(mark.At(30000).kind, c.kind) << "back on screen";
+        EXPECT_EQ(mark.At(34999).kind, c.kind);
+        EXPECT_EQ(mark.At(60000).kind, c.kind);
+        mark.Status(11);
+        mark.Picture(60100);
+        EXPECT_EQ(mark.At(60100).kind, K::None) << "a picture takes it away";
+        EXPECT_EQ(mark.At(65099).kind, K::None);
+    }
+}
