@@ -203,6 +203,21 @@ void LiveMark::Waiting(int64_t now) {
     // A frozen picture does not pass for live for a while after every change of layout or page.
     if (held_) return;
     since_ = std::max(since_, now);
+    notShownSince_ = std::max(notShownSince_, now);
+}
+
+void LiveMark::Refused(int64_t now) {
+    NotShown(Kind::Refused, now);
+}
+
+void LiveMark::NotShown(Kind kind, int64_t now) {
+    if (!playing_) return;
+    // The first since the last picture shown begins the run.
+    if (!refused_ && unread_ == Kind::None) notShownSince_ = now;
+    if (kind == Kind::Refused)
+        refused_ = true;
+    else
+        unread_ = kind;
 }
 
 void LiveMark::Status(int status) {
@@ -223,14 +238,18 @@ LiveMark::Shown LiveMark::At(int64_t now) const {
     Shown shown;
     if (!playing_) return shown;
     const bool stalls = lost_ || held_ || now - since_ >= stallMs_;
+    // Pictures not shown for a while: not a lone one among pictures shown.
+    const bool lasts = stalls || now - notShownSince_ >= kNotShownMs;
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;
-    } else if (refused_ && (!pictured_ || stalls)) {
+    } else if (refused_ && (!pictured_ || lasts)) {
         // Nothing shown yet: nothing to wait for.
         shown.kind = Kind::Refused;
+    } else if (unread_ != Kind::None && lasts) {
+        shown.kind = unread_;
     } else if (stalls) {
-        shown.kind = unread_ != Kind::None ? unread_ : Kind::NoPictures;
+        shown.kind = Kind::NoPictures;
     }
     return shown;
 }

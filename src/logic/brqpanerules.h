@@ -160,14 +160,18 @@ private:
 // connected camera marks it "no pictures" from a loss until the first picture after it, and when no
 // picture has come for stallMs (counted from the last picture, the start, or the return to the screen
 // of a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
-// keeps its mark). Pictures refused for their size mark it so instead, at once while the play has
-// shown no picture yet, else only from the stall on: a lone refused picture among good ones leaves the
-// picture. After the stall, pictures that came and could not be read mark it "unreadable", and
-// pictures refused for their cost "too costly" (the last said wins). A picture takes the mark away;
-// the end of the play too. Times are monotonic milliseconds.
+// keeps its mark, whatever it says). Pictures that came and could not be shown say why instead:
+// refused for their size "refused" (at once while the play has shown no picture yet), could not be
+// read "unreadable", refused for their cost "too costly" (the last of these two said wins; refused
+// comes first). Each says so once such pictures have gone on for kNotShownMs with none shown between
+// them (counted from the first of them, or from the return to the screen of a pane that left
+// unmarked), or from the stall on: a lone one, or a few, among pictures shown leaves the picture. A
+// picture takes the mark away; the end of the play too. Times are monotonic milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
+    // How long pictures that cannot be shown go on, none shown between them, before the mark says why.
+    static constexpr int64_t kNotShownMs = 1000;
 
     enum class Kind {
         None,        // the picture is live, or the pane does not play
@@ -201,18 +205,17 @@ public:
     void Status(int status);
     // A picture of the camera reached the pane.
     void Picture(int64_t now);
-    // The camera's pictures are refused for their size, could not be read, or are refused for their
-    // cost, until its next picture.
-    void Refused() { refused_ = playing_; }
-    void Unreadable() {
-        if (playing_) unread_ = Kind::Unreadable;
-    }
-    void TooCostly() {
-        if (playing_) unread_ = Kind::TooCostly;
-    }
+    // At `now` the camera's pictures are refused for their size, could not be read, or are refused
+    // for their cost, until its next picture.
+    void Refused(int64_t now);
+    void Unreadable(int64_t now) { NotShown(Kind::Unreadable, now); }
+    void TooCostly(int64_t now) { NotShown(Kind::TooCostly, now); }
     Shown At(int64_t now) const;
 
 private:
+    // A picture that cannot be shown came at `now`, for the reason `kind` (Refused, Unreadable, TooCostly).
+    void NotShown(Kind kind, int64_t now);
+
     int64_t stallMs_;
     bool playing_ = false;
     int status_ = 0;
@@ -220,8 +223,9 @@ private:
     bool held_ = false;      // marked when it left the screen, until a picture
     bool pictured_ = false;  // a picture was shown in this play
     bool refused_ = false;
-    Kind unread_ = Kind::None;  // why the pictures since the last one were not shown: Unreadable, TooCostly
-    int64_t since_ = 0;         // the last picture, the start, or the return to the screen
+    Kind unread_ = Kind::None;   // why the pictures since the last one were not shown: Unreadable, TooCostly
+    int64_t since_ = 0;          // the last picture, the start, or the return to the screen
+    int64_t notShownSince_ = 0;  // the first picture not shown since the last one shown, or the return
 };
 
 // ---- texts over a pane ----

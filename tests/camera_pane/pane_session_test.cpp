@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -650,6 +651,77 @@ TEST_F(PaneSession, ALoneRefusedPictureAmongGoodOnesLeavesThePicture) {
         DeliverJpeg(did, good);
         return p->LiveMarkText().isEmpty();
     })) << p->LiveMarkText().toStdString();
+    p->StopVideo();
+}
+
+// Pictures that cannot be shown, after pictures shown, that go on with none shown between them: the
+// pane says why once they have gone on for a second (here the wait for a picture is far longer, so
+// nothing else could mark it), not when it hears of the first; the last picture stays under the mark,
+// and a picture shown takes the mark away. Pictures refused for their size, unreadable and too costly
+// alike, each in turn in the same play.
+TEST_F(PaneSession, PicturesNotShownForASecondAreSaidLongBeforeTheWaitIsOver) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    VideoWidget::SetStallLimitMs(600000);
+    const QString did = Add("PANENOTSHOWN1");
+    VideoWidget* p = Pane(did);
+    // The mark as the pane shows it when it has heard of pictures not shown (its own connections were
+    // made first, so it has handled what it heard when these run).
+    QStringList heard;
+    QObject listener;
+    const auto hear = [&] { heard << p->LiveMarkText(); };
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesRefused, &listener, [&](QString, int, int) { hear(); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesUnreadable, &listener, [&](QString) { hear(); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesTooCostly, &listener, [&](QString) { hear(); },
+        Qt::QueuedConnection);
+    const QByteArray good = Jpeg();
+    const struct {
+        const char* what;
+        QByteArray frame;
+        QString text;
+    } kinds[] = {
+        {"refused for their size", Bytes(jqtest::JpegDeclaring(20000, 20000)), RefusedText("20000\u00D720000")},
+        {"unreadable", Bytes(jqtest::CutInFirstScan(jqtest::MakeJpeg(320, 240, {}))),
+         VideoWidget::tr("This camera sends pictures that cannot be read.")},
+        {"too costly", Bytes(jqtest::RepeatedScanJpeg(320, 240, 40)),
+         VideoWidget::tr("This camera sends pictures too costly to show.")},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return !p->ShownImage().isNull() && p->LiveMarkText().isEmpty();
+        })) << p->LiveMarkText().toStdString();
+        const int before = static_cast<int>(heard.size());
+        // As a camera sends them: one about every 40 ms.
+        QElapsedTimer sent;
+        ASSERT_TRUE(DeliverJpeg(did, kind.frame));
+        sent.start();
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            if (sent.elapsed() >= 40) {
+                DeliverJpeg(did, kind.frame);
+                sent.restart();
+            }
+            return Says(p, kind.text);
+        })) << p->LiveMarkText().toStdString();
+        // Told at the first after a picture shown (good frames sent before may still have been shown
+        // after it): each time the pane had no mark yet.
+        ASSERT_GT(heard.size(), before);
+        EXPECT_EQ(heard.mid(before).join('|').toStdString(),
+                  std::string(static_cast<size_t>(heard.size() - before - 1), '|'))
+            << "marked when the pane heard of the first";
+        EXPECT_FALSE(p->ShownImage().isNull()) << "the last picture stays under the mark";
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return p->LiveMarkText().isEmpty();
+        })) << p->LiveMarkText().toStdString();
+    }
     p->StopVideo();
 }
 

@@ -637,8 +637,8 @@ TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
 // a start without pictures, times off screen of a marked pane and of one not marked, a start
 // while the camera is away; pictures refused for their size (at once before the play's first picture, a
-// lone one after it leaves the picture), pictures that cannot be read and pictures refused for their
-// cost.
+// lone one after it leaves the picture, a second of them marks it), pictures that cannot be read and
+// pictures refused for their cost.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
     enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable, TooCostly };
     using K = LiveMark::Kind;
@@ -692,14 +692,16 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Refused, 95200, 0, K::None, 0},  // a lone refused picture among pictures shown leaves them
         {Event::Picture, 95300, 0, K::None, 0},
         {Event::Refused, 95400, 0, K::None, 0},
-        {Event::Check, 100299, 0, K::None, 0},
-        {Event::Check, 100300, 0, K::Refused, 0},  // refused for the wait: it says why
+        {Event::Check, 96399, 0, K::None, 0},
+        {Event::Check, 96400, 0, K::Refused, 0},  // refused for a second, none shown: it says why
+        {Event::Check, 100300, 0, K::Refused, 0},
         {Event::Status, 100400, 4, K::Status, 4},  // a lost camera says its status first
         {Event::Status, 100500, 11, K::Refused, 0},
         {Event::Picture, 100600, 0, K::None, 0},  // pictures shown again
         {Event::Unreadable, 100700, 0, K::None, 0},
-        {Event::Check, 105599, 0, K::None, 0},
-        {Event::Check, 105600, 0, K::Unreadable, 0},  // no picture for the wait: it says why
+        {Event::Check, 101699, 0, K::None, 0},
+        {Event::Check, 101700, 0, K::Unreadable, 0},  // none shown for a second: it says why
+        {Event::Check, 105600, 0, K::Unreadable, 0},
         {Event::Away, 105700, 0, K::Unreadable, 0},
         {Event::Waiting, 106100, 0, K::Unreadable, 0},
         {Event::Refused, 106200, 0, K::Refused, 0},  // past the wait already: at once
@@ -717,7 +719,8 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Check, 117100, 0, K::Refused, 0},
         {Event::Picture, 117200, 0, K::None, 0},
         {Event::TooCostly, 117300, 0, K::None, 0},
-        {Event::Check, 122199, 0, K::None, 0},
+        {Event::Check, 118299, 0, K::None, 0},
+        {Event::Check, 118300, 0, K::TooCostly, 0},
         {Event::Check, 122200, 0, K::TooCostly, 0},
         {Event::Start, 123000, 11, K::None, 0},
         {Event::Check, 128000, 0, K::NoPictures, 0},
@@ -737,9 +740,9 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         case Event::Picture: mark.Picture(s.at); break;
         case Event::Away: mark.Away(s.at); break;
         case Event::Waiting: mark.Waiting(s.at); break;
-        case Event::Refused: mark.Refused(); break;
-        case Event::Unreadable: mark.Unreadable(); break;
-        case Event::TooCostly: mark.TooCostly(); break;
+        case Event::Refused: mark.Refused(s.at); break;
+        case Event::Unreadable: mark.Unreadable(s.at); break;
+        case Event::TooCostly: mark.TooCostly(s.at); break;
         }
         const LiveMark::Shown shown = mark.At(s.at);
         EXPECT_EQ(shown.kind, s.kind) << "at " << s.at;
@@ -758,9 +761,9 @@ TEST(PaneRules, APaneMarkedWhenItLeftKeepsEveryKindOfMark) {
     } cases[] = {
         {K::Status, [](LiveMark& m, int64_t) { m.Status(4); }},
         {K::NoPictures, [](LiveMark&, int64_t) {}},
-        {K::Refused, [](LiveMark& m, int64_t) { m.Refused(); }},
-        {K::Unreadable, [](LiveMark& m, int64_t) { m.Unreadable(); }},
-        {K::TooCostly, [](LiveMark& m, int64_t) { m.TooCostly(); }},
+        {K::Refused, [](LiveMark& m, int64_t at) { m.Refused(at); }},
+        {K::Unreadable, [](LiveMark& m, int64_t at) { m.Unreadable(at); }},
+        {K::TooCostly, [](LiveMark& m, int64_t at) { m.TooCostly(at); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.kind));
@@ -779,5 +782,69 @@ TEST(PaneRules, APaneMarkedWhenItLeftKeepsEveryKindOfMark) {
         mark.Picture(60100);
         EXPECT_EQ(mark.At(60100).kind, K::None) << "a picture takes it away";
         EXPECT_EQ(mark.At(65099).kind, K::None);
+    }
+}
+
+// Pictures that cannot be shown, of each kind, among pictures shown (times in ms, the stall at 5 s): a
+// lone one, or a few, leave the picture; a second of them with none shown marks it, before the stall;
+// a picture between them begins the second anew. Before the play's first picture a refused one marks
+// it at once, the others after their second. Back on screen, a pane that left unmarked waits its
+// second anew.
+TEST(PaneRules, PicturesNotShownForASecondMarkThePane) {
+    using K = LiveMark::Kind;
+    enum class Event { Check, Start, Picture, NotShown, Away, Waiting };
+    enum class Mark { None, Kind, RefusedOnly };  // RefusedOnly: marked if the kind is Refused, else none
+    const struct Step {
+        Event event;
+        int64_t at;
+        Mark mark;
+    } steps[] = {
+        {Event::Start, 0, Mark::None},
+        {Event::Picture, 100, Mark::None},
+        {Event::NotShown, 1000, Mark::None},  // a lone one
+        {Event::Picture, 1100, Mark::None},
+        {Event::Check, 2100, Mark::None},
+        {Event::NotShown, 2200, Mark::None},  // a run begins
+        {Event::NotShown, 2700, Mark::None},
+        {Event::Check, 3199, Mark::None},
+        {Event::Check, 3200, Mark::Kind},  // a second of them with none shown, long before the stall
+        {Event::NotShown, 3300, Mark::Kind},
+        {Event::Picture, 3400, Mark::None},
+        {Event::NotShown, 3500, Mark::None},
+        {Event::NotShown, 4000, Mark::None},
+        {Event::Picture, 4400, Mark::None},  // a picture between them
+        {Event::NotShown, 4450, Mark::None},
+        {Event::Check, 5449, Mark::None},  // the second counts from the first after that picture
+        {Event::Check, 5450, Mark::Kind},
+        {Event::Picture, 5500, Mark::None},
+        {Event::NotShown, 6000, Mark::None},
+        {Event::Away, 6500, Mark::None},  // off screen before its second is over
+        {Event::Waiting, 20000, Mark::None},
+        {Event::Check, 20999, Mark::None},  // back on screen: the second begins anew
+        {Event::Check, 21000, Mark::Kind},
+        {Event::Start, 30000, Mark::None},
+        {Event::NotShown, 30100, Mark::RefusedOnly},  // no picture in this play yet
+        {Event::Check, 31099, Mark::RefusedOnly},
+        {Event::Check, 31100, Mark::Kind},
+    };
+    for (K kind : {K::Refused, K::Unreadable, K::TooCostly}) {
+        SCOPED_TRACE(::testing::PrintToString(kind));
+        LiveMark mark(5000);
+        for (const Step& s : steps) {
+            switch (s.event) {
+            case Event::Check: break;
+            case Event::Start: mark.Started(11, s.at); break;
+            case Event::Picture: mark.Picture(s.at); break;
+            case Event::Away: mark.Away(s.at); break;
+            case Event::Waiting: mark.Waiting(s.at); break;
+            case Event::NotShown:
+                if (kind == K::Refused) mark.Refused(s.at);
+                if (kind == K::Unreadable) mark.Unreadable(s.at);
+                if (kind == K::TooCostly) mark.TooCostly(s.at);
+                break;
+            }
+            const bool marked = s.mark == Mark::Kind || (s.mark == Mark::RefusedOnly && kind == K::Refused);
+            EXPECT_EQ(mark.At(s.at).kind, marked ? kind : K::None) << "at " << s.at;
+        }
     }
 }

@@ -636,7 +636,7 @@ void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeigh
     if (sDID != m_strDID) return;
     // A refusal queued before a stop is dropped, as the frames are.
     if (!m_refusedHold.Refused(m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING, nWidth, nHeight)) return;
-    m_liveMark.Refused();
+    m_liveMark.Refused(NowMs());
     CheckTheLiveMark();
     // Another size says another text.
     UpdateTheMarkTip();
@@ -645,13 +645,13 @@ void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeigh
 
 void VideoWidget::slot_videoPicturesUnreadable(QString sDID) {
     if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
-    m_liveMark.Unreadable();
+    m_liveMark.Unreadable(NowMs());
     CheckTheLiveMark();
 }
 
 void VideoWidget::slot_videoPicturesTooCostly(QString sDID) {
     if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
-    m_liveMark.TooCostly();
+    m_liveMark.TooCostly(NowMs());
     CheckTheLiveMark();
 }
 
@@ -870,9 +870,10 @@ void VideoWidget::FollowThePlay(bool fresh) {
     } else if (!plays && m_liveMark.Playing()) {
         m_liveMark.Ended();
     }
-    // A few checks in the time it waits, at most one a second.
+    // A few checks in the shorter of its waits (for a picture, and for one after those not shown).
     if (plays && m_bOnScreen) {
-        if (!m_pLiveCheckTimer->isActive()) m_pLiveCheckTimer->start(std::clamp(s_nStallLimitMs / 5, 20, 1000));
+        const int wait = std::min(s_nStallLimitMs, static_cast<int>(brqpane::LiveMark::kNotShownMs));
+        if (!m_pLiveCheckTimer->isActive()) m_pLiveCheckTimer->start(std::clamp(wait / 5, 20, 1000));
     } else {
         m_pLiveCheckTimer->stop();
     }

@@ -144,12 +144,12 @@ public slots:
     void slot_audioStatusChanged(int nStatus);
     void slot_videoRecordStatusChanged(int nStatus);
     void slot_videoRecordFailed(int nReason);
-    // The camera's pictures are refused for their size, or cannot be read: the mark says so until a
+    // The camera's pictures are refused for their size, cannot be read, or are refused for their cost
+    // (more scans than a picture may have): the mark says so once they have gone on for a while with
+    // none shown (brqpane::LiveMark; refused ones at once before the play's first picture), until a
     // stop, a new play or binding, or a picture.
     void slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void slot_videoPicturesUnreadable(QString sDID);
-    // The camera's pictures are refused for their cost (more scans than a picture may have): once no
-    // picture has come for the wait, the mark says so, until a picture.
     void slot_videoPicturesTooCostly(QString sDID);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);
