@@ -23,6 +23,7 @@
 
 #include "brqcomtipdialog.h"
 #include "brqpanerules.h"
+#include "brqrecordrules.h"
 #include "brqrefusednotice.h"
 #include "ckcamerainfoobj.h"
 #include "fakeaudiodevices.h"
@@ -772,6 +773,71 @@ TEST_F(PaneSession, PicturesTooCostlyAndH264ThatNeverDecodesSayWhy) {
         deliverH264(QByteArray(reinterpret_cast<const char*>(unit.data()), static_cast<int>(unit.size())));
         return p->LiveMarkText().isEmpty();
     })) << p->LiveMarkText().toStdString();
+    p->StopVideo();
+}
+
+// A play joined between key frames, whose camera sends its next key frame 8 s (of its time) later: the
+// frames before it give no picture and wait for it. The pane says "No video" once the wait for a picture
+// is over (shortened here: the 8 s of frames come faster than the camera sends them), never that the
+// pictures cannot be read, and shows the key frame's picture unmarked.
+TEST_F(PaneSession, AStreamJoinedBetweenKeyFramesWaitsForTheNextOne) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(300));
+    const QString did = Add("PANEKEYLATE1");
+    VideoWidget* p = Pane(did);
+    int unreadable = 0;
+    QObject listener;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesUnreadable, &listener, [&](QString) { ++unreadable; },
+        Qt::QueuedConnection);
+    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_EQ(units.size(), static_cast<size_t>(JQ_MEDIA_CLIP_SMALL_FRAMES));
+    // The clip's predicted frames, as a camera sends them between its key frames.
+    std::vector<const jqtest::Bytes*> predicted;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (i % JQ_MEDIA_CLIP_GOP != 0) predicted.push_back(&units[i]);
+    ASSERT_FALSE(brq::H264AccessUnitHasIdr(reinterpret_cast<const char*>(predicted[0]->data()), predicted[0]->size()));
+    uint32_t time = 0;  // the camera's time of each frame, 40 ms apart
+    size_t next = 0;
+    auto deliver = [&](const jqtest::Bytes& unit, bool key) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        head.byFrameType = key ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
+        head.nLen = static_cast<uint32_t>(unit.size());
+        head.nTimestamp = time;
+        time += 40;
+        return fakelink::DeliverFrame(did.toStdString(), head, unit.data(), head.nLen);
+    };
+    const QString noVideo = VideoWidget::tr("No video");
+    QStringList said;
+    // Until the wait is over, one frame about every 40 ms; then the rest of the 8 s at once.
+    QElapsedTimer sent;
+    sent.start();
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        if (sent.elapsed() >= 40) {
+            deliver(*predicted[next++ % predicted.size()], false);
+            sent.restart();
+        }
+        if (!p->LiveMarkText().isEmpty() && !said.contains(p->LiveMarkText())) said << p->LiveMarkText();
+        return Says(p, noVideo);
+    })) << said.join('|').toStdString();
+    while (time < 8000) ASSERT_TRUE(deliver(*predicted[next++ % predicted.size()], false));
+    // The key frame and the frames after it, until its picture shows: every frame before it has been
+    // handled by then, and what it said has reached the pane.
+    size_t after = 0;
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        if (!p->LiveMarkText().isEmpty() && !said.contains(p->LiveMarkText())) said << p->LiveMarkText();
+        if (!p->ShownImage().isNull()) return true;
+        deliver(units[after], after == 0);
+        after = std::min(after + 1, static_cast<size_t>(JQ_MEDIA_CLIP_GOP - 1));
+        return false;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unreadable, 0) << "a frame waiting for a key frame was told as unreadable";
+    EXPECT_EQ(said.join('|').toStdString(), noVideo.toStdString()) << "all the pane said";
+    EXPECT_TRUE(p->LiveMarkText().isEmpty()) << p->LiveMarkText().toStdString();
     p->StopVideo();
 }
 
