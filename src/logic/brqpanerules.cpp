@@ -206,10 +206,6 @@ void LiveMark::Waiting(int64_t now) {
     notShownSince_ = std::max(notShownSince_, now);
 }
 
-void LiveMark::Refused(int64_t now) {
-    NotShown(Kind::Refused, now);
-}
-
 void LiveMark::NotShown(Kind kind, int64_t now) {
     if (!playing_) return;
     // The first since the last picture shown begins the run.

@@ -165,8 +165,10 @@ private:
 // read "unreadable", refused for their cost "too costly" (the last of these two said wins; refused
 // comes first). Each says so once such pictures have gone on for kNotShownMs with none shown between
 // them (counted from the first of them, or from the return to the screen of a pane that left
-// unmarked), or from the stall on: a lone one, or a few, among pictures shown leaves the picture. A
-// picture takes the mark away; the end of the play too. Times are monotonic milliseconds.
+// unmarked), or from the stall on: a lone one, or a few, among pictures shown leaves the picture.
+// Frames that wait for the play's first key frame are none of these (brqdecodeloop.h): until it
+// comes, the pane has "no pictures". A picture takes the mark away; the end of the play too. Times
+// are monotonic milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
@@ -207,7 +209,7 @@ public:
     void Picture(int64_t now);
     // At `now` the camera's pictures are refused for their size, could not be read, or are refused
     // for their cost, until its next picture.
-    void Refused(int64_t now);
+    void Refused(int64_t now) { NotShown(Kind::Refused, now); }
     void Unreadable(int64_t now) { NotShown(Kind::Unreadable, now); }
     void TooCostly(int64_t now) { NotShown(Kind::TooCostly, now); }
     Shown At(int64_t now) const;
