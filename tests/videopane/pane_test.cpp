@@ -29,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWindow>
 
 #include <QTest>
@@ -1178,6 +1179,54 @@ TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClick
     }
     // The long texts are cut in these panes in most languages.
     EXPECT_GT(cut, 30);
+    pane->StopVideo();
+}
+
+// Where the screen has no room for the tooltip of a mark cut short above the pane's controls nor below
+// them (its font half the screen high, the smallest pane of the 3x3 grid in the middle of the screen),
+// it lies over them: it takes no input, and a click on the down arrow under it reaches the arrow.
+TEST_F(PaneTest, AMarksTooltipOverTheControlsLeavesThemTheirClicks) {
+    const QFont tipFont = QToolTip::font();
+    struct TipFontBack {
+        QFont font;
+        ~TipFontBack() { QToolTip::setFont(font); }
+    } back{tipFont};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QFont large = tipFont;
+    large.setPixelSize(screen.height() / 2);
+    QToolTip::setFont(large);
+    const QString did = Add("PANETIPOVER");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    pane->move(screen.left() + 40, screen.top() + (screen.height() - pane->height()) / 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    PointerAwayWithNoButtonHeld(pane);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+    const NoticeHold hold(pane);
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    // Lost and back, no picture since: past the wait, refused.
+    pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+    pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED);
+    pane->slot_videoPicturesRefused(did, 20000, 20000);
+    pane->Notice()->hide();
+    PointerTo(pane, QPoint(pane->width() / 2, pane->height() / 2));
+    QWidget* down = pane->findChild<QWidget*>("btnPTZDown");
+    ASSERT_TRUE(down->isVisible()) << "the bar and the arrows show";
+    pane->grab();
+    ASSERT_FALSE(pane->LiveMarkTip().isEmpty()) << "cut short";
+    RestAt(pane, pane->PaintedLiveMarkRect().center());
+    ASSERT_EQ(ShownTips().size(), 1U) << "resting on the plate";
+    const QRect downOnScreen(down->mapToGlobal(QPoint(0, 0)), down->size());
+    ASSERT_TRUE(ShownTips()[0]->geometry().contains(downOnScreen))
+        << "a tooltip at " << RectText(ShownTips()[0]->geometry()) << ", the down arrow at " << RectText(downOnScreen);
+    const size_t before = PtzMoves(did);
+    const QPoint at = down->mapTo(pane, down->rect().center());
+    EXPECT_TRUE(ClickAt(pane, at)) << "the tooltip took the click: " << ShownTipTexts();
+    EXPECT_EQ(PtzMoves(did), before + 1);
+    EXPECT_EQ(LastPtzCommand(did), JQP2P_PTZ_STOP);
+    QCursor::setPos(-10000, -10000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ShownTips().empty()) << ShownTipTexts();
     pane->StopVideo();
 }
 
