@@ -306,7 +306,9 @@ QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& pla
 // width) between each two letters that have another letter on their far sides, so that lines break
 // inside such a word only, with a hyphen shown at the break and never a lone letter before or after
 // it. Words are the runs between two places a line may break; a word without such letters (a number,
-// a size) is left as it is.
+// a size) is left as it is. A soft hyphen the text has is such a place: a word a translation gave soft
+// hyphens breaks there, and a part between them gets hyphens of its own only where it is itself wider
+// than `width`.
 QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance);
 
 // ---- grid ----

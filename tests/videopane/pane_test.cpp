@@ -1244,9 +1244,33 @@ QString Joined(const QStringList& lines) {
     return text;
 }
 
+// True when each of the lines that ends with a hyphen broke `text` (whose lines they are, joined) at one
+// of the soft hyphens it has.
+bool BrokenAtItsSoftHyphens(const QStringList& lines, const QString& text) {
+    const QChar shy(0x00AD);
+    std::set<int> given;  // where they are in the text without them
+    int plain = 0;
+    for (const QChar c : text) {
+        if (c == shy)
+            given.insert(plain);
+        else
+            ++plain;
+    }
+    int at = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool inWord = lines[i].endsWith(QLatin1Char('-')) && i + 1 < lines.size();
+        at += static_cast<int>(lines[i].size()) - (inWord ? 1 : 0);
+        if (inWord && given.count(at) == 0) return false;
+        if (!inWord) ++at;  // the space the line broke at
+    }
+    return true;
+}
+
 // The smallest panes of the 3x3 grid in German: the connection's timeout is painted whole, on lines
-// that break its long word with a hyphen, every pixel of it on its plate; pictures too large, unreadable
-// and too costly show their short texts whole, the whole text on the plate's tooltip.
+// that break its long word with a hyphen where its translation lets it (at a soft hyphen: between two
+// syllables), every pixel of it on its plate; the other status whose long word has soft hyphens does
+// not break it where the word fits its line. Pictures too large, unreadable and too costly show
+// their short texts whole, the whole text on the plate's tooltip.
 TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWhole) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(kEnglish); }
@@ -1259,7 +1283,9 @@ TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWh
     const NoticeHold hold(pane);
     ASSERT_EQ(pane->SetDID(did), 1);
     const QString timeout = QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_CONNECT_TIMEOUT);
-    ASSERT_EQ(timeout.toStdString(), "Zeitüberschreitung der Verbindung") << "German is loaded";
+    const QString timeoutPlain = QString(timeout).remove(QChar(0x00AD));
+    ASSERT_EQ(timeoutPlain.toStdString(), "Zeitüberschreitung der Verbindung") << "German is loaded";
+    ASSERT_NE(timeout, timeoutPlain) << "with its soft hyphens";
     for (const QSize& size : {QSize(259, 95), QSize(265, 92), QSize(268, 92)}) {
         SCOPED_TRACE(SizeText(size));
         pane->resize(size);
@@ -1271,9 +1297,21 @@ TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWh
         EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), timeout.toStdString());
         EXPECT_EQ(pane->LiveMarkTip().toStdString(), "") << "painted whole";
         const QStringList lines = pane->PaintedLiveMarkLines();
-        EXPECT_EQ(Joined(lines).toStdString(), timeout.toStdString()) << lines.join('|').toStdString();
+        EXPECT_EQ(Joined(lines).toStdString(), timeoutPlain.toStdString()) << lines.join('|').toStdString();
         EXPECT_TRUE(lines.size() > 1 && lines[0].endsWith('-')) << lines.join('|').toStdString();
+        EXPECT_TRUE(BrokenAtItsSoftHyphens(lines, timeout)) << lines.join('|').toStdString();
         EXPECT_EQ(MarkInkOffThePlate(pane), "");
+        for (int status : {JQP2P_STATUS_INITIALING}) {
+            const QString text = QBRQCamera::GetDeviceStatusStringByValue(status);
+            ASSERT_TRUE(text.contains(QChar(0x00AD))) << status;
+            pane->slot_DeviceStatusChanged(did, status);
+            pane->Notice()->hide();
+            pane->grab();
+            const QStringList broken = pane->PaintedLiveMarkLines();
+            EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), text.toStdString()) << status;
+            EXPECT_EQ(broken.join(' ').toStdString(), QString(text).remove(QChar(0x00AD)).toStdString())
+                << status << ": no word broken";
+        }
 
         const struct {
             const char* what;

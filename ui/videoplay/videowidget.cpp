@@ -49,9 +49,11 @@ constexpr char16_t kSoftHyphen = 0x00AD;
 
 // The mark's text laid out in lines broken in `width`, each centred in the widest (into `layout` when
 // given, for the paint): the size its lines take, in a box that starts at their top left corner.
-// Lines break between words only (a word wider than `width` goes past it), or with `hyphenate` inside
-// the words wider than `width` too: with a hyphen (brqpane::HyphenateWiderThan) between letters,
-// anywhere in a word without letters. Measured and painted by the same layout, at the same width.
+// Lines break between words only (a word wider than `width` goes past it; the soft hyphens a
+// translation gives its long words are left out), or with `hyphenate` inside the words wider than
+// `width` too: at those soft hyphens, and where a part between them is still wider, with a hyphen
+// (brqpane::HyphenateWiderThan) between letters, anywhere in a word without letters. Measured and
+// painted by the same layout, at the same width.
 QSize LayOutTheMark(const QString& text, const QFont& font, int width, bool hyphenate, QTextLayout* layout) {
     QTextLayout own;
     QTextLayout& lines = layout != nullptr ? *layout : own;
@@ -60,7 +62,8 @@ QSize LayOutTheMark(const QString& text, const QFont& font, int width, bool hyph
         lines.setText(brqpane::HyphenateWiderThan(text, width,
                                                   [&fm](const QString& piece) { return fm.horizontalAdvance(piece); }));
     } else {
-        lines.setText(text);
+        // A word that fits its line is not broken at its soft hyphens.
+        lines.setText(QString(text).remove(QChar(kSoftHyphen)));
     }
     lines.setFont(font);
     QTextOption option(Qt::AlignLeft);
@@ -988,7 +991,8 @@ void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
         // The lines measured: broken at the width the place was measured in.
         drawn = LayOutTheMark(shown, font, place.wrapWidth, m_bMarkHyphenated, &layout);
     } else {
-        shown = QFontMetrics(font).elidedText(shown.simplified(), Qt::ElideRight, place.text.width());
+        shown = QFontMetrics(font).elidedText(QString(shown).remove(QChar(kSoftHyphen)).simplified(), Qt::ElideRight,
+                                              place.text.width());
         drawn = LayOutTheMark(shown, font, QWIDGETSIZE_MAX, false, &layout);
     }
     // On a dark plate of its own, readable over a light picture and over the black around it.
