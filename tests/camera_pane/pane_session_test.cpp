@@ -9,13 +9,17 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -839,6 +843,58 @@ TEST_F(PaneSession, AStreamJoinedBetweenKeyFramesWaitsForTheNextOne) {
     EXPECT_EQ(said.join('|').toStdString(), noVideo.toStdString()) << "all the pane said";
     EXPECT_TRUE(p->LiveMarkText().isEmpty()) << p->LiveMarkText().toStdString();
     p->StopVideo();
+}
+
+// A measure, not run by ctest (--gtest_also_run_disabled_tests; about 40 s): what a user sees of a
+// camera that sends 5 s of good pictures and 5 s of pictures refused for their size in turn (20 a
+// second), on a pane the size of the one camera the live page of the default window shows, in German.
+// The pane is grabbed about every 0.5 s for 40 s, and the grabs whose paint drew the refusal's mark are
+// counted; about 40 % show it (from a second into each 5 s of refused pictures to their end).
+TEST_F(PaneSession, DISABLED_MeasureTheMarkOfPicturesRefusedInTurnWithGoodOnes) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(1); }
+    } back;
+    SetLanguage(7);
+    const QString did = Add("PANEMEASURE1");
+    pane = std::make_unique<VideoWidget>(nullptr, 0);
+    pane->resize(778, 334);
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get(), jqtest::Scaled(5000)));
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    const QByteArray good = Jpeg();
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    const QString text = RefusedText("20000\u00D720000");
+    QElapsedTimer clock;
+    clock.start();
+    QTimer feeder;
+    feeder.setInterval(50);
+    QObject::connect(&feeder, &QTimer::timeout,
+                     [&] { DeliverJpeg(did, (clock.elapsed() / 5000) % 2 == 0 ? good : hostile); });
+    int grabs = 0, marked = 0, other = 0;
+    QTimer grabber;
+    grabber.setInterval(500);
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+        pane->grab();
+        ++grabs;
+        if (pane->PaintedLiveMarkText().isEmpty()) return;
+        if (pane->LiveMarkText() == text)
+            ++marked;
+        else
+            ++other;
+    });
+    QEventLoop loop;
+    QTimer::singleShot(40000, &loop, &QEventLoop::quit);
+    feeder.start();
+    grabber.start();
+    loop.exec();
+    feeder.stop();
+    grabber.stop();
+    std::printf("the refusal's mark in %d of %d grabs (%.1f %%), another mark in %d\n", marked, grabs,
+                grabs > 0 ? 100.0 * marked / grabs : 0.0, other);
+    EXPECT_GT(grabs, 0);
+    EXPECT_EQ(other, 0);
+    pane->StopVideo();
 }
 
 // The pane of a refused camera looks idle while the camera plays: the mark says why for as long as
