@@ -307,8 +307,8 @@ QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& pla
 // inside such a word only, with a hyphen shown at the break and never a lone letter before or after
 // it. Words are the runs between two places a line may break; a word without such letters (a number,
 // a size) is left as it is. A soft hyphen the text has is such a place: a word a translation gave soft
-// hyphens breaks there, and a part between them gets hyphens of its own only where it is itself wider
-// than `width`.
+// hyphens breaks there, and the letters between two of them get hyphens of their own only where they
+// are themselves wider than `width`.
 QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance);
 
 // ---- grid ----

@@ -319,7 +319,7 @@ TEST(PaneRules, TheMarksTipGoesAboveItsPlateAndTheControls) {
 
 // Soft hyphens go into the words wider than the width alone, between letters with a letter on each far
 // side (8 px a character here); numbers, words that fit and a text of ideographs stay as they are. A
-// word with soft hyphens of its own keeps them, and gets more only inside a part wider than the width.
+// word with soft hyphens of its own keeps them, and gets more only where a syllable is wider than the width.
 TEST(PaneRules, OnlyAWordWiderThanALineIsBrokenWithAHyphen) {
     const auto advance = [](const QString& piece) { return 8.0 * piece.size(); };
     const QString shy(QChar(0x00AD));
@@ -334,11 +334,12 @@ TEST(PaneRules, OnlyAWordWiderThanALineIsBrokenWithAHyphen) {
         {"every word fits", QStringLiteral("Zeitüberschreitung der Verbindung"), 144,
          QStringLiteral("Zeitüberschreitung der Verbindung")},
         {"a word before a comma", QStringLiteral("Abcdef, gh"), 40, QStringLiteral("Ab-c-d-ef, gh").replace('-', shy)},
-        {"a word with soft hyphens of its own, each part narrower than the line",
+        {"a word with soft hyphens of its own, each syllable narrower than the line",
          QStringLiteral("Zeit-über-schrei-tung der Verbindung").replace('-', shy), 80,
          QStringLiteral("Zeit-über-schrei-tung der Verbindung").replace('-', shy)},
-        {"a part of it wider than the line", QStringLiteral("Zeit-über-schrei-tung der Verbindung").replace('-', shy),
-         40, QStringLiteral("Zeit-über-sc-h-r-ei-tung der Ve-r-b-i-n-d-u-ng").replace('-', shy)},
+        {"a syllable of it wider than the line",
+         QStringLiteral("Zeit-über-schrei-tung der Verbindung").replace('-', shy), 40,
+         QStringLiteral("Zeit-über-sc-h-r-ei-tung der Ve-r-b-i-n-d-u-ng").replace('-', shy)},
         {"a short word", QStringLiteral("Abc"), 8, QStringLiteral("Abc")},
         {"a size", QStringLiteral("(20000×20000)."), 40, QStringLiteral("(20000×20000).")},
         {"ideographs", QStringLiteral("此摄像机发送的图像无法读取。"), 10,

@@ -51,9 +51,9 @@ constexpr char16_t kSoftHyphen = 0x00AD;
 // given, for the paint): the size its lines take, in a box that starts at their top left corner.
 // Lines break between words only (a word wider than `width` goes past it; the soft hyphens a
 // translation gives its long words are left out), or with `hyphenate` inside the words wider than
-// `width` too: at those soft hyphens, and where a part between them is still wider, with a hyphen
-// (brqpane::HyphenateWiderThan) between letters, anywhere in a word without letters. Measured and
-// painted by the same layout, at the same width.
+// `width` too: at those soft hyphens, and where the letters between two of them are still wider,
+// with a hyphen (brqpane::HyphenateWiderThan) between letters, anywhere in a word without letters.
+// Measured and painted by the same layout, at the same width.
 QSize LayOutTheMark(const QString& text, const QFont& font, int width, bool hyphenate, QTextLayout* layout) {
     QTextLayout own;
     QTextLayout& lines = layout != nullptr ? *layout : own;
