@@ -15,6 +15,7 @@
 #include "brqpicturepacer.h"
 #include "brqpicturepool.h"
 #include "brqpicturereader.h"
+#include "brqrecordrules.h"
 #include "brqworkerwake.h"
 #include "jqvideo.h"
 
@@ -181,16 +182,19 @@ private:
         }
         const bool skipping = step >= brq::LagStep::SkipNonReference;
         JQVideo_SetSkipNonReference(decoder_, skipping ? 1 : 0);
+        if (!keyed_) keyed_ = brq::H264AccessUnitHasIdr(payload, static_cast<std::size_t>(len));
         JQVideoPicture* picture = nullptr;
         if (JQVideo_DecodePicture(decoder_, payload, len, &picture) <= 0) {
-            // A frame skipped gives none on purpose. A stream joined between key frames gives none until
-            // the next, whose picture ends the period: only one that goes on giving none is marked.
+            // A frame skipped gives none on purpose; a play joined between key frames gets none until the
+            // next key frame, however far apart they are: it waits. Only a frame from then on that gives
+            // none could not be read.
             if (skipping)
                 ++loop_.m_skippedNonReference;
-            else if (hooks_.unreadable)
+            else if (keyed_ && hooks_.unreadable)
                 hooks_.unreadable();
             return;
         }
+        keyed_ = true;
         auto kept = std::make_shared<Kept>();
         kept->picture = picture;
         JQVIDEO_PLANES planes{};
@@ -351,6 +355,7 @@ private:
     brq::VideoLag lag_;
     std::shared_ptr<const Kept> pending_;
     bool refusing_ = false;
+    bool keyed_ = false;  // the play's first key frame (or a picture) has come: H.264 frames no longer wait for one
     QSize lastRefused_;
     std::vector<char> yuv_;
     std::vector<char> rgb_;

@@ -4,6 +4,8 @@
 // copy out of the decoder, and makes pictures only for the receivers that ask for them: once per
 // shown picture, straight from the decoder's planes (or the JPEG reader) at the size asked for,
 // at most one per interval (always the newest) and at most one on its way to the GUI thread.
+// H.264 frames before the run's first key frame (a play joined between key frames) give no picture
+// and wait for it; they are not found unreadable, whatever the time to that key frame.
 // A JPEG that is no picture, whose data is cut short or damaged, or that has more scans than a
 // picture may (brqjpegdecoder.h) is not shown: the receivers keep the picture before it, and the log
 // says so at most once a minute (brqbadpicturelog.h); only frames decoded are found bad, and one that
@@ -113,7 +115,8 @@ public:
         // A picture refused for its size (the size its header declares), each time one is.
         std::function<void(const QSize& declared)> refused;
         // A picture that could not be read (a damaged JPEG, an H.264 frame the decoder gave no picture
-        // for, unless it was skipped as the worker was behind), each time one is.
+        // for, unless it was skipped as the worker was behind or came before the run's first key frame,
+        // which it waits for), each time one is.
         std::function<void()> unreadable;
         // A JPEG picture refused for its cost (more scans than a picture may have), each time one is.
         std::function<void()> tooCostly;

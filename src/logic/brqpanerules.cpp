@@ -183,26 +183,37 @@ void LiveMark::Started(int status, int64_t now) {
     playing_ = true;
     status_ = status;
     lost_ = status != JQP2P_STATUS_CONNECTED;
-    stalled_ = pictured_ = refused_ = false;
+    held_ = pictured_ = refused_ = false;
     unread_ = Kind::None;
     since_ = now;
 }
 
 void LiveMark::Ended() {
     playing_ = false;
-    lost_ = stalled_ = pictured_ = refused_ = false;
+    lost_ = held_ = pictured_ = refused_ = false;
     unread_ = Kind::None;
 }
 
 void LiveMark::Away(int64_t now) {
-    const Kind kind = At(now).kind;
-    if (kind == Kind::NoPictures || kind == Kind::Unreadable || kind == Kind::TooCostly) stalled_ = true;
+    // Whatever the mark says, the pane keeps it until a picture.
+    if (At(now).kind != Kind::None) held_ = true;
 }
 
 void LiveMark::Waiting(int64_t now) {
     // A frozen picture does not pass for live for a while after every change of layout or page.
-    if (stalled_) return;
+    if (held_) return;
     since_ = std::max(since_, now);
+    notShownSince_ = std::max(notShownSince_, now);
+}
+
+void LiveMark::NotShown(Kind kind, int64_t now) {
+    if (!playing_) return;
+    // The first since the last picture shown begins the run.
+    if (!refused_ && unread_ == Kind::None) notShownSince_ = now;
+    if (kind == Kind::Refused)
+        refused_ = true;
+    else
+        unread_ = kind;
 }
 
 void LiveMark::Status(int status) {
@@ -213,7 +224,7 @@ void LiveMark::Status(int status) {
 void LiveMark::Picture(int64_t now) {
     // A picture queued before the loss changes nothing.
     if (status_ != JQP2P_STATUS_CONNECTED) return;
-    lost_ = stalled_ = refused_ = false;
+    lost_ = held_ = refused_ = false;
     pictured_ = playing_;
     unread_ = Kind::None;
     since_ = std::max(since_, now);
@@ -222,15 +233,19 @@ void LiveMark::Picture(int64_t now) {
 LiveMark::Shown LiveMark::At(int64_t now) const {
     Shown shown;
     if (!playing_) return shown;
-    const bool stalls = lost_ || stalled_ || now - since_ >= stallMs_;
+    const bool stalls = lost_ || held_ || now - since_ >= stallMs_;
+    // Pictures not shown for a while: not a lone one among pictures shown.
+    const bool lasts = stalls || now - notShownSince_ >= kNotShownMs;
     if (status_ != JQP2P_STATUS_CONNECTED) {
         shown.kind = Kind::Status;
         shown.status = status_;
-    } else if (refused_ && (!pictured_ || stalls)) {
+    } else if (refused_ && (!pictured_ || lasts)) {
         // Nothing shown yet: nothing to wait for.
         shown.kind = Kind::Refused;
+    } else if (unread_ != Kind::None && lasts) {
+        shown.kind = unread_;
     } else if (stalls) {
-        shown.kind = unread_ != Kind::None ? unread_ : Kind::NoPictures;
+        shown.kind = Kind::NoPictures;
     }
     return shown;
 }
@@ -354,7 +369,7 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
         if (!r.isEmpty()) taken.push_back(r.adjusted(-kMarkGap, -kMarkGap, kMarkGap, kMarkGap));
     };
     take(QRect(0, 0, paneW, std::clamp(topRow, 0, paneH)));
-    for (const QRect& r : {bar.bar, bar.up, bar.down, bar.left, bar.right}) take(r);
+    for (const QRect& r : bar.Controls()) take(r);
 
     // The rooms: for each band between two edges of what is taken, the runs of columns nothing in
     // that band covers.
@@ -450,7 +465,7 @@ MarkTextPlace PlaceMarkText(int paneW, int paneH, int topRow, const BarPlaces& b
 
 bool ShowsTheMarkTip(const QRect& plate, const BarPlaces& bar, const QPoint& at) {
     if (!plate.contains(at)) return false;
-    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
+    for (const QRect& control : bar.Controls())
         if (control.contains(at)) return false;
     return true;
 }
@@ -461,7 +476,7 @@ QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& pla
     // The rows the plate and the controls under the tip's columns take.
     int top = plate.top();
     int bottom = plate.bottom();
-    for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right}) {
+    for (const QRect& control : bar.Controls()) {
         if (control.isEmpty() || control.right() < x || control.left() >= x + tip.width()) continue;
         top = std::min(top, control.top());
         bottom = std::max(bottom, control.bottom());

@@ -48,6 +48,8 @@ BarSizes BarSizesForWidth(int paneWidth, int qualityText = 0);
 struct BarPlaces {
     BarSizes sizes;
     QRect bar, up, down, left, right;
+    // The bar and the arrows: what a mark's text and its tooltip keep clear of.
+    std::array<QRect, 5> Controls() const { return {bar, up, down, left, right}; }
 };
 BarPlaces PlaceTheBar(int paneW, int paneH, int topRow, int qualityText = 0);
 
@@ -158,14 +160,20 @@ private:
 // connected camera marks it "no pictures" from a loss until the first picture after it, and when no
 // picture has come for stallMs (counted from the last picture, the start, or the return to the screen
 // of a pane that left it unmarked, since a pane off screen asks for none; a pane marked when it left
-// keeps its mark). Pictures refused for their size mark it so instead, at once while the play has
-// shown no picture yet, else only from the stall on: a lone refused picture among good ones leaves the
-// picture. After the stall, pictures that came and could not be read mark it "unreadable", and
-// pictures refused for their cost "too costly" (the last said wins). A picture takes the mark away;
-// the end of the play too. Times are monotonic milliseconds.
+// keeps its mark, whatever it says). Pictures that came and could not be shown say why instead:
+// refused for their size "refused" (at once while the play has shown no picture yet), could not be
+// read "unreadable", refused for their cost "too costly" (the last of these two said wins; refused
+// comes first). Each says so once such pictures have gone on for kNotShownMs with none shown between
+// them (counted from the first of them, or from the return to the screen of a pane that left
+// unmarked), or from the stall on: a lone one, or a few, among pictures shown leaves the picture.
+// Frames that wait for the play's first key frame are none of these (brqdecodeloop.h): until it
+// comes, the pane has "no pictures". A picture takes the mark away; the end of the play too. Times
+// are monotonic milliseconds.
 class LiveMark {
 public:
     static constexpr int64_t kStallMs = 5000;
+    // How long pictures that cannot be shown go on, none shown between them, before the mark says why.
+    static constexpr int64_t kNotShownMs = 1000;
 
     enum class Kind {
         None,        // the picture is live, or the pane does not play
@@ -193,33 +201,33 @@ public:
     // The pane leaves the screen at `now` and asks for no pictures until Waiting.
     void Away(int64_t now);
     // The pane asks for pictures again from `now` (back on screen): the wait starts anew, unless
-    // the pane was marked "no pictures" when it left.
+    // the pane was marked when it left (whatever its mark said).
     void Waiting(int64_t now);
     // A connection status of the camera.
     void Status(int status);
     // A picture of the camera reached the pane.
     void Picture(int64_t now);
-    // The camera's pictures are refused for their size, could not be read, or are refused for their
-    // cost, until its next picture.
-    void Refused() { refused_ = playing_; }
-    void Unreadable() {
-        if (playing_) unread_ = Kind::Unreadable;
-    }
-    void TooCostly() {
-        if (playing_) unread_ = Kind::TooCostly;
-    }
+    // At `now` the camera's pictures are refused for their size, could not be read, or are refused
+    // for their cost, until its next picture.
+    void Refused(int64_t now) { NotShown(Kind::Refused, now); }
+    void Unreadable(int64_t now) { NotShown(Kind::Unreadable, now); }
+    void TooCostly(int64_t now) { NotShown(Kind::TooCostly, now); }
     Shown At(int64_t now) const;
 
 private:
+    // A picture that cannot be shown came at `now`, for the reason `kind` (Refused, Unreadable, TooCostly).
+    void NotShown(Kind kind, int64_t now);
+
     int64_t stallMs_;
     bool playing_ = false;
     int status_ = 0;
     bool lost_ = false;      // not connected since the last picture
-    bool stalled_ = false;   // marked "no pictures" when it left the screen, until a picture
+    bool held_ = false;      // marked when it left the screen, until a picture
     bool pictured_ = false;  // a picture was shown in this play
     bool refused_ = false;
-    Kind unread_ = Kind::None;  // why the pictures since the last one were not shown: Unreadable, TooCostly
-    int64_t since_ = 0;         // the last picture, the start, or the return to the screen
+    Kind unread_ = Kind::None;   // why the pictures since the last one were not shown: Unreadable, TooCostly
+    int64_t since_ = 0;          // the last picture, the start, or the return to the screen
+    int64_t notShownSince_ = 0;  // the first picture not shown since the last one shown, or the return
 };
 
 // ---- texts over a pane ----
@@ -298,7 +306,9 @@ QPoint PlaceTheMarkTip(const QSize& tip, const QPoint& pointer, const QRect& pla
 // width) between each two letters that have another letter on their far sides, so that lines break
 // inside such a word only, with a hyphen shown at the break and never a lone letter before or after
 // it. Words are the runs between two places a line may break; a word without such letters (a number,
-// a size) is left as it is.
+// a size) is left as it is. A soft hyphen the text has is such a place: a word a translation gave soft
+// hyphens breaks there, and the letters between two of them get hyphens of their own only where they
+// are themselves wider than `width`.
 QString HyphenateWiderThan(const QString& text, double width, const std::function<double(const QString&)>& advance);
 
 // ---- grid ----

@@ -8,13 +8,18 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -22,6 +27,7 @@
 
 #include "brqcomtipdialog.h"
 #include "brqpanerules.h"
+#include "brqrecordrules.h"
 #include "brqrefusednotice.h"
 #include "ckcamerainfoobj.h"
 #include "fakeaudiodevices.h"
@@ -653,6 +659,77 @@ TEST_F(PaneSession, ALoneRefusedPictureAmongGoodOnesLeavesThePicture) {
     p->StopVideo();
 }
 
+// Pictures that cannot be shown, after pictures shown, that go on with none shown between them: the
+// pane says why once they have gone on for a second (here the wait for a picture is far longer, so
+// nothing else could mark it), not when it hears of the first; the last picture stays under the mark,
+// and a picture shown takes the mark away. Pictures refused for their size, unreadable and too costly
+// alike, each in turn in the same play.
+TEST_F(PaneSession, PicturesNotShownForASecondAreSaidLongBeforeTheWaitIsOver) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    VideoWidget::SetStallLimitMs(600000);
+    const QString did = Add("PANENOTSHOWN1");
+    VideoWidget* p = Pane(did);
+    // The mark as the pane shows it when it has heard of pictures not shown (its own connections were
+    // made first, so it has handled what it heard when these run).
+    QStringList heard;
+    QObject listener;
+    const auto hear = [&] { heard << p->LiveMarkText(); };
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesRefused, &listener, [&](QString, int, int) { hear(); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesUnreadable, &listener, [&](QString) { hear(); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesTooCostly, &listener, [&](QString) { hear(); },
+        Qt::QueuedConnection);
+    const QByteArray good = Jpeg();
+    const struct {
+        const char* what;
+        QByteArray frame;
+        QString text;
+    } kinds[] = {
+        {"refused for their size", Bytes(jqtest::JpegDeclaring(20000, 20000)), RefusedText("20000\u00D720000")},
+        {"unreadable", Bytes(jqtest::CutInFirstScan(jqtest::MakeJpeg(320, 240, {}))),
+         VideoWidget::tr("This camera sends pictures that cannot be read.")},
+        {"too costly", Bytes(jqtest::RepeatedScanJpeg(320, 240, 40)),
+         VideoWidget::tr("This camera sends pictures too costly to show.")},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return !p->ShownImage().isNull() && p->LiveMarkText().isEmpty();
+        })) << p->LiveMarkText().toStdString();
+        const int before = static_cast<int>(heard.size());
+        // As a camera sends them: one about every 40 ms.
+        QElapsedTimer sent;
+        ASSERT_TRUE(DeliverJpeg(did, kind.frame));
+        sent.start();
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            if (sent.elapsed() >= 40) {
+                DeliverJpeg(did, kind.frame);
+                sent.restart();
+            }
+            return Says(p, kind.text);
+        })) << p->LiveMarkText().toStdString();
+        // Told at the first after a picture shown (good frames sent before may still have been shown
+        // after it): each time the pane had no mark yet.
+        ASSERT_GT(heard.size(), before);
+        EXPECT_EQ(heard.mid(before).join('|').toStdString(),
+                  std::string(static_cast<size_t>(heard.size() - before - 1), '|'))
+            << "marked when the pane heard of the first";
+        EXPECT_FALSE(p->ShownImage().isNull()) << "the last picture stays under the mark";
+        ASSERT_TRUE(jqtest::WaitFor([&] {
+            DeliverJpeg(did, good);
+            return p->LiveMarkText().isEmpty();
+        })) << p->LiveMarkText().toStdString();
+    }
+    p->StopVideo();
+}
+
 // The true reason, through the camera's session: pictures refused for their cost (a JPEG of more scans
 // than a picture may have) are too costly to show, not unreadable; an H.264 stream whose frames never
 // decode sends pictures that cannot be read, not "No video". Told once the wait is over; a good picture
@@ -703,6 +780,123 @@ TEST_F(PaneSession, PicturesTooCostlyAndH264ThatNeverDecodesSayWhy) {
     p->StopVideo();
 }
 
+// A play joined between key frames, whose camera sends its next key frame 8 s (of its time) later: the
+// frames before it give no picture and wait for it. The pane says "No video" once the wait for a picture
+// is over (shortened here: the 8 s of frames come faster than the camera sends them), never that the
+// pictures cannot be read, and shows the key frame's picture unmarked.
+TEST_F(PaneSession, AStreamJoinedBetweenKeyFramesWaitsForTheNextOne) {
+    struct StallBack {
+        ~StallBack() { VideoWidget::SetStallLimitMs(5000); }
+    } back;
+    VideoWidget::SetStallLimitMs(jqtest::Scaled(300));
+    const QString did = Add("PANEKEYLATE1");
+    VideoWidget* p = Pane(did);
+    int unreadable = 0;
+    QObject listener;
+    QObject::connect(
+        Camera(did), &QBRQCamera::signal_videoPicturesUnreadable, &listener, [&](QString) { ++unreadable; },
+        Qt::QueuedConnection);
+    const std::vector<jqtest::Bytes> units = jqtest::SplitAccessUnits(jqtest::ReadFile(JQ_MEDIA_CLIP_SMALL));
+    ASSERT_EQ(units.size(), static_cast<size_t>(JQ_MEDIA_CLIP_SMALL_FRAMES));
+    // The clip's predicted frames, as a camera sends them between its key frames.
+    std::vector<const jqtest::Bytes*> predicted;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (i % JQ_MEDIA_CLIP_GOP != 0) predicted.push_back(&units[i]);
+    ASSERT_FALSE(brq::H264AccessUnitHasIdr(reinterpret_cast<const char*>(predicted[0]->data()), predicted[0]->size()));
+    uint32_t time = 0;  // the camera's time of each frame, 40 ms apart
+    size_t next = 0;
+    auto deliver = [&](const jqtest::Bytes& unit, bool key) {
+        BRQ_STREAM_HEAD head{};
+        head.nCodec = JQP2P_CODEC_H264;
+        head.byFrameType = key ? JQ_AV_FRAME_KEY : JQ_AV_FRAME_PREDICTED;
+        head.nLen = static_cast<uint32_t>(unit.size());
+        head.nTimestamp = time;
+        time += 40;
+        return fakelink::DeliverFrame(did.toStdString(), head, unit.data(), head.nLen);
+    };
+    const QString noVideo = VideoWidget::tr("No video");
+    QStringList said;
+    // Until the wait is over, one frame about every 40 ms; then the rest of the 8 s at once.
+    QElapsedTimer sent;
+    sent.start();
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        if (sent.elapsed() >= 40) {
+            deliver(*predicted[next++ % predicted.size()], false);
+            sent.restart();
+        }
+        if (!p->LiveMarkText().isEmpty() && !said.contains(p->LiveMarkText())) said << p->LiveMarkText();
+        return Says(p, noVideo);
+    })) << said.join('|').toStdString();
+    while (time < 8000) ASSERT_TRUE(deliver(*predicted[next++ % predicted.size()], false));
+    // The key frame and the frames after it, until its picture shows: every frame before it has been
+    // handled by then, and what it said has reached the pane.
+    size_t after = 0;
+    ASSERT_TRUE(jqtest::WaitFor([&] {
+        if (!p->LiveMarkText().isEmpty() && !said.contains(p->LiveMarkText())) said << p->LiveMarkText();
+        if (!p->ShownImage().isNull()) return true;
+        deliver(units[after], after == 0);
+        after = std::min(after + 1, static_cast<size_t>(JQ_MEDIA_CLIP_GOP - 1));
+        return false;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unreadable, 0) << "a frame waiting for a key frame was told as unreadable";
+    EXPECT_EQ(said.join('|').toStdString(), noVideo.toStdString()) << "all the pane said";
+    EXPECT_TRUE(p->LiveMarkText().isEmpty()) << p->LiveMarkText().toStdString();
+    p->StopVideo();
+}
+
+// A measure, not run by ctest (--gtest_also_run_disabled_tests; about 40 s): what a user sees of a
+// camera that sends 5 s of good pictures and 5 s of pictures refused for their size in turn (20 a
+// second), on a pane the size of the one camera the live page of the default window shows, in German.
+// The pane is grabbed about every 0.5 s for 40 s, and the grabs whose paint drew the refusal's mark are
+// counted; about 40 % show it (from a second into each 5 s of refused pictures to their end).
+TEST_F(PaneSession, DISABLED_MeasureTheMarkOfPicturesRefusedInTurnWithGoodOnes) {
+    struct LanguageBack {
+        ~LanguageBack() { SetLanguage(1); }
+    } back;
+    SetLanguage(7);
+    const QString did = Add("PANEMEASURE1");
+    pane = std::make_unique<VideoWidget>(nullptr, 0);
+    pane->resize(778, 334);
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get(), jqtest::Scaled(5000)));
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    const QByteArray good = Jpeg();
+    const QByteArray hostile = Bytes(jqtest::JpegDeclaring(20000, 20000));
+    const QString text = RefusedText("20000\u00D720000");
+    QElapsedTimer clock;
+    clock.start();
+    QTimer feeder;
+    feeder.setInterval(50);
+    QObject::connect(&feeder, &QTimer::timeout,
+                     [&] { DeliverJpeg(did, (clock.elapsed() / 5000) % 2 == 0 ? good : hostile); });
+    int grabs = 0, marked = 0, other = 0;
+    QTimer grabber;
+    grabber.setInterval(500);
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+        pane->grab();
+        ++grabs;
+        if (pane->PaintedLiveMarkText().isEmpty()) return;
+        if (pane->LiveMarkText() == text)
+            ++marked;
+        else
+            ++other;
+    });
+    QEventLoop loop;
+    QTimer::singleShot(40000, &loop, &QEventLoop::quit);
+    feeder.start();
+    grabber.start();
+    loop.exec();
+    feeder.stop();
+    grabber.stop();
+    std::printf("the refusal's mark in %d of %d grabs (%.1f %%), another mark in %d\n", marked, grabs,
+                grabs > 0 ? 100.0 * marked / grabs : 0.0, other);
+    EXPECT_GT(grabs, 0);
+    EXPECT_EQ(other, 0);
+    pane->StopVideo();
+}
+
 // The pane of a refused camera looks idle while the camera plays: the mark says why for as long as
 // that play lasts, clear of the bar and the arrows. A notice takes its place only for its period, a
 // language change gives its words, a smaller pane its place.
@@ -739,8 +933,7 @@ TEST_F(PaneSession, ARefusedCamerasMarkStaysWhileItsPlayLasts) {
     EXPECT_TRUE(Says(p, text));
     EXPECT_EQ(p->LiveMarkTip().toStdString(), text.toStdString());
     const QRect plate = p->PaintedLiveMarkRect();
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
+    for (const char* name : videopane::kControlNames)
         EXPECT_FALSE(p->findChild<QWidget*>(name)->geometry().intersects(plate)) << name;
     p->StopVideo();
     EXPECT_TRUE(p->LiveMarkTip().isEmpty()) << "the tooltip goes with the mark";

@@ -166,7 +166,8 @@ TEST_F(DecodeLoopTest, FarBehindItMakesNoPicturesUntilItHasCaughtUp) {
 // What is not shown is told with its reason, each time: a JPEG of more scans than a picture may have
 // as too costly, a JPEG cut short and an H.264 frame the decoder makes no picture of (a slice without
 // the parameters it refers to) as unreadable. Pictures that are shown are told neither, H.264 ones
-// after the bad frames included.
+// after the bad frames included; nor are the H.264 frames before the run's first key frame (a play
+// joined between key frames), which wait for it.
 TEST_F(DecodeLoopTest, PicturesNotShownAreToldWithTheirReason) {
     std::atomic<int> unreadable{0}, costly{0};
     hooks.unreadable = [&] { ++unreadable; };
@@ -187,6 +188,8 @@ TEST_F(DecodeLoopTest, PicturesNotShownAreToldWithTheirReason) {
         {"a good JPEG", good, JQP2P_CODEC_MJPEG, 0, 0, 1},
         {"a JPEG of 40 scans", jqtest::RepeatedScanJpeg(320, 240, 40), JQP2P_CODEC_MJPEG, 0, 1, 1},
         {"a JPEG cut short", jqtest::CutInFirstScan(good), JQP2P_CODEC_MJPEG, 1, 1, 1},
+        {"a predicted frame before the first key frame", aus[1], JQP2P_CODEC_H264, 1, 1, 1},
+        {"another one", aus[2], JQP2P_CODEC_H264, 1, 1, 1},
         {"an H.264 slice without parameters", slice, JQP2P_CODEC_H264, 2, 1, 1},
         {"the same again", slice, JQP2P_CODEC_H264, 3, 1, 1},
         {"a key frame", aus[0], JQP2P_CODEC_H264, 3, 1, 2},

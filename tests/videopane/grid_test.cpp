@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -149,13 +150,17 @@ TEST_F(GridTest, AClickMovesTheYellowBorder) {
     QTest::mouseRelease(grid->Pane(0), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_EQ(grid->GetSelectedIndex(), 0) << "the release reports its pane";
     EXPECT_TRUE(grid->Pane(3)->IsThePlayWndSelected());
+    // Each double click ends with its release, or the button would stay held for the tests after this one.
     QTest::mouseDClick(grid->Pane(3), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(grid->Pane(3), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(grid->IsEnlarged());
     EXPECT_TRUE(Shown(3));
     EXPECT_FALSE(Shown(0));
     QTest::mouseDClick(grid->Pane(3), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(grid->Pane(3), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(grid->IsEnlarged());
     EXPECT_TRUE(Shown(0));
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
 TEST_F(GridTest, FullScreenEndsOnEscapeOrAnExactRightPressOnly) {

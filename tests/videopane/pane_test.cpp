@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWindow>
 
 #include <QTest>
@@ -185,8 +187,7 @@ QRect NoticeTextRect(VideoWidget* pane) {
 std::string NoticeTextCovered(VideoWidget* pane) {
     const QRect text = NoticeTextRect(pane);
     std::string met;
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"}) {
+    for (const char* name : kControlNames) {
         const QWidget* w = pane->findChild<QWidget*>(name);
         if (w == nullptr || !w->isVisible() || !w->geometry().intersects(text)) continue;
         met += std::string(name) + " at " + std::to_string(w->x()) + "," + std::to_string(w->y()) + " " +
@@ -226,9 +227,7 @@ std::string InkOffThePlate(VideoWidget* pane, const QImage& with, const QImage& 
     if (pane->PaintedLiveMarkText().isEmpty()) return "no text painted";
     if (with.size() != without.size()) return "paints of two sizes";
     std::vector<std::pair<std::string, QRect>> controls;
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"})
-        controls.emplace_back(name, pane->findChild<QWidget*>(name)->geometry());
+    for (const char* name : kControlNames) controls.emplace_back(name, pane->findChild<QWidget*>(name)->geometry());
     int changed = 0, off = 0;
     QRect offBox;
     std::vector<int> under(controls.size(), 0);
@@ -283,8 +282,7 @@ std::string MarkFault(VideoWidget* pane) {
     if (!pane->rect().contains(plate))
         fault += "a plate at " + std::to_string(plate.x()) + "," + std::to_string(plate.y()) + " " +
                  SizeText(plate.size()) + " out of the pane; ";
-    for (const char* name :
-         {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown", "btnPTZLeft", "btnPTZRight"}) {
+    for (const char* name : kControlNames) {
         const QWidget* w = pane->findChild<QWidget*>(name);
         if (w == nullptr || !w->isVisible()) {
             fault += std::string(name) + " does not show; ";
@@ -1072,6 +1070,21 @@ bool ClickAt(VideoWidget* pane, QPoint at) {
     return true;
 }
 
+// The pointer away from every window and no mouse button held, as the application knows them. A
+// button an earlier test left down (a double click without its release) makes every move a drag that
+// the pane under the pointer never hears; and a move to where the application last heard of the
+// pointer is no move to it (a press or release sent to a window moves the application's pointer, not
+// the screen's, so a move of the screen's pointer there may be one the application drops).
+void PointerAwayWithNoButtonHeld(VideoWidget* pane) {
+    const QPoint corner(1, 1);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (QGuiApplication::mouseButtons().testFlag(button))
+            QTest::mouseRelease(pane->windowHandle(), button, {}, corner);
+    QTest::mouseMove(pane->windowHandle(), corner);
+    QCursor::setPos(-10000, -10000);
+    QCoreApplication::processEvents();
+}
+
 // The smallest panes of the 3x3 grid (as this machine's fonts make them, and as other fonts made them
 // in German and in Russian), in every language, with a mark cut short (pictures refused for their size,
 // unreadable, too costly) and the bar shown: the pointer resting on each arrow and each bar button shows
@@ -1086,6 +1099,8 @@ TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClick
     // With room above it on the screen, as a pane of the grid has.
     pane->move(40, 300);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    PointerAwayWithNoButtonHeld(pane);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
     const NoticeHold hold(pane);
     ASSERT_EQ(pane->SetDID(did), 1);
     const std::vector<std::pair<const char*, std::function<void()>>> marks = {
@@ -1167,6 +1182,54 @@ TEST_F(PaneTest, AMarksTooltipShowsOnItsPlateAloneAndLeavesTheControlsTheirClick
     pane->StopVideo();
 }
 
+// Where the screen has no room for the tooltip of a mark cut short above the pane's controls nor below
+// them (its font half the screen high, the smallest pane of the 3x3 grid in the middle of the screen),
+// it lies over them: it takes no input, and a click on the down arrow under it reaches the arrow.
+TEST_F(PaneTest, AMarksTooltipOverTheControlsLeavesThemTheirClicks) {
+    const QFont tipFont = QToolTip::font();
+    struct TipFontBack {
+        QFont font;
+        ~TipFontBack() { QToolTip::setFont(font); }
+    } back{tipFont};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QFont large = tipFont;
+    large.setPixelSize(screen.height() / 2);
+    QToolTip::setFont(large);
+    const QString did = Add("PANETIPOVER");
+    VideoWidget* pane = NewPane(0, QSize(259, 95));
+    pane->move(screen.left() + 40, screen.top() + (screen.height() - pane->height()) / 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane, jqtest::Scaled(5000)));
+    PointerAwayWithNoButtonHeld(pane);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+    const NoticeHold hold(pane);
+    ASSERT_EQ(pane->SetDID(did), 1);
+    ASSERT_EQ(pane->StartVideo(), 1);
+    // Lost and back, no picture since: past the wait, refused.
+    pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_DISCONNECTED);
+    pane->slot_DeviceStatusChanged(did, JQP2P_STATUS_CONNECTED);
+    pane->slot_videoPicturesRefused(did, 20000, 20000);
+    pane->Notice()->hide();
+    PointerTo(pane, QPoint(pane->width() / 2, pane->height() / 2));
+    QWidget* down = pane->findChild<QWidget*>("btnPTZDown");
+    ASSERT_TRUE(down->isVisible()) << "the bar and the arrows show";
+    pane->grab();
+    ASSERT_FALSE(pane->LiveMarkTip().isEmpty()) << "cut short";
+    RestAt(pane, pane->PaintedLiveMarkRect().center());
+    ASSERT_EQ(ShownTips().size(), 1U) << "resting on the plate";
+    const QRect downOnScreen(down->mapToGlobal(QPoint(0, 0)), down->size());
+    ASSERT_TRUE(ShownTips()[0]->geometry().contains(downOnScreen))
+        << "a tooltip at " << RectText(ShownTips()[0]->geometry()) << ", the down arrow at " << RectText(downOnScreen);
+    const size_t before = PtzMoves(did);
+    const QPoint at = down->mapTo(pane, down->rect().center());
+    EXPECT_TRUE(ClickAt(pane, at)) << "the tooltip took the click: " << ShownTipTexts();
+    EXPECT_EQ(PtzMoves(did), before + 1);
+    EXPECT_EQ(LastPtzCommand(did), JQP2P_PTZ_STOP);
+    QCursor::setPos(-10000, -10000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ShownTips().empty()) << ShownTipTexts();
+    pane->StopVideo();
+}
+
 // Lines broken as they are painted in the pane, joined again: a line ending in a hyphen broke inside a
 // word; other lines broke between words.
 QString Joined(const QStringList& lines) {
@@ -1181,9 +1244,33 @@ QString Joined(const QStringList& lines) {
     return text;
 }
 
+// True when each of the lines that ends with a hyphen broke `text` (whose lines they are, joined) at one
+// of the soft hyphens it has.
+bool BrokenAtItsSoftHyphens(const QStringList& lines, const QString& text) {
+    const QChar shy(0x00AD);
+    std::set<int> given;  // where they are in the text without them
+    int plain = 0;
+    for (const QChar c : text) {
+        if (c == shy)
+            given.insert(plain);
+        else
+            ++plain;
+    }
+    int at = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool inWord = lines[i].endsWith(QLatin1Char('-')) && i + 1 < lines.size();
+        at += static_cast<int>(lines[i].size()) - (inWord ? 1 : 0);
+        if (inWord && given.count(at) == 0) return false;
+        if (!inWord) ++at;  // the space the line broke at
+    }
+    return true;
+}
+
 // The smallest panes of the 3x3 grid in German: the connection's timeout is painted whole, on lines
-// that break its long word with a hyphen, every pixel of it on its plate; pictures too large, unreadable
-// and too costly show their short texts whole, the whole text on the plate's tooltip.
+// that break its long word with a hyphen where its translation lets it (at a soft hyphen: between two
+// syllables), every pixel of it on its plate; the other status whose long word has soft hyphens does
+// not break it where the word fits its line. Pictures too large, unreadable and too costly show
+// their short texts whole, the whole text on the plate's tooltip.
 TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWhole) {
     struct LanguageBack {
         ~LanguageBack() { SetLanguage(kEnglish); }
@@ -1196,7 +1283,9 @@ TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWh
     const NoticeHold hold(pane);
     ASSERT_EQ(pane->SetDID(did), 1);
     const QString timeout = QBRQCamera::GetDeviceStatusStringByValue(JQP2P_STATUS_CONNECT_TIMEOUT);
-    ASSERT_EQ(timeout.toStdString(), "Zeitüberschreitung der Verbindung") << "German is loaded";
+    const QString timeoutPlain = QString(timeout).remove(QChar(0x00AD));
+    ASSERT_EQ(timeoutPlain.toStdString(), "Zeitüberschreitung der Verbindung") << "German is loaded";
+    ASSERT_NE(timeout, timeoutPlain) << "with its soft hyphens";
     for (const QSize& size : {QSize(259, 95), QSize(265, 92), QSize(268, 92)}) {
         SCOPED_TRACE(SizeText(size));
         pane->resize(size);
@@ -1208,9 +1297,21 @@ TEST_F(PaneTest, InTheSmallestPanesALongWordBreaksWithAHyphenAndShortTextsShowWh
         EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), timeout.toStdString());
         EXPECT_EQ(pane->LiveMarkTip().toStdString(), "") << "painted whole";
         const QStringList lines = pane->PaintedLiveMarkLines();
-        EXPECT_EQ(Joined(lines).toStdString(), timeout.toStdString()) << lines.join('|').toStdString();
+        EXPECT_EQ(Joined(lines).toStdString(), timeoutPlain.toStdString()) << lines.join('|').toStdString();
         EXPECT_TRUE(lines.size() > 1 && lines[0].endsWith('-')) << lines.join('|').toStdString();
+        EXPECT_TRUE(BrokenAtItsSoftHyphens(lines, timeout)) << lines.join('|').toStdString();
         EXPECT_EQ(MarkInkOffThePlate(pane), "");
+        for (int status : {JQP2P_STATUS_INITIALING}) {
+            const QString text = QBRQCamera::GetDeviceStatusStringByValue(status);
+            ASSERT_TRUE(text.contains(QChar(0x00AD))) << status;
+            pane->slot_DeviceStatusChanged(did, status);
+            pane->Notice()->hide();
+            pane->grab();
+            const QStringList broken = pane->PaintedLiveMarkLines();
+            EXPECT_EQ(pane->PaintedLiveMarkText().toStdString(), text.toStdString()) << status;
+            EXPECT_EQ(broken.join(' ').toStdString(), QString(text).remove(QChar(0x00AD)).toStdString())
+                << status << ": no word broken";
+        }
 
         const struct {
             const char* what;

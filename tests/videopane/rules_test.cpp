@@ -3,10 +3,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
 #include "brqpanerules.h"
+
+namespace brqpane {
+// A mark's kind by its name in a failure's message.
+void PrintTo(LiveMark::Kind kind, std::ostream* out) {
+    switch (kind) {
+    case LiveMark::Kind::None: *out << "None"; return;
+    case LiveMark::Kind::Status: *out << "Status"; return;
+    case LiveMark::Kind::NoPictures: *out << "NoPictures"; return;
+    case LiveMark::Kind::Refused: *out << "Refused"; return;
+    case LiveMark::Kind::Unreadable: *out << "Unreadable"; return;
+    case LiveMark::Kind::TooCostly: *out << "TooCostly"; return;
+    }
+    *out << "Kind " << static_cast<int>(kind);
+}
+}  // namespace brqpane
 
 using namespace brqpane;
 
@@ -296,14 +312,14 @@ TEST(PaneRules, TheMarksTipGoesAboveItsPlateAndTheControls) {
     for (const Case& c : cases) {
         const QPoint at = PlaceTheMarkTip(c.tip, c.pointer, plate, bar, c.screen);
         EXPECT_EQ(at, c.at) << c.what;
-        for (const QRect& control : {bar.bar, bar.up, bar.down, bar.left, bar.right})
-            EXPECT_FALSE(QRect(at, c.tip).intersects(control)) << c.what;
+        for (const QRect& control : bar.Controls()) EXPECT_FALSE(QRect(at, c.tip).intersects(control)) << c.what;
         EXPECT_FALSE(QRect(at, c.tip).intersects(plate)) << c.what;
     }
 }
 
 // Soft hyphens go into the words wider than the width alone, between letters with a letter on each far
-// side (8 px a character here); numbers, words that fit and a text of ideographs stay as they are.
+// side (8 px a character here); numbers, words that fit and a text of ideographs stay as they are. A
+// word with soft hyphens of its own keeps them, and gets more only where a syllable is wider than the width.
 TEST(PaneRules, OnlyAWordWiderThanALineIsBrokenWithAHyphen) {
     const auto advance = [](const QString& piece) { return 8.0 * piece.size(); };
     const QString shy(QChar(0x00AD));
@@ -318,6 +334,12 @@ TEST(PaneRules, OnlyAWordWiderThanALineIsBrokenWithAHyphen) {
         {"every word fits", QStringLiteral("Zeitüberschreitung der Verbindung"), 144,
          QStringLiteral("Zeitüberschreitung der Verbindung")},
         {"a word before a comma", QStringLiteral("Abcdef, gh"), 40, QStringLiteral("Ab-c-d-ef, gh").replace('-', shy)},
+        {"a word with soft hyphens of its own, each syllable narrower than the line",
+         QStringLiteral("Zeit-über-schrei-tung der Verbindung").replace('-', shy), 80,
+         QStringLiteral("Zeit-über-schrei-tung der Verbindung").replace('-', shy)},
+        {"a syllable of it wider than the line",
+         QStringLiteral("Zeit-über-schrei-tung der Verbindung").replace('-', shy), 40,
+         QStringLiteral("Zeit-über-sc-h-r-ei-tung der Ve-r-b-i-n-d-u-ng").replace('-', shy)},
         {"a short word", QStringLiteral("Abc"), 8, QStringLiteral("Abc")},
         {"a size", QStringLiteral("(20000×20000)."), 40, QStringLiteral("(20000×20000).")},
         {"ideographs", QStringLiteral("此摄像机发送的图像无法读取。"), 10,
@@ -488,8 +510,9 @@ TEST(GridRules, TheLayoutThatBringsAPaneIntoView) {
 
 // Notices over panes from the smallest (a 3x3 cell of the smallest window) to a full-screen one:
 // at their place near the bottom where the pane has room, otherwise moved down below the name's
-// row, widened, or at last cut to the pane; always inside it, its edges clear of the pane's. The heights are a text of `chars`
-// characters of 8 px wrapped at the width less 24 px, 17 px a line, 16 px around it.
+// row, widened, or at last cut to the pane; always inside it, its edges clear of the pane's. The
+// heights are a text of `chars` characters of 8 px wrapped at the width less 24 px, 17 px a line,
+// 16 px around it.
 TEST(PaneRules, ANoticeStaysInsideItsPane) {
     auto text = [](int chars, int minHeight) {
         return [=](int width) {
@@ -621,8 +644,8 @@ TEST(PaneRules, ANoticeKeepsClearOfTheBarAndTheArrows) {
 // loss that lasts with the last picture kept, the return with no picture yet, a picture, the end;
 // a start without pictures, times off screen of a marked pane and of one not marked, a start
 // while the camera is away; pictures refused for their size (at once before the play's first picture, a
-// lone one after it leaves the picture), pictures that cannot be read and pictures refused for their
-// cost.
+// lone one after it leaves the picture, a second of them marks it), pictures that cannot be read and
+// pictures refused for their cost.
 TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
     enum class Event { Check, Start, End, Status, Picture, Away, Waiting, Refused, Unreadable, TooCostly };
     using K = LiveMark::Kind;
@@ -676,14 +699,16 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Refused, 95200, 0, K::None, 0},  // a lone refused picture among pictures shown leaves them
         {Event::Picture, 95300, 0, K::None, 0},
         {Event::Refused, 95400, 0, K::None, 0},
-        {Event::Check, 100299, 0, K::None, 0},
-        {Event::Check, 100300, 0, K::Refused, 0},  // refused for the wait: it says why
+        {Event::Check, 96399, 0, K::None, 0},
+        {Event::Check, 96400, 0, K::Refused, 0},  // refused for a second, none shown: it says why
+        {Event::Check, 100300, 0, K::Refused, 0},
         {Event::Status, 100400, 4, K::Status, 4},  // a lost camera says its status first
         {Event::Status, 100500, 11, K::Refused, 0},
         {Event::Picture, 100600, 0, K::None, 0},  // pictures shown again
         {Event::Unreadable, 100700, 0, K::None, 0},
-        {Event::Check, 105599, 0, K::None, 0},
-        {Event::Check, 105600, 0, K::Unreadable, 0},  // no picture for the wait: it says why
+        {Event::Check, 101699, 0, K::None, 0},
+        {Event::Check, 101700, 0, K::Unreadable, 0},  // none shown for a second: it says why
+        {Event::Check, 105600, 0, K::Unreadable, 0},
         {Event::Away, 105700, 0, K::Unreadable, 0},
         {Event::Waiting, 106100, 0, K::Unreadable, 0},
         {Event::Refused, 106200, 0, K::Refused, 0},  // past the wait already: at once
@@ -701,7 +726,8 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         {Event::Check, 117100, 0, K::Refused, 0},
         {Event::Picture, 117200, 0, K::None, 0},
         {Event::TooCostly, 117300, 0, K::None, 0},
-        {Event::Check, 122199, 0, K::None, 0},
+        {Event::Check, 118299, 0, K::None, 0},
+        {Event::Check, 118300, 0, K::TooCostly, 0},
         {Event::Check, 122200, 0, K::TooCostly, 0},
         {Event::Start, 123000, 11, K::None, 0},
         {Event::Check, 128000, 0, K::NoPictures, 0},
@@ -721,12 +747,111 @@ TEST(PaneRules, TheLiveMarkFollowsStatusesAndPictures) {
         case Event::Picture: mark.Picture(s.at); break;
         case Event::Away: mark.Away(s.at); break;
         case Event::Waiting: mark.Waiting(s.at); break;
-        case Event::Refused: mark.Refused(); break;
-        case Event::Unreadable: mark.Unreadable(); break;
-        case Event::TooCostly: mark.TooCostly(); break;
+        case Event::Refused: mark.Refused(s.at); break;
+        case Event::Unreadable: mark.Unreadable(s.at); break;
+        case Event::TooCostly: mark.TooCostly(s.at); break;
         }
         const LiveMark::Shown shown = mark.At(s.at);
         EXPECT_EQ(shown.kind, s.kind) << "at " << s.at;
         EXPECT_EQ(shown.status, s.shownStatus) << "at " << s.at;
+    }
+}
+
+// A pane marked when it leaves the screen keeps its mark, whatever it says, however long it was away
+// and after it: it asked for no pictures meanwhile, and its picture is as old as when it left. A
+// picture takes the mark away (a lost camera's once it is back).
+TEST(PaneRules, APaneMarkedWhenItLeftKeepsEveryKindOfMark) {
+    using K = LiveMark::Kind;
+    const struct {
+        K kind;
+        std::function<void(LiveMark&, int64_t)> mark;
+    } cases[] = {
+        {K::Status, [](LiveMark& m, int64_t) { m.Status(4); }},
+        {K::NoPictures, [](LiveMark&, int64_t) {}},
+        {K::Refused, [](LiveMark& m, int64_t at) { m.Refused(at); }},
+        {K::Unreadable, [](LiveMark& m, int64_t at) { m.Unreadable(at); }},
+        {K::TooCostly, [](LiveMark& m, int64_t at) { m.TooCostly(at); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.kind));
+        LiveMark mark(5000);
+        mark.Started(11, 0);
+        mark.Picture(100);
+        c.mark(mark, 200);
+        EXPECT_EQ(mark.At(5100).kind, c.kind) << "marked before it leaves";
+        mark.Away(5200);
+        EXPECT_EQ(mark.At(5300).kind, c.kind) << "off screen";
+        mark.Waiting(30000);
+        EXPECT_EQ(mark.At(30000).kind, c.kind) << "back on screen";
+        EXPECT_EQ(mark.At(34999).kind, c.kind);
+        EXPECT_EQ(mark.At(60000).kind, c.kind);
+        mark.Status(11);
+        mark.Picture(60100);
+        EXPECT_EQ(mark.At(60100).kind, K::None) << "a picture takes it away";
+        EXPECT_EQ(mark.At(65099).kind, K::None);
+    }
+}
+
+// Pictures that cannot be shown, of each kind, among pictures shown (times in ms, the stall at 5 s): a
+// lone one, or a few, leave the picture; a second of them with none shown marks it, before the stall;
+// a picture between them begins the second anew. Before the play's first picture a refused one marks
+// it at once, the others after their second. Back on screen, a pane that left unmarked waits its
+// second anew.
+TEST(PaneRules, PicturesNotShownForASecondMarkThePane) {
+    using K = LiveMark::Kind;
+    enum class Event { Check, Start, Picture, NotShown, Away, Waiting };
+    enum class Mark { None, Kind, RefusedOnly };  // RefusedOnly: marked if the kind is Refused, else none
+    const struct Step {
+        Event event;
+        int64_t at;
+        Mark mark;
+    } steps[] = {
+        {Event::Start, 0, Mark::None},
+        {Event::Picture, 100, Mark::None},
+        {Event::NotShown, 1000, Mark::None},  // a lone one
+        {Event::Picture, 1100, Mark::None},
+        {Event::Check, 2100, Mark::None},
+        {Event::NotShown, 2200, Mark::None},  // a run begins
+        {Event::NotShown, 2700, Mark::None},
+        {Event::Check, 3199, Mark::None},
+        {Event::Check, 3200, Mark::Kind},  // a second of them with none shown, long before the stall
+        {Event::NotShown, 3300, Mark::Kind},
+        {Event::Picture, 3400, Mark::None},
+        {Event::NotShown, 3500, Mark::None},
+        {Event::NotShown, 4000, Mark::None},
+        {Event::Picture, 4400, Mark::None},  // a picture between them
+        {Event::NotShown, 4450, Mark::None},
+        {Event::Check, 5449, Mark::None},  // the second counts from the first after that picture
+        {Event::Check, 5450, Mark::Kind},
+        {Event::Picture, 5500, Mark::None},
+        {Event::NotShown, 6000, Mark::None},
+        {Event::Away, 6500, Mark::None},  // off screen before its second is over
+        {Event::Waiting, 20000, Mark::None},
+        {Event::Check, 20999, Mark::None},  // back on screen: the second begins anew
+        {Event::Check, 21000, Mark::Kind},
+        {Event::Start, 30000, Mark::None},
+        {Event::NotShown, 30100, Mark::RefusedOnly},  // no picture in this play yet
+        {Event::Check, 31099, Mark::RefusedOnly},
+        {Event::Check, 31100, Mark::Kind},
+    };
+    for (K kind : {K::Refused, K::Unreadable, K::TooCostly}) {
+        SCOPED_TRACE(::testing::PrintToString(kind));
+        LiveMark mark(5000);
+        for (const Step& s : steps) {
+            switch (s.event) {
+            case Event::Check: break;
+            case Event::Start: mark.Started(11, s.at); break;
+            case Event::Picture: mark.Picture(s.at); break;
+            case Event::Away: mark.Away(s.at); break;
+            case Event::Waiting: mark.Waiting(s.at); break;
+            case Event::NotShown:
+                if (kind == K::Refused) mark.Refused(s.at);
+                if (kind == K::Unreadable) mark.Unreadable(s.at);
+                if (kind == K::TooCostly) mark.TooCostly(s.at);
+                break;
+            }
+            const bool marked = s.mark == Mark::Kind || (s.mark == Mark::RefusedOnly && kind == K::Refused);
+            EXPECT_EQ(mark.At(s.at).kind, marked ? kind : K::None) << "at " << s.at;
+        }
     }
 }

@@ -39,6 +39,10 @@ public:
     }
 };
 
+// The object names of a pane's bar and its four arrows.
+inline constexpr const char* kControlNames[] = {"VideoPlayerMenuControlBarBgWidget", "btnPTZUp", "btnPTZDown",
+                                                "btnPTZLeft", "btnPTZRight"};
+
 inline QKCameraManager* Registry() {
     return QKCameraManager::GetInstance();
 }

@@ -49,9 +49,11 @@ constexpr char16_t kSoftHyphen = 0x00AD;
 
 // The mark's text laid out in lines broken in `width`, each centred in the widest (into `layout` when
 // given, for the paint): the size its lines take, in a box that starts at their top left corner.
-// Lines break between words only (a word wider than `width` goes past it), or with `hyphenate` inside
-// the words wider than `width` too: with a hyphen (brqpane::HyphenateWiderThan) between letters,
-// anywhere in a word without letters. Measured and painted by the same layout, at the same width.
+// Lines break between words only (a word wider than `width` goes past it; the soft hyphens a
+// translation gives its long words are left out), or with `hyphenate` inside the words wider than
+// `width` too: at those soft hyphens, and where the letters between two of them are still wider,
+// with a hyphen (brqpane::HyphenateWiderThan) between letters, anywhere in a word without letters.
+// Measured and painted by the same layout, at the same width.
 QSize LayOutTheMark(const QString& text, const QFont& font, int width, bool hyphenate, QTextLayout* layout) {
     QTextLayout own;
     QTextLayout& lines = layout != nullptr ? *layout : own;
@@ -60,7 +62,8 @@ QSize LayOutTheMark(const QString& text, const QFont& font, int width, bool hyph
         lines.setText(brqpane::HyphenateWiderThan(text, width,
                                                   [&fm](const QString& piece) { return fm.horizontalAdvance(piece); }));
     } else {
-        lines.setText(text);
+        // A word that fits its line is not broken at its soft hyphens.
+        lines.setText(QString(text).remove(QChar(kSoftHyphen)));
     }
     lines.setFont(font);
     QTextOption option(Qt::AlignLeft);
@@ -636,7 +639,7 @@ void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeigh
     if (sDID != m_strDID) return;
     // A refusal queued before a stop is dropped, as the frames are.
     if (!m_refusedHold.Refused(m_nVideoStatus == BRQ_MEDIA_STATUS_RUNNING, nWidth, nHeight)) return;
-    m_liveMark.Refused();
+    m_liveMark.Refused(NowMs());
     CheckTheLiveMark();
     // Another size says another text.
     UpdateTheMarkTip();
@@ -645,13 +648,13 @@ void VideoWidget::slot_videoPicturesRefused(QString sDID, int nWidth, int nHeigh
 
 void VideoWidget::slot_videoPicturesUnreadable(QString sDID) {
     if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
-    m_liveMark.Unreadable();
+    m_liveMark.Unreadable(NowMs());
     CheckTheLiveMark();
 }
 
 void VideoWidget::slot_videoPicturesTooCostly(QString sDID) {
     if (sDID != m_strDID || m_nVideoStatus != BRQ_MEDIA_STATUS_RUNNING) return;
-    m_liveMark.TooCostly();
+    m_liveMark.TooCostly(NowMs());
     CheckTheLiveMark();
 }
 
@@ -870,9 +873,10 @@ void VideoWidget::FollowThePlay(bool fresh) {
     } else if (!plays && m_liveMark.Playing()) {
         m_liveMark.Ended();
     }
-    // A few checks in the time it waits, at most one a second.
+    // A few checks in the shorter of its waits (for a picture, and for one after those not shown).
     if (plays && m_bOnScreen) {
-        if (!m_pLiveCheckTimer->isActive()) m_pLiveCheckTimer->start(std::clamp(s_nStallLimitMs / 5, 20, 1000));
+        const int wait = std::min(s_nStallLimitMs, static_cast<int>(brqpane::LiveMark::kNotShownMs));
+        if (!m_pLiveCheckTimer->isActive()) m_pLiveCheckTimer->start(std::clamp(wait / 5, 20, 1000));
     } else {
         m_pLiveCheckTimer->stop();
     }
@@ -987,7 +991,8 @@ void VideoWidget::PaintTheLiveMark(QPainter& painter, const QRect& picture) {
         // The lines measured: broken at the width the place was measured in.
         drawn = LayOutTheMark(shown, font, place.wrapWidth, m_bMarkHyphenated, &layout);
     } else {
-        shown = QFontMetrics(font).elidedText(shown.simplified(), Qt::ElideRight, place.text.width());
+        shown = QFontMetrics(font).elidedText(QString(shown).remove(QChar(kSoftHyphen)).simplified(), Qt::ElideRight,
+                                              place.text.width());
         drawn = LayOutTheMark(shown, font, QWIDGETSIZE_MAX, false, &layout);
     }
     // On a dark plate of its own, readable over a light picture and over the black around it.

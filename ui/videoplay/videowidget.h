@@ -9,10 +9,11 @@
 // the picture is shown grey and dark under a mark that says why, in the room the bar and the arrows
 // leave as if they showed (none of them ever covers it; cut short, it is whole in a tooltip while the
 // pointer rests on it, and only there, which lies clear of the bar and the arrows where the screen lets
-// it and takes no clicks); the first new picture takes the mark away. One text at a time: while a notice shows over the pane
-// (kept inside it at every size), the mark's text waits. A notice lasts its second, keeps clear of
-// the bar and the arrows while they show, and where the pane has no room for them all, what is in its
-// way makes way for that second. A notice never takes the pointer: the bar comes over it too.
+// it and takes no clicks); the first new picture takes the mark away. One text at a time: while a
+// notice shows over the pane (kept inside it at every size), the mark's text waits. A notice lasts its
+// second, keeps clear of the bar and the arrows while they show, and where the pane has no room for
+// them all, what is in its way makes way for that second. A notice never takes the pointer: the bar
+// comes over it too.
 //
 // Ownership and threads: GUI thread only. The pane knows its camera by DID alone and looks it
 // up in the registry for every action; it holds no camera object and no lock (a QPointer only
@@ -143,12 +144,12 @@ public slots:
     void slot_audioStatusChanged(int nStatus);
     void slot_videoRecordStatusChanged(int nStatus);
     void slot_videoRecordFailed(int nReason);
-    // The camera's pictures are refused for their size, or cannot be read: the mark says so until a
+    // The camera's pictures are refused for their size, cannot be read, or are refused for their cost
+    // (more scans than a picture may have): the mark says so once they have gone on for a while with
+    // none shown (brqpane::LiveMark; refused ones at once before the play's first picture), until a
     // stop, a new play or binding, or a picture.
     void slot_videoPicturesRefused(QString sDID, int nWidth, int nHeight);
     void slot_videoPicturesUnreadable(QString sDID);
-    // The camera's pictures are refused for their cost (more scans than a picture may have): once no
-    // picture has come for the wait, the mark says so, until a picture.
     void slot_videoPicturesTooCostly(QString sDID);
     void slot_videoStatusChanged(int nStatus);
     void slot_talkStatusChanged(int nStatus);

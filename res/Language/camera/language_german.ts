@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Initialing</source>
-        <translation>Initialisierung</translation>
+        <translation>Ini­tia­li­sie­rung</translation>
     </message>
     <message>
         <source>ConnectFailed</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Connect timeout</source>
-        <translation>Zeitüberschreitung der Verbindung</translation>
+        <translation>Zeit­über­schrei­tung der Verbindung</translation>
     </message>
     <message>
         <source>wrong password</source>
