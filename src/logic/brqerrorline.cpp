@@ -68,15 +68,19 @@ void SayBeforeTheEnd(const char* text, std::chrono::milliseconds wait) {
         "brq-lastwords", [line = std::string(text)]() { SayOnTheErrorStream(line.data(), line.size()); }, wait);
 }
 
+void TakeTheSignal(int signal, void (*handler)(int)) {
+    struct sigaction taken {};
+    taken.sa_handler = handler;
+    sigemptyset(&taken.sa_mask);
+    ::sigaction(signal, &taken, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+}
+
 void EndAtTheBound(void (*onBound)(int), std::chrono::milliseconds wait) {
-    struct sigaction bound {};
-    bound.sa_handler = onBound;
-    sigemptyset(&bound.sa_mask);
-    ::sigaction(SIGALRM, &bound, nullptr);
-    sigset_t alarm;
-    sigemptyset(&alarm);
-    sigaddset(&alarm, SIGALRM);
-    ::pthread_sigmask(SIG_UNBLOCK, &alarm, nullptr);
+    TakeTheSignal(SIGALRM, onBound);
     itimerval at{};
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
     at.it_value.tv_sec = static_cast<time_t>(us / 1000000);

@@ -24,6 +24,10 @@ bool RunForAtMost(const char* threadName, std::function<void()> work, std::chron
 // (not yet through the pump, or a pump that could not start).
 void SayBeforeTheEnd(const char* text, std::chrono::milliseconds wait);
 
+// `handler` (or SIG_DFL) becomes the signal's plain handler, and this thread stops blocking it.
+// Signal-safe.
+void TakeTheSignal(int signal, void (*handler)(int));
+
 // The bound of an end that runs on one thread and must not wait longer (a forked child's exit, the
 // last words at a fatal signal): `onBound` runs as SIGALRM's handler `wait` from now, on a thread that
 // does not block the signal (this one unblocks it). A zero `wait` disarms it. Signal-safe.

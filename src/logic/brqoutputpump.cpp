@@ -140,14 +140,7 @@ void EndAsTheSignalWould(int signal, bool sent) {
 // The last words took too long (a lock that was never let go): the signal's default, now.
 void OnTheLastWordsBound(int) {
     const int signal = g_endingSignal;
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    ::sigaction(signal, &plain, nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    TakeTheSignal(signal, SIG_DFL);
     ::raise(signal);
     ::_exit(128 + signal);
 }
