@@ -60,6 +60,7 @@
 #include "brqquitdeadline.h"
 #include "brqworkerhandle.h"
 #include "e2elab.h"
+#include "fullfifo.h"
 #include "mainwidget.h"
 #include "mediafixtures.h"
 #include "ownxserver.h"
@@ -394,15 +395,7 @@ public:
             reader_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     }
     // From now on the pipe takes nothing: full, and nobody reads it.
-    bool Fill() {
-        const int writer = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer < 0) return false;
-        static const char kFill[4096] = {};
-        while (::write(writer, kFill, sizeof kFill) > 0) {}
-        const bool filled = errno == EAGAIN;
-        ::close(writer);
-        return filled;
-    }
+    bool Fill() { return jqtest::FillTheFifo(QFile::encodeName(path_)); }
     ~ErrorStream() {
         if (reader_ >= 0) ::close(reader_);
     }

@@ -39,6 +39,7 @@
 #include <set>
 
 #include "brqquitdeadline.h"
+#include "fullfifo.h"
 #include "ownxserver.h"
 #include "waitfor.h"
 
@@ -364,15 +365,7 @@ protected:
         PipeThatStops(const PipeThatStops&) = delete;
         PipeThatStops& operator=(const PipeThatStops&) = delete;
         // Full from now on, and never read again.
-        bool Fill() const {
-            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writer < 0) return false;
-            static const char kFill[4096] = {};
-            while (::write(writer, kFill, sizeof kFill) > 0) {}
-            const bool full = errno == EAGAIN;
-            ::close(writer);
-            return full;
-        }
+        bool Fill() const { return jqtest::FillTheFifo(name); }
     };
 
     // The program's main window, the pipe read meanwhile; empty when the program ended first.
