@@ -127,22 +127,32 @@ bool DBusLoaded() {
     return maps.find("libQt5DBus") != std::string::npos;
 }
 
-// Whether a thread of this process has that name.
+// Whether a thread of this process has that name. Nothing here allocates: it runs while the
+// program's threads fork (Qt D-Bus's start forks a helper), and the sanitizer's allocator does not
+// let go of its locks in a child, which then waits for good if this thread held one at the fork.
 bool ThreadNamed(const char* name) {
-    DIR* tasks = ::opendir("/proc/self/task");
-    if (tasks == nullptr) return false;
+    const int tasks = ::open("/proc/self/task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (tasks < 0) return false;
+    const size_t length = std::strlen(name);
     bool found = false;
-    while (const dirent* task = ::readdir(tasks)) {
-        if (task->d_name[0] == '.') continue;
-        const std::string path = std::string("/proc/self/task/") + task->d_name + "/comm";
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        char comm[32] = {};
-        const ssize_t n = ::read(fd, comm, sizeof comm - 1);
-        ::close(fd);
-        if (n > 0 && std::strncmp(comm, name, std::strlen(name)) == 0 && comm[std::strlen(name)] == '\n') found = true;
+    alignas(dirent64) char entries[4096];
+    ssize_t n = 0;
+    while (!found && (n = ::getdents64(tasks, entries, sizeof entries)) > 0) {
+        for (ssize_t at = 0; at < n && !found;) {
+            const auto* task = reinterpret_cast<const dirent64*>(entries + at);
+            at += task->d_reclen;
+            if (task->d_name[0] == '.') continue;
+            char path[sizeof "/proc/self/task//comm" + sizeof task->d_name];
+            std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", task->d_name);
+            const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            char comm[32] = {};
+            const ssize_t got = ::read(fd, comm, sizeof comm - 1);
+            ::close(fd);
+            found = got > 0 && std::strncmp(comm, name, length) == 0 && comm[length] == '\n';
+        }
     }
-    ::closedir(tasks);
+    ::close(tasks);
     return found;
 }
 
@@ -237,6 +247,10 @@ __attribute__((constructor)) void StartTheProbe() {
     sigemptyset(&go);
     sigaddset(&go, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &go, nullptr);
+    // The standard output's buffer made now (glibc's setvbuf allocates it), so that a forked child
+    // puts its line there without the allocator: the sanitizer's keeps in a child the locks other
+    // threads held at the fork.
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
     std::thread(Serve, std::string(fifo), go).detach();
     const char* early = std::getenv("VANTREL_PROBE_EARLY_FORKS");
     if (early != nullptr && *early != '\0')
