@@ -507,11 +507,11 @@ TEST_P(DisplayLost, TheProgramQuitsWithinTheBoundWithTheRecordingTheLinksAndTheD
     if (c.errorStreamFull) {
         ASSERT_TRUE(stream.Fill()) << "the error stream's pipe did not fill";
     }
-    // Written again by every end.
+    // Written again by every end. An end the program begins itself starts once the file is gone, and
+    // may write it again at once: the removal is what tells that it went.
     const QString settings = LastText(out, "settings");
     ASSERT_FALSE(settings.isEmpty()) << out.toStdString();
-    QFile::remove(settings);
-    ASSERT_FALSE(QFile::exists(settings));
+    ASSERT_TRUE(QFile::remove(settings)) << "the settings file was not there to take away";
     QElapsedTimer ending;
     ending.start();
     if (c.displayLost) display.Kill();
